@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages this project needs.
+#   scripts/deps.sh run   - what building and running the program needs
+#   scripts/deps.sh test  - that plus compilers, sanitizers and the outside peers the tests start
+set -euo pipefail
+kind=${1:-run}
+
+RUN_PKGS=(
+  build-essential cmake pkg-config git
+  qtbase5-dev qtmultimedia5-dev qttools5-dev-tools libqt5svg5-dev
+  libasound2-dev libopus-dev libmad0-dev libosip2-dev zlib1g-dev libminizip-dev
+  libcurl4-openssl-dev libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libssl-dev
+  fonts-dejavu-core
+)
+TEST_PKGS=(
+  clang-14 libclang-rt-14-dev lld-14
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libsoxr-dev libtwolame-dev twolame
+  ffmpeg sox libsox-fmt-all
+  gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  kamailio baresip-core sipsak stun-server icecast2
+  vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps
+  xvfb xauth python3
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+echo "wireshark-common wireshark-common/install-setuid boolean false" | $SUDO debconf-set-selections
+pkgs=("${RUN_PKGS[@]}")
+if [ "$kind" = "test" ]; then pkgs+=("${TEST_PKGS[@]}"); fi
+
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what the tests need (compilers, libraries and the outside peers they start),
+# builds the sanitizer build and runs the whole CTest suite; exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
+bash scripts/build.sh test
+jobs=$(nproc)
+status=0
+(cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
+# The thread hand-over tests run once more under ThreadSanitizer.
+if ls tests/*/*_tsan_test.cpp >/dev/null 2>&1; then
+  bash scripts/build.sh tsan
+  (cd build-tsan && ctest --output-on-failure -L tsan -j "$jobs" --timeout 600) || status=1
+fi
+exit $status

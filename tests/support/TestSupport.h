@@ -1,0 +1,81 @@
+// Helpers shared by the tests: temporary folders, child processes (outside peers),
+// free ports, and measurements of decoded audio (tone frequency, level).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesktest {
+
+// A private temporary folder, removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Runs a shell command, returns its exit status (-1 when it could not run);
+// stdout and stderr together land in *output when given.
+int runCommand(const std::string& command, std::string* output = nullptr);
+// True when an executable of that name is on the PATH.
+bool haveProgram(const std::string& name);
+
+// A child process (an outside peer such as ffmpeg or icecast2), killed on destruction.
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    // argv[0] is looked up on the PATH; output goes to logPath (or /dev/null when empty).
+    bool start(const std::vector<std::string>& argv, const std::string& logPath = "");
+    // Sends a signal and waits up to timeoutMs for the exit; returns the exit status or -1.
+    int stop(int signal = 15, int timeoutMs = 3000);
+    // Waits up to timeoutMs for the child to end by itself; returns its status or -1.
+    int wait(int timeoutMs);
+    bool running();
+    int pid() const { return pid_; }
+
+private:
+    int pid_ = -1;
+    int status_ = -1;
+};
+
+// A port on 127.0.0.1 that was free a moment ago (UDP or TCP).
+int freeUdpPort();
+int freeTcpPort();
+// Waits until something accepts TCP connections on 127.0.0.1:port.
+bool waitForTcpPort(int port, int timeoutMs);
+
+// Audio measurements on interleaved 16-bit samples of one channel taken by stride.
+std::vector<double> channelOf(const std::vector<int16_t>& interleaved, int channels, int channel);
+double rmsDbfs(const std::vector<double>& samples);
+// Frequency of the strongest sine component, refined by parabolic interpolation.
+double dominantFrequency(const std::vector<double>& samples, int rate);
+// Ratio in dB of the power at `frequency` (+-2 bins) against everything else.
+double snrDb(const std::vector<double>& samples, int rate, double frequency);
+
+// Synthetic signals: interleaved 16-bit, the same tone on every channel unless toneHz differs.
+std::vector<int16_t> sine16(int rate, int channels, double seconds, double hz, double dbfs);
+std::vector<int32_t> sine32(int rate, int channels, double seconds, double hz, double dbfs);
+
+// Raw file helpers.
+bool writeFile(const std::string& path, const void* data, size_t size);
+std::vector<uint8_t> readFile(const std::string& path);
+// Writes a 16-bit PCM WAV file.
+bool writeWav16(const std::string& path, const std::vector<int16_t>& samples, int rate, int channels);
+// Decodes any file ffmpeg understands into interleaved 16-bit samples at the given rate and
+// channel count; returns false when ffmpeg failed. Extra input options (e.g. "-protocol_whitelist ...")
+// go before -i.
+bool ffmpegDecode(const std::string& input, int rate, int channels, std::vector<int16_t>* out,
+                  const std::string& inputOptions = "", std::string* log = nullptr);
+
+}  // namespace vesktest
