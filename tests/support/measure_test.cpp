@@ -26,7 +26,7 @@ TEST(Measure, NoiseLowersSnr) {
     unsigned seed = 1;
     for (auto& v : s) {
         seed = seed * 1103515245u + 12345u;
-        v += ((seed >> 16) % 2000 - 1000) / 10000.0;  // about -25 dB of white noise
+        v += (static_cast<int>((seed >> 16) % 2000) - 1000) / 10000.0;  // about -25 dB of white noise
     }
     double snr = snrDb(s, 48000, 1000);
     EXPECT_LT(snr, 30.0);
