@@ -307,4 +307,14 @@ bool ffmpegDecode(const std::string& input, int rate, int channels, std::vector<
     return true;
 }
 
+bool ffmpegConvert(const std::string& inputOptions, const std::string& input,
+                   const std::string& outputOptions, const std::string& output, std::string* log) {
+    std::string cmd = "ffmpeg -nostdin -hide_banner -v error -y " + inputOptions + " -i '" + input + "' " +
+                      outputOptions + " '" + output + "'";
+    std::string text;
+    int rc = runCommand(cmd, &text);
+    if (log != nullptr) *log = text;
+    return rc == 0;
+}
+
 }  // namespace vesktest

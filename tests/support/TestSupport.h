@@ -77,5 +77,9 @@ bool writeWav16(const std::string& path, const std::vector<int16_t>& samples, in
 // go before -i.
 bool ffmpegDecode(const std::string& input, int rate, int channels, std::vector<int16_t>* out,
                   const std::string& inputOptions = "", std::string* log = nullptr);
+// Runs ffmpeg on one input file into one output file with the given options before each
+// (e.g. "-f s16le -ar 8000 -ac 1" and "-c:a pcm_alaw -f alaw"); false when ffmpeg failed.
+bool ffmpegConvert(const std::string& inputOptions, const std::string& input,
+                   const std::string& outputOptions, const std::string& output, std::string* log = nullptr);
 
 }  // namespace vesktest
