@@ -57,11 +57,13 @@ bool neighbours(int law, uint8_t a, uint8_t b) {
     return true;
 }
 
-// Our rule is the 16-bit reference one: a negative value is coded from its ones' complement.
-// FFmpeg's encoders look values up in a 14-bit table instead, which rounds negative values
-// one step the other way in the few inputs right at a decision level (runs of 4 values, a
-// little more at segment edges of its mirrored table). Non-negative values must match
-// exactly; a negative value may differ only there, and then only by one quantiser step.
+// Our rule is the 16-bit reference coder's: segment decision levels as G.711 sets them, and a
+// negative value coded from its ones' complement. FFmpeg's encoders look values up in a
+// 14-bit table built by nearest reconstruction level instead, so they differ in narrow runs
+// right at decision levels: at the start of each segment (where G.711's decision level is not
+// the midpoint between the two levels) and, for negative values, in runs of 4 where the
+// 14-bit rounding goes the other way. Everywhere else the bytes must be equal, and where
+// they differ the two codes must be neighbouring levels; about 1.5 % of inputs are such.
 TEST(G711, EveryLinearInputCodesLikeFfmpeg) {
     if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
     TempDir dir;
@@ -75,18 +77,18 @@ TEST(G711, EveryLinearInputCodesLikeFfmpeg) {
             << log;
         auto theirs = readFile(out);
         ASSERT_EQ(theirs.size(), all.size());
-        int negativeSteps = 0, failures = 0;
+        int edgeSteps = 0, failures = 0;
         for (int i = 0; i < 65536; ++i) {
             uint8_t ours = encodeOne(l.law, all[i]);
             if (ours == theirs[i]) continue;
-            bool allowed = all[i] < 0 && neighbours(l.law, ours, theirs[i]);
-            negativeSteps += allowed;
+            bool allowed = neighbours(l.law, ours, theirs[i]);
+            edgeSteps += allowed;
             if (!allowed && failures++ < 5)
                 ADD_FAILURE() << l.codec << " input " << all[i] << ": ours 0x" << std::hex << int(ours)
                               << " ffmpeg 0x" << int(theirs[i]);
         }
         EXPECT_EQ(failures, 0) << l.codec;
-        EXPECT_LT(negativeSteps, 1000) << l.codec << ": more than the decision-level runs differ";
+        EXPECT_LT(edgeSteps, 1000) << l.codec << ": more than the decision-level runs differ";
     }
 }
 
