@@ -3,7 +3,6 @@
 // takes 16000 Hz input. After the benchmarks the ratios ours / FFmpeg are printed.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -15,6 +14,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include "BenchTiming.h"
 #include "G722dec.h"
 #include "G722enc.h"
 
@@ -36,16 +36,9 @@ std::vector<int16_t> tone16k() {
 // Times one second of audio per iteration and records the mean.
 template <typename F>
 void timed(benchmark::State& state, const char* key, F oneSecond) {
-    double total = 0;
-    long n = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        oneSecond();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
-    }
-    g_secondsPerAudioSecond[key] = total / n;
-    state.counters["us_per_audio_s"] = 1e6 * total / n;
+    double mean = meanSecondsPerIteration(state, oneSecond);
+    g_secondsPerAudioSecond[key] = mean;
+    state.counters["us_per_audio_s"] = 1e6 * mean;
 }
 
 AVCodecContext* openCodec(bool encoder) {

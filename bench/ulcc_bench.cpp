@@ -2,10 +2,10 @@
 // time, for the 16-bit and the 24-bit variant (512-frame packets as the engine sends them).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "ULCCEncDec.h"
 
 namespace {
@@ -24,15 +24,7 @@ std::vector<int32_t> stereoTone(int shift) {
 // One second of audio per iteration; reports the share of real time it took.
 template <typename F>
 void perSecond(benchmark::State& state, F oneSecond) {
-    double total = 0;
-    long n = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        oneSecond();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
-    }
-    state.counters["fraction_of_real_time"] = total / n;
+    state.counters["fraction_of_real_time"] = meanSecondsPerIteration(state, oneSecond);
 }
 
 void Encode(benchmark::State& state) {
