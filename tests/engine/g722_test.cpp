@@ -167,16 +167,21 @@ TEST(G722, OurStreamDecodesAlikeInBothDecoders) {
     EXPECT_LE(maxDifference(decodeOurs(bytes), ffmpegDecodeG722(dir, bytes)), 2);
 }
 
+// Full-scale material that FFmpeg encodes decodes at our 15-bit limits, never beyond, and
+// every output keeps its low 17 bits clear.
 TEST(G722, DecodedFullScaleSaturatesAt15Bits) {
     if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
     TempDir dir;
     std::vector<int16_t> square(16000);
     for (size_t i = 0; i < square.size(); ++i) square[i] = (i / 20) % 2 ? -32768 : 32767;
-    auto ours = decodeOurs(ffmpegEncodeG722(dir, square));
-    auto [lo, hi] = std::minmax_element(ours.begin(), ours.end());
-    EXPECT_EQ(*hi, 16383 << 17);
-    EXPECT_EQ(*lo, -16384 * 131072);
-    for (int v : ours) ASSERT_EQ(v & 0x1FFFF, 0);
+    const std::vector<int16_t> signals[] = {square, sine16(16000, 1, 1.0, 1000, 0)};
+    for (const auto& signal : signals) {
+        auto ours = decodeOurs(ffmpegEncodeG722(dir, signal));
+        auto [lo, hi] = std::minmax_element(ours.begin(), ours.end());
+        EXPECT_EQ(*hi, 16383 << 17);
+        EXPECT_EQ(*lo, -16384 * 131072);
+        for (int v : ours) ASSERT_EQ(v & 0x1FFFF, 0);
+    }
 }
 
 // A positive full-scale input must stay positive after rounding to 16 bits.

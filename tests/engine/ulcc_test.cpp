@@ -179,30 +179,37 @@ TEST(Ulcc, SilenceInEveryLayout) {
 }
 
 // Mode 7 switches to 0 when the largest step exceeds the largest magnitude; from mode 0 it
-// returns to 7 only when the largest magnitude reaches ten times the largest step.
+// returns to 7 only when the largest magnitude reaches ten times the largest step. The speech
+// variant compares 0.75 (after mode 7) or 1.25 (after mode 0) times the largest step instead.
 TEST(Ulcc, ModeSwitchingRules) {
-    auto ramp = [](int base, int step) {
-        std::vector<int32_t> v(32);
-        for (int i = 0; i < 32; ++i) v[i] = base + (i % 2) * step;
+    auto ramp = [](int n, int base, int step) {
+        std::vector<int32_t> v(n);
+        for (int i = 0; i < n; ++i) v[i] = base + (i % 2) * step;
         return v;
     };
     struct Case {
         const char* what;
+        Variant v;
         std::vector<int32_t> first, second;
         int firstMode, secondMode;
     } cases[] = {
-        {"steps beyond magnitude", constant(32, 0), ramp(-100, 200), 7, 0},
-        {"steps equal to magnitude", constant(32, 0), ramp(0, 100), 7, 7},
-        {"back at exactly ten times", ramp(-100, 200), ramp(900, 100), 0, 7},
-        {"just under ten times", ramp(-100, 200), ramp(899, 100), 0, 0},
+        {"steps beyond magnitude", V16, constant(32, 0), ramp(32, -100, 200), 7, 0},
+        {"steps equal to magnitude", V16, constant(32, 0), ramp(32, 0, 100), 7, 7},
+        {"back at exactly ten times", V16, ramp(32, -100, 200), ramp(32, 900, 100), 0, 7},
+        {"just under ten times", V16, ramp(32, -100, 200), ramp(32, 899, 100), 0, 0},
+        {"speech: 0.75 of the step beyond magnitude", VS, constant(96, 0), ramp(96, -60, 134), 7, 0},
+        {"speech: 0.75 of the step at magnitude", VS, constant(96, 0), ramp(96, -25, 100), 7, 7},
+        {"speech: back when 1.25 of the step reaches magnitude", VS, ramp(96, -100, 200), ramp(96, 25, 100), 0, 7},
+        {"speech: stays when 1.25 of the step exceeds it", VS, ramp(96, -100, 200), ramp(96, 24, 100), 0, 0},
     };
     for (const auto& c : cases) {
-        ulccencoder* enc = ULCCEncInit(1, 16);
-        auto a = encode(V16, enc, c.first);
-        auto b = encode(V16, enc, c.second);
+        ulccencoder* enc = newEncoder(c.v, 1);
+        auto a = encode(c.v, enc, c.first);
+        auto b = encode(c.v, enc, c.second);
         ULCCEncExit(enc);
-        EXPECT_EQ(a[5] >> 4, c.firstMode) << c.what;
-        EXPECT_EQ(b[5] >> 4, c.secondMode) << c.what;
+        int modeOf = c.v == VS ? 4 : 5, shift = c.v == VS ? 5 : 4;
+        EXPECT_EQ(a[modeOf] >> shift, c.firstMode) << c.what;
+        EXPECT_EQ(b[modeOf] >> shift, c.secondMode) << c.what;
     }
 }
 
