@@ -124,9 +124,9 @@ TEST(G722, FfmpegDecodesOurStream) {
     }
 }
 
-// Our decoder on FFmpeg's encoding of the same tones gives FFmpeg's own decode within a few
-// LSB (our output keeps 15 bits, FFmpeg's 16), including a full-scale tone that FFmpeg
-// decodes at the top of its range.
+// Our decoder on FFmpeg's encoding of the same tones gives FFmpeg's own decode within 1 LSB:
+// the sub-band decoders agree exactly, and our output keeps 15 bits where FFmpeg's keeps 16.
+// This includes a full-scale tone that FFmpeg decodes at the top of its range.
 TEST(G722, WeDecodeFfmpegsStreamLikeFfmpeg) {
     if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
     TempDir dir;
@@ -139,7 +139,7 @@ TEST(G722, WeDecodeFfmpegsStreamLikeFfmpeg) {
         auto reference = ffmpegDecodeG722(dir, bytes);
         auto ours = decodeOurs(bytes);
         ASSERT_EQ(reference.size(), ours.size());
-        EXPECT_LE(maxDifference(ours, reference), 2) << c.hz << " " << c.dbfs;
+        EXPECT_LE(maxDifference(ours, reference), 1) << c.hz << " " << c.dbfs;
     }
     // Speech-like material: a sweep with noise bursts exercises the adaptation far more.
     std::vector<int16_t> mixed(32000);
@@ -155,7 +155,7 @@ TEST(G722, WeDecodeFfmpegsStreamLikeFfmpeg) {
     auto reference = ffmpegDecodeG722(dir, bytes);
     auto ours = decodeOurs(bytes);
     ASSERT_EQ(reference.size(), ours.size());
-    EXPECT_LE(maxDifference(ours, reference), 2) << "sweep and noise";
+    EXPECT_LE(maxDifference(ours, reference), 1) << "sweep and noise";
 }
 
 // Our decoder and FFmpeg's agree on our own stream as well: our encoder's embedded decoder
@@ -164,7 +164,7 @@ TEST(G722, OurStreamDecodesAlikeInBothDecoders) {
     if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
     TempDir dir;
     auto bytes = encodeOurs(sine32(48000, 1, 0.5, 1200, -3));
-    EXPECT_LE(maxDifference(decodeOurs(bytes), ffmpegDecodeG722(dir, bytes)), 2);
+    EXPECT_LE(maxDifference(decodeOurs(bytes), ffmpegDecodeG722(dir, bytes)), 1);
 }
 
 // Full-scale material that FFmpeg encodes decodes at our 15-bit limits, never beyond, and
