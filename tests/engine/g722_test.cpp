@@ -158,6 +158,29 @@ TEST(G722, WeDecodeFfmpegsStreamLikeFfmpeg) {
     EXPECT_LE(maxDifference(ours, reference), 1) << "sweep and noise";
 }
 
+// The sub-band encoder itself, fed FFmpeg's 16000 Hz input at the coder's 15-bit scale (even
+// input values, so halving them loses nothing), writes FFmpeg's octets exactly.
+TEST(G722, SubBandEncoderWritesFfmpegsOctets) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    TempDir dir;
+    std::vector<int16_t> signal = sine16(16000, 1, 0.5, 1300, -3);
+    auto noise = sine16(16000, 1, 0.5, 5100, -12);
+    unsigned seed = 3;
+    for (size_t i = 0; i < signal.size(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        int v = signal[i] / 2 + noise[i] / 2 + static_cast<int>((seed >> 16) % 2001) - 1000;
+        signal[i] = static_cast<int16_t>(v & ~1);
+    }
+    auto theirs = ffmpegEncodeG722(dir, signal);
+    G722Exit(G722Init());  // resets the encoder state
+    std::vector<uint8_t> ours;
+    for (size_t i = 0; i + 1 < signal.size(); i += 2) ours.push_back(G722EncodePair(signal[i] / 2, signal[i + 1] / 2));
+    ASSERT_EQ(ours.size(), theirs.size());
+    size_t firstDiff = 0;
+    while (firstDiff < ours.size() && ours[firstDiff] == theirs[firstDiff]) ++firstDiff;
+    EXPECT_EQ(firstDiff, ours.size()) << "first differing octet";
+}
+
 // Our decoder and FFmpeg's agree on our own stream as well: our encoder's embedded decoder
 // state therefore matches a real decoder's.
 TEST(G722, OurStreamDecodesAlikeInBothDecoders) {
