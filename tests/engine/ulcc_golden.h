@@ -1,7 +1,8 @@
 // Expected ULCC blocks and decoder output for the signals of ulcc_test.cpp, worked out from
 // the block rules (mode choice, pre-emphasis, start value, step, quantiser with error
-// feedback, de-emphasis and smoothing) by a separate calculation, not by the codec code.
-// The header fields of the first constant block are derived by hand in ulcc_test.cpp.
+// feedback, de-emphasis and smoothing) by a separate calculation (ulcc_golden_gen.py), not by
+// the codec code. The header fields of the first constant block are derived by hand in
+// ulcc_test.cpp.
 #pragma once
 
 #include <cstdint>

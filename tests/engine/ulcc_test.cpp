@@ -145,14 +145,18 @@ TEST(Ulcc, EncodesAndDecodesGoldenVectors) {
 // The first block of a constant 1000 from a fresh encoder, by hand: the largest magnitude
 // (1000) is not below the largest step (0), so the mode is 7; y[0] = 1000 + 7 * (1000 - 0)
 // = 8000 = s; S = |y[1] - s| = 7000, D' = 7000/8 + 7000/32 = 875 + 218 = 1093 (0x445);
-// code 1 = trunc((0 + 1000 + 0 - 8000 + 547) / 1094) = -5.
-TEST(Ulcc, ConstantBlockHeaderByHand) {
+// code 1 = trunc((0 + 1000 + 0 - 8000 + 547) / 1094) = -5. Decoding its first sample:
+// z = (16 * 8000) / 8 = 16000, w = 215 * 16000 = 3440000, output (3440000 + 2048) >> 12 = 840.
+TEST(Ulcc, ConstantBlockByHand) {
     ulccencoder* enc = ULCCEncInit(1, 16);
     auto bytes = encode(V16, enc, constant(32, 1000));
     ULCCEncExit(enc);
     ASSERT_EQ(bytes.size(), 21u);
     const uint8_t head[] = {0x00, 0x1F, 0x40, 0x04, 0x45, 0x7B};
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 6), std::vector<uint8_t>(head, head + 6));
+    ulccdecoder* dec = ULCCDecInit(1, 16);
+    EXPECT_EQ(decode(V16, dec, bytes).at(0), 840);
+    ULCCDecExit(dec);
 }
 
 // Silence after silence: s = 0, D' = 0, mode 7, codes 0 in every layout; decodes to silence.
