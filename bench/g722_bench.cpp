@@ -65,6 +65,15 @@ void OursEncode(benchmark::State& state) {
     G722Exit(ctx);
 }
 
+// The sub-band coder alone on the same 16000 Hz input FFmpeg's encoder gets (like for like).
+void OursEncodeSubBand(benchmark::State& state) {
+    auto input = tone16k();
+    G722Exit(G722Init());
+    timed(state, "encode ours (sub-band coder only)", [&] {
+        for (int i = 0; i < 16000; i += 2) benchmark::DoNotOptimize(G722EncodePair(input[i] / 2, input[i + 1] / 2));
+    });
+}
+
 void FfmpegEncode(benchmark::State& state) {
     AVCodecContext* ctx = openCodec(true);
     if (!ctx) {
@@ -135,6 +144,7 @@ void FfmpegDecode(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(OursEncode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursEncodeSubBand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FfmpegEncode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OursDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FfmpegDecode)->Unit(benchmark::kMicrosecond);
@@ -142,11 +152,14 @@ BENCHMARK(FfmpegDecode)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (const char* op : {"encode", "decode"}) {
-        auto ours = g_secondsPerAudioSecond.find(std::string(op) + " ours");
-        auto theirs = g_secondsPerAudioSecond.find(std::string(op) + " ffmpeg");
+    const char* pairs[][2] = {{"encode ours", "encode ffmpeg"},
+                              {"encode ours (sub-band coder only)", "encode ffmpeg"},
+                              {"decode ours", "decode ffmpeg"}};
+    for (const auto& p : pairs) {
+        auto ours = g_secondsPerAudioSecond.find(p[0]);
+        auto theirs = g_secondsPerAudioSecond.find(p[1]);
         if (ours == g_secondsPerAudioSecond.end() || theirs == g_secondsPerAudioSecond.end()) continue;
-        std::printf("G.722 %s per second of audio: ours %.1f us, FFmpeg %.1f us, ratio ours/FFmpeg %.2f\n", op,
+        std::printf("G.722 %s per second of audio: %.1f us, FFmpeg %.1f us, ratio ours/FFmpeg %.2f\n", p[0],
                     1e6 * ours->second, 1e6 * theirs->second, ours->second / theirs->second);
     }
     benchmark::Shutdown();

@@ -70,24 +70,19 @@ int16_t G711ULawToLinear(uint8_t code) {
 // One 8000 Hz value from the history, oldest value first.
 static int32_t decimate(const G7xxContext* c) {
     int32_t sum = 0;  // |value| <= 32768 and the taps' magnitudes add to 57 000: no overflow
-    int idx = c->writeIndex;
-    for (int k = 0; k < 51; ++k) {
-        sum += c->buffer[idx] * G711firtab[k];
-        if (++idx == 51) idx = 0;
-    }
+    const int32_t* h = G7xxHistory(c);
+    for (int k = 0; k < 51; ++k) sum += h[k] * G711firtab[k];
     int32_t v = sum >> 15;
     return v > 32767 ? 32767 : (v < -32768 ? -32768 : v);
 }
 
 int G711Encode(int law, int* samples, int count, G7xxContext* context) {
-    if (!context || !samples || (law != G711_ALAW && law != G711_ULAW) || count < 6) return 0;
+    if (!context || context->length != 51 || !samples || (law != G711_ALAW && law != G711_ULAW) || count < 6)
+        return 0;
     int n = count / 6;
     // The filtered values go over the already consumed input, then become bytes.
     for (int g = 0; g < n; ++g) {
-        for (int i = 0; i < 6; ++i) {
-            context->buffer[context->writeIndex] = G7xxRound16(samples[6 * g + i]);
-            if (++context->writeIndex == 51) context->writeIndex = 0;
-        }
+        for (int i = 0; i < 6; ++i) G7xxPush(context, G7xxRound16(samples[6 * g + i]));
         samples[g] = decimate(context);
     }
     uint8_t* out = reinterpret_cast<uint8_t*>(samples);

@@ -3,13 +3,23 @@
 
 #include <cstdint>
 
-// Encoder context shared by the G.711 and G.722 encoders: a circular history of 16-bit
-// input values for the decimation filter (51 taps for G.711, the first 27 used by G.722).
+// Encoder context shared by the G.711 and G.722 encoders: a circular history of `length`
+// 16-bit input values for the decimation filter (51 for G.711, 27 for G.722). Each value is
+// stored twice, `length` apart, so the filter reads the history oldest first in one run.
 struct G7xxContext {
     int writeIndex;
     int length;
-    int32_t buffer[51];
+    int32_t buffer[2 * 51];
 };
+
+// Appends one rounded value to the history.
+inline void G7xxPush(G7xxContext* c, int32_t value) {
+    c->buffer[c->writeIndex] = value;
+    c->buffer[c->writeIndex + c->length] = value;
+    if (++c->writeIndex == c->length) c->writeIndex = 0;
+}
+// Oldest value first: the run starting at the next write position.
+inline const int32_t* G7xxHistory(const G7xxContext* c) { return c->buffer + c->writeIndex; }
 
 // Coding laws as the callers pass them.
 enum { G711_ALAW = 0, G711_ULAW = 1 };

@@ -145,8 +145,15 @@ uint8_t G722EncodePair(int xin1, int xin2) {
     // Low band: SUBTRA, QUANTL against the 30 decision levels.
     int el = sat16(xl - enc.low.s);
     int wd = el >= 0 ? el : -(el + 1);
-    int i = 1;
-    while (i < 30 && wd >= ((kQ6[i] * enc.low.det) >> 12)) ++i;
+    // The first decision level above the magnitude (30 when none is), by bisection.
+    int i = 1, hi = 30;
+    while (i < hi) {
+        int mid = (i + hi) >> 1;
+        if (wd >= ((kQ6[mid] * enc.low.det) >> 12))
+            i = mid + 1;
+        else
+            hi = mid;
+    }
     int ilow = el < 0 ? kIln[i] : kIlp[i];
     G722LowUpdate(&enc.low, ilow, G722LowDifference(&enc.low, ilow));
 
@@ -172,21 +179,15 @@ void G722Exit(G7xxContext* context) { G711Exit(context); }
 
 // Pushes three rounded input samples and returns one 16000 Hz value.
 static int pushThree(G7xxContext* c, const int* in) {
-    for (int i = 0; i < 3; ++i) {
-        c->buffer[c->writeIndex] = G7xxRound16(in[i]);
-        if (++c->writeIndex == 27) c->writeIndex = 0;
-    }
+    for (int i = 0; i < 3; ++i) G7xxPush(c, G7xxRound16(in[i]));
     int32_t sum = 0;  // taps' magnitudes add to 57 239: 16-bit values cannot overflow
-    int idx = c->writeIndex;
-    for (int k = 0; k < 27; ++k) {
-        sum += c->buffer[idx] * G722firtab[k];
-        if (++idx == 27) idx = 0;
-    }
+    const int32_t* h = G7xxHistory(c);
+    for (int k = 0; k < 27; ++k) sum += h[k] * G722firtab[k];
     return sum >> 16;
 }
 
 int G722Encode(int* samples, int count, G7xxContext* context) {
-    if (!context || !samples || count < 6) return 0;
+    if (!context || context->length != 27 || !samples || count < 6) return 0;
     int n = count / 6;
     uint8_t* out = reinterpret_cast<uint8_t*>(samples);
     for (int g = 0; g < n; ++g) {
