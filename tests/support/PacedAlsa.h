@@ -1,0 +1,35 @@
+// A paced virtual sound device for tests: writes an ALSA configuration that defines the
+// PCM "vesk_paced" over the test plug-in and points this process's ALSA at it.
+#pragma once
+
+#include <string>
+
+#include "TestSupport.h"
+
+namespace vesktest {
+
+struct PacedAlsaOptions {
+    double frequency = 1000.0;  // capture sine, Hz
+    double levelDb = -6.0;      // capture level, dBFS
+    long failAfterMs = 0;       // > 0: the device fails with -ENODEV after this time
+    int channelsMax = 8;
+    int rate = 0;               // 0: the standard rates 16000..192000, else only this one
+};
+
+class PacedAlsa {
+public:
+    explicit PacedAlsa(const PacedAlsaOptions& options = PacedAlsaOptions());
+    ~PacedAlsa();
+    // The PCM name to open for capture and playback.
+    static const char* pcmName() { return "vesk_paced"; }
+    // Everything written to playback, as interleaved signed 32-bit samples.
+    std::string playbackFile() const { return dir_.file("playback.raw"); }
+    std::string configFile() const { return dir_.file("asound.conf"); }
+
+private:
+    TempDir dir_;
+    std::string previous_;
+    bool hadPrevious_ = false;
+};
+
+}  // namespace vesktest

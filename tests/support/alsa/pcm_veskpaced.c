@@ -1,0 +1,317 @@
+/*
+ * A virtual ALSA PCM for the tests, paced by a timer like real sound hardware.
+ *
+ * The hardware position advances one period at a time with the monotonic clock from the
+ * moment the stream starts. Capture delivers a sine of a configured frequency and level on
+ * every channel; playback writes what the application sends to a file as signed 32-bit
+ * little-endian interleaved samples. A stream that falls more than a buffer behind (capture)
+ * or runs dry (playback) reports an xrun, as a sound card would. With "fail_after_ms" the
+ * device returns -ENODEV after that time, as an unplugged USB interface does.
+ *
+ * Configuration (ALSA config syntax):
+ *   pcm_type.veskpaced { lib "/path/libasound_module_pcm_veskpaced.so" }
+ *   pcm.test { type veskpaced frequency 1000 level -6 file "/tmp/x/play.raw"
+ *              fail_after_ms 0 channels_max 8 rate 0 }
+ * "rate" 0 offers the standard rates from 16000 to 192000 Hz, any other value only that rate.
+ */
+#include <alsa/asoundlib.h>
+#include <alsa/pcm_external.h>
+#include <errno.h>
+#include <math.h>
+#include <poll.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+typedef struct {
+    snd_pcm_ioplug_t io;
+    int timer_fd;
+    int running;
+    struct timespec start;
+    uint64_t transferred; /* frames moved by the application since start */
+    double frequency;
+    double amplitude; /* of a 32-bit sample */
+    long fail_after_ms;
+    int unplugged;
+    FILE* out;
+    int32_t* convert; /* one period of 32-bit samples for playback conversion */
+    size_t convert_frames;
+} paced_t;
+
+static uint64_t elapsed_ns(const paced_t* p) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (uint64_t)(now.tv_sec - p->start.tv_sec) * 1000000000ull + (uint64_t)now.tv_nsec -
+           (uint64_t)p->start.tv_nsec;
+}
+
+/* Frames the hardware has moved: whole periods only, like a DMA interrupt. */
+static uint64_t hw_frames(const paced_t* p) {
+    if (!p->running) return 0;
+    uint64_t frames = elapsed_ns(p) * p->io.rate / 1000000000ull;
+    return frames / p->io.period_size * p->io.period_size;
+}
+
+/* Once the configured time has passed the device is gone for good, like an unplugged
+ * interface: the PCM enters the disconnected state, so reads and writes answer -ENODEV and
+ * no recovery brings it back. */
+static int failed(paced_t* p) {
+    if (!p->unplugged && p->running && p->fail_after_ms > 0 &&
+        elapsed_ns(p) / 1000000ull >= (uint64_t)p->fail_after_ms) {
+        p->unplugged = 1;
+        snd_pcm_ioplug_set_state(&p->io, SND_PCM_STATE_DISCONNECTED);
+    }
+    return p->unplugged;
+}
+
+static void arm_timer(paced_t* p, int periodic) {
+    struct itimerspec t;
+    memset(&t, 0, sizeof t);
+    if (periodic) {
+        uint64_t ns = (uint64_t)p->io.period_size * 1000000000ull / p->io.rate;
+        t.it_value.tv_sec = t.it_interval.tv_sec = ns / 1000000000ull;
+        t.it_value.tv_nsec = t.it_interval.tv_nsec = ns % 1000000000ull;
+    } else {
+        t.it_value.tv_nsec = 1; /* fire at once: a stopped playback stream is writable */
+    }
+    timerfd_settime(p->timer_fd, 0, &t, NULL);
+}
+
+static int paced_start(snd_pcm_ioplug_t* io) {
+    paced_t* p = io->private_data;
+    if (p->unplugged) return -ENODEV;
+    clock_gettime(CLOCK_MONOTONIC, &p->start);
+    p->running = 1;
+    p->transferred = io->stream == SND_PCM_STREAM_CAPTURE ? 0 : p->transferred;
+    arm_timer(p, 1);
+    return 0;
+}
+
+static int paced_stop(snd_pcm_ioplug_t* io) {
+    paced_t* p = io->private_data;
+    p->running = 0;
+    arm_timer(p, 0);
+    return 0;
+}
+
+static snd_pcm_sframes_t paced_pointer(snd_pcm_ioplug_t* io) {
+    paced_t* p = io->private_data;
+    if (failed(p)) return -ENODEV;
+    uint64_t hw = hw_frames(p);
+    if (io->stream == SND_PCM_STREAM_CAPTURE) {
+        if (hw > p->transferred + io->buffer_size) return -EPIPE;
+    } else if (p->running && hw > p->transferred) {
+        return -EPIPE;
+    }
+    return (snd_pcm_sframes_t)(hw % io->buffer_size);
+}
+
+static void fill_capture(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pcm_uframes_t offset,
+                         snd_pcm_uframes_t size) {
+    snd_pcm_ioplug_t* io = &p->io;
+    for (snd_pcm_uframes_t i = 0; i < size; ++i) {
+        double t = (double)(p->transferred + i) / io->rate;
+        double v = p->amplitude * sin(2.0 * M_PI * p->frequency * t);
+        for (unsigned c = 0; c < io->channels; ++c) {
+            const snd_pcm_channel_area_t* a = &areas[c];
+            char* base = (char*)a->addr + (a->first + a->step * (offset + i)) / 8;
+            if (io->format == SND_PCM_FORMAT_S32_LE) {
+                *(int32_t*)base = (int32_t)v;
+            } else {
+                *(int16_t*)base = (int16_t)((int32_t)v >> 16);
+            }
+        }
+    }
+}
+
+static void write_playback(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pcm_uframes_t offset,
+                           snd_pcm_uframes_t size) {
+    snd_pcm_ioplug_t* io = &p->io;
+    if (p->out == NULL) return;
+    while (size > 0) {
+        snd_pcm_uframes_t n = size < p->convert_frames ? size : p->convert_frames;
+        for (snd_pcm_uframes_t i = 0; i < n; ++i) {
+            for (unsigned c = 0; c < io->channels; ++c) {
+                const snd_pcm_channel_area_t* a = &areas[c];
+                const char* base = (const char*)a->addr + (a->first + a->step * (offset + i)) / 8;
+                int32_t s = io->format == SND_PCM_FORMAT_S32_LE ? *(const int32_t*)base
+                                                                : (int32_t)((uint32_t)*(const int16_t*)base << 16);
+                p->convert[i * io->channels + c] = s;
+            }
+        }
+        fwrite(p->convert, sizeof(int32_t) * io->channels, n, p->out);
+        offset += n;
+        size -= n;
+    }
+    fflush(p->out);
+}
+
+static snd_pcm_sframes_t paced_transfer(snd_pcm_ioplug_t* io, const snd_pcm_channel_area_t* areas,
+                                        snd_pcm_uframes_t offset, snd_pcm_uframes_t size) {
+    paced_t* p = io->private_data;
+    if (failed(p)) return -ENODEV;
+    if (io->stream == SND_PCM_STREAM_CAPTURE)
+        fill_capture(p, areas, offset, size);
+    else
+        write_playback(p, areas, offset, size);
+    p->transferred += size;
+    return (snd_pcm_sframes_t)size;
+}
+
+static int paced_prepare(snd_pcm_ioplug_t* io) {
+    paced_t* p = io->private_data;
+    if (p->unplugged) return -ENODEV;
+    p->running = 0;
+    p->transferred = 0;
+    arm_timer(p, 0);
+    return 0;
+}
+
+static int paced_hw_params(snd_pcm_ioplug_t* io, snd_pcm_hw_params_t* params) {
+    (void)params;
+    paced_t* p = io->private_data;
+    free(p->convert);
+    p->convert_frames = io->period_size ? io->period_size : 256;
+    p->convert = calloc(p->convert_frames * io->channels, sizeof(int32_t));
+    return p->convert ? 0 : -ENOMEM;
+}
+
+static int paced_poll_revents(snd_pcm_ioplug_t* io, struct pollfd* pfd, unsigned int nfds,
+                              unsigned short* revents) {
+    paced_t* p = io->private_data;
+    uint64_t ticks;
+    if (nfds > 0 && (pfd[0].revents & POLLIN)) {
+        if (read(p->timer_fd, &ticks, sizeof ticks) < 0) ticks = 0;
+    }
+    if (failed(p)) {
+        *revents = POLLERR;
+        return 0;
+    }
+    /* Our own count, not snd_pcm_avail_update(): this runs inside the PCM's callbacks. */
+    uint64_t hw = hw_frames(p);
+    int64_t avail = io->stream == SND_PCM_STREAM_CAPTURE
+                        ? (int64_t)hw - (int64_t)p->transferred
+                        : (int64_t)io->buffer_size - ((int64_t)p->transferred - (int64_t)hw);
+    if (!p->running || avail >= (int64_t)io->period_size) {
+        *revents = io->stream == SND_PCM_STREAM_CAPTURE ? POLLIN : POLLOUT;
+    } else {
+        *revents = 0;
+    }
+    return 0;
+}
+
+static int paced_close(snd_pcm_ioplug_t* io) {
+    paced_t* p = io->private_data;
+    if (p->out) fclose(p->out);
+    close(p->timer_fd);
+    free(p->convert);
+    free(p);
+    return 0;
+}
+
+static const snd_pcm_ioplug_callback_t paced_callbacks = {
+    .start = paced_start,
+    .stop = paced_stop,
+    .pointer = paced_pointer,
+    .transfer = paced_transfer,
+    .close = paced_close,
+    .hw_params = paced_hw_params,
+    .prepare = paced_prepare,
+    .poll_revents = paced_poll_revents,
+};
+
+static const unsigned int standard_rates[] = {16000, 22050, 24000, 32000, 44100,
+                                              48000, 88200, 96000, 176400, 192000};
+
+static int set_constraints(paced_t* p, long rate, long channels_max) {
+    static const unsigned int access[] = {SND_PCM_ACCESS_RW_INTERLEAVED};
+    static const unsigned int formats[] = {SND_PCM_FORMAT_S16_LE, SND_PCM_FORMAT_S32_LE};
+    snd_pcm_ioplug_t* io = &p->io;
+    int err;
+    unsigned int one_rate = (unsigned int)rate;
+    if ((err = snd_pcm_ioplug_set_param_list(io, SND_PCM_IOPLUG_HW_ACCESS, 1, access)) < 0) return err;
+    if ((err = snd_pcm_ioplug_set_param_list(io, SND_PCM_IOPLUG_HW_FORMAT, 2, formats)) < 0) return err;
+    if ((err = snd_pcm_ioplug_set_param_minmax(io, SND_PCM_IOPLUG_HW_CHANNELS, 1, (unsigned)channels_max)) < 0)
+        return err;
+    if (rate > 0)
+        err = snd_pcm_ioplug_set_param_list(io, SND_PCM_IOPLUG_HW_RATE, 1, &one_rate);
+    else
+        err = snd_pcm_ioplug_set_param_list(io, SND_PCM_IOPLUG_HW_RATE,
+                                            sizeof standard_rates / sizeof standard_rates[0], standard_rates);
+    if (err < 0) return err;
+    if ((err = snd_pcm_ioplug_set_param_minmax(io, SND_PCM_IOPLUG_HW_PERIOD_BYTES, 64, 64 * 1024)) < 0) return err;
+    if ((err = snd_pcm_ioplug_set_param_minmax(io, SND_PCM_IOPLUG_HW_PERIODS, 2, 64)) < 0) return err;
+    return snd_pcm_ioplug_set_param_minmax(io, SND_PCM_IOPLUG_HW_BUFFER_BYTES, 128, 1024 * 1024);
+}
+
+SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
+    snd_config_iterator_t i, next;
+    double frequency = 1000.0, level = -6.0;
+    long fail_after_ms = 0, channels_max = 8, rate = 0;
+    const char* file = NULL;
+    (void)root;
+
+    snd_config_for_each(i, next, conf) {
+        snd_config_t* n = snd_config_iterator_entry(i);
+        const char* id;
+        if (snd_config_get_id(n, &id) < 0) continue;
+        if (!strcmp(id, "comment") || !strcmp(id, "type") || !strcmp(id, "hint")) continue;
+        if (!strcmp(id, "frequency")) {
+            if (snd_config_get_ireal(n, &frequency) < 0) return -EINVAL;
+        } else if (!strcmp(id, "level")) {
+            if (snd_config_get_ireal(n, &level) < 0) return -EINVAL;
+        } else if (!strcmp(id, "fail_after_ms")) {
+            if (snd_config_get_integer(n, &fail_after_ms) < 0) return -EINVAL;
+        } else if (!strcmp(id, "channels_max")) {
+            if (snd_config_get_integer(n, &channels_max) < 0 || channels_max < 1 || channels_max > 64)
+                return -EINVAL;
+        } else if (!strcmp(id, "rate")) {
+            if (snd_config_get_integer(n, &rate) < 0) return -EINVAL;
+        } else if (!strcmp(id, "file")) {
+            if (snd_config_get_string(n, &file) < 0) return -EINVAL;
+        } else {
+            SNDERR("Unknown field %s", id);
+            return -EINVAL;
+        }
+    }
+
+    paced_t* p = calloc(1, sizeof *p);
+    if (p == NULL) return -ENOMEM;
+    p->frequency = frequency;
+    p->amplitude = 2147483647.0 * pow(10.0, level / 20.0);
+    p->fail_after_ms = fail_after_ms;
+    p->timer_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (p->timer_fd < 0) {
+        free(p);
+        return -errno;
+    }
+    if (stream == SND_PCM_STREAM_PLAYBACK && file != NULL) p->out = fopen(file, "ab");
+
+    p->io.version = SND_PCM_IOPLUG_VERSION;
+    p->io.name = "VESK paced test device";
+    p->io.callback = &paced_callbacks;
+    p->io.private_data = p;
+    p->io.poll_fd = p->timer_fd;
+    p->io.poll_events = POLLIN;
+    p->io.mmap_rw = 0;
+
+    int err = snd_pcm_ioplug_create(&p->io, name, stream, mode);
+    if (err < 0) {
+        if (p->out) fclose(p->out);
+        close(p->timer_fd);
+        free(p);
+        return err;
+    }
+    if ((err = set_constraints(p, rate, channels_max)) < 0) {
+        snd_pcm_ioplug_delete(&p->io);
+        return err;
+    }
+    *pcmp = p->io.pcm;
+    return 0;
+}
+
+SND_PCM_PLUGIN_SYMBOL(veskpaced);
