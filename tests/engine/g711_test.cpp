@@ -198,3 +198,48 @@ TEST(G711, DecimationSuppressesAliases) {
     for (size_t i = 20; i < bytes.size(); ++i) pcm.push_back(G711ALawToLinear(bytes[i]));
     EXPECT_LT(rmsDbfs(channelOf(pcm, 1, 0)), -41.0);
 }
+
+// A second outside reference: Python's audioop, the classic 16-bit reference coder that
+// compares magnitudes against the segment ends. A-law must agree on every input. For µ-law
+// it agrees on every non-negative input; a negative input is coded from its ones' complement
+// on the 14-bit grid, which is the reference coder's answer for the magnitude
+// -(floor(v / 4) * 4 + 4), and -1..-4 give the negative zero 0x7F.
+TEST(G711, EveryLinearInputCodesLikeTheReferenceCoder) {
+    TempDir dir;
+    std::string script = dir.file("ref.py");
+    std::string py =
+        "import sys, struct, warnings\n"
+        "warnings.simplefilter('ignore')\n"
+        "import audioop\n"
+        "pcm = b''.join(struct.pack('<h', v) for v in range(-32768, 32768))\n"
+        "open(sys.argv[1], 'wb').write(audioop.lin2alaw(pcm, 2))\n"
+        "open(sys.argv[2], 'wb').write(audioop.lin2ulaw(pcm, 2))\n";
+    ASSERT_TRUE(writeFile(script, py.data(), py.size()));
+    std::string out;
+    if (runCommand("python3 '" + script + "' '" + dir.file("a.bin") + "' '" + dir.file("u.bin") + "'", &out) != 0)
+        GTEST_SKIP() << "python3 with audioop missing: " << out;
+    auto alaw = readFile(dir.file("a.bin")), ulaw = readFile(dir.file("u.bin"));
+    ASSERT_EQ(alaw.size(), 65536u);
+    ASSERT_EQ(ulaw.size(), 65536u);
+    int failures = 0;
+    for (int v = -32768; v <= 32767 && failures < 5; ++v) {
+        uint8_t a = G711LinearToALaw(static_cast<int16_t>(v));
+        if (a != alaw[v + 32768]) {
+            ++failures;
+            ADD_FAILURE() << "A-law " << v << ": ours 0x" << std::hex << int(a) << " ref 0x" << int(alaw[v + 32768]);
+        }
+        uint8_t u = G711LinearToULaw(static_cast<int16_t>(v));
+        uint8_t expected;
+        if (v >= 0)
+            expected = ulaw[v + 32768];
+        else if (v >= -4)
+            expected = 0x7F;
+        else
+            expected = ulaw[(v & ~3) + 4 + 32768];
+        if (u != expected) {
+            ++failures;
+            ADD_FAILURE() << "mu-law " << v << ": ours 0x" << std::hex << int(u) << " expected 0x" << int(expected);
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
