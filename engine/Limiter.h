@@ -33,6 +33,6 @@ inline int32_t LimitSample(int64_t v, int32_t envelope) {
         v = ((v * kLimiterTable.v[index]) >> 32) * 2;
     }
     if (v > 0x7FFFFF) v = 0x7FFFFF;
-    if (v < -0x800000) v = -0x800000;
+    if (v < -0x7FFFFF) v = -0x7FFFFF;
     return int32_t(v);
 }

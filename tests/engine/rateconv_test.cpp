@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RateConv.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -44,18 +45,9 @@ std::vector<int> sine(int rate, double hz, int frames, double amplitude = 1 << 3
     return v;
 }
 
-// Amplitude of the component at `hz` (Blackman-Harris window: far tones leak below -92 dB).
 double amplitudeAt(const std::vector<int>& x, size_t from, size_t count, int rate, double hz) {
-    double re = 0, im = 0, wsum = 0;
-    for (size_t n = 0; n < count; ++n) {
-        double t = 2 * kPi * n / (count - 1);
-        double w = 0.35875 - 0.48829 * std::cos(t) + 0.14128 * std::cos(2 * t) - 0.01168 * std::cos(3 * t);
-        double ph = 2 * kPi * hz * n / rate;
-        re += w * x[from + n] * std::cos(ph);
-        im += w * x[from + n] * std::sin(ph);
-        wsum += w;
-    }
-    return 2 * std::hypot(re, im) / wsum;
+    std::vector<double> part(x.begin() + from, x.begin() + from + count);
+    return vesktest::toneAmplitude(part, rate, hz);
 }
 
 double rms(const std::vector<int>& x, size_t from, size_t count) {
