@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,13 @@
 #include "LiveMic.h"
 #include "TestSupport.h"
 #include "audiothreads.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESK_COUNT_ALLOCATIONS 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 
 using vesktest::channelOf32;
 using vesktest::rmsDbfs;
@@ -457,4 +465,46 @@ TEST(InputSide, BadSetUpIsRefused) {
     }
     EXPECT_EQ(e.core()->ASIOAudioIn(nullptr, kPeriod, true)->frames, 0);
     EXPECT_EQ(e.core()->ASIOAudioIn(big.data(), kCoreBufferFrames, true)->frames, kCoreBufferFrames);
+}
+
+#ifdef VESK_COUNT_ALLOCATIONS
+namespace {
+thread_local bool tCounting = false;
+std::atomic<int> gAllocations{0};
+void CountMalloc(const volatile void*, size_t) {
+    if (tCounting) gAllocations++;
+}
+void IgnoreFree(const volatile void*) {}
+}  // namespace
+#endif
+
+// The audio thread's whole input path (processing, tones, delay, framing, hand-off, record tap)
+// allocates nothing per period.
+TEST(InputSide, AudioPathDoesNotAllocate) {
+#ifndef VESK_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
+#else
+    __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+    for (int type : {ENC_ULCC, ENC_MP2}) {
+        Engine e(2, 2, 0, type);
+        e.processing(true, true, 3, 3, 80);
+        e.lib.setOption(OPT_SEND_DELAY, 4800);
+        e.lib.setOption(OPT_RECORD_SOURCE, 1);
+        e.setup.stateBits = 1;
+        e.lib.setOption(OPT_ALERT_TIME, 1);
+        e.sent.reserve(size_t(kRate) * 4);  // the test's own tap stores frames: room made beforehand
+        auto in = DeviceSines(2, 2.0);
+        e.lib.StartDTMFTone(3, 500);
+        std::vector<int32_t> out(kPeriod * 2);
+        gAllocations = 0;
+        for (size_t pos = 0; pos + kPeriod * 2 <= in.size(); pos += kPeriod * 2) {
+            tCounting = true;
+            e.core()->ASIOAudioIn(in.data() + pos, kPeriod, true);
+            e.core()->AddDTMF(out.data(), kPeriod, 1, 2, 65536, 65536);
+            tCounting = false;
+        }
+        EXPECT_EQ(gAllocations.load(), 0) << type;
+    }
+    __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+#endif
 }
