@@ -147,8 +147,14 @@ __attribute__((always_inline)) inline int convert(const int* in, int* out, int o
 }
 
 // The kernel once for the baseline processor and once for processors with AVX2, where the
-// compiler runs the 64-bit multiply-accumulates four at a time; the loader picks one.
-#if defined(__x86_64__) && defined(__GNUC__)
+// compiler runs the 64-bit multiply-accumulates four at a time; the loader picks one. Not under
+// ThreadSanitizer: its runtime is not ready when the loader runs the selection.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VESK_NO_CLONES 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VESK_NO_CLONES) && !defined(__SANITIZE_THREAD__)
 #define VESK_SRC_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define VESK_SRC_CLONES
