@@ -20,6 +20,9 @@ constexpr int kMaxConfigDigits = 64;
 constexpr int kMaxFrameBytes = 8192;
 constexpr int kMaxChannels = 8;
 constexpr int kMaxDrain = 4096;
+// Raises every message of the library's context above the highest level it prints, yet
+// within the 0..255 range its logger masks the level to (so nothing wraps to "panic").
+constexpr int kQuietLog = 190;
 
 AVCodecContext* fdk_dec_handle = nullptr;
 AVPacket* decPacket = nullptr;
@@ -229,7 +232,7 @@ int FdkAACDecLibInit(int mode, const char* config) {
         FdkAACDecLibExit();
         return 1;
     }
-    ctx->log_level_offset = 1000;  // decoding runs on the audio thread: no logging
+    ctx->log_level_offset = kQuietLog;  // decoding runs on the audio thread: no logging
     if (ascSize > 0) {
         ctx->extradata = static_cast<uint8_t*>(av_mallocz(ascSize + AV_INPUT_BUFFER_PADDING_SIZE));
         if (ctx->extradata == nullptr) {

@@ -14,6 +14,9 @@ AacEncInfo fdk_enc_info;
 
 namespace {
 constexpr int kLcFrame = 1024;
+// Raises every message of the library's context above the highest level it prints, yet
+// within the 0..255 range its logger masks the level to (so nothing wraps to "panic").
+constexpr int kQuietLog = 190;
 constexpr int kMaxChannels = 6;
 // Input not yet encoded: up to four frames of six channels.
 constexpr int kFifoFrames = 4 * kLcFrame;
@@ -209,7 +212,7 @@ int openLc(int sampleRate, int channels, int bitrate) {
         return 1;
     }
     fdk_enc_handle = ctx;
-    ctx->log_level_offset = 1000;  // the encoder runs on a real-time thread: no logging
+    ctx->log_level_offset = kQuietLog;  // the encoder runs on a real-time thread: no logging
     ctx->sample_fmt = AV_SAMPLE_FMT_FLTP;
     ctx->sample_rate = sampleRate;
     ctx->bit_rate = bitrate > 0 ? bitrate : 0;
