@@ -73,7 +73,7 @@ int16_t toInt16(float x) {
 
 int widen(int16_t s) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint16_t>(s)) << 16); }
 
-// One sample of the decoded frame as 16-bit, whatever format the decoder chose.
+// Sample `index` of one channel as 16-bit, for the packed layouts and the rarer formats.
 int16_t sampleAt(const AVFrame* f, int channel, int index, int channels) {
     const auto fmt = static_cast<AVSampleFormat>(f->format);
     const bool planar = av_sample_fmt_is_planar(fmt);
@@ -85,6 +85,22 @@ int16_t sampleAt(const AVFrame* f, int channel, int index, int channels) {
         case AV_SAMPLE_FMT_S16: return reinterpret_cast<const int16_t*>(p)[pos];
         case AV_SAMPLE_FMT_S32: return static_cast<int16_t>(reinterpret_cast<const int32_t*>(p)[pos] >> 16);
         default: return 0;
+    }
+}
+
+// Interleaves the frame into `out` as 32-bit samples with the 16-bit signal on top.
+void interleave(const AVFrame* f, int channels, int* out) {
+    const int frames = f->nb_samples;
+    if (f->format == AV_SAMPLE_FMT_FLTP) {  // what the AAC decoders deliver
+        for (int c = 0; c < channels; ++c) {
+            const float* src = reinterpret_cast<const float*>(f->extended_data[c]);
+            int* dst = out + c;
+            for (int i = 0; i < frames; ++i, dst += channels) *dst = widen(toInt16(src[i]));
+        }
+        return;
+    }
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) out[i * channels + c] = widen(sampleAt(f, c, i, channels));
     }
 }
 
@@ -119,10 +135,7 @@ void takeFrame(DecodeRun* run) {
         run->failed = true;
         return;
     }
-    int* out = run->output + run->frames * channels;
-    for (int i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c) out[i * channels + c] = widen(sampleAt(f, c, i, channels));
-    }
+    interleave(f, channels, run->output + run->frames * channels);
     run->frames += frames;
     run->channels = channels;
     run->rate = f->sample_rate;
