@@ -4,6 +4,8 @@
 // encoder for the profiles without a real one.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -192,6 +194,58 @@ TEST_F(AacAdapter, FfmpegDecodesOurAdts) {
             expectTone(pcm, channels, rate, 1000, -12);
         }
     }
+}
+
+// Our raw access units in RFC 3640 packets (AU-header section of one 16-bit header:
+// 13-bit size, 3-bit index), described by an SDP whose config is our AudioSpecificConfig,
+// are received and decoded by ffmpeg on 127.0.0.1.
+TEST_F(AacAdapter, FfmpegReceivesOurRfc3640Stream) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    const int rate = 48000, channels = 2;
+    ASSERT_EQ(FdkAACEncLibInit(rate, 0, channels, 128000, 0, 1), 0);
+    unsigned char* asc = nullptr;
+    const int ascSize = FdkAACEncGetASC(&asc);
+    const std::string config = hexText(asc, ascSize);
+    const auto units = encodeAll(sine16(rate, channels, 3.0, 1000, -12), channels);
+    ASSERT_GT(units.size(), 100u);
+
+    TempDir dir;
+    const int port = freeUdpPort();
+    const std::string sdp = "v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=aac\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+                            "m=audio " + std::to_string(port) + " RTP/AVP 97\r\n"
+                            "a=rtpmap:97 mpeg4-generic/48000/2\r\n"
+                            "a=fmtp:97 streamtype=5; profile-level-id=41; config=" + config +
+                            "; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; "
+                            "constantDuration=1024\r\n";
+    ASSERT_TRUE(writeFile(dir.file("in.sdp"), sdp.data(), sdp.size()));
+    ChildProcess ffmpeg;
+    ASSERT_TRUE(ffmpeg.start({"ffmpeg", "-nostdin", "-v", "error", "-protocol_whitelist", "file,udp,rtp",
+                              "-localaddr", "127.0.0.1", "-i", dir.file("in.sdp"), "-t", "2", "-f", "s16le",
+                              "-ar", "48000", "-ac", "2", dir.file("out.raw")},
+                             dir.file("ffmpeg.log")));
+    ASSERT_TRUE(waitForUdpPort(port, 10000));
+    uint16_t seq = 1;
+    uint32_t timestamp = 0;
+    for (const auto& au : units) {
+        std::vector<uint8_t> pkt = {0x80, 97, static_cast<uint8_t>(seq >> 8), static_cast<uint8_t>(seq),
+                                    static_cast<uint8_t>(timestamp >> 24), static_cast<uint8_t>(timestamp >> 16),
+                                    static_cast<uint8_t>(timestamp >> 8), static_cast<uint8_t>(timestamp),
+                                    0x12, 0x34, 0x56, 0x78,
+                                    0x00, 0x10, static_cast<uint8_t>(au.size() >> 5),
+                                    static_cast<uint8_t>((au.size() << 3) & 0xFF)};
+        pkt.insert(pkt.end(), au.begin(), au.end());
+        ASSERT_TRUE(sendUdp(port, pkt.data(), pkt.size()));
+        ++seq;
+        timestamp += 1024;
+        usleep(3000);
+    }
+    EXPECT_EQ(ffmpeg.wait(15000), 0) << std::string(readFile(dir.file("ffmpeg.log")).begin(),
+                                                    readFile(dir.file("ffmpeg.log")).end());
+    const auto bytes = readFile(dir.file("out.raw"));
+    std::vector<int16_t> pcm(bytes.size() / 2);
+    if (!pcm.empty()) memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+    EXPECT_NEAR(static_cast<double>(pcm.size()) / channels / rate, 2.0, 0.05);
+    expectTone(pcm, channels, rate, 1000, -12);
 }
 
 // Raw access units with our AudioSpecificConfig decode in libavcodec's own decoder.

@@ -100,7 +100,7 @@ std::string ffmpegToneInput(int rate, int channels, double hz, double seconds, d
 std::string hexText(const uint8_t* data, size_t size) {
     std::string s;
     char buf[3];
-    for (size_t i = 0; i < size; ++i) {
+    for (size_t i = 0; data != nullptr && i < size; ++i) {
         snprintf(buf, sizeof buf, "%02X", data[i]);
         s += buf;
     }

@@ -99,6 +99,12 @@ bool muxAudioPackets(const std::string& path, const std::string& format, const s
 // channel at `dbfs` (the measure of rmsDbfs), e.g. "-f lavfi -i 'aevalsrc=...'".
 std::string ffmpegToneInput(int rate, int channels, double hz, double seconds, double dbfs);
 
+// Waits until some process has bound UDP port `port` on 127.0.0.1 or the any-address
+// (read from /proc/net/udp); for peers that receive RTP.
+bool waitForUdpPort(int port, int timeoutMs);
+// Sends one datagram to 127.0.0.1:port from a throw-away socket.
+bool sendUdp(int port, const void* data, size_t size);
+
 // Upper-case hexadecimal text of bytes.
 std::string hexText(const uint8_t* data, size_t size);
 
