@@ -60,6 +60,14 @@ int AacWriteLoasHeader(uint8_t* out, int payload) {
     return 3;
 }
 
+int AacConfigObjectType(const uint8_t* asc, size_t size) {
+    if (asc == nullptr || size < 1) return 0;
+    const int aot = asc[0] >> 3;
+    if (aot != 31) return aot;
+    if (size < 2) return 0;
+    return 32 + (((asc[0] & 7) << 3) | (asc[1] >> 5));
+}
+
 void AacBitsInit(AacBitWriter* w, uint8_t* buf, size_t capacity) {
     w->buf = buf;
     w->capacity = capacity;

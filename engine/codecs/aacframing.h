@@ -27,6 +27,14 @@ int AacLoasFrameLength(const uint8_t* data, size_t available);
 // Writes the 3-byte LOAS header for `payload` bytes; returns 3, or 0 when too long.
 int AacWriteLoasHeader(uint8_t* out, int payload);
 
+// Audio object type that an AudioSpecificConfig starts with (escape 31 read on), 0 when
+// the bytes are too few.
+int AacConfigObjectType(const uint8_t* asc, size_t size);
+
+// Audio object type that an AudioSpecificConfig starts with (escape 31 read on), 0 when
+// the bytes are too few.
+int AacConfigObjectType(const uint8_t* asc, size_t size);
+
 // MSB-first bit writer over a caller's buffer; bits beyond the buffer are dropped
 // and `overflow` set.
 struct AacBitWriter {

@@ -19,6 +19,8 @@ namespace {
 constexpr int kMaxConfigDigits = 64;
 constexpr int kMaxFrameBytes = 8192;
 constexpr int kMaxChannels = 8;
+constexpr int AAC_AOT_SBR = 5;
+constexpr int AAC_AOT_PS = 29;
 constexpr int kMaxDrain = 4096;
 // Raises every message of the library's context above the highest level it prints, yet
 // within the 0..255 range its logger masks the level to (so nothing wraps to "panic").
@@ -28,6 +30,9 @@ AVCodecContext* fdk_dec_handle = nullptr;
 AVPacket* decPacket = nullptr;
 AVFrame* decFrame = nullptr;
 int decMode = 0;
+// Object type the configuration signals (raw mode): an explicit SBR (5) or PS (29)
+// signal counts even before the stream carries data of that layer.
+int configAot = 0;
 AacStreamInfo streamInfo;
 // One frame with the zero padding the library reads past its end.
 uint8_t frameBuf[kMaxFrameBytes + AV_INPUT_BUFFER_PADDING_SIZE];
@@ -113,7 +118,14 @@ bool knownFormat(int format) {
     }
 }
 
-int objectTypeOf(int profile) { return profile >= 0 ? profile + 1 : 2; }
+// libavcodec's profile numbers are object types less one; it raises the profile to HE
+// or HEv2 as soon as the stream carries SBR or PS data (implicit signalling).
+int objectTypeOf(int profile) {
+    const int fromStream = profile >= 0 ? profile + 1 : 2;
+    if (configAot == AAC_AOT_PS || fromStream == AAC_AOT_PS) return AAC_AOT_PS;
+    if (configAot == AAC_AOT_SBR || fromStream == AAC_AOT_SBR) return AAC_AOT_SBR;
+    return fromStream;
+}
 
 // Appends the frame the decoder just returned to the run's output.
 void takeFrame(DecodeRun* run) {
@@ -143,9 +155,8 @@ void takeFrame(DecodeRun* run) {
     streamInfo.sampleRate = f->sample_rate;
     streamInfo.frameSize = frames;
     streamInfo.numChannels = channels;
-    const int profile = fdk_dec_handle->profile;
-    streamInfo.aot = objectTypeOf(profile);
-    streamInfo.flags = profile == FF_PROFILE_AAC_HE_V2 ? AAC_FLAG_PS : 0;
+    streamInfo.aot = objectTypeOf(fdk_dec_handle->profile);
+    streamInfo.flags = streamInfo.aot == AAC_AOT_PS ? AAC_FLAG_PS : 0;
 }
 
 // Hands one whole frame (or access unit) to the library and collects what comes out.
@@ -260,6 +271,7 @@ int FdkAACDecLibInit(int mode, const char* config) {
         return 1;
     }
     decMode = mode;
+    configAot = AacConfigObjectType(asc, static_cast<size_t>(ascSize));
     memset(&streamInfo, 0, sizeof streamInfo);
     fdk_dec_info = &streamInfo;
     return 0;
@@ -303,4 +315,5 @@ void FdkAACDecLibExit() {
     av_frame_free(&decFrame);
     fdk_dec_info = nullptr;
     decMode = 0;
+    configAot = 0;
 }

@@ -337,6 +337,45 @@ TEST_F(AacAdapter, WeDecodeFfmpegAacAtEveryRate) {
     }
 }
 
+// The stream information follows the configuration: an explicitly signalled SBR layer
+// (HE-AAC) doubles the output rate and frame, parametric stereo (HEv2) gives its flag;
+// a plain config over the same units stays LC at the core rate. (A mono HE stream comes
+// out as two equal channels, ready for parametric stereo, as the engine expects.)
+TEST_F(AacAdapter, StreamInformationFollowsTheSignalledProfile) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    TempDir dir;
+    std::string log;
+    ASSERT_EQ(runCommand("ffmpeg -nostdin -hide_banner -v error -y " + ffmpegToneInput(24000, 1, 600, 1.0, -12) +
+                         " -c:a aac -b:a 48k '" + dir.file("core.m4a") + "'", &log), 0) << log;
+    MediaPackets core;
+    ASSERT_TRUE(demuxAudioPackets(dir.file("core.m4a"), &core));
+    struct Case {
+        const char* config;
+        int rate, channels, aot, flags, frame;
+    } cases[] = {
+        {"1308", 24000, 1, 2, 0, 1024},
+        {"2B098800", 48000, 2, 5, 0, 2048},
+        {"EB098800", 48000, 2, 29, AAC_FLAG_PS, 2048},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        ASSERT_EQ(FdkAACDecLibInit(FDKAAC_DEC_RAW, c.config), 0);
+        std::vector<int> out(kAacDecOutputSamples);
+        int frames = 0;
+        for (size_t i = 0; i < 10 && i < core.packets.size(); ++i) {
+            frames = FdkAACDecLibDec(out.data(), core.packets[i].data(), static_cast<int>(core.packets[i].size()), 0);
+        }
+        EXPECT_EQ(frames, c.frame);
+        int ch = 0, rate = 0, aot = 0, flags = -1, bitrate = 0;
+        FdkAACDecGetInfo(&ch, &rate, &aot, &flags, &bitrate);
+        EXPECT_EQ(rate, c.rate);
+        EXPECT_EQ(ch, c.channels);
+        EXPECT_EQ(aot, c.aot);
+        EXPECT_EQ(flags, c.flags);
+        FdkAACDecLibExit();
+    }
+}
+
 // A payload that carries several frames gives all of them, one after the other, the same
 // as feeding them one by one; in every framing.
 TEST_F(AacAdapter, EveryFrameOfAPayloadIsDecoded) {
