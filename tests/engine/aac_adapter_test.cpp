@@ -248,6 +248,40 @@ TEST_F(AacAdapter, FfmpegReceivesOurRfc3640Stream) {
     expectTone(pcm, channels, rate, 1000, -12);
 }
 
+// Multichannel input in WAV order (L R C LFE Ls Rs) comes out of ffmpeg in the same
+// order: a different tone on each channel lands on the same channel.
+TEST_F(AacAdapter, FfmpegKeepsOurMultichannelOrder) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    const int rate = 48000;
+    for (int channels = 3; channels <= 6; ++channels) {
+        SCOPED_TRACE(testing::Message() << channels << " channels");
+        std::vector<double> tones;
+        for (int c = 0; c < channels; ++c) tones.push_back(channels == 6 && c == 3 ? 60.0 : 400.0 + 300.0 * c);
+        std::vector<int16_t> signal(static_cast<size_t>(rate) * channels);
+        for (int c = 0; c < channels; ++c) {
+            auto one = sine16(rate, 1, 1.0, tones[c], -12);
+            for (int i = 0; i < rate; ++i) signal[static_cast<size_t>(i) * channels + c] = one[i];
+        }
+        ASSERT_EQ(FdkAACEncLibInit(rate, 0, channels, 64000 * channels, 0, 0), 0);
+        const auto stream = join(encodeAll(signal, channels));
+        FdkAACEncLibExit();
+        TempDir dir;
+        ASSERT_TRUE(writeFile(dir.file("multi.aac"), stream.data(), stream.size()));
+        // No -ac: ffmpeg keeps the decoder's own layout instead of remixing to its default.
+        std::string log;
+        ASSERT_EQ(runCommand("ffmpeg -nostdin -v error -y -i '" + dir.file("multi.aac") +
+                             "' -f s16le -acodec pcm_s16le '" + dir.file("multi.raw") + "'", &log), 0) << log;
+        const auto bytes = readFile(dir.file("multi.raw"));
+        std::vector<int16_t> pcm(bytes.size() / 2);
+        if (!pcm.empty()) memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+        for (int c = 0; c < channels; ++c) {
+            auto s = channelOf(pcm, channels, c);
+            std::vector<double> mid(s.begin() + rate / 10, s.end() - rate / 10);
+            EXPECT_NEAR(dominantFrequency(mid, rate), tones[c], 3.0) << "channel " << c;
+        }
+    }
+}
+
 // Raw access units with our AudioSpecificConfig decode in libavcodec's own decoder.
 TEST_F(AacAdapter, LibavcodecDecodesOurRawUnitsWithTheirConfig) {
     const int rate = 48000, channels = 2;
