@@ -20,6 +20,7 @@
 
 #include "TestSupport.h"
 #include "engine/LiveLib.h"
+#include "shout_base64.h"
 
 namespace shouttest {
 
@@ -85,6 +86,34 @@ inline std::vector<uint8_t> frame(const std::vector<uint8_t>& header, size_t siz
     std::vector<uint8_t> f = header;
     f.resize(size, 0);
     return f;
+}
+
+// A plain HTTP/1.0 GET on 127.0.0.1 (optionally with Basic credentials "user:password");
+// returns the body, or empty on failure. Reads at most timeoutMs.
+inline std::string httpGet(int port, const std::string& path, const std::string& basic = "", int timeoutMs = 5000)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    std::string reply;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        std::string get = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
+        if (!basic.empty()) get += "Authorization: Basic " + base64_encode(basic) + "\r\n";
+        get += "\r\n";
+        send(fd, get.data(), get.size(), MSG_NOSIGNAL);
+        auto start = Clock::now();
+        char buf[8192];
+        ssize_t n;
+        while (msSince(start) < timeoutMs && (n = recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    size_t body = reply.find("\r\n\r\n");
+    return body == std::string::npos ? "" : reply.substr(body + 4);
 }
 
 // Test streams: a 1 kHz stereo tone at 48000 Hz, encoded by ffmpeg.
@@ -162,17 +191,11 @@ public:
         return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
     }
     // GET with the admin account; the body, or empty on failure.
-    std::string adminGet(const std::string& path) const
-    {
-        std::string out;
-        vesktest::runCommand("curl -s -m 5 -u admin:adminpw '" + url(path) + "'", &out);
-        return out;
-    }
+    std::string adminGet(const std::string& path) const { return httpGet(port_, path, "admin:adminpw"); }
     // The mount's entry of the server's JSON status (empty when the mount has no source).
     std::string mountStatus(const std::string& mount) const
     {
-        std::string json;
-        vesktest::runCommand("curl -s -m 5 '" + url("/status-json.xsl") + "'", &json);
+        std::string json = httpGet(port_, "/status-json.xsl");
         size_t at = json.find("\"listenurl\":\"http://127.0.0.1:" + std::to_string(port_) + mount + "\"");
         if (at == std::string::npos) return "";
         size_t begin = json.rfind('{', at);
