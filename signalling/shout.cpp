@@ -63,6 +63,17 @@ int settable(shout_t* self)
     return SHOUTERR_SUCCESS;
 }
 
+// Stores a numeric setting while unconnected; a value above `most` gives `tooBig`.
+template <typename Field>
+int set_number(shout_t* self, Field shout_t::*field, unsigned value, unsigned most, int tooBig)
+{
+    int rc = settable(self);
+    if (rc != SHOUTERR_SUCCESS) return rc;
+    if (value > most) return self->error = tooBig;
+    self->*field = static_cast<Field>(value);
+    return self->error = SHOUTERR_SUCCESS;
+}
+
 // ----- queues ---------------------------------------------------------------------------
 
 void queue_free(shout_queue* queue)
@@ -474,45 +485,27 @@ int shout_set_audio_info(shout_t* self, const char* key, const char* value)
 
 int shout_set_port(shout_t* self, unsigned short port)
 {
-    int rc = settable(self);
-    if (rc != SHOUTERR_SUCCESS) return rc;
-    self->port = port;
-    return self->error = SHOUTERR_SUCCESS;
+    return set_number(self, &shout_t::port, port, 65535, SHOUTERR_INSANE);
 }
 
 int shout_set_protocol(shout_t* self, unsigned int protocol)
 {
-    int rc = settable(self);
-    if (rc != SHOUTERR_SUCCESS) return rc;
-    if (protocol > SHOUT_PROTOCOL_ICY) return self->error = SHOUTERR_UNSUPPORTED;
-    self->protocol = protocol;
-    return self->error = SHOUTERR_SUCCESS;
+    return set_number(self, &shout_t::protocol, protocol, SHOUT_PROTOCOL_ICY, SHOUTERR_UNSUPPORTED);
 }
 
 int shout_set_format(shout_t* self, unsigned int format)
 {
-    int rc = settable(self);
-    if (rc != SHOUTERR_SUCCESS) return rc;
-    self->format = format;
-    return self->error = SHOUTERR_SUCCESS;
+    return set_number(self, &shout_t::format, format, ~0u, SHOUTERR_INSANE);
 }
 
 int shout_set_public(shout_t* self, unsigned int isPublic)
 {
-    int rc = settable(self);
-    if (rc != SHOUTERR_SUCCESS) return rc;
-    if (isPublic > 1) return self->error = SHOUTERR_INSANE;
-    self->public_ = static_cast<int>(isPublic);
-    return self->error = SHOUTERR_SUCCESS;
+    return set_number(self, &shout_t::public_, isPublic, 1, SHOUTERR_INSANE);
 }
 
 int shout_set_nonblocking(shout_t* self, unsigned int nonblocking)
 {
-    int rc = settable(self);
-    if (rc != SHOUTERR_SUCCESS) return rc;
-    if (nonblocking > 1) return self->error = SHOUTERR_INSANE;
-    self->nonblocking = static_cast<int>(nonblocking);
-    return self->error = SHOUTERR_SUCCESS;
+    return set_number(self, &shout_t::nonblocking, nonblocking, 1, SHOUTERR_INSANE);
 }
 
 int shout_set_queue_limit(shout_t* self, size_t bytes)
