@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,30 +32,38 @@ inline int64_t msSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// Two neighbouring free TCP ports on 127.0.0.1 (the ICY source port is the listen port + 1).
-inline int freeTcpPortPair()
+// True when a TCP port on 127.0.0.1 can be bound right now.
+inline bool tcpPortFree(int port)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        int port = vesktest::freeTcpPort();
-        if (port <= 0 || port >= 65535) continue;
-        int fds[2] = {-1, -1};
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+}
+
+// `count` neighbouring free TCP ports for a server that binds them itself. They are drawn below
+// the kernel's ephemeral range, so that no port the kernel hands out meanwhile (to outgoing
+// connections, or to sockets bound to port 0 in tests running alongside) can take them.
+inline int freeServerPorts(int count)
+{
+    static std::mt19937 rng(static_cast<unsigned>(getpid()) * 2654435761u ^
+                            static_cast<unsigned>(Clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int> pick(20000, 32000);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        int port = pick(rng);
         bool ok = true;
-        for (int i = 0; i < 2; ++i) {
-            fds[i] = socket(AF_INET, SOCK_STREAM, 0);
-            int one = 1;
-            setsockopt(fds[i], SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            a.sin_port = htons(static_cast<uint16_t>(port + i));
-            if (bind(fds[i], reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ok = false;
-        }
-        close(fds[0]);
-        close(fds[1]);
+        for (int i = 0; i < count && ok; ++i) ok = tcpPortFree(port + i);
         if (ok) return port;
     }
     return -1;
 }
+
+// Two neighbouring free TCP ports (the ICY source port is the listen port + 1).
+inline int freeTcpPortPair() { return freeServerPorts(2); }
 
 // MPEG audio header: version bits 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5; layer field 3 Layer I,
 // 2 Layer II, 1 Layer III.
@@ -136,11 +145,30 @@ public:
     explicit Icecast(bool burst = true, const std::string& password = "hackme")
         : password_(password), burst_(burst) {}
 
+    // Starts icecast2 and checks that it is the one answering on its ports (a port taken by
+    // something else between choosing and binding makes it exit: it is tried again elsewhere).
     bool start(std::string* why = nullptr)
     {
-        port_ = vesktest::freeTcpPort();
-        icyPort_ = freeTcpPortPair();
-        if (port_ <= 0 || icyPort_ <= 0) return fail(why, "no free ports");
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            child_.stop();
+            if (!startOnce(why)) continue;
+            if (child_.running() && httpGet(port_, "/status-json.xsl").find("icestats") != std::string::npos &&
+                httpGet(icyPort_, "/status-json.xsl").find("icestats") != std::string::npos)
+                return true;
+            if (why != nullptr) *why = "icecast2 did not answer: " + log();
+        }
+        child_.stop();
+        return false;
+    }
+
+    void stop() { child_.stop(); }
+
+private:
+    bool startOnce(std::string* why)
+    {
+        port_ = freeServerPorts(1);
+        icyPort_ = freeServerPorts(2);
+        if (port_ <= 0 || icyPort_ <= 0 || port_ == icyPort_ || port_ == icyPort_ + 1) return fail(why, "no free ports");
         std::string logs = dir_.file("log");
         mkdir(logs.c_str(), 0777);
         // icecast2 refuses to run as root: it runs as nobody, who must reach the folder.
@@ -176,7 +204,7 @@ public:
         return true;
     }
 
-    void stop() { child_.stop(); }
+public:
     int port() const { return port_; }
     int icyPort() const { return icyPort_; }
     const std::string& password() const { return password_; }

@@ -21,6 +21,24 @@ using shouttest::Icecast;
 using shouttest::Station;
 using shouttest::msSince;
 
+// Enters a folder for the life of the object.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& path)
+    {
+        if (getcwd(previous_, sizeof previous_) != nullptr) entered_ = chdir(path.c_str()) == 0;
+    }
+    ~WorkingFolder()
+    {
+        if (entered_ && chdir(previous_) != 0) perror("chdir");
+    }
+    bool entered() const { return entered_; }
+
+private:
+    char previous_[4096];
+    bool entered_ = false;
+};
+
 struct Arrival {
     double seconds;   // since the listener's first byte
     double bytes;     // received so far
@@ -85,9 +103,8 @@ TEST(ShoutPacing, ListenerReceivesTheNominalRate)
     ASSERT_TRUE(shouttest::makeStream(dir.file(shoutlib::kTestFile), "mp2", bitrate / 1000, seconds + 3));
 
     // The diagnostic stream reads its file from the working folder.
-    char previous[4096];
-    ASSERT_NE(nullptr, getcwd(previous, sizeof previous));
-    ASSERT_EQ(0, chdir(dir.path().c_str()));
+    WorkingFolder here(dir.path());
+    ASSERT_TRUE(here.entered());
     Station station(PROTO_ICECAST, ENC_MP2, "127.0.0.1:" + std::to_string(server.port()), server.password(),
                     "live", bitrate);
     shoutlib client(station.get());
@@ -97,7 +114,6 @@ TEST(ShoutPacing, ListenerReceivesTheNominalRate)
     std::vector<Arrival> arrivals = listen(server.port(), "/live", seconds);
     client.ShoutStop();
     streamer.join();
-    ASSERT_EQ(0, chdir(previous));
     ASSERT_GT(arrivals.size(), 20u);
     ASSERT_GE(arrivals.back().seconds, seconds - 0.5);
 

@@ -262,6 +262,17 @@ TEST(ShoutLogin, AnswersAndSilence)
     }
 }
 
+TEST(ShoutLogin, OggLogsInAndIsThenRefused)
+{
+    // No Ogg sender exists: the server is told application/ogg, and the connection then closes.
+    ScriptedServer server(kHttpOk, ScriptedServer::Read);
+    shout_t* conn = newConnection(server.port(), SHOUT_PROTOCOL_HTTP, SHOUT_FORMAT_OGG, "pw");
+    EXPECT_EQ(SHOUTERR_INSANE, connectPolled(conn));
+    EXPECT_TRUE(contains(server.request(), "Content-Type: application/ogg\r\n")) << server.request();
+    EXPECT_EQ(SHOUTERR_UNCONNECTED, shout_get_connected(conn));
+    shout_free(conn);
+}
+
 TEST(ShoutLogin, EndlessAnswerIsCutOff)
 {
     // A peer that answers with header lines that never end does not make the client grow.
@@ -428,7 +439,7 @@ TEST(ShoutClient, RefusedBeforeAnyConnection)
 TEST(ShoutClient, FailuresWhileConnecting)
 {
     // Nothing listens on a free port; a silent peer is polled 40 times (about 2 s) and given up.
-    int idle = vesktest::freeTcpPort();
+    int idle = shouttest::freeServerPorts(1);
     ScriptedServer silent("", ScriptedServer::Read);
     ScriptedServer refusing("HTTP/1.0 401 Unauthorized\r\n\r\n", ScriptedServer::Read);
     struct Case {
