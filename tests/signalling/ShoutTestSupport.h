@@ -32,14 +32,30 @@ inline int64_t msSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// True when a TCP port on 127.0.0.1 can be bound right now.
-inline bool tcpPortFree(int port)
+inline sockaddr_in loopback(int port)
 {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(static_cast<uint16_t>(port));
+    return a;
+}
+
+// A TCP connection to 127.0.0.1:port, or -1.
+inline int connectLoopback(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = loopback(port);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+// True when a TCP port on 127.0.0.1 can be bound right now.
+inline bool tcpPortFree(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = loopback(port);
     bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     close(fd);
     return ok;
@@ -101,16 +117,13 @@ inline std::vector<uint8_t> frame(const std::vector<uint8_t>& header, size_t siz
 // returns the body, or empty on failure. Reads at most timeoutMs.
 inline std::string httpGet(int port, const std::string& path, const std::string& basic = "", int timeoutMs = 5000)
 {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
+    int fd = connectLoopback(port);
+    if (fd < 0) return "";
     timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     std::string reply;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+    {
         std::string get = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
         if (!basic.empty()) get += "Authorization: Basic " + base64_encode(basic) + "\r\n";
         get += "\r\n";
@@ -271,9 +284,7 @@ public:
             int small = 4096;
             setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
         }
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sockaddr_in a = loopback(0);
         // An ICY source logs in on port + 1: listen there and report the port below it.
         for (int attempt = 0; attempt < 50; ++attempt) {
             int base = icy ? freeTcpPortPair() : 0;

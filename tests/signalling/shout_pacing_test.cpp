@@ -48,15 +48,8 @@ struct Arrival {
 std::vector<Arrival> listen(int port, const std::string& mount, double seconds)
 {
     std::vector<Arrival> out;
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        close(fd);
-        return out;
-    }
+    int fd = shouttest::connectLoopback(port);
+    if (fd < 0) return out;
     std::string get = "GET " + mount + " HTTP/1.0\r\n\r\n";
     send(fd, get.data(), get.size(), MSG_NOSIGNAL);
     timeval tv{1, 0};
