@@ -128,7 +128,7 @@ int32_t individualThreshold(const Component& c, int32_t dz) {
 // The spectrum keeps kExtraBits / 2 more bits per value than the level scale needs, so that
 // the rounding floor of the transform lies below the threshold in quiet.
 constexpr int kExtraBits = 10;
-constexpr int32_t kExtraLevel = 3010;  // 10 log10(2^kExtraBits) in hundredths of a dB
+constexpr int32_t kExtraLevel = 301 * kExtraBits;  // 10 log10(2^kExtraBits), hundredths of a dB
 
 int32_t scaledLevel(uint64_t power) {
     const int32_t l = plog10i(power);
@@ -191,7 +191,7 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
         if (++from == kHistory) from = 0;
     }
     fht(data);
-    for (int i = 0; i < kFftSize; ++i) data[i] >>= 5;
+    for (int i = 0; i < kFftSize; ++i) data[i] >>= 10 - kExtraBits / 2;
 
     uint64_t power[kLines];
     int32_t level[kLines];

@@ -13,7 +13,7 @@ const int kBitrateKbps[2][15] = {
 };
 const int kSampleRates[6] = {44100, 48000, 32000, 22050, 24000, 16000};
 
-// The standard's analysis window, C[i] x 2^19; the odd half steps round toward zero.
+// The standard's analysis window C[i] x 2^21: at this scale every coefficient is an integer.
 const int32_t enwindowi[512] = {
     0, -1, -1, -1, -1, -1, -1, -2, -2, -2, -2, -3, -3, -4, -4, -5,
     -5, -6, -7, -7, -8, -9, -10, -11, -13, -14, -16, -17, -19, -21, -24, -26,
