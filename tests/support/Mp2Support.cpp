@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "TestSupport.h"
+#include "jmad.h"
 #include "jmain.h"
 
 namespace vesktest {
@@ -94,6 +95,68 @@ bool encodeFfmpeg(const std::vector<int16_t>& pcm, int rate, int kbps, int chann
     if (runCommand(cmd) != 0) return false;
     *out = readFile(mp2);
     return !out->empty();
+}
+
+namespace {
+// Bitrate (bit/s) and sample rate of an MPEG audio header; false when it is not one.
+bool mpegHeader(const uint8_t* h, int* bitrate, int* rate, int* layer) {
+    static const int l2[2][15] = {{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                  {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384}};
+    static const int l3[15] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static const int l1[15] = {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448};
+    static const int rates[2][3] = {{22050, 24000, 16000}, {44100, 48000, 32000}};
+    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return false;
+    const bool mpeg1 = (h[1] & 0x18) == 0x18, half = (h[1] & 0x18) == 0x10;
+    *layer = 4 - ((h[1] >> 1) & 3);
+    const int idx = h[2] >> 4, rc = (h[2] >> 2) & 3;
+    if ((!mpeg1 && !half) || *layer == 4 || idx == 0 || idx == 15 || rc == 3) return false;
+    *rate = rates[mpeg1 ? 1 : 0][rc];
+    const int kbps = !mpeg1 ? l2[0][idx] : *layer == 2 ? l2[1][idx] : *layer == 3 ? l3[idx] : l1[idx];
+    *bitrate = kbps * 1000;
+    return true;
+}
+}  // namespace
+
+int mpegFrameLength(const uint8_t* h) {
+    int bitrate, rate, layer;
+    if (!mpegHeader(h, &bitrate, &rate, &layer)) return 0;
+    const int pad = (h[2] >> 1) & 1;
+    if (layer == 1) return (12 * bitrate / rate + pad) * 4;
+    if (layer == 3 && !(h[1] & 0x08)) return 72 * bitrate / rate + pad;
+    return 144 * bitrate / rate + pad;
+}
+
+bool decodeOurs(const std::vector<uint8_t>& stream, std::vector<int16_t>* out, int* channels, int* rate,
+                int* refusedFrames) {
+    out->clear();
+    int bitrate = 0, layer = 0;
+    if (stream.size() < 4 || !mpegHeader(stream.data(), &bitrate, rate, &layer)) return false;
+    MPDecoder dec;
+    dec.bitrateHz = bitrate;
+    if (dec.Init(stream.data()) != 0) return false;
+    *channels = dec.stereoMode == 0 ? 1 : 2;
+    int refused = 0;
+    short pcm[1152 * 2];
+    size_t pos = 0;
+    while (pos + 4 <= stream.size()) {
+        const int len = mpegFrameLength(stream.data() + pos);
+        if (len <= 0 || pos + (size_t)len > stream.size()) break;
+        // Each frame's bitrate comes from its own header, as a receiver learns it.
+        int frameRate = 0;
+        mpegHeader(stream.data() + pos, &dec.bitrateHz, &frameRate, &layer);
+        std::memset(dec.input(), 0, kMPDecInputSize);
+        std::memcpy(dec.input(), stream.data() + pos, (size_t)len);
+        const size_t tail = std::min<size_t>(4, stream.size() - pos - (size_t)len);
+        std::memcpy(dec.input() + len, stream.data() + pos + len, tail);
+        if (dec.Decode(pcm) < 0)
+            ++refused;
+        else
+            out->insert(out->end(), pcm, pcm + 1152 * *channels);
+        pos += (size_t)len;
+    }
+    if (refusedFrames) *refusedFrames = refused;
+    dec.Exit();
+    return true;
 }
 
 bool probeStream(const std::string& path, StreamFacts* facts) {

@@ -27,6 +27,14 @@ bool encodeTwolame(const std::vector<int16_t>& pcm, int rate, int kbps, int chan
 // The same with FFmpeg's mp2 encoder through the ffmpeg program.
 bool encodeFfmpeg(const std::vector<int16_t>& pcm, int rate, int kbps, int channels, std::vector<uint8_t>* out);
 
+// Walks a Layer II stream frame by frame (lengths from each header) and decodes it with our
+// frame decoder; `channels` and `rate` come from the first header. Returns false when the
+// stream does not start with a Layer II header.
+bool decodeOurs(const std::vector<uint8_t>& stream, std::vector<int16_t>* out, int* channels, int* rate,
+                int* refusedFrames = nullptr);
+// Length in bytes of the frame whose header is at `h` (any layer, MPEG-1 or half rate), 0 when invalid.
+int mpegFrameLength(const uint8_t* h);
+
 // ffprobe's view of the first audio stream.
 struct StreamFacts {
     std::string codec;
