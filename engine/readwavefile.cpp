@@ -360,8 +360,15 @@ void readwavefile::ConvertChannels(int32_t* s, int frames, int from, int to) {
             }
             memcpy(s + (size_t)i * to, outv, sizeof(int32_t) * to);
         }
+    } else {
+        // Any other widening: the file's channels first, the others silent, so the caller
+        // always gets the layout it asked for.
+        for (int i = frames - 1; i >= 0; i--) {
+            int32_t in[kMaxChannels];
+            memcpy(in, s + (size_t)i * from, sizeof(int32_t) * from);
+            for (int c = 0; c < to; c++) s[(size_t)i * to + c] = c < from ? in[c] : 0;
+        }
     }
-    // Any other widening keeps the file's layout.
 }
 
 WavBuf* readwavefile::GetBuf(int channels) {
@@ -385,9 +392,7 @@ WavBuf* readwavefile::GetBuf(int channels) {
         memset(area + (size_t)got * channels_, 0, sizeof(int32_t) * (kLevelBlock - got) * channels_);
         frames = kLevelBlock;
     }
-    int out = channels;
-    if (out == 0 || (out > channels_ && !(channels_ == 1 && out == 2))) out = channels_;
-    ConvertChannels(area, frames, channels_, out);
+    ConvertChannels(area, frames, channels_, channels);
     slot->frameCount = (unsigned)frames;
     slot->readOffset = 0;
     slot->state = 1;

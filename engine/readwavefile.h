@@ -57,8 +57,9 @@ public:
     void StopFile();
     // Positions the next chunk at this frame (clamped to the data); 0 ok, -1 when closed.
     int GoToSample(int64_t sample);
-    // The next chunk with `channels` channels (0: the file's own), or null when no file is
-    // open or the slot is still in use. The caller frees it by setting its state to 0.
+    // The next chunk with `channels` channels (0: the file's own; fewer are mixed down, more
+    // get the file's channels first and silence after), or null when no file is open or the
+    // slot is still in use. The caller frees it by setting its state to 0.
     WavBuf* GetBuf(int channels);
     // Computes the level bytes from the current position on; 0 ok, -1 nothing measured.
     int MakeLevels();
