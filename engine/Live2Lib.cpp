@@ -1,0 +1,650 @@
+// The engine core: life cycle of the engine's parts, option storage and the forwarding of calls
+// to the part that serves them. A part that does not exist answers with its neutral result.
+#include "Live2Lib.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+#include <cstdint>
+
+
+namespace {
+
+// Options that the core keeps so that parts created later receive them.
+bool OptionIsKept(int option)
+{
+    switch (option) {
+    case OPT_ANSWER_MODE:
+    case OPT_MONITOR_DELAY:
+    case OPT_IGNORED_10:
+    case OPT_SSRC_FILTER:
+    case OPT_LATENCY_WINDOW:
+    case OPT_CALL_LAST_CALLER:
+        return false;
+    default:
+        return option >= 0 && option < OPT_COUNT;
+    }
+}
+
+constexpr int kMaxSendDelay = 131071;
+
+int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int32_t* NewSampleBuffer()
+{
+    return new int32_t[kCoreBufferSamples]();
+}
+
+} // namespace
+
+int32_t dBToInt(double db)
+{
+    if (!(db >= -99.0))   // also catches NaN
+        return 0;
+    double v = std::pow(10.0, db / 20.0) * kUnityLevel;
+    // A level far above unity cannot be represented; hold it at the largest value.
+    if (v >= 2147483647.0)
+        return 2147483647;
+    return static_cast<int32_t>(v);
+}
+
+int TakeOwnProtocolPacket(const unsigned char* data, int length, OwnProtocolPeer* peer)
+{
+    if (data == nullptr || length < 12 || peer == nullptr)
+        return -1;
+    switch (data[1]) {
+    case 0x60: {                    // identity: the far end names itself
+        peer->identified = true;
+        if (length == 12 || data[12] == 0) {
+            uint32_t ssrc = (uint32_t(data[8]) << 24) | (uint32_t(data[9]) << 16) |
+                            (uint32_t(data[10]) << 8) | uint32_t(data[11]);
+            snprintf(peer->name, sizeof peer->name, "%u", ssrc);
+        } else {
+            int n = length - 12;
+            if (n > kFarNameSize - 1)
+                n = kFarNameSize - 1;
+            const unsigned char* text = data + 12;
+            const void* end = memchr(text, 0, static_cast<size_t>(n));
+            if (end != nullptr)
+                n = static_cast<int>(static_cast<const unsigned char*>(end) - text);
+            memcpy(peer->name, text, static_cast<size_t>(n));
+            peer->name[n] = 0;
+        }
+        return OWN_PACKET_IDENTITY;
+    }
+    case 0x61:                      // keep-alive: the far end is there, nothing to store
+        return OWN_PACKET_IDENTITY;
+    case 0x16:
+        return OWN_PACKET_STOP;
+    default:
+        peer->sending = true;
+        return OWN_PACKET_AUDIO;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and life cycle
+// ---------------------------------------------------------------------------------------------
+
+live2lib::live2lib()
+{
+    monitorRing = NewSampleBuffer();
+    returnRing = NewSampleBuffer();
+    inputRecord = NewSampleBuffer();
+    outputRecord = NewSampleBuffer();
+    playerBuffer = NewSampleBuffer();
+    playerConvBuffer = NewSampleBuffer();
+    decoderWork = NewSampleBuffer();
+    options[OPT_SIP_DNS_CACHE] = 1;
+    options[OPT_REINVITE_ANSWER] = 1;
+    options[OPT_LINK_REPORT] = 1;
+}
+
+live2lib::~live2lib()
+{
+    Exit();
+    StopEncoderThread();
+    delete[] monitorRing;
+    delete[] returnRing;
+    delete[] inputRecord;
+    delete[] outputRecord;
+    delete[] playerBuffer;
+    delete[] playerConvBuffer;
+    delete[] decoderWork;
+}
+
+int live2lib::Init(initlive* s)
+{
+    if (s == nullptr)
+        return -1;
+    setup = s;
+    sending = false;
+    setup->stateBits = 1;
+    statusText[0] = 0;
+    setup->statusText = statusText;
+
+    CopyStation();
+
+    DestroyReceiver();
+    CreateReceiver();
+
+    CreateOrExitEncoder();
+    DestroyPlayer();
+    DestroyStreamer();
+    DestroySipAgent();
+
+    HandEncoderOptions();
+    SetUpEncoder();
+    StartEncoderThread();
+
+    AllocateFraming();
+    ClearSampleBuffers(false);
+    ResetRings();
+    monitorDelay = setup->monitorDelayed != 0 ? setup->inputRate / 200 : 0;
+
+    ResetInputMeters();
+    ResetReturnMeters();
+    ResetLevels();
+
+    if (IsStreamingProtocol(setup->protocol))
+        CreateStreamer();
+    if (IsSipProtocol(setup->protocol)) {
+        CreateSipAgent();
+        HandSipOptions();
+    }
+    setup->stateBits = 1;
+    return 0;
+}
+
+int live2lib::ReInit()
+{
+    if (setup == nullptr)
+        return -1;
+    StopEncoderThread();
+    DestroyPlayer();
+    DestroyStreamer();
+    CreateOrExitEncoder();
+    ClearSampleBuffers(true);
+    HandEncoderOptions();
+    setup->stateBits = 1;
+    receiveTimeoutCounter = 0;
+    framingFill = 0;
+    SetUpEncoder();
+    StartEncoderThread();
+    AllocateFraming();
+    if (IsStreamingProtocol(setup->protocol))
+        CreateStreamer();
+    ResetRings();
+    ResetInputMeters();
+    ResetReturnMeters();
+    ReinitReceiverPayload();
+    if (sipAgent != nullptr)
+        return RebuildSipCallTarget();
+    return 0;
+}
+
+int live2lib::RestartEncoder()
+{
+    if (setup == nullptr)
+        return -1;
+    StopEncoderThread();
+    CreateOrExitEncoder();
+    memset(monitorRing, 0, sizeof(int32_t) * kCoreBufferSamples);
+    memset(inputRecord, 0, sizeof(int32_t) * kCoreBufferSamples);
+    memset(outputRecord, 0, sizeof(int32_t) * kCoreBufferSamples);
+    memset(playerBuffer, 0, sizeof(int32_t) * kCoreBufferSamples);
+    memset(decoderWork, 0, sizeof(int32_t) * kCoreBufferSamples);
+    framingFill = 0;
+    HandEncoderOptions();
+    SetUpEncoder();
+    receiveTimeoutCounter = 0;
+    AllocateFraming();
+    ResetInputMeters();
+    StartEncoderThread();
+    if (sipAgent != nullptr)
+        RebuildSipCallTarget();
+    return 0;
+}
+
+int live2lib::RestartDecoder()
+{
+    if (setup == nullptr)
+        return -1;
+    setup->stateBits = 1;
+    ReinitReceiverPayload();
+    ResetReturnMeters();
+    receiveTimeoutCounter = 0;
+    return 0;
+}
+
+void live2lib::Exit()
+{
+    delete[] framingBuffer;
+    framingBuffer = nullptr;
+    framingSamples = 0;
+    framingFill = 0;
+    DestroyPlayer();
+    DestroyReceiver();
+    StopEncoderThread();
+    DestroyEncoder();
+    DestroyStreamer();
+    DestroySipAgent();
+}
+
+// The station's fields go into the set-up record, then the lower bounds apply.
+void live2lib::CopyStation()
+{
+    StationProfile* p = setup->profile;
+    if (p != nullptr) {
+        setup->qos = p->QOS;
+        setup->framesPerPacket = p->Frames;
+        setup->farEncoderType = p->ReqCodec;
+        setup->farChannels = p->ReqChannels;
+        setup->farBitrate = p->ReqBitrate;
+        setup->farRate = p->ReqSampleRate;
+        setup->protocol = p->Protocol;
+        setup->server = p->Server;
+        setup->encoderType = p->Encoder;
+        setup->bitrate = p->Bitrate;
+        setup->channels = p->Mode < 0 ? 1 : p->Mode;
+        setup->ptime = p->ptime;
+        setup->opusCbr = p->OpusCbr;
+        setup->networkRate = p->SampleRate;
+        if (strncasecmp(p->User, "Default user", sizeof p->User) != 0) {
+            setup->password = p->Password;
+            setup->user = p->User;
+            if (setup->sipServer != nullptr)
+                setup->sipServer[0] = 0;
+            setup->displayName = nullptr;
+        }
+        setup->mount = p->Mount;
+        setup->description = p->Description;
+        setup->streamTitle = p->StreamTitle[0] != 0 ? p->StreamTitle : p->name;
+        setup->latency = StationLatencyWord(*p);
+        setup->mayahBitrate = p->CompBitrate;
+        setup->mayahCodec = p->CompCodec;
+        setup->mayahMode = p->CompMode;
+        setup->stunServer = p->StunServer;
+        setup->stationSdp = p->SdpExtra;
+    }
+    setup->farEncoderType = -1;
+    if (setup->networkRate < 1)
+        setup->networkRate = 48000;
+    if (setup->channels < 1)
+        setup->channels = 1;
+    if (setup->bitrate < 1)
+        setup->bitrate = 64000;
+}
+
+void live2lib::ClearSampleBuffers(bool keepPlayerConversion)
+{
+    int32_t* buffers[] = {monitorRing, returnRing, inputRecord, outputRecord,
+                          playerBuffer, playerConvBuffer, decoderWork};
+    for (int32_t* b : buffers) {
+        if (keepPlayerConversion && b == playerConvBuffer)
+            continue;
+        memset(b, 0, sizeof(int32_t) * kCoreBufferSamples);
+    }
+}
+
+void live2lib::ResetRings()
+{
+    monitorWrite = -1;
+    monitorRead = 0;
+    returnWrite = -1;
+    returnRead = 0;
+    returnLowWater = setup != nullptr ? setup->inputRate / 10 : 0;
+    for (WavBuf*& w : decodedQueue)
+        w = nullptr;
+    decodedWrite = 0;
+    decodedRead = 0;
+    decodedOffset = 0;
+}
+
+// One encoder frame of every channel, twice over, so a period may complete a frame and start the next.
+void live2lib::AllocateFraming()
+{
+    delete[] framingBuffer;
+    framingBuffer = nullptr;
+    framingSamples = 0;
+    framingFill = 0;
+    int64_t n = int64_t(setup->frameSize) * setup->channels * 2;
+    if (setup->frameSize > 0 && n > 0 && n <= kCoreBufferSamples * 8) {
+        framingSamples = static_cast<int>(n);
+        framingBuffer = new int32_t[framingSamples]();
+    }
+}
+
+void live2lib::ResetLevels()
+{
+    returnLevel[0] = returnLevel[1] = kUnityLevel;
+    recordLevel[0] = recordLevel[1] = kUnityLevel;
+    playLevel[0] = playLevel[1] = kUnityLevel;
+    cueLevel = kUnityLevel;
+    playSolo = true;
+    talkbackCounter = -1;
+    talkbackLimit = -1;
+    receiveTimeoutCounter = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+// ---------------------------------------------------------------------------------------------
+
+void live2lib::setOption(LibOption option, int value)
+{
+    int o = static_cast<int>(option);
+    if (o < 0 || o >= OPT_COUNT)
+        return;
+    if (o == OPT_SEND_DELAY && (value < 1 || value > kMaxSendDelay))
+        value = 0;
+    if (OptionIsKept(o))
+        options[o] = value;
+    switch (o) {
+    case OPT_MONITOR_DELAY:
+        if (setup != nullptr) {
+            int64_t frames = int64_t(value) * setup->inputRate / 1000;
+            // The delay can never reach past the monitor ring.
+            if (frames < 0)
+                frames = 0;
+            if (frames > kCoreBufferFrames - 1)
+                frames = kCoreBufferFrames - 1;
+            monitorDelay = static_cast<int>(frames);
+        }
+        break;
+    case OPT_SSRC_FILTER:
+        if (receiver != nullptr)
+            ssrcFilter = value;
+        break;
+    default:
+        break;
+    }
+}
+
+int live2lib::Option(int option) const
+{
+    return option >= 0 && option < OPT_COUNT ? options[option] : 0;
+}
+
+int live2lib::EncoderLinkReport() const
+{
+    return options[OPT_CLEAR_MODE] != 0 ? 0 : options[OPT_LINK_REPORT];
+}
+
+void live2lib::HandEncoderOptions()
+{
+    // The encoder side receives options 21, 13, 17 and 18 when it exists.
+}
+
+void live2lib::HandSipOptions()
+{
+    // The SIP agent receives options 0, 1, 2, 5, 6, 7, 11, 12 and 19, then the answer mode:
+    // 2 (symmetric) without a station or with a non-zero station answer mode, else 0.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts. Each is created and destroyed only here; an absent part stays null.
+// ---------------------------------------------------------------------------------------------
+
+void live2lib::CreateReceiver()
+{
+    ssrcFilter = 0;
+    farPeer = OwnProtocolPeer{};
+}
+
+void live2lib::DestroyReceiver() {}
+void live2lib::ReinitReceiverPayload() {}
+void live2lib::CreateOrExitEncoder() {}
+void live2lib::SetUpEncoder() {}
+void live2lib::DestroyEncoder() {}
+void live2lib::DestroyPlayer() { playing = false; }
+void live2lib::CreateStreamer() {}
+void live2lib::DestroyStreamer() {}
+void live2lib::CreateSipAgent() {}
+void live2lib::DestroySipAgent() {}
+int live2lib::RebuildSipCallTarget() { return -1; }
+void live2lib::StartEncoderThread() { encoderThreadRunning = false; }
+void live2lib::StopEncoderThread() { encoderThreadRunning = false; }
+void live2lib::ResetInputMeters() {}
+void live2lib::ResetReturnMeters() {}
+
+// ---------------------------------------------------------------------------------------------
+// Datagrams
+// ---------------------------------------------------------------------------------------------
+
+int live2lib::ReceiveUDP(unsigned char* data, int length)
+{
+    if (receiver == nullptr || data == nullptr || length < 12 || setup == nullptr)
+        return -1;
+    if (ssrcFilter != 0 && memcmp(data + 8, &setup->farSsrc, 4) != 0)
+        return 5;
+    if (setup->protocol == PROTO_VESK) {
+        int r = TakeOwnProtocolPacket(data, length, &farPeer);
+        if (r != OWN_PACKET_AUDIO)
+            return r;
+    }
+    // The packet store belongs to the receiver.
+    return -1;
+}
+
+int live2lib::ReceiveUDPV(unsigned char* data, int length)
+{
+    int64_t now = NowMs();
+    if (rateStartMs < 0)
+        rateStartMs = now;
+    if (length > 0)
+        rateBytes += length;
+    if (now - rateStartMs >= 1000) {
+        if (setup != nullptr)
+            setup->receiveRateKbit = static_cast<int32_t>(rateBytes / 125);
+        rateBytes = 0;
+        rateStartMs = now;
+    }
+    return ReceiveUDP(data, length);
+}
+
+int live2lib::GetCurrentJitterBuffer()
+{
+    return setup != nullptr ? static_cast<int>(setup->latency) : 0;
+}
+
+int live2lib::KeepAlive(int)
+{
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Audio. Until the input and output processing exist the engine passes silence.
+// ---------------------------------------------------------------------------------------------
+
+RecordBuffer* live2lib::ASIOAudioIn(int*, int frames, bool sendingNow)
+{
+    sending = sendingNow;
+    recordBuffer.reserved = 0;
+    recordBuffer.samples = inputRecord;
+    recordBuffer.channels = setup != nullptr ? setup->channels : 0;
+    recordBuffer.frames = 0;
+    (void)frames;
+    return &recordBuffer;
+}
+
+int* live2lib::ASIOAudioOut(int* samples, int frames)
+{
+    if (samples != nullptr && frames > 0 && setup != nullptr && setup->outputChannels > 0)
+        memset(samples, 0, sizeof(int) * size_t(frames) * size_t(setup->outputChannels));
+    return outputRecord;
+}
+
+int live2lib::ReceiveAudio(int*, int)
+{
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Levels and processing
+// ---------------------------------------------------------------------------------------------
+
+void live2lib::InitProcessing(InputEQ, double, double, OutputProcessing out)
+{
+    outputProcessing = out;
+}
+
+void live2lib::SetInputGain(double, double) {}
+
+void live2lib::SetCUELevel(double db)
+{
+    cueLevel = db < -199.0 ? -1 : dBToInt(db);
+}
+
+void live2lib::SetReturnLevel(double left, double right)
+{
+    returnLevel[0] = dBToInt(left);
+    returnLevel[1] = dBToInt(right);
+}
+
+void live2lib::SetRecordLevel(double left, double right)
+{
+    recordLevel[0] = dBToInt(left);
+    recordLevel[1] = dBToInt(right);
+}
+
+void live2lib::SetPlayLevel(double left, double right, bool solo)
+{
+    playLevel[0] = dBToInt(left);
+    playLevel[1] = dBToInt(right);
+    playSolo = solo;
+}
+
+void live2lib::SetTalkback(int state)
+{
+    if (state < 0) {
+        talkbackCounter = -1;
+        talkbackLimit = -1;
+    } else if (state > 0) {
+        talkbackCounter = 0;
+        talkbackLimit = 1;
+    } else {
+        int64_t minMs = setup != nullptr ? (setup->latency & 0xFFFF) : 0;
+        int64_t rate = setup != nullptr ? setup->outputRate : 0;
+        talkbackCounter = 1;
+        talkbackLimit = static_cast<int32_t>((minMs + 250) * rate / 1000);
+    }
+}
+
+// Meters show silence until the meters measure something.
+void live2lib::GetExtMicLevel(int* peaks, int* levels, int)
+{
+    for (int i = 0; i < 8; i++) {
+        if (levels != nullptr)
+            levels[i] = 79;
+        if (peaks != nullptr)
+            peaks[i] = 79;
+    }
+}
+
+void live2lib::GetExtUDPLevel(int* peaks, int* levels, int reader)
+{
+    GetExtMicLevel(peaks, levels, reader);
+}
+
+void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive)
+{
+    if (send != nullptr) {
+        send->jitterPercent = -1;
+        send->sequenceErrors = 0;
+    }
+    if (receive != nullptr && receiver == nullptr) {
+        receive->jitterPercent = -1;
+        receive->sequenceErrors = 0;
+    }
+}
+
+void live2lib::StartDTMFTone(int, int) {}
+
+// ---------------------------------------------------------------------------------------------
+// File player
+// ---------------------------------------------------------------------------------------------
+
+void live2lib::PlayInit(initplay)
+{
+    playing = false;
+}
+
+initplay* live2lib::PlayStatus()
+{
+    return nullptr;
+}
+
+void live2lib::PlayRun(bool run)
+{
+    playing = player != nullptr && run;
+}
+
+void live2lib::PlayAddBuf(WavBuf*) {}
+
+int live2lib::PlayCheck(bool)
+{
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calls and streams
+// ---------------------------------------------------------------------------------------------
+
+int live2lib::ConnectOn()
+{
+    if (setup == nullptr)
+        return -1;
+    int p = setup->protocol;
+    if (IsStreamingProtocol(p))
+        return -1;                  // no streaming client to start
+    if (IsSipProtocol(p))
+        return -1;                  // no SIP agent to place the call
+    if (p == PROTO_SRT_SEND || p == PROTO_SRT_RECEIVE)
+        return 0;
+    setup->sendAddress[0] = -1;
+    setup->sendAddress[1] = 0;
+    return 0;
+}
+
+void live2lib::ConnectOff() {}
+
+int live2lib::Register()
+{
+    return -1;
+}
+
+int live2lib::GetStatus(char* name, char* text, char* user)
+{
+    if (name != nullptr)
+        name[0] = 0;
+    if (text != nullptr)
+        text[0] = 0;
+    if (user != nullptr)
+        user[0] = 0;
+    return -1;
+}
+
+int live2lib::TakeCall()
+{
+    return -1;
+}
+
+void live2lib::CallOff() {}
+void live2lib::CallDecline() {}
+void live2lib::SetSubscriptionNames(char**, char**) {}
+
+int live2lib::getPresence(presence** records)
+{
+    if (records != nullptr)
+        *records = nullptr;
+    return 0;
+}
+
+void live2lib::setPresence(PresenceStatus) {}

@@ -1,0 +1,187 @@
+// The engine core behind livelib: owns the engine's parts and sample buffers, builds them from
+// the owner's set-up record and tears them down again. Takes no lock: the owner keeps audio
+// callbacks and datagrams away while Init, ReInit and Exit run.
+#pragma once
+
+#include <cstdint>
+
+#include "LiveLib.h"
+
+class liveudp;
+class livemic;
+class liveplay;
+class shoutlib;
+class NACIP;
+class Threads;
+
+// Samples in each of the core's sample buffers: 16384 frames of up to 8 channels.
+constexpr int kCoreBufferSamples = 131072;
+constexpr int kCoreBufferFrames = 16384;
+constexpr int kDecodedQueueSize = 32;
+constexpr int kStatusTextSize = 256;
+constexpr int kFarNameSize = 256;
+// Level settings in fixed point: 1.0 on the output side.
+constexpr int32_t kUnityLevel = 16777216;
+
+// dB to the output side's fixed point (2^24 = 1.0); 0 below -99 dB.
+int32_t dBToInt(double db);
+
+// What the own protocol's receiver knows about the far end.
+struct OwnProtocolPeer {
+    bool identified;                // an identity packet has arrived
+    bool sending;                   // audio has arrived
+    char name[kFarNameSize];        // from the identity packet, or its SSRC in decimal
+};
+
+// Results of TakeOwnProtocolPacket.
+enum : int {
+    OWN_PACKET_IDENTITY = 0,        // identity or keep-alive: answered 0, nothing stored
+    OWN_PACKET_STOP = 4,            // 0x16: answered 4, nothing stored
+    OWN_PACKET_AUDIO = -2,          // anything else: to be stored as audio
+};
+
+// Handles one datagram of the own protocol (at least 12 bytes) before the packet store sees it.
+int TakeOwnProtocolPacket(const unsigned char* data, int length, OwnProtocolPeer* peer);
+
+class live2lib {
+public:
+    live2lib();
+    ~live2lib();
+    live2lib(const live2lib&) = delete;
+    live2lib& operator=(const live2lib&) = delete;
+
+    int Init(initlive* setup);
+    int ReInit();
+    int RestartEncoder();
+    int RestartDecoder();
+    void Exit();
+
+    int ReceiveUDP(unsigned char* data, int length);
+    int ReceiveUDPV(unsigned char* data, int length);
+    int ReceiveAudio(int* samples, int frames);
+    RecordBuffer* ASIOAudioIn(int* samples, int frames, bool sending);
+    int* ASIOAudioOut(int* samples, int frames);
+    int GetCurrentJitterBuffer();
+    int KeepAlive(int mode);
+
+    void setOption(LibOption option, int value);
+    int Option(int option) const;
+    // Link report value the encoder receives: off while transparent media is on.
+    int EncoderLinkReport() const;
+
+    void InitProcessing(InputEQ eq, double left, double right, OutputProcessing out);
+    void SetInputGain(double left, double right);
+    void SetCUELevel(double db);
+    void SetReturnLevel(double left, double right);
+    void SetRecordLevel(double left, double right);
+    void SetPlayLevel(double left, double right, bool solo);
+    void SetTalkback(int state);
+    void GetExtMicLevel(int* peaks, int* levels, int reader);
+    void GetExtUDPLevel(int* peaks, int* levels, int reader);
+    void GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive);
+    void StartDTMFTone(int key, int ms);
+
+    void PlayInit(initplay play);
+    initplay* PlayStatus();
+    void PlayRun(bool run);
+    void PlayAddBuf(WavBuf* buffer);
+    int PlayCheck(bool peek);
+
+    int ConnectOn();
+    void ConnectOff();
+    int Register();
+    int GetStatus(char* name, char* text, char* user);
+    int TakeCall();
+    void CallOff();
+    void CallDecline();
+    void SetSubscriptionNames(char** names, char** second);
+    int getPresence(presence** records);
+    void setPresence(PresenceStatus state);
+
+    // Parts; each may be absent (null).
+    liveudp* receiver = nullptr;
+    livemic* encoder = nullptr;
+    liveplay* player = nullptr;
+    shoutlib* streamer = nullptr;
+    NACIP* sipAgent = nullptr;
+    Threads* encoderThread = nullptr;
+    bool encoderThreadRunning = false;
+
+    initlive* setup = nullptr;
+    char statusText[kStatusTextSize] = {};
+
+    // Framing of input audio into encoder frames.
+    int32_t* framingBuffer = nullptr;
+    int framingSamples = 0;
+    int framingFill = 0;
+
+    // The seven sample buffers, allocated once by the constructor.
+    int32_t* monitorRing = nullptr;
+    int32_t* returnRing = nullptr;
+    int32_t* inputRecord = nullptr;
+    int32_t* outputRecord = nullptr;
+    int32_t* playerBuffer = nullptr;
+    int32_t* playerConvBuffer = nullptr;
+    int32_t* decoderWork = nullptr;
+
+    int monitorWrite = -1;
+    int monitorRead = 0;
+    int monitorDelay = 0;           // frames
+    int returnWrite = -1;
+    int returnRead = 0;
+    int returnLowWater = 0;         // frames
+
+    WavBuf* decodedQueue[kDecodedQueueSize] = {};
+    int decodedWrite = 0;
+    int decodedRead = 0;
+    int decodedOffset = 0;
+
+    int options[OPT_COUNT] = {};
+    OutputProcessing outputProcessing = 0;
+    int ssrcFilter = 0;             // option 14; belongs to the current receiver
+
+    int32_t cueLevel = kUnityLevel; // -1: follow the return levels
+    int32_t returnLevel[2] = {kUnityLevel, kUnityLevel};
+    int32_t recordLevel[2] = {kUnityLevel, kUnityLevel};
+    int32_t playLevel[2] = {kUnityLevel, kUnityLevel};
+    bool playSolo = true;
+    bool playing = false;
+    int32_t talkbackCounter = -1;   // (-1, -1) is "off"
+    int32_t talkbackLimit = -1;
+    int32_t receiveTimeoutCounter = 0;
+    int32_t alertCounter = 0;
+    bool sending = false;
+
+    RecordBuffer recordBuffer = {};
+    OwnProtocolPeer farPeer = {};
+
+    // Received bytes for the receive-rate measurement of ReceiveUDPV.
+    int64_t rateBytes = 0;
+    int64_t rateStartMs = -1;
+
+private:
+    void CopyStation();
+    void ClearSampleBuffers(bool keepPlayerConversion);
+    void ResetRings();
+    void AllocateFraming();
+    void ResetLevels();
+    void HandEncoderOptions();
+    void HandSipOptions();
+
+    void CreateReceiver();
+    void DestroyReceiver();
+    void ReinitReceiverPayload();
+    void CreateOrExitEncoder();
+    void SetUpEncoder();
+    void DestroyEncoder();
+    void DestroyPlayer();
+    void CreateStreamer();
+    void DestroyStreamer();
+    void CreateSipAgent();
+    void DestroySipAgent();
+    int RebuildSipCallTarget();
+    void StartEncoderThread();
+    void StopEncoderThread();
+    void ResetInputMeters();
+    void ResetReturnMeters();
+};

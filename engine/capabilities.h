@@ -1,0 +1,18 @@
+// The vocabulary of codecs and protocols: encoder capability rows, the protocol list and the
+// bitrates each encoder offers. Constant data; the functions only select from it.
+#pragma once
+
+#include "LiveLib.h"
+
+// Room a caller of GetEncoderBitrates provides.
+constexpr int kMaxEncoderBitrates = 14;
+
+// The row of `encoderType` (0 to 33). `variant` is the set-up record's variantCode and does not
+// change the answer. A type outside 0 to 33 gets an empty row marked "NI" (not offered).
+const EncoderCapabilities* GetEncoderCapabilities(int encoderType, int variant);
+
+// The protocol list, ended by an entry with code -1 and an empty name.
+const ProtocolEntry* GetProtocols(int variant);
+
+// Fills `list` with the offered bitrates in bit/s, ended by 0; returns the count before the 0.
+int GetEncoderBitrates(int* list, int encoderType, int channels, int rate);
