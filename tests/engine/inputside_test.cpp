@@ -374,9 +374,9 @@ TEST(InputSide, TimeLimits) {
     e.setup.stateBits = 1;  // nothing received
     std::vector<int32_t> period(kPeriod * 2, 0);
     for (int p = 0; p < 480000 / kPeriod; ++p) core->ASIOAudioIn(period.data(), kPeriod, true);
-    EXPECT_FALSE(core->receiveTimedOut);  // exactly 480000 frames: not yet beyond
+    EXPECT_EQ(e.setup.stateBits & 7, 1);  // exactly 480000 frames: not yet beyond
     core->ASIOAudioIn(period.data(), kPeriod, true);
-    EXPECT_TRUE(core->receiveTimedOut);
+    EXPECT_EQ(e.setup.stateBits & 7, 4);  // the receiver's time-out state
     core->ASIOAudioIn(period.data(), kPeriod, false);
     EXPECT_EQ(core->receiveTimeoutCounter, 0);
 
