@@ -109,6 +109,11 @@ public:
     void MeasureAACBitrate(int bitsPerSecond);
     void SetDecoderInfo();
 
+    // The decode token: whoever holds it may order and decode packets. The audio thread and
+    // the worker only try; a test holds it to look at the store undisturbed.
+    bool TryDecodeToken();
+    void ReleaseDecodeToken();
+
     // Packet order (reader side).
     int GetOldestMsg() const;
     int RecMsg(unsigned char* buffer);
@@ -138,8 +143,6 @@ private:
     void TakeFillerRequests();
     void CheckJitter(int sequence);
     void WomDoneMsg();
-    bool TryDecodeToken();
-    void ReleaseDecodeToken();
     void ClearStoreAndHistory();
     void ResetDecodeState();
     void ResetWriterState();
