@@ -305,9 +305,10 @@ void liveudp::CheckDynamicPayload()
     std::memcpy(duration, m->constantDuration, 32);
     duration[32] = 0;
     if (strcasecmp(name, "mpeg4-generic") == 0) {
+        // Without a constant duration (many senders leave it out) the frames are AAC-LC's 1024.
         if (strcmp(duration, "2048") == 0)
             type = ENC_AAC_HE;
-        else if (strcmp(duration, "1024") == 0)
+        else if (strcmp(duration, "1024") == 0 || duration[0] == 0)
             type = ENC_AAC_LC;
         else if (strcmp(duration, "512") == 0 || strcmp(duration, "480") == 0)
             type = strncasecmp(m->config, "F8", 2) == 0 ? (ch > 2 ? ENC_AAC_ELD_SURR : ENC_AAC_ELD)
