@@ -100,7 +100,7 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
         // A one-channel stream fills both outputs.
         std::vector<double> x = channelOf32(out, rc.outputChannels, ch);
         EXPECT_NEAR(dominantFrequency(x, 48000), 1000.0, 3.0) << "channel " << ch;
-        const double level = Db(toneAmplitude(x, 48000, 1000.0));
+        const double level = Db(medianToneAmplitude(x, 48000, 1000.0, 4800));
         EXPECT_NEAR(level, -12.0, c.levelTolDb) << "channel " << ch;
     }
     EXPECT_EQ(q.missingPackets, 0);
