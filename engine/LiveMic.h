@@ -28,7 +28,7 @@ public:
     SCrypt scrambler;
 
     livemic() = default;
-    ~livemic() = default;
+    ~livemic() { Exit(); }
     livemic(const livemic&) = delete;
     livemic& operator=(const livemic&) = delete;
 

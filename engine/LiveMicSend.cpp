@@ -317,7 +317,8 @@ int livemic::SendRTPAudioMsg(const unsigned char* data, int length, int samples,
     s.pendingBytes += length;
     s.pendingSamples += samples;
     ++s.pendingFrames;
-    if (s.pendingFrames < fpp)
+    // Full, or a further frame of this size would not fit: the packet goes now.
+    if (s.pendingFrames < fpp && s.pendingBytes + length <= room)
         return 0;
     return PackPending(payloadType);
 }
