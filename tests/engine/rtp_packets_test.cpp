@@ -4,6 +4,7 @@
 // datagrams are taken from the send function.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,13 @@
 #include "codecs/fdkaacenclib.h"
 #include "helpers.h"
 #include "scrypt.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESK_COUNT_ALLOCATIONS 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 
 namespace {
 
@@ -595,4 +603,67 @@ TEST(RtpPackets, SpeechLowPassTaps)
     EXPECT_EQ(taps[14], int(std::trunc(expect1)));
     EXPECT_GT(taps[14], 0);
     EXPECT_LT(taps[13 + 13], 50);
+}
+
+#ifdef VESK_COUNT_ALLOCATIONS
+namespace {
+thread_local bool counting = false;
+std::atomic<int> allocations{0};
+void CountMalloc(const volatile void*, size_t)
+{
+    if (counting)
+        allocations++;
+}
+void IgnoreFree(const volatile void*) {}
+int datagrams = 0;
+int CountOnly(const unsigned char*, int length)
+{
+    ++datagrams;
+    return length;
+}
+}  // namespace
+#endif
+
+// Encoding and sending a frame allocates nothing, whatever the codec, the packing, the
+// extensions, time diversity or rate conversion; only the set-up does.
+TEST(RtpPackets, EncodingAFrameDoesNotAllocate)
+{
+#ifndef VESK_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
+#else
+    struct Case {
+        int type, channels, protocol, fpp, inputRate;
+    } cases[] = {
+        {ENC_G711_A, 1, PROTO_RTP, 1, 48000}, {ENC_G722, 1, PROTO_RTP, 3, 44100}, {ENC_L16, 2, PROTO_SIP, 2, 48000},
+        {ENC_L24, 2, PROTO_RTP, 1, 96000}, {ENC_ULCC, 2, PROTO_RTP, 1, 48000}, {ENC_ULCC24, 4, PROTO_RTP, 1, 48000},
+        {ENC_ULCC_S, 1, PROTO_RTP, 1, 48000}, {ENC_MP2, 2, PROTO_RTP, 1, 48000}, {ENC_OPUS_AUDIO, 2, PROTO_SIP, 1, 48000},
+        {ENC_L16, 1, PROTO_UDP, 1, 48000},
+    };
+    for (const Case& c : cases) {
+        Station st(c.type, c.channels, 48000, c.protocol);
+        st.s.inputRate = c.inputRate;
+        st.s.framesPerPacket = uint8_t(c.fpp);
+        st.s.keyText = "key";
+        st.s.stationNameText = "Name";
+        st.s.flagsOut[0] = 1;
+        st.mic->setOption(OPT_TIME_DIVERSITY, 60);
+        st.mic->SetSipPayloadType(96);
+        ASSERT_EQ(st.init(), 0) << c.type << st.status;
+        st.run(3);  // codec libraries may set up on their first frame
+        std::vector<int> frame(size_t(st.s.frameSize) * c.channels, 1 << 28);
+        std::vector<std::vector<int>> frames(20, frame);
+        st.s.sendDatagram = CountOnly;
+        datagrams = 0;
+        allocations = 0;
+        __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+        for (auto& f : frames) {
+            counting = true;
+            st.mic->ReceiveAudio(f.data());
+            counting = false;
+        }
+        __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+        EXPECT_EQ(allocations.load(), 0) << "encoder type " << c.type;
+        EXPECT_GT(datagrams, 0) << "encoder type " << c.type;
+    }
+#endif
 }
