@@ -105,6 +105,7 @@ private:
                     const uint16_t* auHeaders, int auCount);
     int WriteExtension(unsigned char* at);
     RtpExtension ChooseExtension() const;
+    int LinkReportMode() const { return enc.linkReport.load(std::memory_order_relaxed); }
     void Transmit(int length);
     void Deliver(const unsigned char* data, int length);
 

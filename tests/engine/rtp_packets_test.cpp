@@ -14,6 +14,7 @@
 #include "LiveMic.h"
 #include "codecs/fdkaacenclib.h"
 #include "helpers.h"
+#include "TestSupport.h"
 #include "scrypt.h"
 
 #if defined(__has_feature)
@@ -666,4 +667,146 @@ TEST(RtpPackets, EncodingAFrameDoesNotAllocate)
         EXPECT_GT(datagrams, 0) << "encoder type " << c.type;
     }
 #endif
+}
+
+// Layer II frames carry the rate and bitrate chosen from the station: the first table bitrate
+// that reaches the station's, the rate's own index, stereo or single channel.
+TEST(RtpPackets, LayerTwoHeaderFollowsTheStation)
+{
+    static const int full[15] = {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
+    static const int half[15] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    struct Case {
+        int type, channels, rate, bitrate;
+        int kbit;
+        bool lsf;
+        int mode;  // 0 stereo, 3 single channel
+    } cases[] = {
+        {ENC_MP2, 2, 48000, 64000, 64, false, 0},   {ENC_MP2, 1, 24000, 100000, 112, true, 3},
+        {ENC_MP2, 2, 44100, 256000, 256, false, 0}, {ENC_MP2, 1, 16000, 1000000, 160, true, 3},
+        {ENC_MP2, 2, 32000, 1, 32, false, 0},      {ENC_MP2_DM, 2, 48000, 192000, 192, false, 0},
+    };
+    for (const Case& c : cases) {
+        Station st(c.type, c.channels, c.rate);
+        st.s.bitrate = c.bitrate;
+        ASSERT_EQ(st.init(), 0) << st.status;
+        st.run(4);
+        ASSERT_GE(sent.size(), 3u);
+        const auto& p = sent[2];
+        const uint8_t* h = &p[AfterExtension(p) + 4];
+        ASSERT_EQ(h[0], 0xFF);
+        ASSERT_EQ(h[1] & 0xF6, 0xF4) << "Layer II";
+        EXPECT_EQ((h[1] & 0x08) == 0, c.lsf) << c.rate;
+        EXPECT_EQ((c.lsf ? half : full)[h[2] >> 4], c.kbit) << c.rate << " " << c.bitrate;
+        static const int rates1[3] = {44100, 48000, 32000}, rates2[3] = {22050, 24000, 16000};
+        EXPECT_EQ((c.lsf ? rates2 : rates1)[(h[2] >> 2) & 3], c.rate);
+        EXPECT_EQ(h[3] >> 6, c.mode) << c.type;
+    }
+}
+
+// The AAC profiles without an encoder here run on the adapter's stand-in: the configuration of
+// ELD under SIP reaches the status text, AAC-HE units under SIP share one AU-header section.
+TEST(RtpPackets, AacProfilesUnderSip)
+{
+    FdkAACEncSetFake(true);
+    struct Case {
+        int type, protocol;
+        bool ascInStatus;
+        int frameSize;
+    } cases[] = {
+        {ENC_AAC_ELD, PROTO_SIP, true, 480}, {ENC_AAC_ELD, PROTO_RTP, false, 512},
+        {ENC_AAC_ELDV2, PROTO_SC_SIP, true, 512}, {ENC_AAC_LD, PROTO_SIP, false, 480},
+        {ENC_AAC_LD, PROTO_RTP, false, 512}, {ENC_AAC_HE, PROTO_SIP, false, 2048},
+    };
+    for (const Case& c : cases) {
+        Station st(c.type, 2, 48000, c.protocol);
+        ASSERT_EQ(st.init(), 0) << c.type << st.status;
+        EXPECT_EQ(st.s.frameSize, c.frameSize) << c.type;
+        std::string status = st.status;
+        if (c.ascInStatus) {
+            unsigned char* asc = nullptr;
+            int n = FdkAACEncGetASC(&asc);
+            ASSERT_GT(n, 0);
+            std::string hex;
+            char b[3];
+            for (int i = 0; i < n; ++i) {
+                snprintf(b, sizeof b, "%02X", asc[i]);
+                hex += b;
+            }
+            EXPECT_EQ(status, hex) << c.type;
+        } else {
+            EXPECT_EQ(status, "") << c.type;
+        }
+    }
+    for (int type : {ENC_AAC_HE, ENC_AAC_HEV2}) {
+        Station st(type, 2, 48000, PROTO_SIP);
+        st.s.framesPerPacket = 2;
+        st.mic->SetSipPayloadType(96);
+        ASSERT_EQ(st.init(), 0) << st.status;
+        st.run(6);
+        ASSERT_EQ(sent.size(), 3u) << type;
+        for (const auto& p : sent) {
+            size_t at = AfterExtension(p);
+            EXPECT_EQ(p[at], 0);
+            EXPECT_EQ(p[at + 1], 32) << "two AU headers";
+            size_t a = size_t(p[at + 2] << 8 | p[at + 3]) >> 3, b = size_t(p[at + 4] << 8 | p[at + 5]) >> 3;
+            EXPECT_EQ(at + 6 + a + b, p.size());
+        }
+    }
+    FdkAACEncSetFake(false);
+}
+
+// The ULCC family's packets decode with the ULCC decoders to the tone that went in: the
+// 16-bit rounding, the per-channel encoders of ULCC-24 and the speech low-pass and decimation.
+TEST(RtpPackets, UlccPayloadsDecodeToTheTone)
+{
+    struct Case {
+        int type, channels, bits, decodeRate;
+        double minSnr;
+    } cases[] = {
+        {ENC_ULCC, 2, 16, 48000, 40}, {ENC_ULCC, 1, 16, 48000, 40}, {ENC_ULCC24, 2, 24, 48000, 40},
+        {ENC_ULCC24, 4, 24, 48000, 40}, {ENC_ULCC_S, 1, 16, 9600, 25},
+    };
+    for (const Case& c : cases) {
+        Station st(c.type, c.channels, 48000);
+        ASSERT_EQ(st.init(), 0) << st.status;
+        st.run(48000 / st.s.frameSize, 1000.0, 0.25);
+        ASSERT_FALSE(sent.empty());
+        const bool speech = c.type == ENC_ULCC_S;
+        const bool perChannel = c.type == ENC_ULCC24 && c.channels > 2;
+        const int streams = perChannel ? c.channels : 1;
+        const int streamChannels = perChannel ? 1 : c.channels;
+        std::vector<std::vector<double>> decoded(size_t(c.channels));
+        std::vector<ulccdecoder*> decoders;
+        for (int d = 0; d < streams; ++d)
+            decoders.push_back(speech ? ULCCSpchDecInit() : ULCCDecInit(streamChannels, c.bits));
+        for (const auto& p : sent) {
+            size_t at = AfterExtension(p) + 1;  // past the descriptor byte
+            const int bytes = int(p.size() - at) / streams;
+            for (int d = 0; d < streams; ++d) {
+                const uint8_t* data = &p[at + size_t(d * bytes)];
+                std::vector<int32_t> out32(size_t(ULCCDecodedSamples(bytes, decoders[size_t(d)])) + 16);
+                std::vector<int16_t> out16(out32.size());
+                int n;
+                if (c.bits == 24) {
+                    n = ULCC24Decode(data, out32.data(), bytes, decoders[size_t(d)]) * streamChannels;
+                    for (int i = 0; i < n; ++i)
+                        decoded[size_t(d + i % streamChannels)].push_back(out32[size_t(i)] / (16 * 8388608.0));  // 16 x the 24-bit scale
+                } else {
+                    n = speech ? ULCCSpchDecode(data, out16.data(), bytes, decoders[size_t(d)])
+                               : ULCCDecode(data, out16.data(), bytes, decoders[size_t(d)]) * streamChannels;
+                    for (int i = 0; i < n; ++i)
+                        decoded[size_t(i % streamChannels)].push_back(out16[size_t(i)] / 32768.0);
+                }
+            }
+        }
+        for (ulccdecoder* d : decoders)
+            ULCCDecExit(d);
+        for (int ch = 0; ch < c.channels; ++ch) {
+            std::vector<double> s(decoded[size_t(ch)].begin() + c.decodeRate / 4, decoded[size_t(ch)].end());
+            ASSERT_GT(s.size(), size_t(c.decodeRate / 2)) << c.type;
+            EXPECT_NEAR(vesktest::dominantFrequency(s, c.decodeRate), 1000.0, 3.0) << c.type << " ch " << ch;
+            EXPECT_NEAR(vesktest::rmsDbfs(s), 20 * std::log10(0.25), 1.5) << c.type << " ch " << ch;
+            EXPECT_GT(vesktest::snrDb(s, c.decodeRate, 1000.0), c.minSnr) << c.type << " ch " << ch;
+        }
+    }
 }

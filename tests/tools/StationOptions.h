@@ -98,6 +98,14 @@ inline bool ToInt(const char* text, int* out)
     return true;
 }
 
+inline bool WantsHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0)
+            return true;
+    return false;
+}
+
 // Parses argv; unknown options and bad values are errors. Returns false with a message.
 inline bool Parse(int argc, char** argv, Options* o, std::string* error)
 {

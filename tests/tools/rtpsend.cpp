@@ -125,11 +125,10 @@ void Usage()
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
-            Usage();
-            return 0;
-        }
+    if (stationopts::WantsHelp(argc, argv)) {
+        Usage();
+        return 0;
+    }
     stationopts::Options o;
     std::string error;
     if (!stationopts::Parse(argc, argv, &o, &error) || o.wav.empty() || o.port == 0) {
