@@ -97,8 +97,7 @@ class RtpInterop : public ::testing::TestWithParam<Case> {};
 TEST_P(RtpInterop, ReceiverDecodesTheTone)
 {
     const Case& c = GetParam();
-    if (!haveProgram(c.receiver == FFMPEG ? "ffmpeg" : "gst-launch-1.0"))
-        GTEST_SKIP() << "receiver not installed";
+    ASSERT_TRUE(haveProgram(c.receiver == FFMPEG ? "ffmpeg" : "gst-launch-1.0")) << "scripts/deps.sh test installs it";
     TempDir dir;
     const std::string wav = dir.file("tone.wav"), sdp = dir.file("stream.sdp"), out = dir.file("received.wav");
     ASSERT_TRUE(writeWav16(wav, sine16(c.wavRate, c.channels, kSeconds, kToneHz, kToneDb), c.wavRate, c.channels));
