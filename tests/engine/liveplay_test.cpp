@@ -1,0 +1,224 @@
+// Engine file player: plays a list exactly, ends after its silent tail, pauses and resumes
+// in place, converts the rate, and releases a chunk only when every active reader is done.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "LivePlay.h"
+#include "TestSupport.h"
+#include "WavFiles.h"
+
+using namespace vesktest;
+
+namespace {
+
+initlive deviceSetup(int rate, int outputChannels) {
+    initlive s;
+    memset(&s, 0, sizeof s);
+    s.inputRate = rate;
+    s.outputRate = rate;
+    s.outputChannels = outputChannels;
+    return s;
+}
+
+initplay playList(FileToPublish* files, int count, int rate, int channels) {
+    initplay p;
+    memset(&p, 0, sizeof p);
+    p.channels = channels;
+    p.sampleRate = rate;
+    p.fileCount = count;
+    p.files = files;
+    p.startItem = count > 1 ? -1 : 0;
+    p.startPosition = -1;
+    return p;
+}
+
+FileToPublish record(const std::string& path) {
+    FileToPublish f;
+    memset(&f, 0, sizeof f);
+    strcpy(f.path, path.c_str());
+    return f;
+}
+
+void freeRecord(FileToPublish& f) {
+    free(f.parts);
+    free(f.levels);
+    f.parts = nullptr;
+    f.levels = nullptr;
+}
+
+// Drives the player like the engine does: one tick per period, input side then output side.
+// Returns the output side's frames until playing ends (bounded).
+std::vector<int32_t> playToEnd(liveplay& p, int channels, bool withInput, int maxPeriods = 100000) {
+    std::vector<int32_t> out, in((size_t)256 * channels), frame((size_t)256 * channels);
+    for (int i = 0; i < maxPeriods; i++) {
+        if (p.CheckBuffers(false) == 0) break;
+        if (withInput) p.GetAudio(in.data(), 256, channels, 1);
+        EXPECT_EQ(256, p.GetAudio(frame.data(), 256, channels, 0));
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+// Equal rates: the output side receives the file exactly, then silence; playing ends after
+// two silent end steps; the channel count is converted as asked.
+TEST(LivePlay, PlaysTheListExactlyAndEnds) {
+    struct Case {
+        const char* name;
+        int fileChannels, askChannels;
+        bool withInput;
+    };
+    const Case cases[] = {{"mono to two", 1, 2, true},
+                          {"stereo", 2, 2, true},
+                          {"stereo to mono", 2, 1, false},
+                          {"stereo, output side only", 2, 2, false}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int frames = 40000;
+        std::vector<int16_t> s((size_t)frames * c.fileChannels);
+        for (size_t i = 0; i < s.size(); i++) s[i] = (int16_t)((i * 37) % 60000 - 30000);
+        std::string path = dir.file("a.wav");
+        ASSERT_TRUE(writeWav16(path, s, 48000, c.fileChannels));
+        FileToPublish f = record(path);
+        initlive setup = deviceSetup(48000, 1);
+        liveplay p;
+        p.Init(playList(&f, 1, 48000, 1), &setup);
+        ASSERT_TRUE(p.HasJob());
+        EXPECT_EQ(c.fileChannels, p.Channels());
+        p.Run(true);
+        auto out = playToEnd(p, c.askChannels, c.withInput);
+        ASSERT_GE(out.size(), (size_t)frames * c.askChannels);
+        for (int i = 0; i < frames; i++) {
+            for (int ch = 0; ch < c.askChannels; ch++) {
+                int32_t want;
+                if (c.fileChannels == c.askChannels) want = s[(size_t)i * c.fileChannels + ch] * 65536;
+                else if (c.fileChannels == 1) want = s[(size_t)i] * 65536;
+                else want = ((s[2 * (size_t)i] * 65536) >> 1) + ((s[2 * (size_t)i + 1] * 65536) >> 1);
+                ASSERT_EQ(want, out[(size_t)i * c.askChannels + ch]) << "frame " << i;
+            }
+        }
+        for (size_t i = (size_t)frames * c.askChannels; i < out.size(); i++) ASSERT_EQ(0, out[i]);
+        EXPECT_EQ(0, p.CheckBuffers(false));
+        initplay* st = p.Status();
+        ASSERT_TRUE(st);
+        EXPECT_EQ(frames, st->length);
+        EXPECT_EQ(frames, st->position);
+        freeRecord(f);
+    }
+}
+
+// A list without samples makes no job: nothing to play, no status.
+TEST(LivePlay, EmptyListHasNoJob) {
+    TempDir dir;
+    std::string bad = dir.file("bad.wav");
+    ASSERT_TRUE(RiffBuilder().fmt(1, 1, 48000, 16).chunk("data", {}).write(bad));
+    FileToPublish f = record(bad);
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(&f, 1, 48000, 2), &setup);
+    EXPECT_FALSE(p.HasJob());
+    EXPECT_EQ(nullptr, p.Status());
+    EXPECT_EQ(0, p.CheckBuffers(false));
+    p.Init(playList(nullptr, 0, 48000, 2), &setup);
+    EXPECT_EQ(nullptr, p.Status());
+    freeRecord(f);
+}
+
+// Pausing takes nothing from the queue; resuming continues at the same sample.
+TEST(LivePlay, PauseAndResumeContinueInPlace) {
+    TempDir dir;
+    std::vector<int16_t> s(20000);
+    for (size_t i = 0; i < s.size(); i++) s[i] = (int16_t)(i + 1);
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, s, 48000, 1));
+    FileToPublish f = record(path);
+    initlive setup = deviceSetup(48000, 1);
+    liveplay p;
+    p.Init(playList(&f, 1, 48000, 1), &setup);
+    p.Run(true);
+    std::vector<int32_t> got, frame(256, 7);
+    for (int i = 0; i < 10; i++) {
+        p.CheckBuffers(false);
+        p.GetAudio(frame.data(), 256, 1, 0);
+        got.insert(got.end(), frame.begin(), frame.end());
+    }
+    p.Run(false);
+    std::fill(frame.begin(), frame.end(), 7);
+    EXPECT_EQ(0, p.GetAudio(frame.data(), 256, 1, 0));
+    EXPECT_EQ(7, frame[0]) << "a paused player leaves the buffer alone";
+    p.Run(true);
+    for (int i = 0; i < 10; i++) {
+        p.CheckBuffers(false);
+        p.GetAudio(frame.data(), 256, 1, 0);
+        got.insert(got.end(), frame.begin(), frame.end());
+    }
+    for (size_t i = 0; i < got.size(); i++) ASSERT_EQ((int32_t)(i + 1) * 65536, got[i]) << i;
+    EXPECT_EQ(20 * 256, p.PlayedFrames());
+    freeRecord(f);
+}
+
+// Files at 44100 Hz on a 48000 Hz device: each reader converts, the tone keeps its pitch
+// and the played length grows by the rate ratio.
+TEST(LivePlay, ConvertsTheRatePerReader) {
+    TempDir dir;
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, sine16(44100, 2, 1.0, 1000, -10), 44100, 2));
+    FileToPublish f = record(path);
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(&f, 1, 44100, 2), &setup);
+    p.Run(true);
+    auto out = playToEnd(p, 2, true);
+    size_t last = 0;
+    for (size_t i = 0; i < out.size(); i++)
+        if (std::abs(out[i]) > (1 << 20)) last = i;
+    EXPECT_NEAR(48000.0, (double)last / 2, 64.0);
+    std::vector<int16_t> s16(out.size());
+    for (size_t i = 0; i < out.size(); i++) s16[i] = (int16_t)(out[i] >> 16);
+    auto left = channelOf(s16, 2, 0);
+    std::vector<double> mid(left.begin() + 4000, left.begin() + 44000);
+    EXPECT_NEAR(1000.0, dominantFrequency(mid, 48000), 0.5);
+    EXPECT_NEAR(-10.0, rmsDbfs(mid), 0.3);
+    freeRecord(f);
+}
+
+// A chunk is released only after every active reader has finished it; a reader that stops
+// reading no longer holds chunks back.
+TEST(LivePlay, ReleasesAChunkOnlyWhenEveryActiveReaderIsDone) {
+    initlive setup = deviceSetup(48000, 1);
+    liveplay p;
+    p.Init(playList(nullptr, 0, 48000, 1), &setup);
+    std::vector<int32_t> a(512, 1), b(512, 2), c(512, 3);
+    WavBuf ba, bb, bc;
+    for (WavBuf* w : {&ba, &bb, &bc}) {
+        w->state = 0;
+        w->frameCount = 512;
+        w->readOffset = 0;
+    }
+    ba.samples = a.data();
+    bb.samples = b.data();
+    bc.samples = c.data();
+    p.AddBuf(&ba);
+    p.AddBuf(&bb);
+    p.AddBuf(&bc);
+    EXPECT_EQ(1u, ba.state.load());
+    p.Run(true);
+    std::vector<int32_t> out(512);
+    p.GetAudio(out.data(), 256, 1, 1);  // input side half way through the first chunk
+    p.GetAudio(out.data(), 512, 1, 0);  // output side finishes it
+    EXPECT_EQ(1, out[511]);
+    EXPECT_EQ(1u, ba.state.load()) << "the input side still reads it";
+    p.GetAudio(out.data(), 256, 1, 1);
+    EXPECT_EQ(1, out[255]);
+    EXPECT_EQ(0u, ba.state.load());
+    // The input side goes quiet; the output side alone now releases what it finishes.
+    for (int i = 0; i < liveplay::kIdlePeriods + 2; i++) p.GetAudio(out.data(), 64, 1, 0);
+    EXPECT_EQ(0u, bb.state.load());
+    EXPECT_EQ(1u, bc.state.load());
+    // The input side comes back where the output side is, not at its old position.
+    p.GetAudio(out.data(), 8, 1, 1);
+    EXPECT_EQ(3, out[0]);
+}
