@@ -33,20 +33,6 @@ initplay playList(FileToPublish* files, int count, int rate, int channels) {
     return p;
 }
 
-FileToPublish record(const std::string& path) {
-    FileToPublish f;
-    memset(&f, 0, sizeof f);
-    strcpy(f.path, path.c_str());
-    return f;
-}
-
-void freeRecord(FileToPublish& f) {
-    free(f.parts);
-    free(f.levels);
-    f.parts = nullptr;
-    f.levels = nullptr;
-}
-
 // Drives the player like the engine does: one tick per period, input side then output side.
 // Returns the output side's frames until playing ends (bounded).
 std::vector<int32_t> playToEnd(liveplay& p, int channels, bool withInput, int maxPeriods = 100000) {
@@ -82,7 +68,7 @@ TEST(LivePlay, PlaysTheListExactlyAndEnds) {
         for (size_t i = 0; i < s.size(); i++) s[i] = (int16_t)((i * 37) % 60000 - 30000);
         std::string path = dir.file("a.wav");
         ASSERT_TRUE(writeWav16(path, s, 48000, c.fileChannels));
-        FileToPublish f = record(path);
+        FileToPublish f = fileRecord(path);
         initlive setup = deviceSetup(48000, 1);
         liveplay p;
         p.Init(playList(&f, 1, 48000, 1), &setup);
@@ -106,7 +92,7 @@ TEST(LivePlay, PlaysTheListExactlyAndEnds) {
         ASSERT_TRUE(st);
         EXPECT_EQ(frames, st->length);
         EXPECT_EQ(frames, st->position);
-        freeRecord(f);
+        freeRecords(&f, 1);
     }
 }
 
@@ -115,7 +101,7 @@ TEST(LivePlay, EmptyListHasNoJob) {
     TempDir dir;
     std::string bad = dir.file("bad.wav");
     ASSERT_TRUE(RiffBuilder().fmt(1, 1, 48000, 16).chunk("data", {}).write(bad));
-    FileToPublish f = record(bad);
+    FileToPublish f = fileRecord(bad);
     initlive setup = deviceSetup(48000, 2);
     liveplay p;
     p.Init(playList(&f, 1, 48000, 2), &setup);
@@ -124,7 +110,7 @@ TEST(LivePlay, EmptyListHasNoJob) {
     EXPECT_EQ(0, p.CheckBuffers(false));
     p.Init(playList(nullptr, 0, 48000, 2), &setup);
     EXPECT_EQ(nullptr, p.Status());
-    freeRecord(f);
+    freeRecords(&f, 1);
 }
 
 // Pausing takes nothing from the queue; resuming continues at the same sample.
@@ -134,7 +120,7 @@ TEST(LivePlay, PauseAndResumeContinueInPlace) {
     for (size_t i = 0; i < s.size(); i++) s[i] = (int16_t)(i + 1);
     std::string path = dir.file("a.wav");
     ASSERT_TRUE(writeWav16(path, s, 48000, 1));
-    FileToPublish f = record(path);
+    FileToPublish f = fileRecord(path);
     initlive setup = deviceSetup(48000, 1);
     liveplay p;
     p.Init(playList(&f, 1, 48000, 1), &setup);
@@ -157,7 +143,7 @@ TEST(LivePlay, PauseAndResumeContinueInPlace) {
     }
     for (size_t i = 0; i < got.size(); i++) ASSERT_EQ((int32_t)(i + 1) * 65536, got[i]) << i;
     EXPECT_EQ(20 * 256, p.PlayedFrames());
-    freeRecord(f);
+    freeRecords(&f, 1);
 }
 
 // Files at 44100 Hz on a 48000 Hz device: each reader converts, the tone keeps its pitch
@@ -166,7 +152,7 @@ TEST(LivePlay, ConvertsTheRatePerReader) {
     TempDir dir;
     std::string path = dir.file("a.wav");
     ASSERT_TRUE(writeWav16(path, sine16(44100, 2, 1.0, 1000, -10), 44100, 2));
-    FileToPublish f = record(path);
+    FileToPublish f = fileRecord(path);
     initlive setup = deviceSetup(48000, 2);
     liveplay p;
     p.Init(playList(&f, 1, 44100, 2), &setup);
@@ -182,7 +168,7 @@ TEST(LivePlay, ConvertsTheRatePerReader) {
     std::vector<double> mid(left.begin() + 4000, left.begin() + 44000);
     EXPECT_NEAR(1000.0, dominantFrequency(mid, 48000), 0.5);
     EXPECT_NEAR(-10.0, rmsDbfs(mid), 0.3);
-    freeRecord(f);
+    freeRecords(&f, 1);
 }
 
 // A chunk is released only after every active reader has finished it; a reader that stops

@@ -28,13 +28,6 @@ initpublish mp2Job(FileToPublish* f, int outputKind, int rate, int bitrate) {
     return j;
 }
 
-FileToPublish record(const std::string& path) {
-    FileToPublish f;
-    memset(&f, 0, sizeof f);
-    strcpy(f.path, path.c_str());
-    return f;
-}
-
 }  // namespace
 
 // Bare Layer II streams at every rate the encoder takes, from sources at other rates too.
@@ -52,7 +45,7 @@ TEST(PublishMp2, BareStreamsDecodeCleanly) {
         SCOPED_TRACE(std::to_string(c.inRate) + " -> " + std::to_string(c.outRate));
         std::string in = dir.file("in.wav"), out = dir.file("out.mp2");
         ASSERT_TRUE(writeWav16(in, sine16(c.inRate, c.channels, 2.0, 1000, -12), c.inRate, c.channels));
-        FileToPublish f = record(in);
+        FileToPublish f = fileRecord(in);
         initpublish job = mp2Job(&f, 0, c.outRate, c.bitrate);
         {
             filepublish fp(&job);
@@ -79,8 +72,7 @@ TEST(PublishMp2, BareStreamsDecodeCleanly) {
         std::vector<double> mid(ch0.begin() + c.outRate / 4, ch0.begin() + c.outRate * 7 / 4);
         EXPECT_NEAR(1000.0, dominantFrequency(mid, c.outRate), 2.0);
         EXPECT_NEAR(-12.0, rmsDbfs(mid), 1.0);
-        free(f.parts);
-        free(f.levels);
+        freeRecords(&f, 1);
     }
 }
 
@@ -90,7 +82,7 @@ TEST(PublishMp2, BroadcastWaveLayout) {
     TempDir dir;
     std::string in = dir.file("in.wav"), out = dir.file("out.bwf");
     ASSERT_TRUE(writeWav16(in, sine16(44100, 2, 3.0, 440, -12), 44100, 2));
-    FileToPublish f = record(in);
+    FileToPublish f = fileRecord(in);
     initpublish job = mp2Job(&f, 1, 48000, 256000);
     job.description = "News item";
     job.originator = "Desk";
@@ -141,8 +133,7 @@ TEST(PublishMp2, BroadcastWaveLayout) {
     std::vector<int16_t> pcm;
     ASSERT_TRUE(ffmpegDecode(out, 48000, 2, &pcm));
     EXPECT_EQ((size_t)frames * 1152 * 2, pcm.size());
-    free(f.parts);
-    free(f.levels);
+    freeRecords(&f, 1);
 }
 
 // The one Layer II encoder of the process: a render is refused while the live side holds
@@ -151,7 +142,7 @@ TEST(PublishMp2, NeverSharesTheEncoderWithTheLiveStream) {
     TempDir dir;
     std::string in = dir.file("in.wav");
     ASSERT_TRUE(writeWav16(in, sine16(48000, 1, 0.5, 1000, -12), 48000, 1));
-    FileToPublish f = record(in);
+    FileToPublish f = fileRecord(in);
     ASSERT_TRUE(publish::ClaimLayerII(publish::kLayerIILive));
     {
         initpublish job = mp2Job(&f, 0, 48000, 128000);
@@ -179,6 +170,5 @@ TEST(PublishMp2, NeverSharesTheEncoderWithTheLiveStream) {
         filepublish fp(&job);
         EXPECT_EQ(publish::kErrFormat, job.errorCode);
     }
-    free(f.parts);
-    free(f.levels);
+    freeRecords(&f, 1);
 }

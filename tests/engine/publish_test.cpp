@@ -34,22 +34,6 @@ initpublish makeJob(FileToPublish* files, int count, int codec, int outputRate) 
     return j;
 }
 
-FileToPublish fileRecord(const std::string& path) {
-    FileToPublish f;
-    memset(&f, 0, sizeof f);
-    strcpy(f.path, path.c_str());
-    return f;
-}
-
-void freeRecords(FileToPublish* files, int count) {
-    for (int i = 0; i < count; i++) {
-        free(files[i].parts);
-        free(files[i].levels);
-        files[i].parts = nullptr;
-        files[i].levels = nullptr;
-    }
-}
-
 // All plain samples of a codec-34 job.
 std::vector<int32_t> renderPlain(initpublish* job, bool levels = false, publish** keep = nullptr) {
     publish* p = new publish(job);
