@@ -430,7 +430,8 @@ unsigned char* publish::GetHeaderForFiles(int* length, char* extension, bool wit
 unsigned char* publish::GetHeader(int* length, char* extension, bool withLevels) {
     *length = 0;
     if (!usable_) return nullptr;
-    const int64_t levelChunk = withLevels && levelCount_ > 0 ? levelCount_ * channels_ + 128 : 0;
+    const int64_t values = levelCount_ * channels_;
+    const int64_t levelChunk = withLevels && levelCount_ > 0 ? values + 128 + (values & 1) : 0;
     if (job_.outputKind == 1) {
         if (extension) strcpy(extension, ".bwf");
         headerCopy_ = bwfHeader_;
@@ -612,7 +613,9 @@ unsigned char* publish::GetLastChunks(int* length) {
     *length = 0;
     if (levelCount_ == 0 || levels_.empty()) return nullptr;
     readwavefile::PutLevlHeader(levels_.data(), channels_, (uint32_t)levelCount_);
-    *length = (int)(levelCount_ * channels_ + readwavefile::kLevlHeader);
+    const int64_t values = levelCount_ * channels_;
+    levels_[(size_t)(readwavefile::kLevlHeader + values)] = 0;  // pad byte after an odd body
+    *length = (int)(values + readwavefile::kLevlHeader + (values & 1));
     return levels_.data();
 }
 

@@ -98,6 +98,7 @@ TEST(Publish, PcmRendersReadByFfprobeAndSox) {
         EXPECT_EQ(c.frames, soxSamples(out));
         const auto bytes = readFile(out);
         EXPECT_EQ(bytes.size() - 8, le32(bytes, 4));
+        EXPECT_EQ(0u, bytes.size() & 1) << "every odd chunk is followed by its pad byte";
         readwavefile back(out.c_str());
         EXPECT_EQ(0, back.errorCode());
         EXPECT_EQ(c.frames, back.length());

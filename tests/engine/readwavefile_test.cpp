@@ -229,7 +229,8 @@ TEST(ReadWaveFile, EmptyLevelChunkAndOddFileLength) {
     ASSERT_EQ(0, r.errorCode());
     EXPECT_EQ(1, r.levelCount());
     const auto after = readFile(p);
-    ASSERT_EQ(before.size() + 1 + 128 + 1, after.size());
+    ASSERT_EQ(before.size() + 1 + 128 + 1 + 1, after.size()) << "pad, header, one value, pad";
+    EXPECT_EQ(0, after.back());
     EXPECT_EQ(0, after[before.size()]);
     EXPECT_EQ(0, memcmp(&after[before.size() + 1], "levl", 4));
     EXPECT_EQ(after.size() - 8, le32(after, 4));
