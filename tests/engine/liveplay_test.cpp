@@ -208,3 +208,29 @@ TEST(LivePlay, ReleasesAChunkOnlyWhenEveryActiveReaderIsDone) {
     p.GetAudio(out.data(), 8, 1, 1);
     EXPECT_EQ(3, out[0]);
 }
+
+// Through the engine facade: no player before the first PlayInit, a status while a job
+// runs, chunks queued ahead, and the player destroyed with the engine.
+TEST(LivePlay, FacadeDrivesThePlayer) {
+    TempDir dir;
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, std::vector<int16_t>(3000 * 2, 100), 48000, 2));
+    initlive setup = deviceSetup(48000, 2);
+    setup.inputChannels = 2;
+    setup.variantCode = 37;
+    livelib lib;
+    ASSERT_EQ(0, lib.Init(&setup));
+    EXPECT_EQ(nullptr, lib.PlayStatus());
+    EXPECT_EQ(0, lib.PlayCheck(false));
+    FileToPublish f = fileRecord(path);
+    lib.PlayInit(playList(&f, 1, 48000, 2));
+    initplay* st = lib.PlayStatus();
+    ASSERT_TRUE(st);
+    EXPECT_EQ(3000, st->length);
+    lib.PlayRun(true);
+    EXPECT_EQ(1, lib.PlayCheck(false)) << "two chunks are queued ahead";
+    EXPECT_EQ(1, lib.PlayCheck(true));
+    lib.Exit();
+    EXPECT_EQ(nullptr, lib.PlayStatus()) << "the player goes with the engine";
+    freeRecords(&f, 1);
+}
