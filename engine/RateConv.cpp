@@ -115,7 +115,8 @@ inline int32_t finish(int64_t acc) {
 // "as much as the caller promised") no longer covers the filter's reach. Returns the frames
 // produced; *consumed gets the input frames consumed.
 template <int CH>
-int convert(const int* in, int* out, int outFrames, int inFrames, srcconvinst* s, int channels, int* consumed) {
+__attribute__((always_inline)) inline int convert(const int* in, int* out, int outFrames, int inFrames, srcconvinst* s,
+                                                  int channels, int* consumed) {
     const int ch = CH > 0 ? CH : channels;
     const int taps = s->taps;
     const int adv = s->inStep / s->outStep, rem = s->inStep % s->outStep;
@@ -145,6 +146,40 @@ int convert(const int* in, int* out, int outFrames, int inFrames, srcconvinst* s
     return n;
 }
 
+// The kernel once for the baseline processor and once for processors with AVX2, where the
+// compiler runs the 64-bit multiply-accumulates four at a time; the loader picks one. Not under
+// ThreadSanitizer: its runtime is not ready when the loader runs the selection.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VESK_NO_CLONES 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VESK_NO_CLONES) && !defined(__SANITIZE_THREAD__)
+#define VESK_SRC_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VESK_SRC_CLONES
+#endif
+
+VESK_SRC_CLONES int convertMono(const int* in, int* out, int outFrames, int inFrames, srcconvinst* s, int* consumed) {
+    return convert<1>(in, out, outFrames, inFrames, s, 1, consumed);
+}
+
+VESK_SRC_CLONES int convertStereo(const int* in, int* out, int outFrames, int inFrames, srcconvinst* s, int* consumed) {
+    return convert<2>(in, out, outFrames, inFrames, s, 2, consumed);
+}
+
+VESK_SRC_CLONES int convertAny(const int* in, int* out, int outFrames, int inFrames, srcconvinst* s, int channels,
+                               int* consumed) {
+    return convert<0>(in, out, outFrames, inFrames, s, channels, consumed);
+}
+
+template <int CH>
+int dispatch(const int* in, int* out, int outFrames, int inFrames, srcconvinst* s, int channels, int* consumed) {
+    if (CH == 1) return convertMono(in, out, outFrames, inFrames, s, consumed);
+    if (CH == 2) return convertStereo(in, out, outFrames, inFrames, s, consumed);
+    return convertAny(in, out, outFrames, inFrames, s, channels, consumed);
+}
+
 bool usable(const srcconvinst* s, const int* in, const int* out, int frames, int channels) {
     return s != nullptr && s->inRate > 0 && in != nullptr && out != nullptr && frames >= 0 && channels >= 1 &&
            channels <= SRC_MAX_CHANNELS;
@@ -154,7 +189,7 @@ template <int CH>
 int uni(const int* in, int* out, int outFrames, srcconvinst* s, int channels) {
     if (!usable(s, in, out, outFrames, channels)) return -1;
     int consumed = 0;
-    convert<CH>(in, out, outFrames, -1, s, channels, &consumed);
+    dispatch<CH>(in, out, outFrames, -1, s, channels, &consumed);
     return consumed;
 }
 
@@ -163,7 +198,7 @@ int down(const int* in, int* out, int inFrames, int* outCount, srcconvinst* s, i
     if (outCount != nullptr) *outCount = 0;
     if (outCount == nullptr || !usable(s, in, out, inFrames, channels)) return -1;
     int consumed = 0;
-    *outCount = convert<CH>(in, out, SRCOutputMax(s, inFrames), inFrames, s, channels, &consumed);
+    *outCount = dispatch<CH>(in, out, SRCOutputMax(s, inFrames), inFrames, s, channels, &consumed);
     return consumed;
 }
 

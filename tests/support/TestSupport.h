@@ -63,6 +63,12 @@ double dominantFrequency(const std::vector<double>& samples, int rate);
 // Ratio in dB of the power at `frequency` (+-2 bins) against everything else.
 double snrDb(const std::vector<double>& samples, int rate, double frequency);
 
+// Channel `channel` of interleaved 32-bit samples, scaled so that full scale is 1.0.
+std::vector<double> channelOf32(const std::vector<int32_t>& interleaved, int channels, int channel);
+// Amplitude (full scale 1.0 for normalised input) of the component at `hz`, measured with a
+// Blackman-Harris window, so tones further than a few bins away leak in below -92 dB.
+double toneAmplitude(const std::vector<double>& samples, int rate, double hz);
+
 // Synthetic signals: interleaved 16-bit, the same tone on every channel unless toneHz differs.
 std::vector<int16_t> sine16(int rate, int channels, double seconds, double hz, double dbfs);
 std::vector<int32_t> sine32(int rate, int channels, double seconds, double hz, double dbfs);
