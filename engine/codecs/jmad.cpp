@@ -166,6 +166,7 @@ int MPDecoder::decodeLocked(short* out) {
             mad_synth_frame(&state_->synth, &f);
             const mad_pcm& pcm = state_->synth.pcm;
             const int channels = pcm.channels == 2 ? 2 : 1;
+            lastChannels = channels;
             for (int i = 0; i < pcm.length && i < 1152; ++i)
                 for (int ch = 0; ch < channels; ++ch) out[i * channels + ch] = toShort(pcm.samples[ch][i]);
             frames_.fetch_add(1, std::memory_order_relaxed);

@@ -60,6 +60,7 @@ public:
     int emphasis = 0;
     bool crc = false;
     int sampleRate = 48000;
+    int lastChannels = 0;  // channels of the last decoded frame
 
 private:
     bool headerOk(const unsigned char* h) const;

@@ -29,11 +29,11 @@ void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out) {
         h[m] = h[m + 512] = pcm[j];
     }
     const int16_t* x = h + pos;
-    int64_t y[64];
-    for (int i = 0; i < 64; ++i) {
-        int64_t sum = 0;
-        for (int j = 0; j < 512; j += 64) sum += (int64_t)enwindowi[i + j] * x[i + j];
-        y[i] = sum;
+    int64_t y[64] = {0};
+    for (int j = 0; j < 512; j += 64) {
+        const int32_t* c = enwindowi + j;
+        const int16_t* xs = x + j;
+        for (int i = 0; i < 64; ++i) y[i] += (int64_t)c[i] * xs[i];
     }
     // Fold the 64 sums onto the 32 cosine arguments n of cos((2k+1) n pi / 64).
     int64_t a[32];

@@ -8,6 +8,7 @@
 
 #include "Mp2Support.h"
 #include "TestSupport.h"
+#include "capabilities.h"
 #include "encode_new.h"
 #include "jmain.h"
 #include "psycho_1.h"
@@ -102,6 +103,20 @@ std::string comboName(const ::testing::TestParamInfo<Combo>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layer2, EveryOfferedCombo, ::testing::ValuesIn(offeredCombos()), comboName);
+
+TEST(Layer2Encoder, OfferMatchesTheBitrateTable) {
+    // The combinations above, written from the offer's text, against the engine's table.
+    const auto combos = offeredCombos();
+    for (int channels : {1, 2})
+        for (int rate : {16000, 24000, 32000, 44100, 48000}) {
+            int list[16] = {0};
+            const int n = GetEncoderBitrates(list, 0, channels, rate);
+            std::vector<int> expected;
+            for (const Combo& c : combos)
+                if (c.rate == rate && c.channels == channels) expected.push_back(c.kbps * 1000);
+            EXPECT_EQ(std::vector<int>(list, list + n), expected) << channels << " ch " << rate << " Hz";
+        }
+}
 
 // Frame sizes, header fields and the one-frame-late hand-over.
 std::vector<std::vector<uint8_t>> deliveries;
