@@ -49,12 +49,17 @@ TEST(LivePlayThreads, TickAndAudioThreadShareTheQueue) {
     });
     std::vector<int32_t> in, out;
     std::vector<int32_t> a(512), b(512);
-    // The audio thread: faster than real time, but never ahead of the queue for long.
-    for (int period = 0; period < frames / 256 + 400 && !ended.load(); period++) {
+    // The audio thread: faster than real time. It keeps reading until the tick has seen the
+    // end and the queue has run dry, however slowly a loaded machine lets the tick run.
+    int quiet = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (quiet < 400 && std::chrono::steady_clock::now() < deadline) {
         p.GetAudio(a.data(), 256, 2, 1);
         p.GetAudio(b.data(), 256, 2, 0);
         in.insert(in.end(), a.begin(), a.end());
         out.insert(out.end(), b.begin(), b.end());
+        const bool silent = b[0] == 0 && b[510] == 0 && a[0] == 0 && a[510] == 0;
+        quiet = ended.load() && silent ? quiet + 1 : 0;
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     ended.store(true);
