@@ -22,7 +22,7 @@ public:
     static const int kSlots = 32;
     static const int kReaders = 3;
     // Largest frame count of one GetAudio call handled in one piece; longer calls loop.
-    static const int kMaxCallFrames = 4096;
+    static const int kMaxCallFrames = 1024;
     // A reader that has not read for this many output periods no longer holds chunks.
     static const int kIdlePeriods = 8;
 
