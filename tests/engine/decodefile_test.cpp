@@ -12,8 +12,14 @@
 #include "DecodeFile.h"
 #include "Mp2Support.h"
 #include "TestSupport.h"
+#include "jmad.h"
 
 using namespace vesktest;
+
+namespace {
+// Decoding problems of damaged test files are not logged into the user's state folder.
+const bool kNoLog = (MPDecSetLogFolder(""), true);
+}  // namespace
 
 namespace {
 

@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fwrite(data, 1, size, f);
     fclose(f);
 
+    MPDecSetLogFolder("");  // no decoder log while fuzzing
     DecodeFile d(path.c_str());
     for (int i = 0; i < 10000; ++i) {
         WavBuf* b = d.GetData();
