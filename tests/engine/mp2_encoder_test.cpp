@@ -138,6 +138,8 @@ TEST(Layer2Encoder, FramesAndHeadersByRate) {
         {0, 7, 1, 417, 1, 0},   // 44.1 kHz 128 kbit/s: 417 bytes, never padded
         {5, 7, 0, 576, 0, 3},   // 16 kHz (half rate) 64 kbit/s single channel
         {2, 13, 1, 1728, 1, 0}, // 32 kHz 384 kbit/s: the largest frame
+        {3, 7, 1, 417, 0, 0},   // 22.05 kHz (half rate) 64 kbit/s stereo
+        {1, 9, 2, 576, 1, 0},   // dual mono stations are sent as stereo
     };
     for (const HeaderCase& hc : cases) {
         SCOPED_TRACE(hc.frameBytes);
