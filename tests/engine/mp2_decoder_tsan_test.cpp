@@ -16,6 +16,11 @@
 using namespace vesktest;
 
 namespace {
+// Decoding problems of damaged test files are not logged into the user's state folder.
+const bool kNoLog = (MPDecSetLogFolder(""), true);
+}  // namespace
+
+namespace {
 
 std::vector<uint8_t> stream(int rate, int channels, int kbps, double hz) {
     const size_t n = (size_t)rate;  // one second

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = FuzzTempFile("decodefile_fuzz", ".mp2", data, size);
     if (path.empty()) return 0;
 
+    MPDecSetLogFolder("");  // no decoder log while fuzzing
     DecodeFile d(path.c_str());
     for (int i = 0; i < 10000; ++i) {
         WavBuf* b = d.GetData();
