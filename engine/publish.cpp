@@ -455,6 +455,12 @@ WavBuf* publish::GetDataForFiles(int withLevels) {
     if (!usable_) return nullptr;
     if (!started_) Start();
     if (itemsLeft_ == 0) return padLeft_ > 0 ? PadChunk() : nullptr;
+    if (partPosition_ >= partLength_ && !NextPart()) {
+        // Nothing left to read (the start item may have had nothing from its start on).
+        itemsLeft_ = 0;
+        outChunk_.frameCount = 0;
+        return job_.codec == kCodecPlain ? nullptr : Finish(&outChunk_);
+    }
     WavBuf* c = reader_->isOpen() ? reader_->GetBuf(channels_) : GetZeroData();
     if (!c) return nullptr;
     c->state = 0;

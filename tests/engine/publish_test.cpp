@@ -159,6 +159,7 @@ TEST(Publish, TotalsPartsAndStartPositions) {
         {"start position between parts", {{1000, 3000}, {5000, 6000}}, 0, 500, {4000}, 2000},
         {"start position after the parts", {{1000, 3000}}, 0, 1000, {8000}, 2000},
         {"second item", {}, 1, 0, {-1, -2}, 5000},
+        {"start position beyond the first item", {}, -1, 2000, {-1, -2}, 5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
