@@ -19,8 +19,8 @@ namespace {
 constexpr int kMaxConfigDigits = 64;
 constexpr int kMaxFrameBytes = 8192;
 constexpr int kMaxChannels = 8;
-constexpr int AAC_AOT_SBR = 5;
-constexpr int AAC_AOT_PS = 29;
+constexpr int kAotSbr = 5;
+constexpr int kAotPs = 29;
 constexpr int kMaxDrain = 4096;
 // Raises every message of the library's context above the highest level it prints, yet
 // within the 0..255 range its logger masks the level to (so nothing wraps to "panic").
@@ -58,7 +58,8 @@ int hexDigit(char c) {
 
 // Reads the configuration text into `out`; returns the byte count or -1.
 int parseConfig(const char* text, uint8_t* out) {
-    const size_t digits = strlen(text);
+    // Bounded: never read further into the text than a valid one can reach.
+    const size_t digits = strnlen(text, kMaxConfigDigits + 1);
     if (digits > kMaxConfigDigits || digits % 2 != 0) return -1;
     for (size_t i = 0; i < digits; i += 2) {
         const int hi = hexDigit(text[i]);
@@ -71,7 +72,8 @@ int parseConfig(const char* text, uint8_t* out) {
 
 int16_t toInt16(float x) {
     const float scaled = x * 32768.0f;
-    if (!(scaled > -32768.0f)) return -32768;  // also catches NaN
+    if (scaled != scaled) return 0;  // NaN
+    if (scaled <= -32768.0f) return -32768;
     if (scaled >= 32767.0f) return 32767;
     return static_cast<int16_t>(lrintf(scaled));
 }
@@ -122,8 +124,8 @@ bool knownFormat(int format) {
 // or HEv2 as soon as the stream carries SBR or PS data (implicit signalling).
 int objectTypeOf(int profile) {
     const int fromStream = profile >= 0 ? profile + 1 : 2;
-    if (configAot == AAC_AOT_PS || fromStream == AAC_AOT_PS) return AAC_AOT_PS;
-    if (configAot == AAC_AOT_SBR || fromStream == AAC_AOT_SBR) return AAC_AOT_SBR;
+    if (configAot == kAotPs || fromStream == kAotPs) return kAotPs;
+    if (configAot == kAotSbr || fromStream == kAotSbr) return kAotSbr;
     return fromStream;
 }
 
@@ -156,7 +158,7 @@ void takeFrame(DecodeRun* run) {
     streamInfo.frameSize = frames;
     streamInfo.numChannels = channels;
     streamInfo.aot = objectTypeOf(fdk_dec_handle->profile);
-    streamInfo.flags = streamInfo.aot == AAC_AOT_PS ? AAC_FLAG_PS : 0;
+    streamInfo.flags = streamInfo.aot == kAotPs ? AAC_FLAG_PS : 0;
 }
 
 // Hands one whole frame (or access unit) to the library and collects what comes out.

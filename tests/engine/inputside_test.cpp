@@ -56,6 +56,8 @@ struct Engine {
             core()->encoder->frameTapContext = this;
         }
     }
+    // The encoder thread writes into `sent` through the tap: stop it before the members go.
+    ~Engine() { lib.Exit(); }
     live2lib* core() { return lib.Core(); }
     livemic* mic() { return core()->encoder; }
 

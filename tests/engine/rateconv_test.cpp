@@ -152,6 +152,40 @@ TEST(RateConvQuality, PassBandAndStopBandFollowTheDesign) {
     }
 }
 
+// Timing: every output frame is the input band-limited signal at exactly its own instant.
+// Three pass-band tones are converted and compared with the same tones computed at the output
+// instants (n x in / out, plus the filter's fixed look-ahead of 3840 / entries-per-frame - 1
+// input frames). A wrong branch, a phase slip or a rounded step would show as error here.
+TEST(RateConvQuality, OutputFramesLieAtTheirExactInstants) {
+    for (const auto& p : kPairs) {
+        const int lower = std::min(p.in, p.out);
+        const double tones[3] = {0.05 * lower, 0.13 * lower, 0.21 * lower};
+        auto signal = [&](double t) {  // t in input frames
+            double v = 0;
+            for (double hz : tones) v += 0.25 * std::sin(2 * kPi * hz * t / p.in);
+            return v;
+        };
+        const int outFrames = 12000;
+        auto s = makeConverter(p.in, p.out);
+        std::vector<int> in(SRCInputNeeded(s.get(), outFrames));
+        for (size_t n = 0; n < in.size(); ++n) in[n] = int(std::lround(signal(double(n)) * 2147483647.0));
+        std::vector<int> out(outFrames);
+        ASSERT_GE(DoSRCUni(in.data(), out.data(), outFrames, s.get()), 0);
+        const double entriesPerFrame = 480.0 * std::min(p.in, p.out) / p.in;
+        const double lookAhead = SRC_TABLE_CENTRE / entriesPerFrame - 1;
+        double sig = 0, err = 0;
+        for (int n = 100; n < outFrames; ++n) {
+            double ideal = signal(double(n) * p.in / p.out + lookAhead);
+            double got = out[n] / 2147483647.0;
+            sig += ideal * ideal;
+            err += (got - ideal) * (got - ideal);
+        }
+        // About 65 dB is what the pass band's own ripple (a few thousandths of a dB) leaves; an
+        // output frame off by one branch (1/160 frame at 44100->48000) would leave about 42 dB.
+        EXPECT_GT(10 * std::log10(sig / err), 60.0) << p.in << "->" << p.out;
+    }
+}
+
 TEST(RateConvQuality, DcGainIsOneAtEveryRate) {
     const int rates[] = {8000, 11025, 16000, 22050, 24000, 32000, 44100, 48000, 88200, 96000, 176400, 192000};
     const int level = 1 << 30;
