@@ -810,3 +810,32 @@ TEST(RtpPackets, UlccPayloadsDecodeToTheTone)
         }
     }
 }
+
+// Streaming stations hand each encoded frame, without any header, to the streaming sink; without
+// a sink nothing leaves.
+TEST(RtpPackets, StreamingStationsFeedTheStreamSink)
+{
+    struct Sink {
+        std::vector<std::vector<uint8_t>> frames;
+        static int Take(void* context, const unsigned char* data, int length)
+        {
+            static_cast<Sink*>(context)->frames.emplace_back(data, data + length);
+            return length;
+        }
+    };
+    for (int protocol : {PROTO_ICECAST, PROTO_SHOUTCAST}) {
+        Sink sink;
+        Station st(ENC_MP2, 2, 48000, protocol);
+        ASSERT_EQ(st.init(), 0);
+        st.run(2);
+        EXPECT_TRUE(sent.empty());
+        st.mic->SetStreamSink(&Sink::Take, &sink);
+        st.run(4);
+        EXPECT_TRUE(sent.empty()) << "no datagrams for a streaming station";
+        ASSERT_EQ(sink.frames.size(), 4u);
+        for (const auto& f : sink.frames) {
+            EXPECT_EQ(f[0], 0xFF) << "a bare Layer II frame";
+            EXPECT_EQ(f.size(), 384u) << "128 kbit/s at 48 kHz";
+        }
+    }
+}
