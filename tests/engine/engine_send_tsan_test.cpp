@@ -3,6 +3,7 @@
 // function; options that reach the encoder; stop packets and keep-alive through the facade.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -110,7 +111,18 @@ TEST(EngineSend, OptionsStopPacketsAndKeepAlive)
         e.setup.keyText = "k";
         e.lib.setOption(OPT_RECORDING, 1);
         ASSERT_EQ(e.lib.Init(&e.setup), 0);
+        // The owner changes options while the encoder thread sends.
+        std::atomic<bool> playing{true};
+        std::thread owner([&] {
+            for (int i = 0; playing; ++i) {
+                e.lib.setOption(OPT_LINK_REPORT, i & 1);
+                e.lib.setOption(OPT_OPUS_FLAGS, i & 4);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
         e.Play(40);
+        playing = false;
+        owner.join();
         e.lib.ConnectOff();
         std::lock_guard<std::mutex> g(sentLock);
         ASSERT_GE(sent.size(), 40u);
