@@ -435,11 +435,12 @@ int SipCore::sendAnswer(int tid, int status, osip_message_t* answer) {
         if (!sdp.empty()) dlg->localSdp = sdp;
         c->confirmed = true;
     }
+    bool inviteFailed = c && MSG_IS_INVITE(req) && status >= 300 && !c->confirmed;
     osip_event_t* evt = osip_new_outgoing_sipmessage(answer);
     evt->transactionid = tx->tr->transactionid;
     osip_transaction_add_event(tx->tr, evt);
-    runOsip();
-    if (c && MSG_IS_INVITE(req) && status >= 300 && !c->confirmed) releaseCall(c, tid);
+    runOsip();  // may end the transaction: tx and req are gone after this
+    if (inviteFailed) releaseCall(c, tid);
     return OSIP_SUCCESS;
 }
 

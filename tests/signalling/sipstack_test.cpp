@@ -1,0 +1,281 @@
+// The SIP stack against itself and against hand-written messages on loopback: call set-up,
+// re-INVITE, hang-up, CANCEL, unknown dialogs and requests nobody answers.
+#include "SipTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace siptest;
+
+namespace {
+
+const char* kOfferSdp =
+    "v=0\r\no=alice 1 0 IN IP4 127.0.0.1\r\ns=test\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+    "m=audio 5004 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendrecv\r\n";
+const char* kAnswerSdp =
+    "v=0\r\no=bob 2 0 IN IP4 127.0.0.1\r\ns=test\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+    "m=audio 6004 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendrecv\r\n";
+
+void setSdp(osip_message_t* msg, const char* sdp) {
+    osip_message_set_body(msg, sdp, strlen(sdp));
+    osip_message_set_content_type(msg, "application/sdp");
+}
+
+// Places a call from a to b and brings it up to the ACK; returns the ids through the pointers.
+void establish(Stack& a, Stack& b, int* aDid, int* aCid, int* bDid, int* bCid) {
+    osip_message_t* invite = nullptr;
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
+                                                  nullptr, "test call"));
+    setSdp(invite, kOfferSdp);
+    eXosip_lock(a.ctx);
+    *aCid = eXosip_call_send_initial_invite(a.ctx, invite);
+    eXosip_unlock(a.ctx);
+    ASSERT_GT(*aCid, 0);
+
+    eXosip_event_t* in = waitFor(b.ctx, EXOSIP_CALL_INVITE, 3000);
+    ASSERT_NE(nullptr, in);
+    *bDid = in->did;
+    *bCid = in->cid;
+    EXPECT_EQ(kOfferSdp, bodyOf(in->request));
+    sdp_message_t* remote = eXosip_get_remote_sdp(b.ctx, in->did);
+    ASSERT_NE(nullptr, remote);
+    ASSERT_NE(nullptr, eXosip_get_audio_media(remote));
+    EXPECT_STREQ("5004", eXosip_get_audio_media(remote)->m_port);
+    ASSERT_NE(nullptr, eXosip_get_audio_connection(remote));
+    EXPECT_STREQ("127.0.0.1", eXosip_get_audio_connection(remote)->c_addr);
+    sdp_message_free(remote);
+    int tid = in->tid;
+    eXosip_event_free(in);
+    EXPECT_EQ(0, eXosip_call_send_answer(b.ctx, tid, 180, nullptr));
+    osip_message_t* ok = nullptr;
+    ASSERT_EQ(0, eXosip_call_build_answer(b.ctx, tid, 200, &ok));
+    setSdp(ok, kAnswerSdp);
+    ASSERT_EQ(0, eXosip_call_send_answer(b.ctx, tid, 200, ok));
+
+    std::vector<int> seen;
+    eXosip_event_t* answered = waitFor(a.ctx, EXOSIP_CALL_ANSWERED, 3000, &seen);
+    ASSERT_NE(nullptr, answered);
+    EXPECT_EQ(kAnswerSdp, bodyOf(answered->response));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), EXOSIP_CALL_RINGING), seen.end());
+    *aDid = answered->did;
+    osip_message_t* ack = nullptr;
+    ASSERT_EQ(0, eXosip_call_build_ack(a.ctx, answered->tid, &ack));
+    ASSERT_EQ(0, eXosip_call_send_ack(a.ctx, answered->did, ack));
+    eXosip_event_free(answered);
+    eXosip_event_t* acked = waitFor(b.ctx, EXOSIP_CALL_ACK, 3000);
+    ASSERT_NE(nullptr, acked);
+    EXPECT_EQ(*bDid, acked->did);
+    eXosip_event_free(acked);
+}
+
+class SipStackCall : public ::testing::TestWithParam<int> {};
+
+TEST_P(SipStackCall, SetUpReinviteAndHangUpFromEitherSide) {
+    for (bool calleeHangsUp : {false, true}) {
+        SCOPED_TRACE(calleeHangsUp ? "callee hangs up" : "caller hangs up");
+        Stack a(GetParam()), b(GetParam());
+        ASSERT_GT(a.port, 0);
+        ASSERT_GT(b.port, 0);
+        int aDid = 0, aCid = 0, bDid = 0, bCid = 0;
+        establish(a, b, &aDid, &aCid, &bDid, &bCid);
+        if (HasFatalFailure()) return;
+
+        // re-INVITE from the caller with a new offer.
+        osip_message_t* re = nullptr;
+        ASSERT_EQ(0, eXosip_call_build_request(a.ctx, aDid, "INVITE", &re));
+        setSdp(re, kOfferSdp);
+        ASSERT_GT(eXosip_call_send_request(a.ctx, aDid, re), 0);
+        eXosip_event_t* reinv = waitFor(b.ctx, EXOSIP_CALL_REINVITE, 3000);
+        ASSERT_NE(nullptr, reinv);
+        EXPECT_EQ(bDid, reinv->did);
+        osip_message_t* ok = nullptr;
+        ASSERT_EQ(0, eXosip_call_build_answer(b.ctx, reinv->tid, 200, &ok));
+        setSdp(ok, kAnswerSdp);
+        ASSERT_EQ(0, eXosip_call_send_answer(b.ctx, reinv->tid, 200, ok));
+        eXosip_event_free(reinv);
+        eXosip_event_t* reok = waitFor(a.ctx, EXOSIP_CALL_ANSWERED, 3000);
+        ASSERT_NE(nullptr, reok);
+        EXPECT_EQ(aDid, reok->did);
+        osip_message_t* ack = nullptr;
+        ASSERT_EQ(0, eXosip_call_build_ack(a.ctx, reok->did, &ack));
+        ASSERT_EQ(0, eXosip_call_send_ack(a.ctx, reok->did, ack));
+        eXosip_event_free(reok);
+        eXosip_event_t* reack = waitFor(b.ctx, EXOSIP_CALL_ACK, 3000);
+        ASSERT_NE(nullptr, reack);
+        eXosip_event_free(reack);
+
+        Stack& hanger = calleeHangsUp ? b : a;
+        Stack& other = calleeHangsUp ? a : b;
+        ASSERT_EQ(0, eXosip_call_terminate(hanger.ctx, calleeHangsUp ? bCid : aCid, calleeHangsUp ? bDid : aDid));
+        eXosip_event_t* closed = waitFor(other.ctx, EXOSIP_CALL_CLOSED, 3000);
+        ASSERT_NE(nullptr, closed);
+        eXosip_event_free(closed);
+        eXosip_event_t* byeOk = waitFor(hanger.ctx, EXOSIP_CALL_MESSAGE_ANSWERED, 3000);
+        ASSERT_NE(nullptr, byeOk);
+        EXPECT_EQ(200, byeOk->response->status_code);
+        eXosip_event_free(byeOk);
+        eXosip_event_t* released = waitFor(hanger.ctx, EXOSIP_CALL_RELEASED, 3000);
+        ASSERT_NE(nullptr, released);
+        eXosip_event_free(released);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, SipStackCall, ::testing::Values(IPPROTO_UDP, IPPROTO_TCP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == IPPROTO_UDP ? std::string("Udp") : std::string("Tcp");
+                         });
+
+TEST(SipStack, TerminateOfUnansweredInviteCancelsIt) {
+    Stack a, b;
+    osip_message_t* invite = nullptr;
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
+                                                  nullptr, nullptr));
+    setSdp(invite, kOfferSdp);
+    int cid = eXosip_call_send_initial_invite(a.ctx, invite);
+    ASSERT_GT(cid, 0);
+    eXosip_event_t* in = waitFor(b.ctx, EXOSIP_CALL_INVITE, 3000);
+    ASSERT_NE(nullptr, in);
+    int tid = in->tid;
+    eXosip_event_free(in);
+    EXPECT_EQ(0, eXosip_call_send_answer(b.ctx, tid, 180, nullptr));
+    eXosip_event_t* ringing = waitFor(a.ctx, EXOSIP_CALL_RINGING, 3000);
+    ASSERT_NE(nullptr, ringing);
+    eXosip_event_free(ringing);
+    ASSERT_EQ(0, eXosip_call_terminate(a.ctx, cid, 0));
+    eXosip_event_t* cancelled = waitFor(b.ctx, EXOSIP_CALL_CANCELLED, 3000);
+    ASSERT_NE(nullptr, cancelled);
+    eXosip_event_free(cancelled);
+    eXosip_event_t* failed = waitFor(a.ctx, EXOSIP_CALL_REQUESTFAILURE, 3000);
+    ASSERT_NE(nullptr, failed);
+    EXPECT_EQ(487, failed->response->status_code);
+    eXosip_event_free(failed);
+    // The callee can no longer answer the cancelled INVITE.
+    EXPECT_NE(0, eXosip_call_send_answer(b.ctx, tid, 200, nullptr));
+}
+
+TEST(SipStack, DeclinedCallReportsTheStatusAndReleases) {
+    Stack a, b;
+    osip_message_t* invite = nullptr;
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
+                                                  nullptr, nullptr));
+    setSdp(invite, kOfferSdp);
+    ASSERT_GT(eXosip_call_send_initial_invite(a.ctx, invite), 0);
+    eXosip_event_t* in = waitFor(b.ctx, EXOSIP_CALL_INVITE, 3000);
+    ASSERT_NE(nullptr, in);
+    EXPECT_EQ(0, eXosip_call_send_answer(b.ctx, in->tid, 603, nullptr));
+    eXosip_event_free(in);
+    eXosip_event_t* failed = waitFor(a.ctx, EXOSIP_CALL_GLOBALFAILURE, 3000);
+    ASSERT_NE(nullptr, failed);
+    EXPECT_EQ(603, failed->response->status_code);
+    eXosip_event_free(failed);
+    eXosip_event_t* released = waitFor(a.ctx, EXOSIP_CALL_RELEASED, 3000);
+    ASSERT_NE(nullptr, released);
+    eXosip_event_free(released);
+}
+
+// Hand-written requests and the answer the stack must give.
+struct RawCase {
+    const char* name;
+    const char* request;  // %PORT% is the stack's port, %ME% the raw socket's port
+    const char* expectedStatus;
+    bool answeredByApplication;
+};
+
+std::string fill(std::string text, int port, int me) {
+    for (size_t p; (p = text.find("%PORT%")) != std::string::npos;) text.replace(p, 6, std::to_string(port));
+    for (size_t p; (p = text.find("%ME%")) != std::string::npos;) text.replace(p, 4, std::to_string(me));
+    return text;
+}
+
+TEST(SipStack, RequestsNobodyHandlesStillGetAnAnswer) {
+    const RawCase cases[] = {
+        {"BYE of an unknown dialog",
+         "BYE sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKbye1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>;tag=2\r\nCall-ID: nodialog1\r\n"
+         "CSeq: 2 BYE\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+         "SIP/2.0 481", false},
+        {"INFO in an unknown dialog",
+         "INFO sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKinfo1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>;tag=9\r\nCall-ID: nodialog2\r\n"
+         "CSeq: 5 INFO\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+         "SIP/2.0 481", false},
+        {"CANCEL without its INVITE",
+         "CANCEL sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKcan1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: nodialog3\r\n"
+         "CSeq: 1 CANCEL\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+         "SIP/2.0 481", false},
+        {"OPTIONS the application frees unanswered",
+         "OPTIONS sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKopt1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: opt1\r\n"
+         "CSeq: 1 OPTIONS\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+         "SIP/2.0 200", true},
+        {"MESSAGE the application frees unanswered",
+         "MESSAGE sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKmsg1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: msg1\r\n"
+         "CSeq: 1 MESSAGE\r\nMax-Forwards: 70\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nhi",
+         "SIP/2.0 501", true},
+        {"SUBSCRIBE the application frees unanswered",
+         "SUBSCRIBE sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKsub1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: sub1\r\nEvent: presence\r\n"
+         "CSeq: 1 SUBSCRIBE\r\nMax-Forwards: 70\r\nContact: <sip:a@127.0.0.1:%ME%>\r\nContent-Length: 0\r\n\r\n",
+         "SIP/2.0 489", true},
+        {"unsupported URI scheme",
+         "OPTIONS mailto:x@example.com SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKsch1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: sch1\r\n"
+         "CSeq: 1 OPTIONS\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+         "SIP/2.0 416", false},
+        {"required extension we lack",
+         "OPTIONS sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKreq1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: req1\r\nRequire: nothingsupportsthis\r\n"
+         "CSeq: 1 OPTIONS\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+         "SIP/2.0 420", false},
+        {"INVITE with a body that is not SDP",
+         "INVITE sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKinv1\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: inv1\r\nContact: <sip:a@127.0.0.1:%ME%>\r\n"
+         "CSeq: 1 INVITE\r\nMax-Forwards: 70\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nabcd",
+         "SIP/2.0 415", false},
+    };
+    Stack s;
+    ASSERT_GT(s.port, 0);
+    RawUdp peer;
+    for (const RawCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.sendTo(s.port, fill(c.request, s.port, peer.port));
+        if (c.answeredByApplication) {
+            // The application takes the event and releases it without answering.
+            eXosip_event_t* ev = nullptr;
+            for (int i = 0; i < 40 && !ev; ++i) ev = eXosip_event_wait(s.ctx, 0, 50);
+            ASSERT_NE(nullptr, ev);
+            eXosip_event_free(ev);
+        }
+        std::string answer = peer.receiveStarting("SIP/2.0 ", 2000);
+        while (answer.compare(0, 11, "SIP/2.0 100") == 0) answer = peer.receiveStarting("SIP/2.0 ", 2000);
+        EXPECT_EQ(c.expectedStatus, answer.substr(0, 11)) << answer;
+    }
+}
+
+TEST(SipStack, SecureTransportAndBadArgumentsFail) {
+    eXosip_t* ctx = eXosip_malloc();
+    ASSERT_EQ(0, eXosip_init(ctx));
+    EXPECT_NE(0, eXosip_listen_addr(ctx, IPPROTO_TCP, "127.0.0.1", 0, AF_INET, 1));
+    EXPECT_NE(0, eXosip_listen_addr(ctx, IPPROTO_UDP, "not an address", 0, AF_INET, 0));
+    EXPECT_EQ(-1, eXosip_get_listen_port(ctx));
+    osip_message_t* msg = nullptr;
+    EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "", "sip:a@b", nullptr, nullptr));
+    EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "<<<", "sip:a@b", nullptr, nullptr));
+    EXPECT_NE(0, eXosip_call_terminate(ctx, 12345, 678));
+    EXPECT_NE(0, eXosip_call_send_answer(ctx, 999, 200, nullptr));
+    EXPECT_EQ(nullptr, eXosip_get_remote_sdp(ctx, 42));
+    char ip[64];
+    EXPECT_EQ(0, eXosip_guess_localip(ctx, AF_INET, ip, sizeof ip));
+    EXPECT_NE('\0', ip[0]);
+    eXosip_free(ctx);
+    // Calls on a context that was never started fail cleanly.
+    eXosip_t* idle = eXosip_malloc();
+    EXPECT_EQ(nullptr, eXosip_event_wait(idle, 0, 10));
+    EXPECT_NE(0, eXosip_lock(idle));
+    eXosip_free(idle);
+}
+
+}  // namespace
