@@ -1,6 +1,7 @@
 // The context's life cycle, its sockets and stack thread, the receive path and the glue to
 // oSIP2's transaction machines.
 #include "SipCore.h"
+#include "SipUtil.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -77,6 +78,8 @@ long tcpMessageLength(const std::string& in) {
     return static_cast<long>(in.size()) >= total ? total : -1;
 }
 
+void silentTrace(const char*, int, osip_trace_level_t, const char*, va_list) {}
+
 }  // namespace
 
 int64_t nowMs() {
@@ -86,6 +89,9 @@ int64_t nowMs() {
 
 SipCore::SipCore() {
     parser_init();
+    // oSIP2's own traces would write every refused message to stderr.
+    osip_trace_initialize_func(OSIP_FATAL, &silentTrace);
+    for (int level = 0; level < END_TRACE_LEVEL; ++level) osip_trace_disable_level(static_cast<osip_trace_level_t>(level));
     if (osip_init(&osip_) != 0) {
         osip_ = nullptr;
         return;
@@ -444,6 +450,15 @@ int SipCore::receive(const char* data, size_t length, const Peer& from) {
     if (!evt) return -1;
     osip_message_t* msg = evt->sip;
     if (!msg || !wellFormed(msg)) {
+        // A request we can still answer is told why it was refused (RFC 3261 8.2).
+        if (msg && MSG_IS_REQUEST(msg) && msg->sip_method && strcmp(msg->sip_method, "ACK") != 0 &&
+            osip_list_size(&msg->vias) > 0 && msg->from && msg->to && msg->call_id && msg->cseq) {
+            osip_message_t* bad = buildResponse(msg, 400, newTag());
+            std::string text = messageText(bad);
+            if (bad) osip_message_free(bad);
+            Peer to = from;
+            if (!text.empty()) sendRaw(text, to);
+        }
         osip_event_free(evt);
         return -1;
     }
