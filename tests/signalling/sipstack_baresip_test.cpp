@@ -1,6 +1,7 @@
 // Calls between the SIP stack and baresip (auto-answer) on loopback, in both directions, with
 // a re-INVITE from either side, hang-up from either side, and the
 // SDP bodies compared with what the other side logged.
+#include "BaresipPeer.h"
 #include "SipTestHelpers.h"
 #include "TestSupport.h"
 
@@ -20,63 +21,6 @@ using vesktest::ChildProcess;
 using vesktest::TempDir;
 
 namespace {
-
-struct Baresip {
-    TempDir dir;
-    ChildProcess proc;
-    int sipPort = 0;
-    int ctrlPort = 0;
-
-    bool start() {
-        sipPort = vesktest::freeUdpPort();
-        ctrlPort = vesktest::freeTcpPort();
-        // A 16 kHz mono source matches G.722, so baresip's audio starts without resampling.
-        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(16000, 1, 2.0, 440, -12), 16000, 1);
-        std::ofstream(dir.file("config"))
-            << "poll_method epoll\n"
-            << "sip_listen 127.0.0.1:" << sipPort << "\n"
-            << "net_interface 127.0.0.1\n"
-            << "audio_player aubridge,nowhere\naudio_alert aubridge,nowhere\naudio_source aufile," << dir.file("tone.wav") << "\n"
-            << "rtp_ports 30000-30999\n"
-            << "module_path /usr/lib/baresip/modules\n"
-            << "module g711.so\nmodule g722.so\nmodule aufile.so\nmodule aubridge.so\n"
-            << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
-            << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort << "\n";
-        std::ofstream(dir.file("accounts")) << "<sip:b@127.0.0.1:" << sipPort
-                                              << ">;regint=0;answermode=auto;audio_codecs=G722\n";
-        if (!proc.start({"baresip", "-f", dir.path(), "-s"}, dir.file("baresip.log"))) return false;
-        return vesktest::waitForTcpPort(ctrlPort, 5000);
-    }
-
-    // Sends one command through ctrl_tcp (netstring JSON) and returns its answer.
-    std::string command(const std::string& cmd, const std::string& params = "") {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(ctrlPort));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        std::string reply;
-        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-            std::string json = "{\"command\":\"" + cmd + "\",\"params\":\"" + params + "\",\"token\":\"t\"}";
-            std::string net = std::to_string(json.size()) + ":" + json + ",";
-            ssize_t ignored = send(fd, net.data(), net.size(), MSG_NOSIGNAL);
-            (void)ignored;
-            pollfd p{fd, POLLIN, 0};
-            char buf[4096];
-            if (poll(&p, 1, 2000) == 1) {
-                ssize_t n = recv(fd, buf, sizeof buf, 0);
-                if (n > 0) reply.assign(buf, static_cast<size_t>(n));
-            }
-        }
-        close(fd);
-        return reply;
-    }
-
-    std::string log() const {
-        std::ifstream in(dir.file("baresip.log"));
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-};
 
 std::string ourSdp(const std::string& sessionId) {
     return "v=0\r\no=vesk " + sessionId + " 0 IN IP4 127.0.0.1\r\ns=VeskTest\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
