@@ -155,26 +155,24 @@ bool SipCore::retryWithCredentials(Tx* tx, osip_message_t* resp) {
     bool reinvite = tx->reinvite;
     osip_message_t* copy = nullptr;
     osip_message_clone(req, &copy);
-    Tx* next = startClientTx(req, kind, owner, did);
-    if (!next) {
+    int next = startClientTx(req, kind, owner, did, tries, reinvite);
+    if (next < 0) {
         if (copy) osip_message_free(copy);
         return false;
     }
-    next->authTries = tries;
-    next->reinvite = reinvite;
     if (kind == TxKind::Invite && !reinvite) {
         Call* c = findCall(owner);
         if (c) {
-            c->inviteTid = next->tid;
+            c->inviteTid = next;
             if (c->invite) osip_message_free(c->invite);
             c->invite = copy;
             copy = nullptr;
         }
     } else if (kind == TxKind::Register && reg) {
-        reg->pendingTid = next->tid;
+        reg->pendingTid = next;
     } else if (kind == TxKind::Subscribe) {
         auto it = subs_.find(owner);
-        if (it != subs_.end()) it->second->pendingTid = next->tid;
+        if (it != subs_.end()) it->second->pendingTid = next;
     }
     if (copy) osip_message_free(copy);
     return true;

@@ -48,12 +48,13 @@ int SipCore::callSendInitialInvite(osip_message_t* invite) {
     c->uac = true;
     osip_message_clone(invite, &c->invite);
     calls_[c->cid] = c;
-    Tx* tx = startClientTx(invite, TxKind::Invite, c->cid, 0);
-    if (!tx) {
+    c->inviteTid = nextId_;  // the id the transaction is about to get, for answers during start
+    int tid = startClientTx(invite, TxKind::Invite, c->cid, 0);
+    if (tid < 0) {
         releaseCall(c, 0);
         return OSIP_UNDEFINED_ERROR;
     }
-    c->inviteTid = tx->tid;
+    c->inviteTid = tid;
     return c->cid;
 }
 
@@ -320,10 +321,8 @@ int SipCore::callSendRequest(int did, osip_message_t* request) {
         if (!sdp.empty()) dlg->localSdp = sdp;
     }
     if (MSG_IS_BYE(request)) c->byeSent = true;
-    Tx* tx = startClientTx(request, invite ? TxKind::Invite : TxKind::CallRequest, c->cid, did);
-    if (!tx) return OSIP_UNDEFINED_ERROR;
-    tx->reinvite = invite;
-    return tx->tid;
+    int tid = startClientTx(request, invite ? TxKind::Invite : TxKind::CallRequest, c->cid, did, 0, invite);
+    return tid < 0 ? OSIP_UNDEFINED_ERROR : tid;
 }
 
 void SipCore::sendCancel(Call* c) {
@@ -440,8 +439,8 @@ int SipCore::messageSendRequest(osip_message_t* request) {
         if (request) osip_message_free(request);
         return OSIP_BADPARAMETER;
     }
-    Tx* tx = startClientTx(request, TxKind::Message, 0, 0);
-    return tx ? tx->tid : OSIP_UNDEFINED_ERROR;
+    int tid = startClientTx(request, TxKind::Message, 0, 0);
+    return tid < 0 ? OSIP_UNDEFINED_ERROR : tid;
 }
 
 void SipCore::onMessageResponse(Tx* tx, osip_message_t* resp) {

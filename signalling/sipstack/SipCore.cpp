@@ -664,11 +664,11 @@ void SipCore::onMessage(int type, osip_transaction_t* tr, osip_message_t* msg) {
     }
 }
 
-Tx* SipCore::startClientTx(osip_message_t* request, TxKind kind, int owner, int did) {
+int SipCore::startClientTx(osip_message_t* request, TxKind kind, int owner, int did, int authTries, bool reinvite) {
     osip_transaction_t* tr = nullptr;
     if (osip_transaction_init(&tr, MSG_IS_INVITE(request) ? ICT : NICT, osip_, request) != 0 || !tr) {
         osip_message_free(request);
-        return nullptr;
+        return OSIP_UNDEFINED_ERROR;
     }
     Tx* tx = new Tx;
     tx->tid = newId();
@@ -676,6 +676,8 @@ Tx* SipCore::startClientTx(osip_message_t* request, TxKind kind, int owner, int 
     tx->owner = owner;
     tx->did = did;
     tx->tr = tr;
+    tx->authTries = authTries;
+    tx->reinvite = reinvite;
     tx->method = request->sip_method;
     txs_[tx->tid] = tx;
     osip_transaction_set_your_instance(tr, tx);
@@ -687,8 +689,9 @@ Tx* SipCore::startClientTx(osip_message_t* request, TxKind kind, int owner, int 
     osip_event_t* evt = osip_new_outgoing_sipmessage(request);
     evt->transactionid = tr->transactionid;
     osip_transaction_add_event(tr, evt);
+    int tid = tx->tid;
     runOsip();
-    return tx;
+    return tid;
 }
 
 void SipCore::stopping_free() {

@@ -237,7 +237,10 @@ private:
     int newId() { return nextId_++; }
     Tx* txOf(osip_transaction_t* tr);
     Tx* findTx(int tid);
-    Tx* startClientTx(osip_message_t* request, TxKind kind, int owner, int did);
+    // Starts a client transaction and returns its id (negative on failure). The transaction may
+    // already be over when this returns (a send failure ends it at once): look it up by id.
+    int startClientTx(osip_message_t* request, TxKind kind, int owner, int did, int authTries = 0,
+                      bool reinvite = false);
     void runOsip();
     void collectGarbage();
 

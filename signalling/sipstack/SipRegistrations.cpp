@@ -114,9 +114,10 @@ int SipCore::registerSend(int rid, osip_message_t* reg) {
     r->tmpl = nullptr;
     osip_message_clone(reg, &r->tmpl);
     r->refreshAtMs = 0;
-    Tx* tx = startClientTx(reg, TxKind::Register, rid, 0);
-    if (!tx) return OSIP_UNDEFINED_ERROR;
-    r->pendingTid = tx->tid;
+    r->pendingTid = nextId_;
+    int tid = startClientTx(reg, TxKind::Register, rid, 0);
+    if (tid < 0) return OSIP_UNDEFINED_ERROR;
+    if (regs_.count(rid) && findTx(tid)) r->pendingTid = tid;
     return OSIP_SUCCESS;
 }
 

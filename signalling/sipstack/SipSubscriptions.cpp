@@ -55,9 +55,9 @@ int SipCore::subscribeSendInitial(osip_message_t* sub) {
     s->localTag = tagOf(sub->from);
     osip_message_clone(sub, &s->tmpl);
     subs_[s->sid] = s;
-    Tx* tx = startClientTx(sub, TxKind::Subscribe, s->sid, 0);
-    if (!tx) return OSIP_UNDEFINED_ERROR;
-    s->pendingTid = tx->tid;
+    int tid = startClientTx(sub, TxKind::Subscribe, s->sid, 0);
+    if (tid < 0) return OSIP_UNDEFINED_ERROR;
+    if (findTx(tid)) s->pendingTid = tid;
     return s->sid;
 }
 
@@ -142,9 +142,9 @@ int SipCore::subscribeSendRefresh(int did, osip_message_t* sub) {
     Subscription* s = it->second;
     s->expires = headerInt(sub, "expires", s->expires);
     s->refreshAtMs = 0;
-    Tx* tx = startClientTx(sub, TxKind::Subscribe, s->sid, dlg->did);
-    if (!tx) return OSIP_UNDEFINED_ERROR;
-    s->pendingTid = tx->tid;
+    int tid = startClientTx(sub, TxKind::Subscribe, s->sid, dlg->did);
+    if (tid < 0) return OSIP_UNDEFINED_ERROR;
+    if (findTx(tid)) s->pendingTid = tid;
     return OSIP_SUCCESS;
 }
 
@@ -196,8 +196,8 @@ int SipCore::inSubscriptionSendRequest(int did, osip_message_t* request) {
         return OSIP_NOTFOUND;
     }
     if (!MSG_IS_NOTIFY(request)) keepLastHeader(request, "expires");
-    Tx* tx = startClientTx(request, TxKind::Notify, dlg->owner, did);
-    return tx ? tx->tid : OSIP_UNDEFINED_ERROR;
+    int tid = startClientTx(request, TxKind::Notify, dlg->owner, did);
+    return tid < 0 ? OSIP_UNDEFINED_ERROR : tid;
 }
 
 void SipCore::onNotifyResponse(Tx* tx, osip_message_t* resp) {

@@ -1,6 +1,7 @@
 // The SIP stack against itself and against hand-written messages on loopback: call set-up,
 // re-INVITE, hang-up, CANCEL, unknown dialogs and requests nobody answers.
 #include "SipTestHelpers.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 using namespace siptest;
 
 namespace {
+
+// A TCP port on 127.0.0.1 where nothing listens (bound a moment ago and closed).
+int vesktest_closed_port() { return vesktest::freeTcpPort(); }
 
 const char* kOfferSdp =
     "v=0\r\no=alice 1 0 IN IP4 127.0.0.1\r\ns=test\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
@@ -276,6 +280,107 @@ TEST(SipStack, SecureTransportAndBadArgumentsFail) {
     EXPECT_EQ(nullptr, eXosip_event_wait(idle, 0, 10));
     EXPECT_NE(0, eXosip_lock(idle));
     eXosip_free(idle);
+}
+
+}  // namespace
+
+namespace {
+
+// The value of a header line in a raw message ("" when missing).
+std::string rawHeader(const std::string& msg, const std::string& name) {
+    size_t pos = 0;
+    while ((pos = msg.find("\r\n", pos)) != std::string::npos) {
+        pos += 2;
+        if (strncasecmp(msg.c_str() + pos, (name + ":").c_str(), name.size() + 1) == 0) {
+            size_t end = msg.find("\r\n", pos);
+            std::string v = msg.substr(pos + name.size() + 1, end - pos - name.size() - 1);
+            while (!v.empty() && v.front() == ' ') v.erase(0, 1);
+            return v;
+        }
+    }
+    return std::string();
+}
+
+// A response to a raw request: Via, From, To (with tag), Call-ID and CSeq copied.
+std::string rawAnswer(const std::string& req, const std::string& status, const std::string& extra) {
+    return "SIP/2.0 " + status + "\r\nVia: " + rawHeader(req, "Via") + "\r\nFrom: " + rawHeader(req, "From") +
+           "\r\nTo: " + rawHeader(req, "To") + ";tag=rawtag\r\nCall-ID: " + rawHeader(req, "Call-ID") +
+           "\r\nCSeq: " + rawHeader(req, "CSeq") + "\r\n" + extra + "Content-Length: 0\r\n\r\n";
+}
+
+TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
+    Stack s;
+    eXosip_masquerade_contact(s.ctx, "198.51.100.7", 5070);
+    RawUdp far;
+    osip_message_t* invite = nullptr;
+    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr, nullptr));
+    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
+    std::string inv = far.receiveStarting("INVITE ", 3000);
+    ASSERT_FALSE(inv.empty());
+    EXPECT_NE(std::string::npos, rawHeader(inv, "Contact").find("198.51.100.7:5070")) << inv;
+    std::string ok = rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
+    far.sendTo(s.port, ok);
+    eXosip_event_t* answered = waitFor(s.ctx, EXOSIP_CALL_ANSWERED, 3000);
+    ASSERT_NE(nullptr, answered);
+    osip_message_t* ack = nullptr;
+    ASSERT_EQ(0, eXosip_call_build_ack(s.ctx, answered->tid, &ack));
+    ASSERT_EQ(0, eXosip_call_send_ack(s.ctx, answered->did, ack));
+    eXosip_event_free(answered);
+    std::string first = far.receiveStarting("ACK ", 2000);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(rawHeader(inv, "CSeq").substr(0, rawHeader(inv, "CSeq").find(' ')) + " ACK", rawHeader(first, "CSeq"));
+    // The 2xx comes again (our ACK was lost, as far as the far end knows): the same ACK again.
+    far.sendTo(s.port, ok);
+    std::string again = far.receiveStarting("ACK ", 2000);
+    EXPECT_EQ(first, again);
+}
+
+TEST(SipStackRaw, A2xxIsRepeatedUntilTheAckArrives) {
+    Stack s;
+    RawUdp far;
+    std::string invite = fill(
+        "INVITE sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKrtx1\r\n"
+        "From: <sip:a@127.0.0.1>;tag=far1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: rtx1\r\nCSeq: 7 INVITE\r\n"
+        "Contact: <sip:a@127.0.0.1:%ME%>\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+        s.port, far.port);
+    far.sendTo(s.port, invite);
+    EXPECT_FALSE(far.receiveStarting("SIP/2.0 100", 2000).empty());
+    eXosip_event_t* in = waitFor(s.ctx, EXOSIP_CALL_INVITE, 3000);
+    ASSERT_NE(nullptr, in);
+    ASSERT_EQ(0, eXosip_call_send_answer(s.ctx, in->tid, 200, nullptr));
+    eXosip_event_free(in);
+    std::string ok1 = far.receiveStarting("SIP/2.0 200", 2000);
+    ASSERT_FALSE(ok1.empty());
+    std::string ok2 = far.receiveStarting("SIP/2.0 200", 2000);
+    ASSERT_FALSE(ok2.empty()) << "no retransmission of the 2xx";
+    EXPECT_EQ(rawHeader(ok1, "To"), rawHeader(ok2, "To"));
+    std::string ack = fill(
+        "ACK sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKrtx2\r\n"
+        "From: <sip:a@127.0.0.1>;tag=far1\r\nTo: " + rawHeader(ok1, "To") + "\r\nCall-ID: rtx1\r\nCSeq: 7 ACK\r\n"
+        "Max-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+        s.port, far.port);
+    far.sendTo(s.port, ack);
+    eXosip_event_t* acked = waitFor(s.ctx, EXOSIP_CALL_ACK, 2000);
+    ASSERT_NE(nullptr, acked);
+    eXosip_event_free(acked);
+    EXPECT_TRUE(far.receiveStarting("SIP/2.0 200", 1500).empty()) << "2xx repeated after the ACK";
+}
+
+TEST(SipStackRaw, RegistrationToAClosedPortFailsWithoutAnswer) {
+    Stack s(IPPROTO_TCP);
+    int closedPort = vesktest_closed_port();
+    std::string from = "<sip:alice@127.0.0.1>";
+    std::string proxy = "sip:127.0.0.1:" + std::to_string(closedPort) + ";transport=tcp";
+    osip_message_t* reg = nullptr;
+    int rid = eXosip_register_build_initial_register(s.ctx, from.c_str(), proxy.c_str(), nullptr, 60, &reg);
+    ASSERT_GT(rid, 0);
+    ASSERT_EQ(0, eXosip_register_send_register(s.ctx, rid, reg));
+    eXosip_event_t* failed = waitFor(s.ctx, EXOSIP_REGISTRATION_FAILURE, 5000);
+    ASSERT_NE(nullptr, failed);
+    EXPECT_EQ(rid, failed->rid);
+    EXPECT_EQ(nullptr, failed->response);
+    eXosip_event_free(failed);
 }
 
 }  // namespace
