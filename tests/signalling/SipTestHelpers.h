@@ -21,16 +21,23 @@ namespace siptest {
 struct Stack {
     eXosip_t* ctx = nullptr;
     int port = -1;
-    explicit Stack(int transport = IPPROTO_UDP, const char* addr = "127.0.0.1") {
+    std::string host = "127.0.0.1";
+    explicit Stack(int transport = IPPROTO_UDP, int family = AF_INET) {
         ctx = eXosip_malloc();
         if (eXosip_init(ctx) != 0) return;
         eXosip_set_user_agent(ctx, "VeskTest/1.0");
-        if (eXosip_listen_addr(ctx, transport, addr, 0, AF_INET, 0) == 0) port = eXosip_get_listen_port(ctx);
+        if (family == AF_INET6) {
+            int on = 2;
+            eXosip_set_option(ctx, EXOSIP_OPT_ENABLE_IPV6, &on);
+            host = "[::1]";
+        }
+        const char* addr = family == AF_INET6 ? "::1" : "127.0.0.1";
+        if (eXosip_listen_addr(ctx, transport, addr, 0, family, 0) == 0) port = eXosip_get_listen_port(ctx);
     }
     ~Stack() { eXosip_free(ctx); }
     Stack(const Stack&) = delete;
     Stack& operator=(const Stack&) = delete;
-    std::string uri(const char* user) const { return std::string("sip:") + user + "@127.0.0.1:" + std::to_string(port); }
+    std::string uri(const char* user) const { return std::string("sip:") + user + "@" + host + ":" + std::to_string(port); }
 };
 
 // Waits up to ms for an event of the given type (and matching the filter); every other event

@@ -73,12 +73,18 @@ void establish(Stack& a, Stack& b, int* aDid, int* aCid, int* bDid, int* bCid) {
     eXosip_event_free(acked);
 }
 
-class SipStackCall : public ::testing::TestWithParam<int> {};
+struct Transport {
+    const char* name;
+    int protocol;
+    int family;
+};
+
+class SipStackCall : public ::testing::TestWithParam<Transport> {};
 
 TEST_P(SipStackCall, SetUpReinviteAndHangUpFromEitherSide) {
     for (bool calleeHangsUp : {false, true}) {
         SCOPED_TRACE(calleeHangsUp ? "callee hangs up" : "caller hangs up");
-        Stack a(GetParam()), b(GetParam());
+        Stack a(GetParam().protocol, GetParam().family), b(GetParam().protocol, GetParam().family);
         ASSERT_GT(a.port, 0);
         ASSERT_GT(b.port, 0);
         int aDid = 0, aCid = 0, bDid = 0, bCid = 0;
@@ -109,6 +115,25 @@ TEST_P(SipStackCall, SetUpReinviteAndHangUpFromEitherSide) {
         ASSERT_NE(nullptr, reack);
         eXosip_event_free(reack);
 
+        // A request within the call from the callee, answered by the caller's application.
+        osip_message_t* info = nullptr;
+        ASSERT_EQ(0, eXosip_call_build_request(b.ctx, bDid, "INFO", &info));
+        osip_message_set_body(info, "Signal=1", 8);
+        osip_message_set_content_type(info, "application/dtmf-relay");
+        ASSERT_GT(eXosip_call_send_request(b.ctx, bDid, info), 0);
+        eXosip_event_t* infoIn = waitFor(a.ctx, EXOSIP_CALL_MESSAGE_NEW, 3000);
+        ASSERT_NE(nullptr, infoIn);
+        EXPECT_EQ(aDid, infoIn->did);
+        EXPECT_EQ("Signal=1", bodyOf(infoIn->request));
+        osip_message_t* infoOk = nullptr;
+        ASSERT_EQ(0, eXosip_call_build_answer(a.ctx, infoIn->tid, 200, &infoOk));
+        ASSERT_EQ(0, eXosip_call_send_answer(a.ctx, infoIn->tid, 200, infoOk));
+        eXosip_event_free(infoIn);
+        eXosip_event_t* infoDone = waitFor(b.ctx, EXOSIP_CALL_MESSAGE_ANSWERED, 3000);
+        ASSERT_NE(nullptr, infoDone);
+        EXPECT_EQ(200, infoDone->response->status_code);
+        eXosip_event_free(infoDone);
+
         Stack& hanger = calleeHangsUp ? b : a;
         Stack& other = calleeHangsUp ? a : b;
         ASSERT_EQ(0, eXosip_call_terminate(hanger.ctx, calleeHangsUp ? bCid : aCid, calleeHangsUp ? bDid : aDid));
@@ -125,10 +150,10 @@ TEST_P(SipStackCall, SetUpReinviteAndHangUpFromEitherSide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, SipStackCall, ::testing::Values(IPPROTO_UDP, IPPROTO_TCP),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == IPPROTO_UDP ? std::string("Udp") : std::string("Tcp");
-                         });
+INSTANTIATE_TEST_SUITE_P(Transports, SipStackCall,
+                         ::testing::Values(Transport{"Udp4", IPPROTO_UDP, AF_INET}, Transport{"Tcp4", IPPROTO_TCP, AF_INET},
+                                           Transport{"Udp6", IPPROTO_UDP, AF_INET6}, Transport{"Tcp6", IPPROTO_TCP, AF_INET6}),
+                         [](const ::testing::TestParamInfo<Transport>& info) { return std::string(info.param.name); });
 
 TEST(SipStack, TerminateOfUnansweredInviteCancelsIt) {
     Stack a, b;
