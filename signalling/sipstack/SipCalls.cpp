@@ -43,6 +43,8 @@ int SipCore::callSendInitialInvite(osip_message_t* invite) {
         if (invite) osip_message_free(invite);
         return OSIP_BADPARAMETER;
     }
+    Peer dest;
+    if (requestDestination(invite, dest)) renewVia(invite, dest);  // the caller may have added a Route
     Call* c = new Call;
     c->cid = newId();
     c->uac = true;

@@ -124,9 +124,8 @@ bool SipCore::resolve(const std::string& host, int port, Peer& out) {
     if (h.size() > 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
     if (h.empty()) return false;
     addrinfo hints{};
-    hints.ai_family = ipv6 ? AF_UNSPEC : AF_INET;
+    hints.ai_family = family_;  // what the listening socket can reach
     hints.ai_socktype = tcp_ ? SOCK_STREAM : SOCK_DGRAM;
-    if (family_ == AF_INET6) hints.ai_family = AF_INET6;
     addrinfo* res = nullptr;
     std::string service = std::to_string(port > 0 && port < 65536 ? port : 5060);
     if (getaddrinfo(h.c_str(), service.c_str(), &hints, &res) != 0 || !res) return false;
@@ -332,7 +331,21 @@ void SipCore::acceptTcp() {
         }
         setNonBlocking(fd);
         p.fd = fd;
-        conns_[fd] = Conn{p, std::string()};
+        conns_[fd] = Conn{p, std::string(), nowMs()};
+    }
+}
+
+// Connections nobody used for three minutes are closed, so that idle or abandoned peers
+// cannot hold every connection slot.
+void SipCore::closeIdleConnections() {
+    int64_t now = nowMs();
+    for (auto it = conns_.begin(); it != conns_.end();) {
+        if (now - it->second.lastMs > 180000) {
+            close(it->first);
+            it = conns_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -351,6 +364,7 @@ void SipCore::readTcp(int fd) {
         }
         if (n < 0) break;
         Conn& c = conns_[fd];
+        c.lastMs = nowMs();
         c.in.append(buf, static_cast<size_t>(n));
         if (c.in.size() > kMaxTcpBuffer) {
             closeConn(fd);
@@ -409,7 +423,7 @@ int SipCore::connectTcp(const Peer& to) {
     }
     Peer p = to;
     p.fd = fd;
-    conns_[fd] = Conn{p, std::string()};
+    conns_[fd] = Conn{p, std::string(), nowMs()};
     return fd;
 }
 
@@ -421,6 +435,7 @@ int SipCore::sendRaw(const std::string& data, Peer& to) {
     }
     if (to.fd < 0 || !conns_.count(to.fd)) to.fd = connectTcp(to);
     if (to.fd < 0) return -1;
+    conns_[to.fd].lastMs = nowMs();
     size_t off = 0;
     int64_t deadline = nowMs() + 2000;
     while (off < data.size()) {

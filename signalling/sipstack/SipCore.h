@@ -214,7 +214,9 @@ private:
     struct Conn {
         Peer peer;
         std::string in;
+        int64_t lastMs = 0;
     };
+    void closeIdleConnections();
     std::map<int, Conn> conns_;
     std::thread thread_;
     std::atomic<bool> running_{false};

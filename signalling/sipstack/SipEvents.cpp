@@ -80,7 +80,7 @@ eXosip_event_t* SipCore::waitEvent(int ms) {
 }
 
 // A request the caller freed without answering gets an answer here, so that no peer waits in
-// vain: OPTIONS is a capability query and gets 200, everything else is reported as not handled.
+// vain: OPTIONS (a capability query) and NOTIFY get 200, SUBSCRIBE 489, anything else 501.
 void SipCore::fallbackAnswer(eXosip_event_t* ev) {
     if (!ev || !ev->tid) return;
     if (ev->type != EXOSIP_MESSAGE_NEW && ev->type != EXOSIP_CALL_MESSAGE_NEW && ev->type != EXOSIP_IN_SUBSCRIPTION_NEW)
@@ -88,7 +88,7 @@ void SipCore::fallbackAnswer(eXosip_event_t* ev) {
     Tx* tx = findTx(ev->tid);
     if (!tx || tx->kind != TxKind::Server || tx->finalSent || tx->method == "INVITE") return;
     int status = 501;
-    if (tx->method == "OPTIONS") status = 200;
+    if (tx->method == "OPTIONS" || tx->method == "NOTIFY") status = 200;
     else if (tx->method == "SUBSCRIBE") status = 489;
     sendAnswer(ev->tid, status, nullptr);
 }

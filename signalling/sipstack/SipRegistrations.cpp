@@ -235,6 +235,7 @@ void SipCore::periodic() {
             if (it.second->registered && it.second->hasDest) sendRaw("\r\n\r\n", it.second->dest);
         }
     }
+    closeIdleConnections();
     for (auto it = calls_.begin(); it != calls_.end();) {
         Call* c = it->second;
         if (c->released && now >= c->removeAtMs) {

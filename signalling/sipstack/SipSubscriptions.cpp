@@ -47,6 +47,8 @@ int SipCore::subscribeSendInitial(osip_message_t* sub) {
         if (sub) osip_message_free(sub);
         return OSIP_BADPARAMETER;
     }
+    Peer dest;
+    if (requestDestination(sub, dest)) renewVia(sub, dest);  // the caller may have added a Route
     Subscription* s = new Subscription;
     s->sid = newId();
     s->event = headerValue(sub, "event");

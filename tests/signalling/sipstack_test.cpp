@@ -409,3 +409,29 @@ TEST(SipStackRaw, RegistrationToAClosedPortFailsWithoutAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SipStackRaw, RegisteredStackSendsCrlfKeepAlivesToItsRegistrar) {
+    Stack s;
+    int every = 100;
+    ASSERT_EQ(0, eXosip_set_option(s.ctx, EXOSIP_OPT_UDP_KEEP_ALIVE, &every));
+    RawUdp registrar;
+    std::string proxy = "sip:127.0.0.1:" + std::to_string(registrar.port);
+    osip_message_t* reg = nullptr;
+    int rid = eXosip_register_build_initial_register(s.ctx, "<sip:alice@127.0.0.1>", proxy.c_str(), nullptr, 60, &reg);
+    ASSERT_GT(rid, 0);
+    ASSERT_EQ(0, eXosip_register_send_register(s.ctx, rid, reg));
+    std::string req = registrar.receiveStarting("REGISTER ", 2000);
+    ASSERT_FALSE(req.empty());
+    EXPECT_EQ("60", rawHeader(req, "Expires"));
+    // Nothing is sent before the registration succeeded.
+    EXPECT_TRUE(registrar.receive(300).empty());
+    registrar.sendTo(s.port, rawAnswer(req, "200 OK", "Contact: " + rawHeader(req, "Contact") + ";expires=60\r\n"));
+    eXosip_event_t* ok = waitFor(s.ctx, EXOSIP_REGISTRATION_SUCCESS, 2000);
+    ASSERT_NE(nullptr, ok);
+    eXosip_event_free(ok);
+    EXPECT_EQ("\r\n\r\n", registrar.receive(1000));
+}
+
+}  // namespace
