@@ -17,7 +17,7 @@ template <typename Fn, typename R>
 R locked(eXosip_t* ctx, R fallback, Fn fn) {
     std::shared_ptr<SipCore> core = coreOf(ctx);
     if (!core) return fallback;
-    std::lock_guard<std::recursive_timed_mutex> guard(core->lock);
+    std::lock_guard<std::recursive_mutex> guard(core->lock);
     return fn(*core);
 }
 
@@ -149,7 +149,7 @@ void eXosip_event_free(eXosip_event_t* event) {
     if (event->stack_link) {
         auto* link = static_cast<std::weak_ptr<SipCore>*>(event->stack_link);
         if (std::shared_ptr<SipCore> core = link->lock()) {
-            std::lock_guard<std::recursive_timed_mutex> guard(core->lock);
+            std::lock_guard<std::recursive_mutex> guard(core->lock);
             core->fallbackAnswer(event);
         }
         delete link;
@@ -236,7 +236,7 @@ int eXosip_call_build_initial_invite(eXosip_t* ctx, osip_message_t** invite, con
             freeIfGiven(msg);                                                             \
             return OSIP_BADPARAMETER;                                                     \
         }                                                                                 \
-        std::lock_guard<std::recursive_timed_mutex> guard_(core_->lock);                  \
+        std::lock_guard<std::recursive_mutex> guard_(core_->lock);                  \
         SipCore& c = *core_;                                                              \
         return expr;                                                                      \
     } while (0)

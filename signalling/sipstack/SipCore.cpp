@@ -257,7 +257,7 @@ void SipCore::stop() {
         (void)ignored;
     }
     if (thread_.joinable()) thread_.join();
-    std::lock_guard<std::recursive_timed_mutex> guard(lock);
+    std::lock_guard<std::recursive_mutex> guard(lock);
     stopping_free();
     for (auto& c : conns_) close(c.first);
     conns_.clear();
@@ -271,6 +271,16 @@ void SipCore::stop() {
     }
 }
 
+// Takes the context lock, giving up when the stack is being stopped (a caller that quits
+// while it holds the lock must not make the stack thread wait for ever).
+bool SipCore::lockWhileRunning(std::unique_lock<std::recursive_mutex>& guard) {
+    while (running_) {
+        if (guard.try_lock()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 void SipCore::threadLoop() {
     while (running_) {
         std::vector<pollfd> fds;
@@ -278,15 +288,15 @@ void SipCore::threadLoop() {
         if (udpFd_ >= 0) fds.push_back({udpFd_, POLLIN, 0});
         if (tcpListenFd_ >= 0) fds.push_back({tcpListenFd_, POLLIN, 0});
         {
-            std::unique_lock<std::recursive_timed_mutex> guard(lock, std::defer_lock);
-            if (guard.try_lock_for(std::chrono::milliseconds(20))) {
+            std::unique_lock<std::recursive_mutex> guard(lock, std::defer_lock);
+            if (lockWhileRunning(guard)) {
                 for (auto& c : conns_) fds.push_back({c.first, POLLIN, 0});
             }
         }
         poll(fds.data(), fds.size(), 20);
         if (!running_) break;
-        std::unique_lock<std::recursive_timed_mutex> guard(lock, std::defer_lock);
-        if (!guard.try_lock_for(std::chrono::milliseconds(20))) continue;
+        std::unique_lock<std::recursive_mutex> guard(lock, std::defer_lock);
+        if (!lockWhileRunning(guard)) break;
         for (const pollfd& p : fds) {
             if (!(p.revents & (POLLIN | POLLERR | POLLHUP))) continue;
             if (p.fd == wakePipe_[0]) {

@@ -132,7 +132,7 @@ public:
     SipCore(const SipCore&) = delete;
     SipCore& operator=(const SipCore&) = delete;
 
-    std::recursive_timed_mutex lock;
+    std::recursive_mutex lock;
 
     // Options and identity.
     std::string userAgent = "VeskStack/1.0";
@@ -221,6 +221,7 @@ private:
     std::thread thread_;
     std::atomic<bool> running_{false};
     void threadLoop();
+    bool lockWhileRunning(std::unique_lock<std::recursive_mutex>& guard);
     void readUdp();
     void acceptTcp();
     void readTcp(int fd);
