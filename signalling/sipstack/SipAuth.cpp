@@ -41,17 +41,22 @@ bool safeQuoted(const std::string& v) {
 // Builds the Authorization (or Proxy-Authorization) value for one challenge; empty when the
 // challenge cannot be answered (no credentials, unsupported algorithm or bad values).
 static std::string digestAnswer(const std::vector<Credential>& creds, osip_www_authenticate_t* ch,
-                                const char* method, const std::string& uri) {
+                                const char* method, const std::string& uri, const std::string& fromUser) {
     if (!ch || !ch->auth_type || strcasecmp(ch->auth_type, "Digest") != 0) return std::string();
     std::string realm = unquote(ch->realm);
     std::string nonce = unquote(ch->nonce);
     std::string algorithm = unquote(ch->algorithm);
     if (nonce.empty() || (!algorithm.empty() && strcasecmp(algorithm.c_str(), "MD5") != 0)) return std::string();
+    // With several accounts, the credentials of the request's own user win; a realm given
+    // with the credentials must match the challenge's.
     const Credential* cred = nullptr;
+    int best = -1;
     for (const Credential& c : creds) {
-        if (c.realm.empty() || c.realm == realm) {
+        if (!c.realm.empty() && c.realm != realm) continue;
+        int score = (c.user == fromUser || c.userid == fromUser ? 2 : 0) + (c.realm.empty() ? 0 : 1);
+        if (score > best) {
+            best = score;
             cred = &c;
-            if (!c.realm.empty()) break;
         }
     }
     if (!cred || !safeQuoted(realm) || !safeQuoted(nonce) || !safeQuoted(cred->userid) || !safeQuoted(uri))
@@ -114,15 +119,16 @@ bool SipCore::retryWithCredentials(Tx* tx, osip_message_t* resp) {
     }
     std::string uri = uriText;
     osip_free(uriText);
+    std::string fromUser = req->from && req->from->url && req->from->url->username ? req->from->url->username : "";
     int answered = 0;
     for (int i = 0; i < osip_list_size(&resp->www_authenticates); ++i) {
         auto* ch = static_cast<osip_www_authenticate_t*>(osip_list_get(&resp->www_authenticates, i));
-        std::string value = digestAnswer(credentials, ch, req->sip_method, uri);
+        std::string value = digestAnswer(credentials, ch, req->sip_method, uri, fromUser);
         if (!value.empty() && osip_message_set_authorization(req, value.c_str()) == 0) ++answered;
     }
     for (int i = 0; i < osip_list_size(&resp->proxy_authenticates); ++i) {
         auto* ch = static_cast<osip_www_authenticate_t*>(osip_list_get(&resp->proxy_authenticates, i));
-        std::string value = digestAnswer(credentials, ch, req->sip_method, uri);
+        std::string value = digestAnswer(credentials, ch, req->sip_method, uri, fromUser);
         if (!value.empty() && osip_message_set_proxy_authorization(req, value.c_str()) == 0) ++answered;
     }
     if (!answered) {

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -215,6 +216,35 @@ TEST(SipStackPeers, KamailioWrongPasswordAndUnknownUserFail) {
         EXPECT_EQ(c.failures, failures);
         EXPECT_EQ(c.status, lastStatus);
     }
+}
+
+TEST(SipStackPeers, KamailioTwoAccountsOfOneContextUseTheirOwnPasswords) {
+    if (!vesktest::haveProgram("kamailio")) GTEST_SKIP() << "kamailio missing";
+    Kamailio k;
+    ASSERT_TRUE(k.start()) << k.log();
+    Stack s;
+    // Credentials without a realm, one set per account, as the call agent adds them.
+    eXosip_add_authentication_info(s.ctx, "alice", "alice", "alice-secret", nullptr, nullptr);
+    eXosip_add_authentication_info(s.ctx, "carol", "carol", "carol-secret", nullptr, nullptr);
+    std::vector<int> rids;
+    for (const char* user : {"alice", "carol"}) {
+        std::string from = std::string("<sip:") + user + "@127.0.0.1:" + std::to_string(k.port) + ">";
+        osip_message_t* reg = nullptr;
+        int rid = eXosip_register_build_initial_register(s.ctx, from.c_str(), ("sip:127.0.0.1:" + std::to_string(k.port)).c_str(),
+                                                         nullptr, 60, &reg);
+        ASSERT_GT(rid, 0);
+        ASSERT_EQ(0, eXosip_register_send_register(s.ctx, rid, reg));
+        rids.push_back(rid);
+    }
+    std::vector<int> ok;
+    for (int i = 0; i < 2; ++i) {
+        eXosip_event_t* ev = waitFor(s.ctx, EXOSIP_REGISTRATION_SUCCESS, 5000);
+        ASSERT_NE(nullptr, ev) << k.log();
+        ok.push_back(ev->rid);
+        eXosip_event_free(ev);
+    }
+    std::sort(ok.begin(), ok.end());
+    EXPECT_EQ(rids, ok);
 }
 
 }  // namespace
