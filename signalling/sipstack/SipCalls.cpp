@@ -73,23 +73,13 @@ void SipCore::onInviteResponse(Tx* tx, osip_message_t* resp) {
             if (!sdp.empty()) dlg->remoteSdp = sdp;
             dlg->lastInviteCseq = cseqNumber(resp);
             dlg->lastAck.clear();
-            eXosip_event_t* ev = newEvent(EXOSIP_CALL_ANSWERED, nullptr);
-            ev->tid = tx->tid;
-            ev->did = dlg->did;
-            ev->cid = c->cid;
-            osip_message_clone(resp, &ev->response);
-            emit(ev);
+            emitCallEvent(EXOSIP_CALL_ANSWERED, tx->tid, dlg->did, c->cid, resp, nullptr);
             return;
         }
         if (status == 401 || status == 407) {
             if (retryWithCredentials(tx, resp)) return;
         }
-        eXosip_event_t* ev = newEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, nullptr);
-        ev->tid = tx->tid;
-        ev->did = dlg->did;
-        ev->cid = c->cid;
-        if (resp) osip_message_clone(resp, &ev->response);
-        emit(ev);
+        emitCallEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, dlg->did, c->cid, resp, nullptr);
         // A re-INVITE that times out or meets 481 means the dialog is gone (RFC 3261 12.2.1.2).
         if (!resp || status == 408 || status == 481) sendBye(c);
         return;
@@ -111,12 +101,7 @@ void SipCore::onInviteResponse(Tx* tx, osip_message_t* resp) {
             sendCancel(c);
             return;
         }
-        eXosip_event_t* ev = newEvent(status == 100 ? EXOSIP_CALL_PROCEEDING : EXOSIP_CALL_RINGING, nullptr);
-        ev->tid = tx->tid;
-        ev->did = c->did;
-        ev->cid = c->cid;
-        osip_message_clone(resp, &ev->response);
-        emit(ev);
+        emitCallEvent(status == 100 ? EXOSIP_CALL_PROCEEDING : EXOSIP_CALL_RINGING, tx->tid, c->did, c->cid, resp, nullptr);
         return;
     }
     c->finalSeen = true;
@@ -150,30 +135,15 @@ void SipCore::onInviteResponse(Tx* tx, osip_message_t* resp) {
             ackAndHangUp(c, resp);
             return;
         }
-        eXosip_event_t* ev = newEvent(EXOSIP_CALL_ANSWERED, nullptr);
-        ev->tid = tx->tid;
-        ev->did = dlg->did;
-        ev->cid = c->cid;
-        osip_message_clone(resp, &ev->response);
-        emit(ev);
+        emitCallEvent(EXOSIP_CALL_ANSWERED, tx->tid, dlg->did, c->cid, resp, nullptr);
         return;
     }
     if ((status == 401 || status == 407) && !c->cancelPending && retryWithCredentials(tx, resp)) {
         c->finalSeen = false;
-        eXosip_event_t* ev = newEvent(EXOSIP_CALL_REQUESTFAILURE, nullptr);
-        ev->tid = tx->tid;
-        ev->did = c->did;
-        ev->cid = c->cid;
-        osip_message_clone(resp, &ev->response);
-        emit(ev);
+        emitCallEvent(EXOSIP_CALL_REQUESTFAILURE, tx->tid, c->did, c->cid, resp, nullptr);
         return;
     }
-    eXosip_event_t* ev = newEvent(resp ? inviteFailureType(status) : EXOSIP_CALL_NOANSWER, nullptr);
-    ev->tid = tx->tid;
-    ev->did = c->did;
-    ev->cid = c->cid;
-    if (resp) osip_message_clone(resp, &ev->response);
-    emit(ev);
+    emitCallEvent(resp ? inviteFailureType(status) : EXOSIP_CALL_NOANSWER, tx->tid, c->did, c->cid, resp, nullptr);
     releaseCall(c, tx->tid);
 }
 
@@ -181,20 +151,10 @@ void SipCore::onCallRequestResponse(Tx* tx, osip_message_t* resp) {
     Call* c = findCall(tx->owner);
     int status = resp ? resp->status_code : 0;
     if (resp && (status == 401 || status == 407) && retryWithCredentials(tx, resp)) {
-        eXosip_event_t* ev = newEvent(EXOSIP_CALL_MESSAGE_REQUESTFAILURE, nullptr);
-        ev->tid = tx->tid;
-        ev->did = tx->did;
-        ev->cid = tx->owner;
-        osip_message_clone(resp, &ev->response);
-        emit(ev);
+        emitCallEvent(EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, tx->did, tx->owner, resp, nullptr);
         return;
     }
-    eXosip_event_t* ev = newEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, nullptr);
-    ev->tid = tx->tid;
-    ev->did = tx->did;
-    ev->cid = tx->owner;
-    if (resp) osip_message_clone(resp, &ev->response);
-    emit(ev);
+    emitCallEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, tx->did, tx->owner, resp, nullptr);
     if (c && (status >= 200 || !resp)) {
         if (tx->method == "BYE") releaseCall(c, tx->tid);
         else if (!resp || status == 408 || status == 481) sendBye(c);
@@ -371,11 +331,7 @@ void SipCore::releaseCall(Call* c, int tid) {
     if (!c || c->released) return;
     c->released = true;
     c->removeAtMs = nowMs() + 32000;  // kept a while for late ACKs and repeated answers
-    eXosip_event_t* ev = newEvent(EXOSIP_CALL_RELEASED, nullptr);
-    ev->tid = tid;
-    ev->did = c->did;
-    ev->cid = c->cid;
-    emit(ev);
+    emitCallEvent(EXOSIP_CALL_RELEASED, tid, c->did, c->cid, nullptr, nullptr);
 }
 
 int SipCore::callTerminate(int cid, int did) {
@@ -457,10 +413,7 @@ void SipCore::onMessageResponse(Tx* tx, osip_message_t* resp) {
         else type = EXOSIP_MESSAGE_GLOBALFAILURE;
     }
     if (resp && (status == 401 || status == 407) && retryWithCredentials(tx, resp)) return;
-    eXosip_event_t* ev = newEvent(type, nullptr);
-    ev->tid = tx->tid;
-    if (resp) osip_message_clone(resp, &ev->response);
-    emit(ev);
+    emitCallEvent(type, tx->tid, 0, 0, resp, nullptr);
 }
 
 }  // namespace sipstack

@@ -266,6 +266,9 @@ private:
     std::deque<eXosip_event_t*> events_;
     eXosip_event_t* newEvent(eXosip_event_type_t type, const char* text);
     void emit(eXosip_event_t* ev);
+    // An event with the given ids and copies of the messages (either may be null).
+    void emitCallEvent(eXosip_event_type_t type, int tid, int did, int cid, osip_message_t* response,
+                       osip_message_t* request);
     void stopping_free();
 
     // Dialogs, calls, registrations, subscriptions.

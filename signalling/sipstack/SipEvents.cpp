@@ -68,6 +68,18 @@ void SipCore::emit(eXosip_event_t* ev) {
     if (dropped) eXosip_event_free(dropped);  // its request is answered by the fallback
 }
 
+void SipCore::emitCallEvent(eXosip_event_type_t type, int tid, int did, int cid, osip_message_t* response,
+                            osip_message_t* request) {
+    eXosip_event_t* ev = newEvent(type, nullptr);
+    if (!ev) return;
+    ev->tid = tid;
+    ev->did = did;
+    ev->cid = cid;
+    if (response) osip_message_clone(response, &ev->response);
+    if (request) osip_message_clone(request, &ev->request);
+    emit(ev);
+}
+
 eXosip_event_t* SipCore::waitEvent(int ms) {
     std::unique_lock<std::mutex> g(eventMutex_);
     if (events_.empty() && ms > 0) {

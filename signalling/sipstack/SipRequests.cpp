@@ -139,10 +139,7 @@ void SipCore::onRequest(Tx* tx, osip_message_t* req) {
         osip_message_clone(req, &ev->request);
         emit(ev);
     } else {
-        eXosip_event_t* ev = newEvent(EXOSIP_MESSAGE_NEW, nullptr);
-        ev->tid = tx->tid;
-        osip_message_clone(req, &ev->request);
-        emit(ev);
+        emitCallEvent(EXOSIP_MESSAGE_NEW, tx->tid, 0, 0, nullptr, req);
     }
 }
 
@@ -166,12 +163,7 @@ void SipCore::onNewInvite(Tx* tx, osip_message_t* req) {
     c->did = dlg->did;
     tx->owner = c->cid;
     tx->did = dlg->did;
-    eXosip_event_t* ev = newEvent(EXOSIP_CALL_INVITE, nullptr);
-    ev->tid = tx->tid;
-    ev->did = dlg->did;
-    ev->cid = c->cid;
-    osip_message_clone(req, &ev->request);
-    emit(ev);
+    emitCallEvent(EXOSIP_CALL_INVITE, tx->tid, dlg->did, c->cid, nullptr, req);
 }
 
 void SipCore::onInDialogRequest(Tx* tx, osip_message_t* req) {
@@ -233,33 +225,18 @@ void SipCore::onInDialogRequest(Tx* tx, osip_message_t* req) {
             }
         }
         dlg->lastInviteCseq = n;
-        eXosip_event_t* ev = newEvent(EXOSIP_CALL_REINVITE, nullptr);
-        ev->tid = tx->tid;
-        ev->did = dlg->did;
-        ev->cid = c->cid;
-        osip_message_clone(req, &ev->request);
-        emit(ev);
+        emitCallEvent(EXOSIP_CALL_REINVITE, tx->tid, dlg->did, c->cid, nullptr, req);
         return;
     }
     if (MSG_IS_BYE(req)) {
         answerDirect(tx, 200);
         dlg->pending2xx.clear();
         // An INVITE of ours still waiting for its answer ends with the dialog.
-        eXosip_event_t* ev = newEvent(EXOSIP_CALL_CLOSED, nullptr);
-        ev->tid = tx->tid;
-        ev->did = dlg->did;
-        ev->cid = c->cid;
-        osip_message_clone(req, &ev->request);
-        emit(ev);
+        emitCallEvent(EXOSIP_CALL_CLOSED, tx->tid, dlg->did, c->cid, nullptr, req);
         releaseCall(c, tx->tid);
         return;
     }
-    eXosip_event_t* ev = newEvent(EXOSIP_CALL_MESSAGE_NEW, nullptr);
-    ev->tid = tx->tid;
-    ev->did = dlg->did;
-    ev->cid = c->cid;
-    osip_message_clone(req, &ev->request);
-    emit(ev);
+    emitCallEvent(EXOSIP_CALL_MESSAGE_NEW, tx->tid, dlg->did, c->cid, nullptr, req);
 }
 
 void SipCore::onCancel(Tx* tx, osip_message_t* req) {
@@ -284,12 +261,7 @@ void SipCore::onCancel(Tx* tx, osip_message_t* req) {
     int did = invite->did;
     Call* c = findCall(invite->owner);
     sendAnswer(inviteTid, 487, nullptr);
-    eXosip_event_t* ev = newEvent(EXOSIP_CALL_CANCELLED, nullptr);
-    ev->tid = inviteTid;
-    ev->did = did;
-    ev->cid = c ? c->cid : 0;
-    osip_message_clone(req, &ev->request);
-    emit(ev);
+    emitCallEvent(EXOSIP_CALL_CANCELLED, inviteTid, did, c ? c->cid : 0, nullptr, req);
     if (c && !c->confirmed) releaseCall(c, inviteTid);
 }
 
@@ -357,12 +329,7 @@ void SipCore::onAck(osip_message_t* ack) {
     Call* c = findCall(dlg->owner);
     if (!c) return;
     c->confirmed = true;
-    eXosip_event_t* ev = newEvent(EXOSIP_CALL_ACK, nullptr);
-    ev->did = dlg->did;
-    ev->cid = c->cid;
-    osip_message_clone(ack, &ev->ack);
-    osip_message_clone(ack, &ev->request);
-    emit(ev);
+    emitCallEvent(EXOSIP_CALL_ACK, 0, dlg->did, c->cid, nullptr, ack);
     if (dlg->byeAfterAck) sendBye(c);
 }
 
