@@ -102,16 +102,7 @@ bool SipCore::retryWithCredentials(Tx* tx, osip_message_t* resp) {
     if (tx->authTries >= (stale ? 2 : 1)) return false;
     osip_message_t* req = nullptr;
     if (osip_message_clone(tx->tr->orig_request, &req) != 0) return false;
-    while (osip_list_size(&req->authorizations) > 0) {
-        auto* a = static_cast<osip_authorization_t*>(osip_list_get(&req->authorizations, 0));
-        osip_list_remove(&req->authorizations, 0);
-        osip_authorization_free(a);
-    }
-    while (osip_list_size(&req->proxy_authorizations) > 0) {
-        auto* a = static_cast<osip_proxy_authorization_t*>(osip_list_get(&req->proxy_authorizations, 0));
-        osip_list_remove(&req->proxy_authorizations, 0);
-        osip_proxy_authorization_free(a);
-    }
+    removeCredentials(req);
     char* uriText = nullptr;
     if (osip_uri_to_str(req->req_uri, &uriText) != 0 || !uriText) {
         osip_message_free(req);

@@ -364,28 +364,29 @@ int SipCore::callTerminate(int cid, int did) {
     return OSIP_SUCCESS;
 }
 
-sdp_message_t* SipCore::remoteSdp(int did) {
-    Dialog* dlg = findDialog(did);
-    if (!dlg || dlg->remoteSdp.empty()) return nullptr;
+namespace {
+
+// A parsed copy of an SDP text, null when there is none or it does not parse.
+sdp_message_t* parsedSdp(const std::string& text) {
     sdp_message_t* sdp = nullptr;
-    if (sdp_message_init(&sdp) != 0) return nullptr;
-    if (sdp_message_parse(sdp, dlg->remoteSdp.c_str()) != 0) {
+    if (text.empty() || sdp_message_init(&sdp) != 0) return nullptr;
+    if (sdp_message_parse(sdp, text.c_str()) != 0) {
         sdp_message_free(sdp);
         return nullptr;
     }
     return sdp;
 }
 
+}  // namespace
+
+sdp_message_t* SipCore::remoteSdp(int did) {
+    Dialog* dlg = findDialog(did);
+    return dlg ? parsedSdp(dlg->remoteSdp) : nullptr;
+}
+
 sdp_message_t* SipCore::localSdp(int did) {
     Dialog* dlg = findDialog(did);
-    if (!dlg || dlg->localSdp.empty()) return nullptr;
-    sdp_message_t* sdp = nullptr;
-    if (sdp_message_init(&sdp) != 0) return nullptr;
-    if (sdp_message_parse(sdp, dlg->localSdp.c_str()) != 0) {
-        sdp_message_free(sdp);
-        return nullptr;
-    }
-    return sdp;
+    return dlg ? parsedSdp(dlg->localSdp) : nullptr;
 }
 
 int SipCore::optionsBuildRequest(osip_message_t** options, const char* to, const char* from, const char* route) {

@@ -288,6 +288,7 @@ private:
     bool wellFormed(osip_message_t* msg);
     void onRequest(Tx* tx, osip_message_t* req);
     void onNewInvite(Tx* tx, osip_message_t* req);
+    void emitSubscriptionRequest(int tid, int did, int nid, osip_message_t* req);
     void onInDialogRequest(Tx* tx, osip_message_t* req);
     void onCancel(Tx* tx, osip_message_t* req);
     void onNotify(Tx* tx, osip_message_t* req, Dialog* dlg);

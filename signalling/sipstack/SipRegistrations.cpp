@@ -67,16 +67,7 @@ int SipCore::registerBuild(int rid, int expires, osip_message_t** reg) {
     if (expires >= 0) r->expires = expires;
     osip_message_set_expires(m, std::to_string(r->expires).c_str());
     // Credentials are answered afresh for every transaction.
-    while (osip_list_size(&m->authorizations) > 0) {
-        auto* a = static_cast<osip_authorization_t*>(osip_list_get(&m->authorizations, 0));
-        osip_list_remove(&m->authorizations, 0);
-        osip_authorization_free(a);
-    }
-    while (osip_list_size(&m->proxy_authorizations) > 0) {
-        auto* a = static_cast<osip_proxy_authorization_t*>(osip_list_get(&m->proxy_authorizations, 0));
-        osip_list_remove(&m->proxy_authorizations, 0);
-        osip_proxy_authorization_free(a);
-    }
+    removeCredentials(m);
     osip_message_force_update(m);
     *reg = m;
     return OSIP_SUCCESS;

@@ -132,15 +132,20 @@ void SipCore::onRequest(Tx* tx, osip_message_t* req) {
         insubs_[s->nid] = s;
         tx->owner = s->nid;
         tx->did = dlg->did;
-        eXosip_event_t* ev = newEvent(EXOSIP_IN_SUBSCRIPTION_NEW, nullptr);
-        ev->tid = tx->tid;
-        ev->nid = s->nid;
-        ev->did = dlg->did;
-        osip_message_clone(req, &ev->request);
-        emit(ev);
+        emitSubscriptionRequest(tx->tid, dlg->did, s->nid, req);
     } else {
         emitCallEvent(EXOSIP_MESSAGE_NEW, tx->tid, 0, 0, nullptr, req);
     }
+}
+
+void SipCore::emitSubscriptionRequest(int tid, int did, int nid, osip_message_t* req) {
+    eXosip_event_t* ev = newEvent(EXOSIP_IN_SUBSCRIPTION_NEW, nullptr);
+    if (!ev) return;
+    ev->tid = tid;
+    ev->nid = nid;
+    ev->did = did;
+    osip_message_clone(req, &ev->request);
+    emit(ev);
 }
 
 void SipCore::onNewInvite(Tx* tx, osip_message_t* req) {
@@ -192,12 +197,7 @@ void SipCore::onInDialogRequest(Tx* tx, osip_message_t* req) {
             return;
         }
         dlg->expires = headerInt(req, "expires", dlg->expires);
-        eXosip_event_t* ev = newEvent(EXOSIP_IN_SUBSCRIPTION_NEW, nullptr);
-        ev->tid = tx->tid;
-        ev->nid = dlg->owner;
-        ev->did = dlg->did;
-        osip_message_clone(req, &ev->request);
-        emit(ev);
+        emitSubscriptionRequest(tx->tid, dlg->did, dlg->owner, req);
         return;
     }
     Call* c = findCall(dlg->owner);

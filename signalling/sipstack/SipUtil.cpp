@@ -76,6 +76,20 @@ void keepLastHeader(osip_message_t* msg, const char* name) { removeHeadersKeepin
 
 void removeHeaders(osip_message_t* msg, const char* name) { removeHeadersKeeping(msg, name, false); }
 
+void removeCredentials(osip_message_t* msg) {
+    while (osip_list_size(&msg->authorizations) > 0) {
+        auto* a = static_cast<osip_authorization_t*>(osip_list_get(&msg->authorizations, 0));
+        osip_list_remove(&msg->authorizations, 0);
+        osip_authorization_free(a);
+    }
+    while (osip_list_size(&msg->proxy_authorizations) > 0) {
+        auto* a = static_cast<osip_proxy_authorization_t*>(osip_list_get(&msg->proxy_authorizations, 0));
+        osip_list_remove(&msg->proxy_authorizations, 0);
+        osip_proxy_authorization_free(a);
+    }
+    osip_message_force_update(msg);
+}
+
 int cseqNumber(osip_message_t* msg) {
     if (!msg || !msg->cseq || !msg->cseq->number) return 0;
     return atoi(msg->cseq->number);

@@ -22,6 +22,8 @@ int headerInt(osip_message_t* msg, const char* name, int fallback);
 void keepLastHeader(osip_message_t* msg, const char* name);
 // Removes every header of that name.
 void removeHeaders(osip_message_t* msg, const char* name);
+// Removes every Authorization and Proxy-Authorization header.
+void removeCredentials(osip_message_t* msg);
 // CSeq number of a message, 0 when unreadable.
 int cseqNumber(osip_message_t* msg);
 // A random token of hex digits.
