@@ -148,12 +148,14 @@ std::vector<Torture> cases() {
 
 // Sends text and returns the first final answer within ms, freeing the application's events
 // (so requests the application does not answer get the stack's fallback).
-std::string exchange(Stack& s, RawUdp& peer, const std::string& text, int ms) {
+// Late answers to earlier cases are skipped when callId is given.
+std::string exchange(Stack& s, RawUdp& peer, const std::string& text, int ms, const std::string& callId = "") {
     peer.sendTo(s.port, text);
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
         if (eXosip_event_t* ev = eXosip_event_wait(s.ctx, 0, 10)) eXosip_event_free(ev);
         std::string m = peer.receive(20);
+        if (!callId.empty() && m.find("Call-ID: " + callId + "\r\n") == std::string::npos) continue;
         if (m.compare(0, 8, "SIP/2.0 ") == 0 && m.compare(0, 9, "SIP/2.0 1") != 0) return m;
     }
     return std::string();
@@ -169,7 +171,8 @@ TEST(SipStackTorture, OddAndHostileMessagesAreAnsweredOrDropped) {
         std::string answer = exchange(s, peer, fill(c.message, s.port, peer.port), c.expect.empty() ? 150 : 2000);
         if (!c.expect.empty()) EXPECT_EQ(c.expect, answer.substr(0, c.expect.size())) << answer;
         // The stack is still there and still answers.
-        std::string alive = exchange(s, peer, fill(options("alive" + std::to_string(++n)), s.port, peer.port), 2000);
+        std::string aliveId = "alive" + std::to_string(++n);
+        std::string alive = exchange(s, peer, fill(options(aliveId), s.port, peer.port), 2000, aliveId);
         EXPECT_EQ("SIP/2.0 200", alive.substr(0, 11));
     }
 }
