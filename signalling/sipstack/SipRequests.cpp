@@ -403,11 +403,15 @@ int SipCore::sendAnswer(int tid, int status, osip_message_t* answer) {
         c->confirmed = true;
     }
     bool inviteFailed = c && MSG_IS_INVITE(req) && status >= 300 && !c->confirmed;
+    // A refused new subscription leaves nothing behind (a flood of them must not pile up).
+    bool subscriptionRefused = dlg && dlg->kind == DialogKind::InSubscription && !dlg->d && status >= 300;
+    int refusedDid = subscriptionRefused ? dlg->did : 0;
     osip_event_t* evt = osip_new_outgoing_sipmessage(answer);
     evt->transactionid = tx->tr->transactionid;
     osip_transaction_add_event(tx->tr, evt);
     runOsip();  // may end the transaction: tx and req are gone after this
     if (inviteFailed) releaseCall(c, tid);
+    if (refusedDid) inSubscriptionRemove(refusedDid);
     return OSIP_SUCCESS;
 }
 
