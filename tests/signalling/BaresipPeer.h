@@ -22,8 +22,17 @@ struct Baresip {
     int sipPort = 0;
     int ctrlPort = 0;
 
-    // contacts: lines for baresip's contacts file; presence loads its presence module.
+    // contacts: lines for baresip's contacts file; presence loads its presence module. A port
+    // taken by a parallel test in the meantime makes baresip exit: then it tries other ports.
     bool start(const std::string& contacts = "", bool presence = false) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (startOnce(contacts, presence)) return true;
+            proc.stop(9, 1000);
+        }
+        return false;
+    }
+
+    bool startOnce(const std::string& contacts, bool presence) {
         sipPort = vesktest::freeUdpPort();
         ctrlPort = vesktest::freeTcpPort();
         // A 16 kHz mono source matches G.722, so baresip's audio starts without resampling.

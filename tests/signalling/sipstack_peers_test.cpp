@@ -114,6 +114,14 @@ struct Kamailio {
     ChildProcess proc;
     int port = 0;
     bool start() {
+        // A port taken by a parallel test in the meantime makes kamailio exit: try others.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (startOnce()) return true;
+            proc.stop(9, 1000);
+        }
+        return false;
+    }
+    bool startOnce() {
         port = vesktest::freeUdpPort();
         std::ofstream(dir.file("kamailio.cfg")) << kamailioConfig(port);
         if (!proc.start({"kamailio", "-DD", "-E", "-f", dir.file("kamailio.cfg"), "-Y", dir.path(), "-P",
