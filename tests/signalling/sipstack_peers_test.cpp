@@ -80,6 +80,7 @@ TEST(SipStackPeers, SipsakOptionsGets200) {
 }
 
 // A kamailio registrar with fixed passwords: alice is challenged with qop=auth, carol without.
+// An INVITE is challenged by the proxy (alice's password) and then refused with 486.
 std::string kamailioConfig(int port) {
     std::string p = std::to_string(port);
     return "#!KAMAILIO\n"
@@ -103,6 +104,11 @@ std::string kamailioConfig(int port) {
            "      if (!pv_www_authenticate(\"$td\", \"carol-secret\", \"0\")) { www_challenge(\"$td\", \"0\"); exit; }\n"
            "    } else { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
            "    if (!save(\"location\")) { sl_reply_error(); }\n"
+           "    exit;\n"
+           "  }\n"
+           "  if (is_method(\"INVITE\")) {\n"
+           "    if (!pv_proxy_authenticate(\"$fd\", \"alice-secret\", \"0\")) { proxy_challenge(\"$fd\", \"1\"); exit; }\n"
+           "    sl_send_reply(\"486\", \"Busy Here After Authentication\");\n"
            "    exit;\n"
            "  }\n"
            "  sl_send_reply(\"404\", \"Not Found\");\n"
@@ -253,6 +259,34 @@ TEST(SipStackPeers, KamailioTwoAccountsOfOneContextUseTheirOwnPasswords) {
     }
     std::sort(ok.begin(), ok.end());
     EXPECT_EQ(rids, ok);
+}
+
+TEST(SipStackPeers, KamailioProxyChallengeOfAnInviteIsAnsweredOnce) {
+    if (!vesktest::haveProgram("kamailio")) GTEST_SKIP() << "kamailio missing";
+    Kamailio k;
+    ASSERT_TRUE(k.start()) << k.log();
+    struct Case {
+        const char* password;
+        std::vector<int> statuses;  // the failure answers the application sees, in order
+    } cases[] = {{"alice-secret", {407, 486}}, {"wrong", {407, 407}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        Stack s;
+        eXosip_add_authentication_info(s.ctx, "alice", "alice", c.password, nullptr, nullptr);
+        osip_message_t* invite = nullptr;
+        std::string to = "sip:bob@127.0.0.1:" + std::to_string(k.port);
+        std::string from = "<sip:alice@127.0.0.1:" + std::to_string(k.port) + ">";
+        ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), from.c_str(), nullptr, nullptr));
+        ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
+        std::vector<int> statuses;
+        for (;;) {
+            eXosip_event_t* ev = waitFor(s.ctx, EXOSIP_CALL_REQUESTFAILURE, 1500);
+            if (!ev) break;
+            statuses.push_back(ev->response ? ev->response->status_code : -1);
+            eXosip_event_free(ev);
+        }
+        EXPECT_EQ(c.statuses, statuses) << k.log();
+    }
 }
 
 }  // namespace

@@ -183,6 +183,25 @@ TEST(SipStack, TerminateOfUnansweredInviteCancelsIt) {
     EXPECT_NE(0, eXosip_call_send_answer(b.ctx, tid, 200, nullptr));
 }
 
+TEST(SipStack, TerminateBeforeAnyAnswerCancelsOnceTheFirstProvisionalArrives) {
+    Stack a, b;
+    osip_message_t* invite = nullptr;
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
+                                                  nullptr, nullptr));
+    eXosip_lock(a.ctx);  // terminate before the callee's 100 Trying can arrive
+    int cid = eXosip_call_send_initial_invite(a.ctx, invite);
+    ASSERT_GT(cid, 0);
+    ASSERT_EQ(0, eXosip_call_terminate(a.ctx, cid, 0));
+    eXosip_unlock(a.ctx);
+    eXosip_event_t* cancelled = waitFor(b.ctx, EXOSIP_CALL_CANCELLED, 3000);
+    ASSERT_NE(nullptr, cancelled);
+    eXosip_event_free(cancelled);
+    eXosip_event_t* released = waitFor(a.ctx, EXOSIP_CALL_RELEASED, 3000);
+    ASSERT_NE(nullptr, released);
+    EXPECT_EQ(cid, released->cid);
+    eXosip_event_free(released);
+}
+
 TEST(SipStack, DeclinedCallReportsTheStatusAndReleases) {
     Stack a, b;
     osip_message_t* invite = nullptr;
@@ -336,6 +355,9 @@ std::string rawAnswer(const std::string& req, const std::string& status, const s
 TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     Stack s;
     eXosip_masquerade_contact(s.ctx, "198.51.100.7", 5070);
+    ASSERT_EQ(0, eXosip_set_option(s.ctx, EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME, "\"Studio A\""));
+    // A display name that would break the header is refused.
+    EXPECT_NE(0, eXosip_set_option(s.ctx, EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME, "x\r\nVia: evil"));
     RawUdp far;
     osip_message_t* invite = nullptr;
     std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
@@ -343,7 +365,7 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
     std::string inv = far.receiveStarting("INVITE ", 3000);
     ASSERT_FALSE(inv.empty());
-    EXPECT_NE(std::string::npos, rawHeader(inv, "Contact").find("198.51.100.7:5070")) << inv;
+    EXPECT_EQ("\"Studio A\" <sip:alice@198.51.100.7:5070>", rawHeader(inv, "Contact")) << inv;
     std::string ok = rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
     far.sendTo(s.port, ok);
     eXosip_event_t* answered = waitFor(s.ctx, EXOSIP_CALL_ANSWERED, 3000);
