@@ -383,6 +383,26 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     EXPECT_EQ(first, again);
 }
 
+TEST(SipStackRaw, AFailureAnswerIsAcknowledgedInItsTransaction) {
+    Stack s;
+    RawUdp far;
+    osip_message_t* invite = nullptr;
+    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr, nullptr));
+    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
+    std::string inv = far.receiveStarting("INVITE ", 3000);
+    ASSERT_FALSE(inv.empty());
+    far.sendTo(s.port, rawAnswer(inv, "486 Busy Here", ""));
+    std::string ack = far.receiveStarting("ACK ", 2000);
+    ASSERT_FALSE(ack.empty());
+    EXPECT_EQ(rawHeader(inv, "Via"), rawHeader(ack, "Via"));  // same branch: the INVITE's transaction
+    EXPECT_NE(std::string::npos, rawHeader(ack, "To").find("tag=rawtag"));
+    eXosip_event_t* failed = waitFor(s.ctx, EXOSIP_CALL_REQUESTFAILURE, 2000);
+    ASSERT_NE(nullptr, failed);
+    EXPECT_EQ(486, failed->response->status_code);
+    eXosip_event_free(failed);
+}
+
 TEST(SipStackRaw, A2xxIsRepeatedUntilTheAckArrives) {
     Stack s;
     RawUdp far;
