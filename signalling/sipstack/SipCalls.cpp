@@ -132,7 +132,7 @@ void SipCore::onInviteResponse(Tx* tx, osip_message_t* resp) {
         if (c->invite) dlg->localSdp = sdpBody(c->invite);
         c->confirmed = true;
         if (c->cancelPending) {
-            ackAndHangUp(c, resp);
+            ackAndHangUp(c);
             return;
         }
         emitCallEvent(EXOSIP_CALL_ANSWERED, tx->tid, dlg->did, c->cid, resp, nullptr);
@@ -168,18 +168,15 @@ void SipCore::onStray2xx(osip_message_t* resp) {
         sendRaw(dlg->lastAck, dlg->lastAckPeer);
         return;
     }
-    Call* c = findCall(dlg->owner);
-    // Our side hung up before acknowledging: acknowledge so the far end stops repeating.
-    if (c && (c->released || c->byeSent) && dlg->lastAck.empty()) {
-        dlg->lastInviteCseq = cseqNumber(resp);
-        osip_message_t* ack = nullptr;
-        if (callBuildAck(dlg->did, &ack) == 0) callSendAck(dlg->did, ack);
-    }
+    // Every 2xx must be acknowledged: when the application let the first one pass without an
+    // ACK (or hung up meanwhile), the stack acknowledges the repetition itself.
+    if (cseqNumber(resp) != dlg->lastInviteCseq) return;
+    osip_message_t* ack = nullptr;
+    if (callBuildAck(dlg->did, &ack) == 0) callSendAck(dlg->did, ack);
 }
 
-void SipCore::ackAndHangUp(Call* c, osip_message_t* resp) {
+void SipCore::ackAndHangUp(Call* c) {
     osip_message_t* ack = nullptr;
-    (void)resp;
     if (callBuildAck(c->did, &ack) == 0) callSendAck(c->did, ack);
     sendBye(c);
 }

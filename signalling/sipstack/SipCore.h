@@ -311,7 +311,7 @@ private:
     void sendCancel(Call* call);
     void sendBye(Call* call);
     void releaseCall(Call* call, int tid);
-    void ackAndHangUp(Call* call, osip_message_t* resp);
+    void ackAndHangUp(Call* call);
 
     // Timers run by the stack thread.
     void periodic();

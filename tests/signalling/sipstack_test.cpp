@@ -383,6 +383,27 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     EXPECT_EQ(first, again);
 }
 
+TEST(SipStackRaw, ARepeated2xxTheApplicationLeftUnacknowledgedIsAcknowledged) {
+    Stack s;
+    RawUdp far;
+    osip_message_t* invite = nullptr;
+    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr, nullptr));
+    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
+    std::string inv = far.receiveStarting("INVITE ", 3000);
+    ASSERT_FALSE(inv.empty());
+    std::string ok = rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
+    far.sendTo(s.port, ok);
+    eXosip_event_t* answered = waitFor(s.ctx, EXOSIP_CALL_ANSWERED, 3000);
+    ASSERT_NE(nullptr, answered);
+    eXosip_event_free(answered);  // no ACK from the application
+    EXPECT_TRUE(far.receiveStarting("ACK ", 300).empty());
+    far.sendTo(s.port, ok);
+    std::string ack = far.receiveStarting("ACK ", 2000);
+    ASSERT_FALSE(ack.empty());
+    EXPECT_NE(std::string::npos, rawHeader(ack, "To").find("tag=rawtag"));
+}
+
 TEST(SipStackRaw, AFailureAnswerIsAcknowledgedInItsTransaction) {
     Stack s;
     RawUdp far;
