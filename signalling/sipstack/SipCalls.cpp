@@ -29,6 +29,7 @@ eXosip_event_type_t inviteFailureType(int status) {
 
 int SipCore::callBuildInitialInvite(osip_message_t** invite, const char* to, const char* from, const char* route,
                                     const char* subject) {
+    if (subject && strpbrk(subject, "\r\n")) return OSIP_BADPARAMETER;
     int rc = buildRequest(invite, "INVITE", to, from, route);
     if (rc != 0) return rc;
     if (subject && *subject) osip_message_set_subject(*invite, subject);

@@ -28,6 +28,10 @@ void setTag(osip_from_t* header, const std::string& tag) {
     if (!tag.empty()) osip_from_set_tag(header, osip_strdup(tag.c_str()));
 }
 
+// Texts that go into headers may not carry line breaks or NULs of their own: a station text
+// from outside must not be able to add headers to our requests.
+bool unsafeText(const char* text) { return text && strpbrk(text, "\r\n") != nullptr; }
+
 bool uriHasLr(osip_uri_t* url) {
     osip_uri_param_t* lr = nullptr;
     return url && osip_uri_uparam_get_byname(url, const_cast<char*>("lr"), &lr) == 0 && lr;
@@ -91,8 +95,10 @@ void SipCore::addContactIfMissing(osip_message_t* msg, const Peer& dest, const c
 
 int SipCore::buildRequest(osip_message_t** out, const char* method, const char* to, const char* from,
                           const char* route) {
-    if (!out || !to || !from || !*to || !*from) return OSIP_BADPARAMETER;
+    if (!out) return OSIP_BADPARAMETER;
     *out = nullptr;
+    if (!to || !from || !*to || !*from || unsafeText(to) || unsafeText(from) || unsafeText(route))
+        return OSIP_BADPARAMETER;
     osip_message_t* m = nullptr;
     if (osip_message_init(&m) != 0) return OSIP_NOMEM;
     osip_message_set_method(m, osip_strdup(method));

@@ -27,6 +27,7 @@ int grantedExpires(osip_message_t* resp, int requested) {
 int SipCore::registerBuildInitial(const char* from, const char* proxy, const char* contact, int expires,
                                   osip_message_t** reg) {
     if (!reg || !from || !proxy || !*from || !*proxy || expires < 0) return OSIP_BADPARAMETER;
+    if (strpbrk(proxy, "\r\n") || (contact && strpbrk(contact, "\r\n"))) return OSIP_BADPARAMETER;
     *reg = nullptr;
     osip_message_t* m = nullptr;
     int rc = buildRequest(&m, "REGISTER", from, from, nullptr);

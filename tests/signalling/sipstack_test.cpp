@@ -312,6 +312,16 @@ TEST(SipStack, SecureTransportAndBadArgumentsFail) {
     osip_message_t* msg = nullptr;
     EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "", "sip:a@b", nullptr, nullptr));
     EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "<<<", "sip:a@b", nullptr, nullptr));
+    // Texts from outside (a station's server text) cannot smuggle headers in.
+    const char* injected = "sip:studio@192.0.2.1\r\nX-Injected: 1";
+    EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, injected, "sip:a@b", nullptr, nullptr));
+    EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "sip:x@y", injected, nullptr, nullptr));
+    EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "sip:x@y", "sip:a@b", injected, nullptr));
+    EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "sip:x@y", "sip:a@b", nullptr, "a\nb: c"));
+    EXPECT_GT(0, eXosip_register_build_initial_register(ctx, "sip:a@b", injected, nullptr, 60, &msg));
+    EXPECT_NE(0, eXosip_subscription_build_initial_subscribe(ctx, &msg, injected, "sip:a@b", nullptr, "presence", 60));
+    EXPECT_NE(0, eXosip_subscription_build_initial_subscribe(ctx, &msg, "sip:x@y", "sip:a@b", nullptr, "presence\r\nX: 1", 60));
+    EXPECT_EQ(nullptr, msg);
     EXPECT_NE(0, eXosip_call_terminate(ctx, 12345, 678));
     EXPECT_NE(0, eXosip_call_send_answer(ctx, 999, 200, nullptr));
     EXPECT_EQ(nullptr, eXosip_get_remote_sdp(ctx, 42));
