@@ -38,7 +38,9 @@ void newTransactionId(uint8_t id[16]) {
     }
 }
 
-uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+uint16_t get16(const uint8_t* p) {
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
 uint32_t get32(const uint8_t* p) {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | p[3];
@@ -79,7 +81,8 @@ int64_t nowMs() {
 }
 
 // Sends a binding request from fd to dest with the change flags and waits for its answer.
-bool bindingTest(int fd, const StunAddress4& dest, uint32_t changeFlags, StunAddress4* mapped, StunAddress4* changed) {
+bool bindingTest(int fd, const StunAddress4& dest, uint32_t changeFlags, StunAddress4* mapped,
+                 StunAddress4* changed) {
     uint8_t req[28];
     uint8_t tid[16];
     newTransactionId(tid);
@@ -98,7 +101,8 @@ bool bindingTest(int fd, const StunAddress4& dest, uint32_t changeFlags, StunAdd
     int wait = gFirstWaitMs;
     int requests = gRequests;
     for (int i = 0; i < requests; ++i) {
-        if (sendto(fd, req, sizeof req, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) != static_cast<ssize_t>(sizeof req))
+        if (sendto(fd, req, sizeof req, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) !=
+            static_cast<ssize_t>(sizeof req))
             return false;
         int64_t end = nowMs() + wait;
         for (int64_t left = wait; left > 0; left = end - nowMs()) {
@@ -129,7 +133,8 @@ uint32_t localAddressToward(const StunAddress4& dest, uint32_t bound) {
         if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
             sockaddr_in local{};
             socklen_t len = sizeof local;
-            if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) == 0) result = ntohl(local.sin_addr.s_addr);
+            if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) == 0)
+                result = ntohl(local.sin_addr.s_addr);
         }
         close(fd);
     }
@@ -145,8 +150,8 @@ int boundPort(int fd) {
 
 }  // namespace
 
-int stunParseResponse(const uint8_t* data, size_t length, const uint8_t transactionId[16], StunAddress4* mapped,
-                      StunAddress4* changed) {
+int stunParseResponse(const uint8_t* data, size_t length, const uint8_t transactionId[16],
+                      StunAddress4* mapped, StunAddress4* changed) {
     if (!data || length < 20 || !transactionId) return -1;
     if (get16(data) != kBindingResponse) return -1;
     size_t bodyLen = get16(data + 2);
@@ -162,8 +167,10 @@ int stunParseResponse(const uint8_t* data, size_t length, const uint8_t transact
         pos += 4;
         if (pos + len > end) return -1;
         const uint8_t* v = data + pos;
-        if (type == kMappedAddress) haveMapped = readAddress(v, len, &m);
-        else if (type == kChangedAddress) readAddress(v, len, &c);
+        if (type == kMappedAddress)
+            haveMapped = readAddress(v, len, &m);
+        else if (type == kChangedAddress)
+            readAddress(v, len, &c);
         else if (type == kXorMappedAddress && readAddress(v, len, &x)) {
             // RFC 5389 servers: the port and address are XORed with the magic cookie's bits.
             x.port ^= get16(data + 4);
@@ -185,7 +192,8 @@ bool stunParseServerName(const char* serverName, StunAddress4* address) {
     size_t colon = text.rfind(':');
     if (colon != std::string::npos) {
         std::string digits = text.substr(colon + 1);
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+        if (digits.empty() || digits.size() > 5 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
             return false;
         port = std::atoi(digits.c_str());
         if (port < 1 || port > 65535) return false;
@@ -216,8 +224,8 @@ int stunTest(StunAddress4* dest, int testNum, bool verbose, StunAddress4* srcAdd
     if (mappedAddr) *mappedAddr = m;
     if (changedAddr) *changedAddr = c;
     if (verbose) {
-        std::fprintf(stderr, "stun test %d: mapped %u.%u.%u.%u:%u\n", testNum, m.addr >> 24, (m.addr >> 16) & 255,
-                     (m.addr >> 8) & 255, m.addr & 255, m.port);
+        std::fprintf(stderr, "stun test %d: mapped %u.%u.%u.%u:%u\n", testNum, m.addr >> 24,
+                     (m.addr >> 16) & 255, (m.addr >> 8) & 255, m.addr & 255, m.port);
     }
     return 0;
 }
@@ -254,7 +262,7 @@ NatType stunNatType(StunAddress4* dest, bool verbose, bool* preservePort, bool* 
                 result = StunTypeSymNat;
             } else {
                 result = bindingTest(fd, *dest, kChangePort, nullptr, nullptr) ? StunTypeRestrictedNat
-                                                                                : StunTypePortRestrictedNat;
+                                                                               : StunTypePortRestrictedNat;
             }
         }
     }

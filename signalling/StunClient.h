@@ -17,14 +17,14 @@ struct StunAddress4 {
 // The classes of RFC 3489; the numbers are part of the interface.
 enum NatType {
     StunTypeUnknown = 0,
-    StunTypeOpen = 1,              // open Internet: the mapped address is our own
-    StunTypeConeNat = 2,           // full cone
-    StunTypeRestrictedNat = 3,     // address restricted
-    StunTypePortRestrictedNat = 4, // port restricted
-    StunTypeSymNat = 5,            // symmetric NAT
-    StunTypeSymFirewall = 6,       // own address, but filtered
-    StunTypeBlocked = 7,           // no answer at all
-    StunTypeFailure = 8,           // bad arguments, socket errors or an unusable server
+    StunTypeOpen = 1,               // open Internet: the mapped address is our own
+    StunTypeConeNat = 2,            // full cone
+    StunTypeRestrictedNat = 3,      // address restricted
+    StunTypePortRestrictedNat = 4,  // port restricted
+    StunTypeSymNat = 5,             // symmetric NAT
+    StunTypeSymFirewall = 6,        // own address, but filtered
+    StunTypeBlocked = 7,            // no answer at all
+    StunTypeFailure = 8,            // bad arguments, socket errors or an unusable server
 };
 
 // "host", "host:port" or "a.b.c.d[:port]"; port 3478 when none is given. Returns false when
@@ -45,8 +45,8 @@ int stunTest(StunAddress4* dest, int testNum, bool verbose, StunAddress4* srcAdd
 
 // Reads a binding response with the given transaction id: 0 and the addresses when it is one,
 // -1 for anything else (other ids, error responses, truncated or malformed attributes).
-int stunParseResponse(const uint8_t* data, size_t length, const uint8_t transactionId[16], StunAddress4* mapped,
-                      StunAddress4* changed);
+int stunParseResponse(const uint8_t* data, size_t length, const uint8_t transactionId[16],
+                      StunAddress4* mapped, StunAddress4* changed);
 
 // Changes the retransmission schedule: the first wait in ms, doubled after every request, and
 // the number of requests per test (tests use short schedules against local servers).

@@ -1,8 +1,8 @@
 // The public calls: each takes the context lock (recursive, so a caller that holds it through
 // eXosip_lock may call in) and hands over to the core.
-#include "SipCore.h"
-
 #include <cstring>
+
+#include "SipCore.h"
 
 using sipstack::SipCore;
 
@@ -61,32 +61,32 @@ int eXosip_set_option(eXosip_t* ctx, int option, const void* value) {
         if (!value && option != EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME) return OSIP_BADPARAMETER;
         int v = option == EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME ? 0 : *static_cast<const int*>(value);
         switch (option) {
-        case EXOSIP_OPT_UDP_KEEP_ALIVE:
-            c.keepAliveMs = v > 0 ? v : 0;
-            break;
-        case EXOSIP_OPT_ENABLE_IPV6:
-            c.ipv6 = v;
-            break;
-        case EXOSIP_OPT_SET_DSCP:
-            c.dscp = v;
-            break;
-        case EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME: {
-            const char* name = static_cast<const char*>(value);
-            // A display name ends up in a header: no line breaks, bounded length.
-            if (name && (strpbrk(name, "\r\n") || strlen(name) > 255)) return OSIP_BADPARAMETER;
-            c.contactDisplayName = name ? name : "";
-            break;
-        }
-        case EXOSIP_OPT_UDP_LEARN_PORT:
-        case EXOSIP_OPT_ENABLE_DNS_CACHE:
-        case EXOSIP_OPT_DNS_CAPABILITIES:
-        case EXOSIP_OPT_ENABLE_OUTBOUND:
-        case EXOSIP_OPT_FORCE_CONNECTIONREUSE:
-        case EXOSIP_OPT_SET_TLS_VERIFY_CERTIFICATE:
-        case EXOSIP_OPT_ENABLE_REUSE_TCP_PORT:
-            break;  // accepted; the stack resolves with the system resolver and reuses connections
-        default:
-            return OSIP_BADPARAMETER;
+            case EXOSIP_OPT_UDP_KEEP_ALIVE:
+                c.keepAliveMs = v > 0 ? v : 0;
+                break;
+            case EXOSIP_OPT_ENABLE_IPV6:
+                c.ipv6 = v;
+                break;
+            case EXOSIP_OPT_SET_DSCP:
+                c.dscp = v;
+                break;
+            case EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME: {
+                const char* name = static_cast<const char*>(value);
+                // A display name ends up in a header: no line breaks, bounded length.
+                if (name && (strpbrk(name, "\r\n") || strlen(name) > 255)) return OSIP_BADPARAMETER;
+                c.contactDisplayName = name ? name : "";
+                break;
+            }
+            case EXOSIP_OPT_UDP_LEARN_PORT:
+            case EXOSIP_OPT_ENABLE_DNS_CACHE:
+            case EXOSIP_OPT_DNS_CAPABILITIES:
+            case EXOSIP_OPT_ENABLE_OUTBOUND:
+            case EXOSIP_OPT_FORCE_CONNECTIONREUSE:
+            case EXOSIP_OPT_SET_TLS_VERIFY_CERTIFICATE:
+            case EXOSIP_OPT_ENABLE_REUSE_TCP_PORT:
+                break;  // accepted; the stack resolves with the system resolver and reuses connections
+            default:
+                return OSIP_BADPARAMETER;
         }
         return OSIP_SUCCESS;
     });
@@ -110,8 +110,9 @@ void eXosip_masquerade_contact(eXosip_t* ctx, const char* publicAddress, int por
 }
 
 int eXosip_listen_addr(eXosip_t* ctx, int transport, const char* addr, int port, int family, int secure) {
-    return locked(ctx, OSIP_BADPARAMETER,
-                  [&](SipCore& c) { return c.listen(transport, addr, port, family, secure) == 0 ? OSIP_SUCCESS : OSIP_UNDEFINED_ERROR; });
+    return locked(ctx, OSIP_BADPARAMETER, [&](SipCore& c) {
+        return c.listen(transport, addr, port, family, secure) == 0 ? OSIP_SUCCESS : OSIP_UNDEFINED_ERROR;
+    });
 }
 
 int eXosip_get_listen_port(eXosip_t* ctx) {
@@ -171,8 +172,8 @@ int eXosip_default_action(eXosip_t* ctx, eXosip_event_t* event) {
     return locked(ctx, OSIP_BADPARAMETER, [&](SipCore& c) { return c.defaultAction(event); });
 }
 
-int eXosip_add_authentication_info(eXosip_t* ctx, const char* username, const char* userid, const char* passwd,
-                                   const char* ha1, const char* realm) {
+int eXosip_add_authentication_info(eXosip_t* ctx, const char* username, const char* userid,
+                                   const char* passwd, const char* ha1, const char* realm) {
     return locked(ctx, OSIP_BADPARAMETER, [&](SipCore& c) {
         if (!username || !*username) return OSIP_BADPARAMETER;
         sipstack::Credential cred;
@@ -199,8 +200,8 @@ int eXosip_clear_authentication_info(eXosip_t* ctx) {
     });
 }
 
-int eXosip_register_build_initial_register(eXosip_t* ctx, const char* from, const char* proxy, const char* contact,
-                                           int expires, osip_message_t** reg) {
+int eXosip_register_build_initial_register(eXosip_t* ctx, const char* from, const char* proxy,
+                                           const char* contact, int expires, osip_message_t** reg) {
     return locked(ctx, OSIP_BADPARAMETER,
                   [&](SipCore& c) { return c.registerBuildInitial(from, proxy, contact, expires, reg); });
 }
@@ -229,16 +230,16 @@ int eXosip_call_build_initial_invite(eXosip_t* ctx, osip_message_t** invite, con
 }
 
 // The send calls own the message: without a context it is released here.
-#define VESK_SEND_LOCKED(ctx, msg, expr)                                                  \
-    do {                                                                                  \
-        std::shared_ptr<SipCore> core_ = coreOf(ctx);                                     \
-        if (!core_) {                                                                     \
-            freeIfGiven(msg);                                                             \
-            return OSIP_BADPARAMETER;                                                     \
-        }                                                                                 \
-        std::lock_guard<std::recursive_mutex> guard_(core_->lock);                  \
-        SipCore& c = *core_;                                                              \
-        return expr;                                                                      \
+#define VESK_SEND_LOCKED(ctx, msg, expr)                           \
+    do {                                                           \
+        std::shared_ptr<SipCore> core_ = coreOf(ctx);              \
+        if (!core_) {                                              \
+            freeIfGiven(msg);                                      \
+            return OSIP_BADPARAMETER;                              \
+        }                                                          \
+        std::lock_guard<std::recursive_mutex> guard_(core_->lock); \
+        SipCore& c = *core_;                                       \
+        return expr;                                               \
     } while (0)
 
 int eXosip_call_send_initial_invite(eXosip_t* ctx, osip_message_t* invite) {
@@ -262,7 +263,8 @@ int eXosip_call_send_ack(eXosip_t* ctx, int id, osip_message_t* ack) {
 }
 
 int eXosip_call_build_request(eXosip_t* ctx, int did, const char* method, osip_message_t** request) {
-    return locked(ctx, OSIP_BADPARAMETER, [&](SipCore& c) { return c.callBuildRequest(did, method, request); });
+    return locked(ctx, OSIP_BADPARAMETER,
+                  [&](SipCore& c) { return c.callBuildRequest(did, method, request); });
 }
 
 int eXosip_call_send_request(eXosip_t* ctx, int did, osip_message_t* request) {
@@ -291,7 +293,8 @@ int eXosip_options_send_answer(eXosip_t* ctx, int tid, int status, osip_message_
 
 int eXosip_options_build_request(eXosip_t* ctx, osip_message_t** options, const char* to, const char* from,
                                  const char* route) {
-    return locked(ctx, OSIP_BADPARAMETER, [&](SipCore& c) { return c.optionsBuildRequest(options, to, from, route); });
+    return locked(ctx, OSIP_BADPARAMETER,
+                  [&](SipCore& c) { return c.optionsBuildRequest(options, to, from, route); });
 }
 
 int eXosip_options_send_request(eXosip_t* ctx, osip_message_t* options) {
@@ -327,9 +330,11 @@ sdp_connection_t* eXosip_get_audio_connection(sdp_message_t* sdp) {
 }
 
 int eXosip_subscription_build_initial_subscribe(eXosip_t* ctx, osip_message_t** subscribe, const char* to,
-                                                const char* from, const char* route, const char* event, int expires) {
-    return locked(ctx, OSIP_BADPARAMETER,
-                  [&](SipCore& c) { return c.subscribeBuildInitial(subscribe, to, from, route, event, expires); });
+                                                const char* from, const char* route, const char* event,
+                                                int expires) {
+    return locked(ctx, OSIP_BADPARAMETER, [&](SipCore& c) {
+        return c.subscribeBuildInitial(subscribe, to, from, route, event, expires);
+    });
 }
 
 int eXosip_subscription_send_initial_request(eXosip_t* ctx, osip_message_t* subscribe) {
@@ -337,7 +342,8 @@ int eXosip_subscription_send_initial_request(eXosip_t* ctx, osip_message_t* subs
 }
 
 int eXosip_subscription_build_refresh_request(eXosip_t* ctx, int did, osip_message_t** subscribe) {
-    return locked(ctx, OSIP_BADPARAMETER, [&](SipCore& c) { return c.subscribeBuildRefresh(did, subscribe); });
+    return locked(ctx, OSIP_BADPARAMETER,
+                  [&](SipCore& c) { return c.subscribeBuildRefresh(did, subscribe); });
 }
 
 int eXosip_subscription_send_refresh_request(eXosip_t* ctx, int did, osip_message_t* subscribe) {

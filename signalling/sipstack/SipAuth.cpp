@@ -1,11 +1,11 @@
 // Digest authentication (RFC 2617 as used by RFC 3261): answering a 401/407 challenge once by
 // sending the request again with credentials.
-#include "SipCore.h"
-#include "SipUtil.h"
-
 #include <openssl/evp.h>
 
 #include <cstring>
+
+#include "SipCore.h"
+#include "SipUtil.h"
 
 namespace sipstack {
 
@@ -46,7 +46,8 @@ static std::string digestAnswer(const std::vector<Credential>& creds, osip_www_a
     std::string realm = unquote(ch->realm);
     std::string nonce = unquote(ch->nonce);
     std::string algorithm = unquote(ch->algorithm);
-    if (nonce.empty() || (!algorithm.empty() && strcasecmp(algorithm.c_str(), "MD5") != 0)) return std::string();
+    if (nonce.empty() || (!algorithm.empty() && strcasecmp(algorithm.c_str(), "MD5") != 0))
+        return std::string();
     // With several accounts, the credentials of the request's own user win; a realm given
     // with the credentials must match the challenge's.
     const Credential* cred = nullptr;
@@ -61,7 +62,8 @@ static std::string digestAnswer(const std::vector<Credential>& creds, osip_www_a
     }
     if (!cred || !safeQuoted(realm) || !safeQuoted(nonce) || !safeQuoted(cred->userid) || !safeQuoted(uri))
         return std::string();
-    std::string ha1 = !cred->ha1.empty() ? cred->ha1 : md5Hex(cred->userid + ":" + realm + ":" + cred->password);
+    std::string ha1 =
+        !cred->ha1.empty() ? cred->ha1 : md5Hex(cred->userid + ":" + realm + ":" + cred->password);
     std::string ha2 = md5Hex(std::string(method) + ":" + uri);
     std::string qops = unquote(ch->qop_options);
     bool qopAuth = false;
@@ -110,7 +112,8 @@ bool SipCore::retryWithCredentials(Tx* tx, osip_message_t* resp) {
     }
     std::string uri = uriText;
     osip_free(uriText);
-    std::string fromUser = req->from && req->from->url && req->from->url->username ? req->from->url->username : "";
+    std::string fromUser =
+        req->from && req->from->url && req->from->url->username ? req->from->url->username : "";
     int answered = 0;
     for (int i = 0; i < osip_list_size(&resp->www_authenticates); ++i) {
         auto* ch = static_cast<osip_www_authenticate_t*>(osip_list_get(&resp->www_authenticates, i));

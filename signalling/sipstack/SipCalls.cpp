@@ -1,9 +1,9 @@
 // Calls we place and the requests we send within calls: INVITE, ACK, re-INVITE, BYE, CANCEL,
 // and the events their answers raise.
+#include <cstring>
+
 #include "SipCore.h"
 #include "SipUtil.h"
-
-#include <cstring>
 
 namespace sipstack {
 
@@ -27,8 +27,8 @@ eXosip_event_type_t inviteFailureType(int status) {
 
 }  // namespace
 
-int SipCore::callBuildInitialInvite(osip_message_t** invite, const char* to, const char* from, const char* route,
-                                    const char* subject) {
+int SipCore::callBuildInitialInvite(osip_message_t** invite, const char* to, const char* from,
+                                    const char* route, const char* subject) {
     if (subject && strpbrk(subject, "\r\n")) return OSIP_BADPARAMETER;
     int rc = buildRequest(invite, "INVITE", to, from, route);
     if (rc != 0) return rc;
@@ -80,7 +80,8 @@ void SipCore::onInviteResponse(Tx* tx, osip_message_t* resp) {
         if (status == 401 || status == 407) {
             if (retryWithCredentials(tx, resp)) return;
         }
-        emitCallEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, dlg->did, c->cid, resp, nullptr);
+        emitCallEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, dlg->did,
+                      c->cid, resp, nullptr);
         // A re-INVITE that times out or meets 481 means the dialog is gone (RFC 3261 12.2.1.2).
         if (!resp || status == 408 || status == 481) sendBye(c);
         return;
@@ -102,7 +103,8 @@ void SipCore::onInviteResponse(Tx* tx, osip_message_t* resp) {
             sendCancel(c);
             return;
         }
-        emitCallEvent(status == 100 ? EXOSIP_CALL_PROCEEDING : EXOSIP_CALL_RINGING, tx->tid, c->did, c->cid, resp, nullptr);
+        emitCallEvent(status == 100 ? EXOSIP_CALL_PROCEEDING : EXOSIP_CALL_RINGING, tx->tid, c->did, c->cid,
+                      resp, nullptr);
         return;
     }
     c->finalSeen = true;
@@ -144,7 +146,8 @@ void SipCore::onInviteResponse(Tx* tx, osip_message_t* resp) {
         emitCallEvent(EXOSIP_CALL_REQUESTFAILURE, tx->tid, c->did, c->cid, resp, nullptr);
         return;
     }
-    emitCallEvent(resp ? inviteFailureType(status) : EXOSIP_CALL_NOANSWER, tx->tid, c->did, c->cid, resp, nullptr);
+    emitCallEvent(resp ? inviteFailureType(status) : EXOSIP_CALL_NOANSWER, tx->tid, c->did, c->cid, resp,
+                  nullptr);
     releaseCall(c, tx->tid);
 }
 
@@ -155,10 +158,13 @@ void SipCore::onCallRequestResponse(Tx* tx, osip_message_t* resp) {
         emitCallEvent(EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, tx->did, tx->owner, resp, nullptr);
         return;
     }
-    emitCallEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, tx->did, tx->owner, resp, nullptr);
+    emitCallEvent(resp ? inCallAnswerType(status) : EXOSIP_CALL_MESSAGE_REQUESTFAILURE, tx->tid, tx->did,
+                  tx->owner, resp, nullptr);
     if (c && (status >= 200 || !resp)) {
-        if (tx->method == "BYE") releaseCall(c, tx->tid);
-        else if (!resp || status == 408 || status == 481) sendBye(c);
+        if (tx->method == "BYE")
+            releaseCall(c, tx->tid);
+        else if (!resp || status == 408 || status == 481)
+            sendBye(c);
     }
 }
 
@@ -272,7 +278,8 @@ int SipCore::callSendRequest(int did, osip_message_t* request) {
         for (auto& t : txs_) {
             Tx* o = t.second;
             if (!o->dead && o->did == did && o->method == "INVITE" &&
-                ((o->kind == TxKind::Invite && !o->finalSeen) || (o->kind == TxKind::Server && !o->finalSent))) {
+                ((o->kind == TxKind::Invite && !o->finalSeen) ||
+                 (o->kind == TxKind::Server && !o->finalSent))) {
                 osip_message_free(request);
                 return OSIP_WRONG_STATE;  // one INVITE at a time per dialog
             }
@@ -304,7 +311,8 @@ void SipCore::sendCancel(Call* c) {
     osip_call_id_clone(invite->call_id, &cancel->call_id);
     osip_message_set_cseq(cancel, (std::string(invite->cseq->number) + " CANCEL").c_str());
     osip_list_clone(&invite->vias, &cancel->vias, reinterpret_cast<int (*)(void*, void**)>(&osip_via_clone));
-    osip_list_clone(&invite->routes, &cancel->routes, reinterpret_cast<int (*)(void*, void**)>(&osip_route_clone));
+    osip_list_clone(&invite->routes, &cancel->routes,
+                    reinterpret_cast<int (*)(void*, void**)>(&osip_route_clone));
     osip_message_set_max_forwards(cancel, "70");
     if (!userAgent.empty()) osip_message_set_user_agent(cancel, userAgent.c_str());
     c->got1xx = false;  // one CANCEL only
@@ -387,7 +395,8 @@ sdp_message_t* SipCore::localSdp(int did) {
     return dlg ? parsedSdp(dlg->localSdp) : nullptr;
 }
 
-int SipCore::optionsBuildRequest(osip_message_t** options, const char* to, const char* from, const char* route) {
+int SipCore::optionsBuildRequest(osip_message_t** options, const char* to, const char* from,
+                                 const char* route) {
     return buildRequest(options, "OPTIONS", to, from, route);
 }
 
@@ -404,12 +413,18 @@ void SipCore::onMessageResponse(Tx* tx, osip_message_t* resp) {
     int status = resp ? resp->status_code : 0;
     eXosip_event_type_t type = EXOSIP_MESSAGE_REQUESTFAILURE;
     if (resp) {
-        if (status < 200) type = EXOSIP_MESSAGE_PROCEEDING;
-        else if (status < 300) type = EXOSIP_MESSAGE_ANSWERED;
-        else if (status < 400) type = EXOSIP_MESSAGE_REDIRECTED;
-        else if (status < 500) type = EXOSIP_MESSAGE_REQUESTFAILURE;
-        else if (status < 600) type = EXOSIP_MESSAGE_SERVERFAILURE;
-        else type = EXOSIP_MESSAGE_GLOBALFAILURE;
+        if (status < 200)
+            type = EXOSIP_MESSAGE_PROCEEDING;
+        else if (status < 300)
+            type = EXOSIP_MESSAGE_ANSWERED;
+        else if (status < 400)
+            type = EXOSIP_MESSAGE_REDIRECTED;
+        else if (status < 500)
+            type = EXOSIP_MESSAGE_REQUESTFAILURE;
+        else if (status < 600)
+            type = EXOSIP_MESSAGE_SERVERFAILURE;
+        else
+            type = EXOSIP_MESSAGE_GLOBALFAILURE;
     }
     if (resp && (status == 401 || status == 407) && retryWithCredentials(tx, resp)) return;
     emitCallEvent(type, tx->tid, 0, 0, resp, nullptr);

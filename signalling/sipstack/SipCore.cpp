@@ -1,7 +1,6 @@
 // The context's life cycle, its sockets and stack thread, the receive path and the glue to
 // oSIP2's transaction machines.
 #include "SipCore.h"
-#include "SipUtil.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -12,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+
+#include "SipUtil.h"
 
 namespace sipstack {
 
@@ -91,7 +92,8 @@ SipCore::SipCore() {
     parser_init();
     // oSIP2's own traces would write every refused message to stderr.
     osip_trace_initialize_func(OSIP_FATAL, &silentTrace);
-    for (int level = 0; level < END_TRACE_LEVEL; ++level) osip_trace_disable_level(static_cast<osip_trace_level_t>(level));
+    for (int level = 0; level < END_TRACE_LEVEL; ++level)
+        osip_trace_disable_level(static_cast<osip_trace_level_t>(level));
     if (osip_init(&osip_) != 0) {
         osip_ = nullptr;
         return;
@@ -165,8 +167,10 @@ int SipCore::listen(int transport, const char* addr, int port, int family, int s
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     if (dscp > 0) {
         int tos = (dscp & 0x3F) << 2;
-        if (family == AF_INET) setsockopt(fd, IPPROTO_IP, IP_TOS, &tos, sizeof tos);
-        else setsockopt(fd, IPPROTO_IPV6, IPV6_TCLASS, &tos, sizeof tos);
+        if (family == AF_INET)
+            setsockopt(fd, IPPROTO_IP, IP_TOS, &tos, sizeof tos);
+        else
+            setsockopt(fd, IPPROTO_IPV6, IPV6_TCLASS, &tos, sizeof tos);
     }
     if (bind(fd, reinterpret_cast<sockaddr*>(&ss), len) != 0 || (tcp_ && ::listen(fd, 16) != 0)) {
         close(fd);
@@ -179,8 +183,10 @@ int SipCore::listen(int transport, const char* addr, int port, int family, int s
     port_ = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&bound)->sin_port
                                     : reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port);
     bindAddr_ = (a == "0.0.0.0" || a == "::") ? std::string() : a;
-    if (tcp_) tcpListenFd_ = fd;
-    else udpFd_ = fd;
+    if (tcp_)
+        tcpListenFd_ = fd;
+    else
+        udpFd_ = fd;
     running_ = true;
     thread_ = std::thread([this] { threadLoop(); });
     return 0;
@@ -214,9 +220,10 @@ int SipCore::guessLocalIp(int family, char* out, int size) {
             socklen_t llen = sizeof local;
             char buf[INET6_ADDRSTRLEN] = {0};
             if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &llen) == 0) {
-                const void* src = family == AF_INET6
-                                      ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&local)->sin6_addr)
-                                      : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&local)->sin_addr);
+                const void* src =
+                    family == AF_INET6
+                        ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&local)->sin6_addr)
+                        : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&local)->sin_addr);
                 if (inet_ntop(family == AF_INET6 ? AF_INET6 : AF_INET, src, buf, sizeof buf)) result = buf;
             }
         }
@@ -238,9 +245,10 @@ std::string SipCore::localIpFor(const Peer& to) {
             socklen_t llen = sizeof local;
             char buf[INET6_ADDRSTRLEN] = {0};
             if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &llen) == 0) {
-                const void* src = local.ss_family == AF_INET6
-                                      ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&local)->sin6_addr)
-                                      : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&local)->sin_addr);
+                const void* src =
+                    local.ss_family == AF_INET6
+                        ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&local)->sin6_addr)
+                        : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&local)->sin_addr);
                 if (inet_ntop(local.ss_family, src, buf, sizeof buf)) result = buf;
             }
         }
@@ -410,7 +418,8 @@ void SipCore::readTcp(int fd) {
 
 int SipCore::connectTcp(const Peer& to) {
     for (auto& c : conns_) {
-        if (c.second.peer.len == to.len && std::memcmp(&c.second.peer.addr, &to.addr, to.len) == 0) return c.first;
+        if (c.second.peer.len == to.len && std::memcmp(&c.second.peer.addr, &to.addr, to.len) == 0)
+            return c.first;
     }
     if (static_cast<int>(conns_.size()) >= kMaxTcpConnections) return -1;
     int fd = socket(to.addr.ss_family, SOCK_STREAM, 0);
@@ -425,7 +434,8 @@ int SipCore::connectTcp(const Peer& to) {
         pollfd p{fd, POLLOUT, 0};
         int err = 0;
         socklen_t elen = sizeof err;
-        if (poll(&p, 1, 2000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &elen) == 0 && err == 0) rc = 0;
+        if (poll(&p, 1, 2000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &elen) == 0 && err == 0)
+            rc = 0;
     }
     if (rc != 0) {
         close(fd);
@@ -440,7 +450,8 @@ int SipCore::connectTcp(const Peer& to) {
 int SipCore::sendRaw(const std::string& data, Peer& to) {
     if (!tcp_) {
         if (udpFd_ < 0) return -1;
-        ssize_t n = sendto(udpFd_, data.data(), data.size(), 0, reinterpret_cast<const sockaddr*>(&to.addr), to.len);
+        ssize_t n =
+            sendto(udpFd_, data.data(), data.size(), 0, reinterpret_cast<const sockaddr*>(&to.addr), to.len);
         return n == static_cast<ssize_t>(data.size()) ? 0 : -1;
     }
     if (to.fd < 0 || !conns_.count(to.fd)) to.fd = connectTcp(to);
@@ -469,7 +480,9 @@ int SipCore::sendRaw(const std::string& data, Peer& to) {
 int SipCore::receive(const char* data, size_t length, const Peer& from) {
     if (!osip_ || !data || length == 0 || length > kMaxMessage) return -1;
     size_t i = 0;
-    while (i < length && (data[i] == '\r' || data[i] == '\n' || data[i] == ' ' || data[i] == '\t' || data[i] == '\0')) ++i;
+    while (i < length &&
+           (data[i] == '\r' || data[i] == '\n' || data[i] == ' ' || data[i] == '\t' || data[i] == '\0'))
+        ++i;
     if (i == length) return 0;  // keep-alive
     osip_event_t* evt = osip_parse(data, length);
     if (!evt) return -1;
@@ -542,7 +555,8 @@ int SipCore::receive(const char* data, size_t length, const Peer& from) {
 }
 
 bool SipCore::wellFormed(osip_message_t* m) {
-    if (!m->call_id || !m->call_id->number || !m->from || !m->from->url || !m->to || !m->to->url) return false;
+    if (!m->call_id || !m->call_id->number || !m->from || !m->from->url || !m->to || !m->to->url)
+        return false;
     if (!m->cseq || !m->cseq->number || !m->cseq->method) return false;
     if (osip_list_size(&m->vias) < 1) return false;
     osip_via_t* via = static_cast<osip_via_t*>(osip_list_get(&m->vias, 0));
@@ -644,52 +658,53 @@ void SipCore::onMessage(int type, osip_transaction_t* tr, osip_message_t* msg) {
     Tx* tx = txOf(tr);
     if (!tx) return;
     switch (type) {
-    case OSIP_IST_INVITE_RECEIVED:
-    case OSIP_NIST_REGISTER_RECEIVED:
-    case OSIP_NIST_BYE_RECEIVED:
-    case OSIP_NIST_OPTIONS_RECEIVED:
-    case OSIP_NIST_INFO_RECEIVED:
-    case OSIP_NIST_CANCEL_RECEIVED:
-    case OSIP_NIST_NOTIFY_RECEIVED:
-    case OSIP_NIST_SUBSCRIBE_RECEIVED:
-    case OSIP_NIST_UNKNOWN_REQUEST_RECEIVED:
-        if (msg) onRequest(tx, msg);
-        break;
-    case OSIP_ICT_STATUS_1XX_RECEIVED:
-    case OSIP_NICT_STATUS_1XX_RECEIVED:
-        if (msg) onResponse(tx, msg);
-        break;
-    case OSIP_ICT_STATUS_2XX_RECEIVED:
-    case OSIP_ICT_STATUS_3XX_RECEIVED:
-    case OSIP_ICT_STATUS_4XX_RECEIVED:
-    case OSIP_ICT_STATUS_5XX_RECEIVED:
-    case OSIP_ICT_STATUS_6XX_RECEIVED:
-    case OSIP_NICT_STATUS_2XX_RECEIVED:
-    case OSIP_NICT_STATUS_3XX_RECEIVED:
-    case OSIP_NICT_STATUS_4XX_RECEIVED:
-    case OSIP_NICT_STATUS_5XX_RECEIVED:
-    case OSIP_NICT_STATUS_6XX_RECEIVED:
-        if (msg && !tx->finalSeen) {
-            tx->finalSeen = true;
-            onResponse(tx, msg);
-        }
-        break;
-    case OSIP_ICT_STATUS_2XX_RECEIVED_AGAIN:
-        if (msg) onStray2xx(msg);
-        break;
-    case OSIP_ICT_STATUS_TIMEOUT:
-    case OSIP_NICT_STATUS_TIMEOUT:
-        if (!tx->finalSeen) {
-            tx->finalSeen = true;
-            onResponse(tx, nullptr);
-        }
-        break;
-    default:
-        break;
+        case OSIP_IST_INVITE_RECEIVED:
+        case OSIP_NIST_REGISTER_RECEIVED:
+        case OSIP_NIST_BYE_RECEIVED:
+        case OSIP_NIST_OPTIONS_RECEIVED:
+        case OSIP_NIST_INFO_RECEIVED:
+        case OSIP_NIST_CANCEL_RECEIVED:
+        case OSIP_NIST_NOTIFY_RECEIVED:
+        case OSIP_NIST_SUBSCRIBE_RECEIVED:
+        case OSIP_NIST_UNKNOWN_REQUEST_RECEIVED:
+            if (msg) onRequest(tx, msg);
+            break;
+        case OSIP_ICT_STATUS_1XX_RECEIVED:
+        case OSIP_NICT_STATUS_1XX_RECEIVED:
+            if (msg) onResponse(tx, msg);
+            break;
+        case OSIP_ICT_STATUS_2XX_RECEIVED:
+        case OSIP_ICT_STATUS_3XX_RECEIVED:
+        case OSIP_ICT_STATUS_4XX_RECEIVED:
+        case OSIP_ICT_STATUS_5XX_RECEIVED:
+        case OSIP_ICT_STATUS_6XX_RECEIVED:
+        case OSIP_NICT_STATUS_2XX_RECEIVED:
+        case OSIP_NICT_STATUS_3XX_RECEIVED:
+        case OSIP_NICT_STATUS_4XX_RECEIVED:
+        case OSIP_NICT_STATUS_5XX_RECEIVED:
+        case OSIP_NICT_STATUS_6XX_RECEIVED:
+            if (msg && !tx->finalSeen) {
+                tx->finalSeen = true;
+                onResponse(tx, msg);
+            }
+            break;
+        case OSIP_ICT_STATUS_2XX_RECEIVED_AGAIN:
+            if (msg) onStray2xx(msg);
+            break;
+        case OSIP_ICT_STATUS_TIMEOUT:
+        case OSIP_NICT_STATUS_TIMEOUT:
+            if (!tx->finalSeen) {
+                tx->finalSeen = true;
+                onResponse(tx, nullptr);
+            }
+            break;
+        default:
+            break;
     }
 }
 
-int SipCore::startClientTx(osip_message_t* request, TxKind kind, int owner, int did, int authTries, bool reinvite) {
+int SipCore::startClientTx(osip_message_t* request, TxKind kind, int owner, int did, int authTries,
+                           bool reinvite) {
     osip_transaction_t* tr = nullptr;
     if (osip_transaction_init(&tr, MSG_IS_INVITE(request) ? ICT : NICT, osip_, request) != 0 || !tr) {
         osip_message_free(request);

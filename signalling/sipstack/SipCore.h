@@ -3,8 +3,6 @@
 // here runs under the context's recursive lock; the public calls in SipStack.h take it.
 #pragma once
 
-#include "SipStack.h"
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -18,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "SipStack.h"
 
 namespace sipstack {
 
@@ -167,8 +167,8 @@ public:
     int registerRemove(int rid);
 
     // Calls.
-    int callBuildInitialInvite(osip_message_t** invite, const char* to, const char* from,
-                               const char* route, const char* subject);
+    int callBuildInitialInvite(osip_message_t** invite, const char* to, const char* from, const char* route,
+                               const char* subject);
     int callSendInitialInvite(osip_message_t* invite);
     int buildAnswer(int tid, int status, osip_message_t** answer);
     int sendAnswer(int tid, int status, osip_message_t* answer);

@@ -1,11 +1,11 @@
 // The event queue between the stack thread and the caller, and the answers the stack gives
 // itself when the caller leaves a request unanswered.
-#include "SipCore.h"
-#include "SipUtil.h"
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+
+#include "SipCore.h"
+#include "SipUtil.h"
 
 namespace sipstack {
 
@@ -15,21 +15,52 @@ namespace {
 constexpr size_t kMaxQueuedEvents = 512;
 
 const char* eventName(eXosip_event_type_t type) {
-    static const char* const names[EXOSIP_EVENT_COUNT] = {
-        "Registration succeeded", "Registration failed", "New call", "Call modified",
-        "No answer", "Call proceeding", "Ringing", "Call answered",
-        "Call redirected", "Call request failed", "Call server failure", "Call global failure",
-        "ACK received", "Call cancelled", "Request within call", "Request within call proceeding",
-        "Request within call answered", "Request within call redirected", "Request within call failed",
-        "Request within call server failure", "Request within call global failure", "Call closed",
-        "Call released", "New request", "Request proceeding", "Request answered",
-        "Request redirected", "Request failed", "Request server failure", "Request global failure",
-        "Subscription not answered", "Subscription proceeding", "Subscription answered",
-        "Subscription redirected", "Subscription failed", "Subscription server failure",
-        "Subscription global failure", "Notification received", "New subscription",
-        "Notification not answered", "Notification proceeding", "Notification answered",
-        "Notification redirected", "Notification failed", "Notification server failure",
-        "Notification global failure"};
+    static const char* const names[EXOSIP_EVENT_COUNT] = {"Registration succeeded",
+                                                          "Registration failed",
+                                                          "New call",
+                                                          "Call modified",
+                                                          "No answer",
+                                                          "Call proceeding",
+                                                          "Ringing",
+                                                          "Call answered",
+                                                          "Call redirected",
+                                                          "Call request failed",
+                                                          "Call server failure",
+                                                          "Call global failure",
+                                                          "ACK received",
+                                                          "Call cancelled",
+                                                          "Request within call",
+                                                          "Request within call proceeding",
+                                                          "Request within call answered",
+                                                          "Request within call redirected",
+                                                          "Request within call failed",
+                                                          "Request within call server failure",
+                                                          "Request within call global failure",
+                                                          "Call closed",
+                                                          "Call released",
+                                                          "New request",
+                                                          "Request proceeding",
+                                                          "Request answered",
+                                                          "Request redirected",
+                                                          "Request failed",
+                                                          "Request server failure",
+                                                          "Request global failure",
+                                                          "Subscription not answered",
+                                                          "Subscription proceeding",
+                                                          "Subscription answered",
+                                                          "Subscription redirected",
+                                                          "Subscription failed",
+                                                          "Subscription server failure",
+                                                          "Subscription global failure",
+                                                          "Notification received",
+                                                          "New subscription",
+                                                          "Notification not answered",
+                                                          "Notification proceeding",
+                                                          "Notification answered",
+                                                          "Notification redirected",
+                                                          "Notification failed",
+                                                          "Notification server failure",
+                                                          "Notification global failure"};
     return type >= 0 && type < EXOSIP_EVENT_COUNT ? names[type] : "Unknown event";
 }
 
@@ -95,13 +126,16 @@ eXosip_event_t* SipCore::waitEvent(int ms) {
 // vain: OPTIONS (a capability query) and NOTIFY get 200, SUBSCRIBE 489, anything else 501.
 void SipCore::fallbackAnswer(eXosip_event_t* ev) {
     if (!ev || !ev->tid) return;
-    if (ev->type != EXOSIP_MESSAGE_NEW && ev->type != EXOSIP_CALL_MESSAGE_NEW && ev->type != EXOSIP_IN_SUBSCRIPTION_NEW)
+    if (ev->type != EXOSIP_MESSAGE_NEW && ev->type != EXOSIP_CALL_MESSAGE_NEW &&
+        ev->type != EXOSIP_IN_SUBSCRIPTION_NEW)
         return;
     Tx* tx = findTx(ev->tid);
     if (!tx || tx->kind != TxKind::Server || tx->finalSent || tx->method == "INVITE") return;
     int status = 501;
-    if (tx->method == "OPTIONS" || tx->method == "NOTIFY") status = 200;
-    else if (tx->method == "SUBSCRIBE") status = 489;
+    if (tx->method == "OPTIONS" || tx->method == "NOTIFY")
+        status = 200;
+    else if (tx->method == "SUBSCRIBE")
+        status = 489;
     sendAnswer(ev->tid, status, nullptr);
 }
 
@@ -119,8 +153,9 @@ int SipCore::defaultAction(eXosip_event_t* ev) {
     // reaches the caller either has been answered already or cannot be answered.
     Tx* tx = findTx(ev->tid);
     if (tx && !tx->finalSeen) return OSIP_SUCCESS;
-    return tx && tx->authTries == 0 ? (retryWithCredentials(tx, ev->response) ? OSIP_SUCCESS : OSIP_UNDEFINED_ERROR)
-                                    : OSIP_SUCCESS;
+    return tx && tx->authTries == 0
+               ? (retryWithCredentials(tx, ev->response) ? OSIP_SUCCESS : OSIP_UNDEFINED_ERROR)
+               : OSIP_SUCCESS;
 }
 
 }  // namespace sipstack

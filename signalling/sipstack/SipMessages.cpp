@@ -1,10 +1,10 @@
 // Building requests and answers: Via, Contact, tags, Call-ID and the in-dialog headers.
-#include "SipCore.h"
-#include "SipUtil.h"
-
 #include <arpa/inet.h>
 
 #include <cstring>
+
+#include "SipCore.h"
+#include "SipUtil.h"
 
 namespace sipstack {
 
@@ -30,7 +30,9 @@ void setTag(osip_from_t* header, const std::string& tag) {
 
 // Texts that go into headers may not carry line breaks or NULs of their own: a station text
 // from outside must not be able to add headers to our requests.
-bool unsafeText(const char* text) { return text && strpbrk(text, "\r\n") != nullptr; }
+bool unsafeText(const char* text) {
+    return text && strpbrk(text, "\r\n") != nullptr;
+}
 
 bool uriHasLr(osip_uri_t* url) {
     osip_uri_param_t* lr = nullptr;
@@ -39,9 +41,13 @@ bool uriHasLr(osip_uri_t* url) {
 
 }  // namespace
 
-std::string SipCore::newTag() { return randomToken(8); }
+std::string SipCore::newTag() {
+    return randomToken(8);
+}
 
-std::string SipCore::newBranch() { return "z9hG4bK" + randomToken(10); }
+std::string SipCore::newBranch() {
+    return "z9hG4bK" + randomToken(10);
+}
 
 bool SipCore::requestDestination(osip_message_t* request, Peer& out) {
     osip_uri_t* target = request->req_uri;
@@ -61,8 +67,8 @@ std::string SipCore::viaFor(const Peer& dest) {
         ip = localIpFor(dest);
         masqueradeHost = saved;
     }
-    return "SIP/2.0/" + transportName() + " " + hostForUri(ip) + ":" + std::to_string(port_) + ";rport;branch=" +
-           newBranch();
+    return "SIP/2.0/" + transportName() + " " + hostForUri(ip) + ":" + std::to_string(port_) +
+           ";rport;branch=" + newBranch();
 }
 
 std::string SipCore::contactFor(const Peer& dest, const char* user) {
@@ -156,7 +162,8 @@ osip_message_t* SipCore::buildResponse(osip_message_t* req, int status, const st
                         reinterpret_cast<int (*)(void*, void**)>(&osip_record_route_clone));
     }
     if (status == 405 || (MSG_IS_OPTIONS(req) && status == 200)) {
-        osip_message_set_allow(r, "INVITE, ACK, BYE, CANCEL, OPTIONS, INFO, UPDATE, NOTIFY, SUBSCRIBE, MESSAGE");
+        osip_message_set_allow(r,
+                               "INVITE, ACK, BYE, CANCEL, OPTIONS, INFO, UPDATE, NOTIFY, SUBSCRIBE, MESSAGE");
     }
     if (MSG_IS_OPTIONS(req) && status == 200) osip_message_set_accept(r, "application/sdp");
     return r;
@@ -171,8 +178,8 @@ osip_message_t* SipCore::buildInDialog(Dialog& dlg, const char* method) {
     osip_message_set_version(m, osip_strdup("SIP/2.0"));
     osip_message_set_status_code(m, 0);
     osip_uri_t* uri = nullptr;
-    osip_uri_t* target = d->remote_contact_uri && d->remote_contact_uri->url ? d->remote_contact_uri->url
-                                                                                 : d->remote_uri->url;
+    osip_uri_t* target =
+        d->remote_contact_uri && d->remote_contact_uri->url ? d->remote_contact_uri->url : d->remote_uri->url;
     if (!target || osip_uri_clone(target, &uri) != 0) {
         osip_message_free(m);
         return nullptr;

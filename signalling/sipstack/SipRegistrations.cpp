@@ -1,9 +1,9 @@
 // Registrations: the first REGISTER, refreshes before expiry, un-registration, the events of
 // their answers and the CRLF keep-alives towards the registrar.
+#include <cstring>
+
 #include "SipCore.h"
 #include "SipUtil.h"
-
-#include <cstring>
 
 namespace sipstack {
 
@@ -43,8 +43,10 @@ int SipCore::registerBuildInitial(const char* from, const char* proxy, const cha
     Peer dest;
     if (!requestDestination(m, dest)) dest.addr.ss_family = static_cast<sa_family_t>(family_);
     renewVia(m, dest);
-    if (contact && *contact) osip_message_set_contact(m, contact);
-    else addContactIfMissing(m, dest, m->from->url->username);
+    if (contact && *contact)
+        osip_message_set_contact(m, contact);
+    else
+        addContactIfMissing(m, dest, m->from->url->username);
     osip_message_set_expires(m, std::to_string(expires).c_str());
     Registration* r = new Registration;
     r->rid = newId();
@@ -99,8 +101,10 @@ int SipCore::registerSend(int rid, osip_message_t* reg) {
     r->expires = headerInt(reg, "expires", r->expires);
     Peer dest;
     r->hasDest = requestDestination(reg, dest);
-    if (r->hasDest) r->dest = dest;
-    else dest.addr.ss_family = static_cast<sa_family_t>(family_);
+    if (r->hasDest)
+        r->dest = dest;
+    else
+        dest.addr.ss_family = static_cast<sa_family_t>(family_);
     renewVia(reg, dest);
     if (r->tmpl) osip_message_free(r->tmpl);
     r->tmpl = nullptr;
@@ -173,27 +177,27 @@ void SipCore::refreshRegistration(Registration* r) {
 
 void SipCore::onResponse(Tx* tx, osip_message_t* resp) {
     switch (tx->kind) {
-    case TxKind::Register:
-        onRegisterResponse(tx, resp);
-        break;
-    case TxKind::Invite:
-        onInviteResponse(tx, resp);
-        break;
-    case TxKind::CallRequest:
-        onCallRequestResponse(tx, resp);
-        break;
-    case TxKind::Subscribe:
-        onSubscribeResponse(tx, resp);
-        break;
-    case TxKind::Notify:
-        onNotifyResponse(tx, resp);
-        break;
-    case TxKind::Message:
-        onMessageResponse(tx, resp);
-        break;
-    case TxKind::Cancel:
-    case TxKind::Server:
-        break;
+        case TxKind::Register:
+            onRegisterResponse(tx, resp);
+            break;
+        case TxKind::Invite:
+            onInviteResponse(tx, resp);
+            break;
+        case TxKind::CallRequest:
+            onCallRequestResponse(tx, resp);
+            break;
+        case TxKind::Subscribe:
+            onSubscribeResponse(tx, resp);
+            break;
+        case TxKind::Notify:
+            onNotifyResponse(tx, resp);
+            break;
+        case TxKind::Message:
+            onMessageResponse(tx, resp);
+            break;
+        case TxKind::Cancel:
+        case TxKind::Server:
+            break;
     }
 }
 

@@ -1,16 +1,18 @@
 // Requests that arrive: new calls, requests within dialogs, CANCEL, ACK, NOTIFY, SUBSCRIBE and
 // everything else, and the answers to them.
+#include <cstring>
+
 #include "SipCore.h"
 #include "SipUtil.h"
-
-#include <cstring>
 
 namespace sipstack {
 
 namespace {
 
 // Option tags a peer may require of us.
-bool supportedOptionTag(const std::string& tag) { return tag == "timer" || tag.empty(); }
+bool supportedOptionTag(const std::string& tag) {
+    return tag == "timer" || tag.empty();
+}
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t");
@@ -174,8 +176,10 @@ void SipCore::onNewInvite(Tx* tx, osip_message_t* req) {
 void SipCore::onInDialogRequest(Tx* tx, osip_message_t* req) {
     Dialog* dlg = matchDialogAsUas(req);
     if (!dlg) {
-        if (MSG_IS_NOTIFY(req)) onNotify(tx, req, nullptr);
-        else answerDirect(tx, 481);
+        if (MSG_IS_NOTIFY(req))
+            onNotify(tx, req, nullptr);
+        else
+            answerDirect(tx, 481);
         return;
     }
     int n = cseqNumber(req);
@@ -187,8 +191,10 @@ void SipCore::onInDialogRequest(Tx* tx, osip_message_t* req) {
     tx->did = dlg->did;
     tx->owner = dlg->owner;
     if (dlg->kind == DialogKind::Subscription) {
-        if (MSG_IS_NOTIFY(req)) onNotify(tx, req, dlg);
-        else answerDirect(tx, 405);
+        if (MSG_IS_NOTIFY(req))
+            onNotify(tx, req, dlg);
+        else
+            answerDirect(tx, 405);
         return;
     }
     if (dlg->kind == DialogKind::InSubscription) {
@@ -246,8 +252,8 @@ void SipCore::onCancel(Tx* tx, osip_message_t* req) {
         Tx* o = t.second;
         if (o->dead || o->kind != TxKind::Server || o->method != "INVITE" || o->finalSent || !o->tr) continue;
         osip_message_t* orig = o->tr->orig_request;
-        if (orig && orig->call_id && orig->call_id->number && strcmp(orig->call_id->number, req->call_id->number) == 0 &&
-            branchOf(orig) == branch) {
+        if (orig && orig->call_id && orig->call_id->number &&
+            strcmp(orig->call_id->number, req->call_id->number) == 0 && branchOf(orig) == branch) {
             invite = o;
             break;
         }
@@ -274,7 +280,8 @@ void SipCore::onNotify(Tx* tx, osip_message_t* req, Dialog* dlg) {
         // A NOTIFY may overtake the 2xx of its SUBSCRIBE: match it by Call-ID and our tag.
         std::string toTag = tagOf(req->to);
         for (auto& it : subs_) {
-            if (it.second->did == 0 && it.second->callId == req->call_id->number && it.second->localTag == toTag) {
+            if (it.second->did == 0 && it.second->callId == req->call_id->number &&
+                it.second->localTag == toTag) {
                 s = it.second;
                 break;
             }
@@ -300,10 +307,14 @@ void SipCore::onNotify(Tx* tx, osip_message_t* req, Dialog* dlg) {
     std::string state = headerValue(req, "subscription-state");
     int ss = EXOSIP_SUBCRSTATE_UNKNOWN;
     int reason = DEACTIVATED;
-    if (strncasecmp(state.c_str(), "active", 6) == 0) ss = EXOSIP_SUBCRSTATE_ACTIVE;
-    else if (strncasecmp(state.c_str(), "pending", 7) == 0) ss = EXOSIP_SUBCRSTATE_PENDING;
-    else if (strncasecmp(state.c_str(), "terminated", 10) == 0) ss = EXOSIP_SUBCRSTATE_TERMINATED;
-    static const char* const reasons[] = {"deactivated", "probation", "rejected", "timeout", "giveup", "noresource"};
+    if (strncasecmp(state.c_str(), "active", 6) == 0)
+        ss = EXOSIP_SUBCRSTATE_ACTIVE;
+    else if (strncasecmp(state.c_str(), "pending", 7) == 0)
+        ss = EXOSIP_SUBCRSTATE_PENDING;
+    else if (strncasecmp(state.c_str(), "terminated", 10) == 0)
+        ss = EXOSIP_SUBCRSTATE_TERMINATED;
+    static const char* const reasons[] = {"deactivated", "probation", "rejected",
+                                          "timeout",     "giveup",    "noresource"};
     for (int i = 0; i < 6; ++i) {
         if (state.find(std::string("reason=") + reasons[i]) != std::string::npos) reason = i;
     }
@@ -349,7 +360,8 @@ int SipCore::buildAnswer(int tid, int status, osip_message_t** answer) {
     if (!r) return OSIP_NOMEM;
     bool forming = MSG_IS_INVITE(req) || MSG_IS_SUBSCRIBE(req);
     if (forming && status > 100 && status < 300) {
-        addContactIfMissing(r, tx->peer, req->req_uri && req->req_uri->username ? req->req_uri->username : nullptr);
+        addContactIfMissing(r, tx->peer,
+                            req->req_uri && req->req_uri->username ? req->req_uri->username : nullptr);
     }
     if (MSG_IS_SUBSCRIBE(req) && status >= 200 && status < 300) {
         int expires = headerInt(req, "expires", 600);
@@ -379,7 +391,8 @@ int SipCore::sendAnswer(int tid, int status, osip_message_t* answer) {
     bool forming = MSG_IS_INVITE(req) || MSG_IS_SUBSCRIBE(req);
     if (dlg && forming && status > 100 && status < 300) {
         if (tagOf(answer->to).empty()) {
-            osip_to_set_tag(answer->to, osip_strdup(dlg->d && dlg->d->local_tag ? dlg->d->local_tag : dlg->localTag.c_str()));
+            osip_to_set_tag(answer->to, osip_strdup(dlg->d && dlg->d->local_tag ? dlg->d->local_tag
+                                                                                : dlg->localTag.c_str()));
         }
         if (!dlg->d) {
             osip_dialog_t* d = nullptr;

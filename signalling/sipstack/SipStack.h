@@ -10,14 +10,13 @@
 // released with osip_free (or eXosip_free, which also quits it).
 #pragma once
 
-#include <sys/time.h>
-#include <time.h>
-
 #include <osip2/osip.h>
 #include <osip2/osip_dialog.h>
 #include <osipparser2/osip_message.h>
 #include <osipparser2/osip_parser.h>
 #include <osipparser2/sdp_message.h>
+#include <sys/time.h>
+#include <time.h>
 
 struct eXosip_t;
 
@@ -88,14 +87,14 @@ typedef struct eXosip_event {
     int cid;
     int sid;
     int nid;
-    int ss_status;  // Subscription-State of a NOTIFY (EXOSIP_SUBCRSTATE_*)
-    int ss_reason;  // reason of a terminated subscription (DEACTIVATED ...)
+    int ss_status;     // Subscription-State of a NOTIFY (EXOSIP_SUBCRSTATE_*)
+    int ss_reason;     // reason of a terminated subscription (DEACTIVATED ...)
     void* stack_link;  // the stack's own link back to its context; not for callers
 } eXosip_event_t;
 
 // Options for eXosip_set_option; the value points to an int unless stated.
 enum {
-    EXOSIP_OPT_UDP_KEEP_ALIVE = 1,            // ms between CRLF keep-alives to registrars, 0 off
+    EXOSIP_OPT_UDP_KEEP_ALIVE = 1,  // ms between CRLF keep-alives to registrars, 0 off
     EXOSIP_OPT_UDP_LEARN_PORT = 2,
     EXOSIP_OPT_ENABLE_DNS_CACHE = 3,
     EXOSIP_OPT_ENABLE_IPV6 = 4,

@@ -1,9 +1,9 @@
 // Subscriptions (RFC 6665): our SUBSCRIBE with its refreshes, and the NOTIFY requests we send
 // to a watcher that subscribed to us.
+#include <cstring>
+
 #include "SipCore.h"
 #include "SipUtil.h"
-
-#include <cstring>
 
 namespace sipstack {
 
@@ -159,8 +159,10 @@ void SipCore::refreshSubscription(Subscription* s) {
 int SipCore::subscribeRemove(int did) {
     int sid = 0;
     Dialog* dlg = findDialog(did);
-    if (dlg && dlg->kind == DialogKind::Subscription) sid = dlg->owner;
-    else if (subs_.count(did)) sid = did;
+    if (dlg && dlg->kind == DialogKind::Subscription)
+        sid = dlg->owner;
+    else if (subs_.count(did))
+        sid = did;
     auto it = subs_.find(sid);
     if (it == subs_.end()) return OSIP_NOTFOUND;
     Subscription* s = it->second;
@@ -180,12 +182,15 @@ int SipCore::inSubscriptionBuildNotify(int did, int state, int reason, osip_mess
     osip_message_t* m = buildInDialog(*dlg, "NOTIFY");
     if (!m) return OSIP_NOMEM;
     if (!dlg->event.empty()) osip_message_set_header(m, "Event", dlg->event.c_str());
-    static const char* const reasons[] = {"deactivated", "probation", "rejected", "timeout", "giveup", "noresource"};
+    static const char* const reasons[] = {"deactivated", "probation", "rejected",
+                                          "timeout",     "giveup",    "noresource"};
     std::string value;
-    if (state == EXOSIP_SUBCRSTATE_PENDING) value = "pending;expires=" + std::to_string(dlg->expires);
+    if (state == EXOSIP_SUBCRSTATE_PENDING)
+        value = "pending;expires=" + std::to_string(dlg->expires);
     else if (state == EXOSIP_SUBCRSTATE_TERMINATED)
         value = std::string("terminated;reason=") + reasons[reason >= 0 && reason < 6 ? reason : 0];
-    else value = "active;expires=" + std::to_string(dlg->expires);
+    else
+        value = "active;expires=" + std::to_string(dlg->expires);
     osip_message_set_header(m, "Subscription-State", value.c_str());
     *notify = m;
     return OSIP_SUCCESS;

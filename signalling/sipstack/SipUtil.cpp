@@ -13,13 +13,15 @@ std::string tagOf(osip_from_t* header) {
     if (!header) return std::string();
     osip_generic_param_t* tag = nullptr;
     char name[] = "tag";
-    if (osip_generic_param_get_byname(&header->gen_params, name, &tag) != 0 || !tag || !tag->gvalue) return std::string();
+    if (osip_generic_param_get_byname(&header->gen_params, name, &tag) != 0 || !tag || !tag->gvalue)
+        return std::string();
     return tag->gvalue;
 }
 
 std::string headerValue(osip_message_t* msg, const char* name) {
     osip_header_t* h = nullptr;
-    if (!msg || osip_message_header_get_byname(msg, name, 0, &h) < 0 || !h || !h->hvalue) return std::string();
+    if (!msg || osip_message_header_get_byname(msg, name, 0, &h) < 0 || !h || !h->hvalue)
+        return std::string();
     return h->hvalue;
 }
 
@@ -35,8 +37,10 @@ std::string messageText(osip_message_t* msg) {
 }
 
 std::string sdpBody(osip_message_t* msg) {
-    if (!msg || !msg->content_type || !msg->content_type->type || !msg->content_type->subtype) return std::string();
-    if (strcasecmp(msg->content_type->type, "application") != 0 || strcasecmp(msg->content_type->subtype, "sdp") != 0)
+    if (!msg || !msg->content_type || !msg->content_type->type || !msg->content_type->subtype)
+        return std::string();
+    if (strcasecmp(msg->content_type->type, "application") != 0 ||
+        strcasecmp(msg->content_type->subtype, "sdp") != 0)
         return std::string();
     osip_body_t* body = nullptr;
     if (osip_message_get_body(msg, 0, &body) < 0 || !body || !body->body) return std::string();
@@ -72,9 +76,13 @@ static void removeHeadersKeeping(osip_message_t* msg, const char* name, bool kee
     osip_message_force_update(msg);
 }
 
-void keepLastHeader(osip_message_t* msg, const char* name) { removeHeadersKeeping(msg, name, true); }
+void keepLastHeader(osip_message_t* msg, const char* name) {
+    removeHeadersKeeping(msg, name, true);
+}
 
-void removeHeaders(osip_message_t* msg, const char* name) { removeHeadersKeeping(msg, name, false); }
+void removeHeaders(osip_message_t* msg, const char* name) {
+    removeHeadersKeeping(msg, name, false);
+}
 
 void removeCredentials(osip_message_t* msg) {
     while (osip_list_size(&msg->authorizations) > 0) {

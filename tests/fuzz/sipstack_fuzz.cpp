@@ -1,9 +1,9 @@
 // Feeds raw datagrams to the SIP stack's receive path (parser, transactions, dialogs and the
 // answers the stack gives by itself); the application side takes and frees every event.
-#include "SipStack.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "SipStack.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // 127.0.0.1 at a free port, driven through its ctrl_tcp module, stopped on destruction.
 #pragma once
 
-#include "TestSupport.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "TestSupport.h"
 
 namespace siptest {
 
@@ -41,17 +41,18 @@ struct Baresip {
             << "poll_method epoll\n"
             << "sip_listen 127.0.0.1:" << sipPort << "\n"
             << "net_interface 127.0.0.1\n"
-            << "audio_player aubridge,nowhere\naudio_alert aubridge,nowhere\naudio_source aufile," << dir.file("tone.wav") << "\n"
+            << "audio_player aubridge,nowhere\naudio_alert aubridge,nowhere\naudio_source aufile,"
+            << dir.file("tone.wav") << "\n"
             << "rtp_ports 30000-30999\n"
             << "module_path /usr/lib/baresip/modules\n"
             << "module g711.so\nmodule g722.so\nmodule aufile.so\nmodule aubridge.so\n"
             << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
             << (contacts.empty() ? "" : "module_app contact.so\n")
-            << (presence ? "module_app presence.so\n" : "")
-            << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort << "\n";
+            << (presence ? "module_app presence.so\n" : "") << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort
+            << "\n";
         std::ofstream(dir.file("contacts")) << contacts;
-        std::ofstream(dir.file("accounts")) << "<sip:b@127.0.0.1:" << sipPort
-                                              << ">;regint=0;answermode=auto;audio_codecs=G722\n";
+        std::ofstream(dir.file("accounts"))
+            << "<sip:b@127.0.0.1:" << sipPort << ">;regint=0;answermode=auto;audio_codecs=G722\n";
         if (!proc.start({"baresip", "-f", dir.path(), "-s"}, dir.file("baresip.log"))) return false;
         return vesktest::waitForTcpPort(ctrlPort, 5000);
     }

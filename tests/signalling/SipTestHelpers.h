@@ -2,8 +2,6 @@
 // and a raw UDP socket on 127.0.0.1 for hand-written messages.
 #pragma once
 
-#include "SipStack.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "SipStack.h"
 
 namespace siptest {
 
@@ -37,7 +37,9 @@ struct Stack {
     ~Stack() { eXosip_free(ctx); }
     Stack(const Stack&) = delete;
     Stack& operator=(const Stack&) = delete;
-    std::string uri(const char* user) const { return std::string("sip:") + user + "@" + host + ":" + std::to_string(port); }
+    std::string uri(const char* user) const {
+        return std::string("sip:") + user + "@" + host + ":" + std::to_string(port);
+    }
 };
 
 // Waits up to ms for an event of the given type (and matching the filter); every other event

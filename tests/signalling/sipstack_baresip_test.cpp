@@ -1,13 +1,8 @@
 // Calls between the SIP stack and baresip (auto-answer) on loopback, in both directions, with
 // a re-INVITE from either side, hang-up from either side, and the
 // SDP bodies compared with what the other side logged.
-#include "BaresipPeer.h"
-#include "SipTestHelpers.h"
-#include "TestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +11,10 @@
 #include <fstream>
 #include <thread>
 
+#include "BaresipPeer.h"
+#include "SipTestHelpers.h"
+#include "TestSupport.h"
+
 using namespace siptest;
 using vesktest::ChildProcess;
 using vesktest::TempDir;
@@ -23,7 +22,8 @@ using vesktest::TempDir;
 namespace {
 
 std::string ourSdp(const std::string& sessionId) {
-    return "v=0\r\no=vesk " + sessionId + " 0 IN IP4 127.0.0.1\r\ns=VeskTest\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+    return "v=0\r\no=vesk " + sessionId +
+           " 0 IN IP4 127.0.0.1\r\ns=VeskTest\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
            "m=audio 31900 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=ptime:20\r\na=sendrecv\r\n";
 }
 
@@ -72,8 +72,8 @@ TEST_P(StackWithBaresip, CallAnsweredReinvitedAndHungUp) {
     if (c.weCall) {
         osip_message_t* invite = nullptr;
         std::string to = "sip:b@127.0.0.1:" + std::to_string(peer.sipPort);
-        ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                      "This is a test call"));
+        ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(),
+                                                      nullptr, "This is a test call"));
         setSdp(invite, offer);
         cid = eXosip_call_send_initial_invite(s.ctx, invite);
         ASSERT_GT(cid, 0);
@@ -168,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Calls, StackWithBaresip,
                                            CallCase{"WeCallTheyReinviteTheyHangUp", true, false, false},
                                            CallCase{"TheyCallWeReinviteTheyHangUp", false, true, false},
                                            CallCase{"TheyCallTheyReinviteWeHangUp", false, false, true}),
-                         [](const ::testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CallCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,10 +1,6 @@
 // The SIP stack against outside implementations on loopback: sipsak asks for OPTIONS, kamailio
 // is the registrar with digest authentication.
-#include "SipTestHelpers.h"
-#include "TestSupport.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +8,9 @@
 #include <cstring>
 #include <fstream>
 #include <thread>
+
+#include "SipTestHelpers.h"
+#include "TestSupport.h"
 
 using namespace siptest;
 using vesktest::ChildProcess;
@@ -69,7 +68,8 @@ TEST(SipStackPeers, SipsakOptionsGets200) {
             OptionsAnswerer answerer(ctx);
             std::string out;
             std::string cmd = "sipsak -vv -Z 50 -H 127.0.0.1 --local-ip 127.0.0.1 -s sip:probe@127.0.0.1:" +
-                              std::to_string(port) + (transport == IPPROTO_TCP ? " --transport tcp" : "") + " 2>&1";
+                              std::to_string(port) + (transport == IPPROTO_TCP ? " --transport tcp" : "") +
+                              " 2>&1";
             int rc = vesktest::runCommand(cmd, &out);
             EXPECT_EQ(0, rc) << out;
             EXPECT_NE(std::string::npos, out.find("200 OK")) << out;
@@ -85,8 +85,12 @@ std::string kamailioConfig(int port) {
     std::string p = std::to_string(port);
     return "#!KAMAILIO\n"
            "debug=2\nlog_stderror=yes\nchildren=1\ntcp_children=1\n"
-           "listen=udp:127.0.0.1:" + p + "\nlisten=tcp:127.0.0.1:" + p + "\n"
-           "alias=\"127.0.0.1:" + p + "\"\n"
+           "listen=udp:127.0.0.1:" +
+           p + "\nlisten=tcp:127.0.0.1:" + p +
+           "\n"
+           "alias=\"127.0.0.1:" +
+           p +
+           "\"\n"
            "mpath=\"/usr/lib/x86_64-linux-gnu/kamailio/modules/\"\n"
            "loadmodule \"tm.so\"\nloadmodule \"sl.so\"\nloadmodule \"pv.so\"\nloadmodule \"maxfwd.so\"\n"
            "loadmodule \"textops.so\"\nloadmodule \"siputils.so\"\nloadmodule \"xlog.so\"\n"
@@ -99,15 +103,18 @@ std::string kamailioConfig(int port) {
            "  if (is_method(\"REGISTER\")) {\n"
            "    xlog(\"L_INFO\", \"REGISTER from $fU expires $hdr(Expires) auth $au\\n\");\n"
            "    if ($fU == \"alice\") {\n"
-           "      if (!pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) { www_challenge(\"$td\", \"1\"); exit; }\n"
+           "      if (!pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) { www_challenge(\"$td\", "
+           "\"1\"); exit; }\n"
            "    } else if ($fU == \"carol\") {\n"
-           "      if (!pv_www_authenticate(\"$td\", \"carol-secret\", \"0\")) { www_challenge(\"$td\", \"0\"); exit; }\n"
+           "      if (!pv_www_authenticate(\"$td\", \"carol-secret\", \"0\")) { www_challenge(\"$td\", "
+           "\"0\"); exit; }\n"
            "    } else { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
            "    if (!save(\"location\")) { sl_reply_error(); }\n"
            "    exit;\n"
            "  }\n"
            "  if (is_method(\"INVITE\")) {\n"
-           "    if (!pv_proxy_authenticate(\"$fd\", \"alice-secret\", \"0\")) { proxy_challenge(\"$fd\", \"1\"); exit; }\n"
+           "    if (!pv_proxy_authenticate(\"$fd\", \"alice-secret\", \"0\")) { proxy_challenge(\"$fd\", "
+           "\"1\"); exit; }\n"
            "    sl_send_reply(\"486\", \"Busy Here After Authentication\");\n"
            "    exit;\n"
            "  }\n"
@@ -150,7 +157,8 @@ int startRegistration(eXosip_t* ctx, int port, const char* user, const char* pas
     eXosip_clear_authentication_info(ctx);
     eXosip_add_authentication_info(ctx, user, user, password, nullptr, nullptr);
     osip_message_t* reg = nullptr;
-    int rid = eXosip_register_build_initial_register(ctx, from.c_str(), proxy.c_str(), nullptr, expires, &reg);
+    int rid =
+        eXosip_register_build_initial_register(ctx, from.c_str(), proxy.c_str(), nullptr, expires, &reg);
     if (rid > 0) {
         osip_message_set_route(reg, ("<sip:127.0.0.1:" + std::to_string(port) + ";lr>").c_str());
         osip_message_set_allow(reg, "INVITE, OPTIONS, ACK, BYE, CANCEL");
@@ -244,8 +252,8 @@ TEST(SipStackPeers, KamailioTwoAccountsOfOneContextUseTheirOwnPasswords) {
     for (const char* user : {"alice", "carol"}) {
         std::string from = std::string("<sip:") + user + "@127.0.0.1:" + std::to_string(k.port) + ">";
         osip_message_t* reg = nullptr;
-        int rid = eXosip_register_build_initial_register(s.ctx, from.c_str(), ("sip:127.0.0.1:" + std::to_string(k.port)).c_str(),
-                                                         nullptr, 60, &reg);
+        int rid = eXosip_register_build_initial_register(
+            s.ctx, from.c_str(), ("sip:127.0.0.1:" + std::to_string(k.port)).c_str(), nullptr, 60, &reg);
         ASSERT_GT(rid, 0);
         ASSERT_EQ(0, eXosip_register_send_register(s.ctx, rid, reg));
         rids.push_back(rid);
@@ -276,7 +284,8 @@ TEST(SipStackPeers, KamailioProxyChallengeOfAnInviteIsAnsweredOnce) {
         osip_message_t* invite = nullptr;
         std::string to = "sip:bob@127.0.0.1:" + std::to_string(k.port);
         std::string from = "<sip:alice@127.0.0.1:" + std::to_string(k.port) + ">";
-        ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), from.c_str(), nullptr, nullptr));
+        ASSERT_EQ(
+            0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), from.c_str(), nullptr, nullptr));
         ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
         std::vector<int> statuses;
         for (;;) {

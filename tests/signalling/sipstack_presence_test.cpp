@@ -1,11 +1,11 @@
 // Subscriptions: our SUBSCRIBE with refresh and removal against our own notifier, and a
 // presence subscription to baresip (baresip only watches contacts once it is registered).
-#include "BaresipPeer.h"
-#include "SipTestHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "BaresipPeer.h"
+#include "SipTestHelpers.h"
 
 using namespace siptest;
 
@@ -13,7 +13,8 @@ namespace {
 
 const char* kPidf =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<presence xmlns=\"urn:ietf:params:xml:ns:pidf\" "
-    "entity=\"sip:bob@127.0.0.1\">\n<tuple id=\"t1\">\n<status><basic>open</basic></status>\n</tuple>\n</presence>\n";
+    "entity=\"sip:bob@127.0.0.1\">\n<tuple "
+    "id=\"t1\">\n<status><basic>open</basic></status>\n</tuple>\n</presence>\n";
 
 int countHeaders(osip_message_t* msg, const char* name) {
     int n = 0;
@@ -27,15 +28,18 @@ int acceptAndNotify(Stack& b, int expectExpires) {
     eXosip_event_t* in = waitFor(b.ctx, EXOSIP_IN_SUBSCRIPTION_NEW, 3000);
     if (!in) return -1;
     EXPECT_EQ(1, countHeaders(in->request, "expires"));
-    EXPECT_EQ(std::to_string(expectExpires), std::string(
-        [&] { osip_header_t* h = nullptr; osip_message_get_expires(in->request, 0, &h); return h && h->hvalue ? h->hvalue : ""; }()));
+    EXPECT_EQ(std::to_string(expectExpires), std::string([&] {
+                  osip_header_t* h = nullptr;
+                  osip_message_get_expires(in->request, 0, &h);
+                  return h && h->hvalue ? h->hvalue : "";
+              }()));
     int did = in->did;
     EXPECT_EQ(0, eXosip_insubscription_send_answer(b.ctx, in->tid, 200, nullptr));
     eXosip_event_free(in);
     osip_message_t* notify = nullptr;
-    EXPECT_EQ(0, eXosip_insubscription_build_notify(b.ctx, did, expectExpires ? EXOSIP_SUBCRSTATE_ACTIVE
-                                                                                : EXOSIP_SUBCRSTATE_TERMINATED,
-                                                    DEACTIVATED, &notify));
+    EXPECT_EQ(0, eXosip_insubscription_build_notify(
+                     b.ctx, did, expectExpires ? EXOSIP_SUBCRSTATE_ACTIVE : EXOSIP_SUBCRSTATE_TERMINATED,
+                     DEACTIVATED, &notify));
     if (!notify) return -1;
     osip_message_set_body(notify, kPidf, strlen(kPidf));
     osip_message_set_content_type(notify, "application/pidf+xml");
@@ -46,8 +50,8 @@ int acceptAndNotify(Stack& b, int expectExpires) {
 TEST(SipStackPresence, SubscribeNotifyRefreshAndRemove) {
     Stack a, b;
     osip_message_t* sub = nullptr;
-    ASSERT_EQ(0, eXosip_subscription_build_initial_subscribe(a.ctx, &sub, b.uri("bob").c_str(), a.uri("alice").c_str(),
-                                                             nullptr, "presence", 300));
+    ASSERT_EQ(0, eXosip_subscription_build_initial_subscribe(
+                     a.ctx, &sub, b.uri("bob").c_str(), a.uri("alice").c_str(), nullptr, "presence", 300));
     osip_message_set_header(sub, "Accept", "application/pidf+xml");
     int sid = eXosip_subscription_send_initial_request(a.ctx, sub);
     ASSERT_GT(sid, 0);
@@ -89,7 +93,8 @@ TEST(SipStackPresence, SubscribeNotifyRefreshAndRemove) {
     EXPECT_NE(0, eXosip_subscription_remove(a.ctx, did));
     // A NOTIFY for the removed subscription is refused with 481.
     osip_message_t* late = nullptr;
-    ASSERT_EQ(0, eXosip_insubscription_build_notify(b.ctx, notifierDid, EXOSIP_SUBCRSTATE_ACTIVE, DEACTIVATED, &late));
+    ASSERT_EQ(0, eXosip_insubscription_build_notify(b.ctx, notifierDid, EXOSIP_SUBCRSTATE_ACTIVE, DEACTIVATED,
+                                                    &late));
     ASSERT_GT(eXosip_insubscription_send_request(b.ctx, notifierDid, late), 0);
     eXosip_event_t* refused = waitFor(b.ctx, EXOSIP_NOTIFICATION_REQUESTFAILURE, 3000);
     ASSERT_NE(nullptr, refused);
@@ -107,8 +112,8 @@ TEST(SipStackPresence, WeWatchBaresip) {
     // We subscribe to baresip's account: it answers and notifies.
     osip_message_t* sub = nullptr;
     std::string to = "sip:b@127.0.0.1:" + std::to_string(peer.sipPort);
-    ASSERT_EQ(0, eXosip_subscription_build_initial_subscribe(s.ctx, &sub, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                             "presence", 120));
+    ASSERT_EQ(0, eXosip_subscription_build_initial_subscribe(s.ctx, &sub, to.c_str(), s.uri("alice").c_str(),
+                                                             nullptr, "presence", 120));
     osip_message_set_header(sub, "Accept", "application/pidf+xml");
     int sid = eXosip_subscription_send_initial_request(s.ctx, sub);
     ASSERT_GT(sid, 0);

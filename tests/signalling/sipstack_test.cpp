@@ -1,18 +1,20 @@
 // The SIP stack against itself and against hand-written messages on loopback: call set-up,
 // re-INVITE, hang-up, CANCEL, unknown dialogs and requests nobody answers.
-#include "SipTestHelpers.h"
-#include "TestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "SipTestHelpers.h"
+#include "TestSupport.h"
 
 using namespace siptest;
 
 namespace {
 
 // A TCP port on 127.0.0.1 where nothing listens (bound a moment ago and closed).
-int vesktest_closed_port() { return vesktest::freeTcpPort(); }
+int vesktest_closed_port() {
+    return vesktest::freeTcpPort();
+}
 
 const char* kOfferSdp =
     "v=0\r\no=alice 1 0 IN IP4 127.0.0.1\r\ns=test\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
@@ -29,8 +31,8 @@ void setSdp(osip_message_t* msg, const char* sdp) {
 // Places a call from a to b and brings it up to the ACK; returns the ids through the pointers.
 void establish(Stack& a, Stack& b, int* aDid, int* aCid, int* bDid, int* bCid) {
     osip_message_t* invite = nullptr;
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
-                                                  nullptr, "test call"));
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(),
+                                                  a.uri("alice").c_str(), nullptr, "test call"));
     setSdp(invite, kOfferSdp);
     eXosip_lock(a.ctx);
     *aCid = eXosip_call_send_initial_invite(a.ctx, invite);
@@ -136,7 +138,8 @@ TEST_P(SipStackCall, SetUpReinviteAndHangUpFromEitherSide) {
 
         Stack& hanger = calleeHangsUp ? b : a;
         Stack& other = calleeHangsUp ? a : b;
-        ASSERT_EQ(0, eXosip_call_terminate(hanger.ctx, calleeHangsUp ? bCid : aCid, calleeHangsUp ? bDid : aDid));
+        ASSERT_EQ(
+            0, eXosip_call_terminate(hanger.ctx, calleeHangsUp ? bCid : aCid, calleeHangsUp ? bDid : aDid));
         eXosip_event_t* closed = waitFor(other.ctx, EXOSIP_CALL_CLOSED, 3000);
         ASSERT_NE(nullptr, closed);
         eXosip_event_free(closed);
@@ -150,16 +153,17 @@ TEST_P(SipStackCall, SetUpReinviteAndHangUpFromEitherSide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, SipStackCall,
-                         ::testing::Values(Transport{"Udp4", IPPROTO_UDP, AF_INET}, Transport{"Tcp4", IPPROTO_TCP, AF_INET},
-                                           Transport{"Udp6", IPPROTO_UDP, AF_INET6}, Transport{"Tcp6", IPPROTO_TCP, AF_INET6}),
-                         [](const ::testing::TestParamInfo<Transport>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Transports, SipStackCall,
+    ::testing::Values(Transport{"Udp4", IPPROTO_UDP, AF_INET}, Transport{"Tcp4", IPPROTO_TCP, AF_INET},
+                      Transport{"Udp6", IPPROTO_UDP, AF_INET6}, Transport{"Tcp6", IPPROTO_TCP, AF_INET6}),
+    [](const ::testing::TestParamInfo<Transport>& info) { return std::string(info.param.name); });
 
 TEST(SipStack, TerminateOfUnansweredInviteCancelsIt) {
     Stack a, b;
     osip_message_t* invite = nullptr;
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
-                                                  nullptr, nullptr));
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(),
+                                                  a.uri("alice").c_str(), nullptr, nullptr));
     setSdp(invite, kOfferSdp);
     int cid = eXosip_call_send_initial_invite(a.ctx, invite);
     ASSERT_GT(cid, 0);
@@ -186,8 +190,8 @@ TEST(SipStack, TerminateOfUnansweredInviteCancelsIt) {
 TEST(SipStack, TerminateBeforeAnyAnswerCancelsOnceTheFirstProvisionalArrives) {
     Stack a, b;
     osip_message_t* invite = nullptr;
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
-                                                  nullptr, nullptr));
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(),
+                                                  a.uri("alice").c_str(), nullptr, nullptr));
     eXosip_lock(a.ctx);  // terminate before the callee's 100 Trying can arrive
     int cid = eXosip_call_send_initial_invite(a.ctx, invite);
     ASSERT_GT(cid, 0);
@@ -205,8 +209,8 @@ TEST(SipStack, TerminateBeforeAnyAnswerCancelsOnceTheFirstProvisionalArrives) {
 TEST(SipStack, DeclinedCallReportsTheStatusAndReleases) {
     Stack a, b;
     osip_message_t* invite = nullptr;
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(), a.uri("alice").c_str(),
-                                                  nullptr, nullptr));
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(a.ctx, &invite, b.uri("bob").c_str(),
+                                                  a.uri("alice").c_str(), nullptr, nullptr));
     setSdp(invite, kOfferSdp);
     ASSERT_GT(eXosip_call_send_initial_invite(a.ctx, invite), 0);
     eXosip_event_t* in = waitFor(b.ctx, EXOSIP_CALL_INVITE, 3000);
@@ -266,7 +270,8 @@ TEST(SipStack, RequestsNobodyHandlesStillGetAnAnswer) {
         {"SUBSCRIBE the application frees unanswered",
          "SUBSCRIBE sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKsub1\r\n"
          "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: sub1\r\nEvent: presence\r\n"
-         "CSeq: 1 SUBSCRIBE\r\nMax-Forwards: 70\r\nContact: <sip:a@127.0.0.1:%ME%>\r\nContent-Length: 0\r\n\r\n",
+         "CSeq: 1 SUBSCRIBE\r\nMax-Forwards: 70\r\nContact: <sip:a@127.0.0.1:%ME%>\r\nContent-Length: "
+         "0\r\n\r\n",
          "SIP/2.0 489", true},
         {"unsupported URI scheme",
          "OPTIONS mailto:x@example.com SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKsch1\r\n"
@@ -275,12 +280,14 @@ TEST(SipStack, RequestsNobodyHandlesStillGetAnAnswer) {
          "SIP/2.0 416", false},
         {"required extension we lack",
          "OPTIONS sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKreq1\r\n"
-         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: req1\r\nRequire: nothingsupportsthis\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: req1\r\nRequire: "
+         "nothingsupportsthis\r\n"
          "CSeq: 1 OPTIONS\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
          "SIP/2.0 420", false},
         {"INVITE with a body that is not SDP",
          "INVITE sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKinv1\r\n"
-         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: inv1\r\nContact: <sip:a@127.0.0.1:%ME%>\r\n"
+         "From: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: inv1\r\nContact: "
+         "<sip:a@127.0.0.1:%ME%>\r\n"
          "CSeq: 1 INVITE\r\nMax-Forwards: 70\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nabcd",
          "SIP/2.0 415", false},
     };
@@ -319,8 +326,10 @@ TEST(SipStack, SecureTransportAndBadArgumentsFail) {
     EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "sip:x@y", "sip:a@b", injected, nullptr));
     EXPECT_NE(0, eXosip_call_build_initial_invite(ctx, &msg, "sip:x@y", "sip:a@b", nullptr, "a\nb: c"));
     EXPECT_GT(0, eXosip_register_build_initial_register(ctx, "sip:a@b", injected, nullptr, 60, &msg));
-    EXPECT_NE(0, eXosip_subscription_build_initial_subscribe(ctx, &msg, injected, "sip:a@b", nullptr, "presence", 60));
-    EXPECT_NE(0, eXosip_subscription_build_initial_subscribe(ctx, &msg, "sip:x@y", "sip:a@b", nullptr, "presence\r\nX: 1", 60));
+    EXPECT_NE(0, eXosip_subscription_build_initial_subscribe(ctx, &msg, injected, "sip:a@b", nullptr,
+                                                             "presence", 60));
+    EXPECT_NE(0, eXosip_subscription_build_initial_subscribe(ctx, &msg, "sip:x@y", "sip:a@b", nullptr,
+                                                             "presence\r\nX: 1", 60));
     EXPECT_EQ(nullptr, msg);
     EXPECT_NE(0, eXosip_call_terminate(ctx, 12345, 678));
     EXPECT_NE(0, eXosip_call_send_answer(ctx, 999, 200, nullptr));
@@ -371,12 +380,14 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     RawUdp far;
     osip_message_t* invite = nullptr;
     std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr, nullptr));
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
+                                                  nullptr));
     ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
     std::string inv = far.receiveStarting("INVITE ", 3000);
     ASSERT_FALSE(inv.empty());
     EXPECT_EQ("\"Studio A\" <sip:alice@198.51.100.7:5070>", rawHeader(inv, "Contact")) << inv;
-    std::string ok = rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
+    std::string ok =
+        rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
     far.sendTo(s.port, ok);
     eXosip_event_t* answered = waitFor(s.ctx, EXOSIP_CALL_ANSWERED, 3000);
     ASSERT_NE(nullptr, answered);
@@ -386,7 +397,8 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     eXosip_event_free(answered);
     std::string first = far.receiveStarting("ACK ", 2000);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(rawHeader(inv, "CSeq").substr(0, rawHeader(inv, "CSeq").find(' ')) + " ACK", rawHeader(first, "CSeq"));
+    EXPECT_EQ(rawHeader(inv, "CSeq").substr(0, rawHeader(inv, "CSeq").find(' ')) + " ACK",
+              rawHeader(first, "CSeq"));
     // The 2xx comes again (our ACK was lost, as far as the far end knows): the same ACK again.
     far.sendTo(s.port, ok);
     std::string again = far.receiveStarting("ACK ", 2000);
@@ -398,11 +410,13 @@ TEST(SipStackRaw, ARepeated2xxTheApplicationLeftUnacknowledgedIsAcknowledged) {
     RawUdp far;
     osip_message_t* invite = nullptr;
     std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr, nullptr));
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
+                                                  nullptr));
     ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
     std::string inv = far.receiveStarting("INVITE ", 3000);
     ASSERT_FALSE(inv.empty());
-    std::string ok = rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
+    std::string ok =
+        rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
     far.sendTo(s.port, ok);
     eXosip_event_t* answered = waitFor(s.ctx, EXOSIP_CALL_ANSWERED, 3000);
     ASSERT_NE(nullptr, answered);
@@ -419,7 +433,8 @@ TEST(SipStackRaw, AFailureAnswerIsAcknowledgedInItsTransaction) {
     RawUdp far;
     osip_message_t* invite = nullptr;
     std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr, nullptr));
+    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
+                                                  nullptr));
     ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
     std::string inv = far.receiveStarting("INVITE ", 3000);
     ASSERT_FALSE(inv.empty());
@@ -455,8 +470,10 @@ TEST(SipStackRaw, A2xxIsRepeatedUntilTheAckArrives) {
     EXPECT_EQ(rawHeader(ok1, "To"), rawHeader(ok2, "To"));
     std::string ack = fill(
         "ACK sip:x@127.0.0.1:%PORT% SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:%ME%;branch=z9hG4bKrtx2\r\n"
-        "From: <sip:a@127.0.0.1>;tag=far1\r\nTo: " + rawHeader(ok1, "To") + "\r\nCall-ID: rtx1\r\nCSeq: 7 ACK\r\n"
-        "Max-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
+        "From: <sip:a@127.0.0.1>;tag=far1\r\nTo: " +
+            rawHeader(ok1, "To") +
+            "\r\nCall-ID: rtx1\r\nCSeq: 7 ACK\r\n"
+            "Max-Forwards: 70\r\nContent-Length: 0\r\n\r\n",
         s.port, far.port);
     far.sendTo(s.port, ack);
     eXosip_event_t* acked = waitFor(s.ctx, EXOSIP_CALL_ACK, 2000);
@@ -492,7 +509,8 @@ TEST(SipStackRaw, RegisteredStackSendsCrlfKeepAlivesToItsRegistrar) {
     RawUdp registrar;
     std::string proxy = "sip:127.0.0.1:" + std::to_string(registrar.port);
     osip_message_t* reg = nullptr;
-    int rid = eXosip_register_build_initial_register(s.ctx, "<sip:alice@127.0.0.1>", proxy.c_str(), nullptr, 60, &reg);
+    int rid = eXosip_register_build_initial_register(s.ctx, "<sip:alice@127.0.0.1>", proxy.c_str(), nullptr,
+                                                     60, &reg);
     ASSERT_GT(rid, 0);
     ASSERT_EQ(0, eXosip_register_send_register(s.ctx, rid, reg));
     std::string req = registrar.receiveStarting("REGISTER ", 2000);
@@ -500,7 +518,8 @@ TEST(SipStackRaw, RegisteredStackSendsCrlfKeepAlivesToItsRegistrar) {
     EXPECT_EQ("60", rawHeader(req, "Expires"));
     // Nothing is sent before the registration succeeded.
     EXPECT_TRUE(registrar.receive(300).empty());
-    registrar.sendTo(s.port, rawAnswer(req, "200 OK", "Contact: " + rawHeader(req, "Contact") + ";expires=60\r\n"));
+    registrar.sendTo(s.port,
+                     rawAnswer(req, "200 OK", "Contact: " + rawHeader(req, "Contact") + ";expires=60\r\n"));
     eXosip_event_t* ok = waitFor(s.ctx, EXOSIP_REGISTRATION_SUCCESS, 2000);
     ASSERT_NE(nullptr, ok);
     eXosip_event_free(ok);

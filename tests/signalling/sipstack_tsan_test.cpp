@@ -1,11 +1,11 @@
 // Several application threads drive two stacks at once while the stack threads run: every
 // request must get its answer (this file also runs under ThreadSanitizer).
-#include "SipTestHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
+
+#include "SipTestHelpers.h"
 
 using namespace siptest;
 
@@ -34,7 +34,8 @@ TEST(SipStackThreads, ConcurrentRequestsAnswersAndPolling) {
             eXosip_event_t* ev = eXosip_event_wait(a.ctx, 0, 20);
             eXosip_automatic_action(a.ctx);
             if (!ev) continue;
-            if (ev->type == EXOSIP_MESSAGE_ANSWERED && ev->response && ev->response->status_code == 200) ++okAtA;
+            if (ev->type == EXOSIP_MESSAGE_ANSWERED && ev->response && ev->response->status_code == 200)
+                ++okAtA;
             eXosip_event_free(ev);
         }
     });
@@ -42,13 +43,15 @@ TEST(SipStackThreads, ConcurrentRequestsAnswersAndPolling) {
         for (int i = 0; i < kRequests; ++i) {
             osip_message_t* opt = nullptr;
             eXosip_lock(a.ctx);
-            if (eXosip_options_build_request(a.ctx, &opt, b.uri("bob").c_str(), a.uri("alice").c_str(), nullptr) == 0)
+            if (eXosip_options_build_request(a.ctx, &opt, b.uri("bob").c_str(), a.uri("alice").c_str(),
+                                             nullptr) == 0)
                 eXosip_options_send_request(a.ctx, opt);
             eXosip_unlock(a.ctx);
         }
     });
     sender.join();
-    for (int i = 0; i < 200 && okAtA < kRequests; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < 200 && okAtA < kRequests; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stop = true;
     answerer.join();
     collector.join();

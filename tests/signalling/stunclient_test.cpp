@@ -1,11 +1,9 @@
 // The STUN client against stund on two loopback addresses, and against a scripted responder
 // that plays each kind of NAT (and a few liars) so that every class is reached.
 #include "StunClient.h"
-#include "TestSupport.h"
-
-#include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,6 +13,8 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+
+#include "TestSupport.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ TEST(StunClient, StundReportsOpenInternetAndTheMappedAddress) {
     ASSERT_GT(p2, 0);
     vesktest::TempDir dir;
     vesktest::ChildProcess stund;
-    ASSERT_TRUE(stund.start({"stund", "-h", "127.0.0.1", "-a", "127.0.0.2", "-p", std::to_string(p1), "-o",
-                             std::to_string(p2)},
-                            dir.file("stund.log")));
+    ASSERT_TRUE(stund.start(
+        {"stund", "-h", "127.0.0.1", "-a", "127.0.0.2", "-p", std::to_string(p1), "-o", std::to_string(p2)},
+        dir.file("stund.log")));
     StunAddress4 server{};
     ASSERT_TRUE(stunParseServerName(("127.0.0.1:" + std::to_string(p1)).c_str(), &server));
     EXPECT_EQ(kLoop1, server.addr);
@@ -99,12 +99,12 @@ TEST(StunClient, StundReportsOpenInternetAndTheMappedAddress) {
 // behind which the client seems to sit in a given kind of NAT.
 struct Script {
     bool silent = false;
-    bool fakeNat = false;            // report a mapped address that is not the client's
-    bool symmetric = false;          // the mapped port differs per server address
-    bool answerChangeBoth = true;    // answers requests asking for the other address and port
-    bool answerChangePort = true;    // answers requests asking for the other port
-    bool wrongTransactionId = false; // answers with a different id
-    bool truncated = false;          // answers with an attribute running past the end
+    bool fakeNat = false;             // report a mapped address that is not the client's
+    bool symmetric = false;           // the mapped port differs per server address
+    bool answerChangeBoth = true;     // answers requests asking for the other address and port
+    bool answerChangePort = true;     // answers requests asking for the other port
+    bool wrongTransactionId = false;  // answers with a different id
+    bool truncated = false;           // answers with an attribute running past the end
 };
 
 class FakeStunServer {
@@ -210,12 +210,23 @@ TEST(StunClient, EveryNatClassFromAScriptedServer) {
         {"open", make([](Script&) {}), StunTypeOpen},
         {"symmetric firewall", make([](Script& s) { s.answerChangeBoth = false; }), StunTypeSymFirewall},
         {"full cone", make([](Script& s) { s.fakeNat = true; }), StunTypeConeNat},
-        {"restricted", make([](Script& s) { s.fakeNat = true; s.answerChangeBoth = false; }), StunTypeRestrictedNat},
-        {"port restricted",
-         make([](Script& s) { s.fakeNat = true; s.answerChangeBoth = false; s.answerChangePort = false; }),
+        {"restricted", make([](Script& s) {
+             s.fakeNat = true;
+             s.answerChangeBoth = false;
+         }),
+         StunTypeRestrictedNat},
+        {"port restricted", make([](Script& s) {
+             s.fakeNat = true;
+             s.answerChangeBoth = false;
+             s.answerChangePort = false;
+         }),
          StunTypePortRestrictedNat},
-        {"symmetric",
-         make([](Script& s) { s.fakeNat = true; s.symmetric = true; s.answerChangeBoth = false; }), StunTypeSymNat},
+        {"symmetric", make([](Script& s) {
+             s.fakeNat = true;
+             s.symmetric = true;
+             s.answerChangeBoth = false;
+         }),
+         StunTypeSymNat},
         {"blocked", make([](Script& s) { s.silent = true; }), StunTypeBlocked},
         {"answers with another transaction id", make([](Script& s) { s.wrongTransactionId = true; }),
          StunTypeBlocked},
@@ -239,11 +250,16 @@ TEST(StunClient, ServerNamesAndBadArguments) {
         uint32_t addr;
         uint16_t port;
     } cases[] = {
-        {"127.0.0.1", true, kLoop1, 3478},     {"127.0.0.2:3479", true, kLoop2, 3479},
-        {"localhost:19302", true, kLoop1, 19302}, {"", false, 0, 0},
-        {"127.0.0.1:", false, 0, 0},           {"127.0.0.1:0", false, 0, 0},
-        {"127.0.0.1:70000", false, 0, 0},      {"127.0.0.1:12ab", false, 0, 0},
-        {":3478", false, 0, 0},                {"no.such.host.invalid", false, 0, 0},
+        {"127.0.0.1", true, kLoop1, 3478},
+        {"127.0.0.2:3479", true, kLoop2, 3479},
+        {"localhost:19302", true, kLoop1, 19302},
+        {"", false, 0, 0},
+        {"127.0.0.1:", false, 0, 0},
+        {"127.0.0.1:0", false, 0, 0},
+        {"127.0.0.1:70000", false, 0, 0},
+        {"127.0.0.1:12ab", false, 0, 0},
+        {":3478", false, 0, 0},
+        {"no.such.host.invalid", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
