@@ -10,13 +10,16 @@
 // released with osip_free (or eXosip_free, which also quits it).
 #pragma once
 
+// oSIP2's transaction header uses time_t and struct timeval without including their headers.
+// clang-format off
+#include <sys/time.h>
+#include <time.h>
 #include <osip2/osip.h>
 #include <osip2/osip_dialog.h>
 #include <osipparser2/osip_message.h>
 #include <osipparser2/osip_parser.h>
 #include <osipparser2/sdp_message.h>
-#include <sys/time.h>
-#include <time.h>
+// clang-format on
 
 struct eXosip_t;
 
