@@ -102,6 +102,23 @@ TEST(SipStackPresence, SubscribeNotifyRefreshAndRemove) {
     eXosip_event_free(refused);
 }
 
+TEST(SipStackPresence, SubscriptionIsRefreshedBeforeItExpires) {
+    Stack a, b;
+    osip_message_t* sub = nullptr;
+    ASSERT_EQ(0, eXosip_subscription_build_initial_subscribe(a.ctx, &sub, b.uri("bob").c_str(),
+                                                             a.uri("alice").c_str(), nullptr, "presence", 2));
+    ASSERT_GT(eXosip_subscription_send_initial_request(a.ctx, sub), 0);
+    ASSERT_GT(acceptAndNotify(b, 2), 0);  // granted 2 s
+    eXosip_event_t* answered = waitFor(a.ctx, EXOSIP_SUBSCRIPTION_ANSWERED, 3000);
+    ASSERT_NE(nullptr, answered);
+    eXosip_event_free(answered);
+    // Without any call from the application a refresh arrives within the lifetime.
+    eXosip_event_t* refresh = waitFor(b.ctx, EXOSIP_IN_SUBSCRIPTION_NEW, 2500);
+    ASSERT_NE(nullptr, refresh);
+    EXPECT_NE(0, refresh->did);
+    eXosip_event_free(refresh);
+}
+
 TEST(SipStackPresence, WeWatchBaresip) {
     if (!vesktest::haveProgram("baresip")) GTEST_SKIP() << "baresip missing";
     Stack s;

@@ -338,6 +338,14 @@ TEST(SipStack, SecureTransportAndBadArgumentsFail) {
     EXPECT_EQ(0, eXosip_guess_localip(ctx, AF_INET, ip, sizeof ip));
     EXPECT_NE('\0', ip[0]);
     eXosip_free(ctx);
+    // A started, listening context quit and then released with osip_free, as the agent does.
+    eXosip_t* agent = eXosip_malloc();
+    ASSERT_EQ(0, eXosip_init(agent));
+    int zero = 0;
+    EXPECT_EQ(0, eXosip_set_option(agent, EXOSIP_OPT_SET_TLS_VERIFY_CERTIFICATE, &zero));
+    EXPECT_EQ(0, eXosip_listen_addr(agent, IPPROTO_UDP, "127.0.0.1", 0, AF_INET, 0));
+    eXosip_quit(agent);
+    osip_free(agent);
     // Calls on a context that was never started fail cleanly.
     eXosip_t* idle = eXosip_malloc();
     EXPECT_EQ(nullptr, eXosip_event_wait(idle, 0, 10));
@@ -524,6 +532,29 @@ TEST(SipStackRaw, RegisteredStackSendsCrlfKeepAlivesToItsRegistrar) {
     ASSERT_NE(nullptr, ok);
     eXosip_event_free(ok);
     EXPECT_EQ("\r\n\r\n", registrar.receive(1000));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SipStackRaw, IntervalTooBriefIsRetriedWithTheRegistrarsMinimum) {
+    Stack s;
+    RawUdp registrar;
+    std::string proxy = "sip:127.0.0.1:" + std::to_string(registrar.port);
+    osip_message_t* reg = nullptr;
+    int rid = eXosip_register_build_initial_register(s.ctx, "<sip:alice@127.0.0.1>", proxy.c_str(), nullptr,
+                                                     30, &reg);
+    ASSERT_GT(rid, 0);
+    ASSERT_EQ(0, eXosip_register_send_register(s.ctx, rid, reg));
+    std::string first = registrar.receiveStarting("REGISTER ", 2000);
+    ASSERT_FALSE(first.empty());
+    registrar.sendTo(s.port, rawAnswer(first, "423 Interval Too Brief", "Min-Expires: 120\r\n"));
+    std::string second = registrar.receiveStarting("REGISTER ", 2000);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ("120", rawHeader(second, "Expires"));
+    EXPECT_EQ(rawHeader(first, "Call-ID"), rawHeader(second, "Call-ID"));
+    EXPECT_NE(rawHeader(first, "CSeq"), rawHeader(second, "CSeq"));
 }
 
 }  // namespace
