@@ -379,6 +379,17 @@ std::string rawAnswer(const std::string& req, const std::string& status, const s
            "\r\nCSeq: " + rawHeader(req, "CSeq") + "\r\n" + extra + "Content-Length: 0\r\n\r\n";
 }
 
+// Places a call from the stack to the raw socket and returns the INVITE as it arrived.
+std::string inviteRaw(Stack& s, RawUdp& far) {
+    osip_message_t* invite = nullptr;
+    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
+    if (eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
+                                         nullptr) != 0)
+        return std::string();
+    if (eXosip_call_send_initial_invite(s.ctx, invite) <= 0) return std::string();
+    return far.receiveStarting("INVITE ", 3000);
+}
+
 TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     Stack s;
     eXosip_masquerade_contact(s.ctx, "198.51.100.7", 5070);
@@ -386,12 +397,7 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     // A display name that would break the header is refused.
     EXPECT_NE(0, eXosip_set_option(s.ctx, EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME, "x\r\nVia: evil"));
     RawUdp far;
-    osip_message_t* invite = nullptr;
-    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                  nullptr));
-    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
-    std::string inv = far.receiveStarting("INVITE ", 3000);
+    std::string inv = inviteRaw(s, far);
     ASSERT_FALSE(inv.empty());
     EXPECT_EQ("\"Studio A\" <sip:alice@198.51.100.7:5070>", rawHeader(inv, "Contact")) << inv;
     std::string ok =
@@ -416,12 +422,7 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
 TEST(SipStackRaw, ARepeated2xxTheApplicationLeftUnacknowledgedIsAcknowledged) {
     Stack s;
     RawUdp far;
-    osip_message_t* invite = nullptr;
-    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                  nullptr));
-    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
-    std::string inv = far.receiveStarting("INVITE ", 3000);
+    std::string inv = inviteRaw(s, far);
     ASSERT_FALSE(inv.empty());
     std::string ok =
         rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
@@ -439,12 +440,7 @@ TEST(SipStackRaw, ARepeated2xxTheApplicationLeftUnacknowledgedIsAcknowledged) {
 TEST(SipStackRaw, AFailureAnswerIsAcknowledgedInItsTransaction) {
     Stack s;
     RawUdp far;
-    osip_message_t* invite = nullptr;
-    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                  nullptr));
-    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
-    std::string inv = far.receiveStarting("INVITE ", 3000);
+    std::string inv = inviteRaw(s, far);
     ASSERT_FALSE(inv.empty());
     far.sendTo(s.port, rawAnswer(inv, "486 Busy Here", ""));
     std::string ack = far.receiveStarting("ACK ", 2000);
