@@ -2,7 +2,9 @@
 // re-INVITE, hang-up, CANCEL, unknown dialogs and requests nobody answers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "SipTestHelpers.h"
 #include "TestSupport.h"
@@ -551,6 +553,74 @@ TEST(SipStackRaw, IntervalTooBriefIsRetriedWithTheRegistrarsMinimum) {
     EXPECT_EQ("120", rawHeader(second, "Expires"));
     EXPECT_EQ(rawHeader(first, "Call-ID"), rawHeader(second, "Call-ID"));
     EXPECT_NE(rawHeader(first, "CSeq"), rawHeader(second, "CSeq"));
+}
+
+}  // namespace
+
+namespace {
+
+// Reads from a TCP socket until `count` answers starting with prefix arrived or ms passed.
+int countAnswers(int fd, const std::string& prefix, int count, int ms) {
+    std::string in;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int found = 0;
+    while (found < count && std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) != 1) continue;
+        char buf[4096];
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        in.append(buf, static_cast<size_t>(n));
+        found = 0;
+        for (size_t pos = 0; (pos = in.find(prefix, pos)) != std::string::npos; pos += prefix.size()) ++found;
+    }
+    return found;
+}
+
+TEST(SipStackRaw, TcpStreamsAreFramedByContentLengthAndOversizeIsCut) {
+    Stack s(IPPROTO_TCP);
+    ASSERT_GT(s.port, 0);
+    std::atomic<bool> stop{false};
+    std::thread app([&] {  // answers OPTIONS, as the call agent does
+        while (!stop) {
+            eXosip_event_t* ev = eXosip_event_wait(s.ctx, 0, 20);
+            if (!ev) continue;
+            if (ev->type == EXOSIP_MESSAGE_NEW) eXosip_options_send_answer(s.ctx, ev->tid, 200, nullptr);
+            eXosip_event_free(ev);
+        }
+    });
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(s.port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a));
+    auto options = [](const std::string& id) {
+        return "OPTIONS sip:x@127.0.0.1 SIP/2.0\r\nVia: SIP/2.0/TCP 127.0.0.1:9;branch=z9hG4bK" + id +
+               "\r\nFrom: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: " + id +
+               "\r\nCSeq: 1 OPTIONS\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nbody";
+    };
+    // One message split in two writes, then a keep-alive and two messages in one write.
+    std::string first = options("tcp1");
+    send(fd, first.data(), 40, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    send(fd, first.data() + 40, first.size() - 40, MSG_NOSIGNAL);
+    std::string two = "\r\n\r\n" + options("tcp2") + options("tcp3");
+    send(fd, two.data(), two.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(3, countAnswers(fd, "SIP/2.0 200", 3, 3000));
+    // A header that never ends: the stack closes the connection instead of buffering forever.
+    std::string endless = "OPTIONS sip:x@127.0.0.1 SIP/2.0\r\nX: " + std::string(150000, 'a');
+    send(fd, endless.data(), endless.size(), MSG_NOSIGNAL);
+    char buf[256];
+    pollfd p{fd, POLLIN, 0};
+    ssize_t n = -1;
+    for (int i = 0; i < 40 && n != 0; ++i) {
+        if (poll(&p, 1, 50) == 1) n = recv(fd, buf, sizeof buf, 0);
+    }
+    EXPECT_EQ(0, n) << "connection still open";
+    close(fd);
+    stop = true;
+    app.join();
 }
 
 }  // namespace
