@@ -540,7 +540,7 @@ void CLiveLib::WritePlayback(const char* data, int frames)
         }
         retried = true;
     }
-    if (done < frames)
+    if (done < frames && AudioIsOn)
         stats.droppedFrames += frames - done;
 }
 

@@ -129,23 +129,24 @@ private:
     CLiveLib* owner_;
 };
 
-// Held by the audio thread for the length of one callback. Marks the thread as inside first
-// and looks at `busy` afterwards; the gate raises `busy` first and looks at the mark
-// afterwards, so one of the two always sees the other.
+// Held by the audio thread for the length of one callback, and by the datagram worker while it
+// drains the sockets into the engine. Marks the thread as inside first and looks at `busy`
+// afterwards; the gate raises `busy` first and looks at the marks afterwards, so one of the two
+// always sees the other.
 class AudioGate {
 public:
-    explicit AudioGate(CLiveLib* owner) : owner_(owner)
+    AudioGate(CLiveLib* owner, std::atomic<int>& inside) : inside_(inside)
     {
-        owner_->audioInside.store(1);
-        entered_ = !owner_->busy.load() && owner_->engine != nullptr;
+        inside_.store(1);
+        entered_ = !owner->busy.load() && owner->engine != nullptr;
     }
-    ~AudioGate() { owner_->audioInside.store(0); }
+    ~AudioGate() { inside_.store(0); }
     AudioGate(const AudioGate&) = delete;
     AudioGate& operator=(const AudioGate&) = delete;
     bool entered() const { return entered_; }
 
 private:
-    CLiveLib* owner_;
+    std::atomic<int>& inside_;
     bool entered_ = false;
 };
 
@@ -155,7 +156,9 @@ void CLiveLib::RaiseBusy()
         workerPending->mutex->lock();
     if (gateDepth++ == 0) {
         busy.store(true);
-        while (audioInside.load() != 0)
+        // The worker may rebuild the engine from inside its own tick; it does not wait for itself.
+        const bool onWorker = QThread::currentThread() == workerPending;
+        while (audioInside.load() != 0 || (!onWorker && workerInside.load() != 0))
             std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
@@ -292,9 +295,10 @@ void CLiveLib::setWorkerPendingThread(bool on)
 void CLiveLib::readPendingDatagrams()
 {
     QMutexLocker lock(workerPending->mutex);
+    AudioGate gate(this, workerInside);
     // The sockets arrive with the network code; until then there is nothing to drain. The
-    // engine is only used here while `busy` is clear: rebuilds hold this mutex.
-    if (busy.load() || engine == nullptr)
+    // engine is only used here while the gate is entered: rebuilds hold this mutex and wait.
+    if (!gate.entered())
         return;
 }
 
@@ -560,7 +564,7 @@ void CLiveLib::SetDefaultVeskUser(QString user, QString password, QString displa
 
 int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
 {
-    AudioGate gate(this);
+    AudioGate gate(this, audioInside);
     if (!gate.entered())
         return length;
     if (!AudioIsOn)
@@ -605,7 +609,7 @@ void CLiveLib::TapRecorder(recordfile*, const int*, int, int) {}
 
 int CLiveLib::AudioOutputBuffer(int* samples, int length)
 {
-    AudioGate gate(this);
+    AudioGate gate(this, audioInside);
     const int capped = length < 0 ? 0 : (length > kConvBytes ? kConvBytes : length);
     // Whatever the engine does not fill is silence: the buffer still holds this period's input.
     if (!gate.entered() || !AudioIsOn) {

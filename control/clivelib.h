@@ -335,6 +335,7 @@ private:
     bool stationChosen = false;
     int gateDepth = 0;
     std::atomic<int> audioInside{0};
+    std::atomic<int> workerInside{0};
     const char** extraIdentityArray = nullptr;
     QByteArray builtInPassword;
     QByteArray builtInServer;
