@@ -433,6 +433,11 @@ int CLiveLib::AudioOn()
         cap = asioCap;
     if (maxPeriodFrames <= 0 || maxPeriodFrames > cap)
         maxPeriodFrames = cap;
+    // The engine produces at most 20 ms of output per call (the monitor delay limit); a loop that
+    // has fallen behind catches up in reads of at most that length instead of playing silence.
+    int slower = initLive.inputRate < initLive.outputRate ? initLive.inputRate : initLive.outputRate;
+    if (slower / 50 > 0 && maxPeriodFrames > slower / 50)
+        maxPeriodFrames = slower / 50;
     delete pthread;
     pthread = nullptr;
     delete[] inputSamples;
@@ -557,6 +562,15 @@ void CLiveLib::RunAudioLoop()
 {
     if (rec_handle == nullptr || play_handle == nullptr)
         return;
+    // Half a buffer of silence ahead of the first output: playback starts at once and then stays
+    // about half full, so it has slack against scheduling delays as capture has (its buffer
+    // fills from empty), at the cost of that much output latency (about 21 ms at 48 kHz).
+    snd_pcm_uframes_t buffer = 0, period = 0;
+    if (snd_pcm_get_params(play_handle, &buffer, &period) == 0 && period > 0 && buffer / 2 >= period) {
+        const snd_pcm_uframes_t prime = buffer / 2 / period * period;
+        memset(outputSamples, 0, size_t(prime) * size_t(outbytesperframe));
+        WritePlayback(outputSamples, int(prime));
+    }
     int error = snd_pcm_start(rec_handle);
     while (AudioIsOn && error == 0) {
         int w = snd_pcm_wait(rec_handle, 1000);

@@ -317,3 +317,46 @@ TEST(AudioDevices, AnUnpluggedDeviceEndsTheLoopClosesTheDevicesAndReportsTheErro
     // The engine stays for the live screen to decide; opening again works on a fresh device.
     EXPECT_NE(rig.owner.engine, nullptr);
 }
+
+// A loop that stalls for longer than the engine's 20 ms output limit catches up in reads of at
+// most 20 ms, so no output is cut short into silence and no frame is lost or repeated.
+TEST(AudioDevices, ALateLoopCatchesUpWithoutCuttingTheOutput)
+{
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    struct Counter {
+        int64_t next = 1;
+        std::atomic<int> largest{0};
+        bool stalled = false;
+        AudioPathHooks hooks;
+    } counter;
+    counter.hooks.context = &counter;
+    counter.hooks.engineOutput = [](void* c, int* s, int frames, int channels) {
+        auto* k = static_cast<Counter*>(c);
+        if (frames > k->largest)
+            k->largest = frames;
+        for (int f = 0; f < frames; f++, k->next++)
+            for (int ch = 0; ch < channels; ch++)
+                s[f * channels + ch] = static_cast<int>(k->next);
+        if (!k->stalled && k->next > 9600) {
+            k->stalled = true;
+            QThread::msleep(30);
+        }
+    };
+    Rig rig(VeskAudioDevice(true), VeskAudioDevice(true));
+    rig.owner.setAudioPathHooks(&counter.hooks);
+    ASSERT_EQ(rig.owner.AudioOn(), 0);
+    rig.runFor(400);
+    rig.owner.AudioOff();
+    EXPECT_TRUE(counter.stalled);
+    EXPECT_LE(counter.largest.load(), 960);
+    std::vector<int32_t> played = ReadPlayback(dev);
+    ASSERT_GT(played.size(), 2u * 9600);
+    size_t f = 0;
+    while (f < played.size() / 2 && played[f * 2] == 0)
+        f++;
+    int32_t expect = 1;
+    for (; f < played.size() / 2; f++, expect++)
+        ASSERT_EQ(played[f * 2], expect) << "frame " << f;
+}

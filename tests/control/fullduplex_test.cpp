@@ -129,16 +129,21 @@ TEST(FullDuplex, TenSecondsOnThePacedDevice)
         EXPECT_NEAR(rmsDbfs(x), -6.0, 0.2);
     }
 
-    // Every frame the engine produced is in the playback file, in order.
+    // Every frame the engine produced is in the playback file, in order, after the silence
+    // that primes the device.
     std::vector<uint8_t> raw = readFile(dev.playbackFile());
     const size_t frames = raw.size() / 8;
     ASSERT_GT(frames, static_cast<size_t>(seconds * kRate * 0.95));
     std::vector<int32_t> played(frames * 2);
     memcpy(played.data(), raw.data(), frames * 8);
-    for (size_t f = 0; f < frames; f++) {
-        int32_t want = tap.table[f % kRate];
+    const size_t lead = 1024;  // half the 2048-frame buffer
+    for (size_t f = 0; f < lead; f++)
+        ASSERT_EQ(played[f * 2], 0) << f;
+    for (size_t f = lead; f < frames; f++) {
+        int32_t want = tap.table[(f - lead) % kRate];
         if (played[f * 2] != want || played[f * 2 + 1] != -want)
-            FAIL() << "frame " << f << " of " << frames << " breaks the sequence";
+            FAIL() << "frame " << f << " of " << frames << " breaks the sequence: " << played[f * 2] << " for "
+                   << want;
     }
 
     // The callbacks' cost per period (engine owner in and out), against the 256-frame period.
