@@ -3,6 +3,8 @@
 // period through the engine owner to the playback device.
 #include "CAudioL.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <time.h>
 
 #include <cerrno>
@@ -25,6 +27,9 @@ constexpr int kAsioBufferBytes = 524288;
 alignas(16) char asiobuff[kAsioBufferBytes];
 
 constexpr int kDisplayNameMax = 255;
+// Real-time priority the audio thread asks for; without the right to it, it keeps the priority
+// it inherited.
+constexpr int kAudioThreadPriority = 40;
 
 int64_t MonotonicNs()
 {
@@ -497,6 +502,12 @@ void CLiveLib::DeInitAudio()
 
 void AudioThread::run()
 {
+    // A desktop busy with other work must not starve the sound card: ask for a real-time slot
+    // as audio programs do. Refused (no right to it), the loop runs at the inherited priority.
+    sched_param param;
+    memset(&param, 0, sizeof param);
+    param.sched_priority = kAudioThreadPriority;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
     owner_->RunAudioLoop();
 }
 

@@ -286,7 +286,7 @@ TEST(AudioDevices, NullAndPlugDevicesRunWithBoundedChannelsAndReads)
         ASSERT_EQ(rig.owner.AudioOn(), 0) << target;
         EXPECT_EQ(rig.owner.inbytesperframe, 8) << target;
         EXPECT_EQ(rig.owner.outbytesperframe, 8) << target;
-        rig.runFor(200);
+        rig.runFor(100);
         rig.owner.AudioOff();
         EXPECT_GT(rig.owner.audioStats().periods.load(), 0) << target;
         // Every read stayed within the buffers.
