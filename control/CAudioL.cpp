@@ -473,6 +473,7 @@ int CLiveLib::AudioOff()
     delete[] outputSamples;
     inputSamples = nullptr;
     outputSamples = nullptr;
+    noticeTimer->stop();
     DeInitAudio();
     return 0;
 }
@@ -481,7 +482,6 @@ int CLiveLib::AudioOff()
 // either return at once or never.
 void CLiveLib::DeInitAudio()
 {
-    bool had = rec_handle != nullptr || play_handle != nullptr;
     if (rec_handle != nullptr) {
         snd_pcm_drop(rec_handle);
         snd_pcm_close(rec_handle);
@@ -492,8 +492,7 @@ void CLiveLib::DeInitAudio()
         snd_pcm_close(play_handle);
         play_handle = nullptr;
     }
-    if (had)
-        emit DrawLED(1);
+    emit DrawLED(1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -583,7 +582,15 @@ void CLiveLib::RunAudioLoop()
         WritePlayback(outputSamples, int(prime));
     }
     int error = snd_pcm_start(rec_handle);
+    int emptyPasses = 0;
     while (AudioIsOn && error == 0) {
+        // A device that reports data ready and then has none would spin this loop; after a few
+        // such passes each one also sleeps a millisecond.
+        if (emptyPasses > 8) {
+            timespec pause = {0, 1000000};
+            nanosleep(&pause, nullptr);
+        }
+        emptyPasses++;
         int w = snd_pcm_wait(rec_handle, 1000);
         if (w < 0) {
             if (!RecoverPcm(rec_handle, w, true))
@@ -609,6 +616,7 @@ void CLiveLib::RunAudioLoop()
             continue;
         }
         const int frames = int(got);
+        emptyPasses = 0;
         stats.framesRead += frames;
         const int64_t start = MonotonicNs();
 
