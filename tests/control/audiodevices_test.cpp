@@ -360,3 +360,34 @@ TEST(AudioDevices, ALateLoopCatchesUpWithoutCuttingTheOutput)
     for (; f < played.size() / 2; f++, expect++)
         ASSERT_EQ(played[f * 2], expect) << "frame " << f;
 }
+
+// An overrun (the loop held up longer than the capture buffer lasts) is put right and the run
+// goes on; only a device that cannot be brought back ends it.
+TEST(AudioDevices, AnXrunIsRecoveredAndTheRunGoesOn)
+{
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    struct Staller {
+        std::atomic<int> calls{0};
+        AudioPathHooks hooks;
+    } staller;
+    staller.hooks.context = &staller;
+    staller.hooks.engineOutput = [](void* c, int*, int, int) {
+        auto* k = static_cast<Staller*>(c);
+        if (++k->calls == 20)
+            QThread::msleep(80);  // 2048 frames last 43 ms at 48 kHz
+    };
+    Rig rig(VeskAudioDevice(true), VeskAudioDevice(true));
+    rig.owner.setAudioPathHooks(&staller.hooks);
+    QSignalSpy error(&rig.owner, &CLiveLib::OnAudioError);
+    ASSERT_EQ(rig.owner.AudioOn(), 0);
+    rig.runFor(300);
+    const int64_t xruns = rig.owner.audioStats().captureXruns.load();
+    const int64_t periodsBefore = rig.owner.audioStats().periods.load();
+    rig.runFor(200);
+    EXPECT_GE(xruns, 1);
+    EXPECT_GT(rig.owner.audioStats().periods.load(), periodsBefore + 20);
+    EXPECT_TRUE(rig.owner.AudioIsOn.load());
+    EXPECT_EQ(error.count(), 0);
+}
