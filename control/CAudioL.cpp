@@ -368,6 +368,28 @@ void CLiveLib::PrepareRoutes()
         routeOut[routeOutCount++] = c.number;
 }
 
+namespace {
+
+// Configures one side for `channels` routed device channels at the rate and width asked for;
+// the rate, width and frame size the device settled on replace the asked ones.
+bool ConfigureSide(snd_pcm_t* pcm, bool playback, int channels, int32_t* rate, int* bits, int* bytesPerFrame,
+                   int* bufferFrames)
+{
+    AlsaSideConfig c;
+    c.channels = unsigned(channels > 0 ? channels : 1);
+    c.rate = unsigned(*rate > 0 ? *rate : 48000);
+    c.bits = *bits;
+    if (ConfigureAlsaPcm(pcm, playback, &c) < 0)
+        return false;
+    *rate = int32_t(c.obtainedRate);
+    *bits = c.obtainedBits;
+    *bytesPerFrame = c.obtainedBits / 8 * int(c.obtainedChannels);
+    *bufferFrames = int(c.obtainedBuffer);
+    return true;
+}
+
+} // namespace
+
 // Opens and configures both devices. 0, or 5 (capture), 6 (playback), 7 (both) on failure,
 // with both handles closed.
 int CLiveLib::OpenAudioDevices()
@@ -388,31 +410,15 @@ int CLiveLib::OpenAudioDevices()
         rtn = snd_pcm_open(&play_handle, outName.constData(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
         outFailed = rtn < 0;
     }
-    if (!inFailed) {
-        AlsaSideConfig c;
-        c.channels = unsigned(inChannels > 0 ? inChannels : 1);
-        c.rate = unsigned(initLive.inputRate > 0 ? initLive.inputRate : 48000);
-        c.bits = inputBits;
-        inFailed = ConfigureAlsaPcm(rec_handle, false, &c) < 0;
-        if (!inFailed) {
-            initLive.inputRate = int(c.obtainedRate);
-            inputBits = c.obtainedBits;
-            inbytesperframe = inputBits / 8 * int(c.obtainedChannels);
-            maxPeriodFrames = int(c.obtainedBuffer);
-        }
-    }
-    if (!outFailed) {
-        AlsaSideConfig c;
-        c.channels = unsigned(outChannels > 0 ? outChannels : 1);
-        c.rate = unsigned(initLive.outputRate > 0 ? initLive.outputRate : 48000);
-        c.bits = outputBits;
-        outFailed = ConfigureAlsaPcm(play_handle, true, &c) < 0;
-        if (!outFailed) {
-            initLive.outputRate = int(c.obtainedRate);
-            outputBits = c.obtainedBits;
-            outbytesperframe = outputBits / 8 * int(c.obtainedChannels);
-        }
-    }
+    int inBuffer = 0;
+    int outBuffer = 0;
+    if (!inFailed)
+        inFailed = !ConfigureSide(rec_handle, false, inChannels, &initLive.inputRate, &inputBits,
+                                  &inbytesperframe, &inBuffer);
+    if (!outFailed)
+        outFailed = !ConfigureSide(play_handle, true, outChannels, &initLive.outputRate, &outputBits,
+                                   &outbytesperframe, &outBuffer);
+    maxPeriodFrames = inBuffer;
     if (!inFailed && !outFailed)
         return 0;
     DeInitAudio();

@@ -821,25 +821,27 @@ void CLiveLib::setCueLevel(int db)
     updateCue();
 }
 
+// The equaliser, cross-talk and input gain as they stand, into a running engine.
+void CLiveLib::ApplyProcessing()
+{
+    if (engine == nullptr)
+        return;
+    engine->SetProcessing(inputEQ, 0.0, 0.0, outputProcessing);
+    double g = inputMuted ? -100.0 : inputGainDb;
+    engine->SetInputGain(g, g);
+}
+
 void CLiveLib::setLoCut(bool on)
 {
     inputEQ.eqOn = on ? 1 : 0;
     inputEQ.type[0] = on ? 10 : 0;
-    if (engine != nullptr) {
-        engine->SetProcessing(inputEQ, 0.0, 0.0, outputProcessing);
-        double g = inputMuted ? -100.0 : inputGainDb;
-        engine->SetInputGain(g, g);
-    }
+    ApplyProcessing();
 }
 
 void CLiveLib::SetXTalkCompensation(bool on)
 {
     outputProcessing = on ? 1 : 0;
-    if (engine != nullptr) {
-        engine->SetProcessing(inputEQ, 0.0, 0.0, outputProcessing);
-        double g = inputMuted ? -100.0 : inputGainDb;
-        engine->SetInputGain(g, g);
-    }
+    ApplyProcessing();
 }
 
 namespace {

@@ -319,6 +319,7 @@ private:
     friend class EngineGate;
     friend class AudioGate;
     void ProcessingRefresh();
+    void ApplyProcessing();
     void BuildEngine();
     void ApplyEngineOptions();
     void TapRecorder(recordfile* file, const int* samples, int frames, int channels);
