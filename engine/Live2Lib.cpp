@@ -2,6 +2,9 @@
 // to the part that serves them. A part that does not exist answers with its neutral result.
 #include "Live2Lib.h"
 
+#include "LiveMic.h"
+#include "audiothreads.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -101,6 +104,10 @@ live2lib::live2lib()
     playerBuffer = NewSampleBuffer();
     playerConvBuffer = NewSampleBuffer();
     decoderWork = NewSampleBuffer();
+    arrangedBuffer = NewSampleBuffer();
+    recordScratch = NewSampleBuffer();
+    sendDelayLine = new int32_t[kSendDelaySamples]();
+    encoderThread = new Threads();
     options[OPT_SIP_DNS_CACHE] = 1;
     options[OPT_REINVITE_ANSWER] = 1;
     options[OPT_LINK_REPORT] = 1;
@@ -110,6 +117,10 @@ live2lib::~live2lib()
 {
     Exit();
     StopEncoderThread();
+    delete encoderThread;
+    delete[] arrangedBuffer;
+    delete[] recordScratch;
+    delete[] sendDelayLine;
     delete[] monitorRing;
     delete[] returnRing;
     delete[] inputRecord;
@@ -130,6 +141,11 @@ int live2lib::Init(initlive* s)
     setup->statusText = statusText;
 
     CopyStation();
+    // Channel counts and rates that the buffers cannot hold never reach them.
+    if (!InputSetupValid()) {
+        Exit();
+        return -1;
+    }
 
     DestroyReceiver();
     CreateReceiver();
@@ -400,17 +416,52 @@ void live2lib::CreateReceiver()
 
 void live2lib::DestroyReceiver() {}
 void live2lib::ReinitReceiverPayload() {}
-void live2lib::CreateOrExitEncoder() {}
-void live2lib::SetUpEncoder() {}
-void live2lib::DestroyEncoder() {}
+void live2lib::CreateOrExitEncoder()
+{
+    if (encoder == nullptr)
+        encoder = new livemic();
+    else
+        encoder->Exit();
+}
+
+// The encoder side fixes frameSize; the input side starts from silence.
+void live2lib::SetUpEncoder()
+{
+    if (encoder != nullptr)
+        encoder->Init(setup);
+    memset(sendDelayLine, 0, sizeof(int32_t) * kSendDelaySamples);
+    sendDelayWrite = 0;
+    tone = ToneState{};
+    toneRequest.store(0, std::memory_order_relaxed);
+    receiveTimedOut = false;
+    alertCounter = 0;
+}
+
+void live2lib::DestroyEncoder()
+{
+    if (encoder != nullptr)
+        encoder->Exit();
+    delete encoder;
+    encoder = nullptr;
+}
 void live2lib::DestroyPlayer() { playing = false; }
 void live2lib::CreateStreamer() {}
 void live2lib::DestroyStreamer() {}
 void live2lib::CreateSipAgent() {}
 void live2lib::DestroySipAgent() {}
 int live2lib::RebuildSipCallTarget() { return -1; }
-void live2lib::StartEncoderThread() { encoderThreadRunning = false; }
-void live2lib::StopEncoderThread() { encoderThreadRunning = false; }
+void live2lib::StartEncoderThread()
+{
+    encoderThreadRunning = encoderThread->init(encoder, setup);
+}
+
+// Joins the thread: nothing encodes on the encoder side while it is rebuilt or destroyed.
+void live2lib::StopEncoderThread()
+{
+    if (encoderThread != nullptr)
+        encoderThread->stop();
+    encoderThreadRunning = false;
+}
 void live2lib::ResetInputMeters() {}
 void live2lib::ResetReturnMeters() {}
 
@@ -463,17 +514,6 @@ int live2lib::KeepAlive(int)
 // Audio. Until the input and output processing exist the engine passes silence.
 // ---------------------------------------------------------------------------------------------
 
-RecordBuffer* live2lib::ASIOAudioIn(int*, int frames, bool sendingNow)
-{
-    sending = sendingNow;
-    recordBuffer.reserved = 0;
-    recordBuffer.samples = inputRecord;
-    recordBuffer.channels = setup != nullptr ? setup->channels : 0;
-    recordBuffer.frames = 0;
-    (void)frames;
-    return &recordBuffer;
-}
-
 int* live2lib::ASIOAudioOut(int* samples, int frames)
 {
     if (samples != nullptr && frames > 0 && setup != nullptr && setup->outputChannels > 0)
@@ -481,21 +521,9 @@ int* live2lib::ASIOAudioOut(int* samples, int frames)
     return outputRecord;
 }
 
-int live2lib::ReceiveAudio(int*, int)
-{
-    return 0;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Levels and processing
 // ---------------------------------------------------------------------------------------------
-
-void live2lib::InitProcessing(InputEQ, double, double, OutputProcessing out)
-{
-    outputProcessing = out;
-}
-
-void live2lib::SetInputGain(double, double) {}
 
 void live2lib::SetCUELevel(double db)
 {
@@ -523,6 +551,8 @@ void live2lib::SetPlayLevel(double left, double right, bool solo)
 
 void live2lib::SetTalkback(int state)
 {
+    if (encoder != nullptr)
+        encoder->SetTalkback(state);
     if (state < 0) {
         talkbackCounter = -1;
         talkbackLimit = -1;
@@ -564,8 +594,6 @@ void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* 
         receive->sequenceErrors = 0;
     }
 }
-
-void live2lib::StartDTMFTone(int, int) {}
 
 // ---------------------------------------------------------------------------------------------
 // File player

@@ -3,8 +3,10 @@
 // callbacks and datagrams away while Init, ReInit and Exit run.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
+#include "ASIO.h"
 #include "LiveLib.h"
 
 class liveudp;
@@ -80,6 +82,15 @@ public:
     void GetExtUDPLevel(int* peaks, int* levels, int reader);
     void GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive);
     void StartDTMFTone(int key, int ms);
+    void AlertTone(int ms, int silentMs);
+    void AddDTMF(int* samples, int frames, int direction, int channels, int levelL, int levelR);
+
+    // Input side (ASIO.cpp): channel arrangement, send delay, framing and hand-off.
+    void ChannelProcess(int* in, int frames, int* out);
+    void DelayAudio(int* samples, int frames);
+    void ReceiveAudioInThread(int* frame);
+    // Advances the receive time-out and alert counters by one period (sending only).
+    void RunTimeLimits(int frames, bool sendingNow);
 
     void PlayInit(initplay play);
     initplay* PlayStatus();
@@ -153,6 +164,18 @@ public:
     bool sending = false;
 
     RecordBuffer recordBuffer = {};
+
+    // Input side: the period in the encoder's layout, the send delay line and the tones.
+    int32_t* arrangedBuffer = nullptr;
+    int32_t* recordScratch = nullptr;   // return audio read for the input record tap
+    int32_t* sendDelayLine = nullptr;
+    int sendDelayWrite = 0;
+    ToneState tone = {};
+    // A DTMF tone asked for by the owner's thread: key << 32 | ms, bit 63 set while pending;
+    // the audio thread starts it at its next tone call.
+    std::atomic<uint64_t> toneRequest{0};
+    // Receive time-out reached while sending (receive state 4 for the receiver).
+    bool receiveTimedOut = false;
     OwnProtocolPeer farPeer = {};
 
     // Received bytes for the receive-rate measurement of ReceiveUDPV.
@@ -184,4 +207,9 @@ private:
     void StopEncoderThread();
     void ResetInputMeters();
     void ResetReturnMeters();
+    bool InputSetupValid() const;
+    void ArrangeChannels(const int* in, int frames);
+    void WriteMonitor(int frames);
+    void FillRecordBuffer(const int* raw, int frames);
+    void TakeToneRequest();
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Live2Lib.h"
+#include "RateConv.h"
 
 namespace {
 const char kEngineVersion[] = "2.5.20";
@@ -11,6 +12,7 @@ const char kEngineVersion[] = "2.5.20";
 
 livelib::livelib()
 {
+    ConvertSRCTables();
     core = new live2lib();
 }
 

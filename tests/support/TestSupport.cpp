@@ -230,6 +230,29 @@ double snrDb(const std::vector<double>& s, int rate, double frequency) {
     return 10.0 * std::log10(sig / noise);
 }
 
+std::vector<double> channelOf32(const std::vector<int32_t>& interleaved, int channels, int channel) {
+    std::vector<double> out;
+    if (channels < 1 || channel < 0 || channel >= channels) return out;
+    out.reserve(interleaved.size() / channels);
+    for (size_t i = channel; i < interleaved.size(); i += channels) out.push_back(interleaved[i] / 2147483648.0);
+    return out;
+}
+
+double toneAmplitude(const std::vector<double>& s, int rate, double hz) {
+    if (s.size() < 2 || rate <= 0) return 0.0;
+    double re = 0, im = 0, wsum = 0;
+    const size_t n = s.size();
+    for (size_t i = 0; i < n; ++i) {
+        double t = 2 * M_PI * i / (n - 1);
+        double w = 0.35875 - 0.48829 * std::cos(t) + 0.14128 * std::cos(2 * t) - 0.01168 * std::cos(3 * t);
+        double ph = 2 * M_PI * hz * i / rate;
+        re += w * s[i] * std::cos(ph);
+        im += w * s[i] * std::sin(ph);
+        wsum += w;
+    }
+    return 2 * std::hypot(re, im) / wsum;
+}
+
 std::vector<int16_t> sine16(int rate, int channels, double seconds, double hz, double dbfs) {
     size_t frames = static_cast<size_t>(rate * seconds);
     std::vector<int16_t> out(frames * channels);
@@ -305,6 +328,16 @@ bool ffmpegDecode(const std::string& input, int rate, int channels, std::vector<
     out->resize(bytes.size() / 2);
     if (!bytes.empty()) memcpy(out->data(), bytes.data(), out->size() * 2);
     return true;
+}
+
+bool ffmpegConvert(const std::string& inputOptions, const std::string& input,
+                   const std::string& outputOptions, const std::string& output, std::string* log) {
+    std::string cmd = "ffmpeg -nostdin -hide_banner -v error -y " + inputOptions + " -i '" + input + "' " +
+                      outputOptions + " '" + output + "'";
+    std::string text;
+    int rc = runCommand(cmd, &text);
+    if (log != nullptr) *log = text;
+    return rc == 0;
 }
 
 }  // namespace vesktest

@@ -15,13 +15,14 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-snd_pcm_t* openPcm(snd_pcm_stream_t stream, snd_pcm_format_t format, unsigned rate, unsigned channels) {
+snd_pcm_t* openPcm(snd_pcm_stream_t stream, snd_pcm_format_t format, unsigned rate, unsigned channels,
+                   snd_pcm_uframes_t bufferFrames = 2048) {
     snd_pcm_t* pcm = nullptr;
     if (snd_pcm_open(&pcm, PacedAlsa::pcmName(), stream, 0) < 0) return nullptr;
     snd_pcm_hw_params_t* hw;
     snd_pcm_hw_params_alloca(&hw);
     snd_pcm_hw_params_any(pcm, hw);
-    snd_pcm_uframes_t period = 256, buffer = 2048;
+    snd_pcm_uframes_t period = 256, buffer = bufferFrames;
     bool ok = snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED) == 0 &&
               snd_pcm_hw_params_set_format(pcm, hw, format) == 0 &&
               snd_pcm_hw_params_set_channels(pcm, hw, channels) == 0 &&
@@ -48,7 +49,8 @@ TEST(PacedAlsa, CaptureIsPacedAndCarriesTheTone) {
         o.frequency = c.hz;
         o.levelDb = c.db;
         PacedAlsa dev(o);
-        snd_pcm_t* pcm = openPcm(SND_PCM_STREAM_CAPTURE, c.format, c.rate, c.channels);
+        // A generous buffer: a loaded test machine must not turn this into an overrun test.
+        snd_pcm_t* pcm = openPcm(SND_PCM_STREAM_CAPTURE, c.format, c.rate, c.channels, 16384);
         ASSERT_NE(pcm, nullptr);
         const int bytes = snd_pcm_format_width(c.format) / 8;
         std::vector<uint8_t> buf(256 * c.channels * bytes);
@@ -58,6 +60,13 @@ TEST(PacedAlsa, CaptureIsPacedAndCarriesTheTone) {
         size_t frames = 0;
         while (frames < c.rate / 2) {
             snd_pcm_sframes_t n = snd_pcm_readi(pcm, buf.data(), 256);
+            if (n == -EPIPE) {  // still overran: start again rather than measure a phase jump
+                ASSERT_EQ(snd_pcm_recover(pcm, static_cast<int>(n), 1), 0);
+                got.clear();
+                frames = 0;
+                t0 = Clock::now();
+                continue;
+            }
             ASSERT_GT(n, 0) << snd_strerror(static_cast<int>(n));
             for (long i = 0; i < n * static_cast<long>(c.channels); ++i) {
                 int32_t s;

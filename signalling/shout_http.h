@@ -1,0 +1,13 @@
+// Reading a server's answer to a source login: where the header block ends and the HTTP status.
+#pragma once
+
+#include <cstddef>
+
+// True when the bytes hold the blank line that ends a header block: two line feeds with
+// nothing but carriage returns between them.
+bool http_headers_complete(const char* data, size_t length);
+
+// Parses the status line "HTTP/<major>.<minor> <code> [reason]" at the start of the bytes
+// (which need not be zero-terminated). Returns the status code (100 to 999), or -1 when the
+// bytes do not start with such a line.
+int http_parse_status(const char* data, size_t length);

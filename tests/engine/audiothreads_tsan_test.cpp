@@ -1,0 +1,215 @@
+// The hand-over of input frames from the audio thread to the encoder thread. This file also
+// runs under ThreadSanitizer: any data race between the two threads fails the run.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Live2Lib.h"
+#include "LiveLib.h"
+#include "LiveMic.h"
+#include "audiothreads.h"
+
+namespace {
+
+constexpr int kFrameSamples = 2048;
+
+// What the encoder thread saw: frames in order, each intact from start to end of its work.
+struct Sink {
+    std::atomic<int> frames{0};
+    std::atomic<int> corrupt{0};
+    std::atomic<int> outOfOrder{0};
+    std::atomic<int> afterStop{0};
+    std::atomic<bool> stopped{false};
+    int lastSeq = -1;  // encoder thread only
+    int workMicros = 0;
+};
+
+void FillFrame(int* f, int samples, int seq) {
+    for (int i = 0; i < samples; ++i) f[i] = seq * 65536 + i;
+}
+
+bool FrameIntact(const int* f, int samples, int seq) {
+    for (int i = 0; i < samples; ++i) {
+        if (f[i] != seq * 65536 + i) return false;
+    }
+    return true;
+}
+
+int CheckFrame(void* context, int* frame, int samples) {
+    Sink* s = static_cast<Sink*>(context);
+    if (s->stopped.load()) s->afterStop++;
+    int seq = frame[0] / 65536;
+    if (samples != kFrameSamples || !FrameIntact(frame, samples, seq)) s->corrupt++;
+    if (s->workMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(s->workMicros));
+    // Still intact after the "encoding": nobody wrote into the slot meanwhile.
+    if (!FrameIntact(frame, samples, seq)) s->corrupt++;
+    if (seq <= s->lastSeq) s->outOfOrder++;
+    s->lastSeq = seq;
+    s->frames++;
+    return 0;
+}
+
+// Pushes `count` frames from a thread of its own, like the audio thread does every period.
+int PushFrames(Threads& t, int count, int pauseMicros) {
+    int accepted = 0;
+    std::thread audio([&] {
+        std::vector<int> f(kFrameSamples);
+        for (int seq = 0; seq < count; ++seq) {
+            FillFrame(f.data(), kFrameSamples, seq);
+            if (t.push(f.data(), kFrameSamples)) accepted++;
+            if (pauseMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros));
+        }
+    });
+    audio.join();
+    return accepted;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    for (int i = 0; i < ms; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+}  // namespace
+
+TEST(EncoderThread, FramesArriveIntactAndInOrder) {
+    Threads t;
+    Sink sink;
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_L16));
+    int accepted = PushFrames(t, 400, 300);
+    EXPECT_TRUE(WaitFor([&] { return sink.frames.load() == accepted; }, 3000));
+    t.stop();
+    EXPECT_EQ(sink.frames.load() + int(t.lostFrames()), 400);
+    EXPECT_EQ(sink.corrupt.load(), 0);
+    EXPECT_EQ(sink.outOfOrder.load(), 0);
+}
+
+// A writer far ahead of a slow encoder never overwrites a frame that is being encoded: the
+// new frame is dropped and counted instead.
+TEST(EncoderThread, FullQueueDropsNewFramesInsteadOfOverwriting) {
+    Threads t;
+    Sink sink;
+    sink.workMicros = 2000;
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2));
+    int accepted = PushFrames(t, 200, 0);
+    EXPECT_GT(t.lostFrames(), 0u);
+    EXPECT_EQ(accepted + int(t.lostFrames()), 200);
+    EXPECT_TRUE(WaitFor([&] { return sink.frames.load() == accepted; }, 5000));
+    t.stop();
+    EXPECT_EQ(sink.corrupt.load(), 0);
+    EXPECT_EQ(sink.outOfOrder.load(), 0);
+}
+
+// stop() returns only after the thread has left: no work runs on state freed after it.
+// A later start makes a fresh thread, and frames flow again.
+TEST(EncoderThread, StopJoinsAndStartMakesAFreshThread) {
+    for (int round = 0; round < 5; ++round) {
+        Threads t;
+        auto sink = std::make_unique<Sink>();
+        sink->workMicros = 500;
+        ASSERT_TRUE(t.initWork(CheckFrame, sink.get(), ENC_OPUS_AUDIO));
+        PushFrames(t, 30, 100);
+        t.stop();
+        EXPECT_FALSE(t.alive());
+        EXPECT_FALSE(t.running());
+        sink->stopped = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(sink->afterStop.load(), 0);
+        EXPECT_FALSE(t.push(std::vector<int>(kFrameSamples).data(), kFrameSamples));  // not running: dropped
+        sink->stopped = false;
+        int before = sink->frames.load();
+        ASSERT_TRUE(t.start());
+        EXPECT_TRUE(t.alive());
+        int accepted = PushFrames(t, 20, 200);
+        EXPECT_TRUE(WaitFor([&] { return sink->frames.load() == before + accepted; }, 3000));
+        t.stop();
+        sink.reset();  // freed while t still exists: nothing may touch it now
+    }
+}
+
+TEST(EncoderThread, EncoderTypeDecidesWhetherTheThreadRuns) {
+    struct Case {
+        int type;
+        bool threaded;
+        int interval;
+    } cases[] = {{ENC_L16, true, 1},      {ENC_L16_SURR, true, 1}, {ENC_L24, true, 1},  {ENC_L24_SURR, true, 1},
+                 {ENC_ULCC, false, 1},    {ENC_ULCC24, false, 1},  {ENC_ULCC24_SURR, false, 1},
+                 {ENC_ULCC_S, false, 1},  {ENC_AAC_HE, false, 5},  {ENC_AAC_HEV2, false, 5},
+                 {ENC_MP2, true, 5},      {ENC_G722, true, 5},     {ENC_OPUS_VOICE, true, 5},
+                 {ENC_NO_ENCODING, true, 5}};
+    Threads t;
+    Sink sink;
+    for (const auto& c : cases) {
+        EXPECT_EQ(t.initWork(CheckFrame, &sink, c.type), c.threaded) << c.type;
+        EXPECT_EQ(t.running(), c.threaded) << c.type;
+        EXPECT_EQ(t.interval(), c.interval) << c.type;
+    }
+    t.stop();
+    Threads never;
+    auto start = std::chrono::steady_clock::now();
+    never.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    // A frame larger than a slot never reaches the queue.
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2));
+    std::vector<int> big(kSlotSamples + 1);
+    EXPECT_FALSE(t.push(big.data(), int(big.size())));
+    EXPECT_FALSE(t.push(nullptr, 16));
+    t.stop();
+}
+
+// The engine's own path: the audio thread runs the input side, whose finished frames reach the
+// encoder side on the encoder thread.
+namespace {
+
+struct TapCount {
+    std::atomic<int> frames{0};
+    std::atomic<int> wrongSize{0};
+};
+
+void CountFrame(void* context, const int*, int samples) {
+    auto* t = static_cast<TapCount*>(context);
+    if (samples != 1024 * 2) t->wrongSize++;
+    t->frames++;
+}
+
+}  // namespace
+
+TEST(EncoderThread, AudioThreadHandsFramesToTheEncoderThread) {
+    initlive setup{};
+    setup.encoderType = ENC_NO_ENCODING;
+    setup.protocol = PROTO_RTP;
+    setup.networkRate = 48000;
+    setup.channels = 2;
+    setup.inputChannels = 2;
+    setup.outputChannels = 2;
+    setup.inputRate = 48000;
+    setup.outputRate = 48000;
+    livelib lib;
+    ASSERT_EQ(lib.Init(&setup), 0);
+    live2lib* core = lib.Core();
+    ASSERT_TRUE(core->encoderThreadRunning);
+    TapCount tap;
+    core->encoder->frameTap = CountFrame;
+    core->encoder->frameTapContext = &tap;
+    const int periods = 400;  // 102400 frames: 100 encoder frames of 1024
+    std::thread audio([&] {
+        std::vector<int> period(256 * 2, 1000);
+        for (int p = 0; p < periods; ++p) {
+            core->ASIOAudioIn(period.data(), 256, true);
+            if (p % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    audio.join();
+    EXPECT_TRUE(WaitFor([&] { return tap.frames.load() + int(core->encoderThread->lostFrames()) == 100; }, 3000));
+    EXPECT_EQ(tap.wrongSize.load(), 0);
+    lib.Exit();  // joins the encoder thread before the encoder side goes
+    EXPECT_FALSE(core->encoderThread->alive());
+}
