@@ -391,3 +391,28 @@ TEST(AudioDevices, AnXrunIsRecoveredAndTheRunGoesOn)
     EXPECT_TRUE(rig.owner.AudioIsOn.load());
     EXPECT_EQ(error.count(), 0);
 }
+
+// Closing the program while the audio runs: the owner stops the worker and the audio thread and
+// closes the devices before it frees the engine and the buffers the thread uses.
+TEST(AudioDevices, DestroyingTheOwnerWhileTheAudioRunsStopsEverythingFirst)
+{
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    QtApp();
+    for (int round = 0; round < 3; round++) {
+        auto* owner = new CLiveLib();
+        StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+        owner->NewProfile(&s);
+        owner->Startlivelib(0);
+        owner->talking = true;
+        owner->playing = true;
+        ASSERT_EQ(owner->AudioOn(), 0);
+        QThread::msleep(100);
+        ASSERT_GT(owner->audioStats().periods.load(), 0);
+        delete owner;
+    }
+    // The device was closed each time: the playback file holds whole frames only.
+    EXPECT_EQ(readFile(dev.playbackFile()).size() % 8, 0u);
+    EXPECT_GT(readFile(dev.playbackFile()).size(), 3u * 8 * 1024);
+}
