@@ -5,14 +5,13 @@
 
 #include <cstring>
 
+#include "common.h"
 #include "readwavefile.h"
 
 namespace {
 
 const int kLayer1[15] = {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448};
-const int kLayer2[15] = {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
 const int kLayer3[15] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-const int kHalfRate[15] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
 
 int bitrateOf(const unsigned char* h) {
     const int index = h[2] >> 4;
@@ -20,12 +19,12 @@ int bitrateOf(const unsigned char* h) {
     if ((h[1] & 0x18) == 0x18) {
         switch (h[1] & 6) {
             case 6: return kLayer1[index] * 1000;
-            case 4: return kLayer2[index] * 1000;
+            case 4: return mp2enc::kBitrateKbps[1][index] * 1000;
             case 2: return kLayer3[index] * 1000;
             default: return 0;
         }
     }
-    if ((h[1] & 0x18) == 0x10) return kHalfRate[index] * 1000;
+    if ((h[1] & 0x18) == 0x10) return mp2enc::kBitrateKbps[0][index] * 1000;  // Layers II and III
     return 0;
 }
 

@@ -1,10 +1,12 @@
 // The engine core: life cycle of the engine's parts, option storage and the forwarding of calls
 // to the part that serves them. A part that does not exist answers with its neutral result.
 #include "Live2Lib.h"
+#include "LivePlay.h"
 
 #include "LiveMic.h"
 #include "LiveUDP.h"
 #include "audiothreads.h"
+#include "signalling/ShoutLib.h"
 
 #include <chrono>
 #include <cmath>
@@ -155,6 +157,8 @@ int live2lib::Init(initlive* s)
     DestroyReceiver();
     CreateReceiver();
 
+    // A running encoder thread must leave the encoder side before it is rebuilt.
+    StopEncoderThread();
     CreateOrExitEncoder();
     DestroyPlayer();
     DestroyStreamer();
@@ -379,6 +383,17 @@ void live2lib::setOption(LibOption option, int value)
             monitorDelay = static_cast<int>(frames);
         }
         break;
+    case OPT_OPUS_FLAGS:
+    case OPT_TIME_DIVERSITY:
+    case OPT_RECORDING:
+        if (encoder != nullptr)
+            encoder->setOption(option, value);
+        break;
+    case OPT_LINK_REPORT:
+    case OPT_CLEAR_MODE:
+        if (encoder != nullptr)
+            encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+        break;
     case OPT_SSRC_FILTER:
         if (receiver != nullptr)
             ssrcFilter = value;
@@ -404,7 +419,12 @@ int live2lib::EncoderLinkReport() const
 
 void live2lib::HandEncoderOptions()
 {
-    // The encoder side receives options 21, 13, 17 and 18 when it exists.
+    if (encoder == nullptr)
+        return;
+    encoder->setOption(OPT_RECORDING, options[OPT_RECORDING]);
+    encoder->setOption(OPT_OPUS_FLAGS, options[OPT_OPUS_FLAGS]);
+    encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+    encoder->setOption(OPT_TIME_DIVERSITY, options[OPT_TIME_DIVERSITY]);
 }
 
 void live2lib::HandSipOptions()
@@ -471,9 +491,39 @@ void live2lib::DestroyEncoder()
     delete encoder;
     encoder = nullptr;
 }
-void live2lib::DestroyPlayer() { playing = false; }
-void live2lib::CreateStreamer() {}
-void live2lib::DestroyStreamer() {}
+void live2lib::DestroyPlayer()
+{
+    playing = false;
+    delete player;
+    player = nullptr;
+}
+// The encoder side hands each encoded frame of a streaming station to the client.
+static int SendToStreamer(void* context, const unsigned char* data, int length)
+{
+    static_cast<shoutlib*>(context)->ShoutSend(const_cast<unsigned char*>(data), length);
+    return length;
+}
+
+void live2lib::CreateStreamer()
+{
+    if (streamer == nullptr)
+        streamer = new shoutlib(setup);
+    if (encoder != nullptr)
+        encoder->SetStreamSink(&SendToStreamer, streamer);
+}
+
+// The encoder thread is stopped by every caller before this runs, so no frame is on its way
+// into the client while it goes.
+void live2lib::DestroyStreamer()
+{
+    if (streamer == nullptr)
+        return;
+    if (encoder != nullptr)
+        encoder->SetStreamSink(nullptr, nullptr);
+    streamer->ShoutStop();
+    delete streamer;
+    streamer = nullptr;
+}
 void live2lib::CreateSipAgent() {}
 void live2lib::DestroySipAgent() {}
 int live2lib::RebuildSipCallTarget() { return -1; }
@@ -531,9 +581,9 @@ int live2lib::GetCurrentJitterBuffer()
     return setup != nullptr ? static_cast<int>(setup->latency) : 0;
 }
 
-int live2lib::KeepAlive(int)
+int live2lib::KeepAlive(int mode)
 {
-    return -1;
+    return encoder != nullptr && setup != nullptr ? encoder->SendKeepAlive(mode) : -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -604,26 +654,35 @@ void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* 
 // File player
 // ---------------------------------------------------------------------------------------------
 
-void live2lib::PlayInit(initplay)
+void live2lib::PlayInit(initplay play)
 {
+    if (player == nullptr)
+        player = new liveplay();
     playing = false;
+    player->Init(play, setup);
 }
 
 initplay* live2lib::PlayStatus()
 {
-    return nullptr;
+    return player != nullptr ? player->Status() : nullptr;
 }
 
 void live2lib::PlayRun(bool run)
 {
+    if (player != nullptr)
+        player->Run(run);
     playing = player != nullptr && run;
 }
 
-void live2lib::PlayAddBuf(WavBuf*) {}
-
-int live2lib::PlayCheck(bool)
+void live2lib::PlayAddBuf(WavBuf* buffer)
 {
-    return 0;
+    if (player != nullptr)
+        player->AddBuf(buffer);
+}
+
+int live2lib::PlayCheck(bool peek)
+{
+    return player != nullptr ? player->CheckBuffers(peek) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -636,7 +695,7 @@ int live2lib::ConnectOn()
         return -1;
     int p = setup->protocol;
     if (IsStreamingProtocol(p))
-        return -1;                  // no streaming client to start
+        return streamer != nullptr ? streamer->ShoutStart() : -1;
     if (IsSipProtocol(p))
         return -1;                  // no SIP agent to place the call
     if (p == PROTO_SRT_SEND || p == PROTO_SRT_RECEIVE)
@@ -646,7 +705,29 @@ int live2lib::ConnectOn()
     return 0;
 }
 
-void live2lib::ConnectOff() {}
+// The stream's end: the SIP agent hangs up, a streaming client stops, a plain stream sends its
+// stop packets.
+void live2lib::ConnectOff()
+{
+    if (setup == nullptr || IsSipProtocol(setup->protocol))
+        return;
+    if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
+        return;
+    if (streamer != nullptr) {
+        streamer->ShoutStop();
+        return;
+    }
+    if (encoder == nullptr)
+        return;
+    // The encoder thread finishes its frame first, so the stop packet follows the last audio
+    // packet and never shares the encoder side's counters with a frame still being sent.
+    const bool threaded = encoderThreadRunning;
+    if (threaded)
+        StopEncoderThread();
+    encoder->SendRTPStopMsg();
+    if (threaded)
+        StartEncoderThread();
+}
 
 int live2lib::Register()
 {

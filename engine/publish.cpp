@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "codecs/jmain.h"
+
 namespace {
 
 const int kBextTemplate = 622;       // RIFF header, bext header and fields before the history
@@ -179,9 +181,10 @@ void publish::SetUp() {
         itemsLeft_ = 0;  // header check only: no audio
         return;
     }
-    SetUpOutput();
-    if (job_.outputKind >= 0 && SetUpEncoder() != 0) {
-        Refuse(kErrCodecBusy);
+    err = SetUpOutput();
+    if (err == 0) err = SetUpEncoder();
+    if (err != 0) {
+        Refuse(err);
         return;
     }
     levelCount_ = total_ / readwavefile::kLevelBlock;
@@ -211,14 +214,17 @@ int publish::CheckFormat() {
             if (job_.outputRate < 8000 || job_.outputRate > 192000) return kErrFormat;
             return 0;
         case kCodecMp2:
-            return MpegSupported() ? (channels_ <= 2 ? 0 : kErrFormat) : kErrCodec;
+            // A Broadcast Wave header fixes 48 kHz frames of one size.
+            if (channels_ > 2 || MpegRateIndex(job_.outputRate) < 0) return kErrFormat;
+            if (job_.outputKind == 1 && job_.outputRate != 48000) return kErrFormat;
+            return 0;
         default:
             return kErrCodec;
     }
 }
 
 // Declared data size, output buffers and rate conversion for the encoded outputs.
-void publish::SetUpOutput() {
+int publish::SetUpOutput() {
     const int64_t outRate = job_.codec == kCodecPlain ? inputRate_ : job_.outputRate;
     const int64_t converted = inputRate_ > 0 ? total_ * outRate / inputRate_ : total_;
     if (job_.codec == kCodecL16 || job_.codec == kCodecL24) {
@@ -231,6 +237,16 @@ void publish::SetUpOutput() {
         declaredBytes_ = frames * block;
         convert_ = outRate != inputRate_;
         cutToDeclared_ = true;
+    } else if (job_.codec == kCodecMp2) {
+        outFramesLeft_ = converted;
+        convert_ = outRate != inputRate_;
+        mpegFrames_ = (converted + 1151) / 1152;
+        MpegBitrate(job_.outputRate, job_.bitrate, &mpegBitrate_);
+        frameBytes_ = mpegBitrate_ * 3 / 1000;
+        if (job_.outputKind == 1) {
+            declaredBytes_ = mpegFrames_ * frameBytes_;
+            cutToDeclared_ = true;
+        }
     }
     declaredLeft_ = declaredBytes_;
     padByte_ = (declaredBytes_ & 1) != 0;
@@ -244,12 +260,12 @@ void publish::SetUpOutput() {
         ConvertSRCTables();
         if (!src_ || InitSRCUni(src_, inputRate_, (int)outRate) != 0) {
             convert_ = false;
-            Refuse(kErrFormat);
-            return;
+            return kErrFormat;
         }
         srcIn_.assign((size_t)(readwavefile::kMaxChunkFrames + 8192) * channels_, 0);
         srcOut_.assign((size_t)outCapFrames_ * channels_, 0);
     }
+    return 0;
 }
 
 // Fade tables: entry i >> shift holds f(i) of the last i that maps to it.
@@ -414,7 +430,8 @@ unsigned char* publish::GetHeaderForFiles(int* length, char* extension, bool wit
 unsigned char* publish::GetHeader(int* length, char* extension, bool withLevels) {
     *length = 0;
     if (!usable_) return nullptr;
-    const int64_t levelChunk = withLevels && levelCount_ > 0 ? levelCount_ * channels_ + 128 : 0;
+    const int64_t values = levelCount_ * channels_;
+    const int64_t levelChunk = withLevels && levelCount_ > 0 ? values + 128 + (values & 1) : 0;
     if (job_.outputKind == 1) {
         if (extension) strcpy(extension, ".bwf");
         headerCopy_ = bwfHeader_;
@@ -438,6 +455,12 @@ WavBuf* publish::GetDataForFiles(int withLevels) {
     if (!usable_) return nullptr;
     if (!started_) Start();
     if (itemsLeft_ == 0) return padLeft_ > 0 ? PadChunk() : nullptr;
+    if (partPosition_ >= partLength_ && !NextPart()) {
+        // Nothing left to read (the start item may have had nothing from its start on).
+        itemsLeft_ = 0;
+        outChunk_.frameCount = 0;
+        return job_.codec == kCodecPlain ? nullptr : Finish(&outChunk_);
+    }
     WavBuf* c = reader_->isOpen() ? reader_->GetBuf(channels_) : GetZeroData();
     if (!c) return nullptr;
     c->state = 0;
@@ -596,7 +619,9 @@ unsigned char* publish::GetLastChunks(int* length) {
     *length = 0;
     if (levelCount_ == 0 || levels_.empty()) return nullptr;
     readwavefile::PutLevlHeader(levels_.data(), channels_, (uint32_t)levelCount_);
-    *length = (int)(levelCount_ * channels_ + readwavefile::kLevlHeader);
+    const int64_t values = levelCount_ * channels_;
+    levels_[(size_t)(readwavefile::kLevlHeader + values)] = 0;  // pad byte after an odd body
+    *length = (int)(values + readwavefile::kLevlHeader + (values & 1));
     return levels_.data();
 }
 
@@ -649,30 +674,31 @@ int publish::SetUpEncoder() {
 // field then holds their number.
 int publish::Convert(WavBuf* chunk) {
     outChunk_.frameCount = 0;
-    if (!chunk) return 0;
+    if (!chunk || !usable_) return 0;
     const int n = (int)chunk->frameCount;
     int bytes = 0;
-    if (job_.codec == kCodecL16 || job_.codec == kCodecL24)
-        bytes = convert_ ? ResamplePcm(chunk->samples, n, false) : EncodePcm(chunk->samples, n, out_.data());
-    else if (job_.codec == kCodecMp2)
-        bytes = MpegEncode(chunk->samples, n, out_.data());
+    if (job_.codec == kCodecL16 || job_.codec == kCodecL24 || job_.codec == kCodecMp2)
+        bytes = convert_ ? Resample(chunk->samples, n, false, 0) : Emit(chunk->samples, n, out_.data());
     outChunk_.frameCount = (uint32_t)bytes;
     outChunk_.state = 0;
     return bytes;
 }
 
+// The end of the job: the converter's last frames, then the encoder's last frame.
 int publish::ConvertAppendLast(WavBuf* chunk) {
+    if (!chunk || !usable_) return 0;
     int bytes = 0;
-    unsigned char* at = out_.data() + chunk->frameCount;
-    if ((job_.codec == kCodecL16 || job_.codec == kCodecL24) && convert_) {
-        const uint32_t have = chunk->frameCount;
-        bytes = ResamplePcm(nullptr, 0, true);
-        chunk->frameCount = have + (uint32_t)bytes;
-        return bytes;
-    }
-    if (job_.codec == kCodecMp2) bytes = MpegFlush(at);
+    if (convert_) bytes += Resample(nullptr, 0, true, chunk->frameCount);
+    if (job_.codec == kCodecMp2) bytes += MpegFlush(out_.data() + chunk->frameCount + bytes);
     chunk->frameCount += (uint32_t)bytes;
     return bytes;
+}
+
+// Frames at the output rate to the output codec.
+int publish::Emit(const int32_t* s, int frames, unsigned char* out) {
+    outFramesLeft_ -= frames;
+    if (job_.codec == kCodecMp2) return MpegEncode(s, frames, out);
+    return EncodePcm(s, frames, out);
 }
 
 // Little-endian PCM of the samples' top 16 or 24 bits.
@@ -692,20 +718,19 @@ int publish::EncodePcm(const int32_t* s, int frames, unsigned char* out) {
             out[3 * i + 2] = (unsigned char)(v >> 24);
         }
     }
-    outFramesLeft_ -= frames;
     return samples * bytesPerSample_;
 }
 
-// Converts the rate and encodes. Input frames wait in srcIn_ until the filter's reach is
-// covered; at the end the input is padded with silence until exactly the declared number
-// of output frames has been produced. Output is appended after `already` bytes of out_.
-int publish::ResamplePcm(const int32_t* s, int frames, bool last) {
+// Converts the rate. Input frames wait in srcIn_ until the filter's reach is covered; at
+// the end the input is padded with silence until exactly the due number of output frames
+// has been produced. Output goes to out_ after `already` bytes.
+int publish::Resample(const int32_t* s, int frames, bool last, size_t already) {
     const int ch = channels_;
-    const size_t already = last ? outChunk_.frameCount : 0;
     if (frames > 0) {
         memcpy(srcIn_.data() + (size_t)srcFill_ * ch, s, sizeof(int32_t) * (size_t)frames * ch);
         srcFill_ += frames;
     }
+    const int perFrame = job_.codec == kCodecMp2 ? 4 * ch : bytesPerSample_ * ch;
     int bytes = 0;
     for (;;) {
         int64_t want = (int64_t)(srcFill_ - src_->taps - 2) * src_->outRate / src_->inRate;
@@ -713,8 +738,8 @@ int publish::ResamplePcm(const int32_t* s, int frames, bool last) {
         if (want > outFramesLeft_) want = outFramesLeft_;
         const int64_t cap = (int64_t)(srcOut_.size() / ch) - 1;
         if (want > cap) want = cap;
-        const int64_t roomBytes = (int64_t)out_.size() - (int64_t)already - bytes - 1;
-        if (want > roomBytes / (bytesPerSample_ * ch)) want = roomBytes / (bytesPerSample_ * ch);
+        const int64_t roomBytes = (int64_t)out_.size() - (int64_t)already - bytes - 4096;
+        if (want > roomBytes / perFrame) want = roomBytes / perFrame;
         if (want <= 0) break;
         int need = SRCInputNeeded(src_, (int)want);
         if (last && need > srcFill_) {
@@ -734,7 +759,7 @@ int publish::ResamplePcm(const int32_t* s, int frames, bool last) {
         else if (ch == 2) used = DoSRCUnis(srcIn_.data(), srcOut_.data(), (int)want, src_);
         else used = DoSRCUniMChn(srcIn_.data(), srcOut_.data(), (int)want, src_, ch);
         if (used < 0) break;
-        bytes += EncodePcm(srcOut_.data(), (int)want, out_.data() + already + bytes);
+        bytes += Emit(srcOut_.data(), (int)want, out_.data() + already + bytes);
         memmove(srcIn_.data(), srcIn_.data() + (size_t)used * ch, sizeof(int32_t) * (size_t)(srcFill_ - used) * ch);
         srcFill_ -= used;
         if (!last) break;
@@ -746,9 +771,159 @@ int publish::ResamplePcm(const int32_t* s, int frames, bool last) {
 // MPEG Layer II
 // ---------------------------------------------------------------------------------------------
 
-bool publish::MpegSupported() const { return false; }
-int publish::MpegOpen() { return -1; }
-int publish::MpegEncode(const int32_t*, int, unsigned char*) { return 0; }
-int publish::MpegFlush(unsigned char*) { return 0; }
-void publish::MpegClose() { mpegOpen_ = false; }
-void publish::BuildMpegBlock(unsigned char*) {}
+namespace {
+
+// The Layer II module hands each finished frame to a plain callback; it lands here.
+unsigned char* gMpegOut = nullptr;
+int gMpegOutLen = 0;
+int gMpegOutCap = 0;
+
+void MpegSink() {
+    if (!gMpegOut) return;
+    int n = mpegSendNRB;
+    if (n > gMpegOutCap - gMpegOutLen) n = gMpegOutCap - gMpegOutLen;
+    if (n <= 0) return;
+    memcpy(gMpegOut + gMpegOutLen, mpegSendBuf, (size_t)n);
+    gMpegOutLen += n;
+}
+
+// Who holds the process's one Layer II encoder: 0 nobody, else the holder's number.
+std::atomic<int> gLayerIIOwner{0};
+
+const int kMpeg1Rates[] = {32000, 48000, 56000, 64000, 80000, 96000, 112000, 128000,
+                           160000, 192000, 224000, 256000, 320000, 384000};
+const int kMpeg2Rates[] = {8000, 16000, 24000, 32000, 40000, 48000, 56000, 64000,
+                           80000, 96000, 112000, 128000, 144000, 160000};
+
+}  // namespace
+
+bool publish::ClaimLayerII(int owner) {
+    int expected = 0;
+    return gLayerIIOwner.compare_exchange_strong(expected, owner) || expected == owner;
+}
+
+void publish::ReleaseLayerII(int owner) {
+    int expected = owner;
+    gLayerIIOwner.compare_exchange_strong(expected, 0);
+}
+
+int publish::MpegRateIndex(int rate) {
+    switch (rate) {
+        case 44100: return 0;
+        case 48000: return 1;
+        case 32000: return 2;
+        case 22050: return 3;
+        case 24000: return 4;
+        case 16000: return 5;
+        default: return -1;
+    }
+}
+
+// Index 1..14 of the first table bitrate at or above `bitrate` (14 when none), and that
+// table bitrate.
+int publish::MpegBitrate(int rate, int bitrate, int* chosen) {
+    const int* table = rate >= 32000 ? kMpeg1Rates : kMpeg2Rates;
+    int i = 1;
+    while (i < 14 && table[i - 1] < bitrate) i++;
+    if (chosen) *chosen = table[i - 1];
+    return i;
+}
+
+int publish::MpegOpen() {
+    if (!ClaimLayerII(kLayerIIRender)) return kErrCodecBusy;
+    const int index = MpegBitrate(job_.outputRate, job_.bitrate, nullptr);
+    gMpegOut = nullptr;
+    if (MPegInit(MpegSink, MpegRateIndex(job_.outputRate), index - 1, channels_ == 2 ? 1 : 0) != 0) {
+        ReleaseLayerII(kLayerIIRender);
+        return kErrFormat;
+    }
+    mpegOpen_ = true;
+    frameFill_ = 0;
+    return 0;
+}
+
+void publish::MpegFrame(unsigned char* out, int* bytes) {
+    gMpegOut = out;
+    gMpegOutLen = 0;
+    gMpegOutCap = (int)(out_.data() + out_.size() - out);
+    MPegConvert();
+    *bytes += gMpegOutLen;
+    gMpegOut = nullptr;
+    frameFill_ = 0;
+}
+
+// 16-bit planar input with dither, one frame of 1152 at a time.
+int publish::MpegEncode(const int32_t* s, int frames, unsigned char* out) {
+    if (!mpegOpen_) return 0;
+    int bytes = 0;
+    const int ch = channels_;
+    for (int f = 0; f < frames; f++) {
+        for (int c = 0; c < ch; c++) {
+            const int64_t r = rand_r(&ditherSeed_) & 0xFF;
+            int64_t v = ((int64_t)s[(size_t)f * ch + c] + 32768 + (r << 9)) >> 16;
+            if (v > 32767) v = 32767;
+            if (v < -32768) v = -32768;
+            mpegCVinBuffers[c][frameFill_] = (short)v;
+        }
+        if (++frameFill_ == 1152) MpegFrame(out + bytes, &bytes);
+    }
+    return bytes;
+}
+
+// Pads the waiting frames with silence to a whole frame, then closes the encoder, which
+// hands over its last frame.
+int publish::MpegFlush(unsigned char* out) {
+    if (!mpegOpen_) return 0;
+    int bytes = 0;
+    if (frameFill_ > 0) {
+        for (int c = 0; c < channels_; c++)
+            memset(&mpegCVinBuffers[c][frameFill_], 0, sizeof(short) * (size_t)(1152 - frameFill_));
+        MpegFrame(out, &bytes);
+    }
+    gMpegOut = out + bytes;
+    gMpegOutLen = 0;
+    gMpegOutCap = (int)(out_.data() + out_.size() - gMpegOut);
+    MPegExit();
+    bytes += gMpegOutLen;
+    gMpegOut = nullptr;
+    mpegOpen_ = false;
+    ReleaseLayerII(kLayerIIRender);
+    return bytes;
+}
+
+void publish::MpegClose() {
+    if (!mpegOpen_) return;
+    gMpegOut = nullptr;
+    MPegExit();
+    mpegOpen_ = false;
+    ReleaseLayerII(kLayerIIRender);
+}
+
+// "fmt " (MPEG1WAVEFORMAT), "fact", "mext" and the "data" header of the Layer II BWF.
+void publish::BuildMpegBlock(unsigned char* b) {
+    memset(b, 0, 88);
+    readwavefile::PutTag(b, "fmt ");
+    readwavefile::Put32(b + 4, 40);
+    readwavefile::Put16(b + 8, 0x0050);
+    readwavefile::Put16(b + 10, (unsigned)channels_);
+    readwavefile::Put32(b + 12, 48000);
+    readwavefile::Put32(b + 16, (uint32_t)(mpegBitrate_ / 8));
+    readwavefile::Put16(b + 20, (unsigned)frameBytes_);
+    readwavefile::Put16(b + 22, 0);
+    readwavefile::Put16(b + 24, 22);
+    readwavefile::Put16(b + 26, 2);
+    readwavefile::Put32(b + 28, (uint32_t)mpegBitrate_);
+    readwavefile::Put16(b + 32, channels_ == 2 ? 1 : 8);
+    readwavefile::Put16(b + 34, 0);
+    readwavefile::Put16(b + 36, 0);
+    readwavefile::Put16(b + 38, 0x0010);
+    readwavefile::PutTag(b + 48, "fact");
+    readwavefile::Put32(b + 52, 4);
+    readwavefile::Put32(b + 56, (uint32_t)(mpegFrames_ * 1152));
+    readwavefile::PutTag(b + 60, "mext");
+    readwavefile::Put32(b + 64, 12);
+    readwavefile::Put16(b + 68, 3);
+    readwavefile::Put16(b + 70, (unsigned)frameBytes_);
+    readwavefile::PutTag(b + 80, "data");
+    readwavefile::Put32(b + 84, (uint32_t)(mpegFrames_ * frameBytes_));
+}

@@ -3,6 +3,7 @@
 // (16/24-bit PCM, MPEG Layer II), with the matching WAV or Broadcast Wave header.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,16 @@ public:
     // Bytes of the data chunk declared in the header (PCM and MPEG outputs).
     int64_t DeclaredDataBytes() const { return declaredBytes_; }
 
+    // The process has one Layer II encoder. The live encoder and render jobs claim it
+    // before use, so a render never runs on the state of a live stream: while the live
+    // side holds it, an MP2 render is refused with kErrCodecBusy.
+    static const int kLayerIILive = 1;
+    static const int kLayerIIRender = 2;
+    static bool ClaimLayerII(int owner);
+    static void ReleaseLayerII(int owner);
+    static int MpegRateIndex(int rate);
+    static int MpegBitrate(int rate, int bitrate, int* chosen);
+
     // Fade table of a fade of `length` frames and `shape` (1 quadratic, 2 logarithmic,
     // else linear): ((length - 1) >> shift) + 1 entries.
     static void BuildFadeTable(int64_t length, int shape, std::vector<uint32_t>* table, int* shift);
@@ -68,7 +79,7 @@ private:
     void SetUp();
     void Refuse(int err);
     int CheckFormat();
-    void SetUpOutput();
+    int SetUpOutput();
     int SetUpEncoder();
     void BuildWavHeader();
     void BuildBwfHeader();
@@ -82,10 +93,11 @@ private:
     void CutToDeclared(WavBuf* chunk);
     void AppendPad(WavBuf* chunk);
     WavBuf* PadChunk();
+    int Emit(const int32_t* s, int frames, unsigned char* out);
     int EncodePcm(const int32_t* s, int frames, unsigned char* out);
-    int ResamplePcm(const int32_t* s, int frames, bool last);
-    bool MpegSupported() const;
+    int Resample(const int32_t* s, int frames, bool last, size_t already);
     int MpegOpen();
+    void MpegFrame(unsigned char* out, int* bytes);
     int MpegEncode(const int32_t* s, int frames, unsigned char* out);
     int MpegFlush(unsigned char* out);
     void MpegClose();
@@ -155,4 +167,9 @@ private:
 
     // MPEG Layer II.
     bool mpegOpen_ = false;
+    int frameFill_ = 0;
+    int64_t mpegFrames_ = 0;  // frames the whole job gives
+    int frameBytes_ = 0;
+    int mpegBitrate_ = 0;
+    unsigned ditherSeed_ = 1;
 };

@@ -445,13 +445,14 @@ int readwavefile::WriteLevels() {
     return rc;
 }
 
-// Appends the "levl" chunk (with a pad byte first when the file has odd length), then
-// patches the RIFF size. A failed write cuts the file back to where it was.
+// Appends the "levl" chunk (with a pad byte first when the file has odd length, and one
+// after an odd-sized body), then patches the RIFF size. A failed write cuts the file back to where it was.
 int readwavefile::AppendLevelChunk() {
     const int64_t old = FileSize(file_);
     if (old < 0) return -1;
     const int pad = (int)(old & 1);
-    const size_t total = pad + kLevlHeader + (size_t)levelBytes_;
+    const int tail = levelBytes_ & 1;  // an odd chunk body is followed by a pad byte
+    const size_t total = pad + kLevlHeader + (size_t)levelBytes_ + tail;
     if (old + (int64_t)total - 8 > (int64_t)UINT32_MAX) return 0;  // RIFF cannot grow further
     std::vector<unsigned char> buf(total, 0);
     PutLevlHeader(buf.data() + pad, channels_, (uint32_t)levelCount_);

@@ -38,20 +38,38 @@ void fht(int32_t* data) {
         data[swapPairs[i][0]] = data[swapPairs[i][1]];
         data[swapPairs[i][1]] = t;
     }
-    int32_t odd[kFftSize / 2];
-    for (int m = 1; m < kFftSize; m <<= 1) {
-        const int step = kFftSize / (2 * m);  // table index step for angle pi k / m
+    // First stage (m = 1): plain sums and differences.
+    for (int i = 0; i < kFftSize; i += 2) {
+        const int32_t a = data[i], b = data[i + 1];
+        data[i] = a + b;
+        data[i + 1] = a - b;
+    }
+    for (int m = 2; m < kFftSize; m <<= 1) {
+        const int step = kFftSize / (2 * m);  // table index step for the angle pi k / m
+        const int half = m >> 1;
         for (int base = 0; base < kFftSize; base += 2 * m) {
             int32_t* e = data + base;
             int32_t* o = data + base + m;
-            for (int k = 0; k < m; ++k) odd[k] = o[k];
-            for (int k = 0; k < m; ++k) {
+            // k = 0 and k = m/2 need no multiplication.
+            int32_t ev = e[0], od = o[0];
+            e[0] = ev + od;
+            o[0] = ev - od;
+            ev = e[half];
+            od = o[half];
+            e[half] = ev + od;
+            o[half] = ev - od;
+            // k and m - k use the same two odd values: cos(pi (m-k)/m) = -cos, sin equal.
+            for (int k = 1; k < half; ++k) {
                 const int idx = k * step;
-                const int64_t t = ((int64_t)odd[k] * costab[idx] +
-                                   (int64_t)odd[(m - k) & (m - 1)] * sintab[idx] + 8192) >> 14;
-                const int32_t ev = e[k];
-                e[k] = ev + (int32_t)t;
-                o[k] = ev - (int32_t)t;
+                const int64_t c = costab[idx], sn = sintab[idx];
+                const int64_t a = o[k], b = o[m - k];
+                const int32_t tk = (int32_t)((a * c + b * sn + 8192) >> 14);
+                const int32_t tm = (int32_t)((a * sn - b * c + 8192) >> 14);
+                const int32_t ek = e[k], em = e[m - k];
+                e[k] = ek + tk;
+                o[k] = ek - tk;
+                e[m - k] = em + tm;
+                o[m - k] = em - tm;
             }
         }
     }

@@ -59,8 +59,10 @@ void jmad_frame_init(mad_frame* frame) {
     mad_frame_init(frame);
 }
 
-int16_t toShort(mad_fixed_t v) {
-    v += 4096;
+// libmad's 28-bit fraction rounded to 16 bits; damaged frames can bring values near the
+// limits of the type, so the rounding is done in 64 bits.
+int16_t toShort(mad_fixed_t value) {
+    int64_t v = (int64_t)value + 4096;
     if (v < -0x10000000) v = -0x10000000;
     if (v > 0x0FFFFFFF) v = 0x0FFFFFFF;
     return (int16_t)(v >> 13);
@@ -254,12 +256,20 @@ namespace {
 constexpr long kLogCap = 256 * 1024;
 constexpr int kLinesPerMinute = 10;
 
-std::mutex logMutex;
-std::string logFolder;
-bool logFolderSet = false;
-time_t windowStart = 0;
-int linesInWindow = 0;
-unsigned suppressed = 0;
+// Built on first use, so that a log setting made during static initialisation is safe.
+struct LogState {
+    std::mutex mutex;
+    std::string folder;
+    bool folderSet = false;
+    time_t windowStart = 0;
+    int linesInWindow = 0;
+    unsigned suppressed = 0;
+};
+
+LogState& logState() {
+    static LogState state;
+    return state;
+}
 
 std::string defaultFolder() {
     const char* state = getenv("XDG_STATE_HOME");
@@ -288,12 +298,13 @@ bool makeFolders(const std::string& path) {
 }  // namespace
 
 void MPDecSetLogFolder(const char* folder) {
-    std::lock_guard<std::mutex> lock(logMutex);
-    logFolder = folder ? folder : "";
-    logFolderSet = folder != nullptr;
+    LogState& log = logState();
+    std::lock_guard<std::mutex> lock(log.mutex);
+    log.folder = folder ? folder : "";
+    log.folderSet = folder != nullptr;
     // A new log begins with a fresh allowance.
-    linesInWindow = 0;
-    suppressed = 0;
+    log.linesInWindow = 0;
+    log.suppressed = 0;
 }
 
 void jlog(const char* format, ...) {
@@ -303,27 +314,28 @@ void jlog(const char* format, ...) {
     vsnprintf(text, sizeof(text), format, args);
     va_end(args);
 
-    std::lock_guard<std::mutex> lock(logMutex);
+    LogState& log = logState();
+    std::lock_guard<std::mutex> lock(log.mutex);
     const time_t now = time(nullptr);
-    if (now - windowStart >= 60) {
-        windowStart = now;
-        linesInWindow = 0;
+    if (now - log.windowStart >= 60) {
+        log.windowStart = now;
+        log.linesInWindow = 0;
     }
-    if (linesInWindow >= kLinesPerMinute) {
-        ++suppressed;
+    if (log.linesInWindow >= kLinesPerMinute) {
+        ++log.suppressed;
         return;
     }
-    const std::string folder = logFolderSet ? logFolder : defaultFolder();
+    const std::string folder = log.folderSet ? log.folder : defaultFolder();
     if (folder.empty() || !makeFolders(folder)) return;
     const std::string path = folder + "/mp2dec.txt";
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && st.st_size >= kLogCap) rename(path.c_str(), (path + ".1").c_str());
     FILE* f = fopen(path.c_str(), "a");
     if (!f) return;
-    ++linesInWindow;
-    if (suppressed) {
-        fprintf(f, "(%u lines left out)\n", suppressed);
-        suppressed = 0;
+    ++log.linesInWindow;
+    if (log.suppressed) {
+        fprintf(f, "(%u lines left out)\n", log.suppressed);
+        log.suppressed = 0;
     }
     fprintf(f, "%s\n", text);
     fclose(f);

@@ -29,12 +29,14 @@ void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out) {
         h[m] = h[m + 512] = pcm[j];
     }
     const int16_t* x = h + pos;
-    int64_t y[64];
-    for (int i = 0; i < 64; ++i) {
-        int64_t sum = 0;
-        for (int j = 0; j < 512; j += 64) sum += (int64_t)enwindowi[i + j] * x[i + j];
-        y[i] = sum;
+    int64_t y[64] = {0};
+    for (int j = 0; j < 512; j += 64) {
+        const int32_t* c = enwindowi + j;
+        const int16_t* xs = x + j;
+        for (int i = 0; i < 64; ++i) y[i] += (int64_t)c[i] * xs[i];
     }
+    // Scales: samples 2^15 x window 2^21 = 2^36; folded sums >> 14 give 2^22; x matrix 2^14
+    // and >> 6 per product give 2^30; >> 7 at the end gives subband samples at 2^23.
     // Fold the 64 sums onto the 32 cosine arguments n of cos((2k+1) n pi / 64).
     int64_t a[32];
     a[0] = y[16] >> 14;

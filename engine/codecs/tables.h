@@ -7,7 +7,7 @@
 namespace mp2enc {
 
 extern const int32_t enwindowi[512];       // analysis window C[i] x 2^21 (exact)
-extern int16_t filteri[16][32];             // round(4096 cos((2i+1) k pi / 64))
+extern int16_t filteri[16][32];             // round(16384 cos((2i+1) k pi / 64))
 extern const int32_t scalefactori[64];      // round(2^(1-i/3) x 2^23)
 extern const int32_t ai[kQuantClasses];     // quantiser factor A x 32768
 extern const int32_t bi[kQuantClasses];     // quantiser offset B x 32768 (+1)

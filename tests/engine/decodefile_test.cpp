@@ -7,11 +7,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "DecodeFile.h"
 #include "Mp2Support.h"
 #include "TestSupport.h"
+#include "jmad.h"
 
 using namespace vesktest;
+
+namespace {
+// Decoding problems of damaged test files are not logged into the user's state folder.
+const bool kNoLog = (MPDecSetLogFolder(""), true);
+}  // namespace
 
 namespace {
 
@@ -205,6 +213,25 @@ TEST(DecodeFileTest, FilesWithoutALayer2Stream) {
             EXPECT_EQ(d.Progress(), d.Progress());
         }
     }
+}
+
+TEST(DecodeFileTest, ProgressOverFourGibibytes) {
+    // A stream followed by a (sparse) gap that takes the file just past 4 GiB: a length kept
+    // in 32 bits would wrap to a few kilobytes and make the progress jump.
+    const auto s = stream48k();
+    TempDir dir;
+    const std::string path = dir.file("long.mp2");
+    ASSERT_TRUE(writeFile(path, s.data(), s.size()));
+    const long long size = (1LL << 32) + 60000;
+    ASSERT_EQ(truncate(path.c_str(), (off_t)size), 0);
+    DecodeFile d(path.c_str());
+    ASSERT_EQ(d.channels, 2);
+    int calls = 0;
+    std::vector<unsigned> progress;
+    drain(d, &calls, &progress);
+    EXPECT_EQ(calls, countFrames(s) - 1) << "the last frame is followed by the gap, not by a frame";
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 0u) << "a few kilobytes of 4 GiB";
 }
 
 TEST(DecodeFileTest, MisnamedWavIsTriedAsMpeg) {

@@ -8,6 +8,8 @@
 
 #include "Mp2Support.h"
 #include "TestSupport.h"
+#include "capabilities.h"
+#include "crc.h"
 #include "encode_new.h"
 #include "jmain.h"
 #include "psycho_1.h"
@@ -103,6 +105,20 @@ std::string comboName(const ::testing::TestParamInfo<Combo>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Layer2, EveryOfferedCombo, ::testing::ValuesIn(offeredCombos()), comboName);
 
+TEST(Layer2Encoder, OfferMatchesTheBitrateTable) {
+    // The combinations above, written from the offer's text, against the engine's table.
+    const auto combos = offeredCombos();
+    for (int channels : {1, 2})
+        for (int rate : {16000, 24000, 32000, 44100, 48000}) {
+            int list[16] = {0};
+            const int n = GetEncoderBitrates(list, 0, channels, rate);
+            std::vector<int> expected;
+            for (const Combo& c : combos)
+                if (c.rate == rate && c.channels == channels) expected.push_back(c.kbps * 1000);
+            EXPECT_EQ(std::vector<int>(list, list + n), expected) << channels << " ch " << rate << " Hz";
+        }
+}
+
 // Frame sizes, header fields and the one-frame-late hand-over.
 std::vector<std::vector<uint8_t>> deliveries;
 void recordDelivery() { deliveries.emplace_back(mpegSendBuf, mpegSendBuf + mpegSendNRB); }
@@ -122,6 +138,8 @@ TEST(Layer2Encoder, FramesAndHeadersByRate) {
         {0, 7, 1, 417, 1, 0},   // 44.1 kHz 128 kbit/s: 417 bytes, never padded
         {5, 7, 0, 576, 0, 3},   // 16 kHz (half rate) 64 kbit/s single channel
         {2, 13, 1, 1728, 1, 0}, // 32 kHz 384 kbit/s: the largest frame
+        {3, 7, 1, 417, 0, 0},   // 22.05 kHz (half rate) 64 kbit/s stereo
+        {1, 9, 2, 576, 1, 0},   // dual mono stations are sent as stereo
     };
     for (const HeaderCase& hc : cases) {
         SCOPED_TRACE(hc.frameBytes);
@@ -154,23 +172,30 @@ TEST(Layer2Encoder, RefusesBadArgumentsAndClosedUse) {
     MPegExit();
 }
 
-TEST(Layer2Encoder, FullScaleSquareWaveStaysDecodable) {
-    // Clipped input drives the quantiser to its largest codes and scale factors.
+TEST(Layer2Encoder, ExtremeInputStaysDecodable) {
+    // Clipped squares and full-scale noise drive the quantiser to its largest codes and
+    // scale factors.
     const int rate = 48000;
-    std::vector<int16_t> pcm(rate / 2 * 2);
-    for (size_t i = 0; i < pcm.size() / 2; ++i)
-        pcm[2 * i] = pcm[2 * i + 1] = (i / 24) % 2 ? 32767 : -32768;
-    for (int kbps : {112, 384}) {
-        std::vector<uint8_t> stream;
-        ASSERT_TRUE(encodeOurs(pcm, rate, kbps * 1000, 2, &stream));
-        TempDir dir;
-        ASSERT_TRUE(writeFile(dir.file("sq.mp2"), stream.data(), stream.size()));
-        std::vector<int16_t> decoded;
-        std::string log;
-        ASSERT_TRUE(ffmpegDecode(dir.file("sq.mp2"), rate, 2, &decoded, "", &log));
-        EXPECT_EQ(log, "");
-        EXPECT_GT(rmsDbfs(channelOf(decoded, 2, 0)), -3.0);
+    std::vector<int16_t> square(rate / 2 * 2), noise(rate / 2 * 2);
+    uint32_t seed = 5;
+    for (size_t i = 0; i < square.size() / 2; ++i) {
+        square[2 * i] = square[2 * i + 1] = (i / 24) % 2 ? 32767 : -32768;
+        seed = seed * 1664525u + 1013904223u;
+        noise[2 * i] = (int16_t)(seed >> 16);
+        noise[2 * i + 1] = (int16_t)(seed >> 8);
     }
+    for (const auto* pcm : {&square, &noise})
+        for (int kbps : {112, 384}) {
+            std::vector<uint8_t> stream;
+            ASSERT_TRUE(encodeOurs(*pcm, rate, kbps * 1000, 2, &stream));
+            TempDir dir;
+            ASSERT_TRUE(writeFile(dir.file("x.mp2"), stream.data(), stream.size()));
+            std::vector<int16_t> decoded;
+            std::string log;
+            ASSERT_TRUE(ffmpegDecode(dir.file("x.mp2"), rate, 2, &decoded, "", &log));
+            EXPECT_EQ(log, "");
+            EXPECT_GT(rmsDbfs(channelOf(decoded, 2, 0)), -8.0);
+        }
 }
 
 // Parts of the signal path with known answers.
@@ -208,6 +233,20 @@ TEST(Layer2Encoder, AllocationTableChoice) {
         EXPECT_EQ(info.sblimit, limits[t]);
     }
     EXPECT_EQ(mp2enc::read_bit_alloc(5, &info), -1);
+}
+
+TEST(Layer2Encoder, FrameCrcIsCrc16WithStartAllOnes) {
+    // Polynomial 0x8005, start 0xFFFF, no reflection: "123456789" gives 0xAEE7.
+    uint16_t crc = 0xFFFF;
+    for (const char* p = "123456789"; *p; ++p) mp2enc::update_CRC((uint8_t)*p, 8, &crc);
+    EXPECT_EQ(crc, 0xAEE7);
+    uint16_t bits = 0xFFFF;  // fed in pieces of other widths, the same
+    mp2enc::update_CRC(0x313, 12, &bits);
+    mp2enc::update_CRC(0x2, 4, &bits);
+    uint16_t bytes = 0xFFFF;
+    mp2enc::update_CRC(0x31, 8, &bytes);
+    mp2enc::update_CRC(0x32, 8, &bytes);
+    EXPECT_EQ(bits, bytes);
 }
 
 TEST(Layer2Encoder, LevelArithmetic) {

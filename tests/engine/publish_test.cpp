@@ -34,22 +34,6 @@ initpublish makeJob(FileToPublish* files, int count, int codec, int outputRate) 
     return j;
 }
 
-FileToPublish fileRecord(const std::string& path) {
-    FileToPublish f;
-    memset(&f, 0, sizeof f);
-    strcpy(f.path, path.c_str());
-    return f;
-}
-
-void freeRecords(FileToPublish* files, int count) {
-    for (int i = 0; i < count; i++) {
-        free(files[i].parts);
-        free(files[i].levels);
-        files[i].parts = nullptr;
-        files[i].levels = nullptr;
-    }
-}
-
 // All plain samples of a codec-34 job.
 std::vector<int32_t> renderPlain(initpublish* job, bool levels = false, publish** keep = nullptr) {
     publish* p = new publish(job);
@@ -114,6 +98,7 @@ TEST(Publish, PcmRendersReadByFfprobeAndSox) {
         EXPECT_EQ(c.frames, soxSamples(out));
         const auto bytes = readFile(out);
         EXPECT_EQ(bytes.size() - 8, le32(bytes, 4));
+        EXPECT_EQ(0u, bytes.size() & 1) << "every odd chunk is followed by its pad byte";
         readwavefile back(out.c_str());
         EXPECT_EQ(0, back.errorCode());
         EXPECT_EQ(c.frames, back.length());
@@ -174,6 +159,7 @@ TEST(Publish, TotalsPartsAndStartPositions) {
         {"start position between parts", {{1000, 3000}, {5000, 6000}}, 0, 500, {4000}, 2000},
         {"start position after the parts", {{1000, 3000}}, 0, 1000, {8000}, 2000},
         {"second item", {}, 1, 0, {-1, -2}, 5000},
+        {"start position beyond the first item", {}, -1, 2000, {-1, -2}, 5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -539,4 +525,47 @@ TEST(Publish, WriteNewPartsOnlyTouchesChangedFiles) {
     EXPECT_EQ(100, ra.parts()[1].start);
     EXPECT_EQ(4000, ra.parts()[1].end);
     EXPECT_EQ(beforeB, readFile(b));
+}
+
+// Items with different channel counts: the job takes the widest (or the asked count) and
+// every item arrives in that layout.
+TEST(Publish, ItemsMeetTheJobsChannelCount) {
+    TempDir dir;
+    std::string mono = dir.file("m.wav"), stereo = dir.file("s.wav"), six = dir.file("6.wav");
+    ASSERT_TRUE(writeWav16(mono, std::vector<int16_t>(1000, 1000), 8000, 1));
+    std::vector<int16_t> st(2000);
+    for (size_t i = 0; i < st.size(); i++) st[i] = i % 2 ? 200 : 100;
+    ASSERT_TRUE(writeWav16(stereo, st, 8000, 2));
+    std::vector<int16_t> s6(6000);
+    for (size_t i = 0; i < s6.size(); i++) s6[i] = (int16_t)(600 * (i % 6));
+    ASSERT_TRUE(writeWav16(six, s6, 8000, 6));
+    struct Case {
+        const char* name;
+        std::vector<std::string> paths;
+        int askChannels, wantChannels;
+        std::vector<int> firstFrameOfEach;  // channel values of each item's first frame
+    };
+    const Case cases[] = {
+        {"mono then stereo", {mono, stereo}, 0, 2, {1000, 1000, 100, 200}},
+        {"stereo asked as mono", {stereo, mono}, 1, 1, {150, 1000}},
+        {"six channels down to two", {six}, 2, 2, {(0 + 1200 + 2400) / 3, (600 + 1800 + 3000) / 3}},
+        {"mono widened to four", {mono}, 4, 4, {1000, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FileToPublish> files;
+        for (auto& p : c.paths) files.push_back(fileRecord(p));
+        initpublish job = makeJob(files.data(), (int)files.size(), 34, 8000);
+        job.channels = c.askChannels;
+        auto out = renderPlain(&job);
+        EXPECT_EQ(c.wantChannels, job.channels);
+        ASSERT_EQ((size_t)job.length * c.wantChannels, out.size());
+        size_t at = 0, k = 0;
+        for (size_t item = 0; item < files.size(); item++) {
+            for (int ch = 0; ch < c.wantChannels; ch++, k++)
+                EXPECT_NEAR(c.firstFrameOfEach[k], out[at * c.wantChannels + ch] / 65536.0, 1.0) << item << "/" << ch;
+            at += files[item].sampleCount;
+        }
+        freeRecords(files.data(), (int)files.size());
+    }
 }

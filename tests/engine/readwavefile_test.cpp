@@ -229,7 +229,8 @@ TEST(ReadWaveFile, EmptyLevelChunkAndOddFileLength) {
     ASSERT_EQ(0, r.errorCode());
     EXPECT_EQ(1, r.levelCount());
     const auto after = readFile(p);
-    ASSERT_EQ(before.size() + 1 + 128 + 1, after.size());
+    ASSERT_EQ(before.size() + 1 + 128 + 1 + 1, after.size()) << "pad, header, one value, pad";
+    EXPECT_EQ(0, after.back());
     EXPECT_EQ(0, after[before.size()]);
     EXPECT_EQ(0, memcmp(&after[before.size() + 1], "levl", 4));
     EXPECT_EQ(after.size() - 8, le32(after, 4));
@@ -261,6 +262,21 @@ TEST(ReadWaveFile, FailedLevelAppendLeavesFileUntouched) {
     readwavefile r3(p.c_str());
     EXPECT_EQ(2000 / 256 + 1, r3.levelCount());
     EXPECT_GT(readFile(p).size(), before.size());
+
+    // Parts that cannot be appended: reported, and the file stays as it was.
+    const auto withLevels = readFile(p);
+    FilePart part{10, 20};
+    FileToPublish rec{};
+    strcpy(rec.path, p.c_str());
+    rec.partCount = 1;
+    rec.parts = &part;
+    small.rlim_cur = withLevels.size();
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    readwavefile w;
+    const int partsRc = w.WriteNewParts(&rec);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(-1, partsRc);
+    EXPECT_EQ(withLevels, readFile(p));
 }
 
 // Parts from cue points and play-list segments.

@@ -1,38 +1,16 @@
 // Feeds arbitrary bytes as a WAV/BWF file to the reader: header scan, level computation and
 // append, chunk delivery with channel conversion, and the part rewrite.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "FuzzTempFile.h"
 #include "readwavefile.h"
 
-namespace {
-
-std::string TempPath() {
-    static std::string path;
-    if (path.empty()) {
-        const char* base = getenv("TMPDIR");
-        char tmpl[512];
-        snprintf(tmpl, sizeof tmpl, "%s/readwavefile_fuzz.XXXXXX", base && *base ? base : "/tmp");
-        int fd = mkstemp(tmpl);
-        if (fd >= 0) close(fd);
-        path = tmpl;
-        atexit([] { unlink(path.c_str()); });
-    }
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = TempPath();
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    fwrite(data, 1, size, f);
-    fclose(f);
+    const std::string path = FuzzTempFile("readwavefile_fuzz", ".wav", data, size);
+    if (path.empty()) return 0;
 
     readwavefile r(path.c_str());
     if (r.errorCode() == 0 && r.length() > 0 && r.StartFile(false) == 0) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LiveLib.h"
 #include "TestSupport.h"
 
 namespace vesktest {
@@ -124,6 +125,24 @@ inline long long soxSamples(const std::string& path) {
     std::string out;
     if (runCommand("soxi -s '" + path + "'", &out) != 0) return -1;
     return atoll(out.c_str());
+}
+
+// A play-list record for one file, cleared like every builder of the system does.
+inline FileToPublish fileRecord(const std::string& path) {
+    FileToPublish f;
+    memset(&f, 0, sizeof f);
+    if (path.size() < sizeof f.path) memcpy(f.path, path.c_str(), path.size() + 1);
+    return f;
+}
+
+// Frees the parts and levels a render job filled into records (allocated with malloc).
+inline void freeRecords(FileToPublish* files, int count) {
+    for (int i = 0; i < count; i++) {
+        free(files[i].parts);
+        free(files[i].levels);
+        files[i].parts = nullptr;
+        files[i].levels = nullptr;
+    }
 }
 
 }  // namespace vesktest
