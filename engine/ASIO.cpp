@@ -295,6 +295,17 @@ namespace {
 // Frames of return audio waiting in the return ring.
 inline int RingAvailable(int write, int read) { return ((write - read) % kCoreBufferFrames + kCoreBufferFrames) % kCoreBufferFrames; }
 
+// Reads `frames` frames from a ring of 16384 frames at *read (wrapping), converting channels.
+void ReadRing(int* dst, int dstChannels, int32_t* ring, int ringChannels, int* read, int frames) {
+    int done = 0;
+    while (done < frames) {
+        int chunk = std::min(frames - done, kCoreBufferFrames - *read);
+        CopyAudio(dst + size_t(done) * dstChannels, dstChannels, ring + size_t(*read) * ringChannels, ringChannels, chunk);
+        done += chunk;
+        *read = (*read + chunk) % kCoreBufferFrames;
+    }
+}
+
 }  // namespace
 
 // The record source (option 8) decides what the input record buffer holds.
@@ -325,13 +336,7 @@ void live2lib::FillRecordBuffer(const int* raw, int frames) {
             avail -= returnLowWater / 2;
         }
         if (avail - frames >= returnLowWater / 2) {
-            int done = 0;
-            while (done < frames) {
-                int chunk = std::min(frames - done, kCoreBufferFrames - returnRead);
-                CopyAudio(ret + size_t(done) * e, e, returnRing + size_t(returnRead) * o, o, chunk);
-                done += chunk;
-                returnRead = (returnRead + chunk) % kCoreBufferFrames;
-            }
+            ReadRing(ret, e, returnRing, o, &returnRead, frames);
             haveReturn = true;
         }
     }
@@ -438,13 +443,7 @@ bool live2lib::ReadMonitor(int* dst, int frames) {
         avail -= monitorDelay / 2;
     }
     if (avail - frames < monitorDelay / 2 || avail < frames) return false;
-    int done = 0;
-    while (done < frames) {
-        int chunk = std::min(frames - done, kCoreBufferFrames - monitorRead);
-        CopyAudio(dst + size_t(done) * o, o, monitorRing + size_t(monitorRead) * e, e, chunk);
-        done += chunk;
-        monitorRead = (monitorRead + chunk) % kCoreBufferFrames;
-    }
+    ReadRing(dst, o, monitorRing, e, &monitorRead, frames);
     return true;
 }
 

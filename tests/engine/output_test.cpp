@@ -24,19 +24,9 @@ struct Out {
     initlive setup{};
     int seq = 0;
     explicit Out(int outputChannels = 2, int channels = 2) {
-        setup.protocol = PROTO_RTP;
-        setup.encoderType = ENC_NO_ENCODING;
-        setup.inputRate = setup.outputRate = 48000;
-        setup.inputChannels = channels;
-        setup.channels = channels;
-        setup.outputChannels = outputChannels;
-        setup.networkRate = 48000;
-        setup.monitorDelayed = 20;
-        setup.variantCode = 37;
+        fillEngineSetup(&setup, PROTO_RTP, ENC_NO_ENCODING, channels, outputChannels, 10, 50);
         setup.meterAttackMs = 0;
         setup.meterReleaseMs = 1;
-        setup.latency = 10 | (50u << 16);
-        setup.user = setup.password = "";
         lib.Init(&setup);
     }
     live2lib* core() { return lib.Core(); }

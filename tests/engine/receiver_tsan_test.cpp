@@ -35,15 +35,7 @@ std::vector<uint8_t> L16Payload(int seq) {
 TEST(ReceiverThreads, WorkerAudioAndOwnerTogether) {
     livelib lib;
     initlive s{};
-    s.protocol = PROTO_RTP;
-    s.encoderType = ENC_NO_ENCODING;
-    s.inputRate = s.outputRate = 48000;
-    s.inputChannels = s.outputChannels = s.channels = 2;
-    s.networkRate = 48000;
-    s.monitorDelayed = 20;
-    s.variantCode = 37;
-    s.latency = 30 | (100u << 16);
-    s.user = s.password = "";
+    fillEngineSetup(&s, PROTO_RTP, ENC_NO_ENCODING, 2, 2, 30, 100);
     lib.Init(&s);
     std::atomic<bool> run{true};
     std::atomic<int64_t> loud{0};
