@@ -64,6 +64,7 @@ RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow) {
     if (samples == nullptr || frames < 1 || frames > kCoreBufferFrames || !InputSetupValid()) return &recordBuffer;
 
     RunTimeLimits(frames, sendingNow);
+    UpdateLinkFigures();
     ArrangeChannels(samples, frames);
     if (encoder != nullptr) {
         if (setup->channels <= 2) encoder->PreProcess(arrangedBuffer, frames, arrangedBuffer);
@@ -266,7 +267,8 @@ void live2lib::RunTimeLimits(int frames, bool sendingNow) {
         a = 0;
         return;
     }
-    const int state = setup->stateBits & 7;
+    // The receiver writes the state from the datagram worker as well.
+    const int state = __atomic_load_n(&setup->stateBits, __ATOMIC_RELAXED) & 7;
     const int64_t rate = setup->outputRate;
     if (state == 1) {
         t = GrowCounter(t, frames);

@@ -104,6 +104,12 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
         EXPECT_NEAR(level, -12.0, c.levelTolDb) << "channel " << ch;
     }
     EXPECT_EQ(q.missingPackets, 0);
+    // The sender's link report arrived: its receiver has seen nothing, so nothing is missing.
+    // (The receiving engine sends nothing itself, so the facade would not show it.)
+    ConnectionQuality farReport{};
+    rx.receiver()->Quality(&farReport, nullptr);
+    EXPECT_EQ(farReport.jitterPercent, 0);
+    EXPECT_EQ(farReport.sequenceErrors, 0);
     EXPECT_GE(q.latencyMs, rc.minLatencyMs);
     EXPECT_LE(q.latencyMs, rc.minLatencyMs + rc.maxLatencyMs);
     EXPECT_GE(q.bufferMs, rc.minLatencyMs);
