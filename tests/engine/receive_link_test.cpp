@@ -23,12 +23,16 @@ struct LinkCase {
     int channels;
     int rate;
     double levelTolDb;
+    int framesPerPacket = 1;
 };
 
 const LinkCase kCases[] = {
     {"Mp2Stereo", ENC_MP2, 2, 48000, 1.0},
     {"Mp2MonoHalfRate", ENC_MP2, 1, 24000, 1.0},
     {"Mp2DualMono", ENC_MP2_DM, 2, 48000, 1.0},
+    // 44.1 kHz frames differ by the padding byte: two to a packet, each read at its own length.
+    {"Mp2TwoFramesPerPacket44k", ENC_MP2, 2, 44100, 1.0, 2},
+    {"G722ThreeFramesPerPacket", ENC_G722, 1, 48000, 1.0, 3},
     {"G711A", ENC_G711_A, 1, 48000, 1.0},
     {"G711U", ENC_G711_U, 1, 48000, 1.0},
     {"G722", ENC_G722, 1, 48000, 1.0},
@@ -68,6 +72,7 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
     sc.channels = c.channels;
     sc.networkRate = c.rate;
     sc.toneDbfs = -12.0;
+    sc.framesPerPacket = c.framesPerPacket;
     SendingEngine tx(sc, rx.port());
     ASSERT_TRUE(tx.start()) << "encoder set-up refused: " << tx.setup.statusText;
 
