@@ -13,6 +13,7 @@
 #include "LiveLink.h"
 #include "LiveUDP.h"
 #include "TestSupport.h"
+#include "AllocationCounter.h"
 #include "audiothreads.h"
 
 using namespace vesktest;
@@ -220,23 +221,7 @@ TEST(Meters, ReturnMetersAndRecordScaling) {
 
 }  // namespace
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESK_COUNT_ALLOCATIONS 1
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
-
 namespace {
-
-#ifdef VESK_COUNT_ALLOCATIONS
-thread_local bool tCounting = false;
-std::atomic<int> gAllocations{0};
-void CountMalloc(const volatile void*, size_t) {
-    if (tCounting) gAllocations++;
-}
-void IgnoreFree(const volatile void*) {}
-#endif
 
 std::vector<std::vector<unsigned char>>* gCaptured = nullptr;
 int Capture(const unsigned char* data, int length) {
@@ -247,9 +232,8 @@ int Capture(const unsigned char* data, int length) {
 // Once a stream runs, receiving, decoding and mixing allocate nothing, for every decoder that
 // works in fixed memory (the AAC decoder is FFmpeg's, which keeps its own frame pools).
 TEST(Output, ReceiveAndMixDoNotAllocate) {
-#ifndef VESK_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
-#else
+    if (!AllocationCounter::available) GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
+    AllocationCounter allocations;
     struct Case {
         int type, channels, rate;
     } cases[] = {{ENC_L16, 2, 48000},   {ENC_G711_U, 1, 48000},  {ENC_G722, 1, 48000}, {ENC_ULCC, 2, 48000},
@@ -281,25 +265,22 @@ TEST(Output, ReceiveAndMixDoNotAllocate) {
         double owed = 0;
         size_t next = 0;
         int periods = 0;
-        __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
-        gAllocations = 0;
+        allocations.reset();
         while (next < packets.size()) {
             owed += perPeriod;
-            tCounting = periods > 100;  // decoders are open and the stream runs
+            if (periods > 100) allocations.begin();  // decoders are open and the stream runs
             while (owed >= 1.0 && next < packets.size()) {
                 o.lib.ReceiveUDP(packets[next].data(), int(packets[next].size()));
                 ++next;
                 owed -= 1.0;
             }
             o.lib.ASIOAudioOut(period.data(), kPeriod);
-            tCounting = false;
+            allocations.end();
             ++periods;
         }
-        __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
-        EXPECT_EQ(gAllocations.load(), 0);
+        EXPECT_EQ(allocations.count(), 0);
         EXPECT_GT(o.lib.Core()->receiver->DetectedType(), -1);
     }
-#endif
 }
 
 }  // namespace
