@@ -28,7 +28,7 @@ public:
     SCrypt scrambler;
 
     livemic() = default;
-    ~livemic() = default;
+    ~livemic() { Exit(); }
     livemic(const livemic&) = delete;
     livemic& operator=(const livemic&) = delete;
 
@@ -105,6 +105,7 @@ private:
                     const uint16_t* auHeaders, int auCount);
     int WriteExtension(unsigned char* at);
     RtpExtension ChooseExtension() const;
+    int LinkReportMode() const { return enc.linkReport.load(std::memory_order_relaxed); }
     void Transmit(int length);
     void Deliver(const unsigned char* data, int length);
 

@@ -206,8 +206,8 @@ RtpExtension livemic::ChooseExtension() const
     if (seq % 16 == 4 && st->flagsOut[0] != 0)
         return RTP_EXT_FLAGS;
     if (seq % 8 == 0 && linkReceive_ != nullptr &&
-        (enc.linkReport == 1 ||
-         (enc.linkReport == 2 && linkSendRecord_ != nullptr && linkSendRecord_->jitterPercent >= 0)))
+        (LinkReportMode() == 1 ||
+         (LinkReportMode() == 2 && linkSendRecord_ != nullptr && linkSendRecord_->jitterPercent >= 0)))
         return RTP_EXT_LINK;
     return RTP_EXT_NONE;
 }
@@ -250,7 +250,7 @@ int livemic::WriteExtension(unsigned char* at)
         at[1] = 'P';
         Put16(at + 2, 1);
         Put32(at + 4, 0);
-        at[4] = enc.recording != 0 ? 1 : 0;
+        at[4] = enc.recording.load(std::memory_order_relaxed) != 0 ? 1 : 0;
         return 8;
     case RTP_EXT_FLAGS:
         at[0] = 'V';
@@ -317,7 +317,8 @@ int livemic::SendRTPAudioMsg(const unsigned char* data, int length, int samples,
     s.pendingBytes += length;
     s.pendingSamples += samples;
     ++s.pendingFrames;
-    if (s.pendingFrames < fpp)
+    // Full, or a further frame of this size would not fit: the packet goes now.
+    if (s.pendingFrames < fpp && s.pendingBytes + length <= room)
         return 0;
     return PackPending(payloadType);
 }
