@@ -184,6 +184,9 @@ void NACIP::SetUpAccounts()
             *at = 0;
             CopyText(a.domain, sizeof a.domain, at + 1);
         }
+        // The server field's port belongs to this account only.
+        bool ipv6 = false;
+        a.port = CutPort(a.server, &ipv6);
         if (a.domain[0] == 0)
             CopyText(a.domain, sizeof a.domain, a.server);
         CopyText(a.password, sizeof a.password, a.identityPassword);
@@ -398,8 +401,7 @@ bool NACIP::UriPartsSafe() const
 
 void NACIP::BuildExtraAccount(NacipAccount& a)
 {
-    bool ipv6 = false;
-    int port = CutPort(a.server, &ipv6);
+    int port = a.port;
     snprintf(a.from, sizeof a.from, "%s<sip:%s@%s>", quotedDisplayName, a.user, a.domain);
     if (strcasecmp(a.domain, a.server) == 0 && port > 0)
         snprintf(a.registrar, sizeof a.registrar, "sip:%s:%d", a.server, port);

@@ -27,6 +27,7 @@ struct NacipAccount {
     char user[256];
     char domain[256];
     char password[256];
+    int port;                         // extra identity: the port of its server field, 0 none
     char* identityText;               // owned copy of an extra identity's text
     char* server;                     // pointers into identityText
     char* identityUser;
