@@ -80,7 +80,7 @@ int NACIP::sendReInvite()
     osip_message_set_content_type(request, "application/sdp");
     rc = eXosip_call_send_request(ctx, dialogId, request);
     eXosip_unlock(ctx);
-    return rc;
+    return rc < 0 ? rc : 0;
 }
 
 int* NACIP::TakeCall(char** remoteMediaText)
