@@ -54,7 +54,7 @@ void StaticFormat(int pt, SdpMedia* m)
         int rate;
         int channels;
     } kStatic[] = {{0, "PCMU", 8000, 1}, {8, "PCMA", 8000, 1}, {9, "G722", 8000, 1},
-                   {10, "L16", 44100, 2}, {11, "L16", 44100, 1}, {14, "MPA", 0, 1}};
+                   {10, "L16", 44100, 2}, {11, "L16", 44100, 1}, {14, "MPA", 48000, 1}};
     for (const auto& f : kStatic) {
         if (f.pt == pt) {
             CopyText(m->name, sizeof m->name, f.name);
@@ -79,6 +79,10 @@ bool ParseRtpmap(const char* value, RtpMap* out)
         out->rate = 0;
     if (strcasecmp(out->name, "OPUS") == 0)
         out->channels = 1;
+    // MPEG audio runs on the 90 kHz RTP clock: its audio rate comes from the fmtp
+    // "samplerate", 48 kHz when none is given.
+    if (strcasecmp(out->name, "MPA") == 0)
+        out->rate = 48000;
     return true;
 }
 
