@@ -196,7 +196,8 @@ int NACIP::ConnectOff()
             continue;
         int status = ev->response != nullptr ? ev->response->status_code : 0;
         switch (ev->type) {
-        case EXOSIP_REGISTRATION_SUCCESS: {
+        case EXOSIP_REGISTRATION_SUCCESS:
+        case EXOSIP_REGISTRATION_FAILURE: {  // a refused un-registration is over too
             bool any = false;
             for (int a = 0; a < accountCount; ++a) {
                 if (accounts[a].registrationId == ev->rid)

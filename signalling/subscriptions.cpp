@@ -44,6 +44,10 @@ int PidfPresenceState(const char* body, size_t length)
 {
     if (body == nullptr)
         return 10;
+    // A closed tuple is offline, whatever activity a person element adds to it.
+    const char* closed = FindIn(body, length, "<basic>closed</basic>");
+    if (closed != nullptr)
+        return 0;
     char name[64] = "";
     size_t n = 0;
     const char* start = nullptr;
