@@ -374,13 +374,7 @@ namespace {
 
 // A parsed copy of an SDP text, null when there is none or it does not parse.
 sdp_message_t* parsedSdp(const std::string& text) {
-    sdp_message_t* sdp = nullptr;
-    if (text.empty() || sdp_message_init(&sdp) != 0) return nullptr;
-    if (sdp_message_parse(sdp, text.c_str()) != 0) {
-        sdp_message_free(sdp);
-        return nullptr;
-    }
-    return sdp;
+    return parseSdpText(text);
 }
 
 }  // namespace
