@@ -30,6 +30,9 @@ struct Baresip {
     // Set before start: the format of the tone file baresip sends (it must match the codec's).
     int toneRate = 16000;
     int toneChannels = 1;
+    double toneHz = 440;
+    // Set before start: further configuration lines (e.g. "snd_path DIR").
+    std::string extraConfig;
 
     // contacts: lines for baresip's contacts file; presence loads its presence module. A port
     // taken by a parallel test in the meantime makes baresip exit: then it tries other ports.
@@ -45,7 +48,7 @@ struct Baresip {
         sipPort = vesktest::freeUdpPort();
         ctrlPort = vesktest::freeTcpPort();
         // A 16 kHz mono source matches G.722, so baresip's audio starts without resampling.
-        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(toneRate, toneChannels, 2.0, 440, -12), toneRate,
+        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(toneRate, toneChannels, 2.0, toneHz, -12), toneRate,
                              toneChannels);
         std::ofstream(dir.file("config"))
             << "poll_method epoll\n"
@@ -59,7 +62,7 @@ struct Baresip {
             << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
             << (contacts.empty() ? "" : "module_app contact.so\n")
             << (presence ? "module_app presence.so\n" : "") << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort
-            << "\n";
+            << "\n" << extraConfig;
         std::ofstream(dir.file("contacts")) << contacts;
         std::ofstream(dir.file("accounts"))
             << "<sip:b@127.0.0.1:" << sipPort << ">" << accountParams << ";audio_codecs=" << codecs << "\n";
