@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "BaresipPeer.h"
@@ -65,6 +66,8 @@ struct SipEngine {
     int port = 0;
     std::atomic<bool> running{false};
     std::atomic<bool> sending{false};
+    std::atomic<bool> busy{false};    // the owner's busy flag: audio periods pass the engine by
+    std::atomic<bool> inAudio{false};
     std::thread worker, audio;
     std::mutex outLock;
     std::vector<int32_t> out;
@@ -143,8 +146,12 @@ struct SipEngine {
             for (int i = 0; i < kPeriod; ++i, ++n)
                 in[2 * i] = in[2 * i + 1] =
                     static_cast<int32_t>(0.25 * 2147483647.0 * std::sin(2 * M_PI * 1000.0 * n / 48000.0));
-            lib.ASIOAudioIn(in.data(), kPeriod, sending.load());
-            lib.ASIOAudioOut(period.data(), kPeriod);
+            inAudio = true;
+            if (!busy) {
+                lib.ASIOAudioIn(in.data(), kPeriod, sending.load());
+                lib.ASIOAudioOut(period.data(), kPeriod);
+            }
+            inAudio = false;
             {
                 std::lock_guard<std::mutex> g(outLock);
                 out.insert(out.end(), period.begin(), period.end());
@@ -153,14 +160,23 @@ struct SipEngine {
             clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
         }
     }
-    // Polls the SIP layer like the owner's 100 ms tick until the event arrives.
+    // As the owner does: keeps the audio thread out while the encoder is rebuilt.
+    void restartEncoder()
+    {
+        busy = true;
+        while (inAudio)
+            std::this_thread::yield();
+        lib.RestartEncoder();
+        busy = false;
+    }
+    // Polls the SIP layer like the owner's tick until the event arrives: 0, or -1 on time-out.
     int pollFor(int event, int ms)
     {
         char name[256], text[256], user[256];
         for (int waited = 0; waited < ms; waited += 20) {
             int r = lib.GetStatus(name, text, user);
             if ((r & 0xFFFF) == event)
-                return r;
+                return 0;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return -1;
@@ -197,13 +213,15 @@ struct FlowCase {
     int encoder, channels, networkRate, bitrate;
 };
 
-class NacipAudio : public ::testing::TestWithParam<FlowCase> {};
+// The codec, and whether baresip calls us (we answer) or we call baresip.
+class NacipAudio : public ::testing::TestWithParam<std::tuple<FlowCase, bool>> {};
 
 TEST_P(NacipAudio, TonesCrossBothWays)
 {
     if (!vesktest::haveProgram("baresip") || !vesktest::haveProgram("ffmpeg"))
         GTEST_SKIP() << "baresip or ffmpeg missing";
-    const FlowCase& c = GetParam();
+    const FlowCase& c = std::get<0>(GetParam());
+    const bool theyCall = std::get<1>(GetParam());
     vesktest::TempDir rec;
     Baresip peer;
     peer.codecs = c.codec;
@@ -219,8 +237,23 @@ TEST_P(NacipAudio, TonesCrossBothWays)
     SipEngine engine("b@127.0.0.1:" + std::to_string(peer.sipPort), c.encoder, c.channels, c.networkRate, c.bitrate);
     ASSERT_NE(nullptr, engine.lib.Core()->sipAgent);
     engine.start();
-    ASSERT_EQ(0, engine.lib.Connect());
-    ASSERT_GE(engine.pollFor(7, 8000), 0) << peer.log();
+    if (theyCall) {
+        // Listening without a user registers nothing; baresip offers only the codec.
+        ASSERT_EQ(0, engine.lib.Register());
+        NACIP* agent = engine.lib.Core()->sipAgent;
+        peer.command("dial", "sip:vesk@127.0.0.1:" + std::to_string(agent->ListenPort()));
+        ASSERT_GE(engine.pollFor(2, 8000), 0) << peer.log();
+        ASSERT_EQ(0, engine.lib.TakeCall());
+        engine.setup.remoteMediaText = agent->RemoteMediaAddress();
+        // Picking up switches the microphone on, which restarts the encoder with the format
+        // the answer adopted.
+        engine.restartEncoder();
+        ASSERT_GE(engine.pollFor(12, 8000), 0) << peer.log();
+        EXPECT_EQ(c.encoder, engine.setup.encoderType);  // the answer followed the caller
+    } else {
+        ASSERT_EQ(0, engine.lib.Connect());
+        ASSERT_GE(engine.pollFor(7, 8000), 0) << peer.log();
+    }
     // The engine core handed the far end's media port and address over.
     ASSERT_GT(engine.setup.sendAddress[0], 0);
     ASSERT_NE(nullptr, engine.setup.remoteMediaText);
@@ -230,7 +263,12 @@ TEST_P(NacipAudio, TonesCrossBothWays)
     engine.sending = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1800));
     std::vector<double> heard = engine.lastSecond();
-    engine.lib.CallOff();
+    if (theyCall) {
+        peer.command("hangup");
+        EXPECT_GE(engine.pollFor(21, 5000), 0) << peer.log();
+    } else {
+        engine.lib.CallOff();
+    }
     engine.sending = false;
     engine.stop();
 
@@ -251,17 +289,22 @@ TEST_P(NacipAudio, TonesCrossBothWays)
     for (double& v : tail)
         v /= 32768.0;
     EXPECT_GT(vesktest::rmsDbfs(tail), -40.0);
-    EXPECT_NEAR(1000.0, vesktest::dominantFrequency(tail, 48000), 5.0);
+    EXPECT_NEAR(1000.0, vesktest::dominantFrequency(tail, 48000), 5.0)
+        << "rate " << engine.setup.networkRate << " bitrate " << engine.setup.bitrate << "\n" << peer.log();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codecs, NacipAudio,
-    ::testing::Values(FlowCase{"G722", "G722/16000/1", "", 16000, 1, ENC_G722, 1, 48000, 64000},
-                      FlowCase{"PCMA", "PCMA/8000/1", "", 8000, 1, ENC_G711_A, 1, 48000, 64000},
-                      FlowCase{"PCMU", "PCMU/8000/1", "", 8000, 1, ENC_G711_U, 1, 48000, 64000},
-                      FlowCase{"Opus", "opus/48000/2", "opus.so", 48000, 2, ENC_OPUS_AUDIO, 2, 48000, 96000},
-                      FlowCase{"L16", "L16/48000/2", "l16.so", 48000, 2, ENC_L16, 2, 48000, 1536000},
-                      FlowCase{"MPA", "MPA/48000/2", "mpa.so", 48000, 2, ENC_MP2, 2, 48000, 192000}),
-    [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(FlowCase{"G722", "G722/16000/1", "", 16000, 1, ENC_G722, 1, 48000, 64000},
+                          FlowCase{"PCMA", "PCMA/8000/1", "", 8000, 1, ENC_G711_A, 1, 48000, 64000},
+                          FlowCase{"PCMU", "PCMU/8000/1", "", 8000, 1, ENC_G711_U, 1, 48000, 64000},
+                          FlowCase{"Opus", "opus/48000/2", "opus.so", 48000, 2, ENC_OPUS_AUDIO, 2, 48000, 96000},
+                          FlowCase{"L16", "L16/48000/2", "l16.so", 48000, 2, ENC_L16, 2, 48000, 1536000},
+                          FlowCase{"MPA", "MPA/48000/2", "mpa.so", 48000, 2, ENC_MP2, 2, 48000, 192000}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<FlowCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_TheyCall" : "_WeCall");
+    });
 
 }  // namespace
