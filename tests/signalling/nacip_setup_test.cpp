@@ -166,21 +166,35 @@ TEST(NacipSetup, AddressHelpers)
     }
 }
 
-// A direct call announces where our stack listens: the far end's port (5070 here) is not ours.
-TEST(NacipSetup, DirectCallContactCarriesTheListeningPort)
+// A direct call announces where our stack listens (the far end's port is not ours); the
+// Session-Expires option adds its two headers.
+TEST(NacipSetup, DirectInviteContactAndSessionTimer)
 {
-    RawUdp peer;
-    AgentSetup s("127.0.0.1:" + std::to_string(peer.port));
-    NACIP agent(s.bind());
-    ASSERT_EQ(0, agent.Connect(nullptr));
-    int listen = agent.ListenPort();
-    ASSERT_GT(listen, 0);
-    std::string invite = peer.receiveStarting("INVITE ", 3000);
-    ASSERT_FALSE(invite.empty());
-    EXPECT_NE(std::string::npos, invite.find("Contact: <sip:127.0.0.1:" + std::to_string(listen) + ">")) << invite;
-    EXPECT_NE(std::string::npos, invite.find("Subject: This is a N/ACIP call")) << invite;
-    EXPECT_NE(std::string::npos, invite.find("m=audio 5004 RTP/AVP 9")) << invite;
-    EXPECT_EQ(0, agent.ConnectOff());
+    struct Case {
+        int sessionExpires;
+        bool timerHeaders;
+    } cases[] = {{0, false}, {1800, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sessionExpires);
+        RawUdp peer;
+        AgentSetup s("127.0.0.1:" + std::to_string(peer.port));
+        NACIP agent(s.bind());
+        agent.setOption(OPT_SESSION_EXPIRES, c.sessionExpires);
+        ASSERT_EQ(0, agent.Connect(nullptr));
+        int listen = agent.ListenPort();
+        ASSERT_GT(listen, 0);
+        std::string invite = peer.receiveStarting("INVITE ", 3000);
+        ASSERT_FALSE(invite.empty());
+        EXPECT_NE(std::string::npos, invite.find("Contact: <sip:127.0.0.1:" + std::to_string(listen) + ">"))
+            << invite;
+        EXPECT_NE(std::string::npos, invite.find("Subject: This is a N/ACIP call")) << invite;
+        EXPECT_NE(std::string::npos, invite.find("m=audio 5004 RTP/AVP 9")) << invite;
+        EXPECT_NE(std::string::npos,
+                  invite.find("Allow: INVITE, ACK, BYE, OPTIONS, CANCEL, INFO, UPDATE, REFER, NOTIFY, MESSAGE"));
+        EXPECT_EQ(c.timerHeaders, invite.find("Session-Expires: 1800") != std::string::npos) << invite;
+        EXPECT_EQ(c.timerHeaders, invite.find("Supported: timer") != std::string::npos) << invite;
+        EXPECT_EQ(0, agent.ConnectOff());
+    }
 }
 
 }  // namespace
