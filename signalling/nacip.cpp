@@ -353,9 +353,8 @@ int NACIP::Init()
             family = AF_INET;
         CheckIP(family);
     }
-    char from[256];
-    snprintf(from, sizeof from, "%s<sip:%s>", quotedDisplayName, contactAddress);
-    CopyText(fromText, sizeof fromText, from);
+    // Built whole (never cut into a broken header): both parts are bounded well below the field.
+    snprintf(fromText, sizeof fromText, "%s<sip:%s>", quotedDisplayName, contactAddress);
     NacipTrace("from: %s", fromText);
 
     snprintf(a0.from, sizeof a0.from, "%s<sip:%s@%s>", quotedDisplayName, a0.user, a0.domain);
