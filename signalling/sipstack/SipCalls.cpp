@@ -1,6 +1,7 @@
 // Calls we place and the requests we send within calls: INVITE, ACK, re-INVITE, BYE, CANCEL,
 // and the events their answers raise.
 #include <cstring>
+#include <vector>
 
 #include "SipCore.h"
 #include "SipUtil.h"
@@ -372,7 +373,9 @@ int SipCore::callTerminate(int cid, int did) {
 
 namespace {
 
-// A parsed copy of an SDP text, null when there is none or it does not parse.
+// A parsed copy of an SDP text, null when there is none or it does not parse. oSIP2's SDP
+// parser reads past the end of the text on some malformed lines (a fuzzed media line did it):
+// it gets a copy without inner NULs that ends in CRLF, with zero bytes to spare behind.
 sdp_message_t* parsedSdp(const std::string& text) {
     return parseSdpText(text);
 }

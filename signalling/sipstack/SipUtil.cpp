@@ -134,6 +134,8 @@ sdp_message_t* parseSdpText(const std::string& text) {
     }
     if (lines.empty()) return nullptr;
     if (lines.size() < 2 || lines.compare(lines.size() - 2, 2, "\r\n") != 0) lines += "\r\n";
+    // Padding behind the terminator keeps any further over-read of the parser inside the buffer.
+    lines.append(16, '\0');
     sdp_message_t* sdp = nullptr;
     if (sdp_message_init(&sdp) != 0) return nullptr;
     if (sdp_message_parse(sdp, lines.c_str()) != 0) {
