@@ -535,7 +535,13 @@ int NACIP::Register()
     }
     if (a0.user[0] == 0)
         return 0;
-    CopyText(fromText, sizeof fromText, a0.from);
+    return StartRegistration();
+}
+
+// The first registration speaks as account 0.
+int NACIP::StartRegistration()
+{
+    CopyText(fromText, sizeof fromText, accounts[0].from);
     return intRegister() != 0 ? -1 : 0;
 }
 

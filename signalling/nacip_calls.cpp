@@ -23,8 +23,7 @@ int NACIP::Connect(char**)
         return 0;
     }
     if (a0.user[0] != 0) {
-        CopyText(fromText, sizeof fromText, a0.from);
-        if (intRegister() != 0)
+        if (StartRegistration() != 0)
             return -1;
         if (a0.registerMessage != nullptr)
             return 0;

@@ -255,27 +255,16 @@ int subscriptions::addInSubscriptionRequest(eXosip_event_t* event, int* index)
             continue;
         if (index != nullptr)
             *index = i;
-        if (r.watcherActive == 0) {
-            r.callId = event->cid;
-            r.dialogId = event->did;
-            r.transactionId = event->tid;
-            r.notifyId = event->nid;
-            r.watcherActive = 1;
-            r.notifyPending = -1;
-            return -2;
-        }
-        if (r.notifyId == event->nid) {
-            r.notifyPending = -1;
-            return -3;
-        }
-        int old = r.dialogId;
+        r.notifyPending = -1;
+        if (r.watcherActive != 0 && r.notifyId == event->nid)
+            return -3;  // a refresh
+        int result = r.watcherActive == 0 ? -2 : r.dialogId;
         r.callId = event->cid;
         r.dialogId = event->did;
         r.transactionId = event->tid;
         r.notifyId = event->nid;
         r.watcherActive = 1;
-        r.notifyPending = -1;
-        return old;
+        return result;
     }
     return -1;
 }

@@ -19,6 +19,7 @@
 
 #include "BaresipPeer.h"
 #include "Live2Lib.h"
+#include "SipTestHelpers.h"
 #include "LiveLib.h"
 #include "TestSupport.h"
 #include "nacip.h"
@@ -62,8 +63,9 @@ struct SipEngine {
     livelib lib;
     char sipServer[8] = "";
     std::string server;
-    int fd = -1;
-    int port = 0;
+    RawUdp rtp;  // the call's RTP socket
+    int fd;
+    int port;
     std::atomic<bool> running{false};
     std::atomic<bool> sending{false};
     std::atomic<bool> busy{false};    // the owner's busy flag: audio periods pass the engine by
@@ -72,16 +74,9 @@ struct SipEngine {
     std::mutex outLock;
     std::vector<int32_t> out;
 
-    SipEngine(const std::string& target, int encoder, int channels, int rate, int bitrate) : server(target)
+    SipEngine(const std::string& target, int encoder, int channels, int rate, int bitrate)
+        : server(target), fd(rtp.fd), port(rtp.port)
     {
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
         gFd = fd;
         gFarPort = 0;
         setup.protocol = PROTO_SIP;
@@ -105,11 +100,7 @@ struct SipEngine {
         setup.sendDatagram = SendDatagram;
         lib.Init(&setup);
     }
-    ~SipEngine()
-    {
-        stop();
-        close(fd);
-    }
+    ~SipEngine() { stop(); }
     void start()
     {
         running = true;
