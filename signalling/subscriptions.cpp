@@ -380,7 +380,10 @@ void NACIP::notify(presence* record)
         msg == nullptr)
         return;
     add_presence_body(msg, ownPresence);
-    osip_message_set_header(msg, "Event", "presence");
+    // One Event header: the stack's NOTIFY of the subscription may carry it already.
+    osip_header_t* event = nullptr;
+    if (osip_message_header_get_byname(msg, "Event", 0, &event) < 0 || event == nullptr)
+        osip_message_set_header(msg, "Event", "presence");
     eXosip_insubscription_send_request(ctx, record->dialogId, msg);
 }
 

@@ -27,6 +27,8 @@ struct Baresip {
     std::vector<std::string> modules;
     // Set before start: the account line's parameters after the address (answer mode ...).
     std::string accountParams = ";regint=0;answermode=auto";
+    // Set before start: "host:port" of a registrar; the account is then carol's there.
+    std::string registrar;
     // Set before start: the format of the tone file baresip sends (it must match the codec's).
     int toneRate = 16000;
     int toneChannels = 1;
@@ -65,7 +67,8 @@ struct Baresip {
             << "\n" << extraConfig;
         std::ofstream(dir.file("contacts")) << contacts;
         std::ofstream(dir.file("accounts"))
-            << "<sip:b@127.0.0.1:" << sipPort << ">" << accountParams << ";audio_codecs=" << codecs << "\n";
+            << (registrar.empty() ? "<sip:b@127.0.0.1:" + std::to_string(sipPort) + ">" : "<sip:carol@" + registrar + ">")
+            << accountParams << ";audio_codecs=" << codecs << "\n";
         if (!proc.start({"baresip", "-f", dir.path(), "-s"}, dir.file("baresip.log"))) return false;
         return vesktest::waitForTcpPort(ctrlPort, 5000);
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BaresipPeer.h"
+#include "KamailioPeer.h"
 #include "NacipTestSupport.h"
 #include "TestSupport.h"
 
@@ -195,6 +196,64 @@ TEST(NacipPresence, BaresipNotifierIsWatched)
     EXPECT_TRUE(waitFor(1)) << peer.log();
     peer.command("presence_offline");
     EXPECT_TRUE(waitFor(0)) << peer.log();
+    EXPECT_EQ(0, agent.ConnectOff());
+    peer.command("quit");
+    peer.proc.wait(2000);
+}
+
+// Baresip (registered with kamailio) watches us as a peer-to-peer contact: our NOTIFY with
+// each activity reaches it and its presence module reads the state from our document.
+TEST(NacipPresence, BaresipWatchesUs)
+{
+    if (!vesktest::haveProgram("baresip") || !vesktest::haveProgram("kamailio"))
+        GTEST_SKIP() << "baresip or kamailio missing";
+    KamailioPeer k;
+    ASSERT_TRUE(k.start("", "  if (is_method(\"REGISTER\")) { save(\"location\"); exit; }\n"
+                            "  sl_send_reply(\"404\", \"Not Found\");\n"))
+        << k.log();
+    AgentSetup s("127.0.0.1:9");
+    NACIP agent(s.bind());
+    std::string watcher = "carol@127.0.0.1";
+    char* names[] = {&watcher[0], nullptr};
+    agent.SetSubscriptionNames(names, nullptr);
+    ASSERT_EQ(0, agent.Init());
+    Baresip peer;
+    peer.accountParams = ";regint=60;answermode=auto";
+    // baresip's account registers at kamailio; its contact is us.
+    std::string contacts = "\"Vesk\" <sip:alice@127.0.0.1:" + std::to_string(agent.ListenPort()) + ">;presence=p2p\n";
+    peer.registrar = "127.0.0.1:" + std::to_string(k.port);
+    ASSERT_TRUE(peer.start(contacts, true)) << peer.log();
+    presence* records = nullptr;
+    ASSERT_EQ(1, agent.getPresence(&records));
+    auto pollUntil = [&](const std::function<bool()>& done, int ms) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end && !done()) {
+            char n[256], t[256], u[256];
+            agent.GetStatus(n, t, u);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    };
+    ASSERT_TRUE(pollUntil([&] { return records[0].watcherActive == 1; }, 8000)) << peer.log() << k.log();
+    // Baresip shows three states: Busy (busy, on the phone), Online (open), Offline (closed,
+    // away). Neighbouring cases differ, so each NOTIFY must have arrived and been read.
+    struct Case {
+        PresenceStatus own;
+        const char* shown;
+    } cases[] = {{PRESENCE_BUSY, "Busy"},        {PRESENCE_AVAILABLE, "Online"},    {PRESENCE_AWAY, "Offline"},
+                 {PRESENCE_ON_THE_PHONE, "Busy"}, {PRESENCE_AVAILABLE, "Online"}, {PRESENCE_OFFLINE, "Offline"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        agent.setPresence(c.own);
+        std::string list;
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                list = peer.command("contacts");
+                return list.find(std::string(c.shown) + "\\u001B[;m Vesk") != std::string::npos;
+            },
+            5000))
+            << list;
+    }
     EXPECT_EQ(0, agent.ConnectOff());
     peer.command("quit");
     peer.proc.wait(2000);
