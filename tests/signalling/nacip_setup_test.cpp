@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "FakeStunServer.h"
 #include "NacipTestSupport.h"
+#include "StunClient.h"
 #include "SipTestHelpers.h"
 #include "TestSupport.h"
 
@@ -194,6 +196,47 @@ TEST(NacipSetup, DirectInviteContactAndSessionTimer)
         EXPECT_EQ(c.timerHeaders, invite.find("Session-Expires: 1800") != std::string::npos) << invite;
         EXPECT_EQ(c.timerHeaders, invite.find("Supported: timer") != std::string::npos) << invite;
         EXPECT_EQ(0, agent.ConnectOff());
+    }
+}
+
+// Behind a NAT (a STUN server that reports another mapped address) the offer names the mapped
+// address and port of the media socket, and the contact the mapped address with the port the
+// stack listens on; an open Internet keeps the local address and every media port.
+TEST(NacipSetup, StunMappingReachesTheOfferAndTheContact)
+{
+    stunSetRetransmissions(20, 3);
+    struct Case {
+        bool nat;
+        const char* address;
+        const char* mediaLine;
+    } cases[] = {{true, "203.0.113.5", "m=audio 40000 RTP/AVP 9"}, {false, "127.0.0.1", "m=audio @RTP@ RTP/AVP 9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        stuntest::Script script;
+        script.fakeNat = c.nat;
+        stuntest::FakeStunServer stun(script);
+        ASSERT_GT(stun.port(), 0);
+        RawUdp peer, media;
+        AgentSetup s("127.0.0.1:" + std::to_string(peer.port));
+        s.stun = "127.0.0.1:" + std::to_string(stun.port());
+        // The media port is checked from a socket of its own: a port nobody holds right now.
+        int rtp = vesktest::freeUdpPort();
+        s.rec.localMedia[0] = rtp;
+        s.rec.localMedia[1] = rtp + 2;
+        NACIP agent(s.bind());
+        ASSERT_EQ(0, agent.Connect(nullptr));
+        EXPECT_STREQ(c.address, agent.ContactAddress());
+        std::string invite = peer.receiveStarting("INVITE ", 3000);
+        ASSERT_FALSE(invite.empty());
+        std::string line = c.mediaLine;
+        size_t at = line.find("@RTP@");
+        if (at != std::string::npos)
+            line.replace(at, 5, std::to_string(rtp));
+        EXPECT_NE(std::string::npos, invite.find(line)) << invite;
+        EXPECT_NE(std::string::npos, invite.find(std::string("c=IN IP4 ") + c.address)) << invite;
+        EXPECT_NE(std::string::npos, invite.find("Contact: <sip:" + std::string(c.address) + ":" +
+                                                 std::to_string(agent.ListenPort()) + ">"))
+            << invite;
     }
 }
 
