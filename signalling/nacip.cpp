@@ -510,6 +510,12 @@ int NACIP::initCallUserData()
         NacipTrace("Please setup\nserver first.");
         return 1;
     }
+    // The last caller's name comes from outside: it becomes a Request-URI only when it cannot
+    // break out of one.
+    if (!HeaderSafe(target) || strpbrk(target, "<>\" ") != nullptr) {
+        NacipTrace("Call target refused");
+        return 1;
+    }
     bool hasAt = strchr(target, '@') != nullptr;
     if (accounts != nullptr && accounts[0].user[0] != 0) {
         if (hasAt)

@@ -414,6 +414,8 @@ int NACIP::OnPresenceEvent(eXosip_event_t* ev)
         break;
     case EXOSIP_SUBSCRIPTION_NOTIFY:
         subs.setOutSubscriptionNotification(ev);
+        if (ev->ss_status == EXOSIP_SUBCRSTATE_TERMINATED)
+            subs.removeOutSubscriptionRequest(ev->sid);  // the contact ended our subscription
         break;
     case EXOSIP_SUBSCRIPTION_REQUESTFAILURE:
     case EXOSIP_SUBSCRIPTION_GLOBALFAILURE:
@@ -431,9 +433,16 @@ int NACIP::OnPresenceEvent(eXosip_event_t* ev)
         } else {
             eXosip_insubscription_send_answer(ctx, ev->tid, status, nullptr);
         }
-        // A watcher hears our presence at once, not only at the next change.
-        if (rc != -1 && index >= 0)
-            subs.checkToNotify();
+        osip_header_t* expires = nullptr;
+        bool leaving = osip_message_get_expires(ev->request, 0, &expires) >= 0 && expires != nullptr &&
+                       expires->hvalue != nullptr && strcmp(expires->hvalue, "0") == 0;
+        if (leaving) {
+            subs.removeInSubscription(ev->nid);  // an un-subscribe: the watcher is gone
+            if (index >= 0)
+                subs.records()[index].notifyPending = 0;
+        } else if (rc != -1 && index >= 0) {
+            subs.checkToNotify();  // a watcher hears our presence at once, not at the next change
+        }
         break;
     }
     default:

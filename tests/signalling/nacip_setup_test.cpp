@@ -57,6 +57,33 @@ TEST(NacipSetup, AccountsDomainsAndTargets)
     }
 }
 
+// Calling back the last caller: the target comes from the far end's From header and is only
+// taken when it cannot break out of a Request-URI.
+TEST(NacipSetup, CallBackTargetFromTheLastCaller)
+{
+    RawUdp caller;
+    AgentSetup s("127.0.0.1:9");
+    NACIP agent(s.bind());
+    ASSERT_EQ(0, agent.Init());
+    std::string port = std::to_string(caller.port);
+    std::string sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n";
+    caller.sendTo(agent.ListenPort(),
+                  "INVITE sip:b@127.0.0.1 SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + port +
+                      ";branch=z9hG4bKcb1\r\nMax-Forwards: 70\r\nFrom: \"Studio\" <sip:desk@127.0.0.1:" + port +
+                      ">;tag=c1\r\nTo: <sip:b@127.0.0.1>\r\nCall-ID: cb-1\r\nCSeq: 1 INVITE\r\nContact: <sip:desk@127.0.0.1:" +
+                      port + ">\r\nContent-Type: application/sdp\r\nContent-Length: " + std::to_string(sdp.size()) +
+                      "\r\n\r\n" + sdp);
+    ASSERT_GE(pollFor(agent, 2, 3000), 0);
+    char name[256], text[256], user[256];
+    agent.GetStatus(name, text, user);
+    EXPECT_STREQ("\"Studio\"", name);
+    EXPECT_STREQ("desk", user);
+    agent.setOption(OPT_CALL_LAST_CALLER, 1);
+    ASSERT_EQ(0, agent.initCallUserData());
+    EXPECT_STREQ("sip:anonymous@desk", agent.CallTarget());
+    agent.CallDecline();
+}
+
 TEST(NacipSetup, ServerTextsWithPortsAndFamilies)
 {
     struct Case {
