@@ -3,6 +3,7 @@
 // call, re-INVITE with another codec; and hand-written requests the agent must refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -130,6 +131,8 @@ TEST(NacipCalls, SecondCallWhileRingingIsBusyAndTheFirstGoesOn)
     int r = pollBoth(c, 9, *p.b, 3000, &bSeen);
     ASSERT_GE(r, 0);
     EXPECT_EQ(486, r);
+    // The refused INVITE never showed as a new call (-1 in the low half).
+    EXPECT_EQ(0, std::count(bSeen.begin(), bSeen.end(), 2));
     // The first call still rings and can be answered.
     EXPECT_TRUE(p.b->Ringing());
     char* text = nullptr;
@@ -250,6 +253,62 @@ TEST(NacipCalls, OffersWithoutAudioAreRefusedAndOptionsAnswered)
     EXPECT_TRUE(b.Ringing());
     EXPECT_EQ((160u << 16) | 40u, s.rec.latency);
     EXPECT_FALSE(raw.receiveStarting("SIP/2.0 180", 2000).empty());
+}
+
+// Incoming offers answered by a raw far end: the codec the answer adopts, the redundant streams
+// it answers, and the 200's SDP.
+TEST(NacipCalls, IncomingOffersShapeTheAnswer)
+{
+    const std::string head = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n";
+    struct Case {
+        const char* name;
+        std::string body;
+        int encoder;       // own encoder after the offer (answer mode 2)
+        int frameSize;     // 0: not checked
+        std::vector<std::string> inAnswer;
+        std::vector<int> remotePorts;
+    } cases[] = {
+        {"AAC-ELD mono 480", head + "m=audio 6000 RTP/AVP 96\r\na=rtpmap:96 mpeg4-generic/48000/1\r\na=fmtp:96 "
+                                    "streamtype=5; profile-level-id=24; config=F8F0212C00BC00; mode=AAC-hbr; "
+                                    "constantDuration=480; bitrate=64000\r\n",
+         ENC_AAC_ELD, 480, {"m=audio 7000 RTP/AVP 96\r\n", "config=F8F0212C00BC00;"}, {6000}},
+        {"redundant streams", head + "a=group:DUP 1 2\r\nm=audio 6000 RTP/AVP 9\r\na=mid:1\r\nm=audio 6002 "
+                                     "RTP/AVP 9\r\na=mid:2\r\n",
+         ENC_G722, 0, {"a=group:DUP 1 2\r\nm=audio 7000 RTP/AVP 9", "a=mid:1\r\nm=audio 7002 RTP/AVP 9", "a=mid:2"},
+         {6000, 6002}},
+        {"opus stereo", head + "m=audio 6000 RTP/AVP 111 0\r\na=rtpmap:111 opus/48000/2\r\na=fmtp:111 "
+                               "sprop-stereo=1; maxaveragebitrate=128000\r\n",
+         ENC_OPUS_AUDIO, 0, {"m=audio 7000 RTP/AVP 111\r\na=rtpmap:111 OPUS/48000/2", "maxaveragebitrate=128000"},
+         {6000}},
+        {"nothing usable: G.722 assumed", head + "m=audio 6000 RTP/AVP 3 18\r\n", ENC_G722, 0,
+         {"m=audio 7000 RTP/AVP 9"}, {6000}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentSetup s("127.0.0.1:9");
+        s.rec.localMedia[0] = 7000;
+        s.rec.localMedia[1] = 7002;
+        s.rec.encoderType = ENC_MP2;
+        NACIP b(s.bind());
+        ASSERT_EQ(0, b.Init());
+        RawUdp raw;
+        raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), "offer-" + std::to_string(n++), c.body));
+        ASSERT_GE(pollFor(b, 2, 3000), 0);
+        EXPECT_EQ(c.encoder, s.rec.encoderType);
+        if (c.frameSize != 0)
+            EXPECT_EQ(c.frameSize, s.rec.frameSize);
+        char* text = nullptr;
+        int* ports = b.TakeCall(&text);
+        ASSERT_NE(nullptr, ports);
+        for (size_t i = 0; i < c.remotePorts.size(); ++i)
+            EXPECT_EQ(c.remotePorts[i], ports[i]);
+        EXPECT_EQ(0, ports[c.remotePorts.size()]);
+        std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
+        for (const std::string& want : c.inAnswer)
+            EXPECT_NE(std::string::npos, ok.find(want)) << want << "\n" << ok;
+        EXPECT_EQ(std::string::npos, ok.find("ebuacip")) << ok;
+    }
 }
 
 }  // namespace

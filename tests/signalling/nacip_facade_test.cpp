@@ -2,6 +2,7 @@
 // a set-up with another protocol, and the neutral answers without one.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "Live2Lib.h"
@@ -54,7 +55,11 @@ TEST(NacipFacade, AgentFollowsTheProtocol)
     e.lib.GetStatus(name, text, user);
     EXPECT_EQ(0, records[0].notifyPending);
     EXPECT_EQ(-1, records[1].notifyPending);
+    // Without a call and without registration the stack stops at once.
+    auto start = std::chrono::steady_clock::now();
     e.lib.ConnectOff();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_FALSE(e.lib.Core()->sipAgent->Started());
 
     // Another protocol: the agent goes, the SIP operations give their neutral answers.
     e.setup.protocol = PROTO_RTP;
