@@ -6,6 +6,7 @@
 #include "LiveMic.h"
 #include "LiveUDP.h"
 #include "audiothreads.h"
+#include "nacip.h"
 #include "signalling/ShoutLib.h"
 
 #include <chrono>
@@ -431,6 +432,15 @@ void live2lib::HandSipOptions()
 {
     // The SIP agent receives options 0, 1, 2, 5, 6, 7, 11, 12 and 19, then the answer mode:
     // 2 (symmetric) without a station or with a non-zero station answer mode, else 0.
+    if (sipAgent == nullptr)
+        return;
+    static const LibOption kSipOptions[] = {OPT_SIP_TRANSPORT,  OPT_IPV6,          OPT_SIP_2,
+                                            OPT_SIP_DSCP,       OPT_SIP_DNS_SRV,   OPT_SESSION_EXPIRES,
+                                            OPT_SIP_DNS_CACHE,  OPT_REINVITE_ANSWER, OPT_CLEAR_MODE};
+    for (LibOption o : kSipOptions)
+        sipAgent->setOption(o, options[o]);
+    StationProfile* p = setup->profile;
+    sipAgent->setOption(OPT_ANSWER_MODE, p == nullptr || p->AnswerMode != 0 ? 2 : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -529,9 +539,29 @@ void live2lib::DestroyStreamer()
     delete streamer;
     streamer = nullptr;
 }
-void live2lib::CreateSipAgent() {}
-void live2lib::DestroySipAgent() {}
-int live2lib::RebuildSipCallTarget() { return -1; }
+
+void live2lib::CreateSipAgent()
+{
+    if (sipAgent == nullptr)
+        sipAgent = new NACIP(setup);
+    if (receiver != nullptr)
+        receiver->SetNegotiatedMedia(sipAgent->ReceiveFormat(), options[OPT_CLEAR_MODE]);
+}
+
+void live2lib::DestroySipAgent()
+{
+    if (sipAgent == nullptr)
+        return;
+    if (receiver != nullptr)
+        receiver->SetNegotiatedMedia(nullptr, 0);
+    delete sipAgent;
+    sipAgent = nullptr;
+}
+
+int live2lib::RebuildSipCallTarget()
+{
+    return sipAgent->initCallUserData();
+}
 void live2lib::StartEncoderThread()
 {
     encoderThreadRunning = encoderThread->init(encoder, setup);
@@ -706,6 +736,18 @@ int live2lib::PlayCheck(bool peek)
 // Calls and streams
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The encoder sends with the payload type that the offer or answer named (the dynamic types of
+// AAC, Opus and clearmode are negotiated).
+void HandSipPayloadType(livemic* encoder, NACIP* agent)
+{
+    if (encoder != nullptr && agent != nullptr)
+        encoder->SetSipPayloadType(agent->PayloadTypeInUse() >= 0 ? agent->PayloadTypeInUse() : -1);
+}
+
+}  // namespace
+
 int live2lib::ConnectOn()
 {
     if (setup == nullptr)
@@ -713,8 +755,16 @@ int live2lib::ConnectOn()
     int p = setup->protocol;
     if (IsStreamingProtocol(p))
         return streamer != nullptr ? streamer->ShoutStart() : -1;
-    if (IsSipProtocol(p))
-        return -1;                  // no SIP agent to place the call
+    if (IsSipProtocol(p)) {
+        if (sipAgent == nullptr)
+            return -1;
+        int rc = sipAgent->Connect(nullptr);
+        if (rc < 0)
+            return rc;
+        HandSipPayloadType(encoder, sipAgent);
+        setup->sendAddress[0] = 0;
+        return 0;
+    }
     if (p == PROTO_SRT_SEND || p == PROTO_SRT_RECEIVE)
         return 0;
     setup->sendAddress[0] = -1;
@@ -726,8 +776,13 @@ int live2lib::ConnectOn()
 // stop packets.
 void live2lib::ConnectOff()
 {
-    if (setup == nullptr || IsSipProtocol(setup->protocol))
+    if (setup == nullptr)
         return;
+    if (IsSipProtocol(setup->protocol)) {
+        if (sipAgent != nullptr)
+            sipAgent->ConnectOff();
+        return;
+    }
     if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
         return;
     if (streamer != nullptr) {
@@ -748,7 +803,7 @@ void live2lib::ConnectOff()
 
 int live2lib::Register()
 {
-    return -1;
+    return sipAgent != nullptr ? sipAgent->Register() : -1;
 }
 
 int live2lib::GetStatus(char* name, char* text, char* user)
@@ -759,23 +814,59 @@ int live2lib::GetStatus(char* name, char* text, char* user)
         text[0] = 0;
     if (user != nullptr)
         user[0] = 0;
-    return -1;
+    if (setup == nullptr || !IsSipProtocol(setup->protocol) || sipAgent == nullptr)
+        return -1;
+    int result = sipAgent->GetStatus(name, text, user);
+    int event = result & 0xFFFF;
+    if (event == 2 || event == 3 || event == 7)
+        HandSipPayloadType(encoder, sipAgent);
+    if (event == 7 || event == 3) {
+        memcpy(setup->sendAddress, sipAgent->RemoteMediaPorts(), sizeof setup->sendAddress);
+        setup->remoteMediaText = sipAgent->RemoteMediaAddress();
+    }
+    return result;
 }
 
 int live2lib::TakeCall()
 {
-    return -1;
+    if (sipAgent == nullptr)
+        return -1;
+    char* text = nullptr;
+    int* ports = sipAgent->TakeCall(&text);
+    if (ports == nullptr || ports[0] < 0)
+        return -1;
+    HandSipPayloadType(encoder, sipAgent);
+    memcpy(setup->sendAddress, ports, sizeof setup->sendAddress);
+    return 0;
 }
 
-void live2lib::CallOff() {}
-void live2lib::CallDecline() {}
-void live2lib::SetSubscriptionNames(char**, char**) {}
+void live2lib::CallOff()
+{
+    if (sipAgent != nullptr)
+        sipAgent->CallOff();
+}
+
+void live2lib::CallDecline()
+{
+    if (sipAgent != nullptr)
+        sipAgent->CallDecline();
+}
+
+void live2lib::SetSubscriptionNames(char** names, char** second)
+{
+    if (sipAgent != nullptr)
+        sipAgent->SetSubscriptionNames(names, second);
+}
 
 int live2lib::getPresence(presence** records)
 {
     if (records != nullptr)
         *records = nullptr;
-    return 0;
+    return sipAgent != nullptr ? sipAgent->getPresence(records) : 0;
 }
 
-void live2lib::setPresence(PresenceStatus) {}
+void live2lib::setPresence(PresenceStatus state)
+{
+    if (sipAgent != nullptr)
+        sipAgent->setPresence(state);
+}
