@@ -7,6 +7,7 @@
 
 #include "Live2Lib.h"
 #include "LiveMic.h"
+#include "LivePlay.h"
 #include "LiveUDP.h"
 #include "audiothreads.h"
 #include "Limiter.h"
@@ -71,6 +72,7 @@ RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow) {
         else encoder->MChnPreProcess(arrangedBuffer, frames, arrangedBuffer);
     }
     WriteMonitor(frames);
+    MixPlayerIntoInput(frames);
     CalcMicLevel(arrangedBuffer, frames);
     if (sendingNow) {
         DelayAudio(arrangedBuffer, frames);
@@ -424,8 +426,24 @@ void live2lib::StereoApplyRecAudioLevel(int* dst, int* src, int frames, int gain
     }
 }
 
-// The clip player's audio joins here once the player exists.
-int live2lib::PlayerAudio(int*, int, int) { return 0; }
+// The clip player's audio for the outputs (the player's reader 0); 0 frames without a player.
+int live2lib::PlayerAudio(int* dst, int frames, int channels) {
+    return player != nullptr ? player->GetAudio(dst, frames, channels, 0) : 0;
+}
+
+// The clip player into what is sent (the player's reader 1): in solo mode it replaces the
+// processed input, otherwise it is mixed in at the play levels.
+void live2lib::MixPlayerIntoInput(int frames) {
+    if (player == nullptr || !playing) return;
+    const int e = setup->channels;
+    if (playSolo.load(std::memory_order_relaxed)) {
+        player->GetAudio(arrangedBuffer, frames, e, 1);
+        return;
+    }
+    if (player->GetAudio(playerBuffer, frames, e, 1) <= 0) return;
+    MixChannels(arrangedBuffer, playerBuffer, arrangedBuffer, frames, e, kUnityLevel, kUnityLevel,
+                playLevel[0].load(std::memory_order_relaxed), playLevel[1].load(std::memory_order_relaxed));
+}
 
 int live2lib::SendMeAudio(WavBuf** list) {
     return receiver != nullptr ? receiver->SendAudio(list) : 0;
@@ -451,12 +469,16 @@ bool live2lib::ReadMonitor(int* dst, int frames) {
 
 void live2lib::MixPart(const int* monitor, const int* ret, int* dst, int frames, int gainML, int gainMR, int gainRL,
                        int gainRR) {
-    int* m = const_cast<int*>(monitor);
-    int* r = const_cast<int*>(ret);
-    const int o = setup->outputChannels;
-    if (o == 1) MixOutput(m, r, dst, frames, gainML, gainRL);
-    else if (o == 2) StereoMixOutput(m, r, dst, frames, gainML, gainMR, gainRL, gainRR);
-    else MChnMixOutput(m, r, dst, frames, gainML, gainRL, o);
+    MixChannels(monitor, ret, dst, frames, setup->outputChannels, gainML, gainMR, gainRL, gainRR);
+}
+
+void live2lib::MixChannels(const int* a, const int* b, int* dst, int frames, int channels, int gainAL, int gainAR,
+                           int gainBL, int gainBR) {
+    int* x = const_cast<int*>(a);
+    int* y = const_cast<int*>(b);
+    if (channels == 1) MixOutput(x, y, dst, frames, gainAL, gainBL);
+    else if (channels == 2) StereoMixOutput(x, y, dst, frames, gainAL, gainAR, gainBL, gainBR);
+    else MChnMixOutput(x, y, dst, frames, gainAL, gainBL, channels);
 }
 
 // Walks the decoded-buffer queue and fills the period; the raw return goes to the record buffer.

@@ -99,6 +99,7 @@ public:
     void StereoApplyRecAudioLevel(int* dst, int* src, int frames, int gainL, int gainR);
     // The clip player's audio for the outputs; 0 frames while no player runs.
     int PlayerAudio(int* dst, int frames, int channels);
+    void MixPlayerIntoInput(int frames);
     void GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive);
     void StartDTMFTone(int key, int ms);
     void AlertTone(int ms, int silentMs);
@@ -245,6 +246,8 @@ private:
     bool ReadMonitor(int* dst, int frames);
     void MixReturn(int* samples, int frames, const int* monitor, int gainML, int gainMR, int gainRL, int gainRR,
                    bool* usedUp);
+    void MixChannels(const int* a, const int* b, int* dst, int frames, int channels, int gainAL, int gainAR,
+                     int gainBL, int gainBR);
     void MixPart(const int* monitor, const int* ret, int* dst, int frames, int gainML, int gainMR, int gainRL,
                  int gainRR);
     void WriteReturnRing(WavBuf* buffer);
