@@ -86,11 +86,12 @@ SocketSlot::~SocketSlot()
 void SocketSlot::Publish(std::unique_ptr<SocketSet> next)
 {
     SocketSet* old = current_.exchange(next.release());
-    if (old == nullptr)
-        return;
-    // A sender counts itself in before it loads the set, so once the count has been seen at
-    // zero after the exchange, nobody can still be using the old set.
-    while (sendersInside_.load() != 0)
+    // Senders that may still hold the old set counted themselves under the phase that was
+    // current before the exchange. Later senders count under the new phase, so the old phase's
+    // count only falls: the wait ends however busy the senders are.
+    const unsigned phase = phase_.load();
+    phase_.store(phase + 1);
+    while (inside_[phase & 1].load() != 0)
         std::this_thread::sleep_for(std::chrono::microseconds(20));
     delete old;
 }
@@ -99,7 +100,16 @@ int SocketSlot::Send(const unsigned char* data, int length, bool stateAllows)
 {
     if (data == nullptr || length <= 0)
         return 0;
-    sendersInside_.fetch_add(1);
+    // Count in under the current phase; when the phase moved meanwhile, count in again, so a
+    // sender is always counted under a phase that was current after it counted in.
+    unsigned phase = 0;
+    for (;;) {
+        phase = phase_.load();
+        inside_[phase & 1].fetch_add(1);
+        if (phase_.load() == phase)
+            break;
+        inside_[phase & 1].fetch_sub(1);
+    }
     const SocketSet* set = current_.load();
     int sent = 0;
     if (set != nullptr && (stateAllows || set->sendInAnyState)) {
@@ -114,7 +124,7 @@ int SocketSlot::Send(const unsigned char* data, int length, bool stateAllows)
             }
         }
     }
-    sendersInside_.fetch_sub(1);
+    inside_[phase & 1].fetch_sub(1);
     return sent;
 }
 

@@ -66,7 +66,9 @@ public:
 
 private:
     std::atomic<SocketSet*> current_{nullptr};
-    std::atomic<int> sendersInside_{0};
+    // Senders inside Send, counted per phase; each Publish starts a new phase.
+    std::atomic<unsigned> phase_{0};
+    std::atomic<int> inside_[2] = {{0}, {0}};
 };
 
 // The datagrams of one worker tick: 32 slots, the oldest overwritten when more arrive.
