@@ -4,6 +4,7 @@
 #include "LivePlay.h"
 
 #include "LiveMic.h"
+#include "LiveUDP.h"
 #include "audiothreads.h"
 
 #include <chrono>
@@ -108,6 +109,8 @@ live2lib::live2lib()
     arrangedBuffer = NewSampleBuffer();
     recordScratch = NewSampleBuffer();
     sendDelayLine = new int32_t[kSendDelaySamples]();
+    micMeters = new MeterSet();
+    udpMeters = new MeterSet();
     encoderThread = new Threads();
     options[OPT_SIP_DNS_CACHE] = 1;
     options[OPT_REINVITE_ANSWER] = 1;
@@ -122,6 +125,8 @@ live2lib::~live2lib()
     delete[] arrangedBuffer;
     delete[] recordScratch;
     delete[] sendDelayLine;
+    delete micMeters;
+    delete udpMeters;
     delete[] monitorRing;
     delete[] returnRing;
     delete[] inputRecord;
@@ -379,6 +384,10 @@ void live2lib::setOption(LibOption option, int value)
         if (receiver != nullptr)
             ssrcFilter = value;
         break;
+    case OPT_LATENCY_WINDOW:
+        if (receiver != nullptr)
+            receiver->setOption(option, value);
+        break;
     default:
         break;
     }
@@ -413,10 +422,29 @@ void live2lib::CreateReceiver()
 {
     ssrcFilter = 0;
     farPeer = OwnProtocolPeer{};
+    receiver = new liveudp(setup, 0);
 }
 
-void live2lib::DestroyReceiver() {}
-void live2lib::ReinitReceiverPayload() {}
+void live2lib::DestroyReceiver()
+{
+    delete receiver;
+    receiver = nullptr;
+    for (WavBuf*& w : decodedQueue)
+        w = nullptr;
+    decodedWrite = decodedRead = decodedOffset = 0;
+}
+
+void live2lib::ReinitReceiverPayload()
+{
+    // The output side lets go of the buffers it holds: they belong to the receiver's pool.
+    for (WavBuf*& w : decodedQueue)
+        w = nullptr;
+    decodedWrite = decodedRead = decodedOffset = 0;
+    if (receiver != nullptr) {
+        receiver->ReInitPayload();
+        ssrcFilter = 0;
+    }
+}
 void live2lib::CreateOrExitEncoder()
 {
     if (encoder == nullptr)
@@ -434,7 +462,6 @@ void live2lib::SetUpEncoder()
     sendDelayWrite = 0;
     tone = ToneState{};
     toneRequest.store(0, std::memory_order_relaxed);
-    receiveTimedOut = false;
     alertCounter = 0;
 }
 
@@ -468,8 +495,6 @@ void live2lib::StopEncoderThread()
         encoderThread->stop();
     encoderThreadRunning = false;
 }
-void live2lib::ResetInputMeters() {}
-void live2lib::ResetReturnMeters() {}
 
 // ---------------------------------------------------------------------------------------------
 // Datagrams
@@ -486,8 +511,7 @@ int live2lib::ReceiveUDP(unsigned char* data, int length)
         if (r != OWN_PACKET_AUDIO)
             return r;
     }
-    // The packet store belongs to the receiver.
-    return -1;
+    return receiver->ReceiveUDP(data, length);
 }
 
 int live2lib::ReceiveUDPV(unsigned char* data, int length)
@@ -508,23 +532,14 @@ int live2lib::ReceiveUDPV(unsigned char* data, int length)
 
 int live2lib::GetCurrentJitterBuffer()
 {
+    if (receiver != nullptr)
+        return receiver->LatencyWord();
     return setup != nullptr ? static_cast<int>(setup->latency) : 0;
 }
 
 int live2lib::KeepAlive(int)
 {
     return -1;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Audio. Until the input and output processing exist the engine passes silence.
-// ---------------------------------------------------------------------------------------------
-
-int* live2lib::ASIOAudioOut(int* samples, int frames)
-{
-    if (samples != nullptr && frames > 0 && setup != nullptr && setup->outputChannels > 0)
-        memset(samples, 0, sizeof(int) * size_t(frames) * size_t(setup->outputChannels));
-    return outputRecord;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -573,32 +588,22 @@ void live2lib::SetTalkback(int state)
     }
 }
 
-// Meters show silence until the meters measure something.
-void live2lib::GetExtMicLevel(int* peaks, int* levels, int)
-{
-    for (int i = 0; i < 8; i++) {
-        if (levels != nullptr)
-            levels[i] = 79;
-        if (peaks != nullptr)
-            peaks[i] = 79;
-    }
-}
-
-void live2lib::GetExtUDPLevel(int* peaks, int* levels, int reader)
-{
-    GetExtMicLevel(peaks, levels, reader);
-}
-
 void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive)
 {
     if (send != nullptr) {
         send->jitterPercent = -1;
         send->sequenceErrors = 0;
     }
-    if (receive != nullptr && receiver == nullptr) {
-        receive->jitterPercent = -1;
-        receive->sequenceErrors = 0;
+    if (receiver == nullptr) {
+        if (receive != nullptr) {
+            receive->jitterPercent = -1;
+            receive->sequenceErrors = 0;
+        }
+        return;
     }
+    // The far end's link report is not shown for a station that sends nothing.
+    bool sendsNothing = setup != nullptr && setup->encoderType == ENC_NO_ENCODING;
+    receiver->Quality(sendsNothing ? nullptr : send, receive);
 }
 
 // ---------------------------------------------------------------------------------------------
