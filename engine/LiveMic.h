@@ -28,7 +28,7 @@ public:
     SCrypt scrambler;
 
     livemic() = default;
-    ~livemic() = default;
+    ~livemic() { Exit(); }
     livemic(const livemic&) = delete;
     livemic& operator=(const livemic&) = delete;
 
@@ -102,9 +102,10 @@ private:
     int SendFrame(const unsigned char* data, int length, int samples);
     int PackPending(int payloadType);
     int BuildPacket(const unsigned char* payload, int length, int samples, int payloadType,
-                    const uint16_t* auHeaders, int auCount);
+                    const uint16_t* auHeaders, int auCount, unsigned char* p);
     int WriteExtension(unsigned char* at);
     RtpExtension ChooseExtension() const;
+    int LinkReportMode() const { return enc.linkReport.load(std::memory_order_relaxed); }
     void Transmit(int length);
     void Deliver(const unsigned char* data, int length);
 

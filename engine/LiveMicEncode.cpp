@@ -82,10 +82,10 @@ void livemic::MP2Append(const unsigned char* data, int length)
 void livemic::setOption(LibOption option, int value)
 {
     switch (static_cast<int>(option)) {
-    case OPT_OPUS_FLAGS: enc.opusFlags = value; break;
-    case OPT_LINK_REPORT: enc.linkReport = value; break;
-    case OPT_TIME_DIVERSITY: enc.timeDiversityMs = value; break;
-    case OPT_RECORDING: enc.recording = value; break;
+    case OPT_OPUS_FLAGS: enc.opusFlags.store(value, std::memory_order_relaxed); break;
+    case OPT_LINK_REPORT: enc.linkReport.store(value, std::memory_order_relaxed); break;
+    case OPT_TIME_DIVERSITY: enc.timeDiversityMs.store(value, std::memory_order_relaxed); break;
+    case OPT_RECORDING: enc.recording.store(value, std::memory_order_relaxed); break;
     default: break;
     }
 }
@@ -235,7 +235,7 @@ int livemic::OpenEncoder(initlive* s)
         enc.ulccCount = 1;
         fs = 960;
     } else if (IsOpus(type)) {
-        int flags = enc.opusFlags;
+        int flags = enc.opusFlags.load(std::memory_order_relaxed);
         if (s->opusCbr != 0)
             flags |= kOpusFlagCbr;
         if (type == ENC_OPUS_VOICE)
@@ -279,8 +279,9 @@ int livemic::OpenEncoder(initlive* s)
     }
     int fps = s->networkRate / fs;
     enc.framesPerSecond = fps;
-    int64_t product = int64_t(enc.timeDiversityMs > 0 ? enc.timeDiversityMs : 0) * fps;
-    send->diversityMs = enc.timeDiversityMs;
+    const int diversityMs = enc.timeDiversityMs.load(std::memory_order_relaxed);
+    int64_t product = int64_t(diversityMs > 0 ? diversityMs : 0) * fps;
+    send->diversityMs = diversityMs;
     send->diversitySlots = product >= 250500 ? kTimeDiversityMaxSlots : static_cast<int>((product + 500) / 1000);
     send->diversityPosition = 0;
     enc.convFill = 0;

@@ -2,6 +2,7 @@
 // work buffers of one frame. Sized at set-up, so a frame is encoded without allocating.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -42,11 +43,12 @@ struct MicEncoderState {
     uint32_t dither = 0x9E3779B9u;       // per-encoder noise source
     int sipPayloadType = -1;             // negotiated by the SIP agent; -1 none
 
-    // Options handed down by the engine core.
-    int recording = 0;                   // 21
-    int opusFlags = 0;                   // 13
-    int linkReport = 0;                  // 17
-    int timeDiversityMs = 0;             // 18
+    // Options handed down by the engine core; the owner's thread may change them while the
+    // encoder thread reads them.
+    std::atomic<int> recording{0};       // 21
+    std::atomic<int> opusFlags{0};       // 13
+    std::atomic<int> linkReport{0};      // 17
+    std::atomic<int> timeDiversityMs{0}; // 18
 
     // Work buffers of one frame: joined encoder outputs, one gathered channel, 16-bit input.
     unsigned char joined[kMaxFrameSamples * 4];

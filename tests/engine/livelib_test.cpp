@@ -549,7 +549,7 @@ TEST(LiveLib, QualityMetersAndAudioBeforeAnythingArrived)
     EXPECT_EQ(tap[0], 0);
     EXPECT_EQ(lib.GetCurrentJitterBuffer(), static_cast<int>(o.setup.latency & 0x7FFFFFFF));
     EXPECT_EQ(lib.ReceiveAudio(device.data(), 256), 0);
-    EXPECT_EQ(lib.KeepAlive(0), -1);
+    EXPECT_EQ(lib.KeepAlive(0), 12);  // an identity packet without a display name
 }
 
 } // namespace
