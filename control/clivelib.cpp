@@ -303,6 +303,7 @@ void CLiveLib::setWorkerPendingThread(bool on)
 void CLiveLib::readPendingDatagrams()
 {
     QMutexLocker lock(workerPending->mutex);
+    const int64_t start = WorkerClockNs();
     workerFigures.ticks.fetch_add(1, std::memory_order_relaxed);
     if (initLive.protocol == PROTO_SRT_SEND || initLive.protocol == PROTO_SRT_RECEIVE) {
         AudioGate gate(this, workerInside);
@@ -310,12 +311,11 @@ void CLiveLib::readPendingDatagrams()
             PollSrt();
         return;
     }
-    const SocketSet* set = DrainSockets();
     {
         AudioGate gate(this, workerInside);
-        HandOverRing(set, gate.entered());
+        DrainSockets(gate.entered());
     }
-    NoteWorkerCpu();
+    NoteWorkerCpu(start);
 }
 
 // ---------------------------------------------------------------------------------------------

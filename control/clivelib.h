@@ -65,6 +65,8 @@ struct WorkerStats {
     std::atomic<int64_t> unheard{0};        // dropped: nobody listens (mic off, nothing plays)
     std::atomic<int64_t> noEngine{0};       // dropped: no engine
     std::atomic<int64_t> cpuNs{0};          // the worker thread's CPU time at its last tick
+    std::atomic<int64_t> worstTickNs{0};    // longest tick (drain and hand-over)
+    std::atomic<int64_t> worstGapNs{0};     // longest time from one drain to the next
 };
 
 // Call status codes of UpdateCall(QString, int).
@@ -436,11 +438,10 @@ private:
     void AppendSocket(QUdpSocket* socket, const QList<DestinationAddress>& destinations,
                       bool receiveOnly = false);
     void PublishSockets();
-    const SocketSet* DrainSockets();
-    void HandOverRing(const SocketSet* set, bool engineThere);
+    void DrainSockets(bool engineThere);
     void HandOver(DatagramRing::Slot& slot, const SocketSet& set);
     void PollSrt();
-    void NoteWorkerCpu();
+    void NoteWorkerCpu(int64_t tickStartNs);
     void ServerModeReceived(int result, const DatagramRing::Slot& slot);
     QString ConnectOn();
     QString ConnectOff();
@@ -459,6 +460,7 @@ private:
     // The host a receive-only or listening station took its first valid datagram from.
     sockaddr_storage latchedSource{};
     bool sourceLatched = false;
+    int64_t lastDrainNs = 0;
     // Set while Connect runs: the name look-up processes events, which must not start another.
     bool connectRunning = false;
     QMutex hangupMutex;
@@ -487,6 +489,9 @@ private:
 
 // The one engine owner of the program.
 extern CLiveLib* ControlLiveLib;
+
+// CLOCK_MONOTONIC in ns, for the worker's figures.
+int64_t WorkerClockNs();
 
 // The TOS or IPv6 traffic-class byte of a station's QoS value.
 int QosTosByte(int q);

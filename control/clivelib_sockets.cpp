@@ -188,14 +188,22 @@ void CLiveLib::clearSockets()
 // Datagram worker
 // ---------------------------------------------------------------------------------------------
 
-// Reads every socket of the current set into the ring; the set stays current while the worker
-// holds the socket lock.
-const SocketSet* CLiveLib::DrainSockets()
+// Reads every socket of the current set and hands the datagrams over in arrival order; the set
+// stays current while the worker holds the socket lock.
+void CLiveLib::DrainSockets(bool engineThere)
 {
     const SocketSet* set = socketSlot.Current();
-    if (set != nullptr)
-        datagramRing.Drain(*set);
-    return set;
+    if (set == nullptr)
+        return;
+    auto visit = [&](DatagramRing::Slot& slot) {
+        if (!engineThere) {
+            workerFigures.noEngine.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+        HandOver(slot, *set);
+    };
+    datagramRing.Drain(*set, visit);
+    datagramRing.ForEach(visit);
 }
 
 // SRT has no socket of ours: the engine is polled while a connection stands.
@@ -211,24 +219,24 @@ void CLiveLib::PollSrt()
     }
 }
 
-void CLiveLib::NoteWorkerCpu()
+int64_t WorkerClockNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+void CLiveLib::NoteWorkerCpu(int64_t tickStartNs)
 {
     timespec t{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
         workerFigures.cpuNs.store(int64_t(t.tv_sec) * 1000000000 + t.tv_nsec, std::memory_order_relaxed);
-}
-
-void CLiveLib::HandOverRing(const SocketSet* set, bool engineThere)
-{
-    if (set == nullptr)
-        return;
-    datagramRing.ForEach([&](DatagramRing::Slot& slot) {
-        if (!engineThere) {
-            workerFigures.noEngine.fetch_add(1, std::memory_order_relaxed);
-            return;
-        }
-        HandOver(slot, *set);
-    });
+    const int64_t now = WorkerClockNs();
+    if (now - tickStartNs > workerFigures.worstTickNs.load(std::memory_order_relaxed))
+        workerFigures.worstTickNs.store(now - tickStartNs, std::memory_order_relaxed);
+    if (lastDrainNs != 0 && tickStartNs - lastDrainNs > workerFigures.worstGapNs.load(std::memory_order_relaxed))
+        workerFigures.worstGapNs.store(tickStartNs - lastDrainNs, std::memory_order_relaxed);
+    lastDrainNs = tickStartNs;
 }
 
 void CLiveLib::HandOver(DatagramRing::Slot& slot, const SocketSet& set)

@@ -91,33 +91,40 @@ TEST(SocketSet, HostsCompareAcrossMappedFormsAndIgnorePorts)
     EXPECT_FALSE(set.Allows(V6("2001:db8::2", 9)));
 }
 
-TEST(SocketSet, FortyDatagramsInOneTickKeepTheLastThirtyTwoInOrder)
+// More datagrams than slots in one tick (a late tick): the full ring is handed on and reading
+// goes on, so all of them arrive, in order.
+TEST(SocketSet, ALateTickLosesNothingAndKeepsArrivalOrder)
 {
-    Udp receiver;
-    Udp sender;
-    for (int i = 0; i < 40; i++)
-        sender.SendTo(receiver.port, std::vector<unsigned char>(12 + i, static_cast<unsigned char>(i)));
-    SocketSet set;
-    set.entries.push_back(SocketSet::Entry{receiver.fd, true, {}});
-    DatagramRing ring;
-    ring.Drain(set);
-    std::vector<int> seen;
-    ring.ForEach([&](DatagramRing::Slot& s) {
-        EXPECT_EQ(s.size, 12 + s.bytes[0]);
-        EXPECT_EQ(netaddr::PortOf(s.source), sender.port);
-        seen.push_back(s.bytes[0]);
-    });
-    std::vector<int> expected;
-    for (int i = 8; i < 40; i++)
-        expected.push_back(i);
-    EXPECT_EQ(seen, expected);
-    EXPECT_EQ(ring.stats().read.load(), 40);
-    EXPECT_EQ(ring.stats().overwritten.load(), 8);
-    // The next tick starts empty.
-    ring.Drain(set);
-    int left = 0;
-    ring.ForEach([&](DatagramRing::Slot&) { left++; });
-    EXPECT_EQ(left, 0);
+    struct Case {
+        int count, fullRings;
+    } cases[] = {{0, 0}, {1, 0}, {31, 0}, {32, 1}, {40, 1}, {100, 3}};
+    for (const Case& c : cases) {
+        Udp receiver;
+        Udp sender;
+        for (int i = 0; i < c.count; i++)
+            sender.SendTo(receiver.port, std::vector<unsigned char>(size_t(12 + i % 50), static_cast<unsigned char>(i)));
+        SocketSet set;
+        set.entries.push_back(SocketSet::Entry{receiver.fd, true, {}});
+        DatagramRing ring;
+        std::vector<int> seen;
+        auto visit = [&](DatagramRing::Slot& s) {
+            EXPECT_EQ(s.size, 12 + s.bytes[0] % 50);
+            EXPECT_EQ(netaddr::PortOf(s.source), sender.port);
+            seen.push_back(s.bytes[0]);
+        };
+        ring.Drain(set, visit);
+        ring.ForEach(visit);
+        std::vector<int> expected;
+        for (int i = 0; i < c.count; i++)
+            expected.push_back(i);
+        EXPECT_EQ(seen, expected) << c.count;
+        EXPECT_EQ(ring.stats().fullRings.load(), c.fullRings) << c.count;
+        // The next tick starts empty.
+        seen.clear();
+        ring.Drain(set, visit);
+        ring.ForEach(visit);
+        EXPECT_TRUE(seen.empty());
+    }
 }
 
 TEST(SocketSet, OversizedAndEmptyDatagramsAreDroppedWholeAndSpoilNothing)
@@ -133,13 +140,14 @@ TEST(SocketSet, OversizedAndEmptyDatagramsAreDroppedWholeAndSpoilNothing)
     SocketSet set;
     set.entries.push_back(SocketSet::Entry{receiver.fd, true, {}});
     DatagramRing ring;
-    ring.Drain(set);
     std::vector<int> sizes;
-    ring.ForEach([&](DatagramRing::Slot& s) {
+    auto visit = [&](DatagramRing::Slot& s) {
         sizes.push_back(s.size);
         for (int i = 0; i < s.size; i++)
             ASSERT_EQ(s.bytes[i], 0xA5);
-    });
+    };
+    ring.Drain(set, visit);
+    ring.ForEach(visit);
     std::vector<int> expected;
     for (const Case& c : cases)
         if (c.kept)
