@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "CAudioL.h"
 #include "LiveLib.h"
@@ -55,6 +56,20 @@ struct rtpSocket {
     bool receiveOnly = false;       // a multicast receiver: never sends
     QList<DestinationAddress> destinations;
 };
+
+// The name look-ups a server text may need.
+struct ServerTextResolver {
+    // Replaces an SRV name by "target:port" of its first record (or leaves it when there is
+    // none); false when the look-up failed, which ends the list.
+    std::function<bool(QString& part)> srv;
+    // The first address of a host name; a null address, which ends the list, when there is none.
+    std::function<QHostAddress(const QString& name)> host;
+};
+
+// A station's server text to destinations: parts separated by ";", each an "SRV:" name, a
+// bracketed IPv6 address with an optional "]:port", a bare IPv6 address, or a host or IPv4
+// address with an optional ":port" (5004 when none; a port text that is no port gives 0).
+QList<DestinationAddress> ParseServerText(const QString& text, const ServerTextResolver& resolver);
 
 // Figures of the datagram worker, written by the worker and read by anyone.
 struct WorkerStats {
@@ -451,7 +466,6 @@ private:
     QString JoinMulticast(const QHostAddress& local, const DestinationAddress& group);
     void AddVideoSocket(const QHostAddress& local);
     QString ResolveSrv(QString& part, bool* failed);
-    bool TakeLiteral(const QString& part, QList<DestinationAddress>& list);
     QList<rtpSocket> sockets;
     QList<rtpSocket> videoSockets;
     SocketSlot socketSlot;
