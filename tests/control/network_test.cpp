@@ -438,3 +438,79 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
     EXPECT_EQ(fromReceiver, 0);
     EXPECT_GE(fromSource, 20);
 }
+
+// The own protocol reaches its rendezvous server (a setting) from every local address, on port
+// 5052, and sends in any connection state; without an own user it does nothing.
+TEST(NetworkNs, OwnProtocolSendsToTheRendezvousServerInAnyState)
+{
+    VESK_IN_OWN_NETNS();
+    UdpPeer server("127.0.0.1", 5052);
+    ASSERT_TRUE(server.bound);
+    TempDir dir;
+    QSettings settings(QString::fromStdString(dir.file("settings.ini")), QSettings::IniFormat);
+    settings.setValue(kRendezvousServerKey, QStringLiteral("127.0.0.1"));
+    {
+        StationOwner s(NetStation(PROTO_VESK, "anything"));
+        s.owner.ReadBuiltInSettings(settings);
+        EXPECT_EQ(s.owner.Connect(true).toStdString(), "");
+        EXPECT_TRUE(s.owner.mediaSockets().isEmpty());
+        EXPECT_EQ(s.owner.connectionState.load(), int(ConnState::Idle));
+    }
+    StationOwner s(NetStation(PROTO_VESK, "anything"));
+    s.owner.ReadBuiltInSettings(settings);
+    s.owner.SetDefaultVeskUser(QStringLiteral("reporter"), QStringLiteral("pw"), QStringLiteral("Reporter"));
+    ASSERT_EQ(s.owner.Connect(true).toStdString(), "");
+    EXPECT_EQ(s.owner.connectionState.load(), int(ConnState::Ready));
+    EXPECT_EQ(s.owner.mediaPorts, QList<int>{5052});
+    // vk0 and vk1 are the local addresses outside loopback.
+    ASSERT_EQ(s.owner.mediaSockets().size(), 2);
+    const std::vector<unsigned char> p = RtpPacket(30, 5);
+    EXPECT_EQ(s.owner.SendUDP(p.data(), int(p.size())), 2);
+    std::vector<unsigned char> got;
+    EXPECT_EQ(server.Receive(&got, 1000), 30);
+    EXPECT_EQ(server.Receive(&got, 1000), 30);
+}
+
+// A SIP station without an account works in direct mode: its RTP port probe moves up by 2 past
+// a taken port, and when the far end's SDP names its address and ports, the media sockets send
+// there (and accept media only from there).
+TEST(NetworkNs, SipDirectModeAndTheCallsMediaSockets)
+{
+    VESK_IN_OWN_NETNS();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa device(o);
+    UdpPeer taken("127.0.0.1", 5004);
+    UdpPeer farEnd("127.0.0.1", 7000);
+    StationOwner s(NetStation(PROTO_SIP, "studio@127.0.0.1"));
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.Connect(true).toStdString(), "");
+    EXPECT_EQ(owner.connectionState.load(), int(ConnState::Ready));
+    EXPECT_EQ(owner.localPort, 5006);
+    EXPECT_EQ(owner.callParties, QStringList({QStringLiteral("studio"), QStringLiteral("127.0.0.1")}));
+    EXPECT_TRUE(owner.mediaSockets().isEmpty());
+
+    static const char farAddress[] = "127.0.0.1";
+    owner.initLive.sendAddress[0] = 7000;
+    owner.initLive.sendAddress[1] = 0;
+    owner.initLive.remoteMediaText = farAddress;
+    owner.StartSendingUDP(SipEvent::CallAnswered);
+    ASSERT_EQ(owner.mediaSockets().size(), 1);
+    EXPECT_EQ(owner.mediaSockets().first().socket->localPort(), 5006);
+    const std::vector<unsigned char> p = RtpPacket(44, 1);
+    owner.SendUDP(p.data(), int(p.size()));
+    std::vector<unsigned char> got;
+    int from = 0;
+    ASSERT_EQ(farEnd.Receive(&got, 1000, &from), 44);
+    EXPECT_EQ(from, 5006);
+    owner.talking = true;
+    UdpPeer stranger("10.77.0.2", 0);
+    Feed(owner, stranger, "127.0.0.1", 5006, 44, 3);
+    Feed(owner, farEnd, "127.0.0.1", 5006, 44, 3);
+    EXPECT_EQ(owner.workerStats().foreign.load(), 3);
+    EXPECT_EQ(owner.workerStats().handed.load(), 3);
+    owner.talking = false;
+    owner.DoNACIPSocket(false, -1);
+    EXPECT_TRUE(owner.mediaSockets().isEmpty());
+}
