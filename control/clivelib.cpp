@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "SocketLock.h"
 #include "TimerThread.h"
 
 CLiveLib* ControlLiveLib = nullptr;
@@ -155,7 +156,7 @@ private:
 void CLiveLib::RaiseBusy()
 {
     if (workerPending != nullptr)
-        workerPending->mutex->lock();
+        LockSocketMutex(workerPending->mutex);
     if (gateDepth++ == 0) {
         busy.store(true);
         // The worker may rebuild the engine from inside its own tick; it does not wait for itself.
@@ -170,7 +171,7 @@ void CLiveLib::LowerBusy()
     if (--gateDepth == 0)
         busy.store(false);
     if (workerPending != nullptr)
-        workerPending->mutex->unlock();
+        UnlockSocketMutex(workerPending->mutex);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -302,7 +303,7 @@ void CLiveLib::setWorkerPendingThread(bool on)
 // the engine is only used while the gate is entered (rebuilds hold this mutex and wait).
 void CLiveLib::readPendingDatagrams()
 {
-    QMutexLocker lock(workerPending->mutex);
+    SocketLock lock(workerPending->mutex);
     const int64_t start = WorkerClockNs();
     workerFigures.ticks.fetch_add(1, std::memory_order_relaxed);
     if (initLive.protocol == PROTO_SRT_SEND || initLive.protocol == PROTO_SRT_RECEIVE) {

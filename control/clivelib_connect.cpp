@@ -12,6 +12,7 @@
 
 #include <cstring>
 
+#include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
 
@@ -63,7 +64,7 @@ QString CLiveLib::Connect(bool on)
     connectRunning = true;
     QString result;
     {
-        QMutexLocker lock(workerPending != nullptr ? workerPending->mutex : nullptr);
+        SocketLock lock(workerPending != nullptr ? workerPending->mutex : nullptr);
         result = on ? ConnectOn() : ConnectOff();
     }
     connectRunning = false;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
 
@@ -163,7 +164,7 @@ void CLiveLib::AppendSocket(QUdpSocket* socket, const QList<DestinationAddress>&
 void CLiveLib::clearSockets()
 {
     QMutex* lock = workerPending != nullptr ? workerPending->mutex : nullptr;
-    QMutexLocker locker(lock);
+    SocketLock locker(lock);
     QList<rtpSocket> first;
     QList<rtpSocket> video;
     first.swap(sockets);
@@ -332,7 +333,7 @@ void CLiveLib::DoNACIPSocket(bool on, int event)
         return;
     }
     clearSockets();
-    QMutexLocker locker(workerPending != nullptr ? workerPending->mutex : nullptr);
+    SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
     const bool v6 = destination.protocol() == QAbstractSocket::IPv6Protocol;
     auto bindOne = [&](const QHostAddress& local, int port, int destinationPort) {
         auto* socket = new QUdpSocket();
@@ -378,7 +379,7 @@ void CLiveLib::StopServerReturnStream()
 {
     if (connectionState != ConnState::Sending)
         return;
-    QMutexLocker locker(workerPending != nullptr ? workerPending->mutex : nullptr);
+    SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
     for (rtpSocket& s : sockets)
         s.destinations.clear();
     for (rtpSocket& s : videoSockets)
