@@ -514,3 +514,23 @@ TEST(NetworkNs, SipDirectModeAndTheCallsMediaSockets)
     owner.DoNACIPSocket(false, -1);
     EXPECT_TRUE(owner.mediaSockets().isEmpty());
 }
+
+// An audio/video RTP station also holds a video socket (port 2 above the media port), which
+// carries nothing of the audio; Connect off closes it with the rest.
+TEST(Network, AudioVideoRtpHoldsAVideoSocketBesideTheMediaSocket)
+{
+    QtApp();
+    UdpPeer listener("127.0.0.1", 0);
+    const std::string server = "127.0.0.1:" + std::to_string(listener.port);
+    StationOwner s(NetStation(PROTO_AV_RTP, server.c_str(), 46));
+    ASSERT_EQ(s.owner.Connect(true).toStdString(), "");
+    ASSERT_EQ(s.owner.mediaSockets().size(), 1);
+    ASSERT_EQ(s.owner.mediaVideoSockets().size(), 1);
+    const rtpSocket& video = s.owner.mediaVideoSockets().first();
+    EXPECT_EQ(video.destinations.first().port, listener.port + 2);
+    EXPECT_GE(video.socket->socketOption(QAbstractSocket::SendBufferSizeSocketOption).toInt(), 131072);
+    const std::vector<unsigned char> p = RtpPacket(40, 1);
+    EXPECT_EQ(s.owner.SendUDP(p.data(), int(p.size())), 1);
+    s.owner.Connect(false);
+    EXPECT_TRUE(s.owner.mediaVideoSockets().isEmpty());
+}

@@ -14,51 +14,25 @@
 #include <thread>
 #include <vector>
 
+#include "NetworkTestSupport.h"
 #include "SocketSet.h"
 
 namespace {
 
 sockaddr_storage V4(const char* text, int port)
 {
-    sockaddr_storage s{};
-    auto* a = reinterpret_cast<sockaddr_in*>(&s);
-    a->sin_family = AF_INET;
-    a->sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, text, &a->sin_addr);
-    return s;
+    return vesktest::SockAddr(text, port);
 }
 
 sockaddr_storage V6(const char* text, int port)
 {
-    sockaddr_storage s{};
-    auto* a = reinterpret_cast<sockaddr_in6*>(&s);
-    a->sin6_family = AF_INET6;
-    a->sin6_port = htons(uint16_t(port));
-    inet_pton(AF_INET6, text, &a->sin6_addr);
-    return s;
+    return vesktest::SockAddr(text, port);
 }
 
-// A UDP socket bound to 127.0.0.1 at a port the system picks.
-struct Udp {
-    int fd = -1;
-    int port = 0;
-    Udp()
-    {
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_storage a = V4("127.0.0.1", 0);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(sockaddr_in));
-        socklen_t len = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = netaddr::PortOf(a);
-        int big = 1 << 20;
-        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
-    }
-    ~Udp() { close(fd); }
-    void SendTo(int to, const std::vector<unsigned char>& bytes) const
-    {
-        sockaddr_storage a = V4("127.0.0.1", to);
-        sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof(sockaddr_in));
-    }
+// A UDP socket on 127.0.0.1 at a port the system picks.
+struct Udp : vesktest::UdpPeer {
+    Udp() : UdpPeer("127.0.0.1", 0) {}
+    void SendTo(int to, const std::vector<unsigned char>& bytes) const { UdpPeer::SendTo("127.0.0.1", to, bytes); }
 };
 
 }  // namespace
