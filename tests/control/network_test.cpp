@@ -11,6 +11,7 @@
 
 #include <net/if.h>
 
+#include "AllocationCounter.h"
 #include "NetworkTestSupport.h"
 #include "PacedAlsa.h"
 #include "TimerThread.h"
@@ -206,6 +207,17 @@ TEST(Network, SendFunctionWritesOnlyWhileSending)
     EXPECT_EQ(SSendUDP(p.data(), int(p.size())), 0);
     ASSERT_EQ(listener.Receive(&got, 1000), 40);
     EXPECT_EQ(got, p);
+    // The send path of the encoder thread allocates nothing.
+    if (AllocationCounter::available) {
+        AllocationCounter counter;
+        counter.begin();
+        for (int i = 0; i < 100; i++)
+            SSendUDP(p.data(), int(p.size()));
+        counter.end();
+        EXPECT_EQ(counter.count(), 0);
+        for (int i = 0; i < 100; i++)
+            listener.Receive(&got, 1000);
+    }
     s.owner.connectionState = ConnState::Ready;
     SSendUDP(p.data(), int(p.size()));
     EXPECT_EQ(listener.Receive(&got, 200), -1);
