@@ -445,9 +445,11 @@ int liveudp::AllMPDecInit(int type, int channels, int length, const unsigned cha
     } else {
         return 0;
     }
-    if (result < 1 || result > 8)
-        return 0;
     openType_ = type;
+    if (result < 1 || result > 8) {
+        AllMPDecExit();
+        return 0;
+    }
     streamChannels_.set(result);
     ReportFarFormat();
     return result;
