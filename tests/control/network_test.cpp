@@ -381,22 +381,46 @@ int GroupWatcher(const char* group, int port)
 
 }  // namespace
 
-// A multicast source and a receiver between two engines on one host. The receiver's engine
-// runs on a paced sound device and encodes (a receive-only station is in the sending state),
-// yet nothing leaves its socket; it takes the stream from the first source it hears and no
-// other host's datagrams after that.
+// The source side of the multicast test below, which runs it in a process of its own: an MPEG
+// audio station sending the paced device's tone to the group for the given seconds.
+TEST(NetworkNs, MulticastSourceStation)
+{
+    const char* seconds = getenv("VESK_MC_SOURCE_SECONDS");
+    if (seconds == nullptr || !InTestNetns())
+        GTEST_SKIP() << "the source side of MulticastReceiverTakesOneSourceAndNeverTransmits";
+    QtApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.frequency = 1000;
+    o.levelDb = -6;
+    PacedAlsa device(o);
+    StationOwner source(NetStation(PROTO_RTP_MC_SOURCE, "239.77.0.1:5004", 46, ENC_MP2));
+    CLiveLib& tx = source.owner;
+    tx.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(tx.Connect(true).toStdString(), "");
+    // One socket per local IPv4 address (vk0 and vk1).
+    ASSERT_EQ(tx.mediaSockets().size(), 2);
+    tx.talking = true;
+    ASSERT_EQ(tx.AudioOn(), 0);
+    WaitFor([] { return false; }, atoi(seconds) * 1000);
+    tx.talking = false;
+    tx.AudioOff();
+}
+
+// A multicast source and a receiver: two engines in two processes on one host. The receiver's
+// engine decodes the source's stream; it runs on a paced sound device and encodes too (a
+// receive-only station is in the sending state), yet nothing leaves its socket; it takes the
+// stream from the first source it hears and no other host's datagrams after that.
 TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
 {
     VESK_IN_OWN_NETNS();
     const int watcher = GroupWatcher("239.77.0.1", 5004);
     PacedAlsaOptions o;
     o.defaultPcm = "paced";
+    o.frequency = 440;
     PacedAlsa device(o);
-    StationOwner source(NetStation(PROTO_RTP_MC_SOURCE, "239.77.0.1:5004"));
-    CLiveLib& tx = source.owner;
     StationOwner receiver(NetStation(PROTO_RTP_MC_RECEIVER, "239.77.0.1:5004"));
     CLiveLib& rx = receiver.owner;
-    ASSERT_EQ(ControlLiveLib, &rx);
     rx.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     ASSERT_EQ(rx.Connect(true).toStdString(), "");
     ASSERT_EQ(rx.mediaSockets().size(), 1);
@@ -404,20 +428,22 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
     EXPECT_TRUE(rx.receiveOnly);
     ASSERT_EQ(rx.connectionState.load(), int(ConnState::Sending));
 
-    ASSERT_EQ(tx.Connect(true).toStdString(), "");
-    // One socket per local IPv4 address (vk0 and vk1), above the receiver's port.
-    ASSERT_EQ(tx.mediaSockets().size(), 2);
-    for (const rtpSocket& r : tx.mediaSockets())
-        EXPECT_EQ(r.socket->localPort(), 5006);
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    TempDir dir;
+    ChildProcess source;
+    setenv("VESK_MC_SOURCE_SECONDS", "4", 1);
+    ASSERT_TRUE(source.start({self, "--gtest_filter=NetworkNs.MulticastSourceStation"}, dir.file("source.log")));
+    unsetenv("VESK_MC_SOURCE_SECONDS");
 
     const WorkerStats& w = rx.workerStats();
-    for (int i = 0; i < 20; i++) {
-        const std::vector<unsigned char> p = RtpPacket(60, i, 96);
-        tx.SendUDP(p.data(), int(p.size()));
-        QThread::msleep(5);
-    }
-    ASSERT_TRUE(WaitFor([&] { return w.handed >= 20; }, 3000)) << "handed " << w.handed;
-    EXPECT_GT(w.stored.load(), 0);
+    level in{}, ret{};
+    ASSERT_TRUE(WaitFor([&] {
+        rx.GetLevels(&in, &ret);
+        return w.stored > 50 && ret.level[0] < 40;
+    }, 10000)) << "stored " << w.stored << ", return level " << ret.level[0];
     EXPECT_EQ(w.foreign.load(), 0);
 
     // Another host sends to the group on the same link: not taken.
@@ -426,14 +452,14 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
     out.imr_ifindex = int(if_nametoindex("vk0"));
     ASSERT_EQ(setsockopt(stranger.fd, IPPROTO_IP, IP_MULTICAST_IF, &out, sizeof out), 0);
     for (int i = 0; i < 10; i++)
-        stranger.SendTo("239.77.0.1", 5004, RtpPacket(60, 100 + i, 96));
+        stranger.SendTo("239.77.0.1", 5004, RtpPacket(60, 100 + i, 14));
     ASSERT_TRUE(WaitFor([&] { return w.foreign >= 10; }, 3000)) << "foreign " << w.foreign;
-    EXPECT_EQ(w.handed.load(), 20);
 
     // The receiver's engine has been encoding all along; its send function writes nothing.
     const std::vector<unsigned char> p = RtpPacket(60, 99);
     EXPECT_EQ(rx.SendUDP(p.data(), int(p.size())), 0);
     EXPECT_GT(rx.audioStats().periods.load(), 10);
+    EXPECT_EQ(source.wait(10000), 0) << "the source station failed; see its log";
     int fromReceiver = 0;
     int fromSource = 0;
     unsigned char buffer[2048];
@@ -444,11 +470,12 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
             break;
         const int port = ntohs(reinterpret_cast<sockaddr_in&>(from).sin_port);
         fromReceiver += port == 5004;
+        // The receiver holds 5004, so the source's sockets moved up by 2.
         fromSource += port == 5006;
     }
     close(watcher);
     EXPECT_EQ(fromReceiver, 0);
-    EXPECT_GE(fromSource, 20);
+    EXPECT_GT(fromSource, 50);
 }
 
 // The own protocol reaches its rendezvous server (a setting) from every local address, on port
