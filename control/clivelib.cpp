@@ -17,6 +17,8 @@ const char kDefaultStreamPasswordKey[] = "Options/DefaultStreamPassword";
 const char kBuiltInStreamPassword[] = "wembrax";
 const char kEchoServerKey[] = "Options/EchoServer";
 const char kBuiltInEchoServer[] = "echo.veskkordanel.net:5042";
+const char kRendezvousServerKey[] = "Options/RendezvousServer";
+const char kBuiltInRendezvousServer[] = "rendezvous.veskkordanel.net";
 
 namespace {
 
@@ -179,6 +181,7 @@ CLiveLib::CLiveLib(QObject* parent)
     : QObject(parent),
       builtInPassword(kBuiltInStreamPassword),
       builtInServer(kBuiltInEchoServer),
+      rendezvousServer(kBuiltInRendezvousServer),
       builtInUser(kBuiltInUser),
       builtInDescription(kBuiltInDescription),
       userAgent(kUserAgent)
@@ -204,7 +207,7 @@ CLiveLib::CLiveLib(QObject* parent)
     initLive.outputRate = 48000;
     initLive.inputChannels = 0;
     initLive.outputChannels = 2;
-    initLive.sendDatagram = nullptr;    // the send function arrives with the sockets
+    initLive.sendDatagram = SSendUDP;
     initLive.stateBits = 1;
 
     memset(&inputEQ, 0, sizeof inputEQ);
@@ -243,6 +246,7 @@ CLiveLib::~CLiveLib()
     playing = false;
     talking = false;
     setWorkerPendingThread(false);
+    clearSockets();
     AudioOff();
     DeInitAudio();
     if (engine != nullptr) {
@@ -269,6 +273,8 @@ void CLiveLib::ReadBuiltInSettings(QSettings& settings)
     builtInPassword = settings.value(kDefaultStreamPasswordKey, QString::fromLatin1(kBuiltInStreamPassword))
                           .toString().toUtf8();
     builtInServer = settings.value(kEchoServerKey, QString::fromLatin1(kBuiltInEchoServer)).toString().toUtf8();
+    rendezvousServer = settings.value(kRendezvousServerKey, QString::fromLatin1(kBuiltInRendezvousServer))
+                           .toString().toUtf8();
     if (!stationChosen) {
         initLive.server = builtInServer.constData();
         initLive.password = builtInPassword.constData();
@@ -292,14 +298,24 @@ void CLiveLib::setWorkerPendingThread(bool on)
     }
 }
 
+// One tick: the sockets are drained whether or not an engine exists, so they never back up;
+// the engine is only used while the gate is entered (rebuilds hold this mutex and wait).
 void CLiveLib::readPendingDatagrams()
 {
     QMutexLocker lock(workerPending->mutex);
-    AudioGate gate(this, workerInside);
-    // The sockets arrive with the network code; until then there is nothing to drain. The
-    // engine is only used here while the gate is entered: rebuilds hold this mutex and wait.
-    if (!gate.entered())
+    workerFigures.ticks.fetch_add(1, std::memory_order_relaxed);
+    if (initLive.protocol == PROTO_SRT_SEND || initLive.protocol == PROTO_SRT_RECEIVE) {
+        AudioGate gate(this, workerInside);
+        if (gate.entered())
+            PollSrt();
         return;
+    }
+    const SocketSet* set = DrainSockets();
+    {
+        AudioGate gate(this, workerInside);
+        HandOverRing(set, gate.entered());
+    }
+    NoteWorkerCpu();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,8 +3,12 @@
 // devices and the engine, and reports to the windows through signals.
 #pragma once
 
+#include <QAbstractSocket>
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
+#include <QMutex>
+#include <QNetworkInterface>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,9 +19,11 @@
 
 #include "CAudioL.h"
 #include "LiveLib.h"
+#include "SocketSet.h"
 #include "stations/StationProfile.h"
 
 class QSettings;
+class QUdpSocket;
 class TimerThread;
 class recordfile;
 
@@ -34,6 +40,32 @@ enum : int {
     Sending = 10,
 };
 }
+
+// One destination of the media: address and port.
+struct DestinationAddress {
+    QHostAddress address;
+    int port = 0;
+};
+
+// A media socket (owned; used only on the GUI thread) with its descriptor, which the worker
+// and the send path use, and the destinations each datagram goes to.
+struct rtpSocket {
+    QUdpSocket* socket = nullptr;
+    int fd = -1;
+    bool receiveOnly = false;       // a multicast receiver: never sends
+    QList<DestinationAddress> destinations;
+};
+
+// Figures of the datagram worker, written by the worker and read by anyone.
+struct WorkerStats {
+    std::atomic<int64_t> ticks{0};
+    std::atomic<int64_t> handed{0};         // given to the engine
+    std::atomic<int64_t> stored{0};         // of those, taken by the engine (result 0)
+    std::atomic<int64_t> foreign{0};        // dropped: not from the connection's peer
+    std::atomic<int64_t> unheard{0};        // dropped: nobody listens (mic off, nothing plays)
+    std::atomic<int64_t> noEngine{0};       // dropped: no engine
+    std::atomic<int64_t> cpuNs{0};          // the worker thread's CPU time at its last tick
+};
 
 // Call status codes of UpdateCall(QString, int).
 namespace CallCode {
@@ -112,6 +144,8 @@ extern const char kDefaultStreamPasswordKey[];  // "Options/DefaultStreamPasswor
 extern const char kBuiltInStreamPassword[];     // "wembrax"
 extern const char kEchoServerKey[];             // "Options/EchoServer"
 extern const char kBuiltInEchoServer[];
+extern const char kRendezvousServerKey[];       // "Options/RendezvousServer"
+extern const char kBuiltInRendezvousServer[];
 
 // Text Connect shows when no station has been chosen.
 QString NoStationMessage();
@@ -185,6 +219,33 @@ public:
     // ---- datagram worker ----------------------------------------------------------------
     void setWorkerPendingThread(bool on);
     TimerThread* worker() const { return workerPending; }
+    const WorkerStats& workerStats() const { return workerFigures; }
+    const DatagramRing::Stats& ringStats() const { return datagramRing.stats(); }
+
+    // ---- connect, destinations and sockets (GUI thread) -------------------------------
+    QString Connect(bool on);
+    QList<DestinationAddress> GetIPAndPort(QString server);
+    void FillInterfaces();
+    // 0 when every socket is bound, -1 when no free port was found.
+    int BindforSC(QList<DestinationAddress> destinations, int port);
+    void SetNIC(int index, bool unused);
+    QString GetLibConnectError(int result, QString name);
+    void ensureSIPServer(bool on);
+    bool isCurrentStationProfile(StationProfile* other);
+    void clearSockets();
+    void StartSendingUDP(int event);
+    void DoNACIPSocket(bool on, int event);
+    void SendStop(QHostAddress address, int port);
+    void StopServerReturnStream();
+    void TestUDPError(bool reset);
+    void SetQOS(QUdpSocket* socket, QHostAddress address);
+    void StopQOS() {}
+    // The send function: writes one datagram on every socket to every destination. Runs on the
+    // encoder or audio thread; takes no lock and allocates nothing.
+    int SendUDP(const unsigned char* data, int length);
+    // The media sockets as they stand (GUI thread).
+    const QList<rtpSocket>& mediaSockets() const { return sockets; }
+    const QList<rtpSocket>& mediaVideoSockets() const { return videoSockets; }
 
     // ---- test seams -----------------------------------------------------------------------
     void setAudioPathHooks(const AudioPathHooks* hooks) { pathHooks.store(hooks); }
@@ -246,6 +307,27 @@ public:
     int rtpTimeoutAlarm = 0;
     bool presenceOn = false;
     PresenceStatus presenceState = PRESENCE_AVAILABLE;
+
+    // Connection and sockets.
+    QString serverText;
+    QStringList callParties;
+    QHostAddress destination;
+    int localPort = 5004;
+    QList<int> mediaPorts;
+    QList<QHostAddress> localIpv4Addresses;
+    QList<QHostAddress> localIpv6Addresses;
+    QNetworkInterface nic;
+    QHostAddress bindAddress4{QHostAddress::AnyIPv4};
+    QHostAddress bindAddress6{QHostAddress::AnyIPv6};
+    bool serverMode = false;
+    QString returnStreamText;
+    int connectIndex = 0;
+    bool callForwardOn = false;
+    QString callForwardOnText;
+    QString callForwardOffText;
+    bool dndWhileLive = false;
+    int lasterr = 1;
+    int scheduledRTPStop = -1;
 
     // Cue, quality and status.
     bool cueOn = false;
@@ -310,6 +392,8 @@ public slots:
     void SetXTalkCompensation(bool on);
     // The datagram worker's tick: drains the sockets into the engine under the worker's mutex.
     void readPendingDatagrams();
+    // Socket errors are not acted on: a failed write loses one datagram, nothing more.
+    void udperror(QAbstractSocket::SocketError) {}
 
 private slots:
     // Hands what the audio thread noted to the GUI thread: redraws, play position, device loss.
@@ -340,11 +424,46 @@ private:
     const char** extraIdentityArray = nullptr;
     QByteArray builtInPassword;
     QByteArray builtInServer;
+    QByteArray rendezvousServer;
     QByteArray builtInUser;
     QByteArray builtInDescription;
     QByteArray userAgent;
 
     TimerThread* workerPending = nullptr;
+    // Socket handling.
+    QUdpSocket* NewBoundSocket(const QHostAddress& address, int port, bool share);
+    int BindUpwards(QUdpSocket* socket, const QHostAddress& address, int* port, int step);
+    void AppendSocket(QUdpSocket* socket, const QList<DestinationAddress>& destinations,
+                      bool receiveOnly = false);
+    void PublishSockets();
+    const SocketSet* DrainSockets();
+    void HandOverRing(const SocketSet* set, bool engineThere);
+    void HandOver(DatagramRing::Slot& slot, const SocketSet& set);
+    void PollSrt();
+    void NoteWorkerCpu();
+    void ServerModeReceived(int result, const DatagramRing::Slot& slot);
+    QString ConnectOn();
+    QString ConnectOff();
+    QString ConnectRtp(int protocol);
+    QString ConnectOwnProtocol();
+    QString ConnectSip();
+    QString JoinMulticast(const QHostAddress& local, const DestinationAddress& group);
+    void AddVideoSocket(const QHostAddress& local);
+    QString ResolveSrv(QString& part, bool* failed);
+    bool TakeLiteral(const QString& part, QList<DestinationAddress>& list);
+    QList<rtpSocket> sockets;
+    QList<rtpSocket> videoSockets;
+    SocketSlot socketSlot;
+    DatagramRing datagramRing;
+    WorkerStats workerFigures;
+    // The host a receive-only or listening station took its first valid datagram from.
+    sockaddr_storage latchedSource{};
+    bool sourceLatched = false;
+    // Set while Connect runs: the name look-up processes events, which must not start another.
+    bool connectRunning = false;
+    QMutex hangupMutex;
+    int rememberedProtocol = 255;
+    QByteArray rememberedUser;
     unsigned char* datagramBuffers[2] = {nullptr, nullptr};
 
     AudioThread* pthread = nullptr;
@@ -368,6 +487,12 @@ private:
 
 // The one engine owner of the program.
 extern CLiveLib* ControlLiveLib;
+
+// The TOS or IPv6 traffic-class byte of a station's QoS value.
+int QosTosByte(int q);
+
+// The send function placed in the engine's set-up record: SendUDP of ControlLiveLib.
+int SSendUDP(const unsigned char* data, int length);
 
 // Does nothing: kept for the callers that expect it.
 void TestReverb(int* samples, int length);
