@@ -4,7 +4,9 @@
 #include "LivePlay.h"
 
 #include "LiveMic.h"
+#include "LiveUDP.h"
 #include "audiothreads.h"
+#include "nacip.h"
 
 #include <chrono>
 #include <cmath>
@@ -108,6 +110,8 @@ live2lib::live2lib()
     arrangedBuffer = NewSampleBuffer();
     recordScratch = NewSampleBuffer();
     sendDelayLine = new int32_t[kSendDelaySamples]();
+    micMeters = new MeterSet();
+    udpMeters = new MeterSet();
     encoderThread = new Threads();
     options[OPT_SIP_DNS_CACHE] = 1;
     options[OPT_REINVITE_ANSWER] = 1;
@@ -122,6 +126,8 @@ live2lib::~live2lib()
     delete[] arrangedBuffer;
     delete[] recordScratch;
     delete[] sendDelayLine;
+    delete micMeters;
+    delete udpMeters;
     delete[] monitorRing;
     delete[] returnRing;
     delete[] inputRecord;
@@ -375,9 +381,24 @@ void live2lib::setOption(LibOption option, int value)
             monitorDelay = static_cast<int>(frames);
         }
         break;
+    case OPT_OPUS_FLAGS:
+    case OPT_TIME_DIVERSITY:
+    case OPT_RECORDING:
+        if (encoder != nullptr)
+            encoder->setOption(option, value);
+        break;
+    case OPT_LINK_REPORT:
+    case OPT_CLEAR_MODE:
+        if (encoder != nullptr)
+            encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+        break;
     case OPT_SSRC_FILTER:
         if (receiver != nullptr)
             ssrcFilter = value;
+        break;
+    case OPT_LATENCY_WINDOW:
+        if (receiver != nullptr)
+            receiver->setOption(option, value);
         break;
     default:
         break;
@@ -396,13 +417,27 @@ int live2lib::EncoderLinkReport() const
 
 void live2lib::HandEncoderOptions()
 {
-    // The encoder side receives options 21, 13, 17 and 18 when it exists.
+    if (encoder == nullptr)
+        return;
+    encoder->setOption(OPT_RECORDING, options[OPT_RECORDING]);
+    encoder->setOption(OPT_OPUS_FLAGS, options[OPT_OPUS_FLAGS]);
+    encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+    encoder->setOption(OPT_TIME_DIVERSITY, options[OPT_TIME_DIVERSITY]);
 }
 
 void live2lib::HandSipOptions()
 {
     // The SIP agent receives options 0, 1, 2, 5, 6, 7, 11, 12 and 19, then the answer mode:
     // 2 (symmetric) without a station or with a non-zero station answer mode, else 0.
+    if (sipAgent == nullptr)
+        return;
+    static const LibOption kSipOptions[] = {OPT_SIP_TRANSPORT,  OPT_IPV6,          OPT_SIP_2,
+                                            OPT_SIP_DSCP,       OPT_SIP_DNS_SRV,   OPT_SESSION_EXPIRES,
+                                            OPT_SIP_DNS_CACHE,  OPT_REINVITE_ANSWER, OPT_CLEAR_MODE};
+    for (LibOption o : kSipOptions)
+        sipAgent->setOption(o, options[o]);
+    StationProfile* p = setup->profile;
+    sipAgent->setOption(OPT_ANSWER_MODE, p == nullptr || p->AnswerMode != 0 ? 2 : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -413,10 +448,29 @@ void live2lib::CreateReceiver()
 {
     ssrcFilter = 0;
     farPeer = OwnProtocolPeer{};
+    receiver = new liveudp(setup, 0);
 }
 
-void live2lib::DestroyReceiver() {}
-void live2lib::ReinitReceiverPayload() {}
+void live2lib::DestroyReceiver()
+{
+    delete receiver;
+    receiver = nullptr;
+    for (WavBuf*& w : decodedQueue)
+        w = nullptr;
+    decodedWrite = decodedRead = decodedOffset = 0;
+}
+
+void live2lib::ReinitReceiverPayload()
+{
+    // The output side lets go of the buffers it holds: they belong to the receiver's pool.
+    for (WavBuf*& w : decodedQueue)
+        w = nullptr;
+    decodedWrite = decodedRead = decodedOffset = 0;
+    if (receiver != nullptr) {
+        receiver->ReInitPayload();
+        ssrcFilter = 0;
+    }
+}
 void live2lib::CreateOrExitEncoder()
 {
     if (encoder == nullptr)
@@ -434,7 +488,6 @@ void live2lib::SetUpEncoder()
     sendDelayWrite = 0;
     tone = ToneState{};
     toneRequest.store(0, std::memory_order_relaxed);
-    receiveTimedOut = false;
     alertCounter = 0;
 }
 
@@ -453,9 +506,28 @@ void live2lib::DestroyPlayer()
 }
 void live2lib::CreateStreamer() {}
 void live2lib::DestroyStreamer() {}
-void live2lib::CreateSipAgent() {}
-void live2lib::DestroySipAgent() {}
-int live2lib::RebuildSipCallTarget() { return -1; }
+void live2lib::CreateSipAgent()
+{
+    if (sipAgent == nullptr)
+        sipAgent = new NACIP(setup);
+    if (receiver != nullptr)
+        receiver->SetNegotiatedMedia(sipAgent->ReceiveFormat(), options[OPT_CLEAR_MODE]);
+}
+
+void live2lib::DestroySipAgent()
+{
+    if (sipAgent == nullptr)
+        return;
+    if (receiver != nullptr)
+        receiver->SetNegotiatedMedia(nullptr, 0);
+    delete sipAgent;
+    sipAgent = nullptr;
+}
+
+int live2lib::RebuildSipCallTarget()
+{
+    return sipAgent->initCallUserData();
+}
 void live2lib::StartEncoderThread()
 {
     encoderThreadRunning = encoderThread->init(encoder, setup);
@@ -468,8 +540,6 @@ void live2lib::StopEncoderThread()
         encoderThread->stop();
     encoderThreadRunning = false;
 }
-void live2lib::ResetInputMeters() {}
-void live2lib::ResetReturnMeters() {}
 
 // ---------------------------------------------------------------------------------------------
 // Datagrams
@@ -486,8 +556,7 @@ int live2lib::ReceiveUDP(unsigned char* data, int length)
         if (r != OWN_PACKET_AUDIO)
             return r;
     }
-    // The packet store belongs to the receiver.
-    return -1;
+    return receiver->ReceiveUDP(data, length);
 }
 
 int live2lib::ReceiveUDPV(unsigned char* data, int length)
@@ -508,23 +577,14 @@ int live2lib::ReceiveUDPV(unsigned char* data, int length)
 
 int live2lib::GetCurrentJitterBuffer()
 {
+    if (receiver != nullptr)
+        return receiver->LatencyWord();
     return setup != nullptr ? static_cast<int>(setup->latency) : 0;
 }
 
-int live2lib::KeepAlive(int)
+int live2lib::KeepAlive(int mode)
 {
-    return -1;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Audio. Until the input and output processing exist the engine passes silence.
-// ---------------------------------------------------------------------------------------------
-
-int* live2lib::ASIOAudioOut(int* samples, int frames)
-{
-    if (samples != nullptr && frames > 0 && setup != nullptr && setup->outputChannels > 0)
-        memset(samples, 0, sizeof(int) * size_t(frames) * size_t(setup->outputChannels));
-    return outputRecord;
+    return encoder != nullptr && setup != nullptr ? encoder->SendKeepAlive(mode) : -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -573,32 +633,22 @@ void live2lib::SetTalkback(int state)
     }
 }
 
-// Meters show silence until the meters measure something.
-void live2lib::GetExtMicLevel(int* peaks, int* levels, int)
-{
-    for (int i = 0; i < 8; i++) {
-        if (levels != nullptr)
-            levels[i] = 79;
-        if (peaks != nullptr)
-            peaks[i] = 79;
-    }
-}
-
-void live2lib::GetExtUDPLevel(int* peaks, int* levels, int reader)
-{
-    GetExtMicLevel(peaks, levels, reader);
-}
-
 void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive)
 {
     if (send != nullptr) {
         send->jitterPercent = -1;
         send->sequenceErrors = 0;
     }
-    if (receive != nullptr && receiver == nullptr) {
-        receive->jitterPercent = -1;
-        receive->sequenceErrors = 0;
+    if (receiver == nullptr) {
+        if (receive != nullptr) {
+            receive->jitterPercent = -1;
+            receive->sequenceErrors = 0;
+        }
+        return;
     }
+    // The far end's link report is not shown for a station that sends nothing.
+    bool sendsNothing = setup != nullptr && setup->encoderType == ENC_NO_ENCODING;
+    receiver->Quality(sendsNothing ? nullptr : send, receive);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -647,8 +697,15 @@ int live2lib::ConnectOn()
     int p = setup->protocol;
     if (IsStreamingProtocol(p))
         return -1;                  // no streaming client to start
-    if (IsSipProtocol(p))
-        return -1;                  // no SIP agent to place the call
+    if (IsSipProtocol(p)) {
+        if (sipAgent == nullptr)
+            return -1;
+        int rc = sipAgent->Connect(nullptr);
+        if (rc < 0)
+            return rc;
+        setup->sendAddress[0] = 0;
+        return 0;
+    }
     if (p == PROTO_SRT_SEND || p == PROTO_SRT_RECEIVE)
         return 0;
     setup->sendAddress[0] = -1;
@@ -656,11 +713,28 @@ int live2lib::ConnectOn()
     return 0;
 }
 
-void live2lib::ConnectOff() {}
+// The stream's end: the SIP agent hangs up, a streaming client stops, a plain stream sends its
+// stop packets.
+void live2lib::ConnectOff()
+{
+    if (setup == nullptr)
+        return;
+    if (IsSipProtocol(setup->protocol)) {
+        if (sipAgent != nullptr)
+            sipAgent->ConnectOff();
+        return;
+    }
+    if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
+        return;
+    if (streamer != nullptr)
+        return;
+    if (encoder != nullptr)
+        encoder->SendRTPStopMsg();
+}
 
 int live2lib::Register()
 {
-    return -1;
+    return sipAgent != nullptr ? sipAgent->Register() : -1;
 }
 
 int live2lib::GetStatus(char* name, char* text, char* user)
@@ -671,23 +745,56 @@ int live2lib::GetStatus(char* name, char* text, char* user)
         text[0] = 0;
     if (user != nullptr)
         user[0] = 0;
-    return -1;
+    if (setup == nullptr || !IsSipProtocol(setup->protocol) || sipAgent == nullptr)
+        return -1;
+    int result = sipAgent->GetStatus(name, text, user);
+    int event = result & 0xFFFF;
+    if (event == 7 || event == 3) {
+        memcpy(setup->sendAddress, sipAgent->RemoteMediaPorts(), sizeof setup->sendAddress);
+        setup->remoteMediaText = sipAgent->RemoteMediaAddress();
+    }
+    return result;
 }
 
 int live2lib::TakeCall()
 {
-    return -1;
+    if (sipAgent == nullptr)
+        return -1;
+    char* text = nullptr;
+    int* ports = sipAgent->TakeCall(&text);
+    if (ports == nullptr || ports[0] < 0)
+        return -1;
+    memcpy(setup->sendAddress, ports, sizeof setup->sendAddress);
+    return 0;
 }
 
-void live2lib::CallOff() {}
-void live2lib::CallDecline() {}
-void live2lib::SetSubscriptionNames(char**, char**) {}
+void live2lib::CallOff()
+{
+    if (sipAgent != nullptr)
+        sipAgent->CallOff();
+}
+
+void live2lib::CallDecline()
+{
+    if (sipAgent != nullptr)
+        sipAgent->CallDecline();
+}
+
+void live2lib::SetSubscriptionNames(char** names, char** second)
+{
+    if (sipAgent != nullptr)
+        sipAgent->SetSubscriptionNames(names, second);
+}
 
 int live2lib::getPresence(presence** records)
 {
     if (records != nullptr)
         *records = nullptr;
-    return 0;
+    return sipAgent != nullptr ? sipAgent->getPresence(records) : 0;
 }
 
-void live2lib::setPresence(PresenceStatus) {}
+void live2lib::setPresence(PresenceStatus state)
+{
+    if (sipAgent != nullptr)
+        sipAgent->setPresence(state);
+}

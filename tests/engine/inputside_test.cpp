@@ -284,7 +284,7 @@ TEST(InputSide, FramingIntoEncoderFrames) {
         std::vector<int32_t> in(size_t(frames) * 2);
         for (size_t i = 0; i < in.size(); ++i) in[i] = int32_t(i * 256);
         e.run(in, true, period);
-        ASSERT_EQ(e.frameSamples, 1024 * 2) << period;
+        ASSERT_EQ(e.frameSamples, 512 * 2) << period;  // ULCC stereo frames
         ASSERT_EQ(e.sent.size(), size_t(10 * 1024 * 2)) << period;
         EXPECT_TRUE(std::equal(e.sent.begin(), e.sent.end(), in.begin())) << period;
     }
@@ -374,9 +374,9 @@ TEST(InputSide, TimeLimits) {
     e.setup.stateBits = 1;  // nothing received
     std::vector<int32_t> period(kPeriod * 2, 0);
     for (int p = 0; p < 480000 / kPeriod; ++p) core->ASIOAudioIn(period.data(), kPeriod, true);
-    EXPECT_FALSE(core->receiveTimedOut);  // exactly 480000 frames: not yet beyond
+    EXPECT_EQ(e.setup.stateBits & 7, 1);  // exactly 480000 frames: not yet beyond
     core->ASIOAudioIn(period.data(), kPeriod, true);
-    EXPECT_TRUE(core->receiveTimedOut);
+    EXPECT_EQ(e.setup.stateBits & 7, 4);  // the receiver's time-out state
     core->ASIOAudioIn(period.data(), kPeriod, false);
     EXPECT_EQ(core->receiveTimeoutCounter, 0);
 

@@ -1,0 +1,242 @@
+// The SIP user agent for N/ACIP calls (EBU Tech 3326): registration, INVITE with SDP offer,
+// answers, re-INVITE, hang-up and presence, driven over one SIP stack context. The engine core
+// creates one agent per engine set-up and is its only caller; everything runs on the caller's
+// thread except the stack's own transaction thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "LiveLib.h"
+#include "SdpMedia.h"
+#include "SipStack.h"
+#include "subscriptions.h"
+
+constexpr int kNacipMaxMedia = 10;        // far-end formats kept from one m=audio line
+constexpr int kNacipPorts = 8;            // RTP port lists, ended by 0
+constexpr int kNacipJitterProfiles = 32;
+
+// One account: the station's own identity (index 0) or an extra identity.
+struct NacipAccount {
+    int registrationId;
+    osip_message_t* registerMessage;  // non-null once a registration was built (not owned)
+    char from[4096];
+    char registrar[4096];
+    char route[4096];
+    char authUser[4096];
+    char user[256];
+    char domain[256];
+    char password[256];
+    int port;                         // extra identity: the port of its server field, 0 none
+    char* identityText;               // owned copy of an extra identity's text
+    char* server;                     // pointers into identityText
+    char* identityUser;
+    char* identityPassword;
+};
+
+// What the far end's SDP says about its audio: the formats of the chosen m=audio line with
+// their rtpmap/fmtp values, jitter-buffer profiles, direction and media ports.
+struct RemoteAudio {
+    SdpMedia media[kNacipMaxMedia + 1];   // ended by payload type -1
+    int32_t jitterProfiles[kNacipJitterProfiles][3];  // kind (-1 none, 0 fixed, 1 auto), first, second
+    int direction;                        // 1 send only, 2 receive only, 3 both
+    int ptime;                            // 0 when not given
+    int opusCbr;                          // -1 when not given
+    char address[256];                    // connection address of the audio
+    int32_t ports[kNacipPorts];           // main port, then redundant streams, ended by 0
+    bool fid;                             // the redundant streams were grouped as FID
+};
+
+// Reads the audio part of a far end's SDP into *out: the first m=audio line, its formats and
+// attributes, the session-level connection and the redundant streams of an a=group:DUP/FID
+// line. Every text is bounded by its field; payload types beyond the list are skipped.
+// forAnswer leaves out what only an offer carries (jitter profiles, ptime, direction, cbr).
+// Returns 0, or -1 when there is no audio medium or no connection address.
+int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out);
+
+// Presence state named by a PIDF document (RFC 3863 with RPID activities): the first RPID
+// activity when the document carries some, else its basic status. 0 closed, 1 open, 2 busy,
+// 3 in transit, 4 away, 5 on the phone, 6 meal, 10 any other; -1 when it names none.
+int PidfPresenceState(const char* body, size_t length);
+
+// Writes the PIDF document of the own presence for entity into out (always complete XML, or
+// empty when it does not fit). The entity is escaped for XML. Returns the length, -1 if empty.
+int BuildPidfDocument(char* out, size_t size, const char* entity, PresenceStatus state);
+
+// 1 when text is a dotted IPv4 address (four groups of decimal digits, groups may be empty).
+int isipv4addr(const char* text);
+// 0 for private and link-local IPv4 texts (192.168, 169.254, 10., 172.16.-172.31.), else 1.
+int is_public_address(const char* text);
+
+class NACIP {
+public:
+    explicit NACIP(initlive* setup);
+    ~NACIP();
+    NACIP(const NACIP&) = delete;
+    NACIP& operator=(const NACIP&) = delete;
+
+    // Set-up and registration.
+    int Init();
+    void GetSipPort(char* text);
+    void CheckIP(int family);
+    int initCallUserData();
+    int Register();
+    int intRegister();
+    void UpdateRegister();
+    int UnRegister();
+    void setOption(LibOption option, int value);
+
+    // SDP.
+    void GetSDP(char* out, bool offer);
+    void GetAudioSDP(char* out, int rate, int encoder, int bitrate, int channels, const char* direction,
+                     int port);
+
+    // Event loop.
+    int GetStatus(char* displayName, char* eventText, char* callerUser);
+    int TestEvent(int* status, int waitMs, char* text);
+    eXosip_event_t* TestEventNoAction();
+    int GetSuitableMedia();
+    int findsdpmedia(int payloadType);
+    void FillNetInputWithCodec();
+    void FillInitWithCodec();
+
+    // Calls.
+    int Connect(char** unused);
+    int Invite();
+    int sendReInvite();
+    int* TakeCall(char** remoteMediaText);
+    int SendCallAnswer200Ok();
+    void CallDecline();
+    void CallOff();
+    int ConnectOff();
+
+    // Presence.
+    void SetSubscriptionNames(char** names, char** other);
+    int getPresence(presence** out);
+    void setPresence(PresenceStatus state);
+    void SendOutSubscriptionRequests();
+    void addOutSubscriptionRequest(int index);
+    void stopOutSubscription(presence* record);
+    void notify(presence* record);
+    void add_presence_body(osip_message_t* message, PresenceStatus state);
+
+    // For the engine core and tests.
+    SdpMedia* ReceiveFormat() { return &receiveFormat; }
+    SdpMedia* SendFormat() { return &sendFormat; }
+    const char* RemoteMediaAddress() const { return remoteAddress; }
+    const int32_t* RemoteMediaPorts() const { return remotePorts; }
+    const char* CallTarget() const { return callTarget; }
+    const char* FromText() const { return fromText; }
+    const char* LastSdp() const { return sdp; }
+    const char* ContactAddress() const { return contactAddress; }
+    const char* UserAgentText() const { return userAgent; }
+    const char* SipDomain() const { return sipDomain; }
+    int SipPort() const { return sipPort; }
+    int AddressFamily() const { return family; }
+    int RegistrationState() const { return registrationState; }
+    bool InCall() const { return inCall != 0; }
+    bool Ringing() const { return ringing; }
+    bool Started() const { return started != 0; }
+    int AccountCount() const { return accountCount; }
+    const NacipAccount* Account(int i) const { return i >= 0 && i < accountCount ? &accounts[i] : nullptr; }
+    int PayloadTypeInUse() const { return payloadTypeInUse; }
+    void SetPayloadTypeInUse(int pt) { payloadTypeInUse = pt; }
+    eXosip_t* Context() { return ctx; }
+    int ListenPort() { return ctx != nullptr ? eXosip_get_listen_port(ctx) : -1; }
+    subscriptions* Subscriptions() { return &subs; }
+    // True once after a re-INVITE moved the call to another format (the encoder and the
+    // receiver must then be set up again).
+    bool TakeCodecChange()
+    {
+        bool changed = codecChanged;
+        codecChanged = false;
+        return changed;
+    }
+
+private:
+    // Set-up helpers.
+    void SetUpAccounts();
+    void BuildAccountTexts();
+    void BuildExtraAccount(NacipAccount& account);
+    bool UriPartsSafe() const;
+    void ApplyStackOptions();
+    int Listen();
+    void Masquerade();
+    int ClassifyNat(int localPort, bool rtp);
+    int SendUnregisterAll();
+
+    // Event helpers.
+    int OnRegistrationSuccess(eXosip_event_t* ev);
+    int OnIncomingInvite(eXosip_event_t* ev, int* status);
+    int OnReInvite(eXosip_event_t* ev, int* status);
+    int OnAnswered(eXosip_event_t* ev, int* status);
+    int OnRequest(eXosip_event_t* ev, bool inCall);
+    int OnPresenceEvent(eXosip_event_t* ev);
+    void AnswerCallRequest(int tid, int status, const char* body);
+    void TakeCaller(osip_message_t* invite);
+    void ChooseMediaForOffer();
+    void ApplyRemote(const RemoteAudio& remote, bool keepFid);
+    void SetSdpBody(osip_message_t* msg, bool allow, bool supported);
+    bool IsCurrentDialog(eXosip_event_t* ev) const;
+    void ForgetIncoming();
+
+    initlive* setup;
+    int accountCount;
+    NacipAccount* accounts;
+    const char** extraIdentities;
+    int sipPort;
+    char userAgent[256];
+    char sipDomain[512];
+    char sipServerUser[512];
+    char stunServer[512];
+    char fromText[4096];
+    char callTarget[4096];
+    char sdp[4096];
+    int callId;
+    int dialogId;
+    int transactionId;
+    int8_t inCall;
+    bool ringing;          // an incoming INVITE waits for the user's answer
+    char contactAddress[128];
+    char bindAddress4[128];
+    char bindAddress6[128];
+    int32_t localPorts[kNacipPorts];
+    int8_t started;
+    int registrationState;
+    char** contactNames;
+    PresenceStatus ownPresence;
+    int subscriptionLifetime;
+    int family;
+    int optTransport;
+    int optSecure;
+    int optIpv6;
+    int opt2;
+    int answerMode;
+    int optDscp;
+    int optDns;
+    int optSessionExpires;
+    int optDnsCache;
+    int optReinvite;
+    int optClearmode;
+    int8_t callBackLastCaller;
+    int registrationLifetime;
+    bool fidFlag;
+    subscriptions subs;
+    eXosip_t* ctx;
+    char lastRemoteName[256];
+    char lastRemoteUser[256];
+    int8_t natChecked;
+    int8_t portGiven;
+    char quotedDisplayName[256];
+    char remoteAddress[256];
+    int32_t remotePorts[kNacipPorts];
+    int payloadTypeInUse;
+    SdpMedia farMedia[kNacipMaxMedia + 1];
+    SdpMedia sendFormat;
+    SdpMedia receiveFormat;
+    int32_t jitterProfiles[kNacipJitterProfiles][3];
+    int32_t remoteRedundantCount;   // far end's redundant streams of the last offer
+    bool sipMapped;                 // STUN mapped the contact address for signalling
+    int lastDirection = 3;          // far end's direction in its last offer
+    bool codecChanged = false;      // a re-INVITE moved the call to another format
+};

@@ -1,0 +1,563 @@
+// The agent's event loop: one stack event per poll, the answers sent for it, the far end's SDP
+// read into the media records and the codec chosen from it.
+#include <sys/socket.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "nacip.h"
+#include "naciptext.h"
+
+namespace {
+
+const char kAllow[] = "INVITE, ACK, BYE, OPTIONS, CANCEL, INFO, UPDATE, REFER, NOTIFY, MESSAGE";
+
+int BitrateText(const char* text, int fallback)
+{
+    char copy[33];
+    CopyText(copy, sizeof copy, text);
+    long v = strtol(copy, nullptr, 10);
+    return copy[0] != 0 && v > 0 && v < 100000000 ? static_cast<int>(v) : fallback;
+}
+
+int FindPayloadType(const RemoteAudio& audio, int payloadType)
+{
+    for (int i = 0; i < kNacipMaxMedia && audio.media[i].payloadType != -1; ++i)
+        if (audio.media[i].payloadType == payloadType)
+            return i;
+    return -1;
+}
+
+bool HasSdp(osip_message_t* msg)
+{
+    osip_body_t* body = nullptr;
+    return msg != nullptr && osip_message_get_body(msg, 0, &body) >= 0 && body != nullptr && body->length > 0;
+}
+
+}  // namespace
+
+int NACIP::GetStatus(char* displayName, char* eventText, char* callerUser)
+{
+    if (started == 0)
+        return -1;
+    int result = 0;
+    int status = -1;
+    if (eventText != nullptr)
+        result = TestEvent(&status, 0, eventText);
+    else
+        status = -1;
+    if (displayName != nullptr)
+        CopyText(displayName, 256, lastRemoteName);
+    if (callerUser != nullptr)
+        CopyText(callerUser, 256, lastRemoteUser);
+    return static_cast<int>((static_cast<uint32_t>(status) & 0xFFFFu) << 16 | (static_cast<uint32_t>(result) & 0xFFFFu));
+}
+
+bool NACIP::IsCurrentDialog(eXosip_event_t* ev) const
+{
+    return ev->did > 0 && ev->did == dialogId;
+}
+
+void NACIP::SetSdpBody(osip_message_t* msg, bool allow, bool supported)
+{
+    osip_message_set_body(msg, sdp, strlen(sdp));
+    if (allow)
+        osip_message_set_allow(msg, kAllow);
+    if (supported && optSessionExpires != 0)
+        osip_message_set_supported(msg, "timer");
+    osip_message_set_content_type(msg, "application/sdp");
+}
+
+// Answers a request inside or outside a call; body (optional) is our last SDP.
+void NACIP::AnswerCallRequest(int tid, int status, const char* body)
+{
+    osip_message_t* answer = nullptr;
+    if (eXosip_call_build_answer(ctx, tid, status, &answer) != 0 || answer == nullptr) {
+        eXosip_call_send_answer(ctx, tid, status, nullptr);
+        return;
+    }
+    if (body != nullptr && body[0] != 0) {
+        osip_message_set_body(answer, body, strlen(body));
+        osip_message_set_content_type(answer, "application/sdp");
+    }
+    eXosip_call_send_answer(ctx, tid, status, answer);
+}
+
+int NACIP::TestEvent(int* status, int waitMs, char* text)
+{
+    if (ctx == nullptr)
+        return -1;
+    eXosip_event_t* ev = eXosip_event_wait(ctx, 0, waitMs);
+    eXosip_lock(ctx);
+    subs.checkToNotify();
+    eXosip_automatic_action(ctx);
+    eXosip_unlock(ctx);
+    if (ev == nullptr)
+        return -1;
+    if (text != nullptr)
+        CopyText(text, 256, ev->textinfo);
+    if (ev->response != nullptr && status != nullptr)
+        *status = ev->response->status_code;
+    int result = ev->type;
+    eXosip_lock(ctx);
+    switch (ev->type) {
+    case EXOSIP_REGISTRATION_SUCCESS:
+        result = OnRegistrationSuccess(ev);
+        break;
+    case EXOSIP_REGISTRATION_FAILURE:
+        if (status != nullptr && *status == 404)
+            registrationState = 0;
+        break;
+    case EXOSIP_CALL_INVITE:
+        result = OnIncomingInvite(ev, status);
+        break;
+    case EXOSIP_CALL_REINVITE:
+        result = OnReInvite(ev, status);
+        break;
+    case EXOSIP_CALL_ANSWERED:
+        result = OnAnswered(ev, status);
+        break;
+    case EXOSIP_CALL_ACK:
+        if (dialogId < 0 && ev->did > 0) {
+            dialogId = ev->did;
+        } else if (IsCurrentDialog(ev)) {
+            inCall = 1;
+            ringing = false;
+        } else {
+            result = -1;
+        }
+        break;
+    case EXOSIP_CALL_CANCELLED:
+        // The far end gave up a ringing call: a new call may ring.
+        if (ringing && (ev->tid == transactionId || IsCurrentDialog(ev)))
+            ForgetIncoming();
+        break;
+    case EXOSIP_CALL_MESSAGE_NEW:
+        result = OnRequest(ev, true);
+        break;
+    case EXOSIP_MESSAGE_NEW:
+        result = OnRequest(ev, false);
+        break;
+    case EXOSIP_CALL_CLOSED:
+    case EXOSIP_CALL_RELEASED:
+        if (IsCurrentDialog(ev) || (ringing && ev->tid == transactionId)) {
+            inCall = 0;
+            ringing = false;
+        } else {
+            result = -1;
+        }
+        break;
+    case EXOSIP_SUBSCRIPTION_ANSWERED:
+    case EXOSIP_SUBSCRIPTION_NOTIFY:
+    case EXOSIP_IN_SUBSCRIPTION_NEW:
+    case EXOSIP_SUBSCRIPTION_REQUESTFAILURE:
+    case EXOSIP_SUBSCRIPTION_GLOBALFAILURE:
+        result = OnPresenceEvent(ev);
+        break;
+    default:
+        break;
+    }
+    eXosip_unlock(ctx);
+    eXosip_event_free(ev);
+    return result;
+}
+
+int NACIP::OnRegistrationSuccess(eXosip_event_t* ev)
+{
+    if (registrationState == 2)
+        return 0;
+    int viaFamily = family;
+    osip_via_t* via = nullptr;
+    if (ev->response != nullptr && osip_message_get_via(ev->response, 0, &via) >= 0 && via != nullptr &&
+        via->host != nullptr)
+        viaFamily = isipv4addr(via->host) ? 2 : 10;
+    CheckIP(viaFamily == 2 ? AF_INET : AF_INET6);
+    SendOutSubscriptionRequests();
+    registrationState = 2;
+    return 0;
+}
+
+void NACIP::ForgetIncoming()
+{
+    ringing = false;
+    if (inCall == 0) {
+        dialogId = -1;
+        transactionId = -1;
+    }
+}
+
+void NACIP::TakeCaller(osip_message_t* invite)
+{
+    osip_from_t* from = invite != nullptr ? osip_message_get_from(invite) : nullptr;
+    const char* user = from != nullptr && from->url != nullptr ? from->url->username : nullptr;
+    if (user != nullptr)
+        CopyText(lastRemoteUser, sizeof lastRemoteUser, user);
+    const char* display = from != nullptr ? from->displayname : nullptr;
+    if (display != nullptr && display[0] != 0 && strcmp(display, "\"\"") != 0)
+        CopyText(lastRemoteName, sizeof lastRemoteName, display);
+    else
+        CopyText(lastRemoteName, sizeof lastRemoteName, user != nullptr ? user : "Unknown");
+}
+
+int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
+{
+    // A call in progress, or one already ringing, stays untouched: the newcomer hears busy.
+    if (inCall != 0 || ringing) {
+        AnswerCallRequest(ev->tid, 486, nullptr);
+        return -1;
+    }
+    sdp_message_t* remote = eXosip_get_remote_sdp(ctx, ev->did);
+    RemoteAudio audio;
+    int rc = ReadRemoteAudio(remote, false, &audio);
+    if (remote != nullptr)
+        sdp_message_free(remote);
+    if (rc != 0) {
+        // Without an offer (or without audio) there is nothing to answer with: refuse it
+        // instead of leaving the caller ringing for ever.
+        AnswerCallRequest(ev->tid, 488, nullptr);
+        if (status != nullptr)
+            *status = 488;
+        return 9;
+    }
+    transactionId = ev->tid;
+    dialogId = ev->did;
+    ringing = true;
+    AnswerCallRequest(ev->tid, 180, nullptr);
+    TakeCaller(ev->request);
+    memcpy(jitterProfiles, audio.jitterProfiles, sizeof jitterProfiles);
+    lastDirection = audio.direction;
+    ApplyRemote(audio, false);
+    ChooseMediaForOffer();
+    return 2;
+}
+
+// Takes the far end's formats, address and ports; applies the offer-only values.
+void NACIP::ApplyRemote(const RemoteAudio& remote, bool keepFid)
+{
+    memcpy(farMedia, remote.media, sizeof farMedia);
+    CopyText(remoteAddress, sizeof remoteAddress, remote.address);
+    memcpy(remotePorts, remote.ports, sizeof remotePorts);
+    remoteRedundantCount = 0;
+    while (remoteRedundantCount + 1 < kNacipPorts && remotePorts[remoteRedundantCount + 1] != 0)
+        ++remoteRedundantCount;
+    if (!keepFid)
+        fidFlag = remote.fid;
+    if (remote.opusCbr >= 0)
+        setup->opusCbr = remote.opusCbr;
+    if (remote.ptime > 0)
+        setup->ptime = remote.ptime;
+}
+
+// The codec choice for an incoming offer, by the far end's direction and the answer mode.
+void NACIP::ChooseMediaForOffer()
+{
+    for (int i = 0; i < kNacipJitterProfiles; ++i) {
+        const int32_t* p = jitterProfiles[i];
+        if (p[0] == 0) {
+            setup->latency = static_cast<uint32_t>(p[1]);
+            break;
+        }
+        if (p[0] == 1) {
+            setup->latency = static_cast<uint32_t>(abs(p[2] - p[1])) << 16 | static_cast<uint32_t>(p[1] & 0xFFFF);
+            break;
+        }
+    }
+    int direction = lastDirection;
+    int index = GetSuitableMedia();
+    if (direction == 1) {
+        receiveFormat = farMedia[index];
+    } else if (direction == 2) {
+        sendFormat = farMedia[index];
+        if (answerMode == 2)
+            FillInitWithCodec();
+    } else if (optClearmode != 0) {
+        sendFormat = farMedia[index];
+        receiveFormat = sendFormat;
+        payloadTypeInUse = sendFormat.payloadType;
+        FillNetInputWithCodec();
+    } else if (answerMode == 2) {
+        sendFormat = farMedia[index];
+        receiveFormat = sendFormat;
+        FillInitWithCodec();
+        FillNetInputWithCodec();
+    } else if (answerMode == 0) {
+        receiveFormat = farMedia[index];
+        FillNetInputWithCodec();
+        payloadTypeInUse = -1;
+    } else if (answerMode == 1) {
+        FillNetInputWithCodec();
+        payloadTypeInUse = -2;
+        receiveFormat.payloadType = -2;
+    }
+}
+
+int NACIP::OnReInvite(eXosip_event_t* ev, int* status)
+{
+    if (optReinvite == 0) {
+        AnswerCallRequest(ev->tid, 603, nullptr);
+        return -1;
+    }
+    sdp_message_t* remote = eXosip_get_remote_sdp(ctx, ev->did);
+    RemoteAudio audio;
+    bool offered = HasSdp(ev->request);
+    if (ReadRemoteAudio(remote, false, &audio) == 0) {
+        CopyText(remoteAddress, sizeof remoteAddress, audio.address);
+        remotePorts[0] = audio.ports[0];
+        remotePorts[1] = 0;
+        // A new offer with other formats: choose again, so that the answer names a format the
+        // far end offered.
+        if (offered && audio.media[0].payloadType >= 0 && FindPayloadType(audio, receiveFormat.payloadType) < 0) {
+            memcpy(jitterProfiles, audio.jitterProfiles, sizeof jitterProfiles);
+            lastDirection = audio.direction;
+            ApplyRemote(audio, false);
+            remotePorts[1] = 0;
+            payloadTypeInUse = -1;
+            ChooseMediaForOffer();
+            GetSDP(sdp, false);
+            codecChanged = true;
+        }
+    } else if (offered) {
+        if (remote != nullptr)
+            sdp_message_free(remote);
+        AnswerCallRequest(ev->tid, 488, nullptr);
+        if (status != nullptr)
+            *status = 488;
+        return -1;
+    }
+    if (remote != nullptr)
+        sdp_message_free(remote);
+    osip_message_t* answer = nullptr;
+    if (eXosip_call_build_answer(ctx, ev->tid, 200, &answer) != 0 || answer == nullptr) {
+        eXosip_call_send_answer(ctx, ev->tid, 500, nullptr);
+        return -1;
+    }
+    SetSdpBody(answer, true, true);
+    eXosip_call_send_answer(ctx, ev->tid, 200, answer);
+    return 3;
+}
+
+int NACIP::OnAnswered(eXosip_event_t* ev, int* status)
+{
+    if (IsCurrentDialog(ev)) {
+        osip_message_t* ack = nullptr;
+        if (eXosip_call_build_ack(ctx, ev->did, &ack) == 0 && ack != nullptr) {
+            SetSdpBody(ack, true, true);
+            eXosip_call_send_ack(ctx, ev->did, ack);
+        }
+        return 7;
+    }
+    dialogId = ev->did;
+    sdp_message_t* remote = eXosip_get_remote_sdp(ctx, ev->did);
+    RemoteAudio audio;
+    int rc = ReadRemoteAudio(remote, true, &audio);
+    if (remote != nullptr)
+        sdp_message_free(remote);
+    if (rc != 0) {
+        if (status != nullptr)
+            *status = 400;
+        // Acknowledge, then hang up: the call cannot carry audio.
+        osip_message_t* ack = nullptr;
+        if (eXosip_call_build_ack(ctx, ev->did, &ack) == 0 && ack != nullptr)
+            eXosip_call_send_ack(ctx, ev->did, ack);
+        eXosip_call_terminate(ctx, callId, ev->did);
+        inCall = 0;
+        dialogId = -1;
+        return 9;
+    }
+    ApplyRemote(audio, true);
+    receiveFormat = farMedia[GetSuitableMedia()];
+    FillNetInputWithCodec();
+    if (strcmp(remoteAddress, "0.0.0.0") == 0)
+        CopyText(remoteAddress, sizeof remoteAddress, sipDomain);
+    osip_message_t* ack = nullptr;
+    if (eXosip_call_build_ack(ctx, ev->did, &ack) == 0 && ack != nullptr)
+        eXosip_call_send_ack(ctx, ev->did, ack);
+    return 7;
+}
+
+// OPTIONS and UPDATE are answered 200 (an UPDATE carrying an offer gets our SDP back);
+// every other request gets an answer too, so that no far end waits for one in vain.
+int NACIP::OnRequest(eXosip_event_t* ev, bool inCallRequest)
+{
+    osip_message_t* req = ev->request;
+    const char* method = req != nullptr && req->sip_method != nullptr ? req->sip_method : "";
+    if (strcasecmp(method, "OPTIONS") == 0) {
+        if (inCallRequest)
+            AnswerCallRequest(ev->tid, 200, nullptr);
+        else
+            eXosip_options_send_answer(ctx, ev->tid, 200, nullptr);
+    } else if (strcasecmp(method, "UPDATE") == 0) {
+        AnswerCallRequest(ev->tid, 200, HasSdp(req) ? sdp : nullptr);
+    } else if (strcasecmp(method, "NOTIFY") == 0 || strcasecmp(method, "INFO") == 0) {
+        AnswerCallRequest(ev->tid, 200, nullptr);
+    } else {
+        AnswerCallRequest(ev->tid, 501, nullptr);
+    }
+    return ev->type;
+}
+
+int NACIP::GetSuitableMedia()
+{
+    for (int i = 0; i < kNacipMaxMedia && farMedia[i].payloadType != -1; ++i) {
+        SdpMedia& m = farMedia[i];
+        int pt = m.payloadType;
+        if (pt < 96) {
+            auto fixed = [&m](int rate, int channels, const char* name, const char* bitrate) {
+                m.rate = rate;
+                m.channels = channels;
+                CopyText(m.name, sizeof m.name, name);
+                if (bitrate != nullptr)
+                    CopyText(m.bitrate, sizeof m.bitrate, bitrate);
+            };
+            switch (pt) {
+            case 0: fixed(8000, 1, "PCMU", "64000"); return i;
+            case 8: fixed(8000, 1, "PCMA", "64000"); return i;
+            case 9: fixed(8000, 1, "G722", "64000"); return i;
+            case 10: fixed(44100, 2, "L16", nullptr); return i;
+            case 11: fixed(44100, 1, "L16", nullptr); return i;
+            case 14: CopyText(m.name, sizeof m.name, "MPA"); return i;
+            default: continue;
+            }
+        }
+        static const char* const names[] = {"mpeg4-generic", "opus", "L16", "L24", "ULCCS", "ULCC", "ULCC24",
+                                            "MPA", "G722", "PCMU", "PCMA", "clearmode"};
+        for (const char* n : names)
+            if (strcasecmp(m.name, n) == 0)
+                return i;
+    }
+    SdpMedia& m = farMedia[0];
+    memset(&m, 0, sizeof m);
+    m.payloadType = 9;
+    m.rate = 8000;
+    m.channels = 1;
+    CopyText(m.bitrate, sizeof m.bitrate, "64000");
+    CopyText(m.name, sizeof m.name, "G722");
+    if (farMedia[1].payloadType != -1 && findsdpmedia(-1) < 0)
+        farMedia[1].payloadType = -1;
+    return 0;
+}
+
+int NACIP::findsdpmedia(int payloadType)
+{
+    for (int i = 0; i < kNacipMaxMedia && farMedia[i].payloadType != -1; ++i)
+        if (farMedia[i].payloadType == payloadType)
+            return i;
+    return -1;
+}
+
+void NACIP::FillNetInputWithCodec()
+{
+    const SdpMedia& r = receiveFormat;
+    const char* n = r.name;
+    setup->farRate = r.rate;
+    setup->farChannels = r.channels;
+    bool order = r.channelOrder[0] != 0;
+    if (strcasecmp(n, "clearmode") == 0) {
+        setup->farEncoderType = setup->encoderType;
+        setup->farRate = setup->encoderType == ENC_G722 ? 16000
+                         : setup->encoderType == ENC_G711_A || setup->encoderType == ENC_G711_U ? 8000
+                                                                                                  : setup->networkRate;
+        setup->farChannels = setup->channels;
+        setup->farBitrate = setup->bitrate;
+    } else if (strcasecmp(n, "mpeg4-generic") == 0) {
+        if (strcmp(r.constantDuration, "1024") == 0)
+            setup->farEncoderType = ENC_AAC_LC;
+        else if (strcmp(r.constantDuration, "512") == 0 || strcmp(r.constantDuration, "480") == 0) {
+            bool eld = strncmp(r.config, "F8", 2) == 0;
+            setup->farEncoderType = eld ? (r.channels > 2 ? ENC_AAC_ELD_SURR : ENC_AAC_ELD)
+                                        : (r.channels > 2 ? ENC_AAC_LD_SURR : ENC_AAC_LD);
+        } else
+            setup->farEncoderType = ENC_AAC_HE;
+        setup->farBitrate = BitrateText(r.bitrate, setup->farBitrate);
+    } else if (strcasecmp(n, "opus") == 0) {
+        setup->farEncoderType = ENC_OPUS_AUDIO;
+        setup->farBitrate = BitrateText(r.bitrate, 64000);
+    } else if (strcasecmp(n, "L16") == 0 || strcasecmp(n, "L24") == 0) {
+        bool l16 = strcasecmp(n, "L16") == 0;
+        setup->farEncoderType = l16 ? (order ? ENC_L16_SURR : ENC_L16) : (order ? ENC_L24_SURR : ENC_L24);
+        setup->farBitrate = r.channels * r.rate * (l16 ? 16 : 24);
+    } else if (strcasecmp(n, "ULCC") == 0 || strcasecmp(n, "ULCCS") == 0 || strcasecmp(n, "ULCC24") == 0) {
+        setup->farEncoderType = strcasecmp(n, "ULCC") == 0    ? ENC_ULCC
+                                : strcasecmp(n, "ULCCS") == 0 ? ENC_ULCC_S
+                                : order                       ? ENC_ULCC24_SURR
+                                                              : ENC_ULCC24;
+        setup->farBitrate = BitrateText(r.bitrate, setup->farBitrate);
+    } else if (strcasecmp(n, "MPA") == 0) {
+        setup->farEncoderType = strcmp(r.mode, "dual_channel") == 0 ? ENC_MP2_DM : ENC_MP2;
+        setup->farBitrate = BitrateText(r.bitrate, setup->farBitrate);
+    } else if (strcasecmp(n, "G722") == 0 || strcasecmp(n, "PCMU") == 0 || strcasecmp(n, "PCMA") == 0) {
+        setup->farEncoderType = strcasecmp(n, "G722") == 0 ? ENC_G722 : strcasecmp(n, "PCMU") == 0 ? ENC_G711_U
+                                                                                                     : ENC_G711_A;
+        setup->farRate = setup->farEncoderType == ENC_G722 ? 16000 : 8000;
+        setup->farChannels = 1;
+        setup->farBitrate = 64000;
+    }
+}
+
+void NACIP::FillInitWithCodec()
+{
+    const SdpMedia& s = sendFormat;
+    const char* n = s.name;
+    bool order = s.channelOrder[0] != 0;
+    auto rateAndChannels = [this, &s]() {
+        setup->channels = s.channels;
+        setup->networkRate = s.rate;
+    };
+    if (strcasecmp(n, "mpeg4-generic") == 0) {
+        rateAndChannels();
+        bool eld = strncmp(receiveFormat.config, "F8", 2) == 0;
+        if (strcmp(s.constantDuration, "1024") == 0) {
+            setup->encoderType = ENC_AAC_LC;
+        } else if (strcmp(s.constantDuration, "512") == 0 || strcmp(s.constantDuration, "480") == 0) {
+            setup->encoderType = eld ? (s.channels > 2 ? ENC_AAC_ELD_SURR : ENC_AAC_ELD)
+                                     : (s.channels > 2 ? ENC_AAC_LD_SURR : ENC_AAC_LD);
+            setup->frameSize = atoi(s.constantDuration);
+            if (setup->statusText != nullptr)
+                CopyText(setup->statusText, 32, receiveFormat.config);
+        } else {
+            setup->encoderType = receiveFormat.config[0] == 'E' || receiveFormat.config[0] == 'e' ? ENC_AAC_HEV2
+                                                                                                 : ENC_AAC_HE;
+        }
+        setup->bitrate = BitrateText(s.bitrate, setup->bitrate);
+        payloadTypeInUse = s.payloadType;
+    } else if (strcasecmp(n, "opus") == 0) {
+        rateAndChannels();
+        setup->encoderType = ENC_OPUS_AUDIO;
+        setup->bitrate = BitrateText(s.bitrate, 64000);
+        payloadTypeInUse = s.payloadType;
+    } else if (strcasecmp(n, "L16") == 0 || strcasecmp(n, "L24") == 0) {
+        rateAndChannels();
+        bool l16 = strcasecmp(n, "L16") == 0;
+        setup->encoderType = l16 ? (order ? ENC_L16_SURR : ENC_L16) : (order ? ENC_L24_SURR : ENC_L24);
+        setup->bitrate = s.channels * s.rate * (l16 ? 16 : 24);
+    } else if (strcasecmp(n, "ULCC") == 0 || strcasecmp(n, "ULCCS") == 0 || strcasecmp(n, "ULCC24") == 0) {
+        rateAndChannels();
+        setup->encoderType = strcasecmp(n, "ULCC") == 0    ? ENC_ULCC
+                             : strcasecmp(n, "ULCCS") == 0 ? ENC_ULCC_S
+                             : order                       ? ENC_ULCC24_SURR
+                                                           : ENC_ULCC24;
+        setup->bitrate = BitrateText(s.bitrate, 64000);
+    } else if (strcasecmp(n, "MPA") == 0) {
+        rateAndChannels();
+        setup->encoderType = strcmp(s.mode, "dual_channel") == 0 ? ENC_MP2_DM : ENC_MP2;
+        setup->bitrate = BitrateText(s.bitrate, setup->bitrate);
+    } else if (strcasecmp(n, "G722") == 0 || strcasecmp(n, "PCMU") == 0 || strcasecmp(n, "PCMA") == 0) {
+        setup->encoderType = strcasecmp(n, "G722") == 0 ? ENC_G722 : strcasecmp(n, "PCMU") == 0 ? ENC_G711_U
+                                                                                                  : ENC_G711_A;
+        setup->bitrate = 64000;
+        setup->channels = 1;
+    }
+}
+
+eXosip_event_t* NACIP::TestEventNoAction()
+{
+    if (ctx == nullptr)
+        return nullptr;
+    eXosip_event_t* ev = eXosip_event_wait(ctx, 0, 50);
+    eXosip_lock(ctx);
+    eXosip_automatic_action(ctx);
+    eXosip_unlock(ctx);
+    return ev;
+}

@@ -1,0 +1,290 @@
+// Reading the far end's SDP: the session level and the first audio medium only, every value
+// into a bounded field, any number of payload types on the m= line.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include <string>
+#include <vector>
+
+#include "nacip.h"
+#include "naciptext.h"
+
+namespace {
+
+struct RtpMap {
+    int pt;
+    char name[32];
+    int rate;
+    int channels;
+};
+
+// A payload type number of the m= line: 0 to 127, else -1.
+int PayloadNumber(const char* text)
+{
+    if (text == nullptr || *text == 0)
+        return -1;
+    char* end = nullptr;
+    long v = strtol(text, &end, 10);
+    return *end == 0 && v >= 0 && v <= 127 ? static_cast<int>(v) : -1;
+}
+
+bool KnownDynamicName(const char* name)
+{
+    static const char* const names[] = {"mpeg4-generic", "opus", "L16", "L24", "ULCCS", "ULCC", "ULCC24",
+                                        "MPA", "G722", "PCMU", "PCMA", "clearmode"};
+    for (const char* n : names)
+        if (strcasecmp(name, n) == 0)
+            return true;
+    return false;
+}
+
+bool UsableStatic(int pt)
+{
+    return pt == 0 || pt == 8 || pt == 9 || pt == 10 || pt == 11 || pt == 14;
+}
+
+// "PT name/rate[/channels]" with bounded fields.
+bool ParseRtpmap(const char* value, RtpMap* out)
+{
+    out->channels = 1;
+    out->rate = 0;
+    out->name[0] = 0;
+    int n = sscanf(value, "%d %31[^/ ]/%d/%d", &out->pt, out->name, &out->rate, &out->channels);
+    if (n < 2)
+        return false;
+    if (n < 4 || out->channels < 1 || out->channels > 64)
+        out->channels = 1;
+    if (out->rate < 0)
+        out->rate = 0;
+    if (strcasecmp(out->name, "OPUS") == 0)
+        out->channels = 1;
+    return true;
+}
+
+void SetField(char* field, size_t size, const std::string& value)
+{
+    CopyText(field, size, value.c_str());
+}
+
+std::string Trim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos)
+        return std::string();
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+// fmtp parameters "k=v; k2=v2; flag" of one record.
+void ApplyFmtp(SdpMedia& m, const char* params, bool forAnswer, int* opusCbr)
+{
+    std::string all(params);
+    size_t pos = 0;
+    bool opus = strcasecmp(m.name, "OPUS") == 0;
+    bool mpa = strcasecmp(m.name, "MPA") == 0;
+    while (pos <= all.size()) {
+        size_t semi = all.find(';', pos);
+        std::string item = Trim(all.substr(pos, semi == std::string::npos ? std::string::npos : semi - pos));
+        pos = semi == std::string::npos ? all.size() + 1 : semi + 1;
+        size_t eq = item.find('=');
+        std::string key = Trim(item.substr(0, eq));
+        std::string value = eq == std::string::npos ? std::string() : Trim(item.substr(eq + 1));
+        const char* k = key.c_str();
+        if (strcasecmp(k, "constantDuration") == 0)
+            SetField(m.constantDuration, sizeof m.constantDuration, value);
+        else if (strcasecmp(k, "config") == 0)
+            SetField(m.config, sizeof m.config, value);
+        else if (strcasecmp(k, "bitrate") == 0 || strcasecmp(k, "maxaveragebitrate") == 0)
+            SetField(m.bitrate, sizeof m.bitrate, value);
+        else if (strcasecmp(k, "channel-order") == 0)
+            SetField(m.channelOrder, sizeof m.channelOrder, value);
+        else if (strcasecmp(k, "mode") == 0) {
+            SetField(m.mode, sizeof m.mode, value);
+            if (mpa)
+                m.channels = value == "stereo" || value == "joint_stereo" || value == "dual_channel" ? 2 : 1;
+        } else if (strcasecmp(k, "sprop-stereo") == 0 && opus)
+            m.channels = value == "1" ? 2 : 1;
+        else if (strcasecmp(k, "cbr") == 0 && opus && !forAnswer)
+            *opusCbr = value.compare(0, 1, "1") == 0 ? 1 : 0;
+        else if (strcasecmp(k, "samplerate") == 0 && mpa) {
+            long rate = strtol(value.c_str(), nullptr, 10);
+            if (rate > 0 && rate <= 384000)
+                m.rate = static_cast<int>(rate);
+        } else if (strcasecmp(k, "sbr") == 0 && forAnswer && eq == std::string::npos)
+            SetField(m.constantDuration, sizeof m.constantDuration, "2048");
+    }
+}
+
+// "... jbdef IDX KIND A[-B]" of an ebuacip/proaudio attribute.
+void ApplyJitterProfile(const char* value, RemoteAudio* out)
+{
+    const char* p = strstr(value, "jbdef ");
+    if (p == nullptr)
+        return;
+    int index = -1, first = 0, second = -1;
+    char kind[31] = "";
+    int n = sscanf(p + 6, "%d %30s %d-%d", &index, kind, &first, &second);
+    if (n < 3 || index < 0)
+        return;
+    if (index > 31)
+        index = 31;
+    int k = strcmp(kind, "fixed") == 0 ? 0 : strcmp(kind, "auto") == 0 ? 1 : -1;
+    if (k < 0)
+        return;
+    out->jitterProfiles[index][0] = k;
+    out->jitterProfiles[index][1] = first;
+    out->jitterProfiles[index][2] = n == 4 ? second : -1;
+}
+
+void ReadDirection(const char* name, int* direction)
+{
+    if (strcasecmp(name, "sendrecv") == 0)
+        *direction = 3;
+    else if (strcasecmp(name, "sendonly") == 0)
+        *direction = 1;
+    else if (strcasecmp(name, "recvonly") == 0)
+        *direction = 2;
+}
+
+int PortOf(sdp_media_t* m)
+{
+    if (m == nullptr || m->m_port == nullptr)
+        return 0;
+    char* end = nullptr;
+    long v = strtol(m->m_port, &end, 10);
+    return end != m->m_port && v > 0 && v < 65536 ? static_cast<int>(v) : 0;
+}
+
+// Redundant streams: the ports of the audio media after the first one, when the session
+// groups them (a=group:DUP, or FID).
+void ReadGroups(sdp_message_t* sdp, int firstAudio, RemoteAudio* out)
+{
+    bool grouped = false;
+    for (int i = 0; i < osip_list_size(&sdp->a_attributes); ++i) {
+        auto* a = static_cast<sdp_attribute_t*>(osip_list_get(&sdp->a_attributes, i));
+        if (a == nullptr || a->a_att_field == nullptr || a->a_att_value == nullptr ||
+            strcasecmp(a->a_att_field, "group") != 0)
+            continue;
+        if (strncmp(a->a_att_value, "DUP", 3) == 0) {
+            grouped = true;
+            break;
+        }
+        if (strncmp(a->a_att_value, "FID", 3) == 0) {
+            grouped = true;
+            out->fid = true;
+        }
+    }
+    int count = 1;
+    if (grouped) {
+        for (int i = firstAudio + 1; i < osip_list_size(&sdp->m_medias) && count < 7; ++i) {
+            auto* m = static_cast<sdp_media_t*>(osip_list_get(&sdp->m_medias, i));
+            if (m == nullptr || m->m_media == nullptr || strcasecmp(m->m_media, "audio") != 0)
+                continue;
+            int port = PortOf(m);
+            if (port > 0)
+                out->ports[count++] = port;
+        }
+    }
+    out->ports[count] = 0;
+}
+
+}  // namespace
+
+int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
+{
+    memset(out, 0, sizeof *out);
+    out->media[0].payloadType = -1;
+    out->direction = 3;
+    out->opusCbr = -1;
+    for (auto& p : out->jitterProfiles)
+        p[0] = -1;
+    if (sdp == nullptr)
+        return -1;
+    int audioIndex = -1;
+    sdp_media_t* audio = nullptr;
+    for (int i = 0; i < osip_list_size(&sdp->m_medias); ++i) {
+        auto* m = static_cast<sdp_media_t*>(osip_list_get(&sdp->m_medias, i));
+        if (m != nullptr && m->m_media != nullptr && strcasecmp(m->m_media, "audio") == 0) {
+            audio = m;
+            audioIndex = i;
+            break;
+        }
+    }
+    if (audio == nullptr)
+        return -1;
+    sdp_connection_t* conn = nullptr;
+    if (osip_list_size(&audio->c_connections) > 0)
+        conn = static_cast<sdp_connection_t*>(osip_list_get(&audio->c_connections, 0));
+    if (conn == nullptr || conn->c_addr == nullptr)
+        conn = sdp->c_connection;
+    if (conn == nullptr || conn->c_addr == nullptr)
+        return -1;
+    CopyText(out->address, sizeof out->address, conn->c_addr);
+    out->ports[0] = PortOf(audio);
+
+    // Session-level attributes first, then the medium's own (which win).
+    std::vector<sdp_attribute_t*> attributes;
+    for (int i = 0; i < osip_list_size(&sdp->a_attributes); ++i)
+        attributes.push_back(static_cast<sdp_attribute_t*>(osip_list_get(&sdp->a_attributes, i)));
+    for (int i = 0; i < osip_list_size(&audio->a_attributes); ++i)
+        attributes.push_back(static_cast<sdp_attribute_t*>(osip_list_get(&audio->a_attributes, i)));
+
+    std::vector<RtpMap> maps;
+    for (sdp_attribute_t* a : attributes) {
+        if (a == nullptr || a->a_att_field == nullptr)
+            continue;
+        const char* name = a->a_att_field;
+        const char* value = a->a_att_value != nullptr ? a->a_att_value : "";
+        RtpMap map;
+        if (strcasecmp(name, "rtpmap") == 0 && ParseRtpmap(value, &map))
+            maps.push_back(map);
+        else if (forAnswer)
+            continue;
+        else if (strcasecmp(name, "ebuacip") == 0 || strcasecmp(name, "proaudio") == 0)
+            ApplyJitterProfile(value, out);
+        else if (strcasecmp(name, "ptime") == 0)
+            out->ptime = atoi(value);
+        else
+            ReadDirection(name, &out->direction);
+    }
+
+    // The formats of the m= line in order; as many as the line has, keeping the usable ones.
+    int count = 0;
+    for (int i = 0; i < osip_list_size(&audio->m_payloads) && count < kNacipMaxMedia; ++i) {
+        int pt = PayloadNumber(static_cast<const char*>(osip_list_get(&audio->m_payloads, i)));
+        if (pt < 0)
+            continue;
+        SdpMedia m;
+        memset(&m, 0, sizeof m);
+        m.payloadType = pt;
+        m.channels = 1;
+        for (const RtpMap& map : maps) {
+            if (map.pt != pt)
+                continue;
+            CopyText(m.name, sizeof m.name, map.name);
+            m.rate = map.rate;
+            m.channels = map.channels;
+            break;
+        }
+        if (pt < 96 ? !UsableStatic(pt) : !KnownDynamicName(m.name))
+            continue;
+        out->media[count++] = m;
+    }
+    out->media[count].payloadType = -1;
+
+    for (sdp_attribute_t* a : attributes) {
+        if (a == nullptr || a->a_att_field == nullptr || a->a_att_value == nullptr ||
+            strcasecmp(a->a_att_field, "fmtp") != 0)
+            continue;
+        int pt = -1, used = 0;
+        if (sscanf(a->a_att_value, "%d %n", &pt, &used) < 1)
+            continue;
+        for (int i = 0; i < count; ++i)
+            if (out->media[i].payloadType == pt)
+                ApplyFmtp(out->media[i], a->a_att_value + used, forAnswer, &out->opusCbr);
+    }
+    ReadGroups(sdp, audioIndex, out);
+    return 0;
+}

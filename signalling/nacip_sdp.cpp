@@ -1,0 +1,284 @@
+// The agent's SDP: the whole description of an offer or answer, and one m=audio block per
+// encoder type with the rtpmap/fmtp conventions of N/ACIP.
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "nacip.h"
+
+namespace {
+
+constexpr size_t kSdpSize = 4096;
+
+void Append(char* out, const char* text)
+{
+    size_t used = strnlen(out, kSdpSize);
+    if (used >= kSdpSize - 1)
+        return;
+    snprintf(out + used, kSdpSize - used, "%s", text);
+}
+
+struct AacConfigRow {
+    int rate;
+    const char* lcMono;
+    const char* lcStereo;
+    const char* heMono;
+    const char* heStereo;
+    const char* heV2;
+};
+
+const AacConfigRow kAacConfigs[] = {
+    {48000, "1188", "1190", "2B098800", "2B118800", "EB098800"},
+    {44100, "1208", "1210", "2B8A0800", "2B920800", "EB8A0800"},
+    {32000, "1288", "1290", "2C0A8800", "2C128800", "EC0A8800"},
+};
+
+const AacConfigRow* AacRow(int rate)
+{
+    for (const AacConfigRow& row : kAacConfigs)
+        if (row.rate == rate)
+            return &row;
+    return nullptr;
+}
+
+// AudioSpecificConfig of AAC-LD: object type 23, rate index, channels, frame-length flag and
+// the extension bit, as hexadecimal cut to six digits.
+void AacLdConfig(char* out, size_t size, int rate, int channels, int frameSize)
+{
+    unsigned index = rate == 96000 ? 0 : rate == 44100 ? 4 : rate == 32000 ? 5 : 3;
+    uint32_t v = (23u << 27) | (index << 23) | ((static_cast<uint32_t>(channels) & 15u) << 19) |
+                 (frameSize == 480 ? 1u << 18 : 0u) | (1u << 16);
+    char hex[16];
+    snprintf(hex, sizeof hex, "%X", v);
+    hex[6] = 0;
+    snprintf(out, size, "%s", hex);
+}
+
+const char kSurround6[] = "SVIP.(L,R,C,LFE,Ls,Rs)";
+const char kSurround8[] = "SVIP.(L,R,C,LFE,Lss,Rss,Lrs,Rrs)";
+
+const char* SurroundOrder(int channels)
+{
+    return channels == 6 ? kSurround6 : channels == 8 ? kSurround8 : nullptr;
+}
+
+}  // namespace
+
+void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int channels, const char* direction, int port)
+{
+    char block[512];
+    block[0] = 0;
+    int frameSize = setup->frameSize;
+    int ptime = setup->networkRate != 0 ? frameSize * 1000 / setup->networkRate : 20;
+    // The receiver expects exactly the AAC configuration that this end offers.
+    auto offeredConfig = [this](const char* config) {
+        if (receiveFormat.payloadType == -2)
+            snprintf(receiveFormat.config, sizeof receiveFormat.config, "%s", config);
+    };
+    auto dynamicPt = [this](int fallback) {
+        if (payloadTypeInUse < 0)
+            payloadTypeInUse = fallback;
+        return payloadTypeInUse;
+    };
+    if (optClearmode != 0) {
+        int pt = dynamicPt(96);
+        snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d clearmode/8000\r\n", port, pt, pt);
+        Append(out, block);
+        return;
+    }
+    const AacConfigRow* aac = AacRow(rate);
+    const char* lc = aac == nullptr ? "" : channels == 1 ? aac->lcMono : aac->lcStereo;
+    const char* he = aac == nullptr ? "" : channels == 1 ? aac->heMono : aac->heStereo;
+    const char* heV2 = aac == nullptr ? "" : aac->heV2;
+    const char* mpaMode = channels == 2 ? "stereo" : "single_channel";
+    const char* order = SurroundOrder(channels);
+    int p;
+    switch (encoder) {
+    case ENC_MP2:
+    case ENC_MP2_DM:
+        payloadTypeInUse = 14;
+        snprintf(block, sizeof block,
+                 "m=audio %d RTP/AVP %d\r\na=rtpmap:%d MPA/90000\r\na=fmtp:%d layer=2; samplerate=%d; bitrate=%d; "
+                 "mode=%s\r\n",
+                 port, 14, 14, 14, rate, bitrate, encoder == ENC_MP2_DM ? "dual_channel" : mpaMode);
+        break;
+    case ENC_AAC_LC:
+    case 2:
+        p = dynamicPt(97);
+        snprintf(block, sizeof block,
+                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                 "profile-level-id=41; config=%s; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; "
+                 "constantDuration=1024; bitrate=%d\r\n",
+                 port, p, bitrate, p, rate, channels, p, lc, bitrate);
+        offeredConfig(lc);
+        break;
+    case ENC_AAC_HE:
+    case ENC_AAC_HEV2:
+        p = dynamicPt(97);
+        snprintf(block, sizeof block,
+                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                 "profile-level-id=44; config=%s; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; "
+                 "constantDuration=2048; bitrate=%d\r\n",
+                 port, p, bitrate, p, rate, channels, p, encoder == ENC_AAC_HE ? he : heV2, bitrate);
+        offeredConfig(encoder == ENC_AAC_HE ? he : heV2);
+        break;
+    case ENC_AAC_LD:
+    case ENC_AAC_LD_SURR:
+    case 1: {
+        p = dynamicPt(97);
+        char config[16];
+        AacLdConfig(config, sizeof config, rate, channels, frameSize);
+        snprintf(block, sizeof block,
+                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                 "profile-level-id=%d; config=%6s; mode=AAC-hbr; sizeLength=13; indexLength=3; "
+                 "indexDeltaLength=3; constantDuration=%d; bitrate=%d\r\n",
+                 port, p, bitrate, p, rate, channels, p, channels == 2 ? 25 : 24, config, frameSize, bitrate);
+        offeredConfig(config);
+        break;
+    }
+    case ENC_AAC_ELD:
+    case ENC_AAC_ELD_SURR:
+    case ENC_AAC_ELDV2: {
+        p = dynamicPt(97);
+        char config[64] = "";
+        if (setup->statusText != nullptr)
+            snprintf(config, sizeof config, "%s", setup->statusText);
+        snprintf(block, sizeof block,
+                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                 "profile-level-id=%d; config=%s;mode=AAC-hbr; sizeLength=13; indexLength=3;indexDeltaLength=3; "
+                 "constantDuration=480; bitrate=%d\r\n",
+                 port, p, bitrate, p, rate, channels, p, channels == 2 ? 25 : 24, config, bitrate);
+        offeredConfig(config);
+        break;
+    }
+    case ENC_G711_A:
+        payloadTypeInUse = 8;
+        snprintf(block, sizeof block, "m=audio %d RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\n", port);
+        break;
+    case ENC_G711_U:
+        payloadTypeInUse = 0;
+        snprintf(block, sizeof block, "m=audio %d RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\n", port);
+        break;
+    case ENC_G722:
+        payloadTypeInUse = 9;
+        snprintf(block, sizeof block, "m=audio %d RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n", port);
+        break;
+    case ENC_L16:
+    case ENC_L16_SURR:
+    case ENC_L24:
+    case ENC_L24_SURR: {
+        payloadTypeInUse = 97;
+        const char* name = encoder == ENC_L16 || encoder == ENC_L16_SURR ? "L16" : "L24";
+        bool surround = (encoder == ENC_L16_SURR || encoder == ENC_L24_SURR) && order != nullptr;
+        int n = snprintf(block, sizeof block, "m=audio %d RTP/AVP 97\r\na=rtpmap:97 %s/%d/%d\r\n", port, name, rate,
+                         channels);
+        if (surround && n > 0 && static_cast<size_t>(n) < sizeof block)
+            snprintf(block + n, sizeof block - static_cast<size_t>(n), "a=fmtp:97 channel-order=%s\r\n", order);
+        break;
+    }
+    case ENC_ULCC:
+    case ENC_ULCC24:
+    case ENC_ULCC24_SURR:
+    case ENC_ULCC_S: {
+        payloadTypeInUse = 97;
+        const char* name = encoder == ENC_ULCC ? "ULCC" : encoder == ENC_ULCC_S ? "ULCCS" : "ULCC24";
+        if (encoder == ENC_ULCC24_SURR && order != nullptr)
+            snprintf(block, sizeof block,
+                     "m=audio %d RTP/AVP 97\r\na=rtpmap:97 %s/%d/%d\r\na=fmtp:97 bitrate=%d; channel-order=%s\r\n",
+                     port, name, rate, channels, bitrate, order);
+        else
+            snprintf(block, sizeof block, "m=audio %d RTP/AVP 97\r\na=rtpmap:97 %s/%d/%d\r\na=fmtp:97 bitrate=%d\r\n",
+                     port, name, rate, channels, bitrate);
+        break;
+    }
+    case ENC_OPUS_LOW_DELAY:
+    case ENC_OPUS_VOICE:
+        p = dynamicPt(96);
+        snprintf(block, sizeof block,
+                 "m=audio %d RTP/AVP %d\r\na=rtpmap:%d OPUS/48000/2\r\na=fmtp:%d cbr=%d; useinbandfec=0; "
+                 "sprop-stereo=0; maxaveragebitrate=%d\r\na=ptime:%d\r\n",
+                 port, p, p, p, setup->opusCbr != 0 ? 1 : 0, bitrate, ptime);
+        break;
+    case ENC_OPUS_AUDIO: {
+        p = dynamicPt(96);
+        int stereo = channels == 2 ? 1 : 0;
+        snprintf(block, sizeof block,
+                 "m=audio %d RTP/AVP %d\r\na=rtpmap:%d OPUS/48000/2\r\na=fmtp:%d cbr=%d; useinbandfec=0; stereo=%d; "
+                 "sprop-stereo=%d; maxaveragebitrate=%d\r\na=ptime:%d\r\n",
+                 port, p, p, p, setup->opusCbr != 0 ? 1 : 0, stereo, stereo, bitrate, ptime);
+        break;
+    }
+    default:
+        payloadTypeInUse = -1;
+        break;
+    }
+    Append(out, block);
+    Append(out, direction);
+}
+
+void NACIP::GetSDP(char* out, bool offer)
+{
+    const char* user = accounts != nullptr && accounts[0].user[0] != 0 && strlen(accounts[0].user) < 128
+                           ? accounts[0].user
+                           : "-";
+    const char* addrType = strchr(contactAddress, ':') != nullptr ? "IP6" : "IP4";
+    snprintf(out, kSdpSize, "v=0\r\no=%s %lu 0 IN %s %s\r\ns=%s\r\nc=IN %s %s\r\nt=0 0\r\n", user,
+             static_cast<unsigned long>(clock()), addrType, contactAddress, userAgent, addrType, contactAddress);
+    const int rate = setup->networkRate, enc = setup->encoderType, bits = setup->bitrate, ch = setup->channels;
+    int ports = 0;
+    while (ports < kNacipPorts && localPorts[ports] != 0)
+        ++ports;
+    if (setup->sdpExtra != nullptr) {
+        GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
+        Append(out, setup->sdpExtra);
+        Append(out, "a=sendonly\r\n");
+    } else if (answerMode != 1 && answerMode != 2) {
+        GetAudioSDP(out, rate, enc, bits, ch, "a=sendonly\r\n", localPorts[0]);
+        GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
+                    "a=recvonly\r\n", localPorts[0]);
+    } else {
+        // Redundant streams: all our ports in an offer (SC-SIP only), as many as the far end
+        // offered in an answer.
+        int streams = 1;
+        if (offer && setup->protocol == PROTO_SC_SIP && ports > 1)
+            streams = ports;
+        else if (!offer && remoteRedundantCount > 0 && ports > 1)
+            streams = ports < remoteRedundantCount + 1 ? ports : remoteRedundantCount + 1;
+        if (streams > 1) {
+            char group[64];
+            int n = snprintf(group, sizeof group, "a=group:%s", !offer && fidFlag ? "FID" : "DUP");
+            for (int k = 1; k <= (offer ? streams : remoteRedundantCount + 1) && n < 56; ++k)
+                n += snprintf(group + n, sizeof group - static_cast<size_t>(n), " %d", k);
+            Append(out, group);
+            Append(out, "\r\n");
+        }
+        GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
+        if (streams > 1) {
+            Append(out, "a=mid:1\r\n");
+            for (int k = 2; k <= streams; ++k) {
+                GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[k - 1]);
+                char mid[32];
+                snprintf(mid, sizeof mid, "a=mid:%d\r\n", k);
+                Append(out, mid);
+            }
+            if (!offer && streams < kNacipPorts)
+                localPorts[streams] = 0;
+        }
+    }
+    if (setup->stationSdp != nullptr && setup->stationSdp[0] != 0) {
+        Append(out, setup->stationSdp);
+        return;
+    }
+    if (offer && setup->announceJitter != 0) {
+        Append(out, "a=ebuacip:jb 0\r\n");
+        unsigned low = setup->latency & 0xFFFF;
+        int dyn = static_cast<int16_t>(setup->latency >> 16);
+        char line[80];
+        if (dyn != 0)
+            snprintf(line, sizeof line, "a=ebuacip:jbdef 0 auto %d-%d\r\n", static_cast<int>(low),
+                     static_cast<int>(low) + dyn);
+        else
+            snprintf(line, sizeof line, "a=ebuacip:jbdef 0 fixed %d\r\n", static_cast<int>(low));
+        Append(out, line);
+    }
+}

@@ -1,0 +1,186 @@
+// The SIP agent's set-up: accounts, domains, ports, registrar and route texts, call target,
+// User-Agent and display names; the contact of a direct call names the port we listen on.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "NacipTestSupport.h"
+#include "SipTestHelpers.h"
+#include "TestSupport.h"
+
+using namespace siptest;
+
+namespace {
+
+TEST(NacipSetup, AccountsDomainsAndTargets)
+{
+    struct Case {
+        const char* name;
+        const char* server;
+        const char* sipServer;
+        const char* user;
+        int port;
+        const char* domain;     // account 0's domain
+        const char* registrar;  // empty: not registering
+        const char* route;
+        const char* authUser;
+        const char* target;
+    } cases[] = {
+        {"direct with port", "10.0.0.5:5070", "", "", 5070, "10.0.0.5", "sip:10.0.0.5:5070", "<sip:10.0.0.5:5070;lr>", "",
+         "sip:anonymous@10.0.0.5:5070"},
+        {"proxy with user", "studio", "proxy@192.0.2.1:5080", "alice", 5080, "192.0.2.1", "sip:192.0.2.1:5080",
+         "<sip:192.0.2.1:5080;lr>", "alice", "sip:studio@192.0.2.1"},
+        {"user in another domain", "studio", "proxy@192.0.2.1:5080", "alice@198.51.100.7", 5080, "198.51.100.7",
+         "sip:198.51.100.7", "<sip:192.0.2.1:5080;lr>", "proxy", "sip:studio@192.0.2.1"},
+        {"target with domain", "bob@example.org", "192.0.2.9", "carol", 5060, "192.0.2.9", "sip:192.0.2.9",
+         "<sip:192.0.2.9;lr>", "carol", "sip:bob@example.org"},
+        {"domain from the server text", "bob@192.0.2.3:5062", "", "dave", 5062, "192.0.2.3", "sip:192.0.2.3:5062",
+         "<sip:192.0.2.3:5062;lr>", "dave", "sip:bob@192.0.2.3:5062"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentSetup s(c.server);
+        s.sipServerText = c.sipServer;
+        s.user = c.user;
+        NACIP agent(s.bind());
+        ASSERT_EQ(0, agent.Init());
+        EXPECT_EQ(c.port, agent.SipPort());
+        const NacipAccount* a0 = agent.Account(0);
+        ASSERT_NE(nullptr, a0);
+        EXPECT_STREQ(c.domain, a0->domain);
+        EXPECT_STREQ(c.registrar, a0->registrar);
+        EXPECT_STREQ(c.route, a0->route);
+        EXPECT_STREQ(c.authUser, a0->authUser);
+        EXPECT_STREQ(c.target, agent.CallTarget());
+    }
+}
+
+TEST(NacipSetup, ServerTextsWithPortsAndFamilies)
+{
+    struct Case {
+        const char* text;
+        const char* address;
+        int port;
+        int family;
+    } cases[] = {
+        {"[2001:db8::1]:5062", "2001:db8::1", 5062, AF_INET6},
+        {"[2001:db8::2]", "2001:db8::2", 5060, AF_INET6},
+        {"192.0.2.1:5080", "192.0.2.1", 5080, AF_INET},
+        {"example.org", "example.org", 5060, AF_INET},
+        {"[2001:db8::3", "[2001:db8::3", 5060, AF_INET},  // unclosed: unchanged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        AgentSetup s("x");
+        NACIP agent(s.bind());
+        char text[512];
+        snprintf(text, sizeof text, "%s", c.text);
+        agent.GetSipPort(text);
+        EXPECT_STREQ(c.address, text);
+        EXPECT_EQ(c.port, agent.SipPort());
+        EXPECT_EQ(c.family, agent.AddressFamily());
+    }
+}
+
+TEST(NacipSetup, ExtraIdentityRegistersWithItsOwnServer)
+{
+    AgentSetup s("studio");
+    s.sipServerText = "192.0.2.1";
+    s.user = "alice";
+    s.extras = {"second,192.0.2.20:5090,Ignored,bob,bob-secret", "new,,,,"};
+    NACIP agent(s.bind());
+    ASSERT_EQ(0, agent.Init());
+    ASSERT_EQ(3, agent.AccountCount());
+    const NacipAccount* b = agent.Account(1);
+    EXPECT_STREQ("bob", b->user);
+    EXPECT_STREQ("192.0.2.20", b->domain);
+    EXPECT_STREQ("bob-secret", b->password);
+    EXPECT_STREQ("sip:192.0.2.20:5090", b->registrar);
+    EXPECT_STREQ("<sip:192.0.2.20:5090;lr>", b->route);
+    EXPECT_STREQ("<sip:bob@192.0.2.20>", b->from);
+    // The agent's SIP port is the main server's.
+    EXPECT_EQ(5060, agent.SipPort());
+}
+
+TEST(NacipSetup, UserAgentAndDisplayNamesAreSafeInHeaders)
+{
+    struct Case {
+        const char* display;
+        const char* userAgent;
+        const char* from;  // From text of direct mode
+        const char* agentText;
+    } cases[] = {
+        {"Studio A", "A,B,C", "\"Studio A\"<sip:127.0.0.1>", "A.B.C"},
+        {"Say \"hi\" \\o/", "UA", "\"Say \\\"hi\\\" \\\\o/\"<sip:127.0.0.1>", "UA"},
+        {"Evil\r\nX-Injected: 1", "UA", "<sip:127.0.0.1>", "UA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        AgentSetup s("127.0.0.1:5070");
+        s.display = c.display;
+        s.rec.userAgent = c.userAgent;
+        NACIP agent(s.bind());
+        ASSERT_EQ(0, agent.Init());
+        EXPECT_STREQ(c.from, agent.FromText());
+        EXPECT_STREQ(c.agentText, agent.UserAgentText());
+    }
+    // A user name with a line break would write headers of its own: the station does not start.
+    AgentSetup bad("studio");
+    bad.sipServerText = "192.0.2.1";
+    bad.user = "alice\r\nX: y";
+    NACIP agent(bad.bind());
+    EXPECT_EQ(-1, agent.Register());
+    EXPECT_FALSE(agent.Started());
+}
+
+TEST(NacipSetup, SecureTransportsFailToStart)
+{
+    for (int transport : {2, 3}) {
+        AgentSetup s("studio");
+        s.sipServerText = "127.0.0.1:5999";
+        s.user = "alice";
+        NACIP agent(s.bind());
+        agent.setOption(OPT_SIP_TRANSPORT, transport);
+        EXPECT_EQ(-1, agent.Register());
+        EXPECT_FALSE(agent.Started());
+        EXPECT_EQ(-1, agent.Connect(nullptr));
+    }
+}
+
+TEST(NacipSetup, AddressHelpers)
+{
+    struct V4 {
+        const char* text;
+        int ipv4;
+        int isPublic;
+    } cases[] = {
+        {"192.0.2.1", 1, 1},   {"1..2.3", 1, 1},       {"1.2.3", 0, 1},         {"1.2.3.4.5", 0, 1},
+        {"1.2.3.a", 0, 1},     {"172.20.1.1", 1, 0},   {"192.1689", 0, 0},      {"172.32.0.1", 1, 1},
+        {"172.16.0.1", 1, 0},  {"172.31.9.9", 1, 0},   {"10.1.2.3", 1, 0},      {"169.254.1.1", 1, 0},
+        {"", 0, 1},
+    };
+    for (const V4& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.ipv4, isipv4addr(c.text));
+        EXPECT_EQ(c.isPublic, is_public_address(c.text));
+    }
+}
+
+// A direct call announces where our stack listens: the far end's port (5070 here) is not ours.
+TEST(NacipSetup, DirectCallContactCarriesTheListeningPort)
+{
+    RawUdp peer;
+    AgentSetup s("127.0.0.1:" + std::to_string(peer.port));
+    NACIP agent(s.bind());
+    ASSERT_EQ(0, agent.Connect(nullptr));
+    int listen = agent.ListenPort();
+    ASSERT_GT(listen, 0);
+    std::string invite = peer.receiveStarting("INVITE ", 3000);
+    ASSERT_FALSE(invite.empty());
+    EXPECT_NE(std::string::npos, invite.find("Contact: <sip:127.0.0.1:" + std::to_string(listen) + ">")) << invite;
+    EXPECT_NE(std::string::npos, invite.find("Subject: This is a N/ACIP call")) << invite;
+    EXPECT_NE(std::string::npos, invite.find("m=audio 5004 RTP/AVP 9")) << invite;
+    EXPECT_EQ(0, agent.ConnectOff());
+}
+
+}  // namespace
