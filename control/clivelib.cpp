@@ -19,6 +19,8 @@ const char kEchoServerKey[] = "Options/EchoServer";
 const char kBuiltInEchoServer[] = "echo.veskkordanel.net:5042";
 const char kRendezvousServerKey[] = "Options/RendezvousServer";
 const char kBuiltInRendezvousServer[] = "rendezvous.veskkordanel.net";
+const char kRoomServiceHostKey[] = "Options/RoomServiceHost";
+const char kBuiltInRoomServiceHost[] = "rooms.veskkordanel.net";
 
 namespace {
 
@@ -184,6 +186,7 @@ CLiveLib::CLiveLib(QObject* parent)
       rendezvousServer(kBuiltInRendezvousServer),
       builtInUser(kBuiltInUser),
       builtInDescription(kBuiltInDescription),
+      roomServiceHost(kBuiltInRoomServiceHost),
       userAgent(kUserAgent)
 {
     qRegisterMetaType<VeskAudioDevice>("VeskAudioDevice");
@@ -275,6 +278,8 @@ void CLiveLib::ReadBuiltInSettings(QSettings& settings)
     builtInServer = settings.value(kEchoServerKey, QString::fromLatin1(kBuiltInEchoServer)).toString().toUtf8();
     rendezvousServer = settings.value(kRendezvousServerKey, QString::fromLatin1(kBuiltInRendezvousServer))
                            .toString().toUtf8();
+    roomServiceHost =
+        settings.value(kRoomServiceHostKey, QString::fromLatin1(kBuiltInRoomServiceHost)).toString().toUtf8();
     if (!stationChosen) {
         initLive.server = builtInServer.constData();
         initLive.password = builtInPassword.constData();
@@ -372,6 +377,7 @@ void CLiveLib::Startlivelib(int mode)
 
 void CLiveLib::BuildEngine()
 {
+    InitRemoteRTPFlags();
     const int p = station.Protocol;
     initLive.monoMode = monoInput;
     initLive.monitorDelayed = 20;

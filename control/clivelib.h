@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 
 #include "CAudioL.h"
@@ -146,6 +147,8 @@ extern const char kEchoServerKey[];             // "Options/EchoServer"
 extern const char kBuiltInEchoServer[];
 extern const char kRendezvousServerKey[];       // "Options/RendezvousServer"
 extern const char kBuiltInRendezvousServer[];
+extern const char kRoomServiceHostKey[];        // "Options/RoomServiceHost"
+extern const char kBuiltInRoomServiceHost[];
 
 // Text Connect shows when no station has been chosen.
 QString NoStationMessage();
@@ -246,6 +249,56 @@ public:
     // The media sockets as they stand (GUI thread).
     const QList<rtpSocket>& mediaSockets() const { return sockets; }
     const QList<rtpSocket>& mediaVideoSockets() const { return videoSockets; }
+
+    // ---- connection tick and SIP station polling ------------------------------------------
+    // The tick interval of the live screen's connection timer; clears countdown and time.
+    void InitTimer(int tick);
+    // The connection tick (GUI thread): far-end flags, receive state, far-end format,
+    // connection time, and the SIP or SRT poll.
+    void ConnectionTimer();
+    void NACIPTimer();
+    void SRTTimer();
+    // Starts an outgoing SIP call; the engine's connect result (0 on success).
+    int SendInvite();
+    // 1 when a registered SIP-family station has a SIP server and no user of its own.
+    int CheckNACIP();
+    // Points every destination of every socket at (destination, first media port).
+    void ChangeSIPDestination();
+    void InitRemoteRTPFlags();
+    void SendRemoteRTPFlag(int kind, int value);
+    void CheckRecievedRemoteRTPFlags();
+    void InitRedial() {}
+    void setCallUser(QString user);
+    void unsetCallUser();
+
+    int tickMs = 100;
+    int countdownMs = 0;
+    int64_t connectionTimeMs = 0;
+    int lastSipStatus = 0;          // -1, -2: no answer (-2 the countdown ran out)
+    int registerFailures = 0;
+    int registerRetries = 3;        // -1: registration failures are not counted
+    QString callParty;
+    bool autoAnswer = false;
+    bool autoRecord = false;
+    int farFlag4Value = 0;          // the far end's flag-4 value; kept, used by nothing
+    // Test seam: answers the SIP poll in place of the engine when set.
+    std::function<int(char* name, char* text, char* user)> sipPollForTest;
+
+    // ---- remote call parameters, SIP reason texts, room links -------------------------------
+    // Applies call parameters handed over as JSON members and drives the live screen through
+    // the call codes (disconnect, reconnect, call).
+    void SetCallParametersFromRemote(const char* text);
+    // The SIP reason text of the last SIP status.
+    QString getLastSIPresponce() const;
+    // Links of the hosted room service, built from the kept station; station texts are
+    // percent-encoded so that they cannot add to or change what the link asks for.
+    QString getGuestInviteLink() const;
+    QString getMixingConsoleLink() const;
+    QString getManagerLink() const;
+    QByteArray guestName;
+    QByteArray accessCode;
+    // Pause between the steps of SetCallParametersFromRemote, in ms.
+    int remoteStepPauseMs = 100;
 
     // ---- test seams -----------------------------------------------------------------------
     void setAudioPathHooks(const AudioPathHooks* hooks) { pathHooks.store(hooks); }
@@ -394,6 +447,10 @@ public slots:
     void readPendingDatagrams();
     // Socket errors are not acted on: a failed write loses one datagram, nothing more.
     void udperror(QAbstractSocket::SocketError) {}
+    void CallDismiss();
+    void RedialTimeout();
+    void NewGuestName(QString name);
+    void setAccessCode(QString code);
 
 private slots:
     // Hands what the audio thread noted to the GUI thread: redraws, play position, device loss.
@@ -416,6 +473,16 @@ private:
     bool RecoverPcm(snd_pcm_t* pcm, int error, bool capture);
     void WritePlayback(const char* data, int frames);
     void FinishPeriod(int64_t startNs);
+    // SIP poll steps of NACIPTimer.
+    int PollSipStatus(char* name, char* text, char* user);
+    void SipBlink(const QString& remote);
+    void SipCountdown(const QString& remote);
+    void RegistrationNoAnswer(int status);
+    void SipDispatch(int event, int status, const QString& remote);
+    void RegistrationFailed(int status, const QString& remote);
+    void CallEnded(const QString& remote, int code);
+    void FollowReinvite();
+    void PresenceHandOver();
 
     bool stationChosen = false;
     int gateDepth = 0;
@@ -427,6 +494,7 @@ private:
     QByteArray rendezvousServer;
     QByteArray builtInUser;
     QByteArray builtInDescription;
+    QByteArray roomServiceHost;
     QByteArray userAgent;
 
     TimerThread* workerPending = nullptr;

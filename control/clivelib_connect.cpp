@@ -14,12 +14,14 @@
 
 #include "TimerThread.h"
 #include "clivelib.h"
+#include "xplatform.h"
 
 namespace {
 
 constexpr int kDefaultMediaPort = 5004;
 constexpr int kOwnProtocolPort = 5052;
 constexpr int kVideoSendBuffer = 131072;
+constexpr int kRegisterCountdownMs = 10000;
 // The SRV wait: rounds of 50 ms.
 constexpr int kSrvRounds = 100;
 constexpr int kSrvRoundMs = 50;
@@ -252,12 +254,19 @@ QString CLiveLib::ConnectSip()
     if (account) {
         emit UpdateCall(QString(), CallCode::RegistrationStarted);
         const int r = engine->Register();
+        registerFailures = 0;
         if (r != 0)
             return GetLibConnectError(r, QString());
+        countdownMs = kRegisterCountdownMs;
         return QString();
     }
     connectionState = ConnState::Ready;
-    emit UpdateCall(QString(), CallCode::Connected);
+    if (talking)
+        SendInvite();
+    else
+        emit UpdateCall(QString(), CallCode::Connected);
+    // Placing the call from here gives the far end less time than a call from the microphone.
+    countdownMs = kRegisterCountdownMs;
     return QString();
 }
 
@@ -267,8 +276,11 @@ QString CLiveLib::ConnectOff()
     const int p = initLive.protocol;
     const int state = connectionState;
     if (p == PROTO_VESK) {
-        if (state >= ConnState::Ready && engine != nullptr)
-            engine->ConnectOff();
+        if (state >= ConnState::Ready) {
+            platform.CallStatus(0, QString(), 34);
+            if (engine != nullptr)
+                engine->ConnectOff();
+        }
         connectionState = ConnState::Idle;
     } else if (IsRtpFamily(p)) {
         if (state > ConnState::Registering && engine != nullptr)
@@ -279,8 +291,10 @@ QString CLiveLib::ConnectOff()
             connectionState = ConnState::Registering;
             if (engine != nullptr)
                 engine->ConnectOff();
+            lastSipStatus = 0;
         }
         connectionState = ConnState::Idle;
+        platform.CallStatus(0, QString(), 34);
         ensureSIPServer(false);
     } else {
         connectionState = ConnState::Idle;
