@@ -48,16 +48,18 @@ xplatform::xplatform()
     InitCommonResources();
 }
 
-// The program-wide object outlives the application object: widgets and sounds can only be
-// freed while an application still exists, so at program exit they are left to the system.
-xplatform::~xplatform()
+// The program-wide object outlives the application object, and widgets and sounds cannot be
+// freed once the application (or, at static destruction, the platform plug-in) is gone. They
+// are freed while the application object is destroyed instead; what is left at static
+// destruction is left to the system.
+void xplatform::ReleaseWidgets()
 {
-    if (QCoreApplication::instance() == nullptr)
-        return;
-    xPlaySound(QString(), true);
-    delete warning;
-    warning = nullptr;
+    platform.xPlaySound(QString(), true);
+    delete platform.warning;
+    platform.warning = nullptr;
 }
+
+xplatform::~xplatform() = default;
 
 QString xplatform::WritableLocation(int kind, QString sub)
 {
@@ -110,6 +112,10 @@ int xplatform::CallStatus(int state, QString name, int protocol)
     if (state == 1 && laststatus != 1) {
         laststatus = 1;
         if (warning == nullptr) {
+            if (!cleanupRegistered) {
+                qAddPostRoutine(&xplatform::ReleaseWidgets);
+                cleanupRegistered = true;
+            }
             warning = new callwarning(nullptr);
             connect(warning, &callwarning::cwbutton, this, &xplatform::notificationselected);
         }
@@ -154,6 +160,10 @@ void xplatform::xPlaySound(QString file, bool loop)
     }
     if (file.isEmpty())
         return;
+    if (!cleanupRegistered) {
+        qAddPostRoutine(&xplatform::ReleaseWidgets);
+        cleanupRegistered = true;
+    }
     sound = new QSound(file);
     sound->setLoops(QSound::Infinite);
     sound->play();

@@ -69,8 +69,11 @@ public slots:
     void notificationselected(QString button);
 
 private:
+    static void ReleaseWidgets();
+
     callwarning* warning = nullptr;
     QSound* sound = nullptr;
+    bool cleanupRegistered = false;
 };
 
 // The last state handed to CallStatus; 0 at start.
