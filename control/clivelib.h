@@ -556,6 +556,9 @@ private:
 // The one engine owner of the program.
 extern CLiveLib* ControlLiveLib;
 
+// Poll counter of the ringing and calling blink.
+extern int blinkcnt;
+
 // The TOS or IPv6 traffic-class byte of a station's QoS value.
 int QosTosByte(int q);
 
