@@ -250,6 +250,7 @@ CLiveLib::~CLiveLib()
     talking = false;
     setWorkerPendingThread(false);
     clearSockets();
+    ReleaseReservedMedia();
     AudioOff();
     DeInitAudio();
     if (engine != nullptr) {

@@ -366,6 +366,8 @@ public:
     QStringList callParties;
     QHostAddress destination;
     int localPort = 5004;
+    // Bound local RTP sockets of a SIP station waiting for its call, by media stream.
+    QList<QUdpSocket*> reservedMedia;
     QList<int> mediaPorts;
     QList<QHostAddress> localIpv4Addresses;
     QList<QHostAddress> localIpv6Addresses;
@@ -473,6 +475,11 @@ private:
     bool RecoverPcm(snd_pcm_t* pcm, int error, bool capture);
     void WritePlayback(const char* data, int frames);
     void FinishPeriod(int64_t startNs);
+    // Local RTP ports of a SIP station, bound before they are advertised.
+    int ReserveMediaPorts(bool samePorts);
+    bool PortReserved(int port) const;
+    QUdpSocket* TakeReservedMedia(int i, const QHostAddress& local);
+    void ReleaseReservedMedia();
     // SIP poll steps of NACIPTimer.
     int PollSipStatus(char* name, char* text, char* user);
     void SipBlink(const QString& remote);

@@ -234,16 +234,12 @@ QString CLiveLib::ConnectSip()
     QString message;
     if (!setAVOn(message))
         return message;
-    // The first free RTP port from the configured one on, in steps of 2.
-    localPort = rtpPorts.isEmpty() ? kDefaultMediaPort : rtpPorts.first();
-    {
-        QUdpSocket probe;
-        const int first = localPort;
-        for (int i = 0; i < 256 && localPort <= 65535; i++, localPort += 2)
-            if (probe.bind(bindAddress4, quint16(localPort), QAbstractSocket::DontShareAddress))
-                break;
-        if (localPort > 65535 || probe.state() != QAbstractSocket::BoundState)
-            return tr("No free local port for the connection from port %1 on.").arg(first);
+    // The first free RTP ports from the configured ones on, in steps of 2. They stay bound:
+    // the SIP agent advertises them, and the call's sockets are these.
+    if (ReserveMediaPorts(false) != 0) {
+        ReleaseReservedMedia();
+        return tr("No free local port for the connection from port %1 on.")
+            .arg(rtpPorts.isEmpty() ? kDefaultMediaPort : rtpPorts.first());
     }
     initLive.sipPort = 0;
     initLive.sdpExtra = nullptr;
