@@ -4,17 +4,25 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace vesktest {
 
 PacedAlsa::PacedAlsa(const PacedAlsaOptions& o) {
     {
         std::ofstream f(configFile());
+        std::ostringstream body;
+        body << " {\n  type veskpaced\n"
+             << "  frequency " << o.frequency << "\n  level " << o.levelDb << "\n"
+             << "  fail_after_ms " << o.failAfterMs << "\n  channels_max " << o.channelsMax << "\n"
+             << "  rate " << o.rate << "\n  channel_step " << o.channelStepHz << "\n"
+             << "  s16_only " << (o.s16Only ? 1 : 0) << "\n  file \"" << playbackFile() << "\"\n}\n";
         f << "pcm_type.veskpaced { lib \"" << VESK_ALSA_PLUGIN << "\" }\n"
-          << "pcm." << pcmName() << " {\n  type veskpaced\n"
-          << "  frequency " << o.frequency << "\n  level " << o.levelDb << "\n"
-          << "  fail_after_ms " << o.failAfterMs << "\n  channels_max " << o.channelsMax << "\n"
-          << "  rate " << o.rate << "\n  file \"" << playbackFile() << "\"\n}\n";
+          << "pcm." << pcmName() << body.str();
+        if (o.defaultPcm == "paced")
+            f << "pcm.!default" << body.str();
+        else if (!o.defaultPcm.empty())
+            f << "pcm.!default {\n  type plug\n  slave.pcm \"" << o.defaultPcm << "\"\n}\n";
     }
     const char* old = getenv("ALSA_CONFIG_PATH");
     if (old != nullptr) {

@@ -14,6 +14,11 @@ struct PacedAlsaOptions {
     long failAfterMs = 0;       // > 0: the device fails with -ENODEV after this time
     int channelsMax = 8;
     int rate = 0;               // 0: the standard rates 16000..192000, else only this one
+    double channelStepHz = 0;   // channel c captures frequency + c * channelStepHz
+    bool s16Only = false;       // offer S16_LE alone
+    // What ALSA's "default" PCM becomes for the test: empty leaves it alone, "paced" makes it
+    // this paced device, any other PCM name puts a "plug" PCM over that PCM.
+    std::string defaultPcm;
 };
 
 class PacedAlsa {

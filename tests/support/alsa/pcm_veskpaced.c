@@ -11,8 +11,10 @@
  * Configuration (ALSA config syntax):
  *   pcm_type.veskpaced { lib "/path/libasound_module_pcm_veskpaced.so" }
  *   pcm.test { type veskpaced frequency 1000 level -6 file "/tmp/x/play.raw"
- *              fail_after_ms 0 channels_max 8 rate 0 }
+ *              fail_after_ms 0 channels_max 8 rate 0 channel_step 0 s16_only 0 }
  * "rate" 0 offers the standard rates from 16000 to 192000 Hz, any other value only that rate.
+ * "channel_step" raises the capture frequency of channel c by c times that many Hz, so that a
+ * test can tell the channels apart; "s16_only" 1 offers S16_LE alone, like some USB cards.
  */
 #include <alsa/asoundlib.h>
 #include <alsa/pcm_external.h>
@@ -34,6 +36,7 @@ typedef struct {
     struct timespec start;
     uint64_t transferred; /* frames moved by the application since start */
     double frequency;
+    double channel_step; /* Hz added per channel index */
     double amplitude; /* of a 32-bit sample */
     long fail_after_ms;
     int unplugged;
@@ -115,8 +118,8 @@ static void fill_capture(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pc
     snd_pcm_ioplug_t* io = &p->io;
     for (snd_pcm_uframes_t i = 0; i < size; ++i) {
         double t = (double)(p->transferred + i) / io->rate;
-        double v = p->amplitude * sin(2.0 * M_PI * p->frequency * t);
         for (unsigned c = 0; c < io->channels; ++c) {
+            double v = p->amplitude * sin(2.0 * M_PI * (p->frequency + c * p->channel_step) * t);
             const snd_pcm_channel_area_t* a = &areas[c];
             char* base = (char*)a->addr + (a->first + a->step * (offset + i)) / 8;
             if (io->format == SND_PCM_FORMAT_S32_LE) {
@@ -227,14 +230,15 @@ static const snd_pcm_ioplug_callback_t paced_callbacks = {
 static const unsigned int standard_rates[] = {16000, 22050, 24000, 32000, 44100,
                                               48000, 88200, 96000, 176400, 192000};
 
-static int set_constraints(paced_t* p, long rate, long channels_max) {
+static int set_constraints(paced_t* p, long rate, long channels_max, long s16_only) {
     static const unsigned int access[] = {SND_PCM_ACCESS_RW_INTERLEAVED};
     static const unsigned int formats[] = {SND_PCM_FORMAT_S16_LE, SND_PCM_FORMAT_S32_LE};
     snd_pcm_ioplug_t* io = &p->io;
     int err;
     unsigned int one_rate = (unsigned int)rate;
     if ((err = snd_pcm_ioplug_set_param_list(io, SND_PCM_IOPLUG_HW_ACCESS, 1, access)) < 0) return err;
-    if ((err = snd_pcm_ioplug_set_param_list(io, SND_PCM_IOPLUG_HW_FORMAT, 2, formats)) < 0) return err;
+    if ((err = snd_pcm_ioplug_set_param_list(io, SND_PCM_IOPLUG_HW_FORMAT, s16_only ? 1 : 2, formats)) < 0)
+        return err;
     if ((err = snd_pcm_ioplug_set_param_minmax(io, SND_PCM_IOPLUG_HW_CHANNELS, 1, (unsigned)channels_max)) < 0)
         return err;
     if (rate > 0)
@@ -250,8 +254,8 @@ static int set_constraints(paced_t* p, long rate, long channels_max) {
 
 SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     snd_config_iterator_t i, next;
-    double frequency = 1000.0, level = -6.0;
-    long fail_after_ms = 0, channels_max = 8, rate = 0;
+    double frequency = 1000.0, level = -6.0, channel_step = 0.0;
+    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0;
     const char* file = NULL;
     (void)root;
 
@@ -269,6 +273,10 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
         } else if (!strcmp(id, "channels_max")) {
             if (snd_config_get_integer(n, &channels_max) < 0 || channels_max < 1 || channels_max > 64)
                 return -EINVAL;
+        } else if (!strcmp(id, "channel_step")) {
+            if (snd_config_get_ireal(n, &channel_step) < 0) return -EINVAL;
+        } else if (!strcmp(id, "s16_only")) {
+            if (snd_config_get_integer(n, &s16_only) < 0) return -EINVAL;
         } else if (!strcmp(id, "rate")) {
             if (snd_config_get_integer(n, &rate) < 0) return -EINVAL;
         } else if (!strcmp(id, "file")) {
@@ -282,6 +290,7 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     paced_t* p = calloc(1, sizeof *p);
     if (p == NULL) return -ENOMEM;
     p->frequency = frequency;
+    p->channel_step = channel_step;
     p->amplitude = 2147483647.0 * pow(10.0, level / 20.0);
     p->fail_after_ms = fail_after_ms;
     p->timer_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -306,7 +315,7 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
         free(p);
         return err;
     }
-    if ((err = set_constraints(p, rate, channels_max)) < 0) {
+    if ((err = set_constraints(p, rate, channels_max, s16_only)) < 0) {
         snd_pcm_ioplug_delete(&p->io);
         return err;
     }

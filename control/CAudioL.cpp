@@ -1,0 +1,666 @@
+// ALSA devices and the audio thread: the device walk with its display names, probing, the
+// opening and configuration of capture and playback, and the loop that moves each captured
+// period through the engine owner to the playback device.
+#include "CAudioL.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <time.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "clivelib.h"
+
+VeskAudioDevice LAudioInput;
+VeskAudioDevice LAudioOutput;
+
+const char kSystemDefaultName[] = "System default";
+const int kProbedRates[9] = {16000, 24000, 32000, 44100, 48000, 88200, 96000, 176400, 192000};
+
+namespace {
+
+// One period as read from and written to the devices, all opened channels interleaved.
+constexpr int kDeviceBufferBytes = 1048576;
+// The used channels only, in the engine's order.
+constexpr int kAsioBufferBytes = 524288;
+alignas(16) char asiobuff[kAsioBufferBytes];
+
+constexpr int kDisplayNameMax = 255;
+// Real-time priority the audio thread asks for; without the right to it, it keeps the priority
+// it inherited.
+constexpr int kAudioThreadPriority = 40;
+
+int64_t MonotonicNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Closes a PCM opened only to look at it, and frees ALSA's configuration cache once the walk
+// has finished with it.
+struct ProbeHandle {
+    snd_pcm_t* pcm = nullptr;
+    ~ProbeHandle()
+    {
+        if (pcm != nullptr)
+            snd_pcm_close(pcm);
+    }
+};
+
+} // namespace
+
+VeskAudioDevice::VeskAudioDevice(bool systemDefault)
+{
+    if (!systemDefault)
+        return;
+    name = QString::fromLatin1(kSystemDefaultName);
+    channels.append(VeskAudioChannel{0, QStringLiteral("L")});
+    channels.append(VeskAudioChannel{1, QStringLiteral("R")});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Walking the machine's devices
+// ---------------------------------------------------------------------------------------------
+
+AlsaPcmEntry AlsaEntryName(const char* cardName, const char* pcmName, int card, int device,
+                           int subdevice, int subdeviceCount, const char* subdeviceName)
+{
+    char devstr[64];
+    char display[kDisplayNameMax + 1];
+    if (subdeviceCount <= 1) {
+        snprintf(devstr, sizeof devstr, "hw:%d,%d", card, device);
+        snprintf(display, sizeof display, "%s: %s (%s)", cardName ? cardName : "", pcmName ? pcmName : "", devstr);
+    } else {
+        snprintf(devstr, sizeof devstr, "hw:%d,%d,%d", card, device, subdevice);
+        snprintf(display, sizeof display, "%s: %s (%s) {%s}", cardName ? cardName : "",
+                 pcmName ? pcmName : "", devstr, subdeviceName ? subdeviceName : "");
+    }
+    AlsaPcmEntry e;
+    e.display = QString::fromUtf8(display);
+    e.deviceString = QByteArray(devstr);
+    return e;
+}
+
+namespace {
+
+// The sub-devices of one PCM device of an open card control.
+void WalkPcmDevice(snd_ctl_t* ctl, int card, int device, const char* cardName, QList<AlsaPcmEntry>* out)
+{
+    snd_pcm_info_t* info;
+    snd_pcm_info_alloca(&info);
+    bool capture = false;
+    bool playback = false;
+    int count = 1;
+    for (int s = 0; s < count; s++) {
+        const char* pcmName = "";
+        const char* subName = "";
+        snd_pcm_info_set_device(info, unsigned(device));
+        snd_pcm_info_set_subdevice(info, unsigned(s));
+        snd_pcm_info_set_stream(info, SND_PCM_STREAM_CAPTURE);
+        int rc = snd_ctl_pcm_info(ctl, info);
+        if (rc >= 0) {
+            capture = true;
+            if (s == 0) {
+                int c = int(snd_pcm_info_get_subdevices_count(info));
+                count = c > 0 ? c : 1;
+            }
+        }
+        // The names are read per stream answer, before the next query overwrites them.
+        QByteArray pcmNameBytes, subNameBytes;
+        if (rc >= 0) {
+            pcmNameBytes = snd_pcm_info_get_name(info);
+            subNameBytes = snd_pcm_info_get_subdevice_name(info);
+        }
+        snd_pcm_info_set_stream(info, SND_PCM_STREAM_PLAYBACK);
+        int rp = snd_ctl_pcm_info(ctl, info);
+        if (rp >= 0) {
+            playback = true;
+            if (s == 0 && rc < 0) {
+                int c = int(snd_pcm_info_get_subdevices_count(info));
+                count = c > 0 ? c : 1;
+            }
+            if (rc < 0) {
+                pcmNameBytes = snd_pcm_info_get_name(info);
+                subNameBytes = snd_pcm_info_get_subdevice_name(info);
+            }
+        }
+        if (!capture && !playback)
+            continue;
+        pcmName = pcmNameBytes.constData();
+        subName = subNameBytes.constData();
+        AlsaPcmEntry e = AlsaEntryName(cardName, pcmName, card, device, s, count, subName);
+        e.capture = capture;
+        e.playback = playback;
+        out->append(e);
+    }
+}
+
+} // namespace
+
+QList<AlsaPcmEntry> WalkAlsaDevices()
+{
+    QList<AlsaPcmEntry> out;
+    int card = -1;
+    while (snd_card_next(&card) >= 0 && card >= 0) {
+        char name[32];
+        snprintf(name, sizeof name, "hw:%d", card);
+        snd_ctl_t* ctl = nullptr;
+        if (snd_ctl_open(&ctl, name, 0) < 0)
+            continue;
+        snd_ctl_card_info_t* cardInfo;
+        snd_ctl_card_info_alloca(&cardInfo);
+        if (snd_ctl_card_info(ctl, cardInfo) < 0) {
+            snd_ctl_close(ctl);
+            continue;
+        }
+        QByteArray cardName = snd_ctl_card_info_get_name(cardInfo);
+        int device = -1;
+        while (snd_ctl_pcm_next_device(ctl, &device) >= 0 && device >= 0)
+            WalkPcmDevice(ctl, card, device, cardName.constData(), &out);
+        snd_ctl_close(ctl);
+    }
+    snd_config_update_free_global();
+    return out;
+}
+
+QString FindAlsaName(const QString& name)
+{
+    const QList<AlsaPcmEntry> all = WalkAlsaDevices();
+    for (const AlsaPcmEntry& e : all)
+        if (e.display == name)
+            return QString::fromLatin1(e.deviceString);
+    return QStringLiteral("default");
+}
+
+int ProbeAlsaDevice(const QByteArray& deviceString, int direction, QList<int>* rates)
+{
+    ProbeHandle h;
+    snd_pcm_stream_t stream = direction == 0 ? SND_PCM_STREAM_CAPTURE : SND_PCM_STREAM_PLAYBACK;
+    if (snd_pcm_open(&h.pcm, deviceString.constData(), stream, SND_PCM_NONBLOCK) < 0) {
+        h.pcm = nullptr;
+        return -1;
+    }
+    snd_pcm_hw_params_t* hw;
+    snd_pcm_hw_params_alloca(&hw);
+    if (snd_pcm_hw_params_any(h.pcm, hw) < 0)
+        return -1;
+    if (direction == 0 && rates != nullptr) {
+        for (int r : kProbedRates)
+            if (snd_pcm_hw_params_test_rate(h.pcm, hw, unsigned(r), 0) == 0)
+                rates->append(r);
+    }
+    unsigned maxChannels = 0;
+    if (snd_pcm_hw_params_get_channels_max(hw, &maxChannels) < 0)
+        return -1;
+    return maxChannels > unsigned(kMaxDeviceChannels) ? kMaxDeviceChannels : int(maxChannels);
+}
+
+int RoutedDeviceChannels(const QList<VeskAudioChannel>& channels)
+{
+    int highest = -1;
+    for (const VeskAudioChannel& c : channels) {
+        if (c.number < 0 || c.number >= kMaxDeviceChannels)
+            return -1;
+        if (c.number > highest)
+            highest = c.number;
+    }
+    return highest + 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device configuration
+// ---------------------------------------------------------------------------------------------
+
+int ConfigureAlsaPcm(snd_pcm_t* pcm, bool playback, AlsaSideConfig* c)
+{
+    snd_pcm_hw_params_t* hw;
+    snd_pcm_hw_params_alloca(&hw);
+    int err;
+    if ((err = snd_pcm_hw_params_any(pcm, hw)) < 0)
+        return err;
+    if ((err = snd_pcm_hw_params_set_rate_resample(pcm, hw, 0)) < 0)
+        return err;
+    if ((err = snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED)) < 0)
+        return err;
+    // Only the channels the routing uses: a device may claim thousands it cannot carry.
+    unsigned minChannels = 0;
+    if ((err = snd_pcm_hw_params_get_channels_min(hw, &minChannels)) < 0)
+        return err;
+    unsigned channels = c->channels > minChannels ? c->channels : minChannels;
+    if (channels < 1 || channels > unsigned(kMaxDeviceChannels))
+        return -EINVAL;
+    if ((err = snd_pcm_hw_params_set_channels(pcm, hw, channels)) < 0)
+        return err;
+    unsigned rate = c->rate;
+    if ((err = snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, nullptr)) < 0)
+        return err;
+    snd_pcm_format_t format = SND_PCM_FORMAT_S16_LE;
+    if (c->bits != 16 && snd_pcm_hw_params_test_format(pcm, hw, SND_PCM_FORMAT_S32_LE) == 0)
+        format = SND_PCM_FORMAT_S32_LE;
+    if ((err = snd_pcm_hw_params_set_format(pcm, hw, format)) < 0)
+        return err;
+    snd_pcm_uframes_t buffer = c->bufferFrames;
+    if ((err = snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer)) < 0)
+        return err;
+    snd_pcm_uframes_t period = c->periodFrames;
+    if ((err = snd_pcm_hw_params_set_period_size_near(pcm, hw, &period, nullptr)) < 0)
+        return err;
+    if ((err = snd_pcm_hw_params(pcm, hw)) < 0)
+        return err;
+    // What the device settled on, read back rather than assumed.
+    snd_pcm_format_t got = SND_PCM_FORMAT_UNKNOWN;
+    if ((err = snd_pcm_hw_params_get_format(hw, &got)) < 0)
+        return err;
+    if (got != SND_PCM_FORMAT_S16_LE && got != SND_PCM_FORMAT_S32_LE)
+        return -EINVAL;
+    if ((err = snd_pcm_hw_params_get_rate(hw, &c->obtainedRate, nullptr)) < 0)
+        return err;
+    if ((err = snd_pcm_hw_params_get_channels(hw, &c->obtainedChannels)) < 0)
+        return err;
+    if ((err = snd_pcm_get_params(pcm, &c->obtainedBuffer, &c->obtainedPeriod)) < 0)
+        return err;
+    c->obtainedBits = got == SND_PCM_FORMAT_S16_LE ? 16 : 32;
+    if (!playback)
+        return 0;
+    snd_pcm_sw_params_t* sw;
+    snd_pcm_sw_params_alloca(&sw);
+    if ((err = snd_pcm_sw_params_current(pcm, sw)) < 0)
+        return err;
+    if ((err = snd_pcm_sw_params_set_start_threshold(pcm, sw, 512)) < 0)
+        return err;
+    if ((err = snd_pcm_sw_params_set_avail_min(pcm, sw, 4)) < 0)
+        return err;
+    return snd_pcm_sw_params(pcm, sw);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The engine owner's device operations
+// ---------------------------------------------------------------------------------------------
+
+QList<VeskAudioDevice> CLiveLib::availableDevices(int direction, QString, QString device)
+{
+    QList<VeskAudioDevice> result;
+    if (device.isEmpty())
+        result.append(VeskAudioDevice(true));
+    if (device == QLatin1String(kSystemDefaultName)) {
+        VeskAudioDevice left(true), right(true);
+        left.channels.removeLast();
+        right.channels.removeFirst();
+        result << left << right;
+        return result;
+    }
+    if (direction != 0 && direction != 1)
+        return result;
+    const QList<AlsaPcmEntry> all = WalkAlsaDevices();
+    for (const AlsaPcmEntry& e : all) {
+        if (!device.isEmpty() && e.display != device)
+            continue;
+        if ((direction == 0 && !e.capture) || (direction == 1 && !e.playback))
+            continue;
+        QList<int> rates;
+        int maxChannels = ProbeAlsaDevice(e.deviceString, direction, direction == 0 ? &rates : nullptr);
+        if (maxChannels <= 0)
+            continue;
+        if (device.isEmpty()) {
+            VeskAudioDevice d;
+            d.name = e.display;
+            d.rates = rates;
+            result.append(d);
+            continue;
+        }
+        // One entry per device channel, so that the routing matrix shows every channel.
+        for (int ch = 0; ch < maxChannels; ch++) {
+            VeskAudioDevice d;
+            d.name = e.display;
+            d.rates = rates;
+            d.channels.append(VeskAudioChannel{ch, QString::number(ch + 1)});
+            result.append(d);
+        }
+    }
+    snd_config_update_free_global();
+    return result;
+}
+
+void CLiveLib::NewAudioIO(QString driver, VeskAudioDevice Input, VeskAudioDevice Output, int MonoInput,
+                          int MonoOutput, int wlatency)
+{
+    audioDriver = driver;
+    audioInput = Input;
+    audioOutput = Output;
+    monoInput = MonoInput;
+    monoOutput = MonoOutput;
+    wasapiLatency = wlatency;
+    if (!AudioIsOn) {
+        int rate = station.SampleRate >= 44100 ? station.SampleRate : 48000;
+        initLive.inputRate = rate;
+        initLive.outputRate = rate;
+    }
+    setAndTestAudioFormat();
+}
+
+int CLiveLib::setAndTestAudioFormat()
+{
+    if (AudioIsOn)
+        return 0;
+    inputBits = 32;
+    outputBits = 32;
+    LAudioInput = audioInput;
+    LAudioOutput = audioOutput;
+    // The engine takes at most eight channels each way; further routed channels are left out.
+    while (LAudioInput.channels.size() > kMaxEngineChannels)
+        LAudioInput.channels.removeLast();
+    while (LAudioOutput.channels.size() > kMaxEngineChannels)
+        LAudioOutput.channels.removeLast();
+    initLive.inputChannels = LAudioInput.channels.isEmpty() ? 2 : LAudioInput.channels.size();
+    initLive.outputChannels = LAudioOutput.channels.isEmpty() ? 1 : LAudioOutput.channels.size();
+    return 0;
+}
+
+void CLiveLib::PrepareRoutes()
+{
+    routeInCount = 0;
+    for (const VeskAudioChannel& c : LAudioInput.channels)
+        routeIn[routeInCount++] = c.number;
+    routeOutCount = 0;
+    for (const VeskAudioChannel& c : LAudioOutput.channels)
+        routeOut[routeOutCount++] = c.number;
+}
+
+namespace {
+
+// Configures one side for `channels` routed device channels at the rate and width asked for;
+// the rate, width and frame size the device settled on replace the asked ones.
+bool ConfigureSide(snd_pcm_t* pcm, bool playback, int channels, int32_t* rate, int* bits, int* bytesPerFrame,
+                   int* bufferFrames)
+{
+    AlsaSideConfig c;
+    c.channels = unsigned(channels > 0 ? channels : 1);
+    c.rate = unsigned(*rate > 0 ? *rate : 48000);
+    c.bits = *bits;
+    if (ConfigureAlsaPcm(pcm, playback, &c) < 0)
+        return false;
+    *rate = int32_t(c.obtainedRate);
+    *bits = c.obtainedBits;
+    *bytesPerFrame = c.obtainedBits / 8 * int(c.obtainedChannels);
+    *bufferFrames = int(c.obtainedBuffer);
+    return true;
+}
+
+} // namespace
+
+// Opens and configures both devices. 0, or 5 (capture), 6 (playback), 7 (both) on failure,
+// with both handles closed.
+int CLiveLib::OpenAudioDevices()
+{
+    rec_handle = nullptr;
+    play_handle = nullptr;
+    QByteArray inName = FindAlsaName(LAudioInput.name).toLatin1();
+    QByteArray outName = FindAlsaName(LAudioOutput.name).toLatin1();
+    int inChannels = RoutedDeviceChannels(LAudioInput.channels);
+    int outChannels = RoutedDeviceChannels(LAudioOutput.channels);
+    bool inFailed = inChannels < 0;
+    bool outFailed = outChannels < 0;
+    if (!inFailed) {
+        rtn = snd_pcm_open(&rec_handle, inName.constData(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
+        inFailed = rtn < 0;
+    }
+    if (!outFailed) {
+        rtn = snd_pcm_open(&play_handle, outName.constData(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+        outFailed = rtn < 0;
+    }
+    int inBuffer = 0;
+    int outBuffer = 0;
+    if (!inFailed)
+        inFailed = !ConfigureSide(rec_handle, false, inChannels, &initLive.inputRate, &inputBits,
+                                  &inbytesperframe, &inBuffer);
+    if (!outFailed)
+        outFailed = !ConfigureSide(play_handle, true, outChannels, &initLive.outputRate, &outputBits,
+                                   &outbytesperframe, &outBuffer);
+    maxPeriodFrames = inBuffer;
+    if (!inFailed && !outFailed)
+        return 0;
+    DeInitAudio();
+    return inFailed && outFailed ? 7 : (inFailed ? 5 : 6);
+}
+
+int CLiveLib::AudioOn()
+{
+    if (AudioIsOn)
+        return 0;
+    setAndTestAudioFormat();
+    int r = OpenAudioDevices();
+    if (r != 0)
+        return r;
+    PrepareRoutes();
+    // A read may never hold more frames than the device buffers, the used-channel buffer or
+    // the engine's conversion buffers take.
+    int bytesPerFrame = inbytesperframe > outbytesperframe ? inbytesperframe : outbytesperframe;
+    int cap = kDeviceBufferBytes / (bytesPerFrame > 0 ? bytesPerFrame : 1);
+    int engineChannels = routeInCount > routeOutCount ? routeInCount : routeOutCount;
+    int asioCap = kAsioBufferBytes / (4 * (engineChannels > 0 ? engineChannels : 1));
+    if (asioCap < cap)
+        cap = asioCap;
+    if (maxPeriodFrames <= 0 || maxPeriodFrames > cap)
+        maxPeriodFrames = cap;
+    // The engine produces at most 20 ms of output per call (the monitor delay limit); a loop that
+    // has fallen behind catches up in reads of at most that length instead of playing silence.
+    int slower = initLive.inputRate < initLive.outputRate ? initLive.inputRate : initLive.outputRate;
+    if (slower / 50 > 0 && maxPeriodFrames > slower / 50)
+        maxPeriodFrames = slower / 50;
+    delete pthread;
+    pthread = nullptr;
+    delete[] inputSamples;
+    delete[] outputSamples;
+    inputSamples = new char[kDeviceBufferBytes]();
+    outputSamples = new char[kDeviceBufferBytes]();
+    memset(asiobuff, 0, sizeof asiobuff);
+    stats.Reset();
+    audioError = 0;
+    AudioIsOn = true;
+    pthread = new AudioThread(this);
+    pthread->start(QThread::InheritPriority);
+    noticeTimer->start();
+    return 0;
+}
+
+int CLiveLib::AudioOff()
+{
+    if (pthread == nullptr && !AudioIsOn)
+        return 0;
+    AudioIsOn = false;
+    if (pthread != nullptr) {
+        pthread->wait();
+        delete pthread;
+        pthread = nullptr;
+    }
+    delete[] inputSamples;
+    delete[] outputSamples;
+    inputSamples = nullptr;
+    outputSamples = nullptr;
+    noticeTimer->stop();
+    DeInitAudio();
+    return 0;
+}
+
+// Both devices are dropped, not drained: a drain on a non-blocking or unplugged device would
+// either return at once or never.
+void CLiveLib::DeInitAudio()
+{
+    if (rec_handle != nullptr) {
+        snd_pcm_drop(rec_handle);
+        snd_pcm_close(rec_handle);
+        rec_handle = nullptr;
+    }
+    if (play_handle != nullptr) {
+        snd_pcm_drop(play_handle);
+        snd_pcm_close(play_handle);
+        play_handle = nullptr;
+    }
+    emit DrawLED(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The audio loop
+// ---------------------------------------------------------------------------------------------
+
+void AudioThread::run()
+{
+    // A desktop busy with other work must not starve the sound card: ask for a real-time slot
+    // as audio programs do. Refused (no right to it), the loop runs at the inherited priority.
+    sched_param param;
+    memset(&param, 0, sizeof param);
+    param.sched_priority = kAudioThreadPriority;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    owner_->RunAudioLoop();
+}
+
+// Puts an xrun or a suspended device right. False when the device cannot be brought back
+// (unplugged, for example): the loop then ends.
+bool CLiveLib::RecoverPcm(snd_pcm_t* pcm, int error, bool capture)
+{
+    if (error == -EPIPE) {
+        if (capture)
+            stats.captureXruns++;
+        else
+            stats.playbackXruns++;
+        stats.lastXrunPeriod = stats.periods.load();
+    }
+    if (snd_pcm_recover(pcm, error, 1) < 0)
+        return false;
+    if (capture && snd_pcm_start(pcm) < 0)
+        return false;
+    return true;
+}
+
+// Writes one period; a short write waits briefly for room once, and what still does not fit is
+// dropped (counted) rather than letting the loop fall behind the capture clock.
+void CLiveLib::WritePlayback(const char* data, int frames)
+{
+    int done = 0;
+    int waits = 0;
+    bool retried = false;
+    while (done < frames && AudioIsOn) {
+        snd_pcm_sframes_t w = snd_pcm_writei(play_handle, data + size_t(done) * size_t(outbytesperframe),
+                                             snd_pcm_uframes_t(frames - done));
+        if (w > 0) {
+            done += int(w);
+            continue;
+        }
+        if (w == -EAGAIN || w == 0) {
+            if (waits++ >= 2)
+                break;
+            snd_pcm_wait(play_handle, 10);
+            continue;
+        }
+        if (retried || !RecoverPcm(play_handle, int(w), false)) {
+            if (!retried)
+                audioError = int(w);
+            break;
+        }
+        retried = true;
+    }
+    if (done < frames && AudioIsOn)
+        stats.droppedFrames += frames - done;
+}
+
+void CLiveLib::FinishPeriod(int64_t startNs)
+{
+    int64_t ns = MonotonicNs() - startNs;
+    stats.callbackNsTotal += ns;
+    if (ns > stats.callbackNsWorst.load())
+        stats.callbackNsWorst = ns;
+    stats.periods++;
+}
+
+void CLiveLib::RunAudioLoop()
+{
+    if (rec_handle == nullptr || play_handle == nullptr)
+        return;
+    // Half a buffer of silence ahead of the first output: playback starts at once and then stays
+    // about half full, so it has slack against scheduling delays as capture has (its buffer
+    // fills from empty), at the cost of that much output latency (about 21 ms at 48 kHz).
+    snd_pcm_uframes_t buffer = 0, period = 0;
+    if (snd_pcm_get_params(play_handle, &buffer, &period) == 0 && period > 0 && buffer / 2 >= period) {
+        const snd_pcm_uframes_t prime = buffer / 2 / period * period;
+        memset(outputSamples, 0, size_t(prime) * size_t(outbytesperframe));
+        WritePlayback(outputSamples, int(prime));
+    }
+    int error = snd_pcm_start(rec_handle);
+    int emptyPasses = 0;
+    while (AudioIsOn && error == 0) {
+        // A device that reports data ready and then has none would spin this loop; after a few
+        // such passes each one also sleeps a millisecond.
+        if (emptyPasses > 8) {
+            timespec pause = {0, 1000000};
+            nanosleep(&pause, nullptr);
+        }
+        emptyPasses++;
+        int w = snd_pcm_wait(rec_handle, 1000);
+        if (w < 0) {
+            if (!RecoverPcm(rec_handle, w, true))
+                error = w;
+            continue;
+        }
+        snd_pcm_sframes_t n = snd_pcm_avail(rec_handle);
+        if (n < 0) {
+            if (!RecoverPcm(rec_handle, int(n), true))
+                error = int(n);
+            continue;
+        }
+        if (n == 0)
+            continue;
+        if (n > maxPeriodFrames)
+            n = maxPeriodFrames;
+        snd_pcm_sframes_t got = snd_pcm_readi(rec_handle, inputSamples, snd_pcm_uframes_t(n));
+        if (got == -EAGAIN || got == 0)
+            continue;
+        if (got < 0) {
+            if (!RecoverPcm(rec_handle, int(got), true))
+                error = int(got);
+            continue;
+        }
+        const int frames = int(got);
+        emptyPasses = 0;
+        stats.framesRead += frames;
+        const int64_t start = MonotonicNs();
+
+        // Gather the routed capture channels in engine order.
+        const int b = inputBits / 8;
+        const int c = inbytesperframe / b;
+        const int k = routeInCount;
+        for (int i = 0; i < k; i++) {
+            const int src = routeIn[i];
+            for (int f = 0; f < frames; f++)
+                memcpy(asiobuff + size_t(f * k + i) * b, inputSamples + size_t(f * c + src) * b, size_t(b));
+        }
+        AudioInputBuffer(reinterpret_cast<int*>(asiobuff), b * frames * k, 0);
+
+        // The playback audio of the same period, scattered onto the routed device channels.
+        const int ob = outputBits / 8;
+        const int oc = outbytesperframe / ob;
+        const int m = routeOutCount;
+        const int want = ob * m * frames;
+        int filled = AudioOutputBuffer(reinterpret_cast<int*>(asiobuff), want);
+        if (filled < 0)
+            filled = 0;
+        if (filled < want)
+            memset(asiobuff + filled, 0, size_t(want - filled));
+        for (int j = 0; j < m; j++) {
+            const int dst = routeOut[j];
+            for (int f = 0; f < frames; f++)
+                memcpy(outputSamples + size_t(f * oc + dst) * ob, asiobuff + size_t(f * m + j) * ob, size_t(ob));
+        }
+        FinishPeriod(start);
+        WritePlayback(outputSamples, frames);
+        if (audioError != 0)
+            break;
+    }
+    if (error != 0)
+        audioError = error;
+    // A failed device ends the run: the flag stops the engine owner's callbacks at once and the
+    // GUI thread joins this thread, closes the devices and reports the error.
+    if (audioError != 0)
+        AudioIsOn = false;
+}

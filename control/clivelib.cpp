@@ -1,0 +1,859 @@
+// The engine owner: construction defaults, engine life cycle, station hand-over, the open and
+// close rule of the audio devices, and the audio between devices and engine.
+#include "clivelib.h"
+
+#include <QSettings>
+#include <QVector>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "TimerThread.h"
+
+CLiveLib* ControlLiveLib = nullptr;
+
+const char kDefaultStreamPasswordKey[] = "Options/DefaultStreamPassword";
+const char kBuiltInStreamPassword[] = "wembrax";
+const char kEchoServerKey[] = "Options/EchoServer";
+const char kBuiltInEchoServer[] = "echo.veskkordanel.net:5042";
+
+namespace {
+
+const char kBuiltInUser[] = "vesk";
+const char kBuiltInDescription[] = "VESK Kordanel live";
+const char kStreamTitle[] = "hello PC";
+// The web user agent with the program version; the SIP layer sends it too.
+const char kUserAgent[] = "VESK Kordanel(_5.3.0_)Linux";
+const char kDefaultUserName[] = "Default user";
+
+constexpr int kDatagramBufferSize = 1700;
+// Conversion buffers between device samples and the engine: 524288 bytes each.
+constexpr int kConvBytes = 524288;
+constexpr int kConvSamples = kConvBytes / 4;
+int buff1632[kConvSamples];
+int buff3216[kConvSamples];
+
+bool SameNoCase(const char* a, const char* b)
+{
+    return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+
+// Channel text of the status label: "S", "M", "%dC", or "5.1"/"7.1" for the surround types.
+QString ChannelText(int encoderType, int channels, bool farEnd)
+{
+    switch (encoderType) {
+    case ENC_L16_SURR:
+    case ENC_ULCC24_SURR:
+    case ENC_L24_SURR:
+    case ENC_AAC_LD_SURR:
+    case ENC_AAC_ELD_SURR:
+        if (channels == 8)
+            return QStringLiteral("7.1");
+        if (channels == 6)
+            return QStringLiteral("5.1");
+        return QString();
+    default:
+        break;
+    }
+    if (farEnd && channels == 0)
+        return QStringLiteral(" ");
+    if (channels == 2)
+        return QStringLiteral("S");
+    if (channels == 1)
+        return QStringLiteral("M");
+    return QStringLiteral("%1C").arg(channels);
+}
+
+void SilentLevel(level* l, int channels)
+{
+    for (int i = 0; i < 8; i++) {
+        l->level[i] = 79;
+        l->peak[i] = 79;
+    }
+    l->channels = channels;
+}
+
+} // namespace
+
+int CallCodeForRequestFailure(int sipStatus)
+{
+    switch (sipStatus) {
+    case 480: return CallCode::CalleeOffline;
+    case 603: return CallCode::CalleeDeclined;
+    case 486: return CallCode::CalleeBusy;
+    case 488:
+    case 406:
+    case 606: return CallCode::FormatRefused;
+    case 404: return CallCode::CalleeUnknown;
+    case 403: return CallCode::RefusedByServer;
+    case 400: return CallCode::MalformedResponse;
+    default: return -1;
+    }
+}
+
+QString NoStationMessage()
+{
+    return QObject::tr("No station is selected.\nPlease choose a station first.");
+}
+
+void TestReverb(int*, int) {}
+
+void AudioLoopStats::Reset()
+{
+    periods = 0;
+    framesRead = 0;
+    captureXruns = 0;
+    playbackXruns = 0;
+    droppedFrames = 0;
+    lastXrunPeriod = -1;
+    callbackNsTotal = 0;
+    callbackNsWorst = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keeping the engine and its users apart
+// ---------------------------------------------------------------------------------------------
+
+// Raised by whoever creates, re-initialises or destroys the engine: takes the datagram worker's
+// mutex (the worker holds it while it drains the sockets into the engine), raises `busy` and
+// waits until the audio thread has left its callback. Nests.
+class EngineGate {
+public:
+    explicit EngineGate(CLiveLib* owner) : owner_(owner) { owner_->RaiseBusy(); }
+    ~EngineGate() { owner_->LowerBusy(); }
+    EngineGate(const EngineGate&) = delete;
+    EngineGate& operator=(const EngineGate&) = delete;
+
+private:
+    CLiveLib* owner_;
+};
+
+// Held by the audio thread for the length of one callback, and by the datagram worker while it
+// drains the sockets into the engine. Marks the thread as inside first and looks at `busy`
+// afterwards; the gate raises `busy` first and looks at the marks afterwards, so one of the two
+// always sees the other.
+class AudioGate {
+public:
+    AudioGate(CLiveLib* owner, std::atomic<int>& inside) : inside_(inside)
+    {
+        inside_.store(1);
+        entered_ = !owner->busy.load() && owner->engine != nullptr;
+    }
+    ~AudioGate() { inside_.store(0); }
+    AudioGate(const AudioGate&) = delete;
+    AudioGate& operator=(const AudioGate&) = delete;
+    bool entered() const { return entered_; }
+
+private:
+    std::atomic<int>& inside_;
+    bool entered_ = false;
+};
+
+void CLiveLib::RaiseBusy()
+{
+    if (workerPending != nullptr)
+        workerPending->mutex->lock();
+    if (gateDepth++ == 0) {
+        busy.store(true);
+        // The worker may rebuild the engine from inside its own tick; it does not wait for itself.
+        const bool onWorker = QThread::currentThread() == workerPending;
+        while (audioInside.load() != 0 || (!onWorker && workerInside.load() != 0))
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+void CLiveLib::LowerBusy()
+{
+    if (--gateDepth == 0)
+        busy.store(false);
+    if (workerPending != nullptr)
+        workerPending->mutex->unlock();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+// ---------------------------------------------------------------------------------------------
+
+CLiveLib::CLiveLib(QObject* parent)
+    : QObject(parent),
+      builtInPassword(kBuiltInStreamPassword),
+      builtInServer(kBuiltInEchoServer),
+      builtInUser(kBuiltInUser),
+      builtInDescription(kBuiltInDescription),
+      userAgent(kUserAgent)
+{
+    qRegisterMetaType<VeskAudioDevice>("VeskAudioDevice");
+    memset(&station, 0, sizeof station);
+    rtpPorts.append(5004);
+
+    memset(&initLive, 0, sizeof initLive);
+    initLive.encoderType = ENC_MP2;
+    initLive.bitrate = 64000;
+    initLive.protocol = PROTO_RTP;
+    initLive.server = builtInServer.constData();
+    initLive.user = builtInUser.constData();
+    initLive.password = builtInPassword.constData();
+    initLive.mount = builtInPassword.constData();
+    initLive.description = builtInDescription.constData();
+    initLive.streamTitle = kStreamTitle;
+    initLive.networkRate = 44100;
+    initLive.channels = 1;
+    initLive.latency = 100;
+    initLive.inputRate = 48000;
+    initLive.outputRate = 48000;
+    initLive.inputChannels = 0;
+    initLive.outputChannels = 2;
+    initLive.sendDatagram = nullptr;    // the send function arrives with the sockets
+    initLive.stateBits = 1;
+
+    memset(&inputEQ, 0, sizeof inputEQ);
+    inputEQ.frequency[0] = 80;
+    inputEQ.gain[0] = 0;
+    inputEQ.q[0] = 1;
+    inputEQ.frequency[2] = 100;
+    inputEQ.gain[2] = 205;
+    inputEQ.q[2] = 60;
+    inputEQ.eqGainDb = 0;
+    inputEQ.eqOn = 0;
+    inputEQ.processOn = 1;
+    outputProcessing = 0;
+
+    AudioIsOn = false;
+    InitAudioFirstTime();
+
+    noticeTimer = new QTimer(this);
+    noticeTimer->setInterval(20);
+    connect(noticeTimer, &QTimer::timeout, this, &CLiveLib::deliverAudioNotices);
+
+    datagramBuffers[0] = new unsigned char[kDatagramBufferSize]();
+    datagramBuffers[1] = new unsigned char[kDatagramBufferSize]();
+    workerPending = new TimerThread(nullptr);
+    workerPending->setObjectName(QStringLiteral("workerPending"));
+    connect(workerPending, &TimerThread::timeout, this, &CLiveLib::readPendingDatagrams,
+            Qt::DirectConnection);
+    setWorkerPendingThread(true);
+}
+
+// Recording and playback stop first, then the worker and the audio thread are stopped and
+// waited for, and only then are the devices closed and the engine freed.
+CLiveLib::~CLiveLib()
+{
+    recording = false;
+    playing = false;
+    talking = false;
+    setWorkerPendingThread(false);
+    AudioOff();
+    DeInitAudio();
+    if (engine != nullptr) {
+        EngineGate gate(this);
+        engine->PlayRun(false);
+        delete engine;
+        engine = nullptr;
+    }
+    delete workerPending;
+    workerPending = nullptr;
+    delete[] datagramBuffers[0];
+    delete[] datagramBuffers[1];
+    delete[] extraIdentityArray;
+    // The recording writers belong to the recording code, which frees them before this.
+    recorder = nullptr;
+    returnRecorder = nullptr;
+    if (ControlLiveLib == this)
+        ControlLiveLib = nullptr;
+}
+
+void CLiveLib::ReadBuiltInSettings(QSettings& settings)
+{
+    EngineGate gate(this);
+    builtInPassword = settings.value(kDefaultStreamPasswordKey, QString::fromLatin1(kBuiltInStreamPassword))
+                          .toString().toUtf8();
+    builtInServer = settings.value(kEchoServerKey, QString::fromLatin1(kBuiltInEchoServer)).toString().toUtf8();
+    if (!stationChosen) {
+        initLive.server = builtInServer.constData();
+        initLive.password = builtInPassword.constData();
+        initLive.mount = builtInPassword.constData();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Datagram worker
+// ---------------------------------------------------------------------------------------------
+
+void CLiveLib::setWorkerPendingThread(bool on)
+{
+    if (workerPending == nullptr)
+        return;
+    if (on) {
+        workerPending->start(10);
+    } else {
+        workerPending->stop();
+        workerPending->wait();
+    }
+}
+
+void CLiveLib::readPendingDatagrams()
+{
+    QMutexLocker lock(workerPending->mutex);
+    AudioGate gate(this, workerInside);
+    // The sockets arrive with the network code; until then there is nothing to drain. The
+    // engine is only used here while the gate is entered: rebuilds hold this mutex and wait.
+    if (!gate.entered())
+        return;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Engine life cycle
+// ---------------------------------------------------------------------------------------------
+
+void CLiveLib::ProcessingRefresh()
+{
+    if (engine != nullptr)
+        engine->SetProcessing(inputEQ, 0.0, 0.0, outputProcessing);
+    updateCue();
+    if (engine == nullptr)
+        return;
+    double g = inputMuted ? -100.0 : inputGainDb;
+    engine->SetInputGain(g, g);
+    double r = returnMuted != 0 ? -100.0 : returnLevelDb;
+    engine->SetReturnLevel(r, r);
+    engine->SetPlayLevel(playLevelDb, playLevelDb, playFlag);
+}
+
+void CLiveLib::Startlivelib(int mode)
+{
+    EngineGate gate(this);
+    initLive.stateBits = 1;
+    const int p = station.Protocol;
+    if (mode == 1 && engine != nullptr) {
+        decodingSeen = false;
+        static const int kFollowing[] = {32, 35, 36, 37, 38, 40, 41, 42, 43};
+        for (int f : kFollowing)
+            if (p == f && station.Encoder == ENC_FOLLOW_CALLER)
+                initLive.encoderType = ENC_FOLLOW_CALLER;
+        engine->setOption(OPT_RECEIVE_TIMEOUT, IsSipProtocol(initLive.protocol) ? rtpTimeout : 2);
+        engine->RestartDecoder();
+        return;
+    }
+    if (mode == 2 && engine != nullptr) {
+        engine->RestartEncoder();
+        ProcessingRefresh();
+        return;
+    }
+    statusList.clear();
+    emit UpdateStatusLabel(statusList);
+    inputMuted = false;
+    if (engine != nullptr) {
+        engine->SetInputGain(inputGainDb, inputGainDb);
+        if (initLive.protocol >= 32) {
+            engine->ReInit();
+            ProcessingRefresh();
+        }
+        return;
+    }
+    BuildEngine();
+}
+
+void CLiveLib::BuildEngine()
+{
+    const int p = station.Protocol;
+    initLive.monoMode = monoInput;
+    initLive.monitorDelayed = 20;
+    initLive.variantCode = 37;
+    initLive.userAgent = userAgent.constData();
+    initLive.stationNameText = nullptr;
+    initLive.keyText = nullptr;
+    if (p == PROTO_VESK) {
+        initLive.user = ownUser.constData();
+        initLive.password = ownPassword.constData();
+        initLive.displayName = ownDisplayName.constData();
+    } else if (IsSipProtocol(p)) {
+        memset(initLive.localMedia, 0, sizeof initLive.localMedia);
+        for (int i = 0; i < rtpPorts.size() && i < 8; i++)
+            initLive.localMedia[i] = rtpPorts.at(i);
+        initLive.displayName = defaultDisplayName.constData();
+        // The engine may empty its SIP server text; the setting itself stays intact.
+        sipServerCopy = sipRegistrar;
+        sipServerCopy.detach();
+        initLive.sipServer = sipServerCopy.data();
+        initLive.user = defaultUser.constData();
+        initLive.password = defaultPassword.constData();
+        initLive.extraIdentityCount = extraSipIdentities.size();
+        delete[] extraIdentityArray;
+        extraIdentityArray = nullptr;
+        if (!extraSipIdentities.isEmpty()) {
+            extraIdentityArray = new const char*[extraSipIdentities.size()];
+            for (int i = 0; i < extraSipIdentities.size(); i++)
+                extraIdentityArray[i] = extraSipIdentities.at(i).constData();
+        }
+        initLive.extraIdentities = extraIdentityArray;
+    } else {
+        initLive.user = defaultUser.constData();
+        initLive.password = defaultPassword.constData();
+    }
+    initLive.localAddress6 = (useIpv6 != 0 && !localIpv6Text.isEmpty()) ? localIpv6Text.constData() : nullptr;
+    initLive.localAddress = localIpv4Text.constData();
+    redialFlag = station.Redial;
+    initLive.announceJitter = 0;
+    initLive.meterAttackMs = 0;
+    initLive.meterReleaseMs = 300;
+
+    engine = new livelib();
+    engine->Init(&initLive);
+    ApplyEngineOptions();
+    if (workerPending != nullptr)
+        workerPending->interval =
+            (initLive.encoderType == ENC_ULCC && initLive.framesPerPacket > 1) ? 2 : 10;
+    ProcessingRefresh();
+
+    if (IsSipProtocol(initLive.protocol) && presenceOn) {
+        QStringList names;
+        emit getSubscriptionNames(&names, QString::fromUtf8(initLive.server != nullptr ? initLive.server : ""));
+        if (!names.isEmpty()) {
+            QList<QByteArray> copies;
+            for (const QString& n : names)
+                copies.append(n.toUtf8());
+            QVector<char*> array;
+            for (QByteArray& c : copies)
+                array.append(c.data());
+            array.append(nullptr);
+            engine->setPresence(presenceState);
+            engine->SetSubscriptionNames(array.data(), nullptr);
+        }
+    }
+    if (p != PROTO_VESK)
+        emit LiveActive(true);
+}
+
+void CLiveLib::ApplyEngineOptions()
+{
+    engine->setOption(OPT_IPV6, useIpv6);
+    engine->setOption(OPT_SIP_2, 1);
+    engine->setOption(OPT_CLEAR_MODE, station.ClearMode);
+    engine->setOption(OPT_SIP_TRANSPORT, sipTransport);
+    engine->setOption(OPT_SIP_DSCP, sipDscp);
+    engine->setOption(OPT_SESSION_EXPIRES, sipSessionTimer);
+    engine->setOption(OPT_LINK_REPORT, 2);
+    if (initLive.protocol == PROTO_SRT_SEND || initLive.protocol == PROTO_SRT_RECEIVE)
+        engine->setOption(OPT_LINK_REPORT, 0);
+    engine->setOption(OPT_RECEIVE_TIMEOUT, IsSipProtocol(initLive.protocol) ? rtpTimeout : 2);
+    // Recording source 5 (separate files) is the owner's business; the engine records source 0.
+    engine->setOption(OPT_RECORD_SOURCE, recordSource == 5 ? 0 : recordSource);
+    engine->setOption(OPT_ALERT_TIME, rtpTimeoutAlarm);
+    engine->setOption(OPT_MONITOR_DELAY, 0);
+}
+
+void CLiveLib::Stoplivelib()
+{
+    {
+        EngineGate gate(this);
+        delete engine;
+        engine = nullptr;
+        initLive.stateBits = 1;
+    }
+    statusList.clear();
+    emit UpdateStatusLabel(statusList);
+    emit LiveActive(false);
+    if (workerPending != nullptr)
+        workerPending->interval = 10;
+}
+
+bool CLiveLib::setAVOn(QString& message)
+{
+    int r = AudioOn();
+    if (r == 0)
+        return true;
+    AudioOff();
+    Stoplivelib();
+    const QString in = audioInput.name;
+    const QString out = audioOutput.name;
+    if (r == 5)
+        message = tr("Can not start audio Input. Maybe busy?\nPlease check also the sample-rate or "
+                     "connections.\nInput: %1").arg(in);
+    else if (r == 6)
+        message = tr("Can not start audio Output. Maybe busy?\nPlease check also the sample-rate or "
+                     "connections.\nOutput: %2").arg(out);
+    else
+        message = tr("Can not start audio I/O.\nPlease check the sample-rate or connections.\nInput: "
+                     "%1\nOutput: %2").arg(in, out);
+    return false;
+}
+
+bool CLiveLib::setAVlivelibOff()
+{
+    bool keep = talking || playing || recording ||
+                (IsSipProtocol(station.Protocol) && connectionState != ConnState::Idle);
+    if (!keep) {
+        AudioOff();
+        if (connectionState == ConnState::Idle && engine != nullptr)
+            Stoplivelib();
+    }
+    return AudioIsOn;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Station and accounts
+// ---------------------------------------------------------------------------------------------
+
+void CLiveLib::NewProfile(StationProfile* chosen)
+{
+    if (chosen == nullptr)
+        return;
+    {
+        EngineGate gate(this);
+        station = *chosen;
+        stationChosen = true;
+        if (station.Protocol == PROTO_VESK) {
+            station.Encoder = ENC_ULCC;
+            station.ExtraJitter = 100;
+            station.DynamicJitter = 100;
+            station.Bitrate = 48000;
+            station.SampleRate = 48000;
+            station.Frames = 1;
+            station.CompMode = 0;
+            strcpy_qrn(station.User, kDefaultUserName, sizeof station.User);
+            initLive.user = ownUser.constData();
+        } else if (SameNoCase(station.User, kDefaultUserName)) {
+            initLive.user = defaultUser.constData();
+            initLive.password = defaultPassword.constData();
+            initLive.displayName = defaultDisplayName.constData();
+        } else {
+            initLive.displayName = nullptr;
+        }
+        initLive.profile = &station;
+        int rate = station.SampleRate >= 44100 ? station.SampleRate : 48000;
+        initLive.inputRate = rate;
+        initLive.outputRate = rate;
+        initLive.encoderType = station.Encoder;
+        initLive.bitrate = station.Bitrate;
+        initLive.networkRate = station.SampleRate;
+        initLive.channels = station.Mode;
+        setAndTestAudioFormat();
+    }
+    if (engine != nullptr)
+        Startlivelib(0);
+}
+
+void CLiveLib::SetDefaultUser(QString user, QString password, QString displayname)
+{
+    EngineGate gate(this);
+    defaultUser = user.toUtf8();
+    defaultPassword = password.toUtf8();
+    defaultDisplayName = displayname.toUtf8();
+    if (SameNoCase(station.User, kDefaultUserName)) {
+        initLive.user = defaultUser.constData();
+        initLive.password = defaultPassword.constData();
+        initLive.displayName = defaultDisplayName.constData();
+    }
+}
+
+void CLiveLib::SetDefaultVeskUser(QString user, QString password, QString displayname)
+{
+    EngineGate gate(this);
+    ownUser = user.toUtf8();
+    ownPassword = password.toUtf8();
+    ownDisplayName = displayname.toUtf8();
+    initLive.user = ownUser.constData();
+    initLive.password = ownPassword.constData();
+    initLive.displayName = ownDisplayName.constData();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Audio between devices and engine (audio thread)
+// ---------------------------------------------------------------------------------------------
+
+int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
+{
+    AudioGate gate(this, audioInside);
+    if (!gate.entered())
+        return length;
+    if (!AudioIsOn)
+        return 0;
+    const int bits = inputBits == 16 ? 16 : 32;
+    int count = length > 0 ? int(int64_t(length) * 8 / bits) : 0;
+    if (count > kConvSamples)
+        count = kConvSamples;
+    // The engine hears silence whenever the microphone is off.
+    if (!talking) {
+        memset(buff1632, 0, sizeof(int) * size_t(count));
+    } else if (bits == 16) {
+        const int16_t* in = reinterpret_cast<const int16_t*>(samples);
+        for (int i = 0; i < count; i++)
+            buff1632[i] = int(uint32_t(int32_t(in[i])) << 16);
+    } else {
+        memcpy(buff1632, samples, sizeof(int) * size_t(count));
+    }
+    const int channels = initLive.inputChannels > 0 ? initLive.inputChannels : 1;
+    const int frames = count / channels;
+    const bool send = connectionState > 9 && (talking || playing || receiveOnly);
+    RecordBuffer* tap = engine->ASIOAudioIn(buff1632, frames, send);
+    const AudioPathHooks* hooks = pathHooks.load();
+    if (hooks != nullptr && hooks->engineInput != nullptr)
+        hooks->engineInput(hooks->context, buff1632, frames, channels);
+    if (recording && recorder != nullptr && talking) {
+        recordFrames += frames;
+        int seconds = recorderRate > 0 ? recordFrames / recorderRate : 0;
+        recordMinutes = seconds / 60;
+        if (seconds % 60 != recordSeconds) {
+            recordSeconds = seconds % 60;
+            redrawRecordPending = true;
+        }
+        if (tap != nullptr)
+            TapRecorder(recorder, tap->samples, tap->frames, tap->channels);
+    }
+    return length;
+}
+
+// The recording writer takes the block when it exists; it arrives with the recording code.
+void CLiveLib::TapRecorder(recordfile*, const int*, int, int) {}
+
+int CLiveLib::AudioOutputBuffer(int* samples, int length)
+{
+    AudioGate gate(this, audioInside);
+    const int capped = length < 0 ? 0 : (length > kConvBytes ? kConvBytes : length);
+    // Whatever the engine does not fill is silence: the buffer still holds this period's input.
+    if (!gate.entered() || !AudioIsOn) {
+        if (samples != nullptr && capped > 0)
+            memset(samples, 0, size_t(capped));
+        if (busy.load() || length == 0)
+            return length;
+        return 0;
+    }
+    if (length == 0)
+        return length;
+    if (initLive.outputChannels == 0)
+        initLive.outputChannels = 1;
+    if (initLive.outputRate == 0)
+        initLive.outputRate = 48000;
+    const int channels = initLive.outputChannels;
+    const int rate = initLive.outputRate;
+    const bool tapOn = recording && returnRecorder != nullptr && talking;
+    const AudioPathHooks* hooks = pathHooks.load();
+    int produced = capped;
+    int frames = 0;
+    if (outputBits != 16) {
+        if (initLive.monitorDelayed != 0) {
+            int64_t limit = int64_t(initLive.monitorDelayed) * channels * rate / 250;
+            if (produced > limit)
+                produced = int(limit);
+        }
+        frames = produced / channels / 4;
+        int* rec = engine->ASIOAudioOut(samples, frames);
+        if (hooks != nullptr && hooks->engineOutput != nullptr)
+            hooks->engineOutput(hooks->context, samples, frames, channels);
+        if (tapOn)
+            TapRecorder(returnRecorder, rec, frames, channels);
+        CheckMonoOutput(samples, frames);
+        const int filled = frames * channels * 4;
+        if (capped > filled)
+            memset(reinterpret_cast<char*>(samples) + filled, 0, size_t(capped - filled));
+    } else {
+        frames = produced / channels / 2;
+        if (frames * channels > kConvSamples)
+            frames = kConvSamples / channels;
+        int* rec = engine->ASIOAudioOut(buff3216, frames);
+        if (hooks != nullptr && hooks->engineOutput != nullptr)
+            hooks->engineOutput(hooks->context, buff3216, frames, channels);
+        if (tapOn)
+            TapRecorder(returnRecorder, rec, frames, channels);
+        CheckMonoOutput(buff3216, frames);
+        int16_t* out = reinterpret_cast<int16_t*>(samples);
+        const int n = frames * channels;
+        for (int i = 0; i < n; i++)
+            out[i] = int16_t(buff3216[i] >> 16);
+        const int filled = n * 2;
+        if (capped > filled)
+            memset(reinterpret_cast<char*>(samples) + filled, 0, size_t(capped - filled));
+        produced = length;
+    }
+    if (playing && playItems != nullptr)
+        AdvancePlayPosition(frames);
+    return produced;
+}
+
+void CLiveLib::AdvancePlayPosition(int frames)
+{
+    const FileToPublish& item = playItems[playItem];
+    const int itemRate = item.sampleRate;
+    if (itemRate == 0 || initLive.outputRate == 0)
+        return;
+    const int advance = int(int64_t(itemRate) * frames / initLive.outputRate);
+    playedSamples += advance;
+    if (remainingSamples > 0) {
+        remainingSamples -= advance;
+        if (remainingSamples < 0) {
+            playedSamples += remainingSamples;
+            remainingSamples = 0;
+        }
+    }
+    const int seconds = remainingSamples / itemRate + 1;
+    playMinutes = seconds / 60;
+    if (seconds % 60 != playSeconds) {
+        playSeconds = seconds % 60;
+        redrawPlayPending = true;
+    }
+    const int64_t ms = int64_t(playedSamples) * 1000 / itemRate;
+    if (playStartSample < playedSamples - 20 * itemRate / 1000 && ms > 20)
+        playPositionPending = int(ms - 20);
+}
+
+void CLiveLib::CheckMonoOutput(int* samples, int frames)
+{
+    if (initLive.outputChannels != 2 || frames < 1 || samples == nullptr)
+        return;
+    const int mono = monoOutput;
+    if (mono == 1) {
+        for (int f = 0; f < frames; f++)
+            samples[2 * f + 1] = 0;
+    } else if (mono == 2) {
+        for (int f = 0; f < frames; f++)
+            samples[2 * f] = 0;
+    }
+}
+
+// Signals the audio thread may not send itself (a queued signal allocates) go out from here.
+void CLiveLib::deliverAudioNotices()
+{
+    if (redrawRecordPending.exchange(false))
+        emit redrawRecord();
+    if (redrawPlayPending.exchange(false))
+        emit redrawPlay();
+    int ms = playPositionPending.exchange(-1);
+    if (ms >= 0)
+        emit newPlayingSample(ms);
+    int error = audioError.exchange(0);
+    if (error != 0) {
+        // The loop has ended by itself: join it and close the devices before telling the GUI.
+        AudioOff();
+        emit OnAudioError(error);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries and switches (GUI thread)
+// ---------------------------------------------------------------------------------------------
+
+bool CLiveLib::GetLevels(level* input, level* ret)
+{
+    if (engine == nullptr) {
+        SilentLevel(input, -1);
+        SilentLevel(ret, -1);
+        return false;
+    }
+    const int p = station.Protocol;
+    if ((IsSipProtocol(p) && connectionState <= 9) || p == PROTO_SRT_SEND || p == PROTO_RTP_MC_SOURCE)
+        SilentLevel(ret, 0);
+    else
+        engine->GetNetLevel(ret->peak, ret->level);
+    if (p == PROTO_RTP_MC_RECEIVER || p == PROTO_SRT_RECEIVE || !(talking || playing))
+        SilentLevel(input, 0);
+    else
+        engine->GetMicLevel(input->peak, input->level, 0);
+    input->channels = initLive.channels;
+    ret->channels = initLive.outputChannels;
+    return true;
+}
+
+QStringList CLiveLib::BuildStatusLines(const ConnectionQuality& receive) const
+{
+    QStringList lines;
+    lines << ChannelText(initLive.encoderType, initLive.channels, false);
+    lines << QStringLiteral("\n");
+    lines << (receive.duplicates != 0 ? QStringLiteral("SC") : QStringLiteral("  "));
+    lines << QStringLiteral("\n");
+    lines << ChannelText(initLive.farEncoderType, initLive.farChannels, true);
+    return lines;
+}
+
+void CLiveLib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive)
+{
+    if (engine == nullptr || !qualityOn) {
+        send->jitterPercent = -1;
+        send->sequenceErrors = 0;
+        receive->jitterPercent = -1;
+        receive->sequenceErrors = 0;
+        lastReceiveQuality = ConnectionQuality{};
+        lastSendQuality = ConnectionQuality{};
+        return;
+    }
+    if (IsSipProtocol(station.Protocol) && connectionState <= 9) {
+        send->jitterPercent = -1;
+        receive->jitterPercent = -1;
+        receive->duplicates = 0;
+        lastReceiveQuality = ConnectionQuality{};
+        lastSendQuality = ConnectionQuality{};
+        return;
+    }
+    engine->GetConnectionQuality(send, receive);
+    lastReceiveQuality = *receive;
+    lastSendQuality = *send;
+    QStringList lines = BuildStatusLines(*receive);
+    if (lines != statusList) {
+        statusList = lines;
+        emit UpdateStatusLabel(statusList);
+    }
+}
+
+void CLiveLib::updateCue()
+{
+    double db = fixedCue ? double(cueLevelDb) : -200.0;
+    if (!cueOn)
+        db = -100.0;
+    if (engine != nullptr)
+        engine->SetCUELevel(db);
+}
+
+void CLiveLib::setCueOn(bool on)
+{
+    cueOn = on;
+    updateCue();
+}
+
+void CLiveLib::setFixedCue(bool on)
+{
+    fixedCue = on;
+    updateCue();
+}
+
+void CLiveLib::setCueLevel(int db)
+{
+    cueLevelDb = db;
+    updateCue();
+}
+
+// The equaliser, cross-talk and input gain as they stand, into a running engine.
+void CLiveLib::ApplyProcessing()
+{
+    if (engine == nullptr)
+        return;
+    engine->SetProcessing(inputEQ, 0.0, 0.0, outputProcessing);
+    double g = inputMuted ? -100.0 : inputGainDb;
+    engine->SetInputGain(g, g);
+}
+
+void CLiveLib::setLoCut(bool on)
+{
+    inputEQ.eqOn = on ? 1 : 0;
+    inputEQ.type[0] = on ? 10 : 0;
+    ApplyProcessing();
+}
+
+void CLiveLib::SetXTalkCompensation(bool on)
+{
+    outputProcessing = on ? 1 : 0;
+    ApplyProcessing();
+}
+
+namespace {
+QString DeviceChannelNames(const VeskAudioDevice& d, bool withDevice)
+{
+    QStringList names;
+    for (const VeskAudioChannel& c : d.channels)
+        names << c.name;
+    QString s = withDevice ? d.name + QStringLiteral(": ") : QString();
+    return s + names.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString CLiveLib::GetAudioInputName(bool withDevice) const { return DeviceChannelNames(audioInput, withDevice); }
+QString CLiveLib::GetAudioOutputName(bool withDevice) const { return DeviceChannelNames(audioOutput, withDevice); }

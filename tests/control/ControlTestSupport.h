@@ -1,0 +1,53 @@
+// Shared set-up of the engine-owner tests: one Qt application per test program, with its own
+// HOME and XDG folders and the offscreen platform, and small station builders.
+#pragma once
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "TestSupport.h"
+#include "clivelib.h"
+
+namespace vesktest {
+
+inline QCoreApplication* QtApp()
+{
+    // Never destroyed: Qt's own globals are gone by the time static destructors run.
+    static TempDir* home = nullptr;
+    static QCoreApplication* app = nullptr;
+    if (app == nullptr) {
+        home = new TempDir();
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("HOME", home->path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home->file("config").c_str(), 1);
+        setenv("XDG_DATA_HOME", home->file("data").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", home->path().c_str(), 1);
+        static int argc = 1;
+        static char name[] = "control_test";
+        static char* argv[] = {name, nullptr};
+        app = new QCoreApplication(argc, argv);
+    }
+    return app;
+}
+
+inline StationProfile MakeStation(int protocol, int encoder, int rate, int channels, const char* user = "")
+{
+    StationProfile s;
+    memset(&s, 0, sizeof s);
+    strcpy_qrn(s.name, "Test station", sizeof s.name);
+    strcpy_qrn(s.Server, "127.0.0.1:5004", sizeof s.Server);
+    strcpy_qrn(s.User, user, sizeof s.User);
+    s.Protocol = protocol;
+    s.Encoder = static_cast<int8_t>(encoder);
+    s.SampleRate = rate;
+    s.Mode = static_cast<int8_t>(channels);
+    s.Bitrate = 128000;
+    return s;
+}
+
+}  // namespace vesktest
