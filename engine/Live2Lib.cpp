@@ -1,6 +1,7 @@
 // The engine core: life cycle of the engine's parts, option storage and the forwarding of calls
 // to the part that serves them. A part that does not exist answers with its neutral result.
 #include "Live2Lib.h"
+#include "LivePlay.h"
 
 #include "LiveMic.h"
 #include "audiothreads.h"
@@ -444,7 +445,12 @@ void live2lib::DestroyEncoder()
     delete encoder;
     encoder = nullptr;
 }
-void live2lib::DestroyPlayer() { playing = false; }
+void live2lib::DestroyPlayer()
+{
+    playing = false;
+    delete player;
+    player = nullptr;
+}
 void live2lib::CreateStreamer() {}
 void live2lib::DestroyStreamer() {}
 void live2lib::CreateSipAgent() {}
@@ -599,26 +605,35 @@ void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* 
 // File player
 // ---------------------------------------------------------------------------------------------
 
-void live2lib::PlayInit(initplay)
+void live2lib::PlayInit(initplay play)
 {
+    if (player == nullptr)
+        player = new liveplay();
     playing = false;
+    player->Init(play, setup);
 }
 
 initplay* live2lib::PlayStatus()
 {
-    return nullptr;
+    return player != nullptr ? player->Status() : nullptr;
 }
 
 void live2lib::PlayRun(bool run)
 {
+    if (player != nullptr)
+        player->Run(run);
     playing = player != nullptr && run;
 }
 
-void live2lib::PlayAddBuf(WavBuf*) {}
-
-int live2lib::PlayCheck(bool)
+void live2lib::PlayAddBuf(WavBuf* buffer)
 {
-    return 0;
+    if (player != nullptr)
+        player->AddBuf(buffer);
+}
+
+int live2lib::PlayCheck(bool peek)
+{
+    return player != nullptr ? player->CheckBuffers(peek) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,50 @@
+// Takes an MPEG Layer II file apart frame by frame for the file import: finds the first frame,
+// decodes one frame per call into 32-bit samples and reports progress. For a ".wav" or ".bwf"
+// name it only tells whether the file is a usable WAV file, which the import takes unchanged.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "LiveLib.h"
+#include "jmad.h"
+
+class DecodeFile {
+public:
+    explicit DecodeFile(const char* path);
+    ~DecodeFile();
+    DecodeFile(const DecodeFile&) = delete;
+    DecodeFile& operator=(const DecodeFile&) = delete;
+
+    // The next decoded frame (1152 frames, channels interleaved, 16-bit values shifted left
+    // by 16); a frame count of 0 means the end (also for a file that opened no stream).
+    WavBuf* GetData();
+    // File position x 100 / file length (0 for an empty file).
+    unsigned Progress();
+    // Searches the window (and the file behind it, 2048 bytes at a time) for a Layer II frame
+    // that is followed by another one; true when found.
+    bool FindStart(int unused = 0);
+    // Frame length in bytes of a header (0 when it is not an MPEG audio header it accepts).
+    int GetMfb(const unsigned char* header);
+
+    int32_t channels = 0;
+    int32_t sampleRate = 48000;
+    bool isWav = false;
+
+private:
+    static const int kWindow = 4096;
+    void topUp();           // reads the file into the free end of the window
+    void shift(int n);      // drops n bytes from the front, then tops up
+    bool isLayer2(const unsigned char* h) const;
+
+    FILE* file_ = nullptr;
+    int64_t fileLength_ = 0;
+    unsigned char window_[kWindow];
+    int valid_ = 0;  // bytes of the window that came from the file
+    unsigned char header_[4] = {0, 0, 0, 0};
+    int frameLength_ = 0;
+    MPDecoder decoder_;
+    int32_t* output_ = nullptr;
+    short pcm_[1152 * 2];
+    WavBuf record_;
+};

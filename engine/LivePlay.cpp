@@ -1,0 +1,279 @@
+#include "LivePlay.h"
+
+#include <sched.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "helpers.h"
+#include "publish.h"
+#include "readwavefile.h"
+
+namespace {
+
+const int kMaxChannels = 8;
+// Input frames a converter may need for one piece: kMaxCallFrames at the largest ratio
+// the converters take, plus their reach.
+const int kSrcInFrames = liveplay::kMaxCallFrames * SRC_MAX_RATIO + 4096;
+
+// The placeholder texts and date of the player's own render jobs.
+const char kPlayerText[] = "Player";
+
+}  // namespace
+
+liveplay::liveplay() {
+    memset(&play_, 0, sizeof play_);
+    play_.channels = 1;
+    play_.sampleRate = 44100;
+    memset(lists_, 0, sizeof lists_);
+    // Everything the audio thread touches is allocated here, once.
+    srcInFrames_ = kSrcInFrames;
+    for (int r = 0; r < kReaders; r++) {
+        src_[r] = (srcconvinst*)calloc(1, sizeof(srcconvinst));
+        srcIn_[r] = (int32_t*)calloc((size_t)srcInFrames_ * kMaxChannels, sizeof(int32_t));
+    }
+    srcOut_ = (int32_t*)calloc((size_t)kMaxCallFrames * kMaxChannels, sizeof(int32_t));
+    scratch_ = (int32_t*)calloc((size_t)kMaxCallFrames * kMaxChannels, sizeof(int32_t));
+    ConvertSRCTables();
+}
+
+liveplay::~liveplay() {
+    run_.store(false);
+    while (inAudio_.load() != 0) sched_yield();
+    delete job_;
+    for (int r = 0; r < kReaders; r++) {
+        free(src_[r]);
+        free(srcIn_[r]);
+    }
+    free(srcOut_);
+    free(scratch_);
+}
+
+// Empties the ring and the converters. Only called while no GetAudio runs.
+void liveplay::Clear() {
+    memset(lists_, 0, sizeof lists_);
+    write_.store(0, std::memory_order_release);
+    released_.store(0, std::memory_order_release);
+    release_ = 0;
+    for (int r = 0; r < kReaders; r++) {
+        readIndex_[r] = 0;
+        readOffset_[r] = 0;
+        readerTick_[r] = 0;
+        active_[r] = false;
+        srcFill_[r] = 0;
+    }
+    tick_ = 0;
+    endSteps_ = 0;
+    played_.store(0);
+}
+
+void liveplay::Init(initplay play, initlive* setup) {
+    // Stop the audio thread's readers and wait for one that is inside GetAudio.
+    run_.store(false);
+    while (inAudio_.load() != 0) sched_yield();
+
+    play_ = play;
+    play_.currentItem = 0;
+    play_.position = 0;
+    deviceRate_ = setup && setup->inputRate > 0 ? setup->inputRate : 48000;
+    int ch = play.channels;
+    if (setup && setup->outputChannels > ch) ch = setup->outputChannels;
+    channels_ = ch < 1 ? 1 : (ch > kMaxChannels ? kMaxChannels : ch);
+    filesRate_ = play.sampleRate > 0 ? play.sampleRate : deviceRate_;
+    Clear();
+    convert_ = false;
+    delete job_;
+    job_ = nullptr;
+    if (play.fileCount <= 0 || !play.files) return;
+
+    initpublish job;
+    memset(&job, 0, sizeof job);
+    job.outputKind = 0;
+    job.originator = kPlayerText;
+    job.description = kPlayerText;
+    job.inputRate = filesRate_;
+    job.outputRate = filesRate_;
+    job.codec = publish::kCodecPlain;
+    job.startItem = play.startItem;
+    job.startPosition = play.startPosition;
+    job.fileCount = play.fileCount;
+    job.files = play.files;
+    job_ = new publish(&job);
+    if (!job_->Usable() || job_->Total() == 0) {
+        delete job_;
+        job_ = nullptr;
+        play_.length = 0;
+        return;
+    }
+    channels_ = job_->Channels();
+    play_.length = job.length;
+    convert_ = filesRate_ != deviceRate_;
+    for (int r = 0; r < kReaders && convert_; r++)
+        if (InitSRCUni(src_[r], filesRate_, deviceRate_) != 0) convert_ = false;
+    job_->Start();
+    CheckBuffers(false);
+    CheckBuffers(false);
+}
+
+void liveplay::Run(bool run) {
+    endSteps_ = 0;
+    run_.store(run, std::memory_order_release);
+}
+
+// Keeps two chunks queued ahead of the output side: 1 while playing goes on, 0 when the
+// job has ended and its silent tail has been queued twice; with `peek` only reports.
+int liveplay::CheckBuffers(bool peek) {
+    if (!job_ || endSteps_ >= 2) return 0;  // once ended, it stays ended
+    const int w = write_.load(std::memory_order_relaxed);
+    const int q = (w - released_.load(std::memory_order_acquire)) & (kSlots - 1);
+    if (q >= 2) return 1;
+    if (peek) return q + 2;
+    if (lists_[0][w] != nullptr) return 1;  // that slot is still being read
+    WavBuf* b = job_->GetDataForFiles(0);
+    if (b) {
+        Queue(b);
+        return 1;
+    }
+    if (!job_->Ended()) return 1;  // every chunk slot still in use: try again next tick
+    if (WavBuf* z = job_->GetZeroData()) Queue(z);
+    return ++endSteps_ < 2 ? 1 : 0;
+}
+
+void liveplay::Queue(WavBuf* buffer) {
+    const int w = write_.load(std::memory_order_relaxed);
+    buffer->state = 1;
+    for (int r = 0; r < kReaders; r++) lists_[r][w] = buffer;
+    write_.store((w + 1) & (kSlots - 1), std::memory_order_release);
+}
+
+void liveplay::AddBuf(WavBuf* buffer) {
+    if (!buffer) return;
+    const int w = write_.load(std::memory_order_relaxed);
+    if (lists_[0][w] != nullptr) return;  // the ring is full
+    Queue(buffer);
+}
+
+initplay* liveplay::Status() {
+    if (!job_) return nullptr;
+    const initpublish* s = job_->GetStatus();
+    play_.currentItem = s->startItem;
+    play_.partPosition = s->partPosition;
+    play_.partLength = s->partLength;
+    play_.position = s->position;
+    play_.length = s->length;
+    return &play_;
+}
+
+// Marks a reader as reading in this period. A reader that stayed away for a while starts
+// again where the output side is, so it never holds chunks it does not read.
+void liveplay::Enter(int reader) {
+    if (reader == 0) tick_++;
+    const bool idle = !active_[reader] || tick_ - readerTick_[reader] > kIdlePeriods;
+    if (reader != 0 && idle) {
+        readIndex_[reader] = readIndex_[0];
+        readOffset_[reader] = readOffset_[0];
+        srcFill_[reader] = 0;
+        if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
+    }
+    active_[reader] = true;
+    readerTick_[reader] = tick_;
+}
+
+// Releases every slot that all active readers have finished.
+void liveplay::ReleaseFinished() {
+    const int w = write_.load(std::memory_order_acquire);
+    for (int r = 1; r < kReaders; r++)
+        if (active_[r] && tick_ - readerTick_[r] > kIdlePeriods) active_[r] = false;
+    while (release_ != w) {
+        for (int r = 0; r < kReaders; r++)
+            if (active_[r] && readIndex_[r] == release_) goto done;
+        if (WavBuf* b = lists_[0][release_]) b->state = 0;
+        for (int r = 0; r < kReaders; r++) lists_[r][release_] = nullptr;
+        release_ = (release_ + 1) & (kSlots - 1);
+    }
+done:
+    released_.store(release_, std::memory_order_release);
+}
+
+// Copies `frames` frames from the reader's queue position, converting the channel count;
+// what the queue cannot supply is silence.
+int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
+    const int w = write_.load(std::memory_order_acquire);
+    int done = 0;
+    while (done < frames) {
+        int& idx = readIndex_[reader];
+        if (idx == w) break;
+        WavBuf* b = lists_[reader][idx];
+        uint32_t& off = readOffset_[reader];
+        if (!b || off >= b->frameCount) {
+            idx = (idx + 1) & (kSlots - 1);
+            off = 0;
+            continue;
+        }
+        int n = (int)(b->frameCount - off);
+        if (n > frames - done) n = frames - done;
+        CopyAudio(dst + (size_t)done * channels, channels, b->samples + (size_t)off * channels_, channels_, n);
+        off += (uint32_t)n;
+        done += n;
+        if (off >= b->frameCount) {
+            idx = (idx + 1) & (kSlots - 1);
+            off = 0;
+        }
+    }
+    if (done < frames) memset(dst + (size_t)done * channels, 0, sizeof(int) * (size_t)(frames - done) * channels);
+    return done;
+}
+
+int liveplay::GetPlayData(int* dst, unsigned int frames, int channels, int reader) {
+    if (!dst || reader < 0 || reader >= kReaders || channels < 1 || channels > kMaxChannels) return 0;
+    return ReadQueued(dst, (int)frames, channels, reader);
+}
+
+// Rate conversion: the converter reads the files' rate at the player's channel count; its
+// pending input is topped up from the queue, then converted and spread to `channels`.
+int liveplay::Convert(int* dst, int frames, int channels, int reader) {
+    srcconvinst* src = src_[reader];
+    int32_t* in = srcIn_[reader];
+    int& fill = srcFill_[reader];
+    const int need = SRCInputNeeded(src, frames);
+    if (need < 0 || need > srcInFrames_) {
+        memset(dst, 0, sizeof(int) * (size_t)frames * channels);
+        return 0;
+    }
+    if (need > fill) {
+        ReadQueued(in + (size_t)fill * channels_, need - fill, channels_, reader);
+        fill = need;
+    }
+    int used;
+    if (channels_ == 1) used = DoSRCUni(in, srcOut_, frames, src);
+    else if (channels_ == 2) used = DoSRCUnis(in, srcOut_, frames, src);
+    else used = DoSRCUniMChn(in, srcOut_, frames, src, channels_);
+    if (used < 0) used = 0;
+    if (used > fill) used = fill;
+    memmove(in, in + (size_t)used * channels_, sizeof(int32_t) * (size_t)(fill - used) * channels_);
+    fill -= used;
+    CopyAudio(dst, channels, srcOut_, channels_, frames);
+    return frames;
+}
+
+int liveplay::GetAudio(int* dst, int frames, int channels, int reader) {
+    if (!dst || frames <= 0 || reader < 0 || reader >= kReaders || channels < 1 || channels > kMaxChannels)
+        return 0;
+    inAudio_.fetch_add(1);
+    if (!run_.load()) {
+        inAudio_.fetch_sub(1);
+        return 0;
+    }
+    if (reader == 0) played_.fetch_add(frames, std::memory_order_relaxed);
+    Enter(reader);
+    for (int done = 0; done < frames;) {
+        int n = frames - done < kMaxCallFrames ? frames - done : kMaxCallFrames;
+        int* out = dst + (size_t)done * channels;
+        if (convert_) Convert(out, n, channels, reader);
+        else ReadQueued(out, n, channels, reader);
+        done += n;
+    }
+    ReleaseFinished();
+    inAudio_.fetch_sub(1);
+    return frames;
+}

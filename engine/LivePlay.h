@@ -1,0 +1,86 @@
+// The engine's file player: runs a render job over the play list, keeps rendered chunks
+// queued in a 32-slot ring, and lets the output side (reader 0) and the input side
+// (reader 1) each take audio from it at the device rate.
+//
+// Threads: Init, Run, Status and CheckBuffers run on the owner's threads (the play tick);
+// GetAudio and GetPlayData run on the audio thread, readers 0 and 1 in the same period.
+// The tick thread publishes a slot by storing the write index (release); the audio thread
+// alone advances the readers and releases slots, and a slot is released only when every
+// active reader has finished it, so a chunk is never refilled while a reader still uses it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "LiveLib.h"
+#include "RateConv.h"
+
+class publish;
+
+class liveplay {
+public:
+    static const int kSlots = 32;
+    static const int kReaders = 3;
+    // Largest frame count of one GetAudio call handled in one piece; longer calls loop.
+    static const int kMaxCallFrames = 1024;
+    // A reader that has not read for this many output periods no longer holds chunks.
+    static const int kIdlePeriods = 8;
+
+    liveplay();
+    ~liveplay();
+    liveplay(const liveplay&) = delete;
+    liveplay& operator=(const liveplay&) = delete;
+
+    void Init(initplay play, initlive* setup);
+    void Run(bool run);
+    bool Running() const { return run_.load(std::memory_order_acquire); }
+    int CheckBuffers(bool peek);
+    initplay* Status();
+    void AddBuf(WavBuf* buffer);
+    int GetAudio(int* dst, int frames, int channels, int reader);
+    int GetPlayData(int* dst, unsigned int frames, int channels, int reader);
+
+    int Channels() const { return channels_; }
+    // Frames the output side has taken since Init.
+    int64_t PlayedFrames() const { return played_.load(std::memory_order_relaxed); }
+    bool HasJob() const { return job_ != nullptr; }
+
+private:
+    void Queue(WavBuf* buffer);
+    void Clear();
+    void Enter(int reader);
+    void ReleaseFinished();
+    int ReadQueued(int* dst, int frames, int channels, int reader);
+    int Convert(int* dst, int frames, int channels, int reader);
+
+    initplay play_;
+    int deviceRate_ = 44100;
+    int filesRate_ = 44100;
+    int channels_ = 1;
+    publish* job_ = nullptr;
+    int endSteps_ = 0;
+
+    // The ring: written by the tick thread, read and released by the audio thread.
+    WavBuf* lists_[kReaders][kSlots];
+    std::atomic<int> write_{0};
+    int release_ = 0;                 // first slot not yet released (audio thread)
+    std::atomic<int> released_{0};    // release_ as the tick thread sees it
+    int readIndex_[kReaders] = {0};
+    uint32_t readOffset_[kReaders] = {0};
+    int64_t readerTick_[kReaders] = {0};
+    int64_t tick_ = 0;  // output periods seen (reader 0 calls)
+    bool active_[kReaders] = {false};
+
+    std::atomic<bool> run_{false};
+    std::atomic<int> inAudio_{0};
+    std::atomic<int64_t> played_{0};
+
+    // Rate conversion per reader: converter, its pending input at the files' rate, output.
+    bool convert_ = false;
+    srcconvinst* src_[kReaders] = {nullptr};
+    int32_t* srcIn_[kReaders] = {nullptr};
+    int srcFill_[kReaders] = {0};
+    int srcInFrames_ = 0;
+    int32_t* srcOut_ = nullptr;
+    int32_t* scratch_ = nullptr;
+};

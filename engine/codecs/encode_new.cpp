@@ -1,0 +1,199 @@
+#include "encode_new.h"
+
+#include <cstring>
+
+#include "tables.h"
+
+namespace mp2enc {
+
+namespace {
+
+constexpr int kSilentScale = 63;
+constexpr int kLargestSentScale = 62;
+
+int scaleIndexOf(int32_t peak) {
+    // Largest i with scalefactori[i] >= peak; the table falls with i.
+    int lo = 0, hi = 63;
+    if (scalefactori[0] < peak) return 0;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (scalefactori[mid] >= peak)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+int classOf(int d) {
+    if (d <= -3) return 0;
+    if (d < 0) return 1;
+    if (d == 0) return 2;
+    if (d < 3) return 3;
+    return 4;
+}
+
+// Selection information and the scale factors used for parts 1..3 ('4': the largest of the
+// three, i.e. the smallest index), by the classes of the two index differences.
+struct Pattern {
+    uint8_t scfsi;
+    char use[4];
+};
+const Pattern kPatterns[5][5] = {
+    {{0, "123"}, {3, "122"}, {3, "122"}, {3, "133"}, {0, "123"}},
+    {{1, "113"}, {2, "111"}, {2, "111"}, {2, "444"}, {1, "113"}},
+    {{2, "111"}, {2, "111"}, {2, "111"}, {2, "333"}, {1, "113"}},
+    {{2, "222"}, {2, "222"}, {2, "222"}, {2, "333"}, {0, "123"}},
+    {{0, "123"}, {3, "122"}, {3, "122"}, {3, "133"}, {0, "123"}},
+};
+
+int sentScaleFactors(int scfsi) { return scfsi == 0 ? 3 : scfsi == 2 ? 1 : 2; }
+
+bool silent(const ScaleIndices& scalar, int ch, int sb) {
+    return scalar[ch][0][sb] == kSilentScale && scalar[ch][1][sb] == kSilentScale && scalar[ch][2][sb] == kSilentScale;
+}
+
+}  // namespace
+
+void scalefactor_calc_new(const SubbandSamples& samples, ScaleIndices& scalar, int nch, int sblimit) {
+    for (int ch = 0; ch < nch; ++ch)
+        for (int part = 0; part < kParts; ++part)
+            for (int sb = 0; sb < sblimit; ++sb) {
+                int32_t peak = 0;
+                for (int j = 0; j < 12; ++j) {
+                    int32_t v = samples[ch][part][j][sb];
+                    if (v < 0) v = -v;
+                    if (v > peak) peak = v;
+                }
+                scalar[ch][part][sb] = (uint8_t)scaleIndexOf(peak);
+            }
+}
+
+void sf_transmission_pattern(ScaleIndices& scalar, uint8_t scfsi[2][kSbLimit], int nch, int sblimit) {
+    for (int ch = 0; ch < nch; ++ch)
+        for (int sb = 0; sb < sblimit; ++sb) {
+            const int s[3] = {scalar[ch][0][sb], scalar[ch][1][sb], scalar[ch][2][sb]};
+            const Pattern& p = kPatterns[classOf(s[0] - s[1])][classOf(s[1] - s[2])];
+            int smallest = s[0];
+            if (s[1] < smallest) smallest = s[1];
+            if (s[2] < smallest) smallest = s[2];
+            for (int part = 0; part < 3; ++part) {
+                const char u = p.use[part];
+                int v = u == '4' ? smallest : s[u - '1'];
+                // Index 63 is not a valid scale factor in the stream.
+                if (v > kLargestSentScale) v = kLargestSentScale;
+                scalar[ch][part][sb] = (uint8_t)v;
+            }
+            if (s[0] == kSilentScale && s[1] == kSilentScale && s[2] == kSilentScale)
+                for (int part = 0; part < 3; ++part) scalar[ch][part][sb] = kSilentScale;
+            scfsi[ch][sb] = p.scfsi;
+        }
+}
+
+int pick_table(int sampleRate, int version, int bitrateKbps, int nch) {
+    if (!version) return 4;
+    const int b = bitrateKbps / (nch > 1 ? nch : 1);
+    if ((sampleRate == 48000 && b >= 56) || (b >= 56 && b <= 80)) return 0;
+    if (sampleRate != 48000 && b >= 96) return 1;
+    if (sampleRate != 32000 && b <= 48) return 2;
+    return 3;
+}
+
+int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][kSbLimit],
+                         const ScaleIndices& scalar, uint8_t bitAlloc[2][kSbLimit], int available,
+                         const frame_info& info) {
+    const int nch = info.nch;
+    int fixed = 32 + (info.header->error_protection ? 16 : 0);
+    for (int sb = 0; sb < info.sblimit; ++sb) fixed += info.nbal[sb] * nch;
+    int remaining = available - fixed;
+    int32_t mnr[2][kSbLimit];
+    bool active[2][kSbLimit];
+    std::memset(bitAlloc, 0, sizeof(uint8_t) * 2 * kSbLimit);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int sb = 0; sb < kSbLimit; ++sb) {
+            active[ch][sb] = ch < nch && sb < info.sblimit && !silent(scalar, ch, sb);
+            mnr[ch][sb] = active[ch][sb] ? -smr[ch][sb] : 0;
+        }
+    for (;;) {
+        int bestCh = -1, bestSb = -1;
+        int32_t best = 0;
+        for (int ch = 0; ch < nch; ++ch)
+            for (int sb = 0; sb < info.sblimit; ++sb)
+                if (active[ch][sb] && (bestCh < 0 || mnr[ch][sb] < best)) {
+                    best = mnr[ch][sb];
+                    bestCh = ch;
+                    bestSb = sb;
+                }
+        if (bestCh < 0) break;
+        const int ba = bitAlloc[bestCh][bestSb];
+        const int next = ba + 1;
+        if (next >= (1 << info.nbal[bestSb]) || info.alloc[bestSb][next].steps == 0) {
+            active[bestCh][bestSb] = false;
+            continue;
+        }
+        const al_entry& n = info.alloc[bestSb][next];
+        int cost = 12 * n.bits * n.group;
+        if (ba) {
+            const al_entry& o = info.alloc[bestSb][ba];
+            cost -= 12 * o.bits * o.group;
+        } else {
+            cost += 2 + 6 * sentScaleFactors(scfsi[bestCh][bestSb]);
+        }
+        if (cost > remaining) {
+            active[bestCh][bestSb] = false;
+            continue;
+        }
+        remaining -= cost;
+        bitAlloc[bestCh][bestSb] = (uint8_t)next;
+        mnr[bestCh][bestSb] = SNRi[n.quant + 1] - smr[bestCh][bestSb];
+    }
+    return available - remaining;
+}
+
+void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& samples,
+                              const uint8_t bitAlloc[2][kSbLimit], uint16_t codes[2][12][3][kSbLimit],
+                              const frame_info& info) {
+    for (int ch = 0; ch < info.nch; ++ch)
+        for (int sb = 0; sb < info.sblimit; ++sb) {
+            const int ba = bitAlloc[ch][sb];
+            if (!ba) continue;
+            const int c = info.alloc[sb][ba].quant;
+            const int maxCode = steps[c] - 1;
+            for (int gr = 0; gr < 12; ++gr) {
+                const int part = gr >> 2;
+                const int64_t s = scalefactori[scalar[ch][part][sb]];
+                for (int k = 0; k < 3; ++k) {
+                    const int64_t sample = samples[ch][part][(gr & 3) * 3 + k][sb];
+                    // One bit more than the 16-bit classes need, so that their codes are
+                    // rounded rather than cut.
+                    const int64_t x = (sample * 65536) / s;
+                    const int64_t q = ((x * ai[c] + 16384) >> 15) + 2 * bi[c];
+                    const int shift = shift2n[c] + 1;
+                    int64_t code = q < 0 ? (q + 65536) >> shift : (q >> shift) | steps2n[c];
+                    if (code < 0) code = 0;
+                    if (code > maxCode) code = maxCode;
+                    codes[ch][gr][k][sb] = (uint16_t)code;
+                }
+            }
+        }
+}
+
+void write_samples_new(const uint16_t codes[2][12][3][kSbLimit], const uint8_t bitAlloc[2][kSbLimit],
+                       const frame_info& info, BitWriter& bw) {
+    for (int gr = 0; gr < 12; ++gr)
+        for (int sb = 0; sb < info.sblimit; ++sb)
+            for (int ch = 0; ch < info.nch; ++ch) {
+                const int ba = bitAlloc[ch][sb];
+                if (!ba) continue;
+                const al_entry& e = info.alloc[sb][ba];
+                if (e.group == 3) {
+                    for (int k = 0; k < 3; ++k) putbits(bw, codes[ch][gr][k][sb], e.bits);
+                } else {
+                    const uint32_t n = (uint32_t)e.steps;
+                    const uint32_t v = (codes[ch][gr][2][sb] * n + codes[ch][gr][1][sb]) * n + codes[ch][gr][0][sb];
+                    putbits(bw, v, e.bits);
+                }
+            }
+}
+
+}  // namespace mp2enc

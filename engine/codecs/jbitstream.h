@@ -1,0 +1,30 @@
+// Bit writer of the Layer II encoder. Whole bytes are held back until a buffer of one frame
+// plus `minimum` bytes is full, so every hand-over carries exactly one complete frame, one
+// frame late; the last frame follows when the writer is closed.
+#pragma once
+
+#include <cstdint>
+
+namespace mp2enc {
+
+using FlushFn = void (*)(const uint8_t* data, int count);
+
+struct BitWriter {
+    uint8_t* buf = nullptr;
+    int size = 0;       // capacity in bytes
+    int filled = 0;     // complete bytes held
+    uint64_t acc = 0;   // bits not yet in a whole byte (low accBits bits)
+    int accBits = 0;
+    int64_t totbit = 0;
+    int minimum = 4;    // bytes held back at each hand-over
+    FlushFn flush = nullptr;
+};
+
+// Opens the writer with `size` bytes of buffer; returns 0, or -1 when it cannot allocate.
+int open_bit_stream_w(BitWriter& bw, int size, FlushFn flush);
+// Hands every complete byte to the flush function and frees the buffer.
+void close_bit_stream_w(BitWriter& bw);
+void putbits(BitWriter& bw, uint32_t value, int n);
+inline int64_t sstell(const BitWriter& bw) { return bw.totbit; }
+
+}  // namespace mp2enc

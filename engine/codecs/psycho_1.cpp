@@ -1,0 +1,284 @@
+// Psychoacoustic model 1 in integers. The threshold tables (spectral lines of the threshold
+// bands, their bark values and thresholds in quiet, and the critical band boundaries) are
+// built at start from the formulas the tables were made with: z(f) = 13 atan(0.76 f/kHz) +
+// 3.5 atan((f/7.5 kHz)^2) and the threshold in quiet 3.64 (f/kHz)^-0.8 - 6.5 exp(-0.6
+// (f/kHz - 3.3)^2) + 0.001 (f/kHz)^4 dB, on the standard's line grid (every line up to 48,
+// then every 2nd up to 96, every 4th up to 192 and every 8th above).
+#include "psycho_1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common.h"
+#include "fft.h"
+
+namespace mp2enc {
+
+namespace {
+
+constexpr int kHistory = 1408;
+constexpr int kLines = 512;
+constexpr int kMaxEntries = 160;
+constexpr int kMaxBands = 32;
+constexpr int kMaxComponents = 256;
+constexpr int kTonal = 20;
+constexpr int kNonTonal = 10;
+
+int16_t history[2][kHistory];
+int writePos[2];
+int16_t window[kFftSize];
+int32_t dbtablei[1000];
+int32_t multiplei[64];
+
+// Threshold bands of the current rate.
+int entryCount;
+int16_t entryLine[kMaxEntries];
+int32_t entryBark[kMaxEntries];
+int32_t entryAth[kMaxEntries];
+int16_t lineEntry[kLines];
+int bandCount;
+int16_t bandFirstLine[kMaxBands];
+int16_t bandLastLine[kMaxBands];
+int16_t bandEntry[kMaxBands];      // where the band's non-tonal component sits
+int16_t subbandFirst[32], subbandLast[32];
+int32_t subbandQuiet[32];          // threshold of subbands without a threshold band
+
+struct Component {
+    int16_t entry;
+    int16_t type;
+    int32_t level;
+};
+
+double barkOf(double hz) {
+    return 13.0 * std::atan(0.00076 * hz) + 3.5 * std::atan((hz / 7500.0) * (hz / 7500.0));
+}
+
+double quietOf(double hz) {
+    const double k = hz / 1000.0;
+    double v = 3.64 * std::pow(k, -0.8) - 6.5 * std::exp(-0.6 * (k - 3.3) * (k - 3.3)) + 0.001 * k * k * k * k;
+    return std::min(v, 96.0);
+}
+
+void buildEntries(int sampleRate, int lowerBy) {
+    const int lastLine = sampleRate == 48000 ? 432 : sampleRate == 44100 ? 464 : sampleRate == 32000 ? 480 : 496;
+    entryCount = 0;
+    for (int line = 1; line <= lastLine && entryCount < kMaxEntries;) {
+        const double hz = line * (double)sampleRate / kFftSize;
+        entryLine[entryCount] = (int16_t)line;
+        entryBark[entryCount] = (int32_t)std::lround(100.0 * barkOf(hz));
+        entryAth[entryCount] = (int32_t)std::lround(100.0 * quietOf(hz)) - lowerBy;
+        ++entryCount;
+        line += line < 48 ? 1 : line < 96 ? 2 : line < 192 ? 4 : 8;
+    }
+    // Every spectral line belongs to the nearest threshold band.
+    int e = 0;
+    for (int k = 0; k < kLines; ++k) {
+        while (e + 1 < entryCount && std::abs(entryLine[e + 1] - k) < std::abs(entryLine[e] - k)) ++e;
+        lineEntry[k] = (int16_t)e;
+    }
+    // Critical bands: runs of threshold bands within one whole bark.
+    bandCount = 0;
+    for (int i = 0; i < entryCount && bandCount < kMaxBands; ++i) {
+        if (i == 0 || entryBark[i] / 100 != entryBark[i - 1] / 100) {
+            if (bandCount > 0) bandLastLine[bandCount - 1] = (int16_t)(entryLine[i] - 1);
+            bandFirstLine[bandCount++] = entryLine[i];
+        }
+    }
+    bandLastLine[bandCount - 1] = entryLine[entryCount - 1];
+    for (int b = 0; b < bandCount; ++b) {
+        double logSum = 0;
+        const int lo = bandFirstLine[b], hi = bandLastLine[b];
+        for (int k = lo; k <= hi; ++k) logSum += std::log((double)k);
+        const int mean = (int)std::lround(std::exp(logSum / (hi - lo + 1)));
+        bandEntry[b] = lineEntry[std::min(std::max(mean, lo), hi)];
+    }
+    for (int sb = 0; sb < 32; ++sb) {
+        subbandFirst[sb] = -1;
+        subbandLast[sb] = -2;
+        for (int i = 0; i < entryCount; ++i) {
+            if (entryLine[i] >= 16 * sb && entryLine[i] < 16 * sb + 16) {
+                if (subbandFirst[sb] < 0) subbandFirst[sb] = (int16_t)i;
+                subbandLast[sb] = (int16_t)i;
+            }
+        }
+        const double hz = (16 * sb + 8) * (double)sampleRate / kFftSize;
+        subbandQuiet[sb] = (int32_t)std::lround(100.0 * quietOf(hz)) - lowerBy;
+    }
+}
+
+// Masking function plus masking index of one component at bark distance dz (hundredths).
+int32_t individualThreshold(const Component& c, int32_t dz) {
+    const int64_t x = c.level;
+    const int64_t z = entryBark[c.entry];
+    int64_t vf;
+    if (dz < -100) {
+        vf = 17 * (dz + 100) - (((13107 * x) >> 15) + 600);
+    } else if (dz < 0) {
+        vf = ((((13107 * x) >> 15) + 600) * dz) / 100;
+    } else if (dz < 100) {
+        vf = -17 * (int64_t)dz;
+    } else {
+        vf = -((dz - 100) * (1700 - ((4915 * x) >> 15))) / 100 - 1700;
+    }
+    const int64_t av = c.type == kTonal ? -603 - ((9011 * z) >> 15) : -203 - ((5734 * z) >> 15);
+    return (int32_t)(x + av + vf);
+}
+
+// The spectrum keeps kExtraBits / 2 more bits per value than the level scale needs, so that
+// the rounding floor of the transform lies below the threshold in quiet.
+constexpr int kExtraBits = 10;
+constexpr int32_t kExtraLevel = 301 * kExtraBits;  // 10 log10(2^kExtraBits), hundredths of a dB
+
+int32_t scaledLevel(uint64_t power) {
+    const int32_t l = plog10i(power);
+    return l == kNoLevel ? kNoLevel : l - kExtraLevel;
+}
+
+}  // namespace
+
+int32_t plog10i(uint64_t power) {
+    if (power < 2) return kNoLevel;
+    int top = 63 - __builtin_clzll(power);
+    uint64_t q = power;
+    int qtop = top;
+    if (top > 20) {
+        q = power >> (top - 20);
+        qtop = 20;
+    }
+    const uint64_t bit = 1ULL << qtop;
+    return (int32_t)(301 * top + (int32_t)((301 * (q - bit)) / bit));
+}
+
+int32_t add_dbi(int32_t a, int32_t b) {
+    if (a <= kNoLevel) return b;
+    if (b <= kNoLevel) return a;
+    const int32_t d = a - b;
+    if (d > 9900) return a;
+    if (d < -9900) return b;
+    if (d >= -9) return a + dbtablei[d / 10];
+    return b + dbtablei[-(d / 10)];
+}
+
+int Initpsycho_1(int sampleRate, int bitratePerChannel) {
+    if (sampleRate != 44100 && sampleRate != 48000 && sampleRate != 32000 && sampleRate != 22050 &&
+        sampleRate != 24000 && sampleRate != 16000)
+        return -1;
+    std::memset(history, 0, sizeof(history));
+    writePos[0] = writePos[1] = 256;
+    for (int i = 0; i < kFftSize; ++i)
+        window[i] = (int16_t)std::lround(16384.0 * std::sqrt(8.0 / 3.0) * 0.5 * (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
+    for (int i = 0; i < 1000; ++i)
+        dbtablei[i] = (int32_t)std::lround(1000.0 * std::log10(1.0 + std::pow(10.0, -i / 100.0)));
+    for (int i = 0; i < 63; ++i)
+        multiplei[i] = (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
+    multiplei[63] = -31969;
+    InitFFT();
+    buildEntries(sampleRate, bitratePerChannel > 95 ? 1200 : 0);
+    return 0;
+}
+
+void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, int32_t* smr) {
+    int16_t* hist = history[ch];
+    const int start = writePos[ch];
+    for (int i = 0; i < kSamplesPerFrame; ++i) hist[(start + i) % kHistory] = pcm[i];
+    writePos[ch] = (start + kSamplesPerFrame) % kHistory;
+
+    int32_t data[kFftSize];
+    int from = (start + 1216) % kHistory;
+    for (int i = 0; i < kFftSize; ++i) {
+        data[i] = ((int32_t)hist[from] * window[i]) >> 14;
+        if (++from == kHistory) from = 0;
+    }
+    fht(data);
+    for (int i = 0; i < kFftSize; ++i) data[i] >>= 10 - kExtraBits / 2;
+
+    uint64_t power[kLines];
+    int32_t level[kLines];
+    power[0] = (uint64_t)((int64_t)data[0] * data[0]);
+    for (int k = 1; k < kLines; ++k)
+        power[k] = (uint64_t)(((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) / 2);
+    for (int k = 0; k < kLines; ++k) level[k] = scaledLevel(power[k]);
+
+    int32_t energy[32];
+    for (int sb = 0; sb < 32; ++sb) {
+        uint64_t sum = 1;
+        for (int k = 16 * sb; k < 16 * sb + 16; ++k) sum += power[k];
+        energy[sb] = scaledLevel(sum);
+    }
+
+    // Tonal components: local maxima 7 dB above their neighbourhood.
+    Component comp[kMaxComponents];
+    int count = 0;
+    int16_t tonalLine[kLines];
+    int tonalCount = 0;
+    for (int k = 2; k < 500; ++k) {
+        if (level[k] <= level[k - 1] || level[k] < level[k + 1]) continue;
+        const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
+        bool tonal = true;
+        for (int j = 2; j <= reach && tonal; ++j) {
+            if (level[k] - level[k - j] < 700) tonal = false;
+            if (k + j < kLines && level[k] - level[k + j] < 700) tonal = false;
+        }
+        if (tonal) tonalLine[tonalCount++] = (int16_t)k;
+    }
+    int32_t rest[kLines];
+    std::memcpy(rest, level, sizeof(rest));
+    for (int t = 0; t < tonalCount && count < kMaxComponents; ++t) {
+        const int k = tonalLine[t];
+        const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
+        comp[count++] = {lineEntry[k], kTonal, add_dbi(add_dbi(level[k - 1], level[k]), level[k + 1])};
+        for (int j = -reach; j <= reach; ++j)
+            if (k + j >= 0 && k + j < kLines) rest[k + j] = kNoLevel;
+    }
+    // Non-tonal components: what is left of each critical band.
+    for (int b = 0; b < bandCount && count < kMaxComponents; ++b) {
+        int32_t sum = kNoLevel;
+        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = add_dbi(sum, rest[k]);
+        if (sum > kNoLevel) comp[count++] = {bandEntry[b], kNonTonal, sum};
+    }
+    // Decimation: below the threshold in quiet, or a weaker tonal neighbour within 0.5 bark.
+    int prevTonal = -1;
+    for (int i = 0; i < count; ++i) {
+        if (comp[i].level < entryAth[comp[i].entry]) {
+            comp[i].type = 0;
+            continue;
+        }
+        if (comp[i].type != kTonal) continue;
+        if (prevTonal >= 0 && entryBark[comp[i].entry] - entryBark[comp[prevTonal].entry] < 50) {
+            if (comp[i].level > comp[prevTonal].level) {
+                comp[prevTonal].type = 0;
+                prevTonal = i;
+            } else {
+                comp[i].type = 0;
+            }
+        } else {
+            prevTonal = i;
+        }
+    }
+    int kept = 0;
+    for (int i = 0; i < count; ++i)
+        if (comp[i].type) comp[kept++] = comp[i];
+
+    // Global threshold per threshold band, then the smallest one per subband.
+    int32_t global[kMaxEntries];
+    for (int i = 0; i < entryCount; ++i) {
+        int32_t g = entryAth[i];
+        for (int j = 0; j < kept; ++j) {
+            const int32_t dz = entryBark[i] - entryBark[comp[j].entry];
+            if (dz < -300 || dz >= 800) continue;
+            g = add_dbi(g, individualThreshold(comp[j], dz));
+        }
+        global[i] = g;
+    }
+    for (int sb = 0; sb < sblimit; ++sb) {
+        int32_t minimum = subbandQuiet[sb];
+        if (subbandFirst[sb] >= 0) {
+            minimum = global[subbandFirst[sb]];
+            for (int i = subbandFirst[sb] + 1; i <= subbandLast[sb]; ++i) minimum = std::min(minimum, global[i]);
+        }
+        smr[sb] = std::max(energy[sb], multiplei[minScale[sb] & 63]) - minimum;
+    }
+}
+
+}  // namespace mp2enc

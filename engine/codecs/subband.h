@@ -1,0 +1,14 @@
+// 32-band polyphase analysis filter bank of the Layer II encoder, in fixed point.
+#pragma once
+
+#include <cstdint>
+
+namespace mp2enc {
+
+// Clears both channels' histories.
+void Initsubband();
+// Takes 32 new samples of channel `ch` (time order) and writes 32 subband samples
+// (2^23 = full scale) to `out`.
+void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out);
+
+}  // namespace mp2enc

@@ -1,0 +1,138 @@
+#include "filepublish.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "publish.h"
+#include "readwavefile.h"
+
+filepublish::filepublish(initpublish* job) {
+    if (job) job_ = new publish(job);
+}
+
+filepublish::~filepublish() { delete job_; }
+
+unsigned char* filepublish::GetHeaderForFiles(int* length, char* extension, bool withLevels) {
+    *length = 0;
+    return job_ ? job_->GetHeaderForFiles(length, extension, withLevels) : nullptr;
+}
+
+WavBuf* filepublish::GetDataForFiles(int withLevels) {
+    return job_ ? job_->GetDataForFiles(withLevels) : nullptr;
+}
+
+initpublish* filepublish::GetStatus() { return job_ ? job_->GetStatus() : nullptr; }
+
+unsigned char* filepublish::GetLastChunks(int* length) {
+    *length = 0;
+    return job_ ? job_->GetLastChunks(length) : nullptr;
+}
+
+unsigned char* filepublish::GetHeader(int* length, char* extension) {
+    *length = 0;
+    return job_ ? job_->GetHeader(length, extension, false) : nullptr;
+}
+
+int filepublish::Convert(WavBuf* chunk) { return job_ ? job_->Convert(chunk) : 0; }
+
+// Reads the parts each file holds (a header-only job over copies without parts or levels)
+// and rewrites those of the files whose records differ.
+int filepublish::WriteNewParts(FileToPublish* files, int count) {
+    delete job_;
+    job_ = nullptr;
+    if (!files || count <= 0) return -1;
+    FileToPublish* copies = new FileToPublish[(size_t)count];
+    for (int i = 0; i < count; i++) {
+        copies[i] = files[i];
+        copies[i].partCount = 0;
+        copies[i].parts = nullptr;
+        copies[i].levelCount = 0;
+        copies[i].levels = nullptr;
+    }
+    initpublish check;
+    memset(&check, 0, sizeof check);
+    check.outputKind = -1;
+    check.startItem = -1;
+    check.startPosition = -1;
+    check.codec = publish::kCodecPlain;
+    check.fileCount = count;
+    check.files = copies;
+    int rc;
+    {
+        publish reader(&check);
+        rc = reader.WriteNewParts(files, count);
+    }
+    for (int i = 0; i < count; i++) {
+        free(copies[i].parts);
+        free(copies[i].levels);
+    }
+    delete[] copies;
+    return rc;
+}
+
+namespace {
+
+bool WriteAll(int fd, const unsigned char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w <= 0) return false;
+        p += w;
+        n -= (size_t)w;
+    }
+    return true;
+}
+
+bool Patch32(int fd, off_t at, uint32_t v) {
+    unsigned char b[4];
+    readwavefile::Put32(b, v);
+    return pwrite(fd, b, 4, at) == 4;
+}
+
+}  // namespace
+
+int filepublish::WriteFile(const char* path, bool withLevels) {
+    // Plain samples are for the player, not for files.
+    if (!job_ || !path || !job_->Usable() || job_->Codec() == publish::kCodecPlain) return -1;
+    std::string tmpl = std::string(path) + ".partXXXXXX";
+    int fd = mkstemp(&tmpl[0]);
+    if (fd < 0) return -1;
+    fchmod(fd, 0644);
+    bool ok = true;
+    int headerLength = 0;
+    char extension[16] = {0};
+    unsigned char* header = job_->GetHeaderForFiles(&headerLength, extension, withLevels);
+    std::vector<unsigned char> head(header, header + headerLength);
+    ok = WriteAll(fd, head.data(), head.size());
+    int64_t data = 0;
+    while (ok) {
+        WavBuf* chunk = job_->GetDataForFiles(withLevels ? 1 : 0);
+        if (!chunk) break;
+        const size_t n = chunk->frameCount;  // encoded bytes
+        ok = WriteAll(fd, (const unsigned char*)chunk->samples, n);
+        data += (int64_t)n;
+    }
+    if (ok && withLevels) {
+        int n = 0;
+        unsigned char* levels = job_->GetLastChunks(&n);
+        if (levels && n > 0) ok = WriteAll(fd, levels, (size_t)n);
+    }
+    // The header must never declare more than follows: sizes from what was written.
+    if (ok && headerLength >= 44 && memcmp(head.data(), "RIFF", 4) == 0) {
+        const off_t end = lseek(fd, 0, SEEK_END);
+        int64_t dataBytes = data;  // a trailing pad byte is not part of the data
+        if (job_->DeclaredDataBytes() > 0 && dataBytes > job_->DeclaredDataBytes())
+            dataBytes = job_->DeclaredDataBytes();
+        ok = end > 8 && Patch32(fd, 4, (uint32_t)(end - 8)) &&
+             Patch32(fd, headerLength - 4, (uint32_t)dataBytes);
+    }
+    if (ok) ok = fsync(fd) == 0;
+    if (close(fd) != 0) ok = false;
+    if (ok) ok = rename(tmpl.c_str(), path) == 0;
+    if (!ok) unlink(tmpl.c_str());
+    return ok ? 0 : -1;
+}

@@ -1,0 +1,35 @@
+// The render interface the rest of the system uses: one render job at a time, plus
+// writing the result into a file safely and storing edited parts back into source files.
+#pragma once
+
+#include "LiveLib.h"
+
+class publish;
+
+class filepublish {
+public:
+    explicit filepublish(initpublish* job);
+    ~filepublish();
+    filepublish(const filepublish&) = delete;
+    filepublish& operator=(const filepublish&) = delete;
+
+    unsigned char* GetHeaderForFiles(int* length, char* extension, bool withLevels);
+    WavBuf* GetDataForFiles(int withLevels);
+    initpublish* GetStatus();
+    unsigned char* GetLastChunks(int* length);
+    // Rewrites the parts of the files whose records differ from what the files hold; the
+    // object is empty afterwards. 0 ok, -1 when a file could not be written.
+    int WriteNewParts(FileToPublish* files, int count);
+    unsigned char* GetHeader(int* length, char* extension);
+    int Convert(WavBuf* chunk);
+
+    // Renders the whole job into `path`: written to a temporary file in the same folder,
+    // sizes in the header set from what was really written, then renamed over `path`, so
+    // an existing file is replaced only by a complete one. 0 ok, -1 on failure.
+    int WriteFile(const char* path, bool withLevels);
+
+    publish* Job() { return job_; }
+
+private:
+    publish* job_ = nullptr;
+};

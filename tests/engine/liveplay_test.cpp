@@ -1,0 +1,287 @@
+// Engine file player: plays a list exactly, ends after its silent tail, pauses and resumes
+// in place, converts the rate, and releases a chunk only when every active reader is done.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESK_COUNT_ALLOCATIONS 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
+#include "LivePlay.h"
+#include "TestSupport.h"
+#include "WavFiles.h"
+
+using namespace vesktest;
+
+namespace {
+
+initlive deviceSetup(int rate, int outputChannels) {
+    initlive s;
+    memset(&s, 0, sizeof s);
+    s.inputRate = rate;
+    s.outputRate = rate;
+    s.outputChannels = outputChannels;
+    return s;
+}
+
+initplay playList(FileToPublish* files, int count, int rate, int channels) {
+    initplay p;
+    memset(&p, 0, sizeof p);
+    p.channels = channels;
+    p.sampleRate = rate;
+    p.fileCount = count;
+    p.files = files;
+    p.startItem = count > 1 ? -1 : 0;
+    p.startPosition = -1;
+    return p;
+}
+
+// Drives the player like the engine does: one tick per period, input side then output side.
+// Returns the output side's frames until playing ends (bounded).
+std::vector<int32_t> playToEnd(liveplay& p, int channels, bool withInput, int maxPeriods = 100000) {
+    std::vector<int32_t> out, in((size_t)256 * channels), frame((size_t)256 * channels);
+    for (int i = 0; i < maxPeriods; i++) {
+        if (p.CheckBuffers(false) == 0) break;
+        if (withInput) p.GetAudio(in.data(), 256, channels, 1);
+        EXPECT_EQ(256, p.GetAudio(frame.data(), 256, channels, 0));
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+// Equal rates: the output side receives the file exactly, then silence; playing ends after
+// two silent end steps; the channel count is converted as asked.
+TEST(LivePlay, PlaysTheListExactlyAndEnds) {
+    struct Case {
+        const char* name;
+        int fileChannels, askChannels;
+        bool withInput;
+    };
+    const Case cases[] = {{"mono to two", 1, 2, true},
+                          {"stereo", 2, 2, true},
+                          {"stereo to mono", 2, 1, false},
+                          {"stereo, output side only", 2, 2, false}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int frames = 40000;
+        std::vector<int16_t> s((size_t)frames * c.fileChannels);
+        for (size_t i = 0; i < s.size(); i++) s[i] = (int16_t)((i * 37) % 60000 - 30000);
+        std::string path = dir.file("a.wav");
+        ASSERT_TRUE(writeWav16(path, s, 48000, c.fileChannels));
+        FileToPublish f = fileRecord(path);
+        initlive setup = deviceSetup(48000, 1);
+        liveplay p;
+        p.Init(playList(&f, 1, 48000, 1), &setup);
+        ASSERT_TRUE(p.HasJob());
+        EXPECT_EQ(c.fileChannels, p.Channels());
+        p.Run(true);
+        auto out = playToEnd(p, c.askChannels, c.withInput);
+        ASSERT_GE(out.size(), (size_t)frames * c.askChannels);
+        for (int i = 0; i < frames; i++) {
+            for (int ch = 0; ch < c.askChannels; ch++) {
+                int32_t want;
+                if (c.fileChannels == c.askChannels) want = s[(size_t)i * c.fileChannels + ch] * 65536;
+                else if (c.fileChannels == 1) want = s[(size_t)i] * 65536;
+                else want = ((s[2 * (size_t)i] * 65536) >> 1) + ((s[2 * (size_t)i + 1] * 65536) >> 1);
+                ASSERT_EQ(want, out[(size_t)i * c.askChannels + ch]) << "frame " << i;
+            }
+        }
+        for (size_t i = (size_t)frames * c.askChannels; i < out.size(); i++) ASSERT_EQ(0, out[i]);
+        EXPECT_EQ(0, p.CheckBuffers(false));
+        initplay* st = p.Status();
+        ASSERT_TRUE(st);
+        EXPECT_EQ(frames, st->length);
+        EXPECT_EQ(frames, st->position);
+        freeRecords(&f, 1);
+    }
+}
+
+// A list without samples makes no job: nothing to play, no status.
+TEST(LivePlay, EmptyListHasNoJob) {
+    TempDir dir;
+    std::string bad = dir.file("bad.wav");
+    ASSERT_TRUE(RiffBuilder().fmt(1, 1, 48000, 16).chunk("data", {}).write(bad));
+    FileToPublish f = fileRecord(bad);
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(&f, 1, 48000, 2), &setup);
+    EXPECT_FALSE(p.HasJob());
+    EXPECT_EQ(nullptr, p.Status());
+    EXPECT_EQ(0, p.CheckBuffers(false));
+    p.Init(playList(nullptr, 0, 48000, 2), &setup);
+    EXPECT_EQ(nullptr, p.Status());
+    freeRecords(&f, 1);
+}
+
+// Pausing takes nothing from the queue; resuming continues at the same sample.
+TEST(LivePlay, PauseAndResumeContinueInPlace) {
+    TempDir dir;
+    std::vector<int16_t> s(20000);
+    for (size_t i = 0; i < s.size(); i++) s[i] = (int16_t)(i + 1);
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, s, 48000, 1));
+    FileToPublish f = fileRecord(path);
+    initlive setup = deviceSetup(48000, 1);
+    liveplay p;
+    p.Init(playList(&f, 1, 48000, 1), &setup);
+    p.Run(true);
+    std::vector<int32_t> got, frame(256, 7);
+    for (int i = 0; i < 10; i++) {
+        p.CheckBuffers(false);
+        p.GetAudio(frame.data(), 256, 1, 0);
+        got.insert(got.end(), frame.begin(), frame.end());
+    }
+    p.Run(false);
+    std::fill(frame.begin(), frame.end(), 7);
+    EXPECT_EQ(0, p.GetAudio(frame.data(), 256, 1, 0));
+    EXPECT_EQ(7, frame[0]) << "a paused player leaves the buffer alone";
+    p.Run(true);
+    for (int i = 0; i < 10; i++) {
+        p.CheckBuffers(false);
+        p.GetAudio(frame.data(), 256, 1, 0);
+        got.insert(got.end(), frame.begin(), frame.end());
+    }
+    for (size_t i = 0; i < got.size(); i++) ASSERT_EQ((int32_t)(i + 1) * 65536, got[i]) << i;
+    EXPECT_EQ(20 * 256, p.PlayedFrames());
+    freeRecords(&f, 1);
+}
+
+// Files at 44100 Hz on a 48000 Hz device: each reader converts, the tone keeps its pitch
+// and the played length grows by the rate ratio.
+TEST(LivePlay, ConvertsTheRatePerReader) {
+    TempDir dir;
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, sine16(44100, 2, 1.0, 1000, -10), 44100, 2));
+    FileToPublish f = fileRecord(path);
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(&f, 1, 44100, 2), &setup);
+    p.Run(true);
+    auto out = playToEnd(p, 2, true);
+    size_t last = 0;
+    for (size_t i = 0; i < out.size(); i++)
+        if (std::abs(out[i]) > (1 << 20)) last = i;
+    EXPECT_NEAR(48000.0, (double)last / 2, 64.0);
+    std::vector<int16_t> s16(out.size());
+    for (size_t i = 0; i < out.size(); i++) s16[i] = (int16_t)(out[i] >> 16);
+    auto left = channelOf(s16, 2, 0);
+    std::vector<double> mid(left.begin() + 4000, left.begin() + 44000);
+    EXPECT_NEAR(1000.0, dominantFrequency(mid, 48000), 0.5);
+    EXPECT_NEAR(-10.0, rmsDbfs(mid), 0.3);
+    freeRecords(&f, 1);
+}
+
+// A chunk is released only after every active reader has finished it; a reader that stops
+// reading no longer holds chunks back.
+TEST(LivePlay, ReleasesAChunkOnlyWhenEveryActiveReaderIsDone) {
+    initlive setup = deviceSetup(48000, 1);
+    liveplay p;
+    p.Init(playList(nullptr, 0, 48000, 1), &setup);
+    std::vector<int32_t> a(512, 1), b(512, 2), c(512, 3);
+    WavBuf ba, bb, bc;
+    for (WavBuf* w : {&ba, &bb, &bc}) {
+        w->state = 0;
+        w->frameCount = 512;
+        w->readOffset = 0;
+    }
+    ba.samples = a.data();
+    bb.samples = b.data();
+    bc.samples = c.data();
+    p.AddBuf(&ba);
+    p.AddBuf(&bb);
+    p.AddBuf(&bc);
+    EXPECT_EQ(1u, ba.state.load());
+    p.Run(true);
+    std::vector<int32_t> out(512);
+    p.GetAudio(out.data(), 256, 1, 1);  // input side half way through the first chunk
+    p.GetAudio(out.data(), 512, 1, 0);  // output side finishes it
+    EXPECT_EQ(1, out[511]);
+    EXPECT_EQ(1u, ba.state.load()) << "the input side still reads it";
+    p.GetAudio(out.data(), 256, 1, 1);
+    EXPECT_EQ(1, out[255]);
+    EXPECT_EQ(0u, ba.state.load());
+    // The input side goes quiet; the output side alone now releases what it finishes.
+    for (int i = 0; i < liveplay::kIdlePeriods + 2; i++) p.GetAudio(out.data(), 64, 1, 0);
+    EXPECT_EQ(0u, bb.state.load());
+    EXPECT_EQ(1u, bc.state.load());
+    // The input side comes back where the output side is, not at its old position.
+    p.GetAudio(out.data(), 8, 1, 1);
+    EXPECT_EQ(3, out[0]);
+}
+
+// Through the engine facade: no player before the first PlayInit, a status while a job
+// runs, chunks queued ahead, and the player destroyed with the engine.
+TEST(LivePlay, FacadeDrivesThePlayer) {
+    TempDir dir;
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, std::vector<int16_t>(3000 * 2, 100), 48000, 2));
+    initlive setup = deviceSetup(48000, 2);
+    setup.inputChannels = 2;
+    setup.variantCode = 37;
+    livelib lib;
+    ASSERT_EQ(0, lib.Init(&setup));
+    EXPECT_EQ(nullptr, lib.PlayStatus());
+    EXPECT_EQ(0, lib.PlayCheck(false));
+    FileToPublish f = fileRecord(path);
+    lib.PlayInit(playList(&f, 1, 48000, 2));
+    initplay* st = lib.PlayStatus();
+    ASSERT_TRUE(st);
+    EXPECT_EQ(3000, st->length);
+    lib.PlayRun(true);
+    EXPECT_EQ(1, lib.PlayCheck(false)) << "two chunks are queued ahead";
+    EXPECT_EQ(1, lib.PlayCheck(true));
+    lib.Exit();
+    EXPECT_EQ(nullptr, lib.PlayStatus()) << "the player goes with the engine";
+    freeRecords(&f, 1);
+}
+
+#ifdef VESK_COUNT_ALLOCATIONS
+namespace {
+thread_local bool tCounting = false;
+std::atomic<int> gAllocations{0};
+void CountMalloc(const volatile void*, size_t) {
+    if (tCounting) gAllocations++;
+}
+void IgnoreFree(const volatile void*) {}
+}  // namespace
+#endif
+
+// The audio thread's side of the player (both readers, with and without rate conversion)
+// allocates nothing.
+TEST(LivePlay, AudioThreadDoesNotAllocate) {
+#ifndef VESK_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
+#else
+    TempDir dir;
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, sine16(44100, 2, 1.0, 1000, -10), 44100, 2));
+    for (int device : {44100, 48000}) {
+        FileToPublish f = fileRecord(path);
+        initlive setup = deviceSetup(device, 2);
+        liveplay p;
+        p.Init(playList(&f, 1, 44100, 2), &setup);
+        p.Run(true);
+        std::vector<int32_t> a(512), b(512);
+        __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+        gAllocations = 0;
+        for (int i = 0; i < 200; i++) {
+            p.CheckBuffers(false);  // the play tick may allocate; it is not counted
+            tCounting = true;
+            p.GetAudio(a.data(), 256, 2, 1);
+            p.GetAudio(b.data(), 256, 2, 0);
+            tCounting = false;
+        }
+        __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+        EXPECT_EQ(0, gAllocations.load()) << device;
+        freeRecords(&f, 1);
+    }
+#endif
+}

@@ -1,0 +1,82 @@
+// The file player across its two threads: a play tick refilling the queue while the audio
+// thread reads with both readers. Both readers must see the file's samples in order,
+// never a chunk that was released and refilled under them.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "LivePlay.h"
+#include "TestSupport.h"
+
+using namespace vesktest;
+
+TEST(LivePlayThreads, TickAndAudioThreadShareTheQueue) {
+    TempDir dir;
+    const int frames = 48000 * 6;
+    std::vector<int16_t> s((size_t)frames * 2);
+    for (int i = 0; i < frames; i++) {
+        s[2 * (size_t)i] = (int16_t)(1 + i % 30000);  // never (0, 0): that is a gap
+        s[2 * (size_t)i + 1] = (int16_t)(-1 - i % 30000);
+    }
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, s, 48000, 2));
+    FileToPublish f;
+    memset(&f, 0, sizeof f);
+    strcpy(f.path, path.c_str());
+    initlive setup;
+    memset(&setup, 0, sizeof setup);
+    setup.inputRate = 48000;
+    setup.outputChannels = 2;
+    initplay play;
+    memset(&play, 0, sizeof play);
+    play.channels = 2;
+    play.sampleRate = 48000;
+    play.fileCount = 1;
+    play.files = &f;
+    play.startPosition = -1;
+
+    liveplay p;
+    p.Init(play, &setup);
+    p.Run(true);
+    std::atomic<bool> ended{false};
+    std::thread tick([&] {
+        while (!ended.load()) {
+            if (p.CheckBuffers(false) == 0) ended.store(true);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::vector<int32_t> in, out;
+    std::vector<int32_t> a(512), b(512);
+    // The audio thread: faster than real time. It keeps reading until the tick has seen the
+    // end and the queue has run dry, however slowly a loaded machine lets the tick run.
+    int quiet = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (quiet < 400 && std::chrono::steady_clock::now() < deadline) {
+        p.GetAudio(a.data(), 256, 2, 1);
+        p.GetAudio(b.data(), 256, 2, 0);
+        in.insert(in.end(), a.begin(), a.end());
+        out.insert(out.end(), b.begin(), b.end());
+        const bool silent = b[0] == 0 && b[510] == 0 && a[0] == 0 && a[510] == 0;
+        quiet = ended.load() && silent ? quiet + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    ended.store(true);
+    tick.join();
+    // Underruns give silence; whatever was played must be the file in order.
+    for (const auto* got : {&in, &out}) {
+        int next = 0;
+        for (size_t i = 0; i + 1 < got->size(); i += 2) {
+            int32_t l = (*got)[i], r = (*got)[i + 1];
+            if (l == 0 && r == 0) continue;  // an underrun gives silence
+            ASSERT_LT(next, frames);
+            ASSERT_EQ((1 + next % 30000) * 65536, l) << "frame " << next;
+            ASSERT_EQ((-1 - next % 30000) * 65536, r) << "frame " << next;
+            next++;
+        }
+        EXPECT_EQ(frames, next);
+    }
+    free(f.parts);
+    free(f.levels);
+}

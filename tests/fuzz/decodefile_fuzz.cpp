@@ -1,0 +1,23 @@
+// Feeds arbitrary bytes as an .mp2 file to the MPEG file decoder: sync search, frame lengths,
+// frame-by-frame decoding to the end, progress.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "FuzzTempFile.h"
+#include "DecodeFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = FuzzTempFile("decodefile_fuzz", ".mp2", data, size);
+    if (path.empty()) return 0;
+
+    MPDecSetLogFolder("");  // no decoder log while fuzzing
+    DecodeFile d(path.c_str());
+    for (int i = 0; i < 10000; ++i) {
+        WavBuf* b = d.GetData();
+        if (!b || b->frameCount == 0) break;
+        (void)d.Progress();
+    }
+    return 0;
+}
