@@ -183,6 +183,119 @@ void CLiveLib::ReportRecorderTrouble()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Microphone
+// ---------------------------------------------------------------------------------------------
+
+QString CLiveLib::Mic(bool on)
+{
+    const int protocol = initLive.protocol;
+    const bool sip = IsSipProtocol(protocol);
+    const int state = connectionState;
+    // Compatibility mode 3 keeps a connected microphone open and only mutes it.
+    const bool muteOnly = initLive.mayahMode == 3 && state != ConnState::Idle;
+    if (!on) {
+        if (muteOnly && talking) {
+            inputMuted = true;
+            if (engine != nullptr)
+                engine->SetInputGain(-100.0, -100.0);
+            return QString();
+        }
+        if (protocol == PROTO_VESK) {
+            emit LiveActive(false);
+            if (state > ConnState::Ready) {
+                connectionState = ConnState::Ready;
+                if (engine != nullptr)
+                    engine->CallOff();
+            }
+        }
+        if (sip && state >= ConnState::Ready) {
+            if (engine != nullptr)
+                engine->CallOff();
+            connectionState = ConnState::Ready;
+            emit UpdateCall(tr("Mic off"), CallCode::Ended);
+        }
+        talking = false;
+        setAVlivelibOff();
+        inputMuted = false;
+        if (engine != nullptr) {
+            engine->SetInputGain(inputGainDb, inputGainDb);
+            if (connectionState == ConnState::Receiving || connectionState == ConnState::Ready)
+                Startlivelib(1);
+        }
+        return QString();
+    }
+
+    if (muteOnly && talking) {
+        inputMuted = false;
+        if (engine != nullptr)
+            engine->SetInputGain(inputGainDb, inputGainDb);
+        emit UpdateCall(QString(), CallCode::MicOn);
+        return QString();
+    }
+    if (!muteOnly && talking)
+        return QString();
+    if (sip) {
+        const QString server = QString::fromUtf8(station.Server, int(strnlen(station.Server, sizeof station.Server)));
+        if (engine == nullptr) {
+            Startlivelib(0);
+        } else if (state > ConnState::Ready) {
+            Startlivelib(2);
+        } else if (server.compare(QLatin1String("waitforcall"), Qt::CaseInsensitive) == 0 ||
+                   server.compare(QLatin1String("autoanswer"), Qt::CaseInsensitive) == 0) {
+            return QStringLiteral("SilentOff");
+        } else {
+            if (state == ConnState::Ready) {
+                // A call placed from Ready goes out in the station's own format.
+                initLive.encoderType = station.Encoder;
+                initLive.channels = station.Mode;
+                initLive.networkRate = station.SampleRate;
+                initLive.bitrate = station.Bitrate;
+            }
+            Startlivelib(2);
+        }
+    } else {
+        Startlivelib(engine != nullptr ? 2 : 0);
+    }
+    QString message;
+    if (!setAVOn(message))
+        return message;
+    talking = true;
+    // A SIP station that has a registrar but no user name cannot call: the live screen switches
+    // the microphone off again.
+    const bool noUser = initLive.user == nullptr || initLive.user[0] == '\0';
+    if (sip && state == ConnState::Ready && !sipRegistrar.isEmpty() && noUser)
+        return QStringLiteral("MicOff");
+
+    if (protocol == PROTO_VESK) {
+        emit LiveActive(true);
+        if (state <= ConnState::Registering || micAndCue || state == ConnState::Ringing)
+            emit UpdateCall(QString(), CallCode::MicOn);
+        else
+            connectionState = ConnState::Calling;
+        if (engine != nullptr)
+            Startlivelib(0);
+        return QString();
+    }
+    if (!sip || state <= ConnState::Registering) {
+        emit UpdateCall(QString(), CallCode::MicOn);
+        return QString();
+    }
+    if (state == ConnState::Ringing) {
+        const int result = engine != nullptr ? engine->TakeCall() : -1;
+        return result == 0 ? QString() : tr("The call could not be answered (%1).").arg(result);
+    }
+    if (state == ConnState::Ready) {
+        const QByteArray server(initLive.server != nullptr ? initLive.server : "");
+        const QByteArray callee = server.contains('@') ? server.left(server.indexOf('@')) : server;
+        if (initLive.user != nullptr && callee == QByteArray(initLive.user))
+            return tr("You can not call yourself");
+        if (initLive.encoderType == ENC_FOLLOW_CALLER)
+            return tr("No Codec format set.\nIt's set at \"Follow Caller\"");
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Recording set-up and names
 // ---------------------------------------------------------------------------------------------
 

@@ -660,3 +660,84 @@ TEST(ImportFiles, MixedChannelCountsAskMonoOrStereo)
               "Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?");
     EXPECT_EQ(boxes.log.buttons.at(0), "Mono,Stereo,Cancel");
 }
+
+// ---------------------------------------------------------------------------------------------
+// Microphone
+// ---------------------------------------------------------------------------------------------
+
+TEST(Microphone, SwitchesTalkingAndTheAudio)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    CLiveLib owner;
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+    EXPECT_EQ(owner.Mic(true), "");
+    EXPECT_TRUE(owner.talking);
+    EXPECT_TRUE(owner.AudioIsOn);
+    ASSERT_EQ(calls.count(), 1);
+    EXPECT_EQ(calls.at(0).at(1).toInt(), CallCode::MicOn);
+    EXPECT_EQ(owner.Mic(true), "") << "a second switch-on does nothing";
+    EXPECT_EQ(calls.count(), 1);
+    EXPECT_EQ(owner.Mic(false), "");
+    EXPECT_FALSE(owner.talking);
+    EXPECT_FALSE(owner.AudioIsOn) << "nothing else needs the audio";
+    EXPECT_EQ(owner.engine, nullptr);
+
+    // Compatibility mode 3 while connected: the microphone is muted and opened, not switched.
+    EXPECT_EQ(owner.Mic(true), "");
+    owner.initLive.mayahMode = 3;
+    owner.connectionState = ConnState::Sending;
+    EXPECT_EQ(owner.Mic(false), "");
+    EXPECT_TRUE(owner.talking);
+    EXPECT_TRUE(owner.inputMuted);
+    calls.clear();
+    EXPECT_EQ(owner.Mic(true), "");
+    EXPECT_FALSE(owner.inputMuted);
+    ASSERT_EQ(calls.count(), 1);
+    EXPECT_EQ(calls.at(0).at(1).toInt(), CallCode::MicOn);
+    owner.initLive.mayahMode = 0;
+    owner.connectionState = ConnState::Idle;
+    owner.Mic(false);
+}
+
+TEST(Microphone, SipStationsThatMustNotCall)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    struct Case {
+        const char* server;
+        const char* user;
+        int encoder;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"WaitForCall", "me", ENC_G722, "SilentOff"},
+        {"autoANSWER", "me", ENC_G722, "SilentOff"},
+        {"alice@127.0.0.1", "alice", ENC_G722, "You can not call yourself"},
+        {"alice", "alice", ENC_G722, "You can not call yourself"},
+        {"bob@127.0.0.1", "alice", ENC_FOLLOW_CALLER, "No Codec format set.\nIt's set at \"Follow Caller\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        CLiveLib owner;
+        StationProfile s = MakeStation(PROTO_SIP, c.encoder, 48000, 1, c.user);
+        strcpy_qrn(s.Server, c.server, sizeof s.Server);
+        owner.NewProfile(&s);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        owner.Startlivelib(0);
+        owner.connectionState = ConnState::Ready;
+        const QByteArray server(c.server), user(c.user);
+        owner.initLive.server = server.constData();
+        owner.initLive.user = user.constData();
+        EXPECT_EQ(owner.Mic(true).toStdString(), c.answer);
+        owner.connectionState = ConnState::Idle;
+        owner.Mic(false);
+    }
+}
