@@ -327,6 +327,46 @@ TEST(RecordOnAir, OwnerDestroyedWhileRecordingFinishesTheFile)
     EXPECT_GT(probe.stream["duration_ts"].toVariant().toLongLong(), 48000);
 }
 
+// Quick starts and stops while the tick and the audio thread run: each stop waits for the tick
+// and the audio thread, so every file is finished whole and numbered in turn.
+TEST(RecordOnAir, RepeatedStartsAndStopsFinishEveryFile)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    TempDir dir;
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.recordSource = 5;
+    ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "Take", -1, "%b_%n"), 0);
+    owner.Startlivelib(0);
+    owner.talking = true;
+    QString message;
+    ASSERT_TRUE(owner.setAVOn(message));
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; i++) {
+        ASSERT_EQ(owner.Record(true), 0);
+        files.push_back(owner.returnRecorder->FullFileName().toStdString());
+        Pump(150 + 70 * i);
+        ASSERT_EQ(owner.Record(false), 0);
+    }
+    owner.talking = false;
+    owner.setAVlivelibOff();
+    for (size_t i = 0; i < files.size(); i++) {
+        SCOPED_TRACE(files[i]);
+        EXPECT_EQ(QFileInfo(q(files[i])).fileName(), QStringLiteral("Take_%1.in.wav").arg(i + 1, 3, 10, QLatin1Char('0')));
+        const auto bytes = readFile(files[i]);
+        auto chunks = mediatest::riffChunks(bytes);
+        EXPECT_EQ(chunks["RIFF"].size, bytes.size() - 8);
+        EXPECT_TRUE(chunks.count("levl"));
+        EXPECT_GT(chunks["data"].size, 0u);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Disk space
 // ---------------------------------------------------------------------------------------------
