@@ -134,6 +134,21 @@ void Pump(int ms)
     }
 }
 
+// A 2-channel 48 kHz RTP station on the paced device with the microphone's audio running and
+// recordings prepared in `folder`.
+void OnAir(CLiveLib& owner, const std::string& folder, const char* name, int recordSource)
+{
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.recordSource = recordSource;
+    ASSERT_EQ(owner.SetRecordFile(q(folder), name, -1, "%b_%n"), 0);
+    owner.Startlivelib(0);
+    owner.talking = true;
+    QString message;
+    ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -220,17 +235,9 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
         QSettings settings(q(dir.file("settings.ini")), QSettings::IniFormat);
         settings.setValue("Options/RecordNrBits", 24);
         owner.settings = &settings;
-        StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-        owner.NewProfile(&s);
-        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-        owner.recordSource = 5;
-        ASSERT_EQ(owner.SetRecordFile(q(dir.file("rec")), "Call", -1, "%b_%n"), 0);
-        owner.Startlivelib(0);
+        ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.file("rec"), "Call", 5));
         outgoingTap = owner.engine->Core()->receiver != nullptr;
-        owner.talking = true;
         owner.connectionState = ConnState::Sending;
-        QString message;
-        ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
         Pump(300);
         QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
         QSignalSpy numbers(&owner, &CLiveLib::RecordFileIncremented);
@@ -305,15 +312,7 @@ TEST(RecordOnAir, OwnerDestroyedWhileRecordingFinishesTheFile)
     {
         CLiveLib owner;
         Ticks ticks(&owner);
-        StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-        owner.NewProfile(&s);
-        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-        owner.recordSource = 5;
-        ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "Late", -1, "%b_%n"), 0);
-        owner.Startlivelib(0);
-        owner.talking = true;
-        QString message;
-        ASSERT_TRUE(owner.setAVOn(message));
+        ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.path(), "Late", 5));
         ASSERT_EQ(owner.Record(true), 0);
         path = owner.returnRecorder->FullFileName().toStdString();
         Pump(1500);
@@ -338,15 +337,7 @@ TEST(RecordOnAir, RepeatedStartsAndStopsFinishEveryFile)
     TempDir dir;
     CLiveLib owner;
     Ticks ticks(&owner);
-    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    owner.NewProfile(&s);
-    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    owner.recordSource = 5;
-    ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "Take", -1, "%b_%n"), 0);
-    owner.Startlivelib(0);
-    owner.talking = true;
-    QString message;
-    ASSERT_TRUE(owner.setAVOn(message));
+    ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.path(), "Take", 5));
     std::vector<std::string> files;
     for (int i = 0; i < 6; i++) {
         ASSERT_EQ(owner.Record(true), 0);
