@@ -556,7 +556,9 @@ void recordfile::copy32to24(unsigned char* destination, const int32_t* source, i
 
 void recordfile::newdata(const int* samples, int frames, int sourceChannels)
 {
-    if (!started.load(std::memory_order_acquire) || samples == nullptr || frames <= 0 || sourceChannels <= 0)
+    // A block of more channels than any device has is not audio this writer can map.
+    if (!started.load(std::memory_order_acquire) || samples == nullptr || frames <= 0 || sourceChannels <= 0 ||
+        sourceChannels > kMaxSourceChannels)
         return;
     // Room for the whole block, or it is dropped whole: a stalled disk costs a counted gap,
     // never a slot overwritten before it reached the file.

@@ -30,6 +30,7 @@ public:
     static constexpr int kSlots = 64;
     // The largest rate and channel count a recording can have.
     static constexpr int kMaxRate = 192000;
+    static constexpr int kMaxSourceChannels = 64;
 
     recordfile(QString folder, QString name, int number, QString format);
     ~recordfile();

@@ -381,6 +381,28 @@ TEST(RecordFileRing, StalledDiskDropsWholeBlocksAndCountsThem)
     EXPECT_EQ(wrong, 0) << "every kept block intact and in order";
 }
 
+TEST(RecordFileRing, BlocksThatAreNotAudioAreIgnored)
+{
+    TempDir dir;
+    recordfile rec(q(dir.path()), "take", -1, "%b_%n");
+    initplay p = format(2, 48000, 16);
+    ASSERT_EQ(rec.StartFile(&p), 0);
+    std::vector<int32_t> big(size_t(300000), 1 << 20);
+    const struct {
+        const int* samples;
+        int frames;
+        int channels;
+    } cases[] = {{nullptr, 256, 2}, {big.data(), 0, 2}, {big.data(), -5, 2}, {big.data(), 256, 0},
+                 {big.data(), 256, -2}, {big.data(), 1, 100000}, {big.data(), 2, 1000}};
+    for (const auto& c : cases) rec.newdata(c.samples, c.frames, c.channels);
+    EXPECT_EQ(rec.FramesTaken(), 0);
+    // A block larger than the conversion buffer is taken in pieces.
+    rec.newdata(big.data(), 150000, 2);
+    EXPECT_EQ(rec.FramesTaken(), 150000);
+    ASSERT_EQ(rec.StopFile(), 1);
+    EXPECT_EQ(soxInfo(rec.FullFileName().toStdString()).samples, 150000);
+}
+
 TEST(RecordFileRing, LargestFormatHasOneSecondOfSlack)
 {
     TempDir dir;
