@@ -375,6 +375,17 @@ void live2lib::setOption(LibOption option, int value)
             monitorDelay = static_cast<int>(frames);
         }
         break;
+    case OPT_OPUS_FLAGS:
+    case OPT_TIME_DIVERSITY:
+    case OPT_RECORDING:
+        if (encoder != nullptr)
+            encoder->setOption(option, value);
+        break;
+    case OPT_LINK_REPORT:
+    case OPT_CLEAR_MODE:
+        if (encoder != nullptr)
+            encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+        break;
     case OPT_SSRC_FILTER:
         if (receiver != nullptr)
             ssrcFilter = value;
@@ -396,7 +407,12 @@ int live2lib::EncoderLinkReport() const
 
 void live2lib::HandEncoderOptions()
 {
-    // The encoder side receives options 21, 13, 17 and 18 when it exists.
+    if (encoder == nullptr)
+        return;
+    encoder->setOption(OPT_RECORDING, options[OPT_RECORDING]);
+    encoder->setOption(OPT_OPUS_FLAGS, options[OPT_OPUS_FLAGS]);
+    encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+    encoder->setOption(OPT_TIME_DIVERSITY, options[OPT_TIME_DIVERSITY]);
 }
 
 void live2lib::HandSipOptions()
@@ -511,9 +527,9 @@ int live2lib::GetCurrentJitterBuffer()
     return setup != nullptr ? static_cast<int>(setup->latency) : 0;
 }
 
-int live2lib::KeepAlive(int)
+int live2lib::KeepAlive(int mode)
 {
-    return -1;
+    return encoder != nullptr && setup != nullptr ? encoder->SendKeepAlive(mode) : -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -656,7 +672,25 @@ int live2lib::ConnectOn()
     return 0;
 }
 
-void live2lib::ConnectOff() {}
+// The stream's end: the SIP agent hangs up, a streaming client stops, a plain stream sends its
+// stop packets.
+void live2lib::ConnectOff()
+{
+    if (setup == nullptr || IsSipProtocol(setup->protocol))
+        return;
+    if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
+        return;
+    if (streamer != nullptr || encoder == nullptr)
+        return;
+    // The encoder thread finishes its frame first, so the stop packet follows the last audio
+    // packet and never shares the encoder side's counters with a frame still being sent.
+    const bool threaded = encoderThreadRunning;
+    if (threaded)
+        StopEncoderThread();
+    encoder->SendRTPStopMsg();
+    if (threaded)
+        StartEncoderThread();
+}
 
 int live2lib::Register()
 {

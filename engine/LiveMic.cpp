@@ -3,13 +3,6 @@
 
 #include <cstring>
 
-namespace {
-
-// Frame length of the encoder types that open no codec module.
-constexpr int kPlainFrameSize = 1024;
-
-}  // namespace
-
 int livemic::Init(initlive* s) {
     Exit();
     if (s == nullptr || s->channels < 1 || s->channels > kMaxChannels || s->inputRate <= 0) return -1;
@@ -21,14 +14,17 @@ int livemic::Init(initlive* s) {
     InputEQ flat;
     std::memset(&flat, 0, sizeof flat);
     InitPreProcessing(flat, 0.0, 0.0);
-    // Codec modules open here by encoder type and set their own frame length.
-    frameSize = kPlainFrameSize;
-    s->frameSize = frameSize;
-    encoderType = s->encoderType;
+    // The codec module of the type fixes the frame length; values the buffers cannot hold
+    // refuse the set-up.
+    if (OpenEncoder(s) != 0) {
+        Exit();
+        return -1;
+    }
     return 0;
 }
 
 int livemic::Exit() {
+    CloseEncoder();
     encoderType = ENC_NO_ENCODING;
     setup = nullptr;
     return 0;
@@ -37,5 +33,5 @@ int livemic::Exit() {
 int livemic::ReceiveAudio(int* frame) {
     if (frame == nullptr || setup == nullptr) return 0;
     if (frameTap != nullptr) frameTap(frameTapContext, frame, frameSize * channels);
-    return 0;
+    return EncodeFrame(frame);
 }

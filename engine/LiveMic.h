@@ -9,8 +9,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "LiveLib.h"
+#include "LiveMicEncode.h"
+#include "LiveMicSend.h"
+#include "scrypt.h"
 
 constexpr int kMaxChannels = 8;
 constexpr int kEqBands = 3;
@@ -20,8 +24,11 @@ constexpr int kInputGainUnity = 1024;
 
 class livemic {
 public:
+    // Keyed for stream authentication at set-up.
+    SCrypt scrambler;
+
     livemic() = default;
-    ~livemic() = default;
+    ~livemic() { Exit(); }
     livemic(const livemic&) = delete;
     livemic& operator=(const livemic&) = delete;
 
@@ -33,6 +40,32 @@ public:
     // One frame of frameSize x channels samples: encodes it (in place) and sends it.
     // Returns the encoded bytes.
     int ReceiveAudio(int* frame);
+
+    // Encoding and sending (LiveMicEncode.cpp, LiveMicSend.cpp).
+    // Encodes one frame at the stream rate in place and sends it; the encoded length.
+    int Convert(int* frame);
+    // Options 13, 17, 18 and 21.
+    void setOption(LibOption option, int value);
+    // Payload type the SIP agent negotiated (-1: the encoder type's own).
+    void SetSipPayloadType(int payloadType) { enc.sipPayloadType = payloadType; }
+    // Where the link report ("VS") reads from: the receiver's figures and its send record;
+    // null while there is no receiver.
+    void SetLinkFigures(const ConnectionQuality* receive, const ConnectionQuality* sendRecord);
+    // The streaming client's send function for protocols below 32.
+    void SetStreamSink(int (*sink)(void* context, const unsigned char* data, int length), void* context);
+
+    int SendRTPAudioMsg(const unsigned char* data, int length, int samples, int payloadType);
+    int SendUDPAudioMsg(const unsigned char* data, int length);
+    void SendRTPStopMsg();
+    void MakeNewSSRC();
+    void initMayah();
+    void initPavix();
+    void setVHDestination(const VeskHelloMessage& hello);
+    int SendKeepAlive(int mode);
+    // The Layer II encoder's output callback target.
+    void MP2Append(const unsigned char* data, int length);
+    const MicSendState& SendState() const { return *send; }
+    const MicEncoderState& EncoderState() const { return enc; }
 
     // Input processing settings (owner's thread).
     void InitPreProcessing(InputEQ eq, double left, double right);
@@ -57,6 +90,32 @@ public:
     int frameSize = 0;
 
 private:
+    int OpenEncoder(initlive* s);
+    void CloseEncoder();
+    int CheckStation(const initlive* s, char* reason, int reasonSize) const;
+    int SetUpConversion(initlive* s);
+    void ResetSendState();
+    int EncodeFrame(int* frame);
+    int EncodeUlccGroups(int* frame);
+    int EncodeAac(int* frame);
+    int EncodeMp2(int* frame);
+    int SendFrame(const unsigned char* data, int length, int samples);
+    int PackPending(int payloadType);
+    int BuildPacket(const unsigned char* payload, int length, int samples, int payloadType,
+                    const uint16_t* auHeaders, int auCount, unsigned char* p);
+    int WriteExtension(unsigned char* at);
+    RtpExtension ChooseExtension() const;
+    int LinkReportMode() const { return enc.linkReport.load(std::memory_order_relaxed); }
+    void Transmit(int length);
+    void Deliver(const unsigned char* data, int length);
+
+    MicEncoderState enc;
+    std::unique_ptr<MicSendState> send{new MicSendState()};
+    int (*streamSink_)(void*, const unsigned char*, int) = nullptr;
+    void* streamSinkContext_ = nullptr;
+    const ConnectionQuality* linkReceive_ = nullptr;
+    const ConnectionQuality* linkSendRecord_ = nullptr;
+
     void ApplyGains();
     void TakeResetRequest();
     void LowCut(int band, int* samples, int frames, int channelCount);

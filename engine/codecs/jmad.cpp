@@ -59,8 +59,10 @@ void jmad_frame_init(mad_frame* frame) {
     mad_frame_init(frame);
 }
 
-int16_t toShort(mad_fixed_t v) {
-    v += 4096;
+// libmad's 28-bit fraction rounded to 16 bits; damaged frames can bring values near the
+// limits of the type, so the rounding is done in 64 bits.
+int16_t toShort(mad_fixed_t value) {
+    int64_t v = (int64_t)value + 4096;
     if (v < -0x10000000) v = -0x10000000;
     if (v > 0x0FFFFFFF) v = 0x0FFFFFFF;
     return (int16_t)(v >> 13);

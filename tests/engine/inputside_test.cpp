@@ -284,7 +284,7 @@ TEST(InputSide, FramingIntoEncoderFrames) {
         std::vector<int32_t> in(size_t(frames) * 2);
         for (size_t i = 0; i < in.size(); ++i) in[i] = int32_t(i * 256);
         e.run(in, true, period);
-        ASSERT_EQ(e.frameSamples, 1024 * 2) << period;
+        ASSERT_EQ(e.frameSamples, 512 * 2) << period;  // ULCC stereo frames
         ASSERT_EQ(e.sent.size(), size_t(10 * 1024 * 2)) << period;
         EXPECT_TRUE(std::equal(e.sent.begin(), e.sent.end(), in.begin())) << period;
     }

@@ -42,7 +42,7 @@ struct Owner {
         strcpy_qrn(station.StunServer, "stun.example.org", sizeof station.StunServer);
         strcpy_qrn(station.SdpExtra, "a=x-test:1", sizeof station.SdpExtra);
         station.Protocol = PROTO_RTP;
-        station.Encoder = ENC_G722;
+        station.Encoder = ENC_L16;
         station.Mode = 2;
         station.SampleRate = 48000;
         station.Bitrate = 128000;
@@ -107,7 +107,7 @@ TEST(LiveLib, InitCopiesTheStation)
     const StationProfile& p = o.station;
     EXPECT_EQ(s.protocol, PROTO_RTP);
     EXPECT_EQ(s.server, p.Server);
-    EXPECT_EQ(s.encoderType, ENC_G722);
+    EXPECT_EQ(s.encoderType, ENC_L16);
     EXPECT_EQ(s.bitrate, 128000);
     EXPECT_EQ(s.channels, 2);
     EXPECT_EQ(s.networkRate, 48000);
@@ -543,7 +543,7 @@ TEST(LiveLib, QualityMetersAndAudioWithoutReceiver)
     EXPECT_EQ(tap[0], 0);
     EXPECT_EQ(lib.GetCurrentJitterBuffer(), static_cast<int>(o.setup.latency));
     EXPECT_EQ(lib.ReceiveAudio(device.data(), 256), 0);
-    EXPECT_EQ(lib.KeepAlive(0), -1);
+    EXPECT_EQ(lib.KeepAlive(0), 12);  // an identity packet without a display name
 }
 
 } // namespace

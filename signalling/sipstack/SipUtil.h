@@ -1,0 +1,32 @@
+// Small read-only helpers over oSIP2 messages used across the stack.
+#pragma once
+
+#include <osipparser2/osip_message.h>
+#include <osipparser2/osip_parser.h>
+
+#include <string>
+
+namespace sipstack {
+
+// The tag parameter of a From or To header, empty when none.
+std::string tagOf(osip_from_t* header);
+// The value of the first header of that name (case-insensitive), empty when none.
+std::string headerValue(osip_message_t* msg, const char* name);
+// The whole message as text, empty when it cannot be written.
+std::string messageText(osip_message_t* msg);
+// The first body as text when the content type is application/sdp, else empty.
+std::string sdpBody(osip_message_t* msg);
+// A decimal header value, or fallback when missing or not a number.
+int headerInt(osip_message_t* msg, const char* name, int fallback);
+// Removes every header of that name but the last one.
+void keepLastHeader(osip_message_t* msg, const char* name);
+// Removes every header of that name.
+void removeHeaders(osip_message_t* msg, const char* name);
+// Removes every Authorization and Proxy-Authorization header.
+void removeCredentials(osip_message_t* msg);
+// CSeq number of a message, 0 when unreadable.
+int cseqNumber(osip_message_t* msg);
+// A random token of hex digits.
+std::string randomToken(int bytes);
+
+}  // namespace sipstack
