@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "TimerThread.h"
+#include "recordfile.h"
 
 CLiveLib* ControlLiveLib = nullptr;
 
@@ -245,6 +246,7 @@ CLiveLib::CLiveLib(QObject* parent)
 // waited for, and only then are the devices closed and the engine freed.
 CLiveLib::~CLiveLib()
 {
+    ReleaseFilesOnExit();
     recording = false;
     playing = false;
     talking = false;
@@ -264,9 +266,6 @@ CLiveLib::~CLiveLib()
     delete[] datagramBuffers[0];
     delete[] datagramBuffers[1];
     delete[] extraIdentityArray;
-    // The recording writers belong to the recording code, which frees them before this.
-    recorder = nullptr;
-    returnRecorder = nullptr;
     if (ControlLiveLib == this)
         ControlLiveLib = nullptr;
 }
@@ -627,8 +626,12 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     return length;
 }
 
-// The recording writer takes the block when it exists; it arrives with the recording code.
-void CLiveLib::TapRecorder(recordfile*, const int*, int, int) {}
+// The recording writer takes the block into its ring; it neither blocks nor allocates.
+void CLiveLib::TapRecorder(recordfile* file, const int* samples, int frames, int channels)
+{
+    if (file != nullptr && samples != nullptr)
+        file->newdata(samples, frames, channels);
+}
 
 int CLiveLib::AudioOutputBuffer(int* samples, int length)
 {

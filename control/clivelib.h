@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 
 #include <atomic>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "SocketSet.h"
 #include "stations/StationProfile.h"
 
+class QMessageBox;
 class QSettings;
 class QUdpSocket;
 class TimerThread;
@@ -306,6 +308,50 @@ public:
     // The audio loop; runs on the AudioThread.
     void RunAudioLoop();
 
+    // ---- microphone, recording and playback (clivefiles.cpp) ------------------------------
+    QString Mic(bool on);
+    int Record(bool on);
+    int Play(int startMs, bool oneItem);
+    void TestAutoRecord();
+    QString getRecordRemainTime(QString folder, int channels, int bits, bool showBox);
+    int SetRecordFile(QString folder, QString name, int number, QString format);
+    QString GetRecordName();
+    int SetPlayFile(QString file);
+    QString GetPlayName();
+    QString ConvertFile(QString file);
+    int CheckChannels(FileToPublish* files, int count);
+    void updateRecordFile(QString name);
+    void checkAutoPlayFile() {}
+    void initShowPlay() {}
+    void deinitShowPlay() {}
+    void MidiOut() {}
+    // The play list's item count and the render job record that holds it.
+    int playItemCount() const { return playPublish.fileCount; }
+    const initpublish& PlayJob() const { return playPublish; }
+
+    // Message boxes go through here: a test replaces the dialog by a function that answers it
+    // by clicking one of its buttons.
+    static void (*messageBoxHook)(QMessageBox* box);
+    // Free bytes of a folder's volume; tests replace it. Null asks the file system.
+    qint64 (*freeSpaceHook)(const QString& folder) = nullptr;
+    // The settings store the recording and playback read; null reads the defaults.
+    QSettings* settings = nullptr;
+
+    // Recording and play-list set-up.
+    bool micAndCue = false;
+    bool callForwardOn = false;
+    bool autoRecord = false;
+    bool autoLoadRecording = false;
+    QString callForwardOnText;
+    QString callForwardOffText;
+    QString recordFolder;
+    QString recordName;
+    QString recordTemplate;
+    int recordFileNumber = 1;
+    QString playFile;
+    bool playOneItem = false;
+    bool playEnded = false;
+
     // ---- engine and set-up ---------------------------------------------------------------
     livelib* engine = nullptr;
     std::atomic<bool> busy{false};
@@ -432,6 +478,9 @@ signals:
     void displayPresence(presence* list, int count);
     void DrawLED(int state);
     void convertProgress(int percent);
+    // A recording problem the user must hear about (lost audio, a failed write), raised on the
+    // GUI thread whoever noticed it.
+    void RecordWarning(QString text);
     void MidiMessage(QByteArray message);
     void OnAudioError(int error);
     void reloadCurrentStation();
@@ -453,10 +502,20 @@ public slots:
     void RedialTimeout();
     void NewGuestName(QString name);
     void setAccessCode(QString code);
+    // The play and record ticks; they run directly on the tick threads.
+    bool myplayTimer();
+    void myplayFileEnd();
+    void myrecordTimer();
+    void NewPlaylistStart(int nr);
+    void PlayShow(qint64 ms);
+    void onMidiMessage() {}
 
 private slots:
     // Hands what the audio thread noted to the GUI thread: redraws, play position, device loss.
     void deliverAudioNotices();
+    // The record tick's periodic disk-space check, queued to the GUI thread.
+    void checkRecordSpace();
+    void reportRecordTrouble();
 
 private:
     friend class EngineGate;
@@ -490,6 +549,16 @@ private:
     void CallEnded(const QString& remote, int code);
     void FollowReinvite();
     void PresenceHandOver();
+    // Recording and play-list helpers (clivefiles.cpp).
+    QVariant Setting(const char* key, const QVariant& fallback) const;
+    void ClearRecordCounters();
+    void FreePlayList();
+    int ItemLength(int index) const;
+    void ShowPlayTime();
+    void StopRecorders();
+    void ReleaseFilesOnExit();
+    int RunBox(QMessageBox* box);
+    void ReportRecorderTrouble();
 
     bool stationChosen = false;
     int gateDepth = 0;
@@ -558,6 +627,18 @@ private:
     std::atomic<bool> redrawPlayPending{false};
     std::atomic<int> playPositionPending{-1};
     QTimer* noticeTimer = nullptr;
+
+    // Recording and playback (clivefiles.cpp). recordMutex keeps the record tick and the
+    // writers' replacement and finishing apart; playMutex the play tick and the play list.
+    initpublish playPublish = {};
+    QMutex recordMutex;
+    QMutex playMutex;
+    int recordTicks = 0;
+    std::atomic<int64_t> lastLost{0};
+    std::atomic<int64_t> lastFailed{0};
+    int64_t reportedOverruns = 0;
+    int64_t reportedWriteErrors = 0;
+    bool lowDiskEpisode = false;
 };
 
 // The one engine owner of the program.

@@ -726,10 +726,16 @@ void live2lib::ConnectOff()
     }
     if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
         return;
-    if (streamer != nullptr)
+    if (streamer != nullptr || encoder == nullptr)
         return;
-    if (encoder != nullptr)
-        encoder->SendRTPStopMsg();
+    // The encoder thread finishes its frame first, so the stop packet follows the last audio
+    // packet and never shares the encoder side's counters with a frame still being sent.
+    const bool threaded = encoderThreadRunning;
+    if (threaded)
+        StopEncoderThread();
+    encoder->SendRTPStopMsg();
+    if (threaded)
+        StartEncoderThread();
 }
 
 int live2lib::Register()

@@ -102,7 +102,7 @@ private:
     int SendFrame(const unsigned char* data, int length, int samples);
     int PackPending(int payloadType);
     int BuildPacket(const unsigned char* payload, int length, int samples, int payloadType,
-                    const uint16_t* auHeaders, int auCount);
+                    const uint16_t* auHeaders, int auCount, unsigned char* p);
     int WriteExtension(unsigned char* at);
     RtpExtension ChooseExtension() const;
     int LinkReportMode() const { return enc.linkReport.load(std::memory_order_relaxed); }

@@ -293,7 +293,7 @@ int livemic::SendRTPAudioMsg(const unsigned char* data, int length, int samples,
     if (fpp < 2 || encoderType == ENC_ULCC || length == 0) {
         if (s.pendingFrames > 0)
             PackPending(payloadType);
-        return BuildPacket(data, length, samples, payloadType, nullptr, 0);
+        return BuildPacket(data, length, samples, payloadType, nullptr, 0, s.packet);
     }
     const bool splitAu = IsAacType(encoderType) && IsSipProtocol(setup->protocol);
     if (splitAu) {
@@ -328,14 +328,15 @@ int livemic::PackPending(int payloadType)
     MicSendState& s = *send;
     const bool splitAu = IsAacType(encoderType) && IsSipProtocol(setup->protocol);
     int n = BuildPacket(s.pending, s.pendingBytes, s.pendingSamples, payloadType,
-                        splitAu ? s.auHeaders : nullptr, splitAu ? s.pendingFrames : 0);
+                        splitAu ? s.auHeaders : nullptr, splitAu ? s.pendingFrames : 0, s.packet);
     s.pendingFrames = s.pendingBytes = s.pendingSamples = 0;
     return n;
 }
 
-// Builds and sends one packet; returns its length (0 when it was not built).
+// Builds one packet in `p` and sends it; returns its length (0 when it was not built). Only the
+// encoding thread's own packet buffer takes part in time diversity.
 int livemic::BuildPacket(const unsigned char* payload, int length, int samples, int payloadType,
-                         const uint16_t* auHeaders, int auCount)
+                         const uint16_t* auHeaders, int auCount, unsigned char* p)
 {
     MicSendState& s = *send;
     const initlive* st = setup;
@@ -366,7 +367,6 @@ int livemic::BuildPacket(const unsigned char* payload, int length, int samples, 
     else if (IsMpegRow(type) && (payloadType < 0 || (payloadType >= 1 && payloadType <= 95)) && st->networkRate > 0)
         increment = int64_t(samples) * 90000 / st->networkRate;
 
-    unsigned char* p = s.packet;
     int at = kRtpHeaderSize;
     int ext = WriteExtension(p + at);
     at += ext;
@@ -402,7 +402,10 @@ int livemic::BuildPacket(const unsigned char* payload, int length, int samples, 
     Put16(p + 2, static_cast<uint32_t>(s.sequence) & 0xFFFF);
     Put32(p + 4, s.timestamp);
     memcpy(p + 8, s.ssrc, 4);
-    Transmit(at);
+    if (p == s.packet)
+        Transmit(at);
+    else
+        Deliver(p, at);
     ++s.sequence;
     s.timestamp += static_cast<uint32_t>(increment);
     return at;
@@ -466,8 +469,10 @@ void livemic::SendRTPStopMsg()
         }
         return;
     }
+    // Its own buffer: a frame still being sent on the encoding thread keeps the shared one.
+    unsigned char p[kRtpHeaderSize + kMayahBlockSize + 4];
     if (IsPlainRtp(setup->protocol))
-        BuildPacket(nullptr, 0, 0, 0, nullptr, 0);
+        BuildPacket(nullptr, 0, 0, 0, nullptr, 0, p);
 }
 
 int livemic::SendKeepAlive(int mode)

@@ -52,6 +52,12 @@ inline QCoreApplication* QtApp()
     return QtAppOf<QCoreApplication>();
 }
 
+// The first member of a fixture that owns a CLiveLib: the Qt application (and its environment)
+// must exist before the owner starts its worker thread, which reads the environment.
+struct QtAppFirst {
+    QtAppFirst() { QtApp(); }
+};
+
 inline StationProfile MakeStation(int protocol, int encoder, int rate, int channels, const char* user = "")
 {
     StationProfile s;

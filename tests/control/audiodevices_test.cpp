@@ -74,11 +74,11 @@ std::vector<int32_t> ReadPlayback(const PacedAlsa& dev)
 
 // An owner with an engine and a station at `rate`, its devices chosen, ready for AudioOn.
 struct Rig {
+    QtAppFirst qt;
     CLiveLib owner;
     AudioTap tap;
     Rig(const VeskAudioDevice& in, const VeskAudioDevice& out, int rate = 48000)
     {
-        QtApp();
         StationProfile s = MakeStation(PROTO_RTP, ENC_L16, rate, in.channels.isEmpty() ? 2 : in.channels.size());
         owner.NewProfile(&s);
         owner.NewAudioIO("", in, out, 0, 0, -10);

@@ -42,11 +42,11 @@ struct PathProbe {
 
 // An owner with an engine and the audio marked on, without devices or an audio thread.
 struct LiveOwner {
+    QtAppFirst qt;
     CLiveLib owner;
     PathProbe probe;
     explicit LiveOwner(int protocol = PROTO_RTP, int channels = 2)
     {
-        QtApp();
         StationProfile s = MakeStation(protocol, ENC_L16, 48000, channels);
         owner.NewProfile(&s);
         owner.Startlivelib(0);

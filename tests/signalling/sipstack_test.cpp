@@ -2,7 +2,9 @@
 // re-INVITE, hang-up, CANCEL, unknown dialogs and requests nobody answers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "SipTestHelpers.h"
 #include "TestSupport.h"
@@ -379,6 +381,17 @@ std::string rawAnswer(const std::string& req, const std::string& status, const s
            "\r\nCSeq: " + rawHeader(req, "CSeq") + "\r\n" + extra + "Content-Length: 0\r\n\r\n";
 }
 
+// Places a call from the stack to the raw socket and returns the INVITE as it arrived.
+std::string inviteRaw(Stack& s, RawUdp& far) {
+    osip_message_t* invite = nullptr;
+    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
+    if (eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
+                                         nullptr) != 0)
+        return std::string();
+    if (eXosip_call_send_initial_invite(s.ctx, invite) <= 0) return std::string();
+    return far.receiveStarting("INVITE ", 3000);
+}
+
 TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     Stack s;
     eXosip_masquerade_contact(s.ctx, "198.51.100.7", 5070);
@@ -386,12 +399,7 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
     // A display name that would break the header is refused.
     EXPECT_NE(0, eXosip_set_option(s.ctx, EXOSIP_OPT_SET_DEFAULT_CONTACT_DISPLAYNAME, "x\r\nVia: evil"));
     RawUdp far;
-    osip_message_t* invite = nullptr;
-    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                  nullptr));
-    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
-    std::string inv = far.receiveStarting("INVITE ", 3000);
+    std::string inv = inviteRaw(s, far);
     ASSERT_FALSE(inv.empty());
     EXPECT_EQ("\"Studio A\" <sip:alice@198.51.100.7:5070>", rawHeader(inv, "Contact")) << inv;
     std::string ok =
@@ -416,12 +424,7 @@ TEST(SipStackRaw, AckIsRepeatedForARepeated2xxAndContactIsMasqueraded) {
 TEST(SipStackRaw, ARepeated2xxTheApplicationLeftUnacknowledgedIsAcknowledged) {
     Stack s;
     RawUdp far;
-    osip_message_t* invite = nullptr;
-    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                  nullptr));
-    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
-    std::string inv = far.receiveStarting("INVITE ", 3000);
+    std::string inv = inviteRaw(s, far);
     ASSERT_FALSE(inv.empty());
     std::string ok =
         rawAnswer(inv, "200 OK", "Contact: <sip:bob@127.0.0.1:" + std::to_string(far.port) + ">\r\n");
@@ -439,12 +442,7 @@ TEST(SipStackRaw, ARepeated2xxTheApplicationLeftUnacknowledgedIsAcknowledged) {
 TEST(SipStackRaw, AFailureAnswerIsAcknowledgedInItsTransaction) {
     Stack s;
     RawUdp far;
-    osip_message_t* invite = nullptr;
-    std::string to = "sip:bob@127.0.0.1:" + std::to_string(far.port);
-    ASSERT_EQ(0, eXosip_call_build_initial_invite(s.ctx, &invite, to.c_str(), s.uri("alice").c_str(), nullptr,
-                                                  nullptr));
-    ASSERT_GT(eXosip_call_send_initial_invite(s.ctx, invite), 0);
-    std::string inv = far.receiveStarting("INVITE ", 3000);
+    std::string inv = inviteRaw(s, far);
     ASSERT_FALSE(inv.empty());
     far.sendTo(s.port, rawAnswer(inv, "486 Busy Here", ""));
     std::string ack = far.receiveStarting("ACK ", 2000);
@@ -555,6 +553,74 @@ TEST(SipStackRaw, IntervalTooBriefIsRetriedWithTheRegistrarsMinimum) {
     EXPECT_EQ("120", rawHeader(second, "Expires"));
     EXPECT_EQ(rawHeader(first, "Call-ID"), rawHeader(second, "Call-ID"));
     EXPECT_NE(rawHeader(first, "CSeq"), rawHeader(second, "CSeq"));
+}
+
+}  // namespace
+
+namespace {
+
+// Reads from a TCP socket until `count` answers starting with prefix arrived or ms passed.
+int countAnswers(int fd, const std::string& prefix, int count, int ms) {
+    std::string in;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int found = 0;
+    while (found < count && std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) != 1) continue;
+        char buf[4096];
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        in.append(buf, static_cast<size_t>(n));
+        found = 0;
+        for (size_t pos = 0; (pos = in.find(prefix, pos)) != std::string::npos; pos += prefix.size()) ++found;
+    }
+    return found;
+}
+
+TEST(SipStackRaw, TcpStreamsAreFramedByContentLengthAndOversizeIsCut) {
+    Stack s(IPPROTO_TCP);
+    ASSERT_GT(s.port, 0);
+    std::atomic<bool> stop{false};
+    std::thread app([&] {  // answers OPTIONS, as the call agent does
+        while (!stop) {
+            eXosip_event_t* ev = eXosip_event_wait(s.ctx, 0, 20);
+            if (!ev) continue;
+            if (ev->type == EXOSIP_MESSAGE_NEW) eXosip_options_send_answer(s.ctx, ev->tid, 200, nullptr);
+            eXosip_event_free(ev);
+        }
+    });
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(s.port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a));
+    auto options = [](const std::string& id) {
+        return "OPTIONS sip:x@127.0.0.1 SIP/2.0\r\nVia: SIP/2.0/TCP 127.0.0.1:9;branch=z9hG4bK" + id +
+               "\r\nFrom: <sip:a@127.0.0.1>;tag=1\r\nTo: <sip:x@127.0.0.1>\r\nCall-ID: " + id +
+               "\r\nCSeq: 1 OPTIONS\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\nbody";
+    };
+    // One message split in two writes, then a keep-alive and two messages in one write.
+    std::string first = options("tcp1");
+    send(fd, first.data(), 40, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    send(fd, first.data() + 40, first.size() - 40, MSG_NOSIGNAL);
+    std::string two = "\r\n\r\n" + options("tcp2") + options("tcp3");
+    send(fd, two.data(), two.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(3, countAnswers(fd, "SIP/2.0 200", 3, 3000));
+    // A header that never ends: the stack closes the connection instead of buffering forever.
+    std::string endless = "OPTIONS sip:x@127.0.0.1 SIP/2.0\r\nX: " + std::string(150000, 'a');
+    send(fd, endless.data(), endless.size(), MSG_NOSIGNAL);
+    char buf[256];
+    pollfd p{fd, POLLIN, 0};
+    ssize_t n = -1;
+    for (int i = 0; i < 40 && n != 0; ++i) {
+        if (poll(&p, 1, 50) == 1) n = recv(fd, buf, sizeof buf, 0);
+    }
+    EXPECT_EQ(0, n) << "connection still open";
+    close(fd);
+    stop = true;
+    app.join();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // function; options that reach the encoder; stop packets and keep-alive through the facade.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -110,7 +111,18 @@ TEST(EngineSend, OptionsStopPacketsAndKeepAlive)
         e.setup.keyText = "k";
         e.lib.setOption(OPT_RECORDING, 1);
         ASSERT_EQ(e.lib.Init(&e.setup), 0);
+        // The owner changes options while the encoder thread sends.
+        std::atomic<bool> playing{true};
+        std::thread owner([&] {
+            for (int i = 0; playing; ++i) {
+                e.lib.setOption(OPT_LINK_REPORT, i & 1);
+                e.lib.setOption(OPT_OPUS_FLAGS, i & 4);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
         e.Play(40);
+        playing = false;
+        owner.join();
         e.lib.ConnectOff();
         std::lock_guard<std::mutex> g(sentLock);
         ASSERT_GE(sent.size(), 40u);
@@ -122,7 +134,19 @@ TEST(EngineSend, OptionsStopPacketsAndKeepAlive)
         const auto& stop = sent.back();
         size_t header = 12 + ((stop[0] & 0x10) ? 4 + 4 * size_t(stop[15]) : 0);
         EXPECT_EQ(stop.size(), header) << "stop packet: no payload";
-        EXPECT_EQ(sent.back()[1] & 0x7F, 0);
+        EXPECT_EQ(stop[1] & 0x7F, 0);
+        for (size_t i = 1; i < sent.size(); ++i)
+            EXPECT_EQ(sent[i][2] << 8 | sent[i][3], (sent[i - 1][2] << 8 | sent[i - 1][3]) + 1) << "stop packet last";
+    }
+    {
+        // After a stop the encoder thread serves frames again.
+        Engine e(ENC_G722, PROTO_RTP);
+        ASSERT_EQ(e.lib.Init(&e.setup), 0);
+        e.Play(40);
+        e.lib.ConnectOff();
+        size_t before = SentCount();
+        e.Play(before + 40);
+        EXPECT_GE(SentCount(), before + 40);
     }
     {
         Engine e(ENC_G722, PROTO_SIP);
