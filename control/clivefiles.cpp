@@ -262,8 +262,7 @@ QString CLiveLib::Mic(bool on)
     talking = true;
     // A SIP station that has a registrar but no user name cannot call: the live screen switches
     // the microphone off again.
-    const bool noUser = initLive.user == nullptr || initLive.user[0] == '\0';
-    if (sip && state == ConnState::Ready && !sipRegistrar.isEmpty() && noUser)
+    if (CheckNACIP() == 1)
         return QStringLiteral("MicOff");
 
     if (protocol == PROTO_VESK) {
@@ -291,6 +290,9 @@ QString CLiveLib::Mic(bool on)
             return tr("You can not call yourself");
         if (initLive.encoderType == ENC_FOLLOW_CALLER)
             return tr("No Codec format set.\nIt's set at \"Follow Caller\"");
+        const int result = SendInvite();
+        if (result != 0)
+            return GetLibConnectError(result, QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
     }
     return QString();
 }

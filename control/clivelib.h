@@ -281,7 +281,6 @@ public:
     int registerRetries = 3;        // -1: registration failures are not counted
     QString callParty;
     bool autoAnswer = false;
-    bool autoRecord = false;
     int farFlag4Value = 0;          // the far end's flag-4 value; kept, used by nothing
     // Test seam: answers the SIP poll in place of the engine when set.
     std::function<int(char* name, char* text, char* user)> sipPollForTest;
@@ -423,9 +422,6 @@ public:
     bool serverMode = false;
     QString returnStreamText;
     int connectIndex = 0;
-    bool callForwardOn = false;
-    QString callForwardOnText;
-    QString callForwardOffText;
     bool dndWhileLive = false;
     int lasterr = 1;
     int scheduledRTPStop = -1;

@@ -224,10 +224,15 @@ void CLiveLib::SipDispatch(int event, int status, const QString& remote)
         return;
     }
     case SipEvent::CallGlobalFailure:
-        if (status == 606)
+        if (status == 606) {
             emit UpdateCall(callParties.isEmpty() ? QString() : callParties.first(), CallCode::FormatRefused);
-        else
+        } else if (status == 603) {
+            // A decline is a final answer of the 6xx class: the callee said no, which the user
+            // is told as such; the microphone going off then ends the attempt.
+            emit UpdateCall(remote, CallCode::CalleeDeclined);
+        } else {
             CallEnded(remote, CallCode::Ended);
+        }
         return;
     case SipEvent::CallAck:
         emit UpdateCall(remote, CallCode::MicOn);

@@ -248,6 +248,7 @@ TEST(SipPoll, CallFailuresByStatus)
         {9, 404, {{14, "Studio"}}, ConnState::Calling},  {9, 403, {{16, "Studio"}}, ConnState::Calling},
         {9, 400, {{17, "Studio"}}, ConnState::Calling},  {9, 500, {}, ConnState::Calling},
         {11, 606, {{12, "studio"}}, ConnState::Calling}, {11, 600, {{0, "Studio"}}, ConnState::Ready},
+        {11, 603, {{10, "Studio"}}, ConnState::Calling},
         {13, 0, {{0, "Studio"}}, ConnState::Ready},      {21, 0, {{101, "Studio"}}, ConnState::Ready},
         {40, 0, {}, ConnState::Calling},                 {5, 0, {}, ConnState::Calling},
     };

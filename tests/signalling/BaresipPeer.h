@@ -21,6 +21,14 @@ struct Baresip {
     vesktest::ChildProcess proc;
     int sipPort = 0;
     int ctrlPort = 0;
+    // "auto" answers at once, "manual" lets calls ring until answered or hung up by command.
+    std::string answermode = "auto";
+    // Records what it receives into dump-*-dec.wav in its folder, finished at hang-up.
+    bool record = false;
+    // Length of the 440 Hz tone it sends; at its end baresip hangs up.
+    double toneSeconds = 2.0;
+    // Codec modules loaded; the fewer, the fewer formats it offers.
+    std::string codecModules = "module g711.so\nmodule g722.so\n";
 
     // contacts: lines for baresip's contacts file; presence loads its presence module. A port
     // taken by a parallel test in the meantime makes baresip exit: then it tries other ports.
@@ -36,7 +44,7 @@ struct Baresip {
         sipPort = vesktest::freeUdpPort();
         ctrlPort = vesktest::freeTcpPort();
         // A 16 kHz mono source matches G.722, so baresip's audio starts without resampling.
-        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(16000, 1, 2.0, 440, -12), 16000, 1);
+        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(16000, 1, toneSeconds, 440, -12), 16000, 1);
         std::ofstream(dir.file("config"))
             << "poll_method epoll\n"
             << "sip_listen 127.0.0.1:" << sipPort << "\n"
@@ -45,14 +53,15 @@ struct Baresip {
             << dir.file("tone.wav") << "\n"
             << "rtp_ports 30000-30999\n"
             << "module_path /usr/lib/baresip/modules\n"
-            << "module g711.so\nmodule g722.so\nmodule aufile.so\nmodule aubridge.so\n"
+            << codecModules << "module aufile.so\nmodule aubridge.so\n"
             << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
             << (contacts.empty() ? "" : "module_app contact.so\n")
-            << (presence ? "module_app presence.so\n" : "") << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort
-            << "\n";
+            << (presence ? "module_app presence.so\n" : "")
+            << (record ? "module sndfile.so\nsnd_path " + dir.path() + "\n" : std::string())
+            << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort << "\n";
         std::ofstream(dir.file("contacts")) << contacts;
         std::ofstream(dir.file("accounts"))
-            << "<sip:b@127.0.0.1:" << sipPort << ">;regint=0;answermode=auto;audio_codecs=G722\n";
+            << "<sip:b@127.0.0.1:" << sipPort << ">;regint=0;answermode=" << answermode << ";audio_codecs=G722\n";
         if (!proc.start({"baresip", "-f", dir.path(), "-s"}, dir.file("baresip.log"))) return false;
         return vesktest::waitForTcpPort(ctrlPort, 5000);
     }
