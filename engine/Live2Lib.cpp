@@ -7,6 +7,7 @@
 #include "LiveUDP.h"
 #include "audiothreads.h"
 #include "nacip.h"
+#include "signalling/ShoutLib.h"
 
 #include <chrono>
 #include <cmath>
@@ -157,6 +158,8 @@ int live2lib::Init(initlive* s)
     DestroyReceiver();
     CreateReceiver();
 
+    // A running encoder thread must leave the encoder side before it is rebuilt.
+    StopEncoderThread();
     CreateOrExitEncoder();
     DestroyPlayer();
     DestroyStreamer();
@@ -504,8 +507,33 @@ void live2lib::DestroyPlayer()
     delete player;
     player = nullptr;
 }
-void live2lib::CreateStreamer() {}
-void live2lib::DestroyStreamer() {}
+// The encoder side hands each encoded frame of a streaming station to the client.
+static int SendToStreamer(void* context, const unsigned char* data, int length)
+{
+    static_cast<shoutlib*>(context)->ShoutSend(const_cast<unsigned char*>(data), length);
+    return length;
+}
+
+void live2lib::CreateStreamer()
+{
+    if (streamer == nullptr)
+        streamer = new shoutlib(setup);
+    if (encoder != nullptr)
+        encoder->SetStreamSink(&SendToStreamer, streamer);
+}
+
+// The encoder thread is stopped by every caller before this runs, so no frame is on its way
+// into the client while it goes.
+void live2lib::DestroyStreamer()
+{
+    if (streamer == nullptr)
+        return;
+    if (encoder != nullptr)
+        encoder->SetStreamSink(nullptr, nullptr);
+    streamer->ShoutStop();
+    delete streamer;
+    streamer = nullptr;
+}
 void live2lib::CreateSipAgent()
 {
     if (sipAgent == nullptr)
@@ -696,7 +724,7 @@ int live2lib::ConnectOn()
         return -1;
     int p = setup->protocol;
     if (IsStreamingProtocol(p))
-        return -1;                  // no streaming client to start
+        return streamer != nullptr ? streamer->ShoutStart() : -1;
     if (IsSipProtocol(p)) {
         if (sipAgent == nullptr)
             return -1;
@@ -726,7 +754,11 @@ void live2lib::ConnectOff()
     }
     if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
         return;
-    if (streamer != nullptr || encoder == nullptr)
+    if (streamer != nullptr) {
+        streamer->ShoutStop();
+        return;
+    }
+    if (encoder == nullptr)
         return;
     // The encoder thread finishes its frame first, so the stop packet follows the last audio
     // packet and never shares the encoder side's counters with a frame still being sent.

@@ -310,10 +310,11 @@ TEST(LiveLib, ConnectByProtocol)
         {PROTO_RTP_MC_SOURCE, 0, -1, 0}, {PROTO_SC_RTP, 0, -1, 0},
         {PROTO_AV_RTP, 0, -1, 0},        {PROTO_AV_SC_RTP, 0, -1, 0},
         {PROTO_SRT_SEND, 0, 77, 78},     {PROTO_SRT_RECEIVE, 0, 77, 78},
-        // Without their SIP agent or streaming client these cannot connect.
+        // Without their SIP agent these cannot connect.
         {PROTO_SIP, -1, 77, 78},         {PROTO_AV_SIP, -1, 77, 78},
-        {PROTO_SC_SIP, -1, 77, 78},      {PROTO_ICECAST, -1, 77, 78},
-        {PROTO_SHOUTCAST, -1, 77, 78},
+        {PROTO_SC_SIP, -1, 77, 78},
+        // The streaming client refuses the station's linear PCM before it connects anywhere.
+        {PROTO_ICECAST, -19, 77, 78},    {PROTO_SHOUTCAST, -19, 77, 78},
     };
     for (const ConnectCase& c : cases) {
         Owner o;
@@ -344,9 +345,11 @@ TEST(LiveLib, SecondInitWithAnotherProtocolFollowsTheNewProtocol)
     EXPECT_EQ(lib.Register(), -1);
     o.station.Protocol = PROTO_ICECAST;
     ASSERT_EQ(lib.Init(&o.setup), 0);
-    EXPECT_EQ(lib.Connect(), -1);
+    EXPECT_NE(lib.Core()->streamer, nullptr);
+    EXPECT_EQ(lib.Connect(), -19);  // linear PCM cannot be streamed
     o.station.Protocol = PROTO_RTP;
     ASSERT_EQ(lib.Init(&o.setup), 0);
+    EXPECT_EQ(lib.Core()->streamer, nullptr);
     EXPECT_EQ(lib.Connect(), 0);
     EXPECT_EQ(o.setup.sendAddress[0], -1);
 }
