@@ -282,6 +282,7 @@ public:
     QString callParty;
     bool autoAnswer = false;
     int farFlag4Value = 0;          // the far end's flag-4 value; kept, used by nothing
+    bool streamLostReported = false;
     // Test seam: answers the SIP poll in place of the engine when set.
     std::function<int(char* name, char* text, char* user)> sipPollForTest;
 
@@ -535,6 +536,7 @@ private:
     bool PortReserved(int port) const;
     QUdpSocket* TakeReservedMedia(int i, const QHostAddress& local);
     void ReleaseReservedMedia();
+    void CheckStream();
     // SIP poll steps of NACIPTimer.
     int PollSipStatus(char* name, char* text, char* user);
     void SipBlink(const QString& remote);

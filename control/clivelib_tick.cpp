@@ -10,6 +10,8 @@
 #include "clivelib.h"
 #include "programwide.h"
 #include "xplatform.h"
+#include "Live2Lib.h"
+#include "signalling/ShoutLib.h"
 
 // Poll counter of the ringing and calling blink.
 int blinkcnt = 0;
@@ -70,10 +72,30 @@ void CLiveLib::ConnectionTimer()
         connectionTimeMs = 0;
     }
 
-    if (IsSipProtocol(initLive.protocol))
+    if (IsStreamingProtocol(initLive.protocol))
+        CheckStream();
+    else if (IsSipProtocol(initLive.protocol))
         NACIPTimer();
     else if (initLive.protocol == PROTO_SRT_SEND || initLive.protocol == PROTO_SRT_RECEIVE)
         SRTTimer();
+}
+
+// A streaming server that went away, refused more data or closed the connection ends the
+// stream: the user is told once, and the live screen takes the connection off.
+void CLiveLib::CheckStream()
+{
+    if (connectionState != ConnState::Sending) {
+        streamLostReported = false;
+        return;
+    }
+    if (streamLostReported || engine == nullptr || engine->Core() == nullptr || engine->Core()->streamer == nullptr)
+        return;
+    if (engine->Core()->streamer->ShoutStatus() >= 0)
+        return;
+    streamLostReported = true;
+    emit DrawLED(4);
+    emit UpdateCall(QString::fromUtf8(initLive.server != nullptr ? initLive.server : ""), CallCode::CannotConnect);
+    emit UpdateCall(QString(), CallCode::UncheckConnect);
 }
 
 int CLiveLib::PollSipStatus(char* name, char* text, char* user)
