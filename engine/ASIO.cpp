@@ -501,32 +501,40 @@ int* live2lib::ASIOAudioOut(int* samples, int frames) {
     int* monitor = decoderWork;
     if (!ReadMonitor(monitor, frames)) std::memset(monitor, 0, sizeof(int) * n);
     const bool playerRuns = player != nullptr && playing;
-    int gainML = cueLevel, gainMR = cueLevel;
-    if (cueLevel == -1) {
-        gainML = returnLevel[0];
-        gainMR = returnLevel[1];
+    const int32_t cue = cueLevel.load(std::memory_order_relaxed);
+    const int32_t retL = returnLevel[0].load(std::memory_order_relaxed);
+    const int32_t retR = returnLevel[1].load(std::memory_order_relaxed);
+    int gainML = cue, gainMR = cue;
+    if (cue == -1) {
+        gainML = retL;
+        gainMR = retR;
     }
     if (playerRuns) gainML = gainMR = 0;
 
     if (receiver->TakeAlarm()) ASIOGetAudio();
 
-    if (talkbackCounter > 0 && talkbackCounter < talkbackLimit)
-        talkbackCounter = int32_t(std::min<int64_t>(int64_t(talkbackCounter) + frames, talkbackLimit));
-    const bool heard = talkbackCounter == talkbackLimit;
-    const int gainRL = heard ? returnLevel[0] : 0, gainRR = heard ? returnLevel[1] : 0;
+    // Talkback mutes the return until its counter reaches the limit ("off" is -1 = -1).
+    int32_t counter = talkbackCounter.load(std::memory_order_relaxed);
+    const int32_t limit = talkbackLimit.load(std::memory_order_relaxed);
+    if (counter > 0 && counter < limit) {
+        counter = int32_t(std::min<int64_t>(int64_t(counter) + frames, limit));
+        talkbackCounter.store(counter, std::memory_order_relaxed);
+    }
+    const bool heard = counter == limit;
+    const int gainRL = heard ? retL : 0, gainRR = heard ? retR : 0;
 
     bool usedUp = false;
     MixReturn(samples, frames, monitor, gainML, gainMR, gainRL, gainRR, &usedUp);
 
     if (playerRuns && PlayerAudio(playerBuffer, frames, o) > 0) {
-        const int gl = int((int64_t(returnLevel[0]) * playLevel[0]) >> 24);
-        const int gr = int((int64_t(returnLevel[1]) * playLevel[1]) >> 24);
+        const int gl = int((int64_t(retL) * playLevel[0].load(std::memory_order_relaxed)) >> 24);
+        const int gr = int((int64_t(retR) * playLevel[1].load(std::memory_order_relaxed)) >> 24);
         if (playSolo) MixPart(playerBuffer, nullptr, samples, frames, gl, gr, 0, 0);
         else MixPart(samples, playerBuffer, samples, frames, kUnityLevel, kUnityLevel, gl, gr);
     }
     if (outputProcessing != 0 && o == 2)
         for (int i = 0; i < frames; ++i) samples[2 * i] = samples[2 * i] == INT32_MIN ? INT32_MAX : -samples[2 * i];
-    AddDTMF(samples, frames, 1, o, returnLevel[0] >> 8, returnLevel[1] >> 8);
+    AddDTMF(samples, frames, 1, o, retL >> 8, retR >> 8);
     if (usedUp) ASIOGetAudio();
     return outputRecord;
 }

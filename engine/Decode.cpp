@@ -175,6 +175,7 @@ int liveudp::DetectPayload(const unsigned char* p, int length, int pt)
     resampleFill_ = 0;
     rate = streamRate_.get();
     srcActive_ = rate != outputRate_ && InitSRCDown(src_.get(), rate, outputRate_) == 0;
+    ReportFarFormat();
     SetDecoderInfo();
     return srcActive_ || rate == outputRate_ ? 1 : 0;
 }
@@ -304,9 +305,10 @@ void liveudp::CheckDynamicPayload()
     std::memcpy(duration, m->constantDuration, 32);
     duration[32] = 0;
     if (strcasecmp(name, "mpeg4-generic") == 0) {
+        // Without a constant duration (many senders leave it out) the frames are AAC-LC's 1024.
         if (strcmp(duration, "2048") == 0)
             type = ENC_AAC_HE;
-        else if (strcmp(duration, "1024") == 0)
+        else if (strcmp(duration, "1024") == 0 || duration[0] == 0)
             type = ENC_AAC_LC;
         else if (strcmp(duration, "512") == 0 || strcmp(duration, "480") == 0)
             type = strncasecmp(m->config, "F8", 2) == 0 ? (ch > 2 ? ENC_AAC_ELD_SURR : ENC_AAC_ELD)
@@ -443,9 +445,11 @@ int liveudp::AllMPDecInit(int type, int channels, int length, const unsigned cha
     } else {
         return 0;
     }
-    if (result < 1 || result > 8)
-        return 0;
     openType_ = type;
+    if (result < 1 || result > 8) {
+        AllMPDecExit();
+        return 0;
+    }
     streamChannels_.set(result);
     ReportFarFormat();
     return result;
@@ -687,18 +691,18 @@ int liveudp::DecodeUlcc(int32_t* out, int length, const unsigned char* p)
             out[i] = int32_t(uint32_t(out[i]) << 4);
         return frames;
     }
-    // Several blocks, each carrying one group of channels, decoded and interleaved.
-    static const int kGroups6[4][3] = {{0, 2, 360}, {2, 1, 184}, {3, 1, 184}, {4, 2, 360}};
-    static const int kGroups8[5][3] = {{0, 2, 360}, {2, 1, 184}, {3, 1, 184}, {4, 2, 360}, {6, 2, 360}};
+    // Several runs of blocks, each carrying one group of channels, decoded and interleaved.
+    // Every group codes the same frames, so the payload splits by the groups' block sizes.
+    static const int kGroups6[4][2] = {{0, 2}, {2, 1}, {3, 1}, {4, 2}};
+    static const int kGroups8[5][2] = {{0, 2}, {2, 1}, {3, 1}, {4, 2}, {6, 2}};
     int groups = 0;
-    const int(*table)[3] = nullptr;
+    const int(*table)[2] = nullptr;
     ulccdecoder** decs = ulcc_;
-    int perChannel[16][3];
+    int perChannel[16][2];
     if (type == ENC_ULCC24) {
         for (int c = 0; c < ch; ++c) {
             perChannel[c][0] = c;
             perChannel[c][1] = 1;
-            perChannel[c][2] = 184;
         }
         table = perChannel;
         groups = ch;
@@ -707,15 +711,27 @@ int liveudp::DecodeUlcc(int32_t* out, int length, const unsigned char* p)
         table = ch == 6 ? kGroups6 : kGroups8;
         groups = ch == 6 ? 4 : 5;
     }
+    int blockSet = 0;
+    for (int g = 0; g < groups; ++g) {
+        if (decs[g] == nullptr)
+            return 0;
+        blockSet += decs[g]->bytesPerBlock;
+    }
+    if (blockSet <= 0 || length < blockSet)
+        return 0;
+    const int blocks = length / blockSet;
     int32_t* block = converted_.get();
     int at = 0;
     int frames = 0;
     for (int g = 0; g < groups; ++g) {
-        const int first = table[g][0], width = table[g][1], bytes = table[g][2];
-        if (at + bytes > length || decs[g] == nullptr)
-            break;
+        const int first = table[g][0], width = table[g][1];
+        const int bytes = blocks * decs[g]->bytesPerBlock;
+        if (ULCCDecodedSamples(bytes, decs[g]) > kDecodeSamples)
+            return 0;
         int f = ULCC24Decode(p + at, block, bytes, decs[g]);
-        if (f * width > kDecodeSamples || f * ch > kDecodeSamples)
+        if (f * ch > kDecodeSamples)
+            return 0;
+        if (g > 0 && f != frames)
             return 0;
         frames = f;
         for (int i = 0; i < f; ++i)

@@ -534,6 +534,7 @@ void live2lib::DestroyStreamer()
     delete streamer;
     streamer = nullptr;
 }
+
 void live2lib::CreateSipAgent()
 {
     if (sipAgent == nullptr)
@@ -718,6 +719,18 @@ int live2lib::PlayCheck(bool peek)
 // Calls and streams
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The encoder sends with the payload type that the offer or answer named (the dynamic types of
+// AAC, Opus and clearmode are negotiated).
+void HandSipPayloadType(livemic* encoder, NACIP* agent)
+{
+    if (encoder != nullptr && agent != nullptr)
+        encoder->SetSipPayloadType(agent->PayloadTypeInUse() >= 0 ? agent->PayloadTypeInUse() : -1);
+}
+
+}  // namespace
+
 int live2lib::ConnectOn()
 {
     if (setup == nullptr)
@@ -731,6 +744,7 @@ int live2lib::ConnectOn()
         int rc = sipAgent->Connect(nullptr);
         if (rc < 0)
             return rc;
+        HandSipPayloadType(encoder, sipAgent);
         setup->sendAddress[0] = 0;
         return 0;
     }
@@ -787,6 +801,8 @@ int live2lib::GetStatus(char* name, char* text, char* user)
         return -1;
     int result = sipAgent->GetStatus(name, text, user);
     int event = result & 0xFFFF;
+    if (event == 2 || event == 3 || event == 7)
+        HandSipPayloadType(encoder, sipAgent);
     if (event == 7 || event == 3) {
         memcpy(setup->sendAddress, sipAgent->RemoteMediaPorts(), sizeof setup->sendAddress);
         setup->remoteMediaText = sipAgent->RemoteMediaAddress();
@@ -802,6 +818,7 @@ int live2lib::TakeCall()
     int* ports = sipAgent->TakeCall(&text);
     if (ports == nullptr || ports[0] < 0)
         return -1;
+    HandSipPayloadType(encoder, sipAgent);
     memcpy(setup->sendAddress, ports, sizeof setup->sendAddress);
     return 0;
 }

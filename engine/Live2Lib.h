@@ -168,16 +168,18 @@ public:
 
     int options[OPT_COUNT] = {};
     OutputProcessing outputProcessing = 0;
-    int ssrcFilter = 0;             // option 14; belongs to the current receiver
+    std::atomic<int> ssrcFilter{0}; // option 14; belongs to the current receiver
 
-    int32_t cueLevel = kUnityLevel; // -1: follow the return levels
-    int32_t returnLevel[2] = {kUnityLevel, kUnityLevel};
-    int32_t recordLevel[2] = {kUnityLevel, kUnityLevel};
-    int32_t playLevel[2] = {kUnityLevel, kUnityLevel};
-    bool playSolo = true;
+    // Levels and the talkback state are set on the owner's thread and read by the audio
+    // thread: single values, so relaxed atomics are all they need.
+    std::atomic<int32_t> cueLevel{kUnityLevel};  // -1: follow the return levels
+    std::atomic<int32_t> returnLevel[2] = {kUnityLevel, kUnityLevel};
+    std::atomic<int32_t> recordLevel[2] = {kUnityLevel, kUnityLevel};
+    std::atomic<int32_t> playLevel[2] = {kUnityLevel, kUnityLevel};
+    std::atomic<bool> playSolo{true};
     bool playing = false;
-    int32_t talkbackCounter = -1;   // (-1, -1) is "off"
-    int32_t talkbackLimit = -1;
+    std::atomic<int32_t> talkbackCounter{-1};  // (-1, -1) is "off"
+    std::atomic<int32_t> talkbackLimit{-1};
     int32_t receiveTimeoutCounter = 0;
     int32_t alertCounter = 0;
     bool sending = false;

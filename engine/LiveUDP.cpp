@@ -32,7 +32,7 @@ inline bool KeyOlder(int candidate, int choice)
     return (d >= -32767 && d <= -1) || d >= 32769;
 }
 
-int64_t MonotonicMs()
+int64_t SystemMs()
 {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -42,6 +42,15 @@ int64_t MonotonicMs()
 inline uint16_t Be16(const unsigned char* p) { return uint16_t((p[0] << 8) | p[1]); }
 
 } // namespace
+
+int64_t (*const liveudp::kSystemClock)() = SystemMs;
+
+void liveudp::SetClock(int64_t (*clock)())
+{
+    clock_ = clock != nullptr ? clock : kSystemClock;
+    originBase_ = clock_();
+    lastArrival_ = 0;
+}
 
 bool ReceiverTakesRtp(int protocol)
 {
@@ -62,7 +71,7 @@ liveudp::liveudp(initlive* setup, int)
 {
     if (outputChannels_ > 8)
         outputChannels_ = 8;
-    originBase_ = MonotonicMs();
+    originBase_ = clock_();
     ResetWriterState();
     ResetDecodeState();
     ClearStoreAndHistory();
@@ -94,7 +103,7 @@ int32_t liveudp::LoadField(const int32_t* field) const
 
 int32_t liveudp::NowMs()
 {
-    return static_cast<int32_t>(MonotonicMs() - originBase_);
+    return static_cast<int32_t>(clock_() - originBase_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,6 +372,7 @@ void liveudp::AddFillers(int count)
         if (s.key.load(std::memory_order_acquire) == kKeyFree) {
             s.size = 0;
             s.key.store(kKeyFiller, std::memory_order_release);
+            fillersAdded_.add(1);
             --count;
         }
     }
@@ -380,7 +390,7 @@ void liveudp::CheckJitter(int sequence)
 {
     int32_t t = NowMs();
     if (t < 0) {
-        originBase_ = MonotonicMs();
+        originBase_ = clock_();
         t = 0;
     }
     if (lastArrival_ == 0) {
@@ -677,7 +687,7 @@ void liveudp::SetError(int code)
 {
     if (setup_ == nullptr)
         return;
-    const int64_t now = MonotonicMs();
+    const int64_t now = clock_();
     int32_t bits = LoadField(&setup_->stateBits);
     int state = bits & 7;
     auto put = [&](int s) { StoreField(&setup_->stateBits, (bits & ~7) | s); };

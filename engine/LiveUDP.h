@@ -94,7 +94,9 @@ public:
     int LatencyWord() const;
     // Datagrams dropped as malformed (bad version, header, padding, length) since set-up.
     int Malformed() const { return malformed_.get(); }
+    // Frames concealed: missing packets and filler slots of the latency control alike.
     int Concealed() const { return concealedCount_.get(); }
+    int FillersAdded() const { return fillersAdded_.get(); }
     int DetectedType() const { return detectedType_.get(); }
     int StreamChannels() const { return streamChannels_.get(); }
     int StreamRate() const { return streamRate_.get(); }
@@ -108,6 +110,16 @@ public:
     void CheckLatency(int frames);
     void MeasureAACBitrate(int bitsPerSecond);
     void SetDecoderInfo();
+
+    // The millisecond clock of arrival times and receive states (monotonic; a test may run
+    // the receiver on a clock of its own). Set before datagrams arrive.
+    void SetClock(int64_t (*clock)());
+    static int64_t (*const kSystemClock)();
+
+    // The decode token: whoever holds it may order and decode packets. The audio thread and
+    // the worker only try; a test holds it to look at the store undisturbed.
+    bool TryDecodeToken();
+    void ReleaseDecodeToken();
 
     // Packet order (reader side).
     int GetOldestMsg() const;
@@ -138,8 +150,6 @@ private:
     void TakeFillerRequests();
     void CheckJitter(int sequence);
     void WomDoneMsg();
-    bool TryDecodeToken();
-    void ReleaseDecodeToken();
     void ClearStoreAndHistory();
     void ResetDecodeState();
     void ResetWriterState();
@@ -165,6 +175,7 @@ private:
     bool SipFamily() const;
 
     initlive* setup_;
+    int64_t (*clock_)() = kSystemClock;
     int protocol_;
     int outputRate_;
     int outputChannels_;
@@ -209,7 +220,7 @@ private:
     std::atomic<bool> payloadPending_{true};
     std::atomic<bool> alarm_{false};
     std::atomic<bool> decoding_{false};
-    SharedInt misses_, lost_, malformed_, concealedCount_;
+    SharedInt misses_, lost_, malformed_, concealedCount_, fillersAdded_;
 
     // Receive state timer.
     std::atomic<int64_t> raisedAt_{0};

@@ -353,9 +353,8 @@ int NACIP::Init()
             family = AF_INET;
         CheckIP(family);
     }
-    char from[256];
-    snprintf(from, sizeof from, "%s<sip:%s>", quotedDisplayName, contactAddress);
-    CopyText(fromText, sizeof fromText, from);
+    // Built whole (never cut into a broken header): both parts are bounded well below the field.
+    snprintf(fromText, sizeof fromText, "%s<sip:%s>", quotedDisplayName, contactAddress);
     NacipTrace("from: %s", fromText);
 
     snprintf(a0.from, sizeof a0.from, "%s<sip:%s@%s>", quotedDisplayName, a0.user, a0.domain);
@@ -511,6 +510,12 @@ int NACIP::initCallUserData()
         NacipTrace("Please setup\nserver first.");
         return 1;
     }
+    // The last caller's name comes from outside: it becomes a Request-URI only when it cannot
+    // break out of one.
+    if (!HeaderSafe(target) || strpbrk(target, "<>\" ") != nullptr) {
+        NacipTrace("Call target refused");
+        return 1;
+    }
     bool hasAt = strchr(target, '@') != nullptr;
     if (accounts != nullptr && accounts[0].user[0] != 0) {
         if (hasAt)
@@ -536,7 +541,13 @@ int NACIP::Register()
     }
     if (a0.user[0] == 0)
         return 0;
-    CopyText(fromText, sizeof fromText, a0.from);
+    return StartRegistration();
+}
+
+// The first registration speaks as account 0.
+int NACIP::StartRegistration()
+{
+    CopyText(fromText, sizeof fromText, accounts[0].from);
     return intRegister() != 0 ? -1 : 0;
 }
 

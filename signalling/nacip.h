@@ -164,6 +164,7 @@ private:
     void Masquerade();
     int ClassifyNat(int localPort, bool rtp);
     int SendUnregisterAll();
+    int StartRegistration();
 
     // Event helpers.
     int OnRegistrationSuccess(eXosip_event_t* ev);

@@ -23,8 +23,7 @@ int NACIP::Connect(char**)
         return 0;
     }
     if (a0.user[0] != 0) {
-        CopyText(fromText, sizeof fromText, a0.from);
-        if (intRegister() != 0)
+        if (StartRegistration() != 0)
             return -1;
         if (a0.registerMessage != nullptr)
             return 0;
@@ -80,7 +79,7 @@ int NACIP::sendReInvite()
     osip_message_set_content_type(request, "application/sdp");
     rc = eXosip_call_send_request(ctx, dialogId, request);
     eXosip_unlock(ctx);
-    return rc;
+    return rc < 0 ? rc : 0;
 }
 
 int* NACIP::TakeCall(char** remoteMediaText)
@@ -196,7 +195,8 @@ int NACIP::ConnectOff()
             continue;
         int status = ev->response != nullptr ? ev->response->status_code : 0;
         switch (ev->type) {
-        case EXOSIP_REGISTRATION_SUCCESS: {
+        case EXOSIP_REGISTRATION_SUCCESS:
+        case EXOSIP_REGISTRATION_FAILURE: {  // a refused un-registration is over too
             bool any = false;
             for (int a = 0; a < accountCount; ++a) {
                 if (accounts[a].registrationId == ev->rid)

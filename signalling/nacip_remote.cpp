@@ -45,6 +45,25 @@ bool UsableStatic(int pt)
     return pt == 0 || pt == 8 || pt == 9 || pt == 10 || pt == 11 || pt == 14;
 }
 
+// The RFC 3551 formats a static payload type stands for without an rtpmap line.
+void StaticFormat(int pt, SdpMedia* m)
+{
+    static const struct {
+        int pt;
+        const char* name;
+        int rate;
+        int channels;
+    } kStatic[] = {{0, "PCMU", 8000, 1}, {8, "PCMA", 8000, 1}, {9, "G722", 8000, 1},
+                   {10, "L16", 44100, 2}, {11, "L16", 44100, 1}, {14, "MPA", 48000, 1}};
+    for (const auto& f : kStatic) {
+        if (f.pt == pt) {
+            CopyText(m->name, sizeof m->name, f.name);
+            m->rate = f.rate;
+            m->channels = f.channels;
+        }
+    }
+}
+
 // "PT name/rate[/channels]" with bounded fields.
 bool ParseRtpmap(const char* value, RtpMap* out)
 {
@@ -60,6 +79,10 @@ bool ParseRtpmap(const char* value, RtpMap* out)
         out->rate = 0;
     if (strcasecmp(out->name, "OPUS") == 0)
         out->channels = 1;
+    // MPEG audio runs on the 90 kHz RTP clock: its audio rate comes from the fmtp
+    // "samplerate", 48 kHz when none is given.
+    if (strcasecmp(out->name, "MPA") == 0)
+        out->rate = 48000;
     return true;
 }
 
@@ -260,6 +283,7 @@ int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
         memset(&m, 0, sizeof m);
         m.payloadType = pt;
         m.channels = 1;
+        StaticFormat(pt, &m);
         for (const RtpMap& map : maps) {
             if (map.pt != pt)
                 continue;

@@ -44,6 +44,10 @@ int PidfPresenceState(const char* body, size_t length)
 {
     if (body == nullptr)
         return 10;
+    // A closed tuple is offline, whatever activity a person element adds to it.
+    const char* closed = FindIn(body, length, "<basic>closed</basic>");
+    if (closed != nullptr)
+        return 0;
     char name[64] = "";
     size_t n = 0;
     const char* start = nullptr;
@@ -251,27 +255,16 @@ int subscriptions::addInSubscriptionRequest(eXosip_event_t* event, int* index)
             continue;
         if (index != nullptr)
             *index = i;
-        if (r.watcherActive == 0) {
-            r.callId = event->cid;
-            r.dialogId = event->did;
-            r.transactionId = event->tid;
-            r.notifyId = event->nid;
-            r.watcherActive = 1;
-            r.notifyPending = -1;
-            return -2;
-        }
-        if (r.notifyId == event->nid) {
-            r.notifyPending = -1;
-            return -3;
-        }
-        int old = r.dialogId;
+        r.notifyPending = -1;
+        if (r.watcherActive != 0 && r.notifyId == event->nid)
+            return -3;  // a refresh
+        int result = r.watcherActive == 0 ? -2 : r.dialogId;
         r.callId = event->cid;
         r.dialogId = event->did;
         r.transactionId = event->tid;
         r.notifyId = event->nid;
         r.watcherActive = 1;
-        r.notifyPending = -1;
-        return old;
+        return result;
     }
     return -1;
 }
@@ -387,7 +380,10 @@ void NACIP::notify(presence* record)
         msg == nullptr)
         return;
     add_presence_body(msg, ownPresence);
-    osip_message_set_header(msg, "Event", "presence");
+    // One Event header: the stack's NOTIFY of the subscription may carry it already.
+    osip_header_t* event = nullptr;
+    if (osip_message_header_get_byname(msg, "Event", 0, &event) < 0 || event == nullptr)
+        osip_message_set_header(msg, "Event", "presence");
     eXosip_insubscription_send_request(ctx, record->dialogId, msg);
 }
 
@@ -418,6 +414,8 @@ int NACIP::OnPresenceEvent(eXosip_event_t* ev)
         break;
     case EXOSIP_SUBSCRIPTION_NOTIFY:
         subs.setOutSubscriptionNotification(ev);
+        if (ev->ss_status == EXOSIP_SUBCRSTATE_TERMINATED)
+            subs.removeOutSubscriptionRequest(ev->sid);  // the contact ended our subscription
         break;
     case EXOSIP_SUBSCRIPTION_REQUESTFAILURE:
     case EXOSIP_SUBSCRIPTION_GLOBALFAILURE:
@@ -435,9 +433,16 @@ int NACIP::OnPresenceEvent(eXosip_event_t* ev)
         } else {
             eXosip_insubscription_send_answer(ctx, ev->tid, status, nullptr);
         }
-        // A watcher hears our presence at once, not only at the next change.
-        if (rc != -1 && index >= 0)
-            subs.checkToNotify();
+        osip_header_t* expires = nullptr;
+        bool leaving = osip_message_get_expires(ev->request, 0, &expires) >= 0 && expires != nullptr &&
+                       expires->hvalue != nullptr && strcmp(expires->hvalue, "0") == 0;
+        if (leaving) {
+            subs.removeInSubscription(ev->nid);  // an un-subscribe: the watcher is gone
+            if (index >= 0)
+                subs.records()[index].notifyPending = 0;
+        } else if (rc != -1 && index >= 0) {
+            subs.checkToNotify();  // a watcher hears our presence at once, not at the next change
+        }
         break;
     }
     default:

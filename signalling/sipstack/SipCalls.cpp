@@ -377,18 +377,7 @@ namespace {
 // parser reads past the end of the text on some malformed lines (a fuzzed media line did it):
 // it gets a copy without inner NULs that ends in CRLF, with zero bytes to spare behind.
 sdp_message_t* parsedSdp(const std::string& text) {
-    std::string clean = text.substr(0, text.find('\0'));
-    if (clean.empty()) return nullptr;
-    if (clean.size() < 2 || clean.compare(clean.size() - 2, 2, "\r\n") != 0) clean += "\r\n";
-    std::vector<char> buffer(clean.begin(), clean.end());
-    buffer.resize(buffer.size() + 16, '\0');
-    sdp_message_t* sdp = nullptr;
-    if (sdp_message_init(&sdp) != 0) return nullptr;
-    if (sdp_message_parse(sdp, buffer.data()) != 0) {
-        sdp_message_free(sdp);
-        return nullptr;
-    }
-    return sdp;
+    return parseSdpText(text);
 }
 
 }  // namespace

@@ -119,4 +119,30 @@ std::string randomToken(int bytes) {
     return out;
 }
 
+sdp_message_t* parseSdpText(const std::string& text) {
+    std::string lines;
+    lines.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\0') continue;
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines += "\r\n";
+        } else {
+            lines += c;
+        }
+    }
+    if (lines.empty()) return nullptr;
+    if (lines.size() < 2 || lines.compare(lines.size() - 2, 2, "\r\n") != 0) lines += "\r\n";
+    // Padding behind the terminator keeps any further over-read of the parser inside the buffer.
+    lines.append(16, '\0');
+    sdp_message_t* sdp = nullptr;
+    if (sdp_message_init(&sdp) != 0) return nullptr;
+    if (sdp_message_parse(sdp, lines.c_str()) != 0) {
+        sdp_message_free(sdp);
+        return nullptr;
+    }
+    return sdp;
+}
+
 }  // namespace sipstack

@@ -3,6 +3,7 @@
 
 #include <osipparser2/osip_message.h>
 #include <osipparser2/osip_parser.h>
+#include <osipparser2/sdp_message.h>
 
 #include <string>
 
@@ -26,6 +27,10 @@ void removeHeaders(osip_message_t* msg, const char* name);
 void removeCredentials(osip_message_t* msg);
 // CSeq number of a message, 0 when unreadable.
 int cseqNumber(osip_message_t* msg);
+// A parsed copy of an SDP text (null when empty or unparsable). Every line end is made CR LF
+// and the buffer padded first: oSIP2's SDP parser reads past the end of a text whose last line
+// is a short m= line ended by a lone LF or CR, and overran fuzzed media lines.
+sdp_message_t* parseSdpText(const std::string& text);
 // A random token of hex digits.
 std::string randomToken(int bytes);
 

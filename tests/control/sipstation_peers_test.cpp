@@ -296,7 +296,7 @@ TEST(SipStationPeers, OutgoingCallWithAudioBothWaysOnTheAdvertisedPort)
     if (!HavePeers(false, true))
         GTEST_SKIP() << "baresip missing";
     siptest::Baresip b;
-    b.record = true;
+    b.extraConfig = "module sndfile.so\nsnd_path " + b.dir.path() + "\n";
     b.codecModules = "module g722.so\n";
     b.toneSeconds = 30;
     ASSERT_TRUE(b.start()) << b.log();
@@ -373,7 +373,7 @@ TEST_P(IncomingCall, RingsAndIsAnsweredOrDeclined)
     Kamailio k;
     ASSERT_TRUE(k.start()) << k.log();
     siptest::Baresip b;
-    b.answermode = "manual";
+    b.accountParams = ";regint=0;answermode=manual";
     b.codecModules = "module g722.so\n";
     b.toneSeconds = 30;
     ASSERT_TRUE(b.start()) << b.log();

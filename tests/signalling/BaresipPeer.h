@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -21,13 +22,22 @@ struct Baresip {
     vesktest::ChildProcess proc;
     int sipPort = 0;
     int ctrlPort = 0;
-    // "auto" answers at once, "manual" lets calls ring until answered or hung up by command.
-    std::string answermode = "auto";
-    // Records what it receives into dump-*-dec.wav in its folder, finished at hang-up.
-    bool record = false;
-    // Length of the 440 Hz tone it sends; at its end baresip hangs up.
+    // Set before start: the account's codec list and further modules (e.g. "opus.so").
+    std::string codecs = "G722";
+    std::vector<std::string> modules;
+    // Set before start: the account line's parameters after the address (answer mode ...).
+    std::string accountParams = ";regint=0;answermode=auto";
+    // Set before start: "host:port" of a registrar; the account is then carol's there.
+    std::string registrar;
+    // Set before start: the format of the tone file baresip sends (it must match the codec's).
+    int toneRate = 16000;
+    int toneChannels = 1;
+    double toneHz = 440;
+    // Set before start: further configuration lines (e.g. "snd_path DIR").
+    std::string extraConfig;
+    // Set before start: the length of the tone it sends; at its end baresip hangs up.
     double toneSeconds = 2.0;
-    // Codec modules loaded; the fewer, the fewer formats it offers.
+    // Set before start: the codec modules loaded; the fewer, the fewer formats it offers.
     std::string codecModules = "module g711.so\nmodule g722.so\n";
 
     // contacts: lines for baresip's contacts file; presence loads its presence module. A port
@@ -44,26 +54,33 @@ struct Baresip {
         sipPort = vesktest::freeUdpPort();
         ctrlPort = vesktest::freeTcpPort();
         // A 16 kHz mono source matches G.722, so baresip's audio starts without resampling.
-        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(16000, 1, toneSeconds, 440, -12), 16000, 1);
+        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(toneRate, toneChannels, toneSeconds, toneHz, -12), toneRate,
+                             toneChannels);
         std::ofstream(dir.file("config"))
             << "poll_method epoll\n"
             << "sip_listen 127.0.0.1:" << sipPort << "\n"
             << "net_interface 127.0.0.1\n"
-            << "audio_player aubridge,nowhere\naudio_alert aubridge,nowhere\naudio_source aufile,"
-            << dir.file("tone.wav") << "\n"
+            << "audio_player aubridge,nowhere\naudio_alert aubridge,nowhere\naudio_source "
+            << "aufile," << dir.file("tone.wav") << "\n"
             << "rtp_ports 30000-30999\n"
             << "module_path /usr/lib/baresip/modules\n"
-            << codecModules << "module aufile.so\nmodule aubridge.so\n"
+            << codecModules << "module aufile.so\nmodule aubridge.so\n" << moduleLines()
             << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
             << (contacts.empty() ? "" : "module_app contact.so\n")
-            << (presence ? "module_app presence.so\n" : "")
-            << (record ? "module sndfile.so\nsnd_path " + dir.path() + "\n" : std::string())
-            << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort << "\n";
+            << (presence ? "module_app presence.so\n" : "") << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort
+            << "\n" << extraConfig;
         std::ofstream(dir.file("contacts")) << contacts;
         std::ofstream(dir.file("accounts"))
-            << "<sip:b@127.0.0.1:" << sipPort << ">;regint=0;answermode=" << answermode << ";audio_codecs=G722\n";
+            << (registrar.empty() ? "<sip:b@127.0.0.1:" + std::to_string(sipPort) + ">" : "<sip:carol@" + registrar + ">")
+            << accountParams << ";audio_codecs=" << codecs << "\n";
         if (!proc.start({"baresip", "-f", dir.path(), "-s"}, dir.file("baresip.log"))) return false;
         return vesktest::waitForTcpPort(ctrlPort, 5000);
+    }
+
+    std::string moduleLines() const {
+        std::string lines;
+        for (const std::string& m : modules) lines += "module " + m + "\n";
+        return lines;
     }
 
     // Sends one command through ctrl_tcp (netstring JSON) and returns its answer.

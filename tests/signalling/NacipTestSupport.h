@@ -58,8 +58,15 @@ struct AgentSetup {
     }
 };
 
+// The SIP status of a poll word (0xFFFF: none).
+inline int statusOf(int word)
+{
+    return static_cast<int>((static_cast<uint32_t>(word) >> 16) & 0xFFFF);
+}
+
 // Polls agent until its event loop returns `want` in the low half (or ms pass); returns the
-// whole poll word, or -1 on time-out. Every other result is noted in *seen when given.
+// SIP status of that poll (0xFFFF none), or -1 on time-out. Every other result is noted in
+// *seen when given.
 inline int pollFor(NACIP& agent, int want, int ms, std::vector<int>* seen = nullptr)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -68,7 +75,7 @@ inline int pollFor(NACIP& agent, int want, int ms, std::vector<int>* seen = null
         int r = agent.GetStatus(name, text, user);
         int event = r & 0xFFFF;
         if (event == want)
-            return r;
+            return statusOf(r);
         if (event != 0xFFFF && seen != nullptr)
             seen->push_back(event);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -76,7 +83,8 @@ inline int pollFor(NACIP& agent, int want, int ms, std::vector<int>* seen = null
     return -1;
 }
 
-// Polls both agents in turn until `first` returns `want` (the other keeps answering).
+// Polls both agents in turn until `first` returns `want` (the other keeps answering); the
+// result as for pollFor.
 inline int pollBoth(NACIP& first, int want, NACIP& other, int ms, std::vector<int>* otherSeen = nullptr)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -84,7 +92,7 @@ inline int pollBoth(NACIP& first, int want, NACIP& other, int ms, std::vector<in
     while (std::chrono::steady_clock::now() < end) {
         int r = first.GetStatus(name, text, user);
         if ((r & 0xFFFF) == want)
-            return r;
+            return statusOf(r);
         int o = other.GetStatus(name, text, user);
         if ((o & 0xFFFF) != 0xFFFF && otherSeen != nullptr)
             otherSeen->push_back(o & 0xFFFF);

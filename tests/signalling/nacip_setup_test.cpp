@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "FakeStunServer.h"
 #include "NacipTestSupport.h"
+#include "StunClient.h"
 #include "SipTestHelpers.h"
 #include "TestSupport.h"
 
@@ -53,6 +55,33 @@ TEST(NacipSetup, AccountsDomainsAndTargets)
         EXPECT_STREQ(c.authUser, a0->authUser);
         EXPECT_STREQ(c.target, agent.CallTarget());
     }
+}
+
+// Calling back the last caller: the target comes from the far end's From header and is only
+// taken when it cannot break out of a Request-URI.
+TEST(NacipSetup, CallBackTargetFromTheLastCaller)
+{
+    RawUdp caller;
+    AgentSetup s("127.0.0.1:9");
+    NACIP agent(s.bind());
+    ASSERT_EQ(0, agent.Init());
+    std::string port = std::to_string(caller.port);
+    std::string sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n";
+    caller.sendTo(agent.ListenPort(),
+                  "INVITE sip:b@127.0.0.1 SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + port +
+                      ";branch=z9hG4bKcb1\r\nMax-Forwards: 70\r\nFrom: \"Studio\" <sip:desk@127.0.0.1:" + port +
+                      ">;tag=c1\r\nTo: <sip:b@127.0.0.1>\r\nCall-ID: cb-1\r\nCSeq: 1 INVITE\r\nContact: <sip:desk@127.0.0.1:" +
+                      port + ">\r\nContent-Type: application/sdp\r\nContent-Length: " + std::to_string(sdp.size()) +
+                      "\r\n\r\n" + sdp);
+    ASSERT_GE(pollFor(agent, 2, 3000), 0);
+    char name[256], text[256], user[256];
+    agent.GetStatus(name, text, user);
+    EXPECT_STREQ("\"Studio\"", name);
+    EXPECT_STREQ("desk", user);
+    agent.setOption(OPT_CALL_LAST_CALLER, 1);
+    ASSERT_EQ(0, agent.initCallUserData());
+    EXPECT_STREQ("sip:anonymous@desk", agent.CallTarget());
+    agent.CallDecline();
 }
 
 TEST(NacipSetup, ServerTextsWithPortsAndFamilies)
@@ -166,21 +195,76 @@ TEST(NacipSetup, AddressHelpers)
     }
 }
 
-// A direct call announces where our stack listens: the far end's port (5070 here) is not ours.
-TEST(NacipSetup, DirectCallContactCarriesTheListeningPort)
+// A direct call announces where our stack listens (the far end's port is not ours); the
+// Session-Expires option adds its two headers.
+TEST(NacipSetup, DirectInviteContactAndSessionTimer)
 {
-    RawUdp peer;
-    AgentSetup s("127.0.0.1:" + std::to_string(peer.port));
-    NACIP agent(s.bind());
-    ASSERT_EQ(0, agent.Connect(nullptr));
-    int listen = agent.ListenPort();
-    ASSERT_GT(listen, 0);
-    std::string invite = peer.receiveStarting("INVITE ", 3000);
-    ASSERT_FALSE(invite.empty());
-    EXPECT_NE(std::string::npos, invite.find("Contact: <sip:127.0.0.1:" + std::to_string(listen) + ">")) << invite;
-    EXPECT_NE(std::string::npos, invite.find("Subject: This is a N/ACIP call")) << invite;
-    EXPECT_NE(std::string::npos, invite.find("m=audio 5004 RTP/AVP 9")) << invite;
-    EXPECT_EQ(0, agent.ConnectOff());
+    struct Case {
+        int sessionExpires;
+        bool timerHeaders;
+    } cases[] = {{0, false}, {1800, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sessionExpires);
+        RawUdp peer;
+        AgentSetup s("127.0.0.1:" + std::to_string(peer.port));
+        NACIP agent(s.bind());
+        agent.setOption(OPT_SESSION_EXPIRES, c.sessionExpires);
+        ASSERT_EQ(0, agent.Connect(nullptr));
+        int listen = agent.ListenPort();
+        ASSERT_GT(listen, 0);
+        std::string invite = peer.receiveStarting("INVITE ", 3000);
+        ASSERT_FALSE(invite.empty());
+        EXPECT_NE(std::string::npos, invite.find("Contact: <sip:127.0.0.1:" + std::to_string(listen) + ">"))
+            << invite;
+        EXPECT_NE(std::string::npos, invite.find("Subject: This is a N/ACIP call")) << invite;
+        EXPECT_NE(std::string::npos, invite.find("m=audio 5004 RTP/AVP 9")) << invite;
+        EXPECT_NE(std::string::npos,
+                  invite.find("Allow: INVITE, ACK, BYE, OPTIONS, CANCEL, INFO, UPDATE, REFER, NOTIFY, MESSAGE"));
+        EXPECT_EQ(c.timerHeaders, invite.find("Session-Expires: 1800") != std::string::npos) << invite;
+        EXPECT_EQ(c.timerHeaders, invite.find("Supported: timer") != std::string::npos) << invite;
+        EXPECT_EQ(0, agent.ConnectOff());
+    }
+}
+
+// Behind a NAT (a STUN server that reports another mapped address) the offer names the mapped
+// address and port of the media socket, and the contact the mapped address with the port the
+// stack listens on; an open Internet keeps the local address and every media port.
+TEST(NacipSetup, StunMappingReachesTheOfferAndTheContact)
+{
+    stunSetRetransmissions(20, 3);
+    struct Case {
+        bool nat;
+        const char* address;
+        const char* mediaLine;
+    } cases[] = {{true, "203.0.113.5", "m=audio 40000 RTP/AVP 9"}, {false, "127.0.0.1", "m=audio @RTP@ RTP/AVP 9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        stuntest::Script script;
+        script.fakeNat = c.nat;
+        stuntest::FakeStunServer stun(script);
+        ASSERT_GT(stun.port(), 0);
+        RawUdp peer, media;
+        AgentSetup s("127.0.0.1:" + std::to_string(peer.port));
+        s.stun = "127.0.0.1:" + std::to_string(stun.port());
+        // The media port is checked from a socket of its own: a port nobody holds right now.
+        int rtp = vesktest::freeUdpPort();
+        s.rec.localMedia[0] = rtp;
+        s.rec.localMedia[1] = rtp + 2;
+        NACIP agent(s.bind());
+        ASSERT_EQ(0, agent.Connect(nullptr));
+        EXPECT_STREQ(c.address, agent.ContactAddress());
+        std::string invite = peer.receiveStarting("INVITE ", 3000);
+        ASSERT_FALSE(invite.empty());
+        std::string line = c.mediaLine;
+        size_t at = line.find("@RTP@");
+        if (at != std::string::npos)
+            line.replace(at, 5, std::to_string(rtp));
+        EXPECT_NE(std::string::npos, invite.find(line)) << invite;
+        EXPECT_NE(std::string::npos, invite.find(std::string("c=IN IP4 ") + c.address)) << invite;
+        EXPECT_NE(std::string::npos, invite.find("Contact: <sip:" + std::string(c.address) + ":" +
+                                                 std::to_string(agent.ListenPort()) + ">"))
+            << invite;
+    }
 }
 
 }  // namespace

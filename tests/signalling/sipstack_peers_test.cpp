@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "KamailioPeer.h"
 #include "SipTestHelpers.h"
 #include "TestSupport.h"
 
@@ -122,32 +123,7 @@ std::string kamailioConfig(int port) {
            "}\n";
 }
 
-struct Kamailio {
-    TempDir dir;
-    ChildProcess proc;
-    int port = 0;
-    bool start() {
-        // A port taken by a parallel test in the meantime makes kamailio exit: try others.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (startOnce()) return true;
-            proc.stop(9, 1000);
-        }
-        return false;
-    }
-    bool startOnce() {
-        port = vesktest::freeUdpPort();
-        std::ofstream(dir.file("kamailio.cfg")) << kamailioConfig(port);
-        if (!proc.start({"kamailio", "-DD", "-E", "-f", dir.file("kamailio.cfg"), "-Y", dir.path(), "-P",
-                         dir.file("kamailio.pid"), "-w", dir.path()},
-                        dir.file("kamailio.log")))
-            return false;
-        return vesktest::waitForTcpPort(port, 5000);
-    }
-    std::string log() const {
-        std::ifstream in(dir.file("kamailio.log"));
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-};
+using Kamailio = KamailioPeer;
 
 // Registers user with password through the registrar; returns the registration id.
 int startRegistration(eXosip_t* ctx, int port, const char* user, const char* password, int expires) {
@@ -171,7 +147,7 @@ int startRegistration(eXosip_t* ctx, int port, const char* user, const char* pas
 TEST(SipStackPeers, KamailioDigestRegistrationRefreshAndRemoval) {
     if (!vesktest::haveProgram("kamailio")) GTEST_SKIP() << "kamailio missing";
     Kamailio k;
-    ASSERT_TRUE(k.start()) << k.log();
+    ASSERT_TRUE(k.start(kamailioConfig)) << k.log();
     struct Case {
         const char* user;
         int transport;
@@ -214,7 +190,7 @@ TEST(SipStackPeers, KamailioDigestRegistrationRefreshAndRemoval) {
 TEST(SipStackPeers, KamailioWrongPasswordAndUnknownUserFail) {
     if (!vesktest::haveProgram("kamailio")) GTEST_SKIP() << "kamailio missing";
     Kamailio k;
-    ASSERT_TRUE(k.start()) << k.log();
+    ASSERT_TRUE(k.start(kamailioConfig)) << k.log();
     struct Case {
         const char* user;
         const char* password;
@@ -243,7 +219,7 @@ TEST(SipStackPeers, KamailioWrongPasswordAndUnknownUserFail) {
 TEST(SipStackPeers, KamailioTwoAccountsOfOneContextUseTheirOwnPasswords) {
     if (!vesktest::haveProgram("kamailio")) GTEST_SKIP() << "kamailio missing";
     Kamailio k;
-    ASSERT_TRUE(k.start()) << k.log();
+    ASSERT_TRUE(k.start(kamailioConfig)) << k.log();
     Stack s;
     // Credentials without a realm, one set per account, as the call agent adds them.
     eXosip_add_authentication_info(s.ctx, "alice", "alice", "alice-secret", nullptr, nullptr);
@@ -272,7 +248,7 @@ TEST(SipStackPeers, KamailioTwoAccountsOfOneContextUseTheirOwnPasswords) {
 TEST(SipStackPeers, KamailioProxyChallengeOfAnInviteIsAnsweredOnce) {
     if (!vesktest::haveProgram("kamailio")) GTEST_SKIP() << "kamailio missing";
     Kamailio k;
-    ASSERT_TRUE(k.start()) << k.log();
+    ASSERT_TRUE(k.start(kamailioConfig)) << k.log();
     struct Case {
         const char* password;
         std::vector<int> statuses;  // the failure answers the application sees, in order

@@ -26,6 +26,7 @@ public:
     ~AllocationCounter() { __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr); }
 #else
     static constexpr bool available = false;
+    AllocationCounter() = default;
 #endif
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;

@@ -1,0 +1,314 @@
+// Calls between two agents on loopback (direct mode): codec choice from the offer, answer,
+// ACK, hang-up from either side, decline, busy while ringing, requests within and outside a
+// call, re-INVITE with another codec; and hand-written requests the agent must refuse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "NacipTestSupport.h"
+#include "SipTestHelpers.h"
+
+using namespace siptest;
+
+namespace {
+
+struct Codec {
+    const char* name;
+    int encoder, rate, channels, bitrate;
+};
+
+// B listens first; A calls B's port.
+struct Pair {
+    AgentSetup bSetup{"127.0.0.1:9"};
+    std::unique_ptr<NACIP> b;
+    AgentSetup aSetup;
+    std::unique_ptr<NACIP> a;
+    explicit Pair(const Codec& offer, int bAnswerMode = 2)
+    {
+        bSetup.rec.localMedia[0] = 6000;
+        b.reset(new NACIP(bSetup.bind()));
+        b->setOption(OPT_ANSWER_MODE, bAnswerMode);
+        EXPECT_EQ(0, b->Init());
+        aSetup.server = "127.0.0.1:" + std::to_string(b->ListenPort());
+        aSetup.station = "Studio A";
+        aSetup.rec.encoderType = offer.encoder;
+        aSetup.rec.networkRate = offer.rate;
+        aSetup.rec.channels = offer.channels;
+        aSetup.rec.bitrate = offer.bitrate;
+        a.reset(new NACIP(aSetup.bind()));
+    }
+    // A calls, B rings (result 2), B answers, A gets the answer (7), B the ACK (12).
+    bool Establish()
+    {
+        if (a->Connect(nullptr) != 0)
+            return false;
+        if (pollBoth(*b, 2, *a, 3000) < 0)
+            return false;
+        char* text = nullptr;
+        int* ports = b->TakeCall(&text);
+        if (ports == nullptr)
+            return false;
+        if (pollBoth(*a, 7, *b, 3000) < 0)
+            return false;
+        return pollBoth(*b, 12, *a, 3000) >= 0;
+    }
+};
+
+TEST(NacipCalls, AnswerFollowsTheCallersCodecAndHangUpFromEitherSide)
+{
+    const Codec codecs[] = {
+        {"G722", ENC_G722, 16000, 1, 64000},     {"PCMA", ENC_G711_A, 8000, 1, 64000},
+        {"PCMU", ENC_G711_U, 8000, 1, 64000},    {"Opus", ENC_OPUS_AUDIO, 48000, 2, 96000},
+        {"L16", ENC_L16, 48000, 2, 1536000},     {"MPA", ENC_MP2, 48000, 2, 192000},
+    };
+    bool hangUpByCaller = true;
+    for (const Codec& c : codecs) {
+        SCOPED_TRACE(c.name);
+        Pair p(c);
+        ASSERT_TRUE(p.Establish());
+        // The callee follows the caller ("Follow caller" with the symmetric answer mode)...
+        EXPECT_EQ(c.encoder, p.bSetup.rec.encoderType);
+        EXPECT_EQ(c.encoder, p.bSetup.rec.farEncoderType);
+        EXPECT_EQ(c.channels, p.bSetup.rec.farChannels);
+        // ... and the caller reads the same format from the answer.
+        EXPECT_EQ(c.encoder, p.aSetup.rec.farEncoderType);
+        EXPECT_EQ(6000, p.a->RemoteMediaPorts()[0]);
+        EXPECT_STREQ("127.0.0.1", p.a->RemoteMediaAddress());
+        EXPECT_EQ(5004, p.b->RemoteMediaPorts()[0]);
+        EXPECT_TRUE(p.a->InCall());
+        EXPECT_TRUE(p.b->InCall());
+        char name[256], text[256], user[256];
+        p.b->GetStatus(name, text, user);
+        EXPECT_STREQ("\"Studio A\"", name);
+        // Hang-up alternates between the two sides.
+        NACIP& ender = hangUpByCaller ? *p.a : *p.b;
+        NACIP& other = hangUpByCaller ? *p.b : *p.a;
+        ender.CallOff();
+        EXPECT_GE(pollFor(other, 21, 3000), 0);
+        EXPECT_FALSE(other.InCall());
+        EXPECT_FALSE(ender.InCall());
+        hangUpByCaller = !hangUpByCaller;
+        EXPECT_EQ(0, p.a->ConnectOff());
+        EXPECT_EQ(0, p.b->ConnectOff());
+    }
+}
+
+TEST(NacipCalls, AnswerModeZeroKeepsTheOwnCodec)
+{
+    Pair p({"Opus", ENC_OPUS_AUDIO, 48000, 2, 96000}, 0);
+    ASSERT_TRUE(p.Establish());
+    EXPECT_EQ(ENC_G722, p.bSetup.rec.encoderType);        // own codec kept
+    EXPECT_EQ(ENC_OPUS_AUDIO, p.bSetup.rec.farEncoderType);  // the caller's is received
+    std::string answer = p.b->LastSdp();
+    EXPECT_NE(std::string::npos, answer.find("a=sendonly")) << answer;
+    EXPECT_NE(std::string::npos, answer.find("a=recvonly")) << answer;
+}
+
+TEST(NacipCalls, DeclineReachesTheCallerAs603)
+{
+    Pair p({"G722", ENC_G722, 16000, 1, 64000});
+    ASSERT_EQ(0, p.a->Connect(nullptr));
+    ASSERT_GE(pollBoth(*p.b, 2, *p.a, 3000), 0);
+    p.b->CallDecline();
+    // A 6xx is a global failure.
+    int r = pollBoth(*p.a, 11, *p.b, 3000);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(603, r);
+    EXPECT_FALSE(p.b->Ringing());
+}
+
+TEST(NacipCalls, SecondCallWhileRingingIsBusyAndTheFirstGoesOn)
+{
+    Pair p({"G722", ENC_G722, 16000, 1, 64000});
+    ASSERT_EQ(0, p.a->Connect(nullptr));
+    ASSERT_GE(pollBoth(*p.b, 2, *p.a, 3000), 0);
+    AgentSetup cSetup("127.0.0.1:" + std::to_string(p.b->ListenPort()));
+    NACIP c(cSetup.bind());
+    ASSERT_EQ(0, c.Connect(nullptr));
+    std::vector<int> bSeen;
+    int r = pollBoth(c, 9, *p.b, 3000, &bSeen);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(486, r);
+    // The refused INVITE never showed as a new call (-1 in the low half).
+    EXPECT_EQ(0, std::count(bSeen.begin(), bSeen.end(), 2));
+    // The first call still rings and can be answered.
+    EXPECT_TRUE(p.b->Ringing());
+    char* text = nullptr;
+    ASSERT_NE(nullptr, p.b->TakeCall(&text));
+    EXPECT_GE(pollBoth(*p.a, 7, *p.b, 3000), 0);
+    EXPECT_GE(pollBoth(*p.b, 12, *p.a, 3000), 0);
+    EXPECT_EQ(6000, p.a->RemoteMediaPorts()[0]);
+}
+
+TEST(NacipCalls, ReInviteWithAnotherCodecIsAnsweredWithIt)
+{
+    Pair p({"G722", ENC_G722, 16000, 1, 64000});
+    ASSERT_TRUE(p.Establish());
+    p.aSetup.rec.encoderType = ENC_G711_A;
+    p.aSetup.rec.networkRate = 8000;
+    ASSERT_EQ(0, p.a->sendReInvite());
+    int r = pollBoth(*p.b, 3, *p.a, 3000);
+    ASSERT_GE(r, 0);
+    EXPECT_TRUE(p.b->TakeCodecChange());
+    EXPECT_EQ(ENC_G711_A, p.bSetup.rec.encoderType);
+    EXPECT_EQ(ENC_G711_A, p.bSetup.rec.farEncoderType);
+    EXPECT_NE(std::string::npos, std::string(p.b->LastSdp()).find("a=rtpmap:8 PCMA/8000")) << p.b->LastSdp();
+    // The caller acknowledges the answer in its dialog (result 7 again).
+    ASSERT_GE(pollBoth(*p.a, 7, *p.b, 3000), 0);
+    // The same codec again changes nothing.
+    ASSERT_EQ(0, p.a->sendReInvite());
+    ASSERT_GE(pollBoth(*p.b, 3, *p.a, 3000), 0);
+    EXPECT_FALSE(p.b->TakeCodecChange());
+}
+
+TEST(NacipCalls, RequestsWithinTheCallAreAllAnswered)
+{
+    Pair p({"G722", ENC_G722, 16000, 1, 64000});
+    ASSERT_TRUE(p.Establish());
+    struct Case {
+        const char* method;
+        int status;
+    } cases[] = {{"OPTIONS", 200}, {"INFO", 200}, {"UPDATE", 200}, {"MESSAGE", 501}, {"REFER", 501}};
+    eXosip_t* ctx = p.a->Context();
+    // The call's dialog on A's side: the one its answer came in.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        // Find A's dialog through a request it can build.
+        osip_message_t* req = nullptr;
+        int did = -1;
+        for (int d = 1; d < 200 && did < 0; ++d) {
+            if (eXosip_call_build_request(ctx, d, c.method, &req) == 0 && req != nullptr)
+                did = d;
+        }
+        ASSERT_GT(did, 0);
+        ASSERT_GE(eXosip_call_send_request(ctx, did, req), 0);
+        int status = 0;
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (status == 0 && std::chrono::steady_clock::now() < end) {
+            char name[256], text[256], user[256];
+            p.b->GetStatus(name, text, user);
+            eXosip_event_t* ev = eXosip_event_wait(ctx, 0, 20);
+            if (ev != nullptr && ev->response != nullptr && ev->response->status_code >= 200 &&
+                ev->type >= EXOSIP_CALL_MESSAGE_ANSWERED && ev->type <= EXOSIP_CALL_MESSAGE_GLOBALFAILURE)
+                status = ev->response->status_code;
+            eXosip_event_free(ev);
+        }
+        EXPECT_EQ(c.status, status);
+    }
+}
+
+std::string RawInvite(const RawUdp& from, int toPort, const std::string& callId, const std::string& body)
+{
+    std::string port = std::to_string(from.port);
+    std::string m = "INVITE sip:b@127.0.0.1:" + std::to_string(toPort) +
+                    " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + port + ";branch=z9hG4bK" + callId +
+                    "\r\nMax-Forwards: 70\r\nFrom: <sip:raw@127.0.0.1:" + port + ">;tag=r1\r\nTo: <sip:b@127.0.0.1>\r\n"
+                    "Call-ID: " + callId + "\r\nCSeq: 1 INVITE\r\nContact: <sip:raw@127.0.0.1:" + port + ">\r\n";
+    if (!body.empty())
+        m += "Content-Type: application/sdp\r\n";
+    m += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return m;
+}
+
+TEST(NacipCalls, OffersWithoutAudioAreRefusedAndOptionsAnswered)
+{
+    AgentSetup s("127.0.0.1:9");
+    NACIP b(s.bind());
+    ASSERT_EQ(0, b.Init());
+    RawUdp raw;
+    struct Case {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"no SDP at all", ""},
+        {"no audio medium", "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=video 6000 "
+                            "RTP/AVP 96\r\n"},
+        {"no connection address", "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), "raw-call-" + std::to_string(n++), c.body));
+        int r = pollFor(b, 9, 3000);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(488, r);
+        std::string answer = raw.receiveStarting("SIP/2.0 488", 2000);
+        EXPECT_FALSE(answer.empty());
+        EXPECT_FALSE(b.Ringing());
+    }
+    // OPTIONS outside a call: 200 and result 23.
+    std::string port = std::to_string(raw.port);
+    raw.sendTo(b.ListenPort(), "OPTIONS sip:b@127.0.0.1 SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + port +
+                                   ";branch=z9hG4bKopt1\r\nMax-Forwards: 70\r\nFrom: <sip:raw@127.0.0.1>;tag=o1\r\n"
+                                   "To: <sip:b@127.0.0.1>\r\nCall-ID: opt-1\r\nCSeq: 1 OPTIONS\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_GE(pollFor(b, 23, 3000), 0);
+    EXPECT_FALSE(raw.receiveStarting("SIP/2.0 200", 2000).empty());
+    // A good offer still rings afterwards.
+    std::string sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP "
+                      "9\r\na=ebuacip:jbdef 0 auto 40-200\r\n";
+    raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), "raw-good", sdp));
+    ASSERT_GE(pollFor(b, 2, 3000), 0);
+    EXPECT_TRUE(b.Ringing());
+    EXPECT_EQ((160u << 16) | 40u, s.rec.latency);
+    EXPECT_FALSE(raw.receiveStarting("SIP/2.0 180", 2000).empty());
+}
+
+// Incoming offers answered by a raw far end: the codec the answer adopts, the redundant streams
+// it answers, and the 200's SDP.
+TEST(NacipCalls, IncomingOffersShapeTheAnswer)
+{
+    const std::string head = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n";
+    struct Case {
+        const char* name;
+        std::string body;
+        int encoder;       // own encoder after the offer (answer mode 2)
+        int frameSize;     // 0: not checked
+        std::vector<std::string> inAnswer;
+        std::vector<int> remotePorts;
+    } cases[] = {
+        {"AAC-ELD mono 480", head + "m=audio 6000 RTP/AVP 96\r\na=rtpmap:96 mpeg4-generic/48000/1\r\na=fmtp:96 "
+                                    "streamtype=5; profile-level-id=24; config=F8F0212C00BC00; mode=AAC-hbr; "
+                                    "constantDuration=480; bitrate=64000\r\n",
+         ENC_AAC_ELD, 480, {"m=audio 7000 RTP/AVP 96\r\n", "config=F8F0212C00BC00;"}, {6000}},
+        {"redundant streams", head + "a=group:DUP 1 2\r\nm=audio 6000 RTP/AVP 9\r\na=mid:1\r\nm=audio 6002 "
+                                     "RTP/AVP 9\r\na=mid:2\r\n",
+         ENC_G722, 0, {"a=group:DUP 1 2\r\nm=audio 7000 RTP/AVP 9", "a=mid:1\r\nm=audio 7002 RTP/AVP 9", "a=mid:2"},
+         {6000, 6002}},
+        {"opus stereo", head + "m=audio 6000 RTP/AVP 111 0\r\na=rtpmap:111 opus/48000/2\r\na=fmtp:111 "
+                               "sprop-stereo=1; maxaveragebitrate=128000\r\n",
+         ENC_OPUS_AUDIO, 0, {"m=audio 7000 RTP/AVP 111\r\na=rtpmap:111 OPUS/48000/2", "maxaveragebitrate=128000"},
+         {6000}},
+        {"nothing usable: G.722 assumed", head + "m=audio 6000 RTP/AVP 3 18\r\n", ENC_G722, 0,
+         {"m=audio 7000 RTP/AVP 9"}, {6000}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentSetup s("127.0.0.1:9");
+        s.rec.localMedia[0] = 7000;
+        s.rec.localMedia[1] = 7002;
+        s.rec.encoderType = ENC_MP2;
+        NACIP b(s.bind());
+        ASSERT_EQ(0, b.Init());
+        RawUdp raw;
+        raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), "offer-" + std::to_string(n++), c.body));
+        ASSERT_GE(pollFor(b, 2, 3000), 0);
+        EXPECT_EQ(c.encoder, s.rec.encoderType);
+        if (c.frameSize != 0)
+            EXPECT_EQ(c.frameSize, s.rec.frameSize);
+        char* text = nullptr;
+        int* ports = b.TakeCall(&text);
+        ASSERT_NE(nullptr, ports);
+        for (size_t i = 0; i < c.remotePorts.size(); ++i)
+            EXPECT_EQ(c.remotePorts[i], ports[i]);
+        EXPECT_EQ(0, ports[c.remotePorts.size()]);
+        std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
+        for (const std::string& want : c.inAnswer)
+            EXPECT_NE(std::string::npos, ok.find(want)) << want << "\n" << ok;
+        EXPECT_EQ(std::string::npos, ok.find("ebuacip")) << ok;
+    }
+}
+
+}  // namespace
