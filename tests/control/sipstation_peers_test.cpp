@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../signalling/BaresipPeer.h"
+#include "../signalling/KamailioPeer.h"
 #include "GuiTestSupport.h"
 #include "PacedAlsa.h"
 #include "callwarning.h"
@@ -32,66 +33,31 @@ namespace {
 // A registrar with digest authentication for alice; a wrong password is refused with 403, an
 // unknown user with 404. Calls to busy, decline and offline are refused with 486, 603 and 480;
 // calls to a registered user are relayed to its contact.
-std::string KamailioConfig(int port)
-{
-    const std::string p = std::to_string(port);
-    return "#!KAMAILIO\n"
-           "debug=2\nlog_stderror=yes\nchildren=1\ntcp_children=1\n"
-           "listen=udp:127.0.0.1:" + p + "\nlisten=tcp:127.0.0.1:" + p + "\n"
-           "alias=\"127.0.0.1:" + p + "\"\n"
-           "mpath=\"/usr/lib/x86_64-linux-gnu/kamailio/modules/\"\n"
-           "loadmodule \"tm.so\"\nloadmodule \"sl.so\"\nloadmodule \"pv.so\"\nloadmodule \"maxfwd.so\"\n"
-           "loadmodule \"textops.so\"\nloadmodule \"siputils.so\"\nloadmodule \"xlog.so\"\n"
-           "loadmodule \"usrloc.so\"\nloadmodule \"registrar.so\"\nloadmodule \"auth.so\"\n"
-           "modparam(\"usrloc\", \"db_mode\", 0)\n"
-           "request_route {\n"
-           "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
-           "  if (is_method(\"ACK\")) { if (t_check_trans()) t_relay(); exit; }\n"
-           "  if (is_method(\"CANCEL\")) { if (t_check_trans()) t_relay(); exit; }\n"
-           "  if (is_method(\"REGISTER\")) {\n"
-           "    if ($fU != \"alice\") { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
-           "    if (!pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) {\n"
-           "      if (is_present_hf(\"Authorization\")) { sl_send_reply(\"403\", \"Forbidden\"); exit; }\n"
-           "      www_challenge(\"$td\", \"0\"); exit;\n"
-           "    }\n"
-           "    if (!save(\"location\")) { sl_reply_error(); }\n"
-           "    exit;\n"
-           "  }\n"
-           "  if (is_method(\"INVITE\") && !has_totag()) {\n"
-           "    if ($rU == \"busy\") { sl_send_reply(\"486\", \"Busy Here\"); exit; }\n"
-           "    if ($rU == \"decline\") { sl_send_reply(\"603\", \"Decline\"); exit; }\n"
-           "    if ($rU == \"offline\") { sl_send_reply(\"480\", \"Temporarily Unavailable\"); exit; }\n"
-           "    if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
-           "    t_relay(); exit;\n"
-           "  }\n"
-           "  if (has_totag()) { t_relay(); exit; }\n"
-           "  sl_send_reply(\"404\", \"Not Found\");\n"
-           "}\n";
-}
+const char kRoute[] =
+    "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
+    "  if (is_method(\"ACK\")) { if (t_check_trans()) t_relay(); exit; }\n"
+    "  if (is_method(\"CANCEL\")) { if (t_check_trans()) t_relay(); exit; }\n"
+    "  if (is_method(\"REGISTER\")) {\n"
+    "    if ($fU != \"alice\") { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
+    "    if (!pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) {\n"
+    "      if (is_present_hf(\"Authorization\")) { sl_send_reply(\"403\", \"Forbidden\"); exit; }\n"
+    "      www_challenge(\"$td\", \"0\"); exit;\n"
+    "    }\n"
+    "    if (!save(\"location\")) { sl_reply_error(); }\n"
+    "    exit;\n"
+    "  }\n"
+    "  if (is_method(\"INVITE\") && !has_totag()) {\n"
+    "    if ($rU == \"busy\") { sl_send_reply(\"486\", \"Busy Here\"); exit; }\n"
+    "    if ($rU == \"decline\") { sl_send_reply(\"603\", \"Decline\"); exit; }\n"
+    "    if ($rU == \"offline\") { sl_send_reply(\"480\", \"Temporarily Unavailable\"); exit; }\n"
+    "    if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
+    "    t_relay(); exit;\n"
+    "  }\n"
+    "  if (has_totag()) { t_relay(); exit; }\n"
+    "  sl_send_reply(\"404\", \"Not Found\");\n";
 
-struct Kamailio {
-    TempDir dir;
-    ChildProcess proc;
-    int port = 0;
-    bool start()
-    {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            port = freeUdpPort();
-            std::ofstream(dir.file("kamailio.cfg")) << KamailioConfig(port);
-            if (proc.start({"kamailio", "-DD", "-E", "-f", dir.file("kamailio.cfg"), "-Y", dir.path(), "-P",
-                            dir.file("kamailio.pid"), "-w", dir.path()},
-                           dir.file("kamailio.log")) &&
-                waitForTcpPort(port, 5000))
-                return true;
-            proc.stop(9, 1000);
-        }
-        return false;
-    }
-    std::string log() const
-    {
-        std::ifstream in(dir.file("kamailio.log"));
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+struct Kamailio : siptest::KamailioPeer {
+    bool start() { return KamailioPeer::start("", kRoute); }
 };
 
 struct Code {
