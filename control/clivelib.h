@@ -546,6 +546,7 @@ private:
     void RegistrationFailed(int status, const QString& remote);
     void CallEnded(const QString& remote, int code);
     void FollowReinvite();
+    void FollowFormatChange();
     void PresenceHandOver();
     // Recording and play-list helpers (clivefiles.cpp).
     QVariant Setting(const char* key, const QVariant& fallback) const;

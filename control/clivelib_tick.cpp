@@ -12,6 +12,7 @@
 #include "xplatform.h"
 #include "Live2Lib.h"
 #include "signalling/ShoutLib.h"
+#include "signalling/nacip.h"
 
 // Poll counter of the ringing and calling blink.
 int blinkcnt = 0;
@@ -234,6 +235,7 @@ void CLiveLib::SipDispatch(int event, int status, const QString& remote)
         return;
     case SipEvent::CallReinvite:
         FollowReinvite();
+        FollowFormatChange();
         return;
     case SipEvent::CallAnswered:
         emit UpdateCall(remote, CallCode::Answered);
@@ -327,6 +329,18 @@ void CLiveLib::FollowReinvite()
         mediaPorts.append(initLive.sendAddress[i]);
     destination = remoteAddress;
     ChangeSIPDestination();
+    Startlivelib(1);
+}
+
+// A re-INVITE the agent answered in another format: the encoder sends and the receiver
+// decodes the new one from now on, or the far end would get audio it cannot play.
+void CLiveLib::FollowFormatChange()
+{
+    if (engine == nullptr || engine->Core() == nullptr || engine->Core()->sipAgent == nullptr)
+        return;
+    if (!engine->Core()->sipAgent->TakeCodecChange())
+        return;
+    Startlivelib(2);
     Startlivelib(1);
 }
 

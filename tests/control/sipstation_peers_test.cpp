@@ -22,7 +22,7 @@
 #include "../signalling/BaresipPeer.h"
 #include "../signalling/KamailioPeer.h"
 #include "GuiTestSupport.h"
-#include "PacedAlsa.h"
+#include "OnAirSupport.h"
 #include "callwarning.h"
 #include "xplatform.h"
 
@@ -71,19 +71,10 @@ struct SipStation {
     std::unique_ptr<CLiveLib> owner;
     std::vector<Code> codes;
 
-    static PacedAlsaOptions Device()
-    {
-        PacedAlsaOptions o;
-        o.defaultPcm = "paced";
-        o.frequency = 1000;
-        o.levelDb = -12;
-        return o;
-    }
-
     // server: the callee; registrar and user empty: direct mode.
     SipStation(const std::string& server, const std::string& registrar, const std::string& user,
                const std::string& password, int rtpPort)
-        : dev(Device())
+        : dev(OnAirDevice())
     {
         GuiApp();
         platform.CallStatus(0, QString(), 34);
@@ -117,19 +108,9 @@ struct SipStation {
         owner->InitTimer(100);
         return owner->Connect(true);
     }
-    // Runs the connection tick every 100 ms for up to ms, until `done` holds.
     bool TickUntil(int ms, const std::function<bool()>& done)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            owner->ConnectionTimer();
-            QCoreApplication::processEvents();
-            if (done && done())
-                return true;
-            QThread::msleep(100);
-        }
-        return done ? done() : true;
+        return RunConnectionTicks(*owner, ms, done);
     }
     bool Has(int code) const
     {

@@ -12,7 +12,7 @@
 
 #include "../signalling/ShoutTestSupport.h"
 #include "ControlTestSupport.h"
-#include "PacedAlsa.h"
+#include "OnAirSupport.h"
 
 using namespace vesktest;
 
@@ -24,16 +24,7 @@ struct StreamStation {
     std::vector<std::pair<int, QString>> codes;
     std::vector<int> leds;
 
-    static PacedAlsaOptions Device()
-    {
-        PacedAlsaOptions o;
-        o.defaultPcm = "paced";
-        o.frequency = 1000;
-        o.levelDb = -12;
-        return o;
-    }
-
-    StreamStation(int port, const std::string& password) : dev(Device())
+    StreamStation(int port, const std::string& password) : dev(OnAirDevice())
     {
         QtApp();
         owner = std::make_unique<CLiveLib>();
@@ -63,18 +54,7 @@ struct StreamStation {
             return r;
         return owner->Mic(true);
     }
-    void Tick(int ms, const std::function<bool()>& done = nullptr)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            owner->ConnectionTimer();
-            QCoreApplication::processEvents();
-            if (done && done())
-                return;
-            QThread::msleep(100);
-        }
-    }
+    void Tick(int ms, const std::function<bool()>& done = nullptr) { RunConnectionTicks(*owner, ms, done); }
     int Count(int code) const
     {
         int n = 0;
