@@ -302,6 +302,15 @@ TEST(SipStationPeers, OutgoingCallWithAudioBothWaysOnTheAdvertisedPort)
     EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
     st.TickUntil(1500, nullptr);
     EXPECT_EQ(b.command("listcalls").find("sip:"), std::string::npos) << b.command("listcalls");
+    {
+        QUdpSocket probe;
+        EXPECT_FALSE(probe.bind(QHostAddress::LocalHost, quint16(advertised), QAbstractSocket::DontShareAddress))
+            << "still connected: the port stays ours";
+    }
+    st.owner->Connect(false);
+    QUdpSocket probe;
+    EXPECT_TRUE(probe.bind(QHostAddress::LocalHost, quint16(advertised), QAbstractSocket::DontShareAddress))
+        << "Connect off gives the port back";
 }
 
 struct IncomingCase {
