@@ -211,6 +211,8 @@ QString CLiveLib::Mic(bool on)
         if (sip && state >= ConnState::Ready) {
             if (engine != nullptr)
                 engine->CallOff();
+            // The call's sockets go; the station's advertised ports stay bound for the next call.
+            DoNACIPSocket(false, -1);
             connectionState = ConnState::Ready;
             emit UpdateCall(tr("Mic off"), CallCode::Ended);
         }
