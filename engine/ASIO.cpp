@@ -64,6 +64,7 @@ RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow) {
     if (samples == nullptr || frames < 1 || frames > kCoreBufferFrames || !InputSetupValid()) return &recordBuffer;
 
     RunTimeLimits(frames, sendingNow);
+    UpdateLinkFigures();
     ArrangeChannels(samples, frames);
     if (encoder != nullptr) {
         if (setup->channels <= 2) encoder->PreProcess(arrangedBuffer, frames, arrangedBuffer);
@@ -266,7 +267,8 @@ void live2lib::RunTimeLimits(int frames, bool sendingNow) {
         a = 0;
         return;
     }
-    const int state = setup->stateBits & 7;
+    // The receiver writes the state from the datagram worker as well.
+    const int state = __atomic_load_n(&setup->stateBits, __ATOMIC_RELAXED) & 7;
     const int64_t rate = setup->outputRate;
     if (state == 1) {
         t = GrowCounter(t, frames);
@@ -294,6 +296,17 @@ namespace {
 
 // Frames of return audio waiting in the return ring.
 inline int RingAvailable(int write, int read) { return ((write - read) % kCoreBufferFrames + kCoreBufferFrames) % kCoreBufferFrames; }
+
+// Reads `frames` frames from a ring of 16384 frames at *read (wrapping), converting channels.
+void ReadRing(int* dst, int dstChannels, int32_t* ring, int ringChannels, int* read, int frames) {
+    int done = 0;
+    while (done < frames) {
+        int chunk = std::min(frames - done, kCoreBufferFrames - *read);
+        CopyAudio(dst + size_t(done) * dstChannels, dstChannels, ring + size_t(*read) * ringChannels, ringChannels, chunk);
+        done += chunk;
+        *read = (*read + chunk) % kCoreBufferFrames;
+    }
+}
 
 }  // namespace
 
@@ -325,13 +338,7 @@ void live2lib::FillRecordBuffer(const int* raw, int frames) {
             avail -= returnLowWater / 2;
         }
         if (avail - frames >= returnLowWater / 2) {
-            int done = 0;
-            while (done < frames) {
-                int chunk = std::min(frames - done, kCoreBufferFrames - returnRead);
-                CopyAudio(ret + size_t(done) * e, e, returnRing + size_t(returnRead) * o, o, chunk);
-                done += chunk;
-                returnRead = (returnRead + chunk) % kCoreBufferFrames;
-            }
+            ReadRing(ret, e, returnRing, o, &returnRead, frames);
             haveReturn = true;
         }
     }
@@ -438,13 +445,7 @@ bool live2lib::ReadMonitor(int* dst, int frames) {
         avail -= monitorDelay / 2;
     }
     if (avail - frames < monitorDelay / 2 || avail < frames) return false;
-    int done = 0;
-    while (done < frames) {
-        int chunk = std::min(frames - done, kCoreBufferFrames - monitorRead);
-        CopyAudio(dst + size_t(done) * o, o, monitorRing + size_t(monitorRead) * e, e, chunk);
-        done += chunk;
-        monitorRead = (monitorRead + chunk) % kCoreBufferFrames;
-    }
+    ReadRing(dst, o, monitorRing, e, &monitorRead, frames);
     return true;
 }
 

@@ -485,8 +485,13 @@ void live2lib::CreateOrExitEncoder()
 // The encoder side fixes frameSize; the input side starts from silence.
 void live2lib::SetUpEncoder()
 {
-    if (encoder != nullptr)
+    linkReceive = ConnectionQuality{};
+    linkSend = ConnectionQuality{};
+    linkSend.jitterPercent = -1;
+    if (encoder != nullptr) {
         encoder->Init(setup);
+        encoder->SetLinkFigures(&linkReceive, &linkSend);
+    }
     memset(sendDelayLine, 0, sizeof(int32_t) * kSendDelaySamples);
     sendDelayWrite = 0;
     tone = ToneState{};
@@ -586,6 +591,18 @@ int live2lib::ReceiveUDP(unsigned char* data, int length)
             return r;
     }
     return receiver->ReceiveUDP(data, length);
+}
+
+void live2lib::UpdateLinkFigures()
+{
+    if (receiver == nullptr)
+        return;
+    ConnectionQuality send = {}, receive = {};
+    send.jitterPercent = -1;
+    receiver->Quality(&send, &receive);
+    __atomic_store_n(&linkReceive.jitterPercent, receive.jitterPercent, __ATOMIC_RELAXED);
+    __atomic_store_n(&linkReceive.missingPackets, receive.missingPackets, __ATOMIC_RELAXED);
+    __atomic_store_n(&linkSend.jitterPercent, send.jitterPercent, __ATOMIC_RELAXED);
 }
 
 int live2lib::ReceiveUDPV(unsigned char* data, int length)

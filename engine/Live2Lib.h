@@ -195,6 +195,12 @@ public:
     // A DTMF tone asked for by the owner's thread: key << 32 | ms, bit 63 set while pending;
     // the audio thread starts it at its next tone call.
     std::atomic<uint64_t> toneRequest{0};
+    // The receiver's figures for the encoder's link report ("VS"): written by the audio thread,
+    // read by the encoding thread, field by field with atomic accesses.
+    ConnectionQuality linkReceive = {};
+    ConnectionQuality linkSend = {};
+    void UpdateLinkFigures();
+
     // Meters of the input and of the return feed.
     MeterSet* micMeters = nullptr;
     MeterSet* udpMeters = nullptr;

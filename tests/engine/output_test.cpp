@@ -2,6 +2,7 @@
 // talkback, channel inversion, the return record ring, and the level meters.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "LiveLink.h"
 #include "LiveUDP.h"
 #include "TestSupport.h"
+#include "AllocationCounter.h"
+#include "audiothreads.h"
 
 using namespace vesktest;
 
@@ -24,19 +27,9 @@ struct Out {
     initlive setup{};
     int seq = 0;
     explicit Out(int outputChannels = 2, int channels = 2) {
-        setup.protocol = PROTO_RTP;
-        setup.encoderType = ENC_NO_ENCODING;
-        setup.inputRate = setup.outputRate = 48000;
-        setup.inputChannels = channels;
-        setup.channels = channels;
-        setup.outputChannels = outputChannels;
-        setup.networkRate = 48000;
-        setup.monitorDelayed = 20;
-        setup.variantCode = 37;
+        fillEngineSetup(&setup, PROTO_RTP, ENC_NO_ENCODING, channels, outputChannels, 10, 50);
         setup.meterAttackMs = 0;
         setup.meterReleaseMs = 1;
-        setup.latency = 10 | (50u << 16);
-        setup.user = setup.password = "";
         lib.Init(&setup);
     }
     live2lib* core() { return lib.Core(); }
@@ -223,6 +216,70 @@ TEST(Meters, ReturnMetersAndRecordScaling) {
         o.lib.GetNetLevel(peaks, levels);
         EXPECT_NEAR(levels[0], c.expectPos, 1);
         EXPECT_NEAR(levels[1], c.expectPos, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::vector<unsigned char>>* gCaptured = nullptr;
+int Capture(const unsigned char* data, int length) {
+    if (gCaptured != nullptr) gCaptured->emplace_back(data, data + length);
+    return length;
+}
+
+// Once a stream runs, receiving, decoding and mixing allocate nothing, for every decoder that
+// works in fixed memory (the AAC decoder is FFmpeg's, which keeps its own frame pools).
+TEST(Output, ReceiveAndMixDoNotAllocate) {
+    if (!AllocationCounter::available) GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
+    AllocationCounter allocations;
+    struct Case {
+        int type, channels, rate;
+    } cases[] = {{ENC_L16, 2, 48000},   {ENC_G711_U, 1, 48000},  {ENC_G722, 1, 48000}, {ENC_ULCC, 2, 48000},
+                 {ENC_ULCC24, 2, 48000}, {ENC_OPUS_AUDIO, 2, 48000}, {ENC_MP2, 2, 48000}, {ENC_L24, 2, 96000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        // Packets made by a sending engine beforehand, so only the receiving side is counted.
+        std::vector<std::vector<unsigned char>> packets;
+        gCaptured = &packets;
+        livelib tx;
+        initlive ts{};
+        fillEngineSetup(&ts, PROTO_RTP, c.type, c.channels, c.channels, 60, 200);
+        ts.networkRate = c.rate;
+        ts.bitrate = c.type == ENC_MP2 ? 192000 : c.type == ENC_OPUS_AUDIO ? 128000 : 64000;
+        ts.sendDatagram = Capture;
+        tx.Init(&ts);
+        tx.Core()->encoderThread->stop();
+        tx.Core()->encoderThreadRunning = false;
+        std::vector<int32_t> in = sine32(48000, c.channels, 3.0, 1000.0, -12.0);
+        for (size_t at = 0; at + size_t(kPeriod) * c.channels <= in.size(); at += size_t(kPeriod) * c.channels)
+            tx.ASIOAudioIn(in.data() + at, kPeriod, true);
+        gCaptured = nullptr;
+        ASSERT_GT(packets.size(), 20u);
+
+        Out o;
+        std::vector<int32_t> period(kPeriod * 2);
+        // Feed in step with the output: about one period of audio per period.
+        const double perPeriod = double(packets.size()) / (in.size() / c.channels / kPeriod);
+        double owed = 0;
+        size_t next = 0;
+        int periods = 0;
+        allocations.reset();
+        while (next < packets.size()) {
+            owed += perPeriod;
+            if (periods > 100) allocations.begin();  // decoders are open and the stream runs
+            while (owed >= 1.0 && next < packets.size()) {
+                o.lib.ReceiveUDP(packets[next].data(), int(packets[next].size()));
+                ++next;
+                owed -= 1.0;
+            }
+            o.lib.ASIOAudioOut(period.data(), kPeriod);
+            allocations.end();
+            ++periods;
+        }
+        EXPECT_EQ(allocations.count(), 0);
+        EXPECT_GT(o.lib.Core()->receiver->DetectedType(), -1);
     }
 }
 

@@ -69,15 +69,7 @@ int64_t VirtualClock() { return gVirtualMs.load(); }
 TEST(Impairment, LatencyFollowsJitterAndSettlesBack) {
     livelib lib;
     initlive s{};
-    s.protocol = PROTO_RTP;
-    s.encoderType = ENC_NO_ENCODING;
-    s.inputRate = s.outputRate = 48000;
-    s.inputChannels = s.outputChannels = s.channels = 2;
-    s.networkRate = 48000;
-    s.monitorDelayed = 20;
-    s.variantCode = 37;
-    s.latency = 20 | (300u << 16);
-    s.user = s.password = "";
+    fillEngineSetup(&s, PROTO_RTP, ENC_NO_ENCODING, 2, 2, 20, 300);
     lib.Init(&s);
     lib.Core()->receiver->SetClock(VirtualClock);
 

@@ -23,12 +23,16 @@ struct LinkCase {
     int channels;
     int rate;
     double levelTolDb;
+    int framesPerPacket = 1;
 };
 
 const LinkCase kCases[] = {
     {"Mp2Stereo", ENC_MP2, 2, 48000, 1.0},
     {"Mp2MonoHalfRate", ENC_MP2, 1, 24000, 1.0},
     {"Mp2DualMono", ENC_MP2_DM, 2, 48000, 1.0},
+    // 44.1 kHz frames differ by the padding byte: two to a packet, each read at its own length.
+    {"Mp2TwoFramesPerPacket44k", ENC_MP2, 2, 44100, 1.0, 2},
+    {"G722ThreeFramesPerPacket", ENC_G722, 1, 48000, 1.0, 3},
     {"G711A", ENC_G711_A, 1, 48000, 1.0},
     {"G711U", ENC_G711_U, 1, 48000, 1.0},
     {"G722", ENC_G722, 1, 48000, 1.0},
@@ -68,6 +72,7 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
     sc.channels = c.channels;
     sc.networkRate = c.rate;
     sc.toneDbfs = -12.0;
+    sc.framesPerPacket = c.framesPerPacket;
     SendingEngine tx(sc, rx.port());
     ASSERT_TRUE(tx.start()) << "encoder set-up refused: " << tx.setup.statusText;
 
@@ -100,10 +105,16 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
         // A one-channel stream fills both outputs.
         std::vector<double> x = channelOf32(out, rc.outputChannels, ch);
         EXPECT_NEAR(dominantFrequency(x, 48000), 1000.0, 3.0) << "channel " << ch;
-        const double level = Db(toneAmplitude(x, 48000, 1000.0));
+        const double level = Db(medianToneAmplitude(x, 48000, 1000.0, 4800));
         EXPECT_NEAR(level, -12.0, c.levelTolDb) << "channel " << ch;
     }
     EXPECT_EQ(q.missingPackets, 0);
+    // The sender's link report arrived: its receiver has seen nothing, so nothing is missing.
+    // (The receiving engine sends nothing itself, so the facade would not show it.)
+    ConnectionQuality farReport{};
+    rx.receiver()->Quality(&farReport, nullptr);
+    EXPECT_EQ(farReport.jitterPercent, 0);
+    EXPECT_EQ(farReport.sequenceErrors, 0);
     EXPECT_GE(q.latencyMs, rc.minLatencyMs);
     EXPECT_LE(q.latencyMs, rc.minLatencyMs + rc.maxLatencyMs);
     EXPECT_GE(q.bufferMs, rc.minLatencyMs);

@@ -116,7 +116,7 @@ TEST_P(OutsideSender, DecodesTheTone) {
     for (int ch = 0; ch < 2; ++ch) {
         std::vector<double> x = channelOf32(out, 2, ch);
         EXPECT_NEAR(dominantFrequency(x, 48000), 1000.0, 3.0) << ch;
-        EXPECT_NEAR(Db(toneAmplitude(x, 48000, 1000.0)), -12.0, c.levelTolDb) << ch;
+        EXPECT_NEAR(Db(medianToneAmplitude(x, 48000, 1000.0, 4800)), -12.0, c.levelTolDb) << ch;
     }
     EXPECT_EQ(q.missingPackets, 0);
     EXPECT_EQ(rx.receiver()->Malformed(), 0);

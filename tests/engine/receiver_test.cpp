@@ -23,15 +23,7 @@ struct Rx {
     livelib lib;
     initlive setup{};
     explicit Rx(int protocol = PROTO_RTP, uint32_t latency = 60 | (200u << 16)) {
-        setup.protocol = protocol;
-        setup.encoderType = ENC_NO_ENCODING;
-        setup.inputRate = setup.outputRate = 48000;
-        setup.inputChannels = setup.outputChannels = setup.channels = 2;
-        setup.networkRate = 48000;
-        setup.monitorDelayed = 20;
-        setup.variantCode = 37;
-        setup.latency = latency;
-        setup.user = setup.password = "";
+        fillEngineSetup(&setup, protocol, ENC_NO_ENCODING, 2, 2, int(latency & 0xFFFF), int(latency >> 16));
         lib.Init(&setup);
     }
     liveudp* r() { return lib.Core()->receiver; }

@@ -32,18 +32,19 @@ std::vector<uint8_t> L16Payload(int seq) {
     return p;
 }
 
+std::atomic<int> gSent{0};
+int CountDatagram(const unsigned char*, int length) {
+    gSent.fetch_add(1);
+    return length;
+}
+
 TEST(ReceiverThreads, WorkerAudioAndOwnerTogether) {
     livelib lib;
     initlive s{};
-    s.protocol = PROTO_RTP;
-    s.encoderType = ENC_NO_ENCODING;
-    s.inputRate = s.outputRate = 48000;
-    s.inputChannels = s.outputChannels = s.channels = 2;
-    s.networkRate = 48000;
-    s.monitorDelayed = 20;
-    s.variantCode = 37;
-    s.latency = 30 | (100u << 16);
-    s.user = s.password = "";
+    // The engine also sends L16: its encoder thread reads the receiver's figures for the link
+    // report while the audio thread updates them.
+    fillEngineSetup(&s, PROTO_RTP, ENC_L16, 2, 2, 30, 100);
+    s.sendDatagram = CountDatagram;
     lib.Init(&s);
     std::atomic<bool> run{true};
     std::atomic<int64_t> loud{0};
@@ -65,7 +66,7 @@ TEST(ReceiverThreads, WorkerAudioAndOwnerTogether) {
         std::vector<int32_t> period(512);
         std::vector<int32_t> in(512, 0);
         while (run) {
-            lib.ASIOAudioIn(in.data(), 256, false);
+            lib.ASIOAudioIn(in.data(), 256, true);
             lib.ASIOAudioOut(period.data(), 256);
             for (int32_t v : period)
                 if (std::abs(int64_t(v)) > (int64_t(1) << 28)) ++loud;
@@ -87,6 +88,7 @@ TEST(ReceiverThreads, WorkerAudioAndOwnerTogether) {
     worker.join();
     audio.join();
     EXPECT_GT(loud.load(), 0);  // the tone came through
+    EXPECT_GT(gSent.load(), 0);
     ConnectionQuality send{}, receive{};
     lib.GetConnectionQuality(&send, &receive);
     EXPECT_GT(receive.missingPackets, 0);

@@ -209,4 +209,59 @@ INSTANTIATE_TEST_SUITE_P(Codecs, NacipWithBaresip,
         BaresipCodec{"MPA", "MPA/48000/2", 48000, "mpa.so", ENC_MP2, 48000, 2, 128000}),
                          [](const ::testing::TestParamInfo<BaresipCodec>& info) { return std::string(info.param.name); });
 
+// A registrar that also proxies calls between its users (no authentication).
+const char kProxyRoute[] =
+    "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
+    "  if (has_totag()) {\n"
+    "    if (loose_route()) { xlog(\"L_INFO\", \"IN-DIALOG $rm\\n\"); t_relay(); exit; }\n"
+    "    if (is_method(\"ACK\")) { if (t_check_trans()) { t_relay(); } exit; }\n"
+    "    sl_send_reply(\"404\", \"Not here\"); exit;\n"
+    "  }\n"
+    "  if (is_method(\"CANCEL\")) { if (t_check_trans()) { t_relay(); } exit; }\n"
+    "  if (is_method(\"REGISTER\")) {\n"
+    "    xlog(\"L_INFO\", \"REGISTER from $fU expires $hdr(Expires)\\n\");\n"
+    "    save(\"location\"); exit;\n"
+    "  }\n"
+    "  if (is_method(\"INVITE\")) {\n"
+    "    record_route();\n"
+    "    if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
+    "    xlog(\"L_INFO\", \"INVITE relayed to $rU\\n\"); t_relay(); exit;\n"
+    "  }\n"
+    "  sl_send_reply(\"404\", \"Not Found\");\n";
+
+// Two registered agents call each other through kamailio; disconnecting during the call sends
+// the BYE first and un-registers only once it is answered.
+TEST(NacipPeers, RegisteredCallThroughKamailioAndDisconnectDuringTheCall)
+{
+    if (!vesktest::haveProgram("kamailio"))
+        GTEST_SKIP() << "kamailio missing";
+    KamailioPeer k;
+    ASSERT_TRUE(k.start("", kProxyRoute)) << k.log();
+    Registered alice(k.port, "alice", "", "bob");
+    Registered bob(k.port, "bob", "", "alice");
+    bob.s.rec.localMedia[0] = 6200;
+    NACIP a(&alice.s.rec), b(&bob.s.rec);
+    ASSERT_EQ(0, a.Register());
+    ASSERT_EQ(0, b.Register());
+    ASSERT_EQ(200, pollFor(a, 0, 5000)) << k.log();
+    ASSERT_EQ(200, pollFor(b, 0, 5000)) << k.log();
+    // Registered: Connect sends the INVITE through the proxy.
+    ASSERT_EQ(0, a.Connect(nullptr));
+    ASSERT_GE(pollBoth(b, 2, a, 5000), 0) << k.log();
+    char* text = nullptr;
+    ASSERT_NE(nullptr, b.TakeCall(&text));
+    ASSERT_GE(pollBoth(a, 7, b, 5000), 0) << k.log();
+    ASSERT_GE(pollBoth(b, 12, a, 5000), 0) << k.log();
+    EXPECT_EQ(6200, a.RemoteMediaPorts()[0]);
+    EXPECT_EQ(0, a.ConnectOff());
+    EXPECT_GE(pollFor(b, 21, 3000), 0);
+    std::string log = k.log();
+    size_t bye = log.find("IN-DIALOG BYE");
+    size_t unregister = log.find("REGISTER from alice expires 0");
+    ASSERT_NE(std::string::npos, bye) << log;
+    ASSERT_NE(std::string::npos, unregister) << log;
+    EXPECT_LT(bye, unregister);
+    EXPECT_EQ(0, b.ConnectOff());
+}
+
 }  // namespace

@@ -65,20 +65,24 @@ int SendDatagram(const unsigned char* data, int length) {
     return length;
 }
 
-void FillRecord(initlive* s, int inCh, int outCh, int rate) {
-    s->inputRate = 48000;
-    s->outputRate = rate;
-    s->inputChannels = inCh;
-    s->outputChannels = outCh;
+}  // namespace
+
+void fillEngineSetup(initlive* s, int protocol, int encoderType, int channels, int outputChannels,
+                     int minLatencyMs, int maxLatencyMs) {
+    s->protocol = protocol;
+    s->encoderType = encoderType;
+    s->inputRate = s->outputRate = 48000;
+    s->inputChannels = s->channels = channels;
+    s->outputChannels = outputChannels;
+    s->networkRate = 48000;
     s->monitorDelayed = 20;
     s->variantCode = 37;
     s->meterAttackMs = 1;
     s->meterReleaseMs = 300;
+    s->latency = uint32_t(minLatencyMs) | (uint32_t(maxLatencyMs) << 16);
     s->user = "";
     s->password = "";
 }
-
-}  // namespace
 
 bool sendTo(int fd, int port, const void* data, size_t size) {
     if (fd < 0) return false;
@@ -107,12 +111,9 @@ std::vector<uint8_t> rtpPacket(int payloadType, int sequence, uint32_t timestamp
 // ---------------------------------------------------------------------------------------------
 
 ReceivingEngine::ReceivingEngine(const Config& config) : config_(config) {
-    FillRecord(&setup, config.outputChannels, config.outputChannels, config.outputRate);
-    setup.encoderType = ENC_NO_ENCODING;
-    setup.protocol = config.protocol;
-    setup.channels = config.outputChannels;
-    setup.networkRate = 48000;
-    setup.latency = uint32_t(config.minLatencyMs) | (uint32_t(config.maxLatencyMs) << 16);
+    fillEngineSetup(&setup, config.protocol, ENC_NO_ENCODING, config.outputChannels, config.outputChannels,
+                    config.minLatencyMs, config.maxLatencyMs);
+    setup.outputRate = config.outputRate;
     lib.Init(&setup);
 }
 
@@ -187,10 +188,7 @@ ConnectionQuality ReceivingEngine::quality() {
 // ---------------------------------------------------------------------------------------------
 
 SendingEngine::SendingEngine(const Config& config, int port) : config_(config) {
-    FillRecord(&setup, config.channels, config.channels, 48000);
-    setup.encoderType = config.encoderType;
-    setup.protocol = config.protocol;
-    setup.channels = config.channels;
+    fillEngineSetup(&setup, config.protocol, config.encoderType, config.channels, config.channels, 60, 200);
     setup.networkRate = config.networkRate;
     setup.framesPerPacket = uint8_t(config.framesPerPacket);
     int bitrate = config.bitrate;
@@ -200,7 +198,6 @@ SendingEngine::SendingEngine(const Config& config, int port) : config_(config) {
         bitrate = n > 0 ? list[n / 2] : 64000;
     }
     setup.bitrate = bitrate;
-    setup.latency = 60 | (200u << 16);
     setup.sendDatagram = SendDatagram;
     int unused = 0;
     int fd = BindLoopback(&unused);

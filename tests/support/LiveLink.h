@@ -123,6 +123,11 @@ private:
     std::thread thread_;
 };
 
+// A set-up record as the owner fills it for a 48 kHz engine: the protocol, encoder type, encoder
+// and output channel counts (input as many as the encoder) and the latency window.
+void fillEngineSetup(initlive* s, int protocol, int encoderType, int channels, int outputChannels,
+                     int minLatencyMs, int maxLatencyMs);
+
 // Sends one datagram from `fd` to 127.0.0.1:port.
 bool sendTo(int fd, int port, const void* data, size_t size);
 // Big-endian RTP packet: version 2, the payload type, sequence, timestamp, SSRC, then payload.
