@@ -86,11 +86,12 @@ SocketSlot::~SocketSlot()
 void SocketSlot::Publish(std::unique_ptr<SocketSet> next)
 {
     SocketSet* old = current_.exchange(next.release());
-    if (old == nullptr)
-        return;
-    // A sender counts itself in before it loads the set, so once the count has been seen at
-    // zero after the exchange, nobody can still be using the old set.
-    while (sendersInside_.load() != 0)
+    // Senders that may still hold the old set counted themselves under the phase that was
+    // current before the exchange. Later senders count under the new phase, so the old phase's
+    // count only falls: the wait ends however busy the senders are.
+    const unsigned phase = phase_.load();
+    phase_.store(phase + 1);
+    while (inside_[phase & 1].load() != 0)
         std::this_thread::sleep_for(std::chrono::microseconds(20));
     delete old;
 }
@@ -99,7 +100,16 @@ int SocketSlot::Send(const unsigned char* data, int length, bool stateAllows)
 {
     if (data == nullptr || length <= 0)
         return 0;
-    sendersInside_.fetch_add(1);
+    // Count in under the current phase; when the phase moved meanwhile, count in again, so a
+    // sender is always counted under a phase that was current after it counted in.
+    unsigned phase = 0;
+    for (;;) {
+        phase = phase_.load();
+        inside_[phase & 1].fetch_add(1);
+        if (phase_.load() == phase)
+            break;
+        inside_[phase & 1].fetch_sub(1);
+    }
     const SocketSet* set = current_.load();
     int sent = 0;
     if (set != nullptr && (stateAllows || set->sendInAnyState)) {
@@ -114,7 +124,7 @@ int SocketSlot::Send(const unsigned char* data, int length, bool stateAllows)
             }
         }
     }
-    sendersInside_.fetch_sub(1);
+    inside_[phase & 1].fetch_sub(1);
     return sent;
 }
 
@@ -125,43 +135,41 @@ DatagramRing::~DatagramRing()
     delete[] slots_;
 }
 
-void DatagramRing::Drain(const SocketSet& set)
+void DatagramRing::Clear()
 {
-    index_ = 0;
-    for (int i = 0; i < kSlots; i++)
+    for (int i = 0; i < filled_; i++)
         slots_[i].size = 0;
+    filled_ = 0;
+}
+
+bool DatagramRing::ReadOne(int fd, int socketIndex)
+{
+    if (fd < 0)
+        return false;
     // Datagrams land in the spare slot first, so one that is dropped never spoils a kept one.
     Slot& spare = slots_[kSlots];
-    const int count = int(set.entries.size());
-    for (int s = 0; s < count; s++) {
-        const int fd = set.entries[size_t(s)].fd;
-        if (fd < 0)
-            continue;
-        for (;;) {
-            socklen_t len = sizeof spare.source;
-            // MSG_TRUNC reports the datagram's real length, so one too long for a slot is seen
-            // and dropped rather than handed on cut short.
-            ssize_t r = ::recvfrom(fd, spare.bytes, sizeof spare.bytes, MSG_DONTWAIT | MSG_TRUNC,
-                                   reinterpret_cast<sockaddr*>(&spare.source), &len);
-            if (r < 0) {
-                if (errno == EINTR)
-                    continue;
-                break;      // EAGAIN: drained; anything else: nothing more to read now
-            }
-            stats_.read.fetch_add(1, std::memory_order_relaxed);
-            if (r == 0 || r > kSlotBytes) {
-                if (r > kSlotBytes)
-                    stats_.oversize.fetch_add(1, std::memory_order_relaxed);
+    for (;;) {
+        socklen_t len = sizeof spare.source;
+        // MSG_TRUNC reports the datagram's real length, so one too long for a slot is seen and
+        // dropped rather than handed on cut short.
+        ssize_t r = ::recvfrom(fd, spare.bytes, sizeof spare.bytes, MSG_DONTWAIT | MSG_TRUNC,
+                               reinterpret_cast<sockaddr*>(&spare.source), &len);
+        if (r < 0) {
+            if (errno == EINTR)
                 continue;
-            }
-            Slot& slot = slots_[index_];
-            if (slot.size > 0)
-                stats_.overwritten.fetch_add(1, std::memory_order_relaxed);
-            slot.size = int(r);
-            slot.socketIndex = s;
-            slot.source = spare.source;
-            memcpy(slot.bytes, spare.bytes, size_t(r));
-            index_ = (index_ + 1) % kSlots;
+            return false;   // EAGAIN: drained; anything else: nothing more to read now
         }
+        stats_.read.fetch_add(1, std::memory_order_relaxed);
+        if (r == 0 || r > kSlotBytes) {
+            if (r > kSlotBytes)
+                stats_.oversize.fetch_add(1, std::memory_order_relaxed);
+            continue;
+        }
+        Slot& slot = slots_[filled_++];
+        slot.size = int(r);
+        slot.socketIndex = socketIndex;
+        slot.source = spare.source;
+        memcpy(slot.bytes, spare.bytes, size_t(r));
+        return true;
     }
 }

@@ -66,10 +66,13 @@ public:
 
 private:
     std::atomic<SocketSet*> current_{nullptr};
-    std::atomic<int> sendersInside_{0};
+    // Senders inside Send, counted per phase; each Publish starts a new phase.
+    std::atomic<unsigned> phase_{0};
+    std::atomic<int> inside_[2] = {{0}, {0}};
 };
 
-// The datagrams of one worker tick: 32 slots, the oldest overwritten when more arrive.
+// The datagrams of one worker tick, 32 slots. When more arrive in one tick the full ring is
+// handed on before reading goes on, so a late tick delays datagrams but never loses them.
 class DatagramRing {
 public:
     static constexpr int kSlots = 32;
@@ -84,7 +87,7 @@ public:
 
     struct Stats {
         std::atomic<int64_t> read{0};           // datagrams taken from the sockets
-        std::atomic<int64_t> overwritten{0};    // lost because a tick brought more than 32
+        std::atomic<int64_t> fullRings{0};      // times a tick filled the ring and handed it on early
         std::atomic<int64_t> oversize{0};       // longer than a slot: dropped
     };
 
@@ -94,21 +97,37 @@ public:
     DatagramRing& operator=(const DatagramRing&) = delete;
 
     // Empties the ring and reads everything pending on every socket of `set` (without waiting).
-    void Drain(const SocketSet& set);
-    // Visits the filled slots from the oldest on, in arrival order.
+    // Whenever the ring is full, `visit` gets its datagrams first (see ForEach).
+    template <typename F>
+    void Drain(const SocketSet& set, F&& visit)
+    {
+        Clear();
+        const int count = int(set.entries.size());
+        for (int s = 0; s < count; s++) {
+            while (ReadOne(set.entries[size_t(s)].fd, s)) {
+                if (filled_ == kSlots) {
+                    stats_.fullRings.fetch_add(1, std::memory_order_relaxed);
+                    ForEach(visit);
+                    Clear();
+                }
+            }
+        }
+    }
+    // Visits the filled slots in arrival order.
     template <typename F>
     void ForEach(F&& visit)
     {
-        for (int i = 0; i < kSlots; i++) {
-            Slot& s = slots_[(index_ + i) % kSlots];
-            if (s.size > 0)
-                visit(s);
-        }
+        for (int i = 0; i < filled_; i++)
+            visit(slots_[i]);
     }
     const Stats& stats() const { return stats_; }
 
 private:
+    void Clear();
+    // Reads one datagram of `fd` into the next slot; false when nothing more is pending.
+    bool ReadOne(int fd, int socketIndex);
+
     Slot* slots_;
-    int index_ = 0;
+    int filled_ = 0;
     Stats stats_;
 };

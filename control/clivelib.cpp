@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "SocketLock.h"
 #include "TimerThread.h"
 #include "recordfile.h"
 
@@ -158,7 +159,7 @@ private:
 void CLiveLib::RaiseBusy()
 {
     if (workerPending != nullptr)
-        workerPending->mutex->lock();
+        LockSocketMutex(workerPending->mutex);
     if (gateDepth++ == 0) {
         busy.store(true);
         // The worker may rebuild the engine from inside its own tick; it does not wait for itself.
@@ -173,7 +174,7 @@ void CLiveLib::LowerBusy()
     if (--gateDepth == 0)
         busy.store(false);
     if (workerPending != nullptr)
-        workerPending->mutex->unlock();
+        UnlockSocketMutex(workerPending->mutex);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,7 +308,8 @@ void CLiveLib::setWorkerPendingThread(bool on)
 // the engine is only used while the gate is entered (rebuilds hold this mutex and wait).
 void CLiveLib::readPendingDatagrams()
 {
-    QMutexLocker lock(workerPending->mutex);
+    SocketLock lock(workerPending->mutex);
+    const int64_t start = WorkerClockNs();
     workerFigures.ticks.fetch_add(1, std::memory_order_relaxed);
     if (initLive.protocol == PROTO_SRT_SEND || initLive.protocol == PROTO_SRT_RECEIVE) {
         AudioGate gate(this, workerInside);
@@ -315,12 +317,11 @@ void CLiveLib::readPendingDatagrams()
             PollSrt();
         return;
     }
-    const SocketSet* set = DrainSockets();
     {
         AudioGate gate(this, workerInside);
-        HandOverRing(set, gate.entered());
+        DrainSockets(gate.entered());
     }
-    NoteWorkerCpu();
+    NoteWorkerCpu(start);
 }
 
 // ---------------------------------------------------------------------------------------------

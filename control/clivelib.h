@@ -18,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <cstdint>
+#include <functional>
 
 #include "CAudioL.h"
 #include "LiveLib.h"
@@ -59,6 +60,20 @@ struct rtpSocket {
     QList<DestinationAddress> destinations;
 };
 
+// The name look-ups a server text may need.
+struct ServerTextResolver {
+    // Replaces an SRV name by "target:port" of its first record (or leaves it when there is
+    // none); false when the look-up failed, which ends the list.
+    std::function<bool(QString& part)> srv;
+    // The first address of a host name; a null address, which ends the list, when there is none.
+    std::function<QHostAddress(const QString& name)> host;
+};
+
+// A station's server text to destinations: parts separated by ";", each an "SRV:" name, a
+// bracketed IPv6 address with an optional "]:port", a bare IPv6 address, or a host or IPv4
+// address with an optional ":port" (5004 when none; a port text that is no port gives 0).
+QList<DestinationAddress> ParseServerText(const QString& text, const ServerTextResolver& resolver);
+
 // Figures of the datagram worker, written by the worker and read by anyone.
 struct WorkerStats {
     std::atomic<int64_t> ticks{0};
@@ -68,6 +83,8 @@ struct WorkerStats {
     std::atomic<int64_t> unheard{0};        // dropped: nobody listens (mic off, nothing plays)
     std::atomic<int64_t> noEngine{0};       // dropped: no engine
     std::atomic<int64_t> cpuNs{0};          // the worker thread's CPU time at its last tick
+    std::atomic<int64_t> worstTickNs{0};    // longest tick (drain and hand-over)
+    std::atomic<int64_t> worstGapNs{0};     // longest time from one drain to the next
 };
 
 // Call status codes of UpdateCall(QString, int).
@@ -579,11 +596,10 @@ private:
     void AppendSocket(QUdpSocket* socket, const QList<DestinationAddress>& destinations,
                       bool receiveOnly = false);
     void PublishSockets();
-    const SocketSet* DrainSockets();
-    void HandOverRing(const SocketSet* set, bool engineThere);
+    void DrainSockets(bool engineThere);
     void HandOver(DatagramRing::Slot& slot, const SocketSet& set);
     void PollSrt();
-    void NoteWorkerCpu();
+    void NoteWorkerCpu(int64_t tickStartNs);
     void ServerModeReceived(int result, const DatagramRing::Slot& slot);
     QString ConnectOn();
     QString ConnectOff();
@@ -593,7 +609,6 @@ private:
     QString JoinMulticast(const QHostAddress& local, const DestinationAddress& group);
     void AddVideoSocket(const QHostAddress& local);
     QString ResolveSrv(QString& part, bool* failed);
-    bool TakeLiteral(const QString& part, QList<DestinationAddress>& list);
     QList<rtpSocket> sockets;
     QList<rtpSocket> videoSockets;
     SocketSlot socketSlot;
@@ -602,6 +617,7 @@ private:
     // The host a receive-only or listening station took its first valid datagram from.
     sockaddr_storage latchedSource{};
     bool sourceLatched = false;
+    int64_t lastDrainNs = 0;
     // Set while Connect runs: the name look-up processes events, which must not start another.
     bool connectRunning = false;
     QMutex hangupMutex;
@@ -645,6 +661,9 @@ extern CLiveLib* ControlLiveLib;
 
 // Poll counter of the ringing and calling blink.
 extern int blinkcnt;
+
+// CLOCK_MONOTONIC in ns, for the worker's figures.
+int64_t WorkerClockNs();
 
 // The TOS or IPv6 traffic-class byte of a station's QoS value.
 int QosTosByte(int q);

@@ -12,6 +12,7 @@
 
 #include <cstring>
 
+#include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
 #include "xplatform.h"
@@ -65,7 +66,7 @@ QString CLiveLib::Connect(bool on)
     connectRunning = true;
     QString result;
     {
-        QMutexLocker lock(workerPending != nullptr ? workerPending->mutex : nullptr);
+        SocketLock lock(workerPending != nullptr ? workerPending->mutex : nullptr);
         result = on ? ConnectOn() : ConnectOff();
     }
     connectRunning = false;
@@ -332,8 +333,10 @@ QString CLiveLib::ResolveSrv(QString& part, bool* failed)
     return part;
 }
 
+namespace {
+
 // A part that is an IPv6 address without brackets cannot carry a port: it is taken whole.
-bool CLiveLib::TakeLiteral(const QString& part, QList<DestinationAddress>& list)
+bool TakeIpv6Literal(const QString& part, QList<DestinationAddress>& list)
 {
     QHostAddress a;
     if (!a.setAddress(part) || !IsIpv6(a))
@@ -342,34 +345,32 @@ bool CLiveLib::TakeLiteral(const QString& part, QList<DestinationAddress>& list)
     return true;
 }
 
-QList<DestinationAddress> CLiveLib::GetIPAndPort(QString server)
+}  // namespace
+
+QList<DestinationAddress> ParseServerText(const QString& text, const ServerTextResolver& resolver)
 {
     QList<DestinationAddress> list;
-    const QStringList parts = server.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString part : parts) {
         if (part.startsWith(QLatin1String("SRV:"))) {
             part = part.mid(4);
-            if (!part.isEmpty()) {
-                bool failed = false;
-                ResolveSrv(part, &failed);
-                if (failed)
-                    return list;
-            }
+            if (!part.isEmpty() && !resolver.srv(part))
+                return list;
         }
         if (part.contains(QLatin1Char(']'))) {
             const QStringList pieces = part.split(QLatin1String("]:"), Qt::SkipEmptyParts);
             DestinationAddress d;
             d.port = kDefaultMediaPort;
-            QString text = pieces.isEmpty() ? QString() : pieces.first().mid(1);
+            QString address = pieces.isEmpty() ? QString() : pieces.first().mid(1);
             if (pieces.size() == 2)
                 d.port = PortFromText(pieces.at(1));
             else
-                text.chop(1);
-            d.address.setAddress(text);
+                address.chop(1);
+            d.address.setAddress(address);
             list.append(d);
             continue;
         }
-        if (TakeLiteral(part, list))
+        if (TakeIpv6Literal(part, list))
             continue;
         const QStringList pieces = part.split(QLatin1Char(':'), Qt::SkipEmptyParts);
         if (pieces.isEmpty())
@@ -377,14 +378,28 @@ QList<DestinationAddress> CLiveLib::GetIPAndPort(QString server)
         DestinationAddress d;
         d.port = pieces.size() == 2 ? PortFromText(pieces.at(1)) : kDefaultMediaPort;
         if (!d.address.setAddress(pieces.first())) {
-            const QList<QHostAddress> found = QHostInfo::fromName(pieces.first()).addresses();
-            if (found.isEmpty())
+            d.address = resolver.host(pieces.first());
+            if (d.address.isNull())
                 return list;
-            d.address = found.first();
         }
         list.append(d);
     }
     return list;
+}
+
+QList<DestinationAddress> CLiveLib::GetIPAndPort(QString server)
+{
+    ServerTextResolver resolver;
+    resolver.srv = [this](QString& part) {
+        bool failed = false;
+        ResolveSrv(part, &failed);
+        return !failed;
+    };
+    resolver.host = [](const QString& name) {
+        const QList<QHostAddress> found = QHostInfo::fromName(name).addresses();
+        return found.isEmpty() ? QHostAddress() : found.first();
+    };
+    return ParseServerText(server, resolver);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
 
@@ -163,7 +164,7 @@ void CLiveLib::AppendSocket(QUdpSocket* socket, const QList<DestinationAddress>&
 void CLiveLib::clearSockets()
 {
     QMutex* lock = workerPending != nullptr ? workerPending->mutex : nullptr;
-    QMutexLocker locker(lock);
+    SocketLock locker(lock);
     QList<rtpSocket> first;
     QList<rtpSocket> video;
     first.swap(sockets);
@@ -188,14 +189,22 @@ void CLiveLib::clearSockets()
 // Datagram worker
 // ---------------------------------------------------------------------------------------------
 
-// Reads every socket of the current set into the ring; the set stays current while the worker
-// holds the socket lock.
-const SocketSet* CLiveLib::DrainSockets()
+// Reads every socket of the current set and hands the datagrams over in arrival order; the set
+// stays current while the worker holds the socket lock.
+void CLiveLib::DrainSockets(bool engineThere)
 {
     const SocketSet* set = socketSlot.Current();
-    if (set != nullptr)
-        datagramRing.Drain(*set);
-    return set;
+    if (set == nullptr)
+        return;
+    auto visit = [&](DatagramRing::Slot& slot) {
+        if (!engineThere) {
+            workerFigures.noEngine.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+        HandOver(slot, *set);
+    };
+    datagramRing.Drain(*set, visit);
+    datagramRing.ForEach(visit);
 }
 
 // SRT has no socket of ours: the engine is polled while a connection stands.
@@ -211,24 +220,24 @@ void CLiveLib::PollSrt()
     }
 }
 
-void CLiveLib::NoteWorkerCpu()
+int64_t WorkerClockNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+void CLiveLib::NoteWorkerCpu(int64_t tickStartNs)
 {
     timespec t{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
         workerFigures.cpuNs.store(int64_t(t.tv_sec) * 1000000000 + t.tv_nsec, std::memory_order_relaxed);
-}
-
-void CLiveLib::HandOverRing(const SocketSet* set, bool engineThere)
-{
-    if (set == nullptr)
-        return;
-    datagramRing.ForEach([&](DatagramRing::Slot& slot) {
-        if (!engineThere) {
-            workerFigures.noEngine.fetch_add(1, std::memory_order_relaxed);
-            return;
-        }
-        HandOver(slot, *set);
-    });
+    const int64_t now = WorkerClockNs();
+    if (now - tickStartNs > workerFigures.worstTickNs.load(std::memory_order_relaxed))
+        workerFigures.worstTickNs.store(now - tickStartNs, std::memory_order_relaxed);
+    if (lastDrainNs != 0 && tickStartNs - lastDrainNs > workerFigures.worstGapNs.load(std::memory_order_relaxed))
+        workerFigures.worstGapNs.store(tickStartNs - lastDrainNs, std::memory_order_relaxed);
+    lastDrainNs = tickStartNs;
 }
 
 void CLiveLib::HandOver(DatagramRing::Slot& slot, const SocketSet& set)
@@ -329,7 +338,7 @@ void CLiveLib::DoNACIPSocket(bool on, int event)
         return;
     }
     clearSockets();
-    QMutexLocker locker(workerPending != nullptr ? workerPending->mutex : nullptr);
+    SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
     const bool v6 = destination.protocol() == QAbstractSocket::IPv6Protocol;
     int stream = 0;
     auto bindOne = [&](const QHostAddress& local, int port, int destinationPort) {
@@ -384,7 +393,7 @@ void CLiveLib::StopServerReturnStream()
 {
     if (connectionState != ConnState::Sending)
         return;
-    QMutexLocker locker(workerPending != nullptr ? workerPending->mutex : nullptr);
+    SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
     for (rtpSocket& s : sockets)
         s.destinations.clear();
     for (rtpSocket& s : videoSockets)
