@@ -541,7 +541,9 @@ TEST(RecordFileRing, KeepsUpWithEightChannels96k24BitInRealTime)
     EXPECT_EQ(rec.WriteErrors(), 0);
     ASSERT_EQ(rec.StopFile(), 1);
     EXPECT_EQ(rec.FramesWritten(), periods * period);
-    EXPECT_EQ(ffprobe(rec.FullFileName().toStdString()).stream["duration_ts"].toVariant().toLongLong(), periods * period);
+    const std::string path = rec.FullFileName().toStdString();
+    EXPECT_EQ(ffprobe(path).stream["duration_ts"].toVariant().toLongLong(), periods * period);
+    EXPECT_EQ(soxInfo(path).samples, periods * period);
 }
 
 #ifdef VESK_COUNT_ALLOCATIONS
