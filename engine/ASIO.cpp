@@ -7,7 +7,9 @@
 
 #include "Live2Lib.h"
 #include "LiveMic.h"
+#include "LiveUDP.h"
 #include "audiothreads.h"
+#include "Limiter.h"
 #include "helpers.h"
 
 namespace {
@@ -62,12 +64,14 @@ RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow) {
     if (samples == nullptr || frames < 1 || frames > kCoreBufferFrames || !InputSetupValid()) return &recordBuffer;
 
     RunTimeLimits(frames, sendingNow);
+    UpdateLinkFigures();
     ArrangeChannels(samples, frames);
     if (encoder != nullptr) {
         if (setup->channels <= 2) encoder->PreProcess(arrangedBuffer, frames, arrangedBuffer);
         else encoder->MChnPreProcess(arrangedBuffer, frames, arrangedBuffer);
     }
     WriteMonitor(frames);
+    CalcMicLevel(arrangedBuffer, frames);
     if (sendingNow) {
         DelayAudio(arrangedBuffer, frames);
         AddDTMF(arrangedBuffer, frames, 0, setup->channels, 32768, 32768);
@@ -263,11 +267,13 @@ void live2lib::RunTimeLimits(int frames, bool sendingNow) {
         a = 0;
         return;
     }
-    const int state = setup->stateBits & 7;
+    // The receiver writes the state from the datagram worker as well.
+    const int state = __atomic_load_n(&setup->stateBits, __ATOMIC_RELAXED) & 7;
     const int64_t rate = setup->outputRate;
     if (state == 1) {
         t = GrowCounter(t, frames);
-        if (options[OPT_RECEIVE_TIMEOUT] != 0 && t > options[OPT_RECEIVE_TIMEOUT] * rate) receiveTimedOut = true;
+        if (options[OPT_RECEIVE_TIMEOUT] != 0 && t > options[OPT_RECEIVE_TIMEOUT] * rate && receiver != nullptr)
+            receiver->SetError(RX_TIMEOUT);
         if (options[OPT_ALERT_TIME] != 0) a = t;
     } else {
         t = 0;
@@ -290,6 +296,17 @@ namespace {
 
 // Frames of return audio waiting in the return ring.
 inline int RingAvailable(int write, int read) { return ((write - read) % kCoreBufferFrames + kCoreBufferFrames) % kCoreBufferFrames; }
+
+// Reads `frames` frames from a ring of 16384 frames at *read (wrapping), converting channels.
+void ReadRing(int* dst, int dstChannels, int32_t* ring, int ringChannels, int* read, int frames) {
+    int done = 0;
+    while (done < frames) {
+        int chunk = std::min(frames - done, kCoreBufferFrames - *read);
+        CopyAudio(dst + size_t(done) * dstChannels, dstChannels, ring + size_t(*read) * ringChannels, ringChannels, chunk);
+        done += chunk;
+        *read = (*read + chunk) % kCoreBufferFrames;
+    }
+}
 
 }  // namespace
 
@@ -321,13 +338,7 @@ void live2lib::FillRecordBuffer(const int* raw, int frames) {
             avail -= returnLowWater / 2;
         }
         if (avail - frames >= returnLowWater / 2) {
-            int done = 0;
-            while (done < frames) {
-                int chunk = std::min(frames - done, kCoreBufferFrames - returnRead);
-                CopyAudio(ret + size_t(done) * e, e, returnRing + size_t(returnRead) * o, o, chunk);
-                done += chunk;
-                returnRead = (returnRead + chunk) % kCoreBufferFrames;
-            }
+            ReadRing(ret, e, returnRing, o, &returnRead, frames);
             haveReturn = true;
         }
     }
@@ -346,5 +357,228 @@ void live2lib::FillRecordBuffer(const int* raw, int frames) {
         if (haveReturn) MixAudio(dst, ret, arrangedBuffer, e, frames);
         else for (size_t i = 0; i < n; ++i) dst[i] = arrangedBuffer[i] >> 1;
         break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output side: local monitor, decoded return feed and player into the outputs
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// One mixed sample: (a x gainA + b x gainB) >> 32 on the 24-bit scale, the envelope follows it,
+// the limiter pulls it back above the threshold; the output is left-justified again.
+inline int32_t MixSample(int64_t a, int64_t b, int64_t gainA, int64_t gainB, int32_t* envelope) {
+    // Halves first: two products near 2^62 would overflow when added.
+    int64_t s = ((a * gainA >> 1) + (b * gainB >> 1)) >> 31;
+    int64_t m = s < 0 ? -s : s;
+    int32_t e = *envelope;
+    if (m > e) e = m > INT32_MAX ? INT32_MAX : int32_t(m);
+    else e -= e >> 13;
+    *envelope = e;
+    return int32_t(uint32_t(LimitSample(s, e)) << 8);
+}
+
+}  // namespace
+
+void live2lib::MixOutput(int* a, int* b, int* dst, int frames, int gainA, int gainB) {
+    if (a == nullptr) { a = b; gainA = 0; }
+    if (b == nullptr) { b = a; gainB = 0; }
+    if (a == nullptr || dst == nullptr) return;
+    for (int i = 0; i < frames; ++i) dst[i] = MixSample(a[i], b[i], gainA, gainB, &outputEnvelope);
+}
+
+void live2lib::StereoMixOutput(int* a, int* b, int* dst, int frames, int gainAL, int gainAR, int gainBL, int gainBR) {
+    if (a == nullptr) { a = b; gainAL = gainAR = 0; }
+    if (b == nullptr) { b = a; gainBL = gainBR = 0; }
+    if (a == nullptr || dst == nullptr) return;
+    for (int i = 0; i < frames; ++i) {
+        int64_t l = ((int64_t(a[2 * i]) * gainAL >> 1) + (int64_t(b[2 * i]) * gainBL >> 1)) >> 31;
+        int64_t r = ((int64_t(a[2 * i + 1]) * gainAR >> 1) + (int64_t(b[2 * i + 1]) * gainBR >> 1)) >> 31;
+        // Linked on the louder channel, so the stereo image stays where it was.
+        int64_t m = std::max(l < 0 ? -l : l, r < 0 ? -r : r);
+        if (m > outputEnvelope) outputEnvelope = m > INT32_MAX ? INT32_MAX : int32_t(m);
+        else outputEnvelope -= outputEnvelope >> 13;
+        dst[2 * i] = int32_t(uint32_t(LimitSample(l, outputEnvelope)) << 8);
+        dst[2 * i + 1] = int32_t(uint32_t(LimitSample(r, outputEnvelope)) << 8);
+    }
+}
+
+void live2lib::MChnMixOutput(int* a, int* b, int* dst, int frames, int gainA, int gainB, int channels) {
+    MixOutput(a, b, dst, frames * channels, gainA, gainB);
+}
+
+void live2lib::ApplyRecAudioLevel(int* dst, int* src, int frames, int gain) {
+    for (int i = 0; i < frames; ++i) dst[i] = MixSample(src[i], 0, gain, 0, &recordEnvelope);
+}
+
+void live2lib::StereoApplyRecAudioLevel(int* dst, int* src, int frames, int gainL, int gainR) {
+    for (int i = 0; i < frames; ++i) {
+        int64_t l = (int64_t(src[2 * i]) * gainL) >> 32;
+        int64_t r = (int64_t(src[2 * i + 1]) * gainR) >> 32;
+        int64_t m = std::max(l < 0 ? -l : l, r < 0 ? -r : r);
+        if (m > recordEnvelope) recordEnvelope = m > INT32_MAX ? INT32_MAX : int32_t(m);
+        else recordEnvelope -= recordEnvelope >> 13;
+        dst[2 * i] = int32_t(uint32_t(LimitSample(l, recordEnvelope)) << 8);
+        dst[2 * i + 1] = int32_t(uint32_t(LimitSample(r, recordEnvelope)) << 8);
+    }
+}
+
+// The clip player's audio joins here once the player exists.
+int live2lib::PlayerAudio(int*, int, int) { return 0; }
+
+int live2lib::SendMeAudio(WavBuf** list) {
+    return receiver != nullptr ? receiver->SendAudio(list) : 0;
+}
+
+// The local monitor at the output's channel count; false (and silence) while it is not due.
+bool live2lib::ReadMonitor(int* dst, int frames) {
+    const int e = setup->channels, o = setup->outputChannels;
+    if (monitorWrite < 0) return false;
+    int avail = RingAvailable(monitorWrite, monitorRead);
+    if (avail - frames > 8192) {
+        monitorRead = ((monitorWrite - frames) % kCoreBufferFrames + kCoreBufferFrames) % kCoreBufferFrames;
+        avail = frames;
+    }
+    if (avail - frames > monitorDelay * 3 / 2) {
+        monitorRead = (monitorRead + monitorDelay / 2) % kCoreBufferFrames;
+        avail -= monitorDelay / 2;
+    }
+    if (avail - frames < monitorDelay / 2 || avail < frames) return false;
+    ReadRing(dst, o, monitorRing, e, &monitorRead, frames);
+    return true;
+}
+
+void live2lib::MixPart(const int* monitor, const int* ret, int* dst, int frames, int gainML, int gainMR, int gainRL,
+                       int gainRR) {
+    int* m = const_cast<int*>(monitor);
+    int* r = const_cast<int*>(ret);
+    const int o = setup->outputChannels;
+    if (o == 1) MixOutput(m, r, dst, frames, gainML, gainRL);
+    else if (o == 2) StereoMixOutput(m, r, dst, frames, gainML, gainMR, gainRL, gainRR);
+    else MChnMixOutput(m, r, dst, frames, gainML, gainRL, o);
+}
+
+// Walks the decoded-buffer queue and fills the period; the raw return goes to the record buffer.
+void live2lib::MixReturn(int* samples, int frames, const int* monitor, int gainML, int gainMR, int gainRL, int gainRR,
+                         bool* usedUp) {
+    const int o = setup->outputChannels;
+    int done = 0;
+    while (done < frames) {
+        WavBuf* b = decodedQueue[decodedRead];
+        if (b == nullptr) break;
+        const int left = int(b->frameCount) - decodedOffset;
+        const int n = std::min(frames - done, left);
+        if (n > 0) {
+            const int* src = b->samples + size_t(decodedOffset) * o;
+            std::memcpy(outputRecord + size_t(done) * o, src, sizeof(int) * size_t(n) * o);
+            MixPart(monitor + size_t(done) * o, src, samples + size_t(done) * o, n, gainML, gainMR, gainRL, gainRR);
+            done += n;
+            decodedOffset += n;
+        }
+        if (decodedOffset >= int(b->frameCount)) {
+            b->state.store(0, std::memory_order_release);
+            decodedQueue[decodedRead] = nullptr;
+            decodedRead = (decodedRead + 1) % kDecodedQueueSize;
+            decodedOffset = 0;
+            *usedUp = true;
+        }
+    }
+    if (done < frames) {
+        const size_t rest = size_t(frames - done) * o;
+        std::memset(outputRecord + size_t(done) * o, 0, sizeof(int) * rest);
+        MixPart(monitor + size_t(done) * o, nullptr, samples + size_t(done) * o, frames - done, gainML, gainMR, 0, 0);
+        receiver->SetError(RX_NOTHING);
+    }
+}
+
+int* live2lib::ASIOAudioOut(int* samples, int frames) {
+    if (receiver == nullptr || setup == nullptr) return outputRecord;
+    if (samples == nullptr || frames < 1 || frames > kCoreBufferFrames || !InputSetupValid()) return outputRecord;
+    const int o = setup->outputChannels;
+    const size_t n = size_t(frames) * o;
+    std::memset(samples, 0, sizeof(int) * n);
+
+    int* monitor = decoderWork;
+    if (!ReadMonitor(monitor, frames)) std::memset(monitor, 0, sizeof(int) * n);
+    const bool playerRuns = player != nullptr && playing;
+    const int32_t cue = cueLevel.load(std::memory_order_relaxed);
+    const int32_t retL = returnLevel[0].load(std::memory_order_relaxed);
+    const int32_t retR = returnLevel[1].load(std::memory_order_relaxed);
+    int gainML = cue, gainMR = cue;
+    if (cue == -1) {
+        gainML = retL;
+        gainMR = retR;
+    }
+    if (playerRuns) gainML = gainMR = 0;
+
+    if (receiver->TakeAlarm()) ASIOGetAudio();
+
+    // Talkback mutes the return until its counter reaches the limit ("off" is -1 = -1).
+    int32_t counter = talkbackCounter.load(std::memory_order_relaxed);
+    const int32_t limit = talkbackLimit.load(std::memory_order_relaxed);
+    if (counter > 0 && counter < limit) {
+        counter = int32_t(std::min<int64_t>(int64_t(counter) + frames, limit));
+        talkbackCounter.store(counter, std::memory_order_relaxed);
+    }
+    const bool heard = counter == limit;
+    const int gainRL = heard ? retL : 0, gainRR = heard ? retR : 0;
+
+    bool usedUp = false;
+    MixReturn(samples, frames, monitor, gainML, gainMR, gainRL, gainRR, &usedUp);
+
+    if (playerRuns && PlayerAudio(playerBuffer, frames, o) > 0) {
+        const int gl = int((int64_t(retL) * playLevel[0].load(std::memory_order_relaxed)) >> 24);
+        const int gr = int((int64_t(retR) * playLevel[1].load(std::memory_order_relaxed)) >> 24);
+        if (playSolo) MixPart(playerBuffer, nullptr, samples, frames, gl, gr, 0, 0);
+        else MixPart(samples, playerBuffer, samples, frames, kUnityLevel, kUnityLevel, gl, gr);
+    }
+    if (outputProcessing != 0 && o == 2)
+        for (int i = 0; i < frames; ++i) samples[2 * i] = samples[2 * i] == INT32_MIN ? INT32_MAX : -samples[2 * i];
+    AddDTMF(samples, frames, 1, o, retL >> 8, retR >> 8);
+    if (usedUp) ASIOGetAudio();
+    return outputRecord;
+}
+
+// Takes the receiver's ready buffers into the queue and the return ring (with the meters).
+int live2lib::ASIOGetAudio() {
+    WavBuf* list[kDecodedQueueSize];
+    const int n = SendMeAudio(list);
+    for (int i = 0; i < n; ++i) {
+        WavBuf* b = list[i];
+        if (b == nullptr) continue;
+        const int next = (decodedWrite + 1) % kDecodedQueueSize;
+        if (next == decodedRead && decodedQueue[decodedWrite] == nullptr) {
+            // Never more than the queue holds: an extra buffer goes back unplayed.
+            b->state.store(0, std::memory_order_release);
+            continue;
+        }
+        decodedQueue[decodedWrite] = b;
+        decodedWrite = next;
+        WriteReturnRing(b);
+    }
+    return n;
+}
+
+void live2lib::WriteReturnRing(WavBuf* b) {
+    const int o = setup->outputChannels;
+    if (returnWrite < 0) returnWrite = (returnRead + returnLowWater) % kCoreBufferFrames;
+    const bool scaled = options[OPT_RECORD_SOURCE] == 3;
+    int done = 0;
+    const int frames = std::min<int>(int(b->frameCount), kCoreBufferFrames);
+    while (done < frames) {
+        const int chunk = std::min(frames - done, kCoreBufferFrames - returnWrite);
+        int* dst = returnRing + size_t(returnWrite) * o;
+        int* src = b->samples + size_t(done) * o;
+        if (scaled) {
+            if (o == 2) StereoApplyRecAudioLevel(dst, src, chunk, recordLevel[0], recordLevel[1]);
+            else ApplyRecAudioLevel(dst, src, chunk * o, recordLevel[0]);
+            CalcUDPLevel(dst, chunk);
+        } else {
+            std::memcpy(dst, src, sizeof(int) * size_t(chunk) * o);
+            CalcUDPLevel(src, chunk);
+        }
+        done += chunk;
+        returnWrite = (returnWrite + chunk) % kCoreBufferFrames;
     }
 }

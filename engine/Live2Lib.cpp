@@ -4,7 +4,9 @@
 #include "LivePlay.h"
 
 #include "LiveMic.h"
+#include "LiveUDP.h"
 #include "audiothreads.h"
+#include "signalling/ShoutLib.h"
 
 #include <chrono>
 #include <cmath>
@@ -108,6 +110,8 @@ live2lib::live2lib()
     arrangedBuffer = NewSampleBuffer();
     recordScratch = NewSampleBuffer();
     sendDelayLine = new int32_t[kSendDelaySamples]();
+    micMeters = new MeterSet();
+    udpMeters = new MeterSet();
     encoderThread = new Threads();
     options[OPT_SIP_DNS_CACHE] = 1;
     options[OPT_REINVITE_ANSWER] = 1;
@@ -122,6 +126,8 @@ live2lib::~live2lib()
     delete[] arrangedBuffer;
     delete[] recordScratch;
     delete[] sendDelayLine;
+    delete micMeters;
+    delete udpMeters;
     delete[] monitorRing;
     delete[] returnRing;
     delete[] inputRecord;
@@ -151,6 +157,8 @@ int live2lib::Init(initlive* s)
     DestroyReceiver();
     CreateReceiver();
 
+    // A running encoder thread must leave the encoder side before it is rebuilt.
+    StopEncoderThread();
     CreateOrExitEncoder();
     DestroyPlayer();
     DestroyStreamer();
@@ -390,6 +398,10 @@ void live2lib::setOption(LibOption option, int value)
         if (receiver != nullptr)
             ssrcFilter = value;
         break;
+    case OPT_LATENCY_WINDOW:
+        if (receiver != nullptr)
+            receiver->setOption(option, value);
+        break;
     default:
         break;
     }
@@ -429,10 +441,29 @@ void live2lib::CreateReceiver()
 {
     ssrcFilter = 0;
     farPeer = OwnProtocolPeer{};
+    receiver = new liveudp(setup, 0);
 }
 
-void live2lib::DestroyReceiver() {}
-void live2lib::ReinitReceiverPayload() {}
+void live2lib::DestroyReceiver()
+{
+    delete receiver;
+    receiver = nullptr;
+    for (WavBuf*& w : decodedQueue)
+        w = nullptr;
+    decodedWrite = decodedRead = decodedOffset = 0;
+}
+
+void live2lib::ReinitReceiverPayload()
+{
+    // The output side lets go of the buffers it holds: they belong to the receiver's pool.
+    for (WavBuf*& w : decodedQueue)
+        w = nullptr;
+    decodedWrite = decodedRead = decodedOffset = 0;
+    if (receiver != nullptr) {
+        receiver->ReInitPayload();
+        ssrcFilter = 0;
+    }
+}
 void live2lib::CreateOrExitEncoder()
 {
     if (encoder == nullptr)
@@ -444,13 +475,17 @@ void live2lib::CreateOrExitEncoder()
 // The encoder side fixes frameSize; the input side starts from silence.
 void live2lib::SetUpEncoder()
 {
-    if (encoder != nullptr)
+    linkReceive = ConnectionQuality{};
+    linkSend = ConnectionQuality{};
+    linkSend.jitterPercent = -1;
+    if (encoder != nullptr) {
         encoder->Init(setup);
+        encoder->SetLinkFigures(&linkReceive, &linkSend);
+    }
     memset(sendDelayLine, 0, sizeof(int32_t) * kSendDelaySamples);
     sendDelayWrite = 0;
     tone = ToneState{};
     toneRequest.store(0, std::memory_order_relaxed);
-    receiveTimedOut = false;
     alertCounter = 0;
 }
 
@@ -467,8 +502,33 @@ void live2lib::DestroyPlayer()
     delete player;
     player = nullptr;
 }
-void live2lib::CreateStreamer() {}
-void live2lib::DestroyStreamer() {}
+// The encoder side hands each encoded frame of a streaming station to the client.
+static int SendToStreamer(void* context, const unsigned char* data, int length)
+{
+    static_cast<shoutlib*>(context)->ShoutSend(const_cast<unsigned char*>(data), length);
+    return length;
+}
+
+void live2lib::CreateStreamer()
+{
+    if (streamer == nullptr)
+        streamer = new shoutlib(setup);
+    if (encoder != nullptr)
+        encoder->SetStreamSink(&SendToStreamer, streamer);
+}
+
+// The encoder thread is stopped by every caller before this runs, so no frame is on its way
+// into the client while it goes.
+void live2lib::DestroyStreamer()
+{
+    if (streamer == nullptr)
+        return;
+    if (encoder != nullptr)
+        encoder->SetStreamSink(nullptr, nullptr);
+    streamer->ShoutStop();
+    delete streamer;
+    streamer = nullptr;
+}
 void live2lib::CreateSipAgent() {}
 void live2lib::DestroySipAgent() {}
 int live2lib::RebuildSipCallTarget() { return -1; }
@@ -484,8 +544,6 @@ void live2lib::StopEncoderThread()
         encoderThread->stop();
     encoderThreadRunning = false;
 }
-void live2lib::ResetInputMeters() {}
-void live2lib::ResetReturnMeters() {}
 
 // ---------------------------------------------------------------------------------------------
 // Datagrams
@@ -502,8 +560,19 @@ int live2lib::ReceiveUDP(unsigned char* data, int length)
         if (r != OWN_PACKET_AUDIO)
             return r;
     }
-    // The packet store belongs to the receiver.
-    return -1;
+    return receiver->ReceiveUDP(data, length);
+}
+
+void live2lib::UpdateLinkFigures()
+{
+    if (receiver == nullptr)
+        return;
+    ConnectionQuality send = {}, receive = {};
+    send.jitterPercent = -1;
+    receiver->Quality(&send, &receive);
+    __atomic_store_n(&linkReceive.jitterPercent, receive.jitterPercent, __ATOMIC_RELAXED);
+    __atomic_store_n(&linkReceive.missingPackets, receive.missingPackets, __ATOMIC_RELAXED);
+    __atomic_store_n(&linkSend.jitterPercent, send.jitterPercent, __ATOMIC_RELAXED);
 }
 
 int live2lib::ReceiveUDPV(unsigned char* data, int length)
@@ -524,23 +593,14 @@ int live2lib::ReceiveUDPV(unsigned char* data, int length)
 
 int live2lib::GetCurrentJitterBuffer()
 {
+    if (receiver != nullptr)
+        return receiver->LatencyWord();
     return setup != nullptr ? static_cast<int>(setup->latency) : 0;
 }
 
 int live2lib::KeepAlive(int mode)
 {
     return encoder != nullptr && setup != nullptr ? encoder->SendKeepAlive(mode) : -1;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Audio. Until the input and output processing exist the engine passes silence.
-// ---------------------------------------------------------------------------------------------
-
-int* live2lib::ASIOAudioOut(int* samples, int frames)
-{
-    if (samples != nullptr && frames > 0 && setup != nullptr && setup->outputChannels > 0)
-        memset(samples, 0, sizeof(int) * size_t(frames) * size_t(setup->outputChannels));
-    return outputRecord;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -589,32 +649,22 @@ void live2lib::SetTalkback(int state)
     }
 }
 
-// Meters show silence until the meters measure something.
-void live2lib::GetExtMicLevel(int* peaks, int* levels, int)
-{
-    for (int i = 0; i < 8; i++) {
-        if (levels != nullptr)
-            levels[i] = 79;
-        if (peaks != nullptr)
-            peaks[i] = 79;
-    }
-}
-
-void live2lib::GetExtUDPLevel(int* peaks, int* levels, int reader)
-{
-    GetExtMicLevel(peaks, levels, reader);
-}
-
 void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive)
 {
     if (send != nullptr) {
         send->jitterPercent = -1;
         send->sequenceErrors = 0;
     }
-    if (receive != nullptr && receiver == nullptr) {
-        receive->jitterPercent = -1;
-        receive->sequenceErrors = 0;
+    if (receiver == nullptr) {
+        if (receive != nullptr) {
+            receive->jitterPercent = -1;
+            receive->sequenceErrors = 0;
+        }
+        return;
     }
+    // The far end's link report is not shown for a station that sends nothing.
+    bool sendsNothing = setup != nullptr && setup->encoderType == ENC_NO_ENCODING;
+    receiver->Quality(sendsNothing ? nullptr : send, receive);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -662,7 +712,7 @@ int live2lib::ConnectOn()
         return -1;
     int p = setup->protocol;
     if (IsStreamingProtocol(p))
-        return -1;                  // no streaming client to start
+        return streamer != nullptr ? streamer->ShoutStart() : -1;
     if (IsSipProtocol(p))
         return -1;                  // no SIP agent to place the call
     if (p == PROTO_SRT_SEND || p == PROTO_SRT_RECEIVE)
@@ -680,7 +730,11 @@ void live2lib::ConnectOff()
         return;
     if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
         return;
-    if (streamer != nullptr || encoder == nullptr)
+    if (streamer != nullptr) {
+        streamer->ShoutStop();
+        return;
+    }
+    if (encoder == nullptr)
         return;
     // The encoder thread finishes its frame first, so the stop packet follows the last audio
     // packet and never shares the encoder side's counters with a frame still being sent.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ASIO.h"
+#include "Levels.h"
 #include "LiveLib.h"
 
 class liveudp;
@@ -80,6 +81,24 @@ public:
     void SetTalkback(int state);
     void GetExtMicLevel(int* peaks, int* levels, int reader);
     void GetExtUDPLevel(int* peaks, int* levels, int reader);
+    // Meters (Levels.cpp).
+    void CalcMicLevel(int* samples, int frames);
+    void CalcUDPLevel(int* samples, int frames);
+    void SetmicLevelTCs();
+    void SetudpLevelTCs();
+    void resetmiclevels();
+    void resetudplevels();
+
+    // Output side (ASIO.cpp): decoded return audio, monitor and player into the outputs.
+    int ASIOGetAudio();
+    int SendMeAudio(WavBuf** list);
+    void MixOutput(int* a, int* b, int* dst, int frames, int gainA, int gainB);
+    void StereoMixOutput(int* a, int* b, int* dst, int frames, int gainAL, int gainAR, int gainBL, int gainBR);
+    void MChnMixOutput(int* a, int* b, int* dst, int frames, int gainA, int gainB, int channels);
+    void ApplyRecAudioLevel(int* dst, int* src, int frames, int gain);
+    void StereoApplyRecAudioLevel(int* dst, int* src, int frames, int gainL, int gainR);
+    // The clip player's audio for the outputs; 0 frames while no player runs.
+    int PlayerAudio(int* dst, int frames, int channels);
     void GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive);
     void StartDTMFTone(int key, int ms);
     void AlertTone(int ms, int silentMs);
@@ -149,16 +168,18 @@ public:
 
     int options[OPT_COUNT] = {};
     OutputProcessing outputProcessing = 0;
-    int ssrcFilter = 0;             // option 14; belongs to the current receiver
+    std::atomic<int> ssrcFilter{0}; // option 14; belongs to the current receiver
 
-    int32_t cueLevel = kUnityLevel; // -1: follow the return levels
-    int32_t returnLevel[2] = {kUnityLevel, kUnityLevel};
-    int32_t recordLevel[2] = {kUnityLevel, kUnityLevel};
-    int32_t playLevel[2] = {kUnityLevel, kUnityLevel};
-    bool playSolo = true;
+    // Levels and the talkback state are set on the owner's thread and read by the audio
+    // thread: single values, so relaxed atomics are all they need.
+    std::atomic<int32_t> cueLevel{kUnityLevel};  // -1: follow the return levels
+    std::atomic<int32_t> returnLevel[2] = {kUnityLevel, kUnityLevel};
+    std::atomic<int32_t> recordLevel[2] = {kUnityLevel, kUnityLevel};
+    std::atomic<int32_t> playLevel[2] = {kUnityLevel, kUnityLevel};
+    std::atomic<bool> playSolo{true};
     bool playing = false;
-    int32_t talkbackCounter = -1;   // (-1, -1) is "off"
-    int32_t talkbackLimit = -1;
+    std::atomic<int32_t> talkbackCounter{-1};  // (-1, -1) is "off"
+    std::atomic<int32_t> talkbackLimit{-1};
     int32_t receiveTimeoutCounter = 0;
     int32_t alertCounter = 0;
     bool sending = false;
@@ -174,8 +195,18 @@ public:
     // A DTMF tone asked for by the owner's thread: key << 32 | ms, bit 63 set while pending;
     // the audio thread starts it at its next tone call.
     std::atomic<uint64_t> toneRequest{0};
-    // Receive time-out reached while sending (receive state 4 for the receiver).
-    bool receiveTimedOut = false;
+    // The receiver's figures for the encoder's link report ("VS"): written by the audio thread,
+    // read by the encoding thread, field by field with atomic accesses.
+    ConnectionQuality linkReceive = {};
+    ConnectionQuality linkSend = {};
+    void UpdateLinkFigures();
+
+    // Meters of the input and of the return feed.
+    MeterSet* micMeters = nullptr;
+    MeterSet* udpMeters = nullptr;
+    // Limiter envelopes of the output mixers and of the record-level scaler (24-bit scale).
+    int32_t outputEnvelope = 0;
+    int32_t recordEnvelope = 0;
     OwnProtocolPeer farPeer = {};
 
     // Received bytes for the receive-rate measurement of ReceiveUDPV.
@@ -211,5 +242,11 @@ private:
     void ArrangeChannels(const int* in, int frames);
     void WriteMonitor(int frames);
     void FillRecordBuffer(const int* raw, int frames);
+    bool ReadMonitor(int* dst, int frames);
+    void MixReturn(int* samples, int frames, const int* monitor, int gainML, int gainMR, int gainRL, int gainRR,
+                   bool* usedUp);
+    void MixPart(const int* monitor, const int* ret, int* dst, int frames, int gainML, int gainMR, int gainRL,
+                 int gainRR);
+    void WriteReturnRing(WavBuf* buffer);
     void TakeToneRequest();
 };

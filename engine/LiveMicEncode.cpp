@@ -223,8 +223,10 @@ int livemic::OpenEncoder(initlive* s)
             fs = 256;
         }
     } else if (type == ENC_ULCC24_SURR) {
-        static const int groups6[4] = {2, 1, 2, 1};
-        static const int groups8[5] = {2, 1, 2, 2, 1};
+        // The same channel groups as EncodeUlccGroups and the receiver: front pair, centre,
+        // LFE, then the surround pairs.
+        static const int groups6[4] = {2, 1, 1, 2};
+        static const int groups8[5] = {2, 1, 1, 2, 2};
         const int* g = s->channels == 6 ? groups6 : (s->channels == 8 ? groups8 : nullptr);
         int n = s->channels == 6 ? 4 : (s->channels == 8 ? 5 : 0);
         for (int i = 0; g != nullptr && i < n; ++i)

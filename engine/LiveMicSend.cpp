@@ -207,7 +207,8 @@ RtpExtension livemic::ChooseExtension() const
         return RTP_EXT_FLAGS;
     if (seq % 8 == 0 && linkReceive_ != nullptr &&
         (LinkReportMode() == 1 ||
-         (LinkReportMode() == 2 && linkSendRecord_ != nullptr && linkSendRecord_->jitterPercent >= 0)))
+         (LinkReportMode() == 2 && linkSendRecord_ != nullptr &&
+          __atomic_load_n(&linkSendRecord_->jitterPercent, __ATOMIC_RELAXED) >= 0)))
         return RTP_EXT_LINK;
     return RTP_EXT_NONE;
 }
@@ -259,12 +260,14 @@ int livemic::WriteExtension(unsigned char* at)
         memcpy(at + 4, st->flagsOut, 8);
         return 12;
     case RTP_EXT_LINK: {
-        int jitter = linkReceive_->jitterPercent;
+        // The audio thread updates these figures while the encoding thread reads them.
+        int jitter = __atomic_load_n(&linkReceive_->jitterPercent, __ATOMIC_RELAXED);
+        int missing = __atomic_load_n(&linkReceive_->missingPackets, __ATOMIC_RELAXED);
         int64_t load = int64_t(jitter < 0 ? 0 : jitter) * 10;
         at[0] = 'V';
         at[1] = 'S';
         Put16(at + 2, 1);
-        Put16(at + 4, static_cast<uint32_t>(linkReceive_->missingPackets) & 0xFFFF);
+        Put16(at + 4, static_cast<uint32_t>(missing) & 0xFFFF);
         Put16(at + 6, static_cast<uint32_t>(load > 1000 ? 1000 : load));
         return 8;
     }

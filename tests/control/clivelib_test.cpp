@@ -420,8 +420,15 @@ TEST(CLiveLib, ConnectionQualityBuildsTheStatusLinesAndSignalsOnlyChanges)
         lo.owner.initLive.farEncoderType = c.farEncoder;
         lo.owner.initLive.farChannels = c.farChannels;
         QSignalSpy spy(&lo.owner, &CLiveLib::UpdateStatusLabel);
+        if (c.duplicates != 0) {
+            // A packet, the same packet again, then the next one: the receiver reports the
+            // duplicate of its last measuring period.
+            for (int seq : {1, 1, 2}) {
+                unsigned char p[16] = {0x80, 96, 0, static_cast<unsigned char>(seq), 0, 0, 0, 0, 1, 2, 3, 4, 9, 9, 9, 9};
+                lo.owner.engine->ReceiveUDP(p, sizeof p);
+            }
+        }
         ConnectionQuality send{}, receive{};
-        receive.duplicates = c.duplicates;
         lo.owner.GetConnectionQuality(&send, &receive);
         EXPECT_EQ(lo.owner.statusList, c.want);
         ASSERT_EQ(spy.count(), 1);

@@ -15,12 +15,7 @@
 #include "TestSupport.h"
 #include "audiothreads.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESK_COUNT_ALLOCATIONS 1
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
+#include "AllocationCounter.h"
 
 using vesktest::channelOf32;
 using vesktest::rmsDbfs;
@@ -374,9 +369,9 @@ TEST(InputSide, TimeLimits) {
     e.setup.stateBits = 1;  // nothing received
     std::vector<int32_t> period(kPeriod * 2, 0);
     for (int p = 0; p < 480000 / kPeriod; ++p) core->ASIOAudioIn(period.data(), kPeriod, true);
-    EXPECT_FALSE(core->receiveTimedOut);  // exactly 480000 frames: not yet beyond
+    EXPECT_EQ(e.setup.stateBits & 7, 1);  // exactly 480000 frames: not yet beyond
     core->ASIOAudioIn(period.data(), kPeriod, true);
-    EXPECT_TRUE(core->receiveTimedOut);
+    EXPECT_EQ(e.setup.stateBits & 7, 4);  // the receiver's time-out state
     core->ASIOAudioIn(period.data(), kPeriod, false);
     EXPECT_EQ(core->receiveTimeoutCounter, 0);
 
@@ -469,24 +464,11 @@ TEST(InputSide, BadSetUpIsRefused) {
     EXPECT_EQ(e.core()->ASIOAudioIn(big.data(), kCoreBufferFrames, true)->frames, kCoreBufferFrames);
 }
 
-#ifdef VESK_COUNT_ALLOCATIONS
-namespace {
-thread_local bool tCounting = false;
-std::atomic<int> gAllocations{0};
-void CountMalloc(const volatile void*, size_t) {
-    if (tCounting) gAllocations++;
-}
-void IgnoreFree(const volatile void*) {}
-}  // namespace
-#endif
-
 // The audio thread's whole input path (processing, tones, delay, framing, hand-off, record tap)
 // allocates nothing per period.
 TEST(InputSide, AudioPathDoesNotAllocate) {
-#ifndef VESK_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
-#else
-    __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+    if (!vesktest::AllocationCounter::available) GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
+    vesktest::AllocationCounter allocations;
     for (int type : {ENC_ULCC, ENC_MP2}) {
         Engine e(2, 2, 0, type);
         e.processing(true, true, 3, 3, 80);
@@ -498,15 +480,13 @@ TEST(InputSide, AudioPathDoesNotAllocate) {
         auto in = DeviceSines(2, 2.0);
         e.lib.StartDTMFTone(3, 500);
         std::vector<int32_t> out(kPeriod * 2);
-        gAllocations = 0;
+        allocations.reset();
         for (size_t pos = 0; pos + kPeriod * 2 <= in.size(); pos += kPeriod * 2) {
-            tCounting = true;
+            allocations.begin();
             e.core()->ASIOAudioIn(in.data() + pos, kPeriod, true);
             e.core()->AddDTMF(out.data(), kPeriod, 1, 2, 65536, 65536);
-            tCounting = false;
+            allocations.end();
         }
-        EXPECT_EQ(gAllocations.load(), 0) << type;
+        EXPECT_EQ(allocations.count(), 0) << type;
     }
-    __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
-#endif
 }

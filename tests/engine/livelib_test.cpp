@@ -310,10 +310,11 @@ TEST(LiveLib, ConnectByProtocol)
         {PROTO_RTP_MC_SOURCE, 0, -1, 0}, {PROTO_SC_RTP, 0, -1, 0},
         {PROTO_AV_RTP, 0, -1, 0},        {PROTO_AV_SC_RTP, 0, -1, 0},
         {PROTO_SRT_SEND, 0, 77, 78},     {PROTO_SRT_RECEIVE, 0, 77, 78},
-        // Without their SIP agent or streaming client these cannot connect.
+        // Without their SIP agent these cannot connect.
         {PROTO_SIP, -1, 77, 78},         {PROTO_AV_SIP, -1, 77, 78},
-        {PROTO_SC_SIP, -1, 77, 78},      {PROTO_ICECAST, -1, 77, 78},
-        {PROTO_SHOUTCAST, -1, 77, 78},
+        {PROTO_SC_SIP, -1, 77, 78},
+        // The streaming client refuses the station's linear PCM before it connects anywhere.
+        {PROTO_ICECAST, -19, 77, 78},    {PROTO_SHOUTCAST, -19, 77, 78},
     };
     for (const ConnectCase& c : cases) {
         Owner o;
@@ -344,9 +345,11 @@ TEST(LiveLib, SecondInitWithAnotherProtocolFollowsTheNewProtocol)
     EXPECT_EQ(lib.Register(), -1);
     o.station.Protocol = PROTO_ICECAST;
     ASSERT_EQ(lib.Init(&o.setup), 0);
-    EXPECT_EQ(lib.Connect(), -1);
+    EXPECT_NE(lib.Core()->streamer, nullptr);
+    EXPECT_EQ(lib.Connect(), -19);  // linear PCM cannot be streamed
     o.station.Protocol = PROTO_RTP;
     ASSERT_EQ(lib.Init(&o.setup), 0);
+    EXPECT_EQ(lib.Core()->streamer, nullptr);
     EXPECT_EQ(lib.Connect(), 0);
     EXPECT_EQ(o.setup.sendAddress[0], -1);
 }
@@ -511,19 +514,25 @@ TEST(LiveLib, TalkbackStates)
     EXPECT_EQ(core->talkbackLimit, -1);
 }
 
-TEST(LiveLib, QualityMetersAndAudioWithoutReceiver)
+TEST(LiveLib, QualityMetersAndAudioBeforeAnythingArrived)
 {
     Owner o;
     livelib lib;
-    lib.Init(&o.setup);
     ConnectionQuality send, receive;
+    memset(&receive, 0x11, sizeof receive);
+    lib.GetConnectionQuality(&send, &receive);
+    EXPECT_EQ(receive.jitterPercent, -1);  // no receiver yet
+    EXPECT_EQ(receive.sequenceErrors, 0);
+    lib.Init(&o.setup);
     memset(&send, 0x11, sizeof send);
     memset(&receive, 0x11, sizeof receive);
     lib.GetConnectionQuality(&send, &receive);
     EXPECT_EQ(send.jitterPercent, -1);
     EXPECT_EQ(send.sequenceErrors, 0);
-    EXPECT_EQ(receive.jitterPercent, -1);
+    EXPECT_EQ(receive.jitterPercent, 0);
     EXPECT_EQ(receive.sequenceErrors, 0);
+    EXPECT_EQ(receive.packetsPerSecond, 20);
+    EXPECT_EQ(receive.missingPackets, 0);
     lib.GetConnectionQuality(nullptr, nullptr);
 
     int levels[8], peaks[8];
@@ -541,7 +550,7 @@ TEST(LiveLib, QualityMetersAndAudioWithoutReceiver)
     for (int v : device)
         ASSERT_EQ(v, 0);
     EXPECT_EQ(tap[0], 0);
-    EXPECT_EQ(lib.GetCurrentJitterBuffer(), static_cast<int>(o.setup.latency));
+    EXPECT_EQ(lib.GetCurrentJitterBuffer(), static_cast<int>(o.setup.latency & 0x7FFFFFFF));
     EXPECT_EQ(lib.ReceiveAudio(device.data(), 256), 0);
     EXPECT_EQ(lib.KeepAlive(0), 12);  // an identity packet without a display name
 }

@@ -5,12 +5,7 @@
 #include <atomic>
 #include <cstring>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESK_COUNT_ALLOCATIONS 1
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
+#include "AllocationCounter.h"
 
 #include "LivePlay.h"
 #include "TestSupport.h"
@@ -243,23 +238,10 @@ TEST(LivePlay, FacadeDrivesThePlayer) {
     freeRecords(&f, 1);
 }
 
-#ifdef VESK_COUNT_ALLOCATIONS
-namespace {
-thread_local bool tCounting = false;
-std::atomic<int> gAllocations{0};
-void CountMalloc(const volatile void*, size_t) {
-    if (tCounting) gAllocations++;
-}
-void IgnoreFree(const volatile void*) {}
-}  // namespace
-#endif
-
 // The audio thread's side of the player (both readers, with and without rate conversion)
 // allocates nothing.
 TEST(LivePlay, AudioThreadDoesNotAllocate) {
-#ifndef VESK_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
-#else
+    if (!AllocationCounter::available) GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
     TempDir dir;
     std::string path = dir.file("a.wav");
     ASSERT_TRUE(writeWav16(path, sine16(44100, 2, 1.0, 1000, -10), 44100, 2));
@@ -270,18 +252,15 @@ TEST(LivePlay, AudioThreadDoesNotAllocate) {
         p.Init(playList(&f, 1, 44100, 2), &setup);
         p.Run(true);
         std::vector<int32_t> a(512), b(512);
-        __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
-        gAllocations = 0;
+        AllocationCounter allocations;
         for (int i = 0; i < 200; i++) {
             p.CheckBuffers(false);  // the play tick may allocate; it is not counted
-            tCounting = true;
+            allocations.begin();
             p.GetAudio(a.data(), 256, 2, 1);
             p.GetAudio(b.data(), 256, 2, 0);
-            tCounting = false;
+            allocations.end();
         }
-        __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
-        EXPECT_EQ(0, gAllocations.load()) << device;
+        EXPECT_EQ(0, allocations.count()) << device;
         freeRecords(&f, 1);
     }
-#endif
 }

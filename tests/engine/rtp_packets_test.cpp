@@ -17,12 +17,7 @@
 #include "TestSupport.h"
 #include "scrypt.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESK_COUNT_ALLOCATIONS 1
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -606,16 +601,7 @@ TEST(RtpPackets, SpeechLowPassTaps)
     EXPECT_LT(taps[13 + 13], 50);
 }
 
-#ifdef VESK_COUNT_ALLOCATIONS
 namespace {
-thread_local bool counting = false;
-std::atomic<int> allocations{0};
-void CountMalloc(const volatile void*, size_t)
-{
-    if (counting)
-        allocations++;
-}
-void IgnoreFree(const volatile void*) {}
 int datagrams = 0;
 int CountOnly(const unsigned char*, int length)
 {
@@ -623,15 +609,12 @@ int CountOnly(const unsigned char*, int length)
     return length;
 }
 }  // namespace
-#endif
 
 // Encoding and sending a frame allocates nothing, whatever the codec, the packing, the
 // extensions, time diversity or rate conversion; only the set-up does.
 TEST(RtpPackets, EncodingAFrameDoesNotAllocate)
 {
-#ifndef VESK_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
-#else
+    if (!vesktest::AllocationCounter::available) GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
     struct Case {
         int type, channels, protocol, fpp, inputRate;
     } cases[] = {
@@ -655,18 +638,15 @@ TEST(RtpPackets, EncodingAFrameDoesNotAllocate)
         std::vector<std::vector<int>> frames(20, frame);
         st.s.sendDatagram = CountOnly;
         datagrams = 0;
-        allocations = 0;
-        __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+        vesktest::AllocationCounter allocations;
         for (auto& f : frames) {
-            counting = true;
+            allocations.begin();
             st.mic->ReceiveAudio(f.data());
-            counting = false;
+            allocations.end();
         }
-        __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
-        EXPECT_EQ(allocations.load(), 0) << "encoder type " << c.type;
+        EXPECT_EQ(allocations.count(), 0) << "encoder type " << c.type;
         EXPECT_GT(datagrams, 0) << "encoder type " << c.type;
     }
-#endif
 }
 
 // Layer II frames carry the rate and bitrate chosen from the station: the first table bitrate

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -338,6 +339,15 @@ bool ffmpegConvert(const std::string& inputOptions, const std::string& input,
     int rc = runCommand(cmd, &text);
     if (log != nullptr) *log = text;
     return rc == 0;
+}
+
+double medianToneAmplitude(const std::vector<double>& samples, int rate, double hz, size_t blockSamples) {
+    std::vector<double> levels;
+    for (size_t at = 0; blockSamples > 0 && at + blockSamples <= samples.size(); at += blockSamples)
+        levels.push_back(toneAmplitude(std::vector<double>(samples.begin() + at, samples.begin() + at + blockSamples), rate, hz));
+    if (levels.empty()) return 0.0;
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+    return levels[levels.size() / 2];
 }
 
 }  // namespace vesktest

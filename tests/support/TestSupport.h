@@ -68,6 +68,9 @@ std::vector<double> channelOf32(const std::vector<int32_t>& interleaved, int cha
 // Amplitude (full scale 1.0 for normalised input) of the component at `hz`, measured with a
 // Blackman-Harris window, so tones further than a few bins away leak in below -92 dB.
 double toneAmplitude(const std::vector<double>& samples, int rate, double hz);
+// The median of toneAmplitude over consecutive blocks of `blockSamples`: a real-time stream's
+// few concealed or late periods do not move it.
+double medianToneAmplitude(const std::vector<double>& samples, int rate, double hz, size_t blockSamples);
 
 // Synthetic signals: interleaved 16-bit, the same tone on every channel unless toneHz differs.
 std::vector<int16_t> sine16(int rate, int channels, double seconds, double hz, double dbfs);

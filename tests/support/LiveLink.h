@@ -1,0 +1,137 @@
+// Engines wired the way their owner runs them, for receive-path tests over loopback:
+//  - ReceivingEngine: a UDP socket on 127.0.0.1 drained every 10 ms into livelib::ReceiveUDP
+//    (the datagram worker) and an audio loop pulling 256-frame periods from ASIOAudioOut in
+//    real time (the audio thread); the output is kept for measuring.
+//  - SendingEngine: an audio loop feeding a sine into ASIOAudioIn in real time; its encoder
+//    sends every datagram to 127.0.0.1:port.
+//  - ImpairmentRelay: a UDP relay that drops, duplicates, reorders and delays packets by a
+//    script over the packet index.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Live2Lib.h"
+#include "LiveLib.h"
+#include "LiveUDP.h"
+
+namespace vesktest {
+
+class ReceivingEngine {
+public:
+    struct Config {
+        int protocol = PROTO_RTP;
+        int outputChannels = 2;
+        int outputRate = 48000;
+        int minLatencyMs = 60;
+        int maxLatencyMs = 200;
+    };
+    explicit ReceivingEngine(const Config& config);
+    ~ReceivingEngine();
+    ReceivingEngine(const ReceivingEngine&) = delete;
+    ReceivingEngine& operator=(const ReceivingEngine&) = delete;
+
+    int port() const { return port_; }
+    bool start();
+    void stop();
+    // Output samples captured so far (interleaved, outputChannels).
+    std::vector<int32_t> output();
+    // Forgets the output captured so far.
+    void clearOutput();
+    ConnectionQuality quality();
+    liveudp* receiver() { return lib.Core()->receiver; }
+    int outputChannels() const { return config_.outputChannels; }
+
+    livelib lib;
+    initlive setup{};
+
+private:
+    void Worker();
+    void Audio();
+
+    Config config_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> running_{false};
+    std::thread worker_, audio_;
+    std::mutex outputLock_;
+    std::vector<int32_t> output_;
+};
+
+class SendingEngine {
+public:
+    struct Config {
+        int encoderType = ENC_L16;
+        int channels = 2;
+        int networkRate = 48000;
+        int bitrate = 0;        // 0: the first bitrate the type offers
+        int protocol = PROTO_RTP;
+        double toneHz = 1000.0;
+        double toneDbfs = -12.0;
+        int framesPerPacket = 1;
+    };
+    SendingEngine(const Config& config, int port);
+    ~SendingEngine();
+    SendingEngine(const SendingEngine&) = delete;
+    SendingEngine& operator=(const SendingEngine&) = delete;
+
+    bool start();
+    void stop();
+    int sent() const;
+
+    livelib lib;
+    initlive setup{};
+
+private:
+    void Audio();
+    Config config_;
+    std::atomic<bool> running_{false};
+    std::thread audio_;
+};
+
+// What the relay does with one packet (by its index in arrival order).
+struct RelayAction {
+    bool drop = false;
+    bool duplicate = false;
+    bool swapWithNext = false;  // held back and sent after the next packet
+    int delayMs = 0;            // sent this much later (later packets are not held up)
+};
+
+class ImpairmentRelay {
+public:
+    explicit ImpairmentRelay(std::function<RelayAction(int index)> script);
+    ~ImpairmentRelay();
+    // Listens on a free port and forwards to 127.0.0.1:target.
+    bool start(int target);
+    void stop();
+    int port() const { return port_; }
+    int received() const { return received_.load(); }
+    int dropped() const { return dropped_.load(); }
+    int duplicated() const { return duplicated_.load(); }
+    int swapped() const { return swapped_.load(); }
+
+private:
+    void Run();
+    std::function<RelayAction(int)> script_;
+    int in_ = -1, out_ = -1, port_ = 0, target_ = 0;
+    std::atomic<bool> running_{false};
+    std::atomic<int> received_{0}, dropped_{0}, duplicated_{0}, swapped_{0};
+    std::thread thread_;
+};
+
+// A set-up record as the owner fills it for a 48 kHz engine: the protocol, encoder type, encoder
+// and output channel counts (input as many as the encoder) and the latency window.
+void fillEngineSetup(initlive* s, int protocol, int encoderType, int channels, int outputChannels,
+                     int minLatencyMs, int maxLatencyMs);
+
+// Sends one datagram from `fd` to 127.0.0.1:port.
+bool sendTo(int fd, int port, const void* data, size_t size);
+// Big-endian RTP packet: version 2, the payload type, sequence, timestamp, SSRC, then payload.
+std::vector<uint8_t> rtpPacket(int payloadType, int sequence, uint32_t timestamp, uint32_t ssrc,
+                               const std::vector<uint8_t>& payload);
+
+}  // namespace vesktest
