@@ -54,7 +54,8 @@ inline Probe ffprobe(const std::string& path)
 {
     Probe p;
     std::string out;
-    if (vesktest::runCommand("ffprobe -v error -show_streams -show_format -of json '" + path + "' 2>/dev/null", &out) != 0)
+    // Only ffprobe's standard output: its messages would spoil the JSON.
+    if (vesktest::runCommand("(ffprobe -v error -show_streams -show_format -of json '" + path + "' 2>/dev/null)", &out) != 0)
         return p;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
     const auto streams = root.value(QStringLiteral("streams")).toArray();

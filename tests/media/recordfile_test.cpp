@@ -18,15 +18,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "AllocationCounter.h"
 #include "MediaTestSupport.h"
 #include "recordfile.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESK_COUNT_ALLOCATIONS 1
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
 
 using namespace mediatest;
 using vesktest::TempDir;
@@ -541,27 +535,15 @@ TEST(RecordFileRing, KeepsUpWithEightChannels96k24BitInRealTime)
     EXPECT_EQ(rec.WriteErrors(), 0);
     ASSERT_EQ(rec.StopFile(), 1);
     EXPECT_EQ(rec.FramesWritten(), periods * period);
-    EXPECT_EQ(ffprobe(rec.FullFileName().toStdString()).stream["duration_ts"].toVariant().toLongLong(), periods * period);
+    const std::string path = rec.FullFileName().toStdString();
+    EXPECT_EQ(ffprobe(path).stream["duration_ts"].toVariant().toLongLong(), periods * period);
+    EXPECT_EQ(soxInfo(path).samples, periods * period);
 }
-
-#ifdef VESK_COUNT_ALLOCATIONS
-namespace {
-thread_local bool tCounting = false;
-std::atomic<int> gAllocations{0};
-void CountMalloc(const volatile void*, size_t)
-{
-    if (tCounting) gAllocations++;
-}
-void IgnoreFree(const volatile void*) {}
-}  // namespace
-#endif
 
 // The audio thread's half allocates nothing, whatever the channel mapping and block size.
 TEST(RecordFileRing, NewdataDoesNotAllocate)
 {
-#ifndef VESK_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
-#else
+    if (!vesktest::AllocationCounter::available) GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
     TempDir dir;
     recordfile rec(q(dir.path()), "take", -1, "%b_%n");
     initplay p = format(2, 48000, 24);
@@ -569,19 +551,16 @@ TEST(RecordFileRing, NewdataDoesNotAllocate)
     std::vector<std::pair<int, std::vector<int32_t>>> blocks;
     for (int channels : {1, 2, 4})
         for (int frames : {64, 256, 4096}) blocks.emplace_back(channels, signalBlock(0, frames, channels, 48000));
-    __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
-    gAllocations = 0;
+    vesktest::AllocationCounter allocations;
     for (int round = 0; round < 20; round++) {
         for (const auto& [channels, b] : blocks) {
-            tCounting = true;
+            allocations.begin();
             rec.newdata(b.data(), static_cast<int>(b.size()) / channels, channels);
-            tCounting = false;
+            allocations.end();
         }
         rec.writeBuff();
     }
-    __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
-    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_GT(rec.FramesTaken(), 0);
     rec.StopFile();
-#endif
 }
