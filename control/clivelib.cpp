@@ -11,6 +11,7 @@
 
 #include "SocketLock.h"
 #include "TimerThread.h"
+#include "recordfile.h"
 
 CLiveLib* ControlLiveLib = nullptr;
 
@@ -20,6 +21,8 @@ const char kEchoServerKey[] = "Options/EchoServer";
 const char kBuiltInEchoServer[] = "echo.veskkordanel.net:5042";
 const char kRendezvousServerKey[] = "Options/RendezvousServer";
 const char kBuiltInRendezvousServer[] = "rendezvous.veskkordanel.net";
+const char kRoomServiceHostKey[] = "Options/RoomServiceHost";
+const char kBuiltInRoomServiceHost[] = "rooms.veskkordanel.net";
 
 namespace {
 
@@ -185,6 +188,7 @@ CLiveLib::CLiveLib(QObject* parent)
       rendezvousServer(kBuiltInRendezvousServer),
       builtInUser(kBuiltInUser),
       builtInDescription(kBuiltInDescription),
+      roomServiceHost(kBuiltInRoomServiceHost),
       userAgent(kUserAgent)
 {
     qRegisterMetaType<VeskAudioDevice>("VeskAudioDevice");
@@ -243,11 +247,13 @@ CLiveLib::CLiveLib(QObject* parent)
 // waited for, and only then are the devices closed and the engine freed.
 CLiveLib::~CLiveLib()
 {
+    ReleaseFilesOnExit();
     recording = false;
     playing = false;
     talking = false;
     setWorkerPendingThread(false);
     clearSockets();
+    ReleaseReservedMedia();
     AudioOff();
     DeInitAudio();
     if (engine != nullptr) {
@@ -261,9 +267,6 @@ CLiveLib::~CLiveLib()
     delete[] datagramBuffers[0];
     delete[] datagramBuffers[1];
     delete[] extraIdentityArray;
-    // The recording writers belong to the recording code, which frees them before this.
-    recorder = nullptr;
-    returnRecorder = nullptr;
     if (ControlLiveLib == this)
         ControlLiveLib = nullptr;
 }
@@ -276,6 +279,8 @@ void CLiveLib::ReadBuiltInSettings(QSettings& settings)
     builtInServer = settings.value(kEchoServerKey, QString::fromLatin1(kBuiltInEchoServer)).toString().toUtf8();
     rendezvousServer = settings.value(kRendezvousServerKey, QString::fromLatin1(kBuiltInRendezvousServer))
                            .toString().toUtf8();
+    roomServiceHost =
+        settings.value(kRoomServiceHostKey, QString::fromLatin1(kBuiltInRoomServiceHost)).toString().toUtf8();
     if (!stationChosen) {
         initLive.server = builtInServer.constData();
         initLive.password = builtInPassword.constData();
@@ -373,6 +378,7 @@ void CLiveLib::Startlivelib(int mode)
 
 void CLiveLib::BuildEngine()
 {
+    InitRemoteRTPFlags();
     const int p = station.Protocol;
     initLive.monoMode = monoInput;
     initLive.monitorDelayed = 20;
@@ -621,8 +627,12 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     return length;
 }
 
-// The recording writer takes the block when it exists; it arrives with the recording code.
-void CLiveLib::TapRecorder(recordfile*, const int*, int, int) {}
+// The recording writer takes the block into its ring; it neither blocks nor allocates.
+void CLiveLib::TapRecorder(recordfile* file, const int* samples, int frames, int channels)
+{
+    if (file != nullptr && samples != nullptr)
+        file->newdata(samples, frames, channels);
+}
 
 int CLiveLib::AudioOutputBuffer(int* samples, int length)
 {

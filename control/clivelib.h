@@ -13,8 +13,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +25,7 @@
 #include "SocketSet.h"
 #include "stations/StationProfile.h"
 
+class QMessageBox;
 class QSettings;
 class QUdpSocket;
 class TimerThread;
@@ -163,6 +166,8 @@ extern const char kEchoServerKey[];             // "Options/EchoServer"
 extern const char kBuiltInEchoServer[];
 extern const char kRendezvousServerKey[];       // "Options/RendezvousServer"
 extern const char kBuiltInRendezvousServer[];
+extern const char kRoomServiceHostKey[];        // "Options/RoomServiceHost"
+extern const char kBuiltInRoomServiceHost[];
 
 // Text Connect shows when no station has been chosen.
 QString NoStationMessage();
@@ -264,11 +269,105 @@ public:
     const QList<rtpSocket>& mediaSockets() const { return sockets; }
     const QList<rtpSocket>& mediaVideoSockets() const { return videoSockets; }
 
+    // ---- connection tick and SIP station polling ------------------------------------------
+    // The tick interval of the live screen's connection timer; clears countdown and time.
+    void InitTimer(int tick);
+    // The connection tick (GUI thread): far-end flags, receive state, far-end format,
+    // connection time, and the SIP or SRT poll.
+    void ConnectionTimer();
+    void NACIPTimer();
+    void SRTTimer();
+    // Starts an outgoing SIP call; the engine's connect result (0 on success).
+    int SendInvite();
+    // 1 when a registered SIP-family station has a SIP server and no user of its own.
+    int CheckNACIP();
+    // Points every destination of every socket at (destination, first media port).
+    void ChangeSIPDestination();
+    void InitRemoteRTPFlags();
+    void SendRemoteRTPFlag(int kind, int value);
+    void CheckRecievedRemoteRTPFlags();
+    void InitRedial() {}
+    void setCallUser(QString user);
+    void unsetCallUser();
+
+    int tickMs = 100;
+    int countdownMs = 0;
+    int64_t connectionTimeMs = 0;
+    int lastSipStatus = 0;          // -1, -2: no answer (-2 the countdown ran out)
+    int registerFailures = 0;
+    int registerRetries = 3;        // -1: registration failures are not counted
+    QString callParty;
+    bool autoAnswer = false;
+    int farFlag4Value = 0;          // the far end's flag-4 value; kept, used by nothing
+    bool streamLostReported = false;
+    // Test seam: answers the SIP poll in place of the engine when set.
+    std::function<int(char* name, char* text, char* user)> sipPollForTest;
+
+    // ---- remote call parameters, SIP reason texts, room links -------------------------------
+    // Applies call parameters handed over as JSON members and drives the live screen through
+    // the call codes (disconnect, reconnect, call).
+    void SetCallParametersFromRemote(const char* text);
+    // The SIP reason text of the last SIP status.
+    QString getLastSIPresponce() const;
+    // Links of the hosted room service, built from the kept station; station texts are
+    // percent-encoded so that they cannot add to or change what the link asks for.
+    QString getGuestInviteLink() const;
+    QString getMixingConsoleLink() const;
+    QString getManagerLink() const;
+    QByteArray guestName;
+    QByteArray accessCode;
+    // Pause between the steps of SetCallParametersFromRemote, in ms.
+    int remoteStepPauseMs = 100;
+
     // ---- test seams -----------------------------------------------------------------------
     void setAudioPathHooks(const AudioPathHooks* hooks) { pathHooks.store(hooks); }
     const AudioLoopStats& audioStats() const { return stats; }
     // The audio loop; runs on the AudioThread.
     void RunAudioLoop();
+
+    // ---- microphone, recording and playback (clivefiles.cpp) ------------------------------
+    QString Mic(bool on);
+    int Record(bool on);
+    int Play(int startMs, bool oneItem);
+    void TestAutoRecord();
+    QString getRecordRemainTime(QString folder, int channels, int bits, bool showBox);
+    int SetRecordFile(QString folder, QString name, int number, QString format);
+    QString GetRecordName();
+    int SetPlayFile(QString file);
+    QString GetPlayName();
+    QString ConvertFile(QString file);
+    int CheckChannels(FileToPublish* files, int count);
+    void updateRecordFile(QString name);
+    void checkAutoPlayFile() {}
+    void initShowPlay() {}
+    void deinitShowPlay() {}
+    void MidiOut() {}
+    // The play list's item count and the render job record that holds it.
+    int playItemCount() const { return playPublish.fileCount; }
+    const initpublish& PlayJob() const { return playPublish; }
+
+    // Message boxes go through here: a test replaces the dialog by a function that answers it
+    // by clicking one of its buttons.
+    static void (*messageBoxHook)(QMessageBox* box);
+    // Free bytes of a folder's volume; tests replace it. Null asks the file system.
+    qint64 (*freeSpaceHook)(const QString& folder) = nullptr;
+    // The settings store the recording and playback read; null reads the defaults.
+    QSettings* settings = nullptr;
+
+    // Recording and play-list set-up.
+    bool micAndCue = false;
+    bool callForwardOn = false;
+    bool autoRecord = false;
+    bool autoLoadRecording = false;
+    QString callForwardOnText;
+    QString callForwardOffText;
+    QString recordFolder;
+    QString recordName;
+    QString recordTemplate;
+    int recordFileNumber = 1;
+    QString playFile;
+    bool playOneItem = false;
+    bool playEnded = false;
 
     // ---- engine and set-up ---------------------------------------------------------------
     livelib* engine = nullptr;
@@ -330,6 +429,8 @@ public:
     QStringList callParties;
     QHostAddress destination;
     int localPort = 5004;
+    // Bound local RTP sockets of a SIP station waiting for its call, by media stream.
+    QList<QUdpSocket*> reservedMedia;
     QList<int> mediaPorts;
     QList<QHostAddress> localIpv4Addresses;
     QList<QHostAddress> localIpv6Addresses;
@@ -339,9 +440,6 @@ public:
     bool serverMode = false;
     QString returnStreamText;
     int connectIndex = 0;
-    bool callForwardOn = false;
-    QString callForwardOnText;
-    QString callForwardOffText;
     bool dndWhileLive = false;
     int lasterr = 1;
     int scheduledRTPStop = -1;
@@ -394,6 +492,9 @@ signals:
     void displayPresence(presence* list, int count);
     void DrawLED(int state);
     void convertProgress(int percent);
+    // A recording problem the user must hear about (lost audio, a failed write), raised on the
+    // GUI thread whoever noticed it.
+    void RecordWarning(QString text);
     void MidiMessage(QByteArray message);
     void OnAudioError(int error);
     void reloadCurrentStation();
@@ -411,10 +512,24 @@ public slots:
     void readPendingDatagrams();
     // Socket errors are not acted on: a failed write loses one datagram, nothing more.
     void udperror(QAbstractSocket::SocketError) {}
+    void CallDismiss();
+    void RedialTimeout();
+    void NewGuestName(QString name);
+    void setAccessCode(QString code);
+    // The play and record ticks; they run directly on the tick threads.
+    bool myplayTimer();
+    void myplayFileEnd();
+    void myrecordTimer();
+    void NewPlaylistStart(int nr);
+    void PlayShow(qint64 ms);
+    void onMidiMessage() {}
 
 private slots:
     // Hands what the audio thread noted to the GUI thread: redraws, play position, device loss.
     void deliverAudioNotices();
+    // The record tick's periodic disk-space check, queued to the GUI thread.
+    void checkRecordSpace();
+    void reportRecordTrouble();
 
 private:
     friend class EngineGate;
@@ -433,6 +548,33 @@ private:
     bool RecoverPcm(snd_pcm_t* pcm, int error, bool capture);
     void WritePlayback(const char* data, int frames);
     void FinishPeriod(int64_t startNs);
+    // Local RTP ports of a SIP station, bound before they are advertised.
+    int ReserveMediaPorts(bool samePorts);
+    bool PortReserved(int port) const;
+    QUdpSocket* TakeReservedMedia(int i, const QHostAddress& local);
+    void ReleaseReservedMedia();
+    void CheckStream();
+    // SIP poll steps of NACIPTimer.
+    int PollSipStatus(char* name, char* text, char* user);
+    void SipBlink(const QString& remote);
+    void SipCountdown(const QString& remote);
+    void RegistrationNoAnswer(int status);
+    void SipDispatch(int event, int status, const QString& remote);
+    void RegistrationFailed(int status, const QString& remote);
+    void CallEnded(const QString& remote, int code);
+    void FollowReinvite();
+    void FollowFormatChange();
+    void PresenceHandOver();
+    // Recording and play-list helpers (clivefiles.cpp).
+    QVariant Setting(const char* key, const QVariant& fallback) const;
+    void ClearRecordCounters();
+    void FreePlayList();
+    int ItemLength(int index) const;
+    void ShowPlayTime();
+    void StopRecorders();
+    void ReleaseFilesOnExit();
+    int RunBox(QMessageBox* box);
+    void ReportRecorderTrouble();
 
     bool stationChosen = false;
     int gateDepth = 0;
@@ -444,6 +586,7 @@ private:
     QByteArray rendezvousServer;
     QByteArray builtInUser;
     QByteArray builtInDescription;
+    QByteArray roomServiceHost;
     QByteArray userAgent;
 
     TimerThread* workerPending = nullptr;
@@ -499,10 +642,25 @@ private:
     std::atomic<bool> redrawPlayPending{false};
     std::atomic<int> playPositionPending{-1};
     QTimer* noticeTimer = nullptr;
+
+    // Recording and playback (clivefiles.cpp). recordMutex keeps the record tick and the
+    // writers' replacement and finishing apart; playMutex the play tick and the play list.
+    initpublish playPublish = {};
+    QMutex recordMutex;
+    QMutex playMutex;
+    int recordTicks = 0;
+    std::atomic<int64_t> lastLost{0};
+    std::atomic<int64_t> lastFailed{0};
+    int64_t reportedOverruns = 0;
+    int64_t reportedWriteErrors = 0;
+    bool lowDiskEpisode = false;
 };
 
 // The one engine owner of the program.
 extern CLiveLib* ControlLiveLib;
+
+// Poll counter of the ringing and calling blink.
+extern int blinkcnt;
 
 // CLOCK_MONOTONIC in ns, for the worker's figures.
 int64_t WorkerClockNs();

@@ -15,12 +15,14 @@
 #include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
+#include "xplatform.h"
 
 namespace {
 
 constexpr int kDefaultMediaPort = 5004;
 constexpr int kOwnProtocolPort = 5052;
 constexpr int kVideoSendBuffer = 131072;
+constexpr int kRegisterCountdownMs = 10000;
 // The SRV wait: rounds of 50 ms.
 constexpr int kSrvRounds = 100;
 constexpr int kSrvRoundMs = 50;
@@ -233,16 +235,12 @@ QString CLiveLib::ConnectSip()
     QString message;
     if (!setAVOn(message))
         return message;
-    // The first free RTP port from the configured one on, in steps of 2.
-    localPort = rtpPorts.isEmpty() ? kDefaultMediaPort : rtpPorts.first();
-    {
-        QUdpSocket probe;
-        const int first = localPort;
-        for (int i = 0; i < 256 && localPort <= 65535; i++, localPort += 2)
-            if (probe.bind(bindAddress4, quint16(localPort), QAbstractSocket::DontShareAddress))
-                break;
-        if (localPort > 65535 || probe.state() != QAbstractSocket::BoundState)
-            return tr("No free local port for the connection from port %1 on.").arg(first);
+    // The first free RTP ports from the configured ones on, in steps of 2. They stay bound:
+    // the SIP agent advertises them, and the call's sockets are these.
+    if (ReserveMediaPorts(false) != 0) {
+        ReleaseReservedMedia();
+        return tr("No free local port for the connection from port %1 on.")
+            .arg(rtpPorts.isEmpty() ? kDefaultMediaPort : rtpPorts.first());
     }
     initLive.sipPort = 0;
     initLive.sdpExtra = nullptr;
@@ -253,12 +251,19 @@ QString CLiveLib::ConnectSip()
     if (account) {
         emit UpdateCall(QString(), CallCode::RegistrationStarted);
         const int r = engine->Register();
+        registerFailures = 0;
         if (r != 0)
             return GetLibConnectError(r, QString());
+        countdownMs = kRegisterCountdownMs;
         return QString();
     }
     connectionState = ConnState::Ready;
-    emit UpdateCall(QString(), CallCode::Connected);
+    if (talking)
+        SendInvite();
+    else
+        emit UpdateCall(QString(), CallCode::Connected);
+    // Placing the call from here gives the far end less time than a call from the microphone.
+    countdownMs = kRegisterCountdownMs;
     return QString();
 }
 
@@ -268,8 +273,11 @@ QString CLiveLib::ConnectOff()
     const int p = initLive.protocol;
     const int state = connectionState;
     if (p == PROTO_VESK) {
-        if (state >= ConnState::Ready && engine != nullptr)
-            engine->ConnectOff();
+        if (state >= ConnState::Ready) {
+            platform.CallStatus(0, QString(), 34);
+            if (engine != nullptr)
+                engine->ConnectOff();
+        }
         connectionState = ConnState::Idle;
     } else if (IsRtpFamily(p)) {
         if (state > ConnState::Registering && engine != nullptr)
@@ -280,8 +288,10 @@ QString CLiveLib::ConnectOff()
             connectionState = ConnState::Registering;
             if (engine != nullptr)
                 engine->ConnectOff();
+            lastSipStatus = 0;
         }
         connectionState = ConnState::Idle;
+        platform.CallStatus(0, QString(), 34);
         ensureSIPServer(false);
     } else {
         connectionState = ConnState::Idle;

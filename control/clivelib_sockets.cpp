@@ -329,21 +329,34 @@ void CLiveLib::DoNACIPSocket(bool on, int event)
     if (!on) {
         StopQOS();
         clearSockets();
+        // Between the calls of a connected SIP station its advertised ports stay bound.
+        if (IsSipProtocol(initLive.protocol) && connectionState != ConnState::Idle)
+            ReserveMediaPorts(true);
+        else
+            ReleaseReservedMedia();
         emit UpdateCall(QString(), CallCode::SipSocketsClosed);
         return;
     }
     clearSockets();
     SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
     const bool v6 = destination.protocol() == QAbstractSocket::IPv6Protocol;
+    int stream = 0;
     auto bindOne = [&](const QHostAddress& local, int port, int destinationPort) {
-        auto* socket = new QUdpSocket();
-        // Without the wanted port the socket still sends, from a port the system picks.
-        if (!socket->bind(local, quint16(port)))
-            socket->bind(local, 0);
+        // The socket bound at Connect carries the stream whose port was advertised.
+        QUdpSocket* socket = TakeReservedMedia(stream++, local);
+        if (socket == nullptr) {
+            socket = new QUdpSocket();
+            // Without the wanted port the socket still sends, from a port the system picks.
+            if (!socket->bind(local, quint16(port)))
+                socket->bind(local, 0);
+        }
         SetQOS(socket, destination);
         AppendSocket(socket, {DestinationAddress{destination, destinationPort}});
     };
     if (station.Protocol == PROTO_SC_SIP) {
+        // Bound per interface address at the advertised ports: the reserved any-address
+        // sockets give their ports up first.
+        ReleaseReservedMedia();
         FillInterfaces();
         const QList<QHostAddress>& locals = v6 ? localIpv6Addresses : localIpv4Addresses;
         if (locals.isEmpty())
@@ -353,13 +366,14 @@ void CLiveLib::DoNACIPSocket(bool on, int event)
         return;
     }
     const QHostAddress& local = v6 ? bindAddress6 : bindAddress4;
-    if (event == SipEvent::CallAnswered) {
-        for (int i = 0; i < mediaPorts.size(); i++)
-            bindOne(local, localPort, mediaPorts.at(i));
-        return;
+    // Each stream from the local port the SDP advertised for it.
+    const int count = event == SipEvent::CallAnswered ? int(mediaPorts.size())
+                                                       : qMin(int(mediaPorts.size()), qMax(1, int(rtpPorts.size())));
+    for (int i = 0; i < count && i < 8; i++) {
+        const int advertised = initLive.localMedia[i] > 0 ? initLive.localMedia[i] : localPort;
+        bindOne(local, advertised, mediaPorts.at(i));
     }
-    for (int i = 0; i < mediaPorts.size() && i < rtpPorts.size(); i++)
-        bindOne(local, rtpPorts.at(i), mediaPorts.at(i));
+    ReleaseReservedMedia();
 }
 
 void CLiveLib::SendStop(QHostAddress address, int port)

@@ -15,24 +15,41 @@
 
 namespace vesktest {
 
-inline QCoreApplication* QtApp()
+// The test program's own HOME and XDG folders and the offscreen platform; once per program.
+inline TempDir* QtTestHome()
 {
     // Never destroyed: Qt's own globals are gone by the time static destructors run.
     static TempDir* home = nullptr;
-    static QCoreApplication* app = nullptr;
-    if (app == nullptr) {
+    if (home == nullptr) {
         home = new TempDir();
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("HOME", home->path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", home->file("config").c_str(), 1);
         setenv("XDG_DATA_HOME", home->file("data").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", home->path().c_str(), 1);
+    }
+    return home;
+}
+
+// The application object of a test program, made once by `make` (a QCoreApplication, a
+// QApplication or the program's own application class).
+template <typename App>
+App* QtAppOf()
+{
+    static App* app = nullptr;
+    if (app == nullptr) {
+        QtTestHome();
         static int argc = 1;
         static char name[] = "control_test";
         static char* argv[] = {name, nullptr};
-        app = new QCoreApplication(argc, argv);
+        app = new App(argc, argv);
     }
     return app;
+}
+
+inline QCoreApplication* QtApp()
+{
+    return QtAppOf<QCoreApplication>();
 }
 
 // The first member of a fixture that owns a CLiveLib: the Qt application (and its environment)

@@ -35,6 +35,10 @@ struct Baresip {
     double toneHz = 440;
     // Set before start: further configuration lines (e.g. "snd_path DIR").
     std::string extraConfig;
+    // Set before start: the length of the tone it sends; at its end baresip hangs up.
+    double toneSeconds = 2.0;
+    // Set before start: the codec modules loaded; the fewer, the fewer formats it offers.
+    std::string codecModules = "module g711.so\nmodule g722.so\n";
 
     // contacts: lines for baresip's contacts file; presence loads its presence module. A port
     // taken by a parallel test in the meantime makes baresip exit: then it tries other ports.
@@ -50,7 +54,7 @@ struct Baresip {
         sipPort = vesktest::freeUdpPort();
         ctrlPort = vesktest::freeTcpPort();
         // A 16 kHz mono source matches G.722, so baresip's audio starts without resampling.
-        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(toneRate, toneChannels, 2.0, toneHz, -12), toneRate,
+        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(toneRate, toneChannels, toneSeconds, toneHz, -12), toneRate,
                              toneChannels);
         std::ofstream(dir.file("config"))
             << "poll_method epoll\n"
@@ -60,7 +64,7 @@ struct Baresip {
             << "aufile," << dir.file("tone.wav") << "\n"
             << "rtp_ports 30000-30999\n"
             << "module_path /usr/lib/baresip/modules\n"
-            << "module g711.so\nmodule g722.so\nmodule aufile.so\nmodule aubridge.so\n" << moduleLines()
+            << codecModules << "module aufile.so\nmodule aubridge.so\n" << moduleLines()
             << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
             << (contacts.empty() ? "" : "module_app contact.so\n")
             << (presence ? "module_app presence.so\n" : "") << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort

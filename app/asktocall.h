@@ -1,0 +1,34 @@
+// Offers to call a station that has just been added to the station list.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class asktocall;
+}
+
+class asktocall : public QDialog {
+    Q_OBJECT
+public:
+    explicit asktocall(QWidget* parent = nullptr);
+    ~asktocall() override;
+    asktocall(const asktocall&) = delete;
+    asktocall& operator=(const asktocall&) = delete;
+
+    // Station names come from links: the label shows them as plain text.
+    void setLabel(QString text);
+
+    Ui::asktocall* form() const { return ui; }
+
+signals:
+    void Call(bool on);
+    void hideme();
+
+private slots:
+    void on_call_clicked();
+    void on_reject_clicked();
+
+private:
+    Ui::asktocall* ui;
+};

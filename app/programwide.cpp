@@ -1,0 +1,5 @@
+#include "programwide.h"
+
+QString inipath;
+QSettings* inisettings = nullptr;
+QList<QNetworkProxy> proxies;

@@ -1,0 +1,16 @@
+// Program-wide variables shared by the windows and the engine owner. `main` and the main
+// window fill them at start-up; until then they hold their initial values.
+#pragma once
+
+#include <QList>
+#include <QNetworkProxy>
+#include <QString>
+
+class QSettings;
+
+// The data folder, ending in "/"; empty until the main window sets it.
+extern QString inipath;
+// The settings store; null until the main window creates it.
+extern QSettings* inisettings;
+// The proxies the system reported at start-up.
+extern QList<QNetworkProxy> proxies;

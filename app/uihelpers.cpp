@@ -1,0 +1,122 @@
+#include "uihelpers.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include "programwide.h"
+
+namespace {
+
+std::function<QIcon(const QString&)>& StationIconLookup()
+{
+    static std::function<QIcon(const QString&)> lookup;
+    return lookup;
+}
+
+const char kIconStyleSheet[] = "QAbstractButton{ border-image: none; image: none; border: none; background: none; }";
+
+} // namespace
+
+void CenterBox(QMessageBox* box)
+{
+    if (box == nullptr)
+        return;
+    if (box->buttons().isEmpty())
+        box->setStandardButtons(QMessageBox::Ok);
+    for (QAbstractButton* b : box->buttons())
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QRect getWindowPosition(QWidget* widget)
+{
+    return widget->geometry();
+}
+
+void AdjustWindowPosition(QWidget* widget, QRect* rect)
+{
+    if (widget == nullptr || rect == nullptr)
+        return;
+    QScreen* screen = QGuiApplication::screenAt(rect->topLeft());
+    if (screen == nullptr)
+        return;
+    QRect r = *rect;
+    if (r.width() < 10)
+        r.setWidth(10);
+    if (r.height() < 10)
+        r.setHeight(10);
+    const QRect s = screen->geometry();
+    if (!s.contains(r, true)) {
+        if (s.right() - s.left() < r.right() - r.left())
+            r.setRight(r.left() + (s.width() + 1) / 2 - 1);
+        if (s.bottom() - s.top() < r.bottom() - r.top())
+            r.setBottom(r.top() + (s.height() + 1) / 2 - 1);
+        const int w = r.right() - r.left();
+        const int h = r.bottom() - r.top();
+        r.moveLeft((s.left() + s.right()) / 2 - w / 2);
+        r.moveTop((s.top() + s.bottom()) / 2 - h / 2);
+    }
+    widget->setGeometry(r);
+    *rect = r;
+}
+
+void SetPushButtonIcon(QAbstractButton* button, QIcon icon)
+{
+    if (button == nullptr || icon.isNull())
+        return;
+    const QSize size = button->size();
+    button->setText(QString());
+    const QSize actual = icon.actualSize(size, QIcon::Normal, QIcon::Off);
+    if (actual.width() >= size.width() && actual.height() >= size.height()) {
+        icon.addPixmap(icon.pixmap(actual), QIcon::Disabled);
+        button->setIcon(icon);
+    } else {
+        QPixmap scaled = icon.pixmap(size).scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QIcon own(scaled);
+        own.addPixmap(scaled, QIcon::Disabled);
+        button->setIcon(own);
+    }
+    button->setIconSize(size);
+}
+
+void SetStationIconLookup(std::function<QIcon(const QString&)> lookup)
+{
+    StationIconLookup() = std::move(lookup);
+}
+
+void SetPushButtonIcon(QAbstractButton* button, QString iconName)
+{
+    if (button == nullptr)
+        return;
+    QIcon icon;
+    if (StationIconLookup())
+        icon = StationIconLookup()(iconName);
+    if (!icon.isNull()) {
+        if (button->whatsThis().isEmpty()) {
+            button->setWhatsThis(button->styleSheet());
+            button->setStyleSheet(QString::fromLatin1(kIconStyleSheet));
+        }
+        SetPushButtonIcon(button, icon);
+        return;
+    }
+    if (!button->whatsThis().isEmpty()) {
+        button->setIcon(QIcon());
+        button->setStyleSheet(button->whatsThis());
+        button->setWhatsThis(QString());
+    }
+}
+
+void AddNetWorkProxy(QNetworkAccessManager* manager)
+{
+    if (manager == nullptr || proxies.isEmpty())
+        return;
+    if (proxies.first().type() == QNetworkProxy::NoProxy)
+        return;
+    manager->setProxy(proxies.first());
+}
+
+void TraceL(int, const char*, ...) {}

@@ -1,0 +1,44 @@
+// Small helpers every window uses: message-box preparation, keeping dialogs on an existing
+// screen, pictures on buttons, the start-up proxy, and the engine's trace call.
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QMessageBox;
+class QNetworkAccessManager;
+class QWidget;
+
+// Gives a box without buttons the OK button and lets every button expand both ways. The box is
+// neither shown nor positioned.
+void CenterBox(QMessageBox* box);
+
+// The widget's rectangle as it is to be stored.
+QRect getWindowPosition(QWidget* widget);
+
+// Applies a stored rectangle so that the widget lies on the screen under its top-left corner:
+// at least 10 x 10 pixels, halved when larger than the screen, centred when not strictly inside.
+// Without a screen there nothing changes. The rectangle holds what was applied.
+void AdjustWindowPosition(QWidget* widget, QRect* rect);
+
+// Puts a picture on a button in place of its text, scaled to the button's size; disabled
+// buttons show the same picture.
+void SetPushButtonIcon(QAbstractButton* button, QIcon icon);
+
+// Puts a station icon, looked up by name, on a button. The button's earlier style sheet is kept
+// in its what's-this text while the icon is shown and restored when a name is not found.
+void SetPushButtonIcon(QAbstractButton* button, QString iconName);
+
+// How station icons are found by name; the phonebooks install their icon store here. Without
+// one no icon is ever found.
+void SetStationIconLookup(std::function<QIcon(const QString&)> lookup);
+
+// Gives a manager the first proxy found at start-up, unless it stands for no proxy.
+void AddNetWorkProxy(QNetworkAccessManager* manager);
+
+// The engine's trace call: writes nothing, takes no lock.
+void TraceL(int level, const char* format, ...);

@@ -1,0 +1,857 @@
+// The engine owner's recording, playback and import: the recording writers and their tick, the
+// play list and its tick, the disk-space watch, MPEG import and the names the live screen shows.
+#include "clivelib.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStorageInfo>
+
+#include <cstring>
+#include <vector>
+
+#include "CenterBox.h"
+#include "DecodeFile.h"
+#include "TimerThread.h"
+#include "filepublish.h"
+#include "playlist.h"
+#include "recordfile.h"
+
+void (*CLiveLib::messageBoxHook)(QMessageBox* box) = nullptr;
+
+namespace {
+
+// Below this much recording time a recording is refused or stopped.
+constexpr qint64 kLowDiskSeconds = 660;
+// The record tick checks the disk every this many ticks (about 30 s).
+constexpr int kSpaceCheckTicks = 301;
+// One decoded MPEG audio frame: at most 1152 frames of 2 channels.
+constexpr int kImportBlockSamples = 16384 / 4;
+const char kNoFile[] = "nonexistentfile.wav";
+const char kMissingFile[] = "nonextistentfile.wav";
+
+bool IsMpegName(const QString& suffix)
+{
+    return suffix == QLatin1String("mp3") || suffix == QLatin1String("mp2") || suffix == QLatin1String("mus");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------------------------
+
+QVariant CLiveLib::Setting(const char* key, const QVariant& fallback) const
+{
+    return settings != nullptr ? settings->value(QLatin1String(key), fallback) : fallback;
+}
+
+int CLiveLib::RunBox(QMessageBox* box)
+{
+    CenterBox(box);
+    if (messageBoxHook != nullptr) {
+        messageBoxHook(box);
+        return 0;
+    }
+    return box->exec();
+}
+
+void CLiveLib::ClearRecordCounters()
+{
+    recordFrames = 0;
+    recordSeconds = 0;
+    recordMinutes = 0;
+}
+
+// Frames of a play-list item as the play counter shows them: its first part, or the whole file.
+int CLiveLib::ItemLength(int index) const
+{
+    const int count = playPublish.fileCount;
+    if (playItems == nullptr || index < 0 || index >= count)
+        return 0;
+    if (count == 1)
+        return playPublish.length;
+    const FileToPublish& item = playItems[index];
+    if (item.partCount > 0 && item.parts != nullptr)
+        return int(item.parts[0].end - item.parts[0].start);
+    return int(item.sampleCount);
+}
+
+void CLiveLib::ShowPlayTime()
+{
+    int seconds = 0;
+    if (playItems != nullptr && playItem < playPublish.fileCount) {
+        const int rate = playItems[playItem].sampleRate > 0 ? playItems[playItem].sampleRate : 48000;
+        seconds = remainingSamples / rate + 1;
+    }
+    playMinutes = seconds / 60;
+    playSeconds = seconds % 60;
+}
+
+// Empties the play list. Neither the audio thread nor the engine's player may still read the
+// records when they go: playback stops, the audio thread is waited for and the player dropped.
+void CLiveLib::FreePlayList()
+{
+    const bool wasPlaying = playing;
+    {
+        QMutexLocker lock(&playMutex);
+        playing = false;
+        RaiseBusy();
+        if (engine != nullptr) {
+            engine->PlayRun(false);
+            initplay none;
+            memset(&none, 0, sizeof none);
+            engine->PlayInit(none);
+        }
+        LowerBusy();
+        playlist::FreeItems(playItems, playPublish.fileCount);
+        playItems = nullptr;
+        playPublish.files = nullptr;
+        playPublish.fileCount = 0;
+        playPublish.length = 0;
+    }
+    if (wasPlaying) {
+        emit StartStopTimer(3, 0);
+        emit UpdateCall(GetPlayName(), CallCode::PlaybackStopped);
+    }
+}
+
+// Run by the destructor before the devices close: a recording in progress is finished (its
+// header complete) and the play list is released from the player.
+void CLiveLib::ReleaseFilesOnExit()
+{
+    recording = false;
+    playing = false;
+    RaiseBusy();
+    if (engine != nullptr) {
+        engine->setOption(OPT_RECORDING, 0);
+        engine->PlayRun(false);
+        initplay none;
+        memset(&none, 0, sizeof none);
+        engine->PlayInit(none);
+    }
+    LowerBusy();
+    {
+        QMutexLocker lock(&recordMutex);
+        StopRecorders();
+        delete returnRecorder;
+        delete recorder;
+        returnRecorder = nullptr;
+        recorder = nullptr;
+    }
+    QMutexLocker lock(&playMutex);
+    playlist::FreeItems(playItems, playPublish.fileCount);
+    playItems = nullptr;
+    playPublish.files = nullptr;
+    playPublish.fileCount = 0;
+}
+
+// With recordMutex held: the second writer first, then the main one.
+void CLiveLib::StopRecorders()
+{
+    if (returnRecorder != nullptr)
+        returnRecorder->StopFile();
+    if (recorder != nullptr)
+        recorder->StopFile();
+}
+
+// Lost audio and failed writes are told to the user once each time they grow (GUI thread: the
+// writers are replaced only there, and their figures are atomic).
+void CLiveLib::ReportRecorderTrouble()
+{
+    int64_t lost = 0;
+    int64_t failed = 0;
+    int rate = recorderRate > 0 ? recorderRate : 48000;
+    for (recordfile* r : {recorder, returnRecorder}) {
+        if (r == nullptr)
+            continue;
+        lost += r->DroppedFrames();
+        failed += r->WriteErrors();
+        rate = r->SampleRate();
+    }
+    if (lost > reportedOverruns) {
+        reportedOverruns = lost;
+        emit RecordWarning(tr("The recording could not keep up with the audio: %1 ms were lost.")
+                               .arg(lost * 1000 / rate));
+    }
+    if (failed > reportedWriteErrors) {
+        reportedWriteErrors = failed;
+        emit RecordWarning(tr("The recording could not be written completely to %1.").arg(recordFolder));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Microphone
+// ---------------------------------------------------------------------------------------------
+
+QString CLiveLib::Mic(bool on)
+{
+    const int protocol = initLive.protocol;
+    const bool sip = IsSipProtocol(protocol);
+    const int state = connectionState;
+    // Compatibility mode 3 keeps a connected microphone open and only mutes it.
+    const bool muteOnly = initLive.mayahMode == 3 && state != ConnState::Idle;
+    if (!on) {
+        if (muteOnly && talking) {
+            inputMuted = true;
+            if (engine != nullptr)
+                engine->SetInputGain(-100.0, -100.0);
+            return QString();
+        }
+        if (protocol == PROTO_VESK) {
+            emit LiveActive(false);
+            if (state > ConnState::Ready) {
+                connectionState = ConnState::Ready;
+                if (engine != nullptr)
+                    engine->CallOff();
+            }
+        }
+        if (sip && state >= ConnState::Ready) {
+            if (engine != nullptr)
+                engine->CallOff();
+            // The call's sockets go; the station's advertised ports stay bound for the next call.
+            DoNACIPSocket(false, -1);
+            connectionState = ConnState::Ready;
+            emit UpdateCall(tr("Mic off"), CallCode::Ended);
+        }
+        talking = false;
+        setAVlivelibOff();
+        inputMuted = false;
+        if (engine != nullptr) {
+            engine->SetInputGain(inputGainDb, inputGainDb);
+            if (connectionState == ConnState::Receiving || connectionState == ConnState::Ready)
+                Startlivelib(1);
+        }
+        return QString();
+    }
+
+    if (muteOnly && talking) {
+        inputMuted = false;
+        if (engine != nullptr)
+            engine->SetInputGain(inputGainDb, inputGainDb);
+        emit UpdateCall(QString(), CallCode::MicOn);
+        return QString();
+    }
+    if (!muteOnly && talking)
+        return QString();
+    if (sip) {
+        const QString server = QString::fromUtf8(station.Server, int(strnlen(station.Server, sizeof station.Server)));
+        if (engine == nullptr) {
+            Startlivelib(0);
+        } else if (state > ConnState::Ready) {
+            Startlivelib(2);
+        } else if (server.compare(QLatin1String("waitforcall"), Qt::CaseInsensitive) == 0 ||
+                   server.compare(QLatin1String("autoanswer"), Qt::CaseInsensitive) == 0) {
+            return QStringLiteral("SilentOff");
+        } else {
+            if (state == ConnState::Ready) {
+                // A call placed from Ready goes out in the station's own format.
+                initLive.encoderType = station.Encoder;
+                initLive.channels = station.Mode;
+                initLive.networkRate = station.SampleRate;
+                initLive.bitrate = station.Bitrate;
+            }
+            Startlivelib(2);
+        }
+    } else {
+        Startlivelib(engine != nullptr ? 2 : 0);
+    }
+    QString message;
+    if (!setAVOn(message))
+        return message;
+    talking = true;
+    // A SIP station that has a registrar but no user name cannot call: the live screen switches
+    // the microphone off again.
+    if (CheckNACIP() == 1)
+        return QStringLiteral("MicOff");
+
+    if (protocol == PROTO_VESK) {
+        emit LiveActive(true);
+        if (state <= ConnState::Registering || micAndCue || state == ConnState::Ringing)
+            emit UpdateCall(QString(), CallCode::MicOn);
+        else
+            connectionState = ConnState::Calling;
+        if (engine != nullptr)
+            Startlivelib(0);
+        return QString();
+    }
+    if (!sip || state <= ConnState::Registering) {
+        emit UpdateCall(QString(), CallCode::MicOn);
+        return QString();
+    }
+    if (state == ConnState::Ringing) {
+        const int result = engine != nullptr ? engine->TakeCall() : -1;
+        return result == 0 ? QString() : tr("The call could not be answered (%1).").arg(result);
+    }
+    if (state == ConnState::Ready) {
+        const QByteArray server(initLive.server != nullptr ? initLive.server : "");
+        const QByteArray callee = server.contains('@') ? server.left(server.indexOf('@')) : server;
+        if (initLive.user != nullptr && callee == QByteArray(initLive.user))
+            return tr("You can not call yourself");
+        if (initLive.encoderType == ENC_FOLLOW_CALLER)
+            return tr("No Codec format set.\nIt's set at \"Follow Caller\"");
+        const int result = SendInvite();
+        if (result != 0)
+            return GetLibConnectError(result, QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recording set-up and names
+// ---------------------------------------------------------------------------------------------
+
+int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString format)
+{
+    if (recording)
+        return 0;
+    ClearRecordCounters();
+    if (format.isEmpty()) {
+        format = QStringLiteral("%b_%n");
+        number = -1;
+    }
+    if (format.contains(QLatin1String("%d"))) {
+        name = QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name)));
+        number = -1;
+    }
+    const bool separate = recordSource == 5;
+    auto* main = new recordfile(folder, name, number, separate ? format + QStringLiteral(".out") : format);
+    if (main->error) {
+        emit DefaultRecordingFolderError(folder);
+        delete main;
+        return 1;
+    }
+    recordFolder = folder;
+    recordName = name;
+    recordTemplate = format;
+    recordFileNumber = main->Number();
+    recordfile* second = nullptr;
+    if (separate) {
+        second = new recordfile(folder, name, number, format + QStringLiteral(".in"));
+        if (second->error) {
+            delete second;
+            second = nullptr;
+        }
+    }
+    {
+        QMutexLocker lock(&recordMutex);
+        delete recorder;
+        delete returnRecorder;
+        recorder = main;
+        returnRecorder = second;
+    }
+    ClearRecordCounters();
+    return 0;
+}
+
+QString CLiveLib::GetRecordName()
+{
+    QString text = recordTemplate;
+    text.replace(QLatin1String("%t"), QLatin1String("(..)"));
+    text.replace(QLatin1String("%s"), QLatin1String("(..)"));
+    text.replace(QLatin1String("%n"), QLatin1String("(%n)"));
+    text.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString number = recordFileNumber <= 99
+                               ? QStringLiteral("%1").arg(recordFileNumber, 3, 10, QLatin1Char('0'))
+                               : QString::number(recordFileNumber);
+    text.replace(QLatin1String("%n"), number);
+    text.replace(QLatin1String("%b"), recordName);
+    text.replace(QLatin1String("%i"), recordName);
+    text.replace(QLatin1String("%d"), QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
+    return text;
+}
+
+void CLiveLib::updateRecordFile(QString name)
+{
+    if (recordName.isEmpty())
+        return;
+    const bool caller = recordTemplate.contains(QLatin1String("%i"));
+    const bool numbered = recordTemplate.contains(QLatin1String("%n"));
+    if (!caller && !numbered)
+        return;
+    if (numbered && !recordTemplate.contains(QLatin1String("%s")))
+        recordFileNumber = -1;
+    if (!name.isEmpty() && caller) {
+        QString id = name.section(QLatin1Char('@'), 0, 0);
+        id.remove(QLatin1String(":0000"));
+        id.replace(QLatin1Char('.'), QLatin1Char('-'));
+        recordName = id;
+    }
+    SetRecordFile(recordFolder, recordName, recordFileNumber, recordTemplate);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recording
+// ---------------------------------------------------------------------------------------------
+
+int CLiveLib::Record(bool on)
+{
+    if (recorder == nullptr)
+        return 1;
+    if (!on) {
+        if (!recording)
+            return 0;
+        if (engine != nullptr)
+            engine->setOption(OPT_RECORDING, 0);
+        recording = false;
+        // The audio thread leaves its callback before the writers finish: no block arrives
+        // while the last slots are written.
+        RaiseBusy();
+        LowerBusy();
+        setAVlivelibOff();
+        emit StartStopTimer(1, 0);
+        emit UpdateCall(GetRecordName(), CallCode::RecordingStopped);
+        int kept = 0;
+        QString done;
+        int used = recordFileNumber;
+        {
+            // Waits for a record tick that is writing, so the writers finish alone.
+            QMutexLocker lock(&recordMutex);
+            if (returnRecorder != nullptr)
+                returnRecorder->StopFile();
+            kept = recorder->StopFile();
+            done = recorder->FullFileName();
+            used = recorder->Number();
+        }
+        ReportRecorderTrouble();
+        if (kept == 0) {
+            ClearRecordCounters();
+            emit RecordFileIncremented(recordFileNumber);
+            return 0;
+        }
+        if (!playing && autoLoadRecording)
+            SetPlayFile(done);
+        // The writer may have moved past a taken number: the next one follows the number used.
+        recordFileNumber = used + 1;
+        SetRecordFile(recordFolder, recordName, recordFileNumber, recordTemplate);
+        emit RecordFileIncremented(recordFileNumber);
+        return 0;
+    }
+    if (recording)
+        return 0;
+    if (engine == nullptr)
+        Startlivelib(0);
+    int channels;
+    if (recordSource == 4) {
+        channels = 2;
+    } else if (recordSource == 6) {
+        channels = initLive.inputChannels;
+    } else {
+        channels = Setting("Options/RecordNrChannels", 0).toInt();
+        if (channels == 0)
+            channels = initLive.channels;
+    }
+    const int bits = Setting("Options/RecordNrBits", 16).toInt();
+    if (getRecordRemainTime(recordFolder, channels, bits, true).isEmpty())
+        return 1;
+    initplay format;
+    memset(&format, 0, sizeof format);
+    format.channels = channels;
+    format.sampleRate = initLive.inputRate;
+    format.bitsPerSample = bits;
+    format.fileCount = 0;
+    {
+        QMutexLocker lock(&recordMutex);
+        // A file that cannot be opened is reported and never counts as a recording.
+        bool started = recorder->StartFile(&format) == 0;
+        if (started && returnRecorder != nullptr && returnRecorder->StartFile(&format) != 0) {
+            recorder->StopFile();
+            started = false;
+        }
+        if (!started) {
+            lock.unlock();
+            emit DefaultRecordingFolderError(recordFolder);
+            return 1;
+        }
+        recordTicks = 0;
+        lastLost = 0;
+        lastFailed = 0;
+    }
+    reportedOverruns = 0;
+    reportedWriteErrors = 0;
+    recorderRate = recorder->SampleRate();
+    ClearRecordCounters();
+    recording = true;
+    if (engine != nullptr)
+        engine->setOption(OPT_RECORDING, 1);
+    emit StartStopTimer(0, 100);
+    emit UpdateCall(GetRecordName(), CallCode::RecordingStarted);
+    return 0;
+}
+
+// The record tick, on its own thread: moves the buffered audio to disk. The disk-space check
+// and every message go to the GUI thread.
+void CLiveLib::myrecordTimer()
+{
+    QMutexLocker lock(&recordMutex);
+    if (recorder != nullptr)
+        recorder->writeBuff();
+    if (returnRecorder != nullptr)
+        returnRecorder->writeBuff();
+    if (recorder == nullptr)
+        return;
+    if (++recordTicks % kSpaceCheckTicks == 0)
+        QMetaObject::invokeMethod(this, "checkRecordSpace", Qt::QueuedConnection);
+    const int64_t lost = recorder->DroppedFrames() + (returnRecorder != nullptr ? returnRecorder->DroppedFrames() : 0);
+    const int64_t failed = recorder->WriteErrors() + (returnRecorder != nullptr ? returnRecorder->WriteErrors() : 0);
+    if (lost != lastLost.exchange(lost) || failed != lastFailed.exchange(failed))
+        QMetaObject::invokeMethod(this, "reportRecordTrouble", Qt::QueuedConnection);
+}
+
+void CLiveLib::checkRecordSpace()
+{
+    if (recorder != nullptr && recording)
+        getRecordRemainTime(QString(), -1, -1, false);
+}
+
+void CLiveLib::reportRecordTrouble()
+{
+    ReportRecorderTrouble();
+}
+
+void CLiveLib::TestAutoRecord()
+{
+    if (!autoRecord)
+        return;
+    const bool wanted = talking && connectionState == ConnState::Sending;
+    if (recording == wanted)
+        return;
+    const QString free = getRecordRemainTime(QString(), -1, -1, false);
+    if (free.isEmpty())
+        return;
+    // While the disk is low a start request would only raise the refusal box on every tick.
+    if (wanted && lowDiskEpisode)
+        return;
+    emit UpdateCall(QString(), wanted ? CallCode::StartRecording : CallCode::StopRecording);
+}
+
+QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bool showBox)
+{
+    if (folder.isEmpty())
+        folder = recordFolder;
+    const qint64 freeBytes = freeSpaceHook != nullptr ? freeSpaceHook(folder) : QStorageInfo(folder).bytesAvailable();
+    if (freeBytes < 0)
+        return tr("no size info");
+    const bool periodic = channels == -1;
+    QString label;
+    if (periodic) {
+        label = tr("Free");
+        if (Setting("Options/ReturnStreamRecording", 0).toInt() == 6) {
+            channels = initLive.inputChannels;
+        } else {
+            channels = Setting("Options/RecordNrChannels", 0).toInt();
+            if (channels == 0)
+                channels = initLive.channels;
+        }
+    } else {
+        label = tr("Remaining");
+        if (channels == 0)
+            channels = initLive.channels;
+        else if (channels == -2)
+            channels = initLive.inputChannels;
+    }
+    if (bits == -1)
+        bits = Setting("Options/RecordNrBits", 16).toInt();
+    const qint64 bytesPerSample = bits >= 8 ? bits / 8 : 2;
+    const qint64 rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
+    qint64 seconds = freeBytes;
+    if (channels > 1)
+        seconds /= channels;
+    seconds = seconds / bytesPerSample / rate;
+    const qint64 minutes = seconds / 60;
+    const bool low = seconds < kLowDiskSeconds;
+    const QString html =
+        QStringLiteral("<html><head/><body><p><span style=\" color:%4;\">%1: %2h:%3m</span></p></body></html>")
+            .arg(label)
+            .arg(minutes / 60)
+            .arg(minutes % 60)
+            .arg(low ? QStringLiteral("red") : QStringLiteral("#00b000"));
+    if (!low) {
+        if (periodic)
+            lowDiskEpisode = false;
+        return html;
+    }
+    emit UpdateCall(QString(), CallCode::StopRecording);
+    const QString message = tr("Disk space reached lower limit of %1m").arg(minutes);
+    bool box = showBox;
+    if (periodic) {
+        // One alarm per low-disk episode, not one per check.
+        box = !lowDiskEpisode;
+        if (box && engine != nullptr)
+            engine->StartDTMFTone(1, 800);
+        lowDiskEpisode = true;
+    }
+    if (!box)
+        return html;
+    QMessageBox stop(QMessageBox::Critical, tr("Stop"), message, QMessageBox::Ok);
+    RunBox(&stop);
+    return QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Play list and playback
+// ---------------------------------------------------------------------------------------------
+
+int CLiveLib::SetPlayFile(QString file)
+{
+    if (!file.isEmpty()) {
+        playItem = 0;
+        if (!QFileInfo::exists(file))
+            return 1;
+    }
+    const QString chosen = file.isEmpty() ? playFile : file;
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    FreePlayList();
+    if (!file.isEmpty() && IsMpegName(suffix))
+        return 33;
+    const bool list = suffix == QLatin1String("lpl");
+    const bool single = suffix == QLatin1String("wav") || suffix == QLatin1String("bwf");
+    if (!file.isEmpty() && !list && !single)
+        return 1;
+    if (playFile.isEmpty() && file.isEmpty())
+        return 1;
+
+    FileToPublish* items = nullptr;
+    int count = 0;
+    if (list) {
+        playlist reader;
+        const int n = reader.LoadFile(chosen, false);
+        if (n > 0) {
+            items = playlist::CopyItems(reader.Items(), n);
+            count = items != nullptr ? n : 0;
+            playFile = chosen;
+        }
+    } else if (single && QFileInfo::exists(chosen)) {
+        items = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
+        if (items != nullptr) {
+            playlist::SetPath(items, chosen);
+            count = 1;
+        }
+        playFile = chosen;
+    }
+    if (playFile.isEmpty() || !QFileInfo::exists(playFile)) {
+        playlist::FreeItems(items, count);
+        emit NewPlayFileEditor(QString::fromLatin1(kMissingFile), 0);
+        playFile.clear();
+        return 1;
+    }
+    memset(&playPublish, 0, sizeof playPublish);
+    playPublish.outputKind = -1;
+    playPublish.startItem = list ? -1 : 0;
+    playPublish.startPosition = -1;
+    playPublish.fileCount = count;
+    playPublish.files = items;
+    if (count > 0) {
+        filepublish reader(&playPublish);
+    }
+    {
+        QMutexLocker lock(&playMutex);
+        playItems = items;
+    }
+    if (count == 0 || playPublish.length == 0 || playPublish.errorCode != 0) {
+        const int result = playPublish.errorCode != 0 ? playPublish.errorCode : 1;
+        emit NewPlayFileEditor(QString::fromLatin1(kNoFile), 0);
+        playFile.clear();
+        FreePlayList();
+        return result;
+    }
+    if (playItem >= count)
+        playItem = 0;
+    remainingSamples = count > 1 ? ItemLength(playItem) : playPublish.length;
+    ShowPlayTime();
+    if (!file.isEmpty())
+        emit NewPlayFileEditor(playFile, playItem);
+    return 0;
+}
+
+QString CLiveLib::GetPlayName()
+{
+    QString name = QFileInfo(playFile).completeBaseName();
+    if (playItems != nullptr && playPublish.fileCount > 1 && playItem < playPublish.fileCount)
+        name += QLatin1Char('/') + playlist::FriendlyName(&playItems[playItem]);
+    return name;
+}
+
+int CLiveLib::Play(int startMs, bool oneItem)
+{
+    if (playItems == nullptr || playPublish.fileCount <= 0)
+        return 1;
+    if (startMs == -2) {
+        playing = false;
+        if (engine == nullptr)
+            return 1;
+        emit StartStopTimer(3, 0);
+        {
+            QMutexLocker lock(&playMutex);
+            engine->PlayRun(false);
+        }
+        remainingSamples = ItemLength(playItem);
+        ShowPlayTime();
+        emit redrawPlay();
+        setAVlivelibOff();
+        emit UpdateCall(GetPlayName(), CallCode::PlaybackStopped);
+        return 0;
+    }
+    if (playing)
+        emit StartStopTimer(3, 0);
+    playEnded = false;
+    playOneItem = oneItem;
+    if (engine == nullptr)
+        Startlivelib(0);
+    if (playItem < 0 || playItem >= playPublish.fileCount)
+        playItem = 0;
+    const FileToPublish& item = playItems[playItem];
+    initplay request;
+    memset(&request, 0, sizeof request);
+    request.startItem = playItem;
+    request.startPosition = startMs;
+    request.channels = initLive.channels;
+    request.sampleRate = item.sampleRate;
+    request.fileCount = playPublish.fileCount;
+    request.files = playItems;
+    initplay* status = nullptr;
+    {
+        QMutexLocker lock(&playMutex);
+        engine->PlayInit(request);
+        status = engine->PlayStatus();
+    }
+    if (status == nullptr) {
+        FreePlayList();
+        emit redrawPlay();
+        return 1;
+    }
+    remainingSamples = status->length >= 1 ? status->length : ItemLength(playItem);
+    ShowPlayTime();
+    emit redrawPlay();
+    const int rate = item.sampleRate > 0 ? item.sampleRate : 48000;
+    if (startMs < 0)
+        playStartSample = (item.partCount > 0 && item.parts != nullptr) ? int(item.parts[0].start) : 0;
+    else
+        playStartSample = int(int64_t(rate) * startMs / 1000);
+    playedSamples = playStartSample;
+    QString message;
+    if (!setAVOn(message))
+        return 1;
+    playing = true;
+    emit StartStopTimer(2, 50);
+    {
+        QMutexLocker lock(&playMutex);
+        if (engine != nullptr)
+            engine->PlayRun(true);
+    }
+    emit UpdateCall(GetPlayName(), CallCode::PlaybackStarted);
+    return 0;
+}
+
+// The play tick, on its own thread: keeps the player fed. The play list and the engine stay
+// put meanwhile (playMutex, and the worker's mutex that every engine rebuild takes).
+bool CLiveLib::myplayTimer()
+{
+    QMutexLocker lock(&playMutex);
+    QMutexLocker engineLock(workerPending != nullptr ? workerPending->mutex : nullptr);
+    if (engine != nullptr && engine->PlayCheck(false) == 0) {
+        playEnded = true;
+        return false;
+    }
+    playEnded = false;
+    return true;
+}
+
+void CLiveLib::myplayFileEnd()
+{
+    if (engine == nullptr || !playEnded)
+        return;
+    {
+        QMutexLocker lock(&playMutex);
+        engine->PlayRun(false);
+    }
+    emit StopPlay();
+    const int count = playPublish.fileCount;
+    if (count > 1 && !playOneItem) {
+        const bool wrap = playItem + 1 >= count;
+        playItem = wrap ? 0 : playItem + 1;
+        remainingSamples = wrap ? 0 : ItemLength(playItem);
+        ShowPlayTime();
+        emit PlayListFileNrUpdated(playItem);
+    }
+    playEnded = false;
+}
+
+void CLiveLib::NewPlaylistStart(int nr)
+{
+    if (nr >= 0 && nr < playPublish.fileCount)
+        playItem = nr;
+    remainingSamples = ItemLength(playItem);
+    ShowPlayTime();
+    emit PlayListFileNrUpdated(playItem);
+}
+
+void CLiveLib::PlayShow(qint64 ms)
+{
+    if (ms < 0)
+        deinitShowPlay();
+    else
+        initShowPlay();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Import and rendering questions
+// ---------------------------------------------------------------------------------------------
+
+QString CLiveLib::ConvertFile(QString file)
+{
+    DecodeFile decoder(file.toUtf8().constData());
+    if (decoder.isWav || decoder.channels <= 0)
+        return file;
+    // The "%b" template never replaces a file: a taken name gets a suffix.
+    recordfile writer(recordFolder, QFileInfo(file).baseName(), -1, QStringLiteral("%b"));
+    if (writer.error)
+        return file;
+    initplay format;
+    memset(&format, 0, sizeof format);
+    format.channels = decoder.channels;
+    format.sampleRate = decoder.sampleRate;
+    format.bitsPerSample = 16;
+    if (writer.StartFile(&format) != 0)
+        return file;
+    std::vector<int> copy(kImportBlockSamples);
+    for (;;) {
+        WavBuf* block = decoder.GetData();
+        if (block == nullptr || block->frameCount == 0 || block->samples == nullptr)
+            break;
+        int samples = int(block->frameCount) * decoder.channels;
+        if (samples > kImportBlockSamples)
+            samples = kImportBlockSamples - kImportBlockSamples % decoder.channels;
+        memcpy(copy.data(), block->samples, sizeof(int) * size_t(samples));
+        writer.newdata(copy.data(), samples / decoder.channels, decoder.channels);
+        writer.writeBuff();
+        emit convertProgress(int(decoder.Progress()));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    writer.StopFile();
+    return writer.FullFileName();
+}
+
+int CLiveLib::CheckChannels(FileToPublish* files, int count)
+{
+    if (files == nullptr || count <= 0)
+        return 0;
+    bool same = true;
+    for (int i = 1; i < count; i++)
+        same = same && files[i].channels == files[0].channels;
+    if (same)
+        return files[0].channels;
+    QMessageBox box(QMessageBox::Question, tr("Mixed mono/stereo"),
+                    tr("Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?"));
+    QPushButton* mono = box.addButton(tr("Mono"), QMessageBox::AcceptRole);
+    QPushButton* stereo = box.addButton(tr("Stereo"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    RunBox(&box);
+    if (box.clickedButton() == mono)
+        return 1;
+    if (box.clickedButton() == stereo)
+        return 2;
+    return 0;
+}

@@ -1,0 +1,219 @@
+#include "playlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QVector>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Bounds on what a list file may ask for, so a damaged or hostile file cannot make the reader
+// allocate without limit.
+const int kMaxItems = 100000;
+const int kMaxParts = 100000;
+
+QString itemKey(int item, const char* key)
+{
+    return QStringLiteral("item_%1/%2").arg(item).arg(QLatin1String(key));
+}
+
+QString partKey(int item, int part, const char* key)
+{
+    return QStringLiteral("item_%1/part_%2/%3").arg(item).arg(part).arg(QLatin1String(key));
+}
+
+}  // namespace
+
+playlist::playlist() = default;
+
+playlist::~playlist()
+{
+    Clear();
+    delete settings;
+}
+
+void playlist::Clear()
+{
+    FreeItems(items, count);
+    items = nullptr;
+    count = 0;
+}
+
+QString playlist::FilePath() const
+{
+    return settings != nullptr ? settings->fileName() : QString();
+}
+
+void playlist::SetPath(FileToPublish* item, const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    memset(item->path, 0, sizeof item->path);
+    if (encoded.size() < static_cast<int>(sizeof item->path)) memcpy(item->path, encoded.constData(), encoded.size());
+}
+
+QString playlist::Path(const FileToPublish* item)
+{
+    return QFile::decodeName(QByteArray(item->path, static_cast<int>(strnlen(item->path, sizeof item->path))));
+}
+
+void playlist::SetFriendlyName(FileToPublish* item, const QString& name)
+{
+    const QVector<uint> code = name.toUcs4();
+    const int n = std::min(code.size(), 256);
+    memset(item->friendlyName, 0, sizeof item->friendlyName);
+    for (int i = 0; i < n; ++i) item->friendlyName[i] = static_cast<wchar_t>(code[i]);
+}
+
+QString playlist::FriendlyName(const FileToPublish* item)
+{
+    int n = 0;
+    while (n < 256 && item->friendlyName[n] != 0) ++n;
+    return QString::fromUcs4(reinterpret_cast<const uint*>(item->friendlyName), n);
+}
+
+void playlist::FreeItems(FileToPublish* list, int n)
+{
+    if (list == nullptr) return;
+    for (int i = 0; i < n; ++i) {
+        free(list[i].parts);
+        free(list[i].levels);
+    }
+    free(list);
+}
+
+FileToPublish* playlist::CopyItems(const FileToPublish* source, int n)
+{
+    if (source == nullptr || n <= 0) return nullptr;
+    auto* copy = static_cast<FileToPublish*>(calloc(static_cast<size_t>(n), sizeof(FileToPublish)));
+    if (copy == nullptr) return nullptr;
+    for (int i = 0; i < n; ++i) {
+        memcpy(copy[i].path, source[i].path, sizeof copy[i].path);
+        memcpy(copy[i].friendlyName, source[i].friendlyName, sizeof copy[i].friendlyName);
+        copy[i].sampleCount = source[i].sampleCount;
+        copy[i].sampleRate = source[i].sampleRate;
+        copy[i].channels = source[i].channels;
+        if (source[i].partCount > 0 && source[i].parts != nullptr) {
+            const size_t bytes = sizeof(FilePart) * static_cast<size_t>(source[i].partCount);
+            copy[i].parts = static_cast<FilePart*>(malloc(bytes));
+            if (copy[i].parts != nullptr) {
+                memcpy(copy[i].parts, source[i].parts, bytes);
+                copy[i].partCount = source[i].partCount;
+            }
+        }
+    }
+    return copy;
+}
+
+int playlist::LoadFile(QString path, bool keepMissing)
+{
+    delete settings;
+    settings = new QSettings(path, QSettings::IniFormat);
+    Clear();
+    bool ok = false;
+    const int wanted = settings->value(QStringLiteral("size/size"), 0).toInt(&ok);
+    if (!ok || wanted <= 0 || wanted > kMaxItems) return 0;
+    const QDir folder = QFileInfo(path).absoluteDir();
+
+    auto* list = static_cast<FileToPublish*>(calloc(static_cast<size_t>(wanted), sizeof(FileToPublish)));
+    if (list == nullptr) return 0;
+    int loaded = 0;
+    for (int i = 0; i < wanted; ++i) {
+        const QString name = settings->value(itemKey(i, "name")).toString();
+        if (name.isEmpty()) break;
+        const QString file = QDir::cleanPath(folder.absoluteFilePath(name));
+        if (!keepMissing && !QFileInfo::exists(file)) continue;
+        FileToPublish* item = &list[loaded];
+        SetPath(item, file);
+        const QString friendly = settings->value(itemKey(i, "friendly-name")).toString();
+        if (!friendly.isEmpty()) SetFriendlyName(item, friendly);
+        const qlonglong total = settings->value(itemKey(i, "total"), 0).toLongLong();
+        item->sampleCount = static_cast<uint32_t>(std::clamp<qlonglong>(total, 0, UINT32_MAX));
+
+        // Every part the file holds, as 64-bit positions.
+        QVector<FilePart> parts;
+        for (int j = 0; j < kMaxParts && settings->contains(partKey(i, j, "start")); ++j) {
+            FilePart part;
+            part.start = std::max<qlonglong>(0, settings->value(partKey(i, j, "start")).toLongLong());
+            part.end = settings->value(partKey(i, j, "end"), 0).toLongLong();
+            if (part.end <= 0) part.end = item->sampleCount;
+            parts.append(part);
+        }
+        if (parts.isEmpty()) parts.append(FilePart{0, static_cast<int64_t>(item->sampleCount)});
+        item->parts = static_cast<FilePart*>(malloc(sizeof(FilePart) * static_cast<size_t>(parts.size())));
+        if (item->parts == nullptr) break;
+        memcpy(item->parts, parts.constData(), sizeof(FilePart) * static_cast<size_t>(parts.size()));
+        item->partCount = parts.size();
+        ++loaded;
+    }
+    if (loaded != wanted) {
+        FreeItems(list, wanted);
+        return 0;
+    }
+    items = list;
+    count = loaded;
+    return count;
+}
+
+int playlist::SaveFile()
+{
+    if (settings == nullptr) return -1;
+    // Keys of earlier, longer lists would read back as parts: the file is written afresh.
+    settings->clear();
+    const QDir folder = QFileInfo(settings->fileName()).absoluteDir();
+    settings->setValue(QStringLiteral("size/size"), count);
+    for (int i = 0; i < count; ++i) {
+        const FileToPublish& item = items[i];
+        settings->setValue(itemKey(i, "name"), folder.relativeFilePath(Path(&item)));
+        settings->setValue(itemKey(i, "friendly-name"), FriendlyName(&item));
+        settings->setValue(itemKey(i, "total"), static_cast<qulonglong>(item.sampleCount));
+        for (int j = 0; j < item.partCount && item.parts != nullptr; ++j) {
+            settings->setValue(partKey(i, j, "start"), static_cast<qlonglong>(item.parts[j].start));
+            settings->setValue(partKey(i, j, "end"), static_cast<qlonglong>(item.parts[j].end));
+        }
+    }
+    settings->sync();
+    return settings->status() == QSettings::NoError ? 0 : -1;
+}
+
+int playlist::WriteNewParts(const FileToPublish* newItems, int n)
+{
+    FileToPublish* copy = CopyItems(newItems, n);
+    if (n > 0 && copy == nullptr) return -1;
+    Clear();
+    items = copy;
+    count = copy != nullptr ? n : 0;
+    return SaveFile();
+}
+
+int playlist::NewFile(QString path, int n, const FileToPublish* newItems)
+{
+    delete settings;
+    settings = new QSettings(path, QSettings::IniFormat);
+    return WriteNewParts(newItems, n);
+}
+
+bool playlist::Contains(QString path) const
+{
+    for (int i = 0; i < count; ++i) {
+        if (Path(&items[i]) == path) return true;
+    }
+    return false;
+}
+
+bool playlist::Rename(QString oldPath, QString newPath)
+{
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        if (Path(&items[i]) == oldPath) {
+            SetPath(&items[i], newPath);
+            any = true;
+        }
+    }
+    return any;
+}

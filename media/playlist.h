@@ -1,0 +1,53 @@
+// A play list: an ordered list of audio files with the parts of each that are to be played or
+// rendered, kept in a ".lpl" file in Qt's INI format with paths relative to the list's folder.
+#pragma once
+
+#include <QString>
+
+#include "LiveLib.h"
+
+class QSettings;
+
+class playlist {
+public:
+    playlist();
+    ~playlist();
+    playlist(const playlist&) = delete;
+    playlist& operator=(const playlist&) = delete;
+
+    // Reads the list; returns its item count, or 0 when it has none or cannot be read whole
+    // (an item whose file is missing fails the load unless keepMissing is set).
+    int LoadFile(QString path, bool keepMissing);
+    // Writes every item with every part; 0 when the file was written, -1 otherwise.
+    int SaveFile();
+    // Replaces the items by copies of the given ones and saves.
+    int WriteNewParts(const FileToPublish* items, int count);
+    // Makes path the list's file and writes the given items into it.
+    int NewFile(QString path, int count, const FileToPublish* items);
+    bool Contains(QString path) const;
+    // Points every item of oldPath at newPath; true when any matched. Does not save.
+    bool Rename(QString oldPath, QString newPath);
+
+    int Count() const { return count; }
+    // The items; parts and levels are malloc'ed and belong to the list.
+    const FileToPublish* Items() const { return items; }
+    QString FilePath() const;
+
+    // Copies a text into a record's fixed fields: a path that does not fit is stored empty,
+    // a friendly name is cut at 256 characters.
+    static void SetPath(FileToPublish* item, const QString& path);
+    static QString Path(const FileToPublish* item);
+    static void SetFriendlyName(FileToPublish* item, const QString& name);
+    static QString FriendlyName(const FileToPublish* item);
+    // Frees the parts and levels of count records and the array itself.
+    static void FreeItems(FileToPublish* items, int count);
+    // A new array of count records copying path, friendly name, parts and length.
+    static FileToPublish* CopyItems(const FileToPublish* items, int count);
+
+private:
+    void Clear();
+
+    int count = 0;
+    FileToPublish* items = nullptr;
+    QSettings* settings = nullptr;
+};

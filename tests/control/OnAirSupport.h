@@ -1,0 +1,42 @@
+// Shared by the tests that run the engine owner on air against outside peers: the paced sound
+// device they capture from, and the live screen's 100 ms connection tick.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+
+#include "PacedAlsa.h"
+#include "clivelib.h"
+
+namespace vesktest {
+
+// "default" becomes the paced device, capturing a 1000 Hz tone at -12 dBFS.
+inline PacedAlsaOptions OnAirDevice()
+{
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.frequency = 1000;
+    o.levelDb = -12;
+    return o;
+}
+
+// Runs the connection tick every 100 ms, with the events in between, for up to ms or until
+// `done` holds; answers `done` at the end (true without one).
+inline bool RunConnectionTicks(CLiveLib& owner, int ms, const std::function<bool()>& done = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        owner.ConnectionTimer();
+        QCoreApplication::processEvents();
+        if (done && done())
+            return true;
+        QThread::msleep(100);
+    }
+    return done ? done() : true;
+}
+
+}  // namespace vesktest

@@ -1,0 +1,774 @@
+// The engine owner's recording, play list and import: recording names and folders, a recording
+// on the paced device read back by ffprobe, ffmpeg and sox, the disk-space watch and its boxes,
+// play lists through the engine's player, MPEG import against ffmpeg's decode, and the
+// mono/stereo question.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "../media/MediaTestSupport.h"
+#include "ControlTestSupport.h"
+#include "Live2Lib.h"
+#include "LivePlay.h"
+#include "PacedAlsa.h"
+#include "TimerThread.h"
+#include "playlist.h"
+#include "recordfile.h"
+
+using namespace vesktest;
+
+namespace {
+
+// Message boxes need a widget application; it gets its own HOME and the offscreen platform.
+QApplication* WidgetApp()
+{
+    static QApplication* app = nullptr;
+    if (app == nullptr) {
+        static TempDir* home = new TempDir();
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("HOME", home->path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home->file("config").c_str(), 1);
+        setenv("XDG_DATA_HOME", home->file("data").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", home->path().c_str(), 1);
+        static int argc = 1;
+        static char name[] = "recordplay_test";
+        static char* argv[] = {name, nullptr};
+        app = new QApplication(argc, argv);
+    }
+    return app;
+}
+
+// Boxes the owner raised: title, text and the button the test clicked.
+struct BoxLog {
+    QStringList titles;
+    QStringList texts;
+    QStringList buttons;
+    QString answer;     // text of the button to click; empty clicks the first one
+};
+BoxLog* boxLog = nullptr;
+
+void AnswerBox(QMessageBox* box)
+{
+    boxLog->titles << box->windowTitle();
+    boxLog->texts << box->text();
+    QStringList names;
+    QAbstractButton* chosen = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+        names << b->text();
+        if (chosen == nullptr && (boxLog->answer.isEmpty() || b->text().remove('&') == boxLog->answer))
+            chosen = b;
+    }
+    boxLog->buttons << names.join(QLatin1Char(','));
+    if (chosen != nullptr)
+        chosen->click();
+}
+
+struct BoxScope {
+    BoxLog log;
+    BoxScope()
+    {
+        boxLog = &log;
+        CLiveLib::messageBoxHook = AnswerBox;
+    }
+    ~BoxScope()
+    {
+        CLiveLib::messageBoxHook = nullptr;
+        boxLog = nullptr;
+    }
+};
+
+qint64 freeBytes = 0;
+
+// Qt's font set-up keeps a few bytes of fontconfig for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+qint64 FixedFreeSpace(const QString&) { return freeBytes; }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The record and play ticks as the live screen runs them: threads started and stopped by
+// StartStopTimer, whose slots run directly on them.
+struct Ticks {
+    TimerThread record;
+    TimerThread play;
+    explicit Ticks(CLiveLib* owner)
+    {
+        QObject::connect(&record, &TimerThread::timeout, owner, &CLiveLib::myrecordTimer, Qt::DirectConnection);
+        QObject::connect(&play, &TimerThread::timeout, owner, [owner] { owner->myplayTimer(); },
+                         Qt::DirectConnection);
+        QObject::connect(owner, &CLiveLib::StartStopTimer, owner, [this](int which, int ms) {
+            TimerThread* t = (which == 0 || which == 1) ? &record : &play;
+            if (which == 0 || which == 2) {
+                t->start(ms);
+            } else {
+                t->stop();
+                t->wait();
+            }
+        });
+    }
+    ~Ticks()
+    {
+        record.stop();
+        play.stop();
+        record.wait();
+        play.wait();
+    }
+};
+
+void Pump(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+// A 2-channel 48 kHz RTP station on the paced device with the microphone's audio running and
+// recordings prepared in `folder`.
+void OnAir(CLiveLib& owner, const std::string& folder, const char* name, int recordSource)
+{
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.recordSource = recordSource;
+    ASSERT_EQ(owner.SetRecordFile(q(folder), name, -1, "%b_%n"), 0);
+    owner.Startlivelib(0);
+    owner.talking = true;
+    QString message;
+    ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Names and folders
+// ---------------------------------------------------------------------------------------------
+
+TEST(RecordSetUp, NamesFoldersAndSeparateFiles)
+{
+    WidgetApp();
+    TempDir dir;
+    CLiveLib owner;
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    strcpy_qrn(s.name, "Studio A", sizeof s.name);
+    owner.NewProfile(&s);
+
+    struct Case {
+        const char* format;
+        const char* name;
+        int number;
+        const char* file;       // the file the writer will write
+        const char* shown;      // GetRecordName
+    };
+    const Case cases[] = {
+        {"", "Morning", 7, "Morning_001.wav", "Morning_(001)"},       // empty: "%b_%n" and the next free number
+        {"%b_%n", "Morning", 7, "Morning_007.wav", "Morning_(007)"},
+        {"my show %n", "x", 120, "my show 120.wav", "my_show_(120)"},
+        {"%d_%n", "ignored", 5, "Studio A_001.wav", "Studio A_(001)"},  // the station's name, next free
+        {"%b %s", "News", 3, nullptr, "News_(..)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        ASSERT_EQ(owner.SetRecordFile(q(dir.path()), c.name, c.number, c.format), 0);
+        ASSERT_NE(owner.recorder, nullptr);
+        if (c.file != nullptr)
+            EXPECT_EQ(QFileInfo(owner.recorder->FullFileName()).fileName().toStdString(), c.file);
+        EXPECT_EQ(owner.GetRecordName().toStdString(), c.shown);
+        EXPECT_EQ(owner.recordFolder.toStdString(), dir.path());
+    }
+
+    // A folder that cannot be used is reported and the previous writer stays.
+    recordfile* before = owner.recorder;
+    QSignalSpy folderError(&owner, &CLiveLib::DefaultRecordingFolderError);
+    ASSERT_TRUE(writeFile(dir.file("blocker"), "x", 1));
+    EXPECT_EQ(owner.SetRecordFile(q(dir.file("blocker/sub")), "x", -1, "%b_%n"), 1);
+    ASSERT_EQ(folderError.count(), 1);
+    EXPECT_EQ(folderError.at(0).at(0).toString(), q(dir.file("blocker/sub")));
+    EXPECT_EQ(owner.recorder, before);
+    EXPECT_EQ(owner.recordFolder.toStdString(), dir.path());
+
+    // Separate files for the outgoing and the return audio.
+    owner.recordSource = 5;
+    ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "Call", -1, "%b_%n"), 0);
+    ASSERT_NE(owner.returnRecorder, nullptr);
+    EXPECT_EQ(QFileInfo(owner.recorder->FullFileName()).fileName(), "Call_001.out.wav");
+    EXPECT_EQ(QFileInfo(owner.returnRecorder->FullFileName()).fileName(), "Call_001.in.wav");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A recording on the paced device
+// ---------------------------------------------------------------------------------------------
+
+// The microphone is on and the engine sends; the recording takes the outgoing audio into one
+// file and the return into another. VESK_RECORD_CALL_SECONDS lengthens the call (60 as on air).
+// The engine hands its outgoing record tap over once its receiver exists; until then the
+// outgoing file stays empty and is removed, and the return file carries the proof.
+TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
+{
+    WidgetApp();
+    const char* env = getenv("VESK_RECORD_CALL_SECONDS");
+    const int seconds = env != nullptr ? std::max(2, atoi(env)) : 6;
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.frequency = 1000;
+    o.levelDb = -6;
+    PacedAlsa dev(o);
+    TempDir dir;
+
+    std::string outPath, inPath;
+    int64_t tapped = 0;
+    bool outgoingTap = false;
+    {
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        QSettings settings(q(dir.file("settings.ini")), QSettings::IniFormat);
+        settings.setValue("Options/RecordNrBits", 24);
+        owner.settings = &settings;
+        ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.file("rec"), "Call", 5));
+        outgoingTap = owner.engine->Core()->receiver != nullptr;
+        owner.connectionState = ConnState::Sending;
+        Pump(300);
+        QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+        QSignalSpy numbers(&owner, &CLiveLib::RecordFileIncremented);
+        QSignalSpy warnings(&owner, &CLiveLib::RecordWarning);
+        ASSERT_EQ(owner.Record(true), 0);
+        ASSERT_TRUE(owner.recording);
+        outPath = owner.recorder->FullFileName().toStdString();
+        inPath = owner.returnRecorder->FullFileName().toStdString();
+        Pump(seconds * 1000);
+        tapped = owner.recordFrames;
+        ASSERT_EQ(owner.Record(false), 0);
+        EXPECT_FALSE(owner.recording);
+        EXPECT_EQ(warnings.count(), 0) << "no audio lost, no failed write";
+        ASSERT_GE(calls.count(), 2);
+        EXPECT_EQ(calls.at(0).at(1).toInt(), CallCode::RecordingStarted);
+        EXPECT_EQ(calls.at(0).at(0).toString(), "Call_(001)");
+        EXPECT_EQ(calls.at(1).at(1).toInt(), CallCode::RecordingStopped);
+        ASSERT_EQ(numbers.count(), 1);
+        if (outgoingTap) {
+            // The next recording is prepared with the next number.
+            EXPECT_EQ(numbers.at(0).at(0).toInt(), 2);
+            EXPECT_EQ(QFileInfo(owner.recorder->FullFileName()).fileName(), "Call_002.out.wav");
+        } else {
+            // An empty recording keeps its number and leaves no file.
+            EXPECT_EQ(numbers.at(0).at(0).toInt(), 1);
+            EXPECT_FALSE(QFileInfo::exists(q(outPath)));
+        }
+        owner.talking = false;
+        owner.setAVlivelibOff();
+        owner.settings = nullptr;
+    }
+    ASSERT_GT(tapped, 0);
+    std::vector<std::string> files = {inPath};
+    if (outgoingTap)
+        files.push_back(outPath);
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        const mediatest::Probe probe = mediatest::ffprobe(path);
+        ASSERT_TRUE(probe.ok);
+        EXPECT_EQ(probe.stream["codec_name"].toString(), "pcm_s24le");
+        EXPECT_EQ(probe.stream["channels"].toInt(), 2);
+        EXPECT_EQ(probe.stream["sample_rate"].toString(), "48000");
+        // Every period tapped while recording is in the file: within one period of the count.
+        const long long frames = probe.stream["duration_ts"].toVariant().toLongLong();
+        EXPECT_NEAR(static_cast<double>(frames), static_cast<double>(tapped), 256.0);
+        EXPECT_NEAR(frames / 48000.0, seconds, 0.5);
+        EXPECT_EQ(mediatest::soxInfo(path).samples, frames);
+        auto chunks = mediatest::riffChunks(readFile(path));
+        EXPECT_TRUE(chunks.count("bext"));
+        EXPECT_TRUE(chunks.count("levl"));
+    }
+    if (outgoingTap) {
+        // The outgoing file carries the microphone's tone.
+        std::vector<int16_t> pcm;
+        ASSERT_TRUE(ffmpegDecode(outPath, 48000, 2, &pcm));
+        const std::vector<double> left = channelOf(std::vector<int16_t>(pcm.begin() + 48000, pcm.end()), 2, 0);
+        EXPECT_NEAR(dominantFrequency(left, 48000), 1000.0, 2.0);
+        EXPECT_NEAR(rmsDbfs(left), -6.0, 1.0);
+    }
+}
+
+// Closing the program while recording finishes the file: the sizes are patched and the level
+// chunk written, so every reader takes it whole.
+TEST(RecordOnAir, OwnerDestroyedWhileRecordingFinishesTheFile)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    TempDir dir;
+    std::string path;
+    {
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.path(), "Late", 5));
+        ASSERT_EQ(owner.Record(true), 0);
+        path = owner.returnRecorder->FullFileName().toStdString();
+        Pump(1500);
+    }
+    const auto bytes = readFile(path);
+    auto chunks = mediatest::riffChunks(bytes);
+    EXPECT_EQ(chunks["RIFF"].size, bytes.size() - 8);
+    ASSERT_TRUE(chunks.count("levl"));
+    const mediatest::Probe probe = mediatest::ffprobe(path);
+    ASSERT_TRUE(probe.ok);
+    EXPECT_GT(probe.stream["duration_ts"].toVariant().toLongLong(), 48000);
+}
+
+// Quick starts and stops while the tick and the audio thread run: each stop waits for the tick
+// and the audio thread, so every file is finished whole and numbered in turn.
+TEST(RecordOnAir, RepeatedStartsAndStopsFinishEveryFile)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    TempDir dir;
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.path(), "Take", 5));
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; i++) {
+        ASSERT_EQ(owner.Record(true), 0);
+        files.push_back(owner.returnRecorder->FullFileName().toStdString());
+        Pump(150 + 70 * i);
+        ASSERT_EQ(owner.Record(false), 0);
+    }
+    owner.talking = false;
+    owner.setAVlivelibOff();
+    for (size_t i = 0; i < files.size(); i++) {
+        SCOPED_TRACE(files[i]);
+        EXPECT_EQ(QFileInfo(q(files[i])).fileName(), QStringLiteral("Take_%1.in.wav").arg(i + 1, 3, 10, QLatin1Char('0')));
+        const auto bytes = readFile(files[i]);
+        auto chunks = mediatest::riffChunks(bytes);
+        EXPECT_EQ(chunks["RIFF"].size, bytes.size() - 8);
+        EXPECT_TRUE(chunks.count("levl"));
+        EXPECT_GT(chunks["data"].size, 0u);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Disk space
+// ---------------------------------------------------------------------------------------------
+
+TEST(RecordDiskSpace, LimitBoxesOncePerEpisodeAndNoAutoStartWhileLow)
+{
+    WidgetApp();
+    BoxScope boxes;
+    TempDir dir;
+    CLiveLib owner;
+    owner.freeSpaceHook = FixedFreeSpace;
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "x", -1, "%b_%n"), 0);
+    const qint64 perSecond = 48000LL * 2 * 2;    // 2 channels, 16 bits
+
+    // 10 minutes left: refused after a box; exactly 660 seconds: green and allowed.
+    freeBytes = perSecond * 600;
+    EXPECT_EQ(owner.Record(true), 1);
+    ASSERT_EQ(boxes.log.titles.size(), 1);
+    EXPECT_EQ(boxes.log.titles.at(0), "Stop");
+    EXPECT_EQ(boxes.log.texts.at(0), "Disk space reached lower limit of 10m");
+    EXPECT_FALSE(owner.recording);
+    freeBytes = perSecond * 660;
+    EXPECT_EQ(owner.getRecordRemainTime(q(dir.path()), 2, 16, true),
+              "<html><head/><body><p><span style=\" color:#00b000;\">Remaining: 0h:11m</span></p></body></html>");
+    freeBytes = perSecond * 659;
+    EXPECT_EQ(owner.getRecordRemainTime(q(dir.path()), 2, 16, false),
+              "<html><head/><body><p><span style=\" color:red;\">Remaining: 0h:10m</span></p></body></html>");
+    EXPECT_EQ(boxes.log.titles.size(), 1);
+
+    // The periodic check: one box per low-disk episode, however often it runs.
+    QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+    for (int i = 0; i < 5; i++)
+        owner.getRecordRemainTime(QString(), -1, -1, false);
+    EXPECT_EQ(boxes.log.titles.size(), 2);
+    EXPECT_EQ(calls.count(), 5);    // each asks the live screen to stop recording
+    // Automatic recording does not ask to start while the disk is low.
+    owner.autoRecord = true;
+    owner.talking = true;
+    owner.connectionState = ConnState::Sending;
+    calls.clear();
+    for (int i = 0; i < 5; i++)
+        owner.TestAutoRecord();
+    for (const auto& c : calls)
+        EXPECT_NE(c.at(1).toInt(), CallCode::StartRecording);
+    EXPECT_EQ(boxes.log.titles.size(), 2);
+    // Space comes back: the episode ends, automatic recording asks to start, and a later
+    // shortage warns again.
+    freeBytes = perSecond * 3600;
+    calls.clear();
+    owner.TestAutoRecord();
+    ASSERT_EQ(calls.count(), 1);
+    EXPECT_EQ(calls.at(0).at(1).toInt(), CallCode::StartRecording);
+    freeBytes = perSecond * 30;
+    owner.getRecordRemainTime(QString(), -1, -1, false);
+    EXPECT_EQ(boxes.log.titles.size(), 3);
+    freeBytes = -1;
+    EXPECT_EQ(owner.getRecordRemainTime(QString(), -1, -1, false), "no size info");
+    owner.talking = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Play lists
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+struct PlayFixture {
+    TempDir dir;
+    std::vector<std::string> wavs;
+    PlayFixture()
+    {
+        // Three files of different tones and lengths, made by sox.
+        const int tones[] = {300, 700, 1500};
+        const double lengths[] = {1.0, 0.8, 0.6};
+        for (int i = 0; i < 3; i++) {
+            std::string path = dir.file("tone" + std::to_string(i) + ".wav");
+            std::string cmd = "sox -n -r 48000 -c 2 -b 16 '" + path + "' synth " + std::to_string(lengths[i]) +
+                              " sine " + std::to_string(tones[i]) + " vol 0.5";
+            EXPECT_EQ(runCommand(cmd), 0) << cmd;
+            wavs.push_back(path);
+        }
+    }
+    // A list of the three with parts: item 0 frames [4800, 28800), item 1 whole, item 2 [0, 9600).
+    std::string writeList()
+    {
+        FilePart p0 = {4800, 28800};
+        FilePart p2 = {0, 9600};
+        FileToPublish items[3];
+        memset(items, 0, sizeof items);
+        for (int i = 0; i < 3; i++) {
+            playlist::SetPath(&items[i], q(wavs[i]));
+            playlist::SetFriendlyName(&items[i], QStringLiteral("Tone %1").arg(i));
+        }
+        items[0].partCount = 1;
+        items[0].parts = &p0;
+        items[0].sampleCount = 48000;
+        items[1].sampleCount = 38400;
+        items[2].partCount = 1;
+        items[2].parts = &p2;
+        items[2].sampleCount = 28800;
+        playlist list;
+        EXPECT_EQ(list.NewFile(q(dir.file("show.lpl")), 3, items), 0);
+        return dir.file("show.lpl");
+    }
+};
+
+}  // namespace
+
+TEST(PlayFiles, SetPlayFileAnswers)
+{
+    WidgetApp();
+    PlayFixture f;
+    CLiveLib owner;
+    QSignalSpy shown(&owner, &CLiveLib::NewPlayFileEditor);
+    ASSERT_TRUE(writeFile(f.dir.file("song.MP3"), "x", 1));
+    ASSERT_TRUE(writeFile(f.dir.file("notes.txt"), "x", 1));
+    ASSERT_EQ(runCommand("cp '" + f.wavs[0] + "' '" + f.dir.file("LOUD.WAV") + "'"), 0);
+    EXPECT_EQ(owner.SetPlayFile(q(f.dir.file("song.MP3"))), 33);
+    EXPECT_EQ(owner.SetPlayFile(q(f.dir.file("absent.wav"))), 1);
+    EXPECT_EQ(owner.SetPlayFile(q(f.dir.file("notes.txt"))), 1);
+    ASSERT_EQ(owner.SetPlayFile(q(f.dir.file("LOUD.WAV"))), 0);
+    EXPECT_EQ(owner.playItemCount(), 1);
+    EXPECT_EQ(owner.PlayJob().length, 48000);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), q(f.dir.file("LOUD.WAV")));
+    EXPECT_EQ(owner.GetPlayName(), "LOUD");
+
+    ASSERT_EQ(owner.SetPlayFile(q(f.writeList())), 0);
+    ASSERT_EQ(owner.playItemCount(), 3);
+    EXPECT_EQ(owner.GetPlayName(), "show/Tone 0");
+    EXPECT_EQ(owner.remainingSamples, 24000);   // the first item's part
+    const FileToPublish* items = owner.PlayJob().files;
+    EXPECT_EQ(items[0].parts[0].start, 4800);
+    EXPECT_EQ(items[2].parts[0].end, 9600);
+    EXPECT_EQ(items[1].sampleRate, 48000);
+    EXPECT_EQ(items[1].channels, 2);
+    // An empty name reads the current list again.
+    EXPECT_EQ(owner.SetPlayFile(QString()), 0);
+    EXPECT_EQ(owner.playItemCount(), 3);
+
+    // A list whose files are all gone: the list is emptied and a placeholder shown.
+    for (const auto& w : f.wavs)
+        ASSERT_EQ(unlink(w.c_str()), 0);
+    shown.clear();
+    ASSERT_TRUE(writeFile(f.dir.file("gone.lpl"), "", 0));
+    ASSERT_EQ(runCommand("cp '" + f.dir.file("show.lpl") + "' '" + f.dir.file("gone.lpl") + "'"), 0);
+    EXPECT_EQ(owner.SetPlayFile(q(f.dir.file("gone.lpl"))), 1);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), "nonexistentfile.wav");
+    EXPECT_EQ(owner.playItemCount(), 0);
+    EXPECT_EQ(owner.Play(-1, false), 1);
+}
+
+// The list plays through the engine's file player in order with each item's parts; the test
+// takes the player's output as the output side would.
+TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    PlayFixture f;
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.SetPlayFile(q(f.writeList())), 0);
+    QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    ASSERT_TRUE(owner.playing);
+    EXPECT_EQ(calls.last().at(1).toInt(), CallCode::PlaybackStarted);
+    QSignalSpy index(&owner, &CLiveLib::PlayListFileNrUpdated);
+    // Each item plays on its own; its end moves the list on and the next Play takes it up.
+    const struct {
+        int item;
+        int frames;
+        double hz;
+    } expected[] = {{0, 24000, 300}, {1, 38400, 700}, {2, 9600, 1500}};
+    std::vector<int32_t> block(256 * 2);
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.item);
+        ASSERT_EQ(owner.playItem, e.item);
+        if (e.item > 0)
+            ASSERT_EQ(owner.Play(-1, false), 0);
+        liveplay* player = owner.engine->Core()->player;
+        ASSERT_NE(player, nullptr);
+        std::vector<int32_t> out;
+        QElapsedTimer clock;
+        clock.start();
+        // Read as the output side does while the play tick keeps the player fed, until the
+        // tick reports the end.
+        while (clock.elapsed() < 20000) {
+            const int n = player->GetAudio(block.data(), 256, 2, 0);
+            out.insert(out.end(), block.begin(), block.begin() + n * 2);
+            if (!owner.myplayTimer())
+                break;
+        }
+        ASSERT_TRUE(owner.playEnded);
+        ASSERT_GE(out.size(), size_t(e.frames) * 2);
+        std::vector<int32_t> tone(out.begin() + 480 * 2, out.begin() + (e.frames - 480) * 2);
+        const std::vector<double> x = channelOf32(tone, 2, 0);
+        EXPECT_NEAR(dominantFrequency(x, 48000), e.hz, 2.0);
+        EXPECT_NEAR(rmsDbfs(x), -6.0, 0.5);
+        // The part ends where it should: the last loud frame lies within a few frames of it.
+        int64_t last = -1;
+        for (size_t i = 0; i < out.size(); i++)
+            if (std::abs(out[i] / 2147483648.0) > 0.01)
+                last = int64_t(i / 2);
+        EXPECT_NEAR(double(last), double(e.frames), 16.0);
+        owner.myplayFileEnd();
+        ASSERT_EQ(index.count(), e.item + 1);
+    }
+    // After the last item the list wraps to the first.
+    EXPECT_EQ(owner.playItem, 0);
+    EXPECT_EQ(owner.Play(-2, false), 0);
+    EXPECT_FALSE(owner.playing);
+    // Choosing another play file while playing stops the player before the list goes.
+    ASSERT_EQ(owner.Play(-1, true), 0);
+    ASSERT_EQ(owner.SetPlayFile(q(f.wavs[1])), 0);
+    EXPECT_FALSE(owner.playing);
+    EXPECT_EQ(owner.playItemCount(), 1);
+}
+
+TEST(PlayFiles, ItemEndsWalkTheListAndWrap)
+{
+    WidgetApp();
+    PlayFixture f;
+    CLiveLib owner;
+    owner.Startlivelib(0);
+    ASSERT_EQ(owner.SetPlayFile(q(f.writeList())), 0);
+    QSignalSpy index(&owner, &CLiveLib::PlayListFileNrUpdated);
+    for (int i = 0; i < 4; i++) {
+        owner.playEnded = true;
+        owner.myplayFileEnd();
+    }
+    ASSERT_EQ(index.count(), 4);
+    EXPECT_EQ(index.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(index.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(index.at(2).at(0).toInt(), 0);
+    EXPECT_EQ(index.at(3).at(0).toInt(), 1);
+    // One item only: the list stays where it is.
+    owner.playOneItem = true;
+    owner.playEnded = true;
+    owner.myplayFileEnd();
+    EXPECT_EQ(index.count(), 4);
+    owner.NewPlaylistStart(2);
+    EXPECT_EQ(owner.playItem, 2);
+    EXPECT_EQ(owner.remainingSamples, 9600);
+    owner.NewPlaylistStart(7);
+    EXPECT_EQ(owner.playItem, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Import and the channel question
+// ---------------------------------------------------------------------------------------------
+
+TEST(ImportFiles, Mp2DecodesLikeFfmpegAndNeverReplacesAFile)
+{
+    WidgetApp();
+    TempDir dir;
+    CLiveLib owner;
+    ASSERT_EQ(owner.SetRecordFile(q(dir.file("rec")), "x", -1, "%b_%n"), 0);
+    const std::string mp2 = dir.file("clip.mp2");
+    ASSERT_EQ(runCommand("ffmpeg -nostdin -v error -y " + ffmpegToneInput(48000, 2, 440, 3.0, -12) +
+                         " -c:a mp2 -b:a 192k '" + mp2 + "'"),
+              0);
+    QSignalSpy progress(&owner, &CLiveLib::convertProgress);
+    const QString wav = owner.ConvertFile(q(mp2));
+    EXPECT_EQ(wav, q(dir.file("rec/clip.wav")));
+    ASSERT_GT(progress.count(), 10);
+    EXPECT_EQ(progress.last().at(0).toInt(), 100);
+    for (int i = 1; i < progress.count(); i++)
+        EXPECT_GE(progress.at(i).at(0).toInt(), progress.at(i - 1).at(0).toInt());
+
+    const mediatest::Probe probe = mediatest::ffprobe(wav.toStdString());
+    ASSERT_TRUE(probe.ok);
+    EXPECT_EQ(probe.stream["codec_name"].toString(), "pcm_s16le");
+    std::vector<int16_t> ours, theirs;
+    ASSERT_TRUE(ffmpegDecode(wav.toStdString(), 48000, 2, &ours));
+    ASSERT_TRUE(ffmpegDecode(mp2, 48000, 2, &theirs));
+    // Same length within one frame, and the same samples within a few LSB.
+    ASSERT_NEAR(double(ours.size()), double(theirs.size()), 1152 * 2);
+    const size_t n = std::min(ours.size(), theirs.size());
+    int worst = 0;
+    for (size_t i = 0; i < n; i++)
+        worst = std::max(worst, std::abs(int(ours[i]) - int(theirs[i])));
+    EXPECT_LE(worst, 4);
+
+    // A second import of the same name takes a new file; the first stays as it was.
+    const auto first = readFile(wav.toStdString());
+    const QString again = owner.ConvertFile(q(mp2));
+    EXPECT_EQ(again, q(dir.file("rec/clip_2.wav")));
+    EXPECT_EQ(readFile(wav.toStdString()), first);
+
+    // A WAV file and a file no decoder takes come back as given.
+    EXPECT_EQ(owner.ConvertFile(wav), wav);
+    ASSERT_TRUE(writeFile(dir.file("junk.mp2"), "not audio at all", 16));
+    EXPECT_EQ(owner.ConvertFile(q(dir.file("junk.mp2"))), q(dir.file("junk.mp2")));
+    EXPECT_EQ(owner.ConvertFile(q(dir.file("missing.mp2"))), q(dir.file("missing.mp2")));
+}
+
+TEST(ImportFiles, MixedChannelCountsAskMonoOrStereo)
+{
+    WidgetApp();
+    BoxScope boxes;
+    CLiveLib owner;
+    FileToPublish files[3];
+    memset(files, 0, sizeof files);
+    for (auto& file : files)
+        file.channels = 2;
+    EXPECT_EQ(owner.CheckChannels(nullptr, 3), 0);
+    EXPECT_EQ(owner.CheckChannels(files, 0), 0);
+    EXPECT_EQ(owner.CheckChannels(files, 3), 2);
+    files[1].channels = 1;
+    EXPECT_EQ(owner.CheckChannels(files, 1), 2);
+    EXPECT_TRUE(boxes.log.titles.isEmpty());
+    const struct {
+        const char* answer;
+        int result;
+    } answers[] = {{"Mono", 1}, {"Stereo", 2}, {"Cancel", 0}};
+    for (const auto& a : answers) {
+        boxes.log.answer = a.answer;
+        EXPECT_EQ(owner.CheckChannels(files, 3), a.result) << a.answer;
+    }
+    ASSERT_EQ(boxes.log.titles.size(), 3);
+    EXPECT_EQ(boxes.log.titles.at(0), "Mixed mono/stereo");
+    EXPECT_EQ(boxes.log.texts.at(0),
+              "Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?");
+    EXPECT_EQ(boxes.log.buttons.at(0), "Mono,Stereo,Cancel");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Microphone
+// ---------------------------------------------------------------------------------------------
+
+TEST(Microphone, SwitchesTalkingAndTheAudio)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    CLiveLib owner;
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+    EXPECT_EQ(owner.Mic(true), "");
+    EXPECT_TRUE(owner.talking);
+    EXPECT_TRUE(owner.AudioIsOn);
+    ASSERT_EQ(calls.count(), 1);
+    EXPECT_EQ(calls.at(0).at(1).toInt(), CallCode::MicOn);
+    EXPECT_EQ(owner.Mic(true), "") << "a second switch-on does nothing";
+    EXPECT_EQ(calls.count(), 1);
+    EXPECT_EQ(owner.Mic(false), "");
+    EXPECT_FALSE(owner.talking);
+    EXPECT_FALSE(owner.AudioIsOn) << "nothing else needs the audio";
+    EXPECT_EQ(owner.engine, nullptr);
+
+    // Compatibility mode 3 while connected: the microphone is muted and opened, not switched.
+    EXPECT_EQ(owner.Mic(true), "");
+    owner.initLive.mayahMode = 3;
+    owner.connectionState = ConnState::Sending;
+    EXPECT_EQ(owner.Mic(false), "");
+    EXPECT_TRUE(owner.talking);
+    EXPECT_TRUE(owner.inputMuted);
+    calls.clear();
+    EXPECT_EQ(owner.Mic(true), "");
+    EXPECT_FALSE(owner.inputMuted);
+    ASSERT_EQ(calls.count(), 1);
+    EXPECT_EQ(calls.at(0).at(1).toInt(), CallCode::MicOn);
+    owner.initLive.mayahMode = 0;
+    owner.connectionState = ConnState::Idle;
+    owner.Mic(false);
+}
+
+TEST(Microphone, SipStationsThatMustNotCall)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    struct Case {
+        const char* server;
+        const char* user;
+        int encoder;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"WaitForCall", "me", ENC_G722, "SilentOff"},
+        {"autoANSWER", "me", ENC_G722, "SilentOff"},
+        {"alice@127.0.0.1", "alice", ENC_G722, "You can not call yourself"},
+        {"alice", "alice", ENC_G722, "You can not call yourself"},
+        {"bob@127.0.0.1", "alice", ENC_FOLLOW_CALLER, "No Codec format set.\nIt's set at \"Follow Caller\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        CLiveLib owner;
+        StationProfile s = MakeStation(PROTO_SIP, c.encoder, 48000, 1, c.user);
+        strcpy_qrn(s.Server, c.server, sizeof s.Server);
+        owner.NewProfile(&s);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        owner.Startlivelib(0);
+        owner.connectionState = ConnState::Ready;
+        const QByteArray server(c.server), user(c.user);
+        owner.initLive.server = server.constData();
+        owner.initLive.user = user.constData();
+        EXPECT_EQ(owner.Mic(true).toStdString(), c.answer);
+        owner.connectionState = ConnState::Idle;
+        owner.Mic(false);
+    }
+}

@@ -1,0 +1,387 @@
+// SIP stations through the engine owner against real peers on 127.0.0.1, on the paced sound
+// device, with the connection tick running every 100 ms as the live screen runs it: kamailio
+// as registrar (registration codes, the countdown of an unanswered registration, refusals of
+// calls with 486, 603 and 480) and baresip as the far end (an outgoing call with audio both
+// ways while the configured RTP port is taken, hang-ups from either side, an incoming call
+// that rings with the notice and is picked up, rejected or answered automatically).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QThread>
+#include <QUdpSocket>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "../signalling/BaresipPeer.h"
+#include "../signalling/KamailioPeer.h"
+#include "GuiTestSupport.h"
+#include "OnAirSupport.h"
+#include "callwarning.h"
+#include "xplatform.h"
+
+using namespace vesktest;
+
+namespace {
+
+// A registrar with digest authentication for alice; a wrong password is refused with 403, an
+// unknown user with 404. Calls to busy, decline and offline are refused with 486, 603 and 480;
+// calls to a registered user are relayed to its contact.
+const char kRoute[] =
+    "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
+    "  if (is_method(\"ACK\")) { if (t_check_trans()) t_relay(); exit; }\n"
+    "  if (is_method(\"CANCEL\")) { if (t_check_trans()) t_relay(); exit; }\n"
+    "  if (is_method(\"REGISTER\")) {\n"
+    "    if ($fU != \"alice\") { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
+    "    if (!pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) {\n"
+    "      if (is_present_hf(\"Authorization\")) { sl_send_reply(\"403\", \"Forbidden\"); exit; }\n"
+    "      www_challenge(\"$td\", \"0\"); exit;\n"
+    "    }\n"
+    "    if (!save(\"location\")) { sl_reply_error(); }\n"
+    "    exit;\n"
+    "  }\n"
+    "  if (is_method(\"INVITE\") && !has_totag()) {\n"
+    "    if ($rU == \"busy\") { sl_send_reply(\"486\", \"Busy Here\"); exit; }\n"
+    "    if ($rU == \"decline\") { sl_send_reply(\"603\", \"Decline\"); exit; }\n"
+    "    if ($rU == \"offline\") { sl_send_reply(\"480\", \"Temporarily Unavailable\"); exit; }\n"
+    "    if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
+    "    t_relay(); exit;\n"
+    "  }\n"
+    "  if (has_totag()) { t_relay(); exit; }\n"
+    "  sl_send_reply(\"404\", \"Not Found\");\n";
+
+struct Kamailio : siptest::KamailioPeer {
+    bool start() { return KamailioPeer::start("", kRoute); }
+};
+
+struct Code {
+    int code;
+    QString text;
+};
+
+// A SIP station's owner on the paced device, its codes, and the live screen's tick.
+struct SipStation {
+    PacedAlsa dev;
+    std::unique_ptr<CLiveLib> owner;
+    std::vector<Code> codes;
+
+    // server: the callee; registrar and user empty: direct mode.
+    SipStation(const std::string& server, const std::string& registrar, const std::string& user,
+               const std::string& password, int rtpPort)
+        : dev(OnAirDevice())
+    {
+        GuiApp();
+        platform.CallStatus(0, QString(), 34);
+        owner = std::make_unique<CLiveLib>();
+        ControlLiveLib = owner.get();   // the send function reaches the program's one owner
+        owner->localIpv4Text = "127.0.0.1";
+        owner->bindAddress4 = QHostAddress(QHostAddress::LocalHost);
+        owner->rtpPorts = {rtpPort};
+        owner->sipRegistrar = QByteArray::fromStdString(registrar);
+        owner->SetDefaultUser(QString::fromStdString(user), QString::fromStdString(password), "Alice");
+        StationProfile s = MakeStation(PROTO_SIP, ENC_G722, 48000, 1, "Default user");
+        strcpy_qrn(s.Server, server.c_str(), sizeof s.Server);
+        s.AnswerMode = 255;     // answers in the format offered
+        owner->NewProfile(&s);
+        owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        QObject::connect(owner.get(), &CLiveLib::UpdateCall, [this](QString text, int code) {
+            codes.push_back({code, text});
+        });
+    }
+    ~SipStation()
+    {
+        owner->Mic(false);
+        owner->Connect(false);
+        owner.reset();
+        platform.CallStatus(0, QString(), 34);
+    }
+
+    QString Connect()
+    {
+        // The live screen starts its connection timer before it connects.
+        owner->InitTimer(100);
+        return owner->Connect(true);
+    }
+    bool TickUntil(int ms, const std::function<bool()>& done)
+    {
+        return RunConnectionTicks(*owner, ms, done);
+    }
+    bool Has(int code) const
+    {
+        for (const Code& c : codes)
+            if (c.code == code)
+                return true;
+        return false;
+    }
+    bool WaitCode(int code, int ms)
+    {
+        return TickUntil(ms, [&] { return Has(code); });
+    }
+    QString TextOf(int code) const
+    {
+        for (const Code& c : codes)
+            if (c.code == code)
+                return c.text;
+        return QString();
+    }
+    std::string CodeList() const
+    {
+        std::string s;
+        for (const Code& c : codes)
+            s += std::to_string(c.code) + ":" + c.text.toStdString() + " ";
+        return s;
+    }
+};
+
+bool HavePeers(bool kamailio, bool baresip)
+{
+    return (!kamailio || haveProgram("kamailio")) && (!baresip || haveProgram("baresip"));
+}
+
+// The dominant frequency of seconds of the paced device's playback (interleaved 32-bit stereo).
+double PlaybackFrequency(const PacedAlsa& dev, double lastSeconds)
+{
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    std::vector<int32_t> samples(raw.size() / 4);
+    memcpy(samples.data(), raw.data(), samples.size() * 4);
+    const size_t want = static_cast<size_t>(lastSeconds * 48000) * 2;
+    if (samples.size() < want)
+        return 0;
+    std::vector<int32_t> tail(samples.end() - static_cast<long>(want), samples.end());
+    std::vector<double> left = channelOf32(tail, 2, 0);
+    if (rmsDbfs(left) < -60)
+        return 0;
+    return dominantFrequency(left, 48000);
+}
+
+TEST(SipStationPeers, KamailioRegistrationCodes)
+{
+    if (!HavePeers(true, false))
+        GTEST_SKIP() << "kamailio missing";
+    Kamailio k;
+    ASSERT_TRUE(k.start()) << k.log();
+    const std::string registrar = "127.0.0.1:" + std::to_string(k.port);
+    struct Case {
+        const char* user;
+        const char* password;
+        int code;
+        int state;
+    } cases[] = {
+        {"alice", "alice-secret", CallCode::Connected, ConnState::Ready},
+        {"alice", "wrong", CallCode::WrongCredentials, ConnState::Registering},
+        {"nobody", "x", CallCode::WrongCredentials, ConnState::Registering},
+    };
+    for (const Case& c : cases) {
+        SipStation st("studio", registrar, c.user, c.password, freeUdpPort());
+        ASSERT_TRUE(st.Connect().isEmpty()) << c.user;
+        EXPECT_TRUE(st.Has(CallCode::RegistrationStarted)) << c.user;
+        EXPECT_TRUE(st.WaitCode(c.code, 8000)) << c.user << "/" << c.password << ": " << st.CodeList();
+        EXPECT_EQ(st.owner->connectionState, c.state) << c.user << "/" << c.password;
+        EXPECT_FALSE(st.Has(CallCode::RegistrationFailed)) << st.CodeList();
+    }
+}
+
+TEST(SipStationPeers, UnansweredRegistrationCountsDownAndFails)
+{
+    // A registrar that takes the datagrams and never answers.
+    QUdpSocket silent;
+    ASSERT_TRUE(silent.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const std::string registrar = "127.0.0.1:" + std::to_string(silent.localPort());
+    SipStation st("studio", registrar, "alice", "alice-secret", freeUdpPort());
+    st.owner->registerRetries = 3;
+    st.owner->useIpv6 = 0;
+    ASSERT_TRUE(st.Connect().isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::RegistrationFailed, 15000)) << st.CodeList();
+    std::vector<QString> countdown;
+    for (const Code& c : st.codes)
+        if (c.code == CallCode::SipRegistering)
+            countdown.push_back(c.text);
+    ASSERT_GE(countdown.size(), 60u);
+    EXPECT_EQ(countdown.front(), "  ");
+    const auto first = std::find(countdown.begin(), countdown.end(), QStringLiteral("00:05"));
+    ASSERT_NE(first, countdown.end()) << "the last five seconds are shown";
+    EXPECT_EQ(std::count(countdown.begin(), countdown.end(), QStringLiteral("00:03")), 10);
+    EXPECT_EQ(st.TextOf(CallCode::RegistrationFailed), QString::fromStdString(registrar));
+    EXPECT_EQ(st.owner->lastSipStatus, 504);
+    EXPECT_EQ(st.owner->getLastSIPresponce(), "504 Server Time-out");
+    EXPECT_GT(silent.pendingDatagramSize(), 0) << "the REGISTER went out";
+}
+
+TEST(SipStationPeers, CallsRefusedByTheFarEnd)
+{
+    if (!HavePeers(true, false))
+        GTEST_SKIP() << "kamailio missing";
+    Kamailio k;
+    ASSERT_TRUE(k.start()) << k.log();
+    const std::string registrar = "127.0.0.1:" + std::to_string(k.port);
+    struct Case {
+        const char* callee;
+        int code;
+    } cases[] = {{"busy", CallCode::CalleeBusy}, {"decline", CallCode::CalleeDeclined}, {"offline", CallCode::CalleeOffline}};
+    for (const Case& c : cases) {
+        SipStation st(c.callee, registrar, "alice", "alice-secret", freeUdpPort());
+        ASSERT_TRUE(st.Connect().isEmpty());
+        ASSERT_TRUE(st.WaitCode(CallCode::Connected, 8000)) << st.CodeList() << k.log();
+        EXPECT_TRUE(st.owner->Mic(true).isEmpty());
+        EXPECT_TRUE(st.Has(CallCode::Inviting));
+        EXPECT_EQ(st.owner->connectionState, ConnState::Calling);
+        EXPECT_TRUE(st.WaitCode(c.code, 8000)) << c.callee << ": " << st.CodeList();
+        // The live screen answers a refusal by switching the microphone off.
+        st.owner->Mic(false);
+        EXPECT_EQ(st.owner->connectionState, ConnState::Ready) << c.callee;
+    }
+}
+
+TEST(SipStationPeers, OutgoingCallWithAudioBothWaysOnTheAdvertisedPort)
+{
+    if (!HavePeers(false, true))
+        GTEST_SKIP() << "baresip missing";
+    siptest::Baresip b;
+    b.extraConfig = "module sndfile.so\nsnd_path " + b.dir.path() + "\n";
+    b.codecModules = "module g722.so\n";
+    b.toneSeconds = 30;
+    ASSERT_TRUE(b.start()) << b.log();
+    // Another program holds the configured RTP port: the next one is bound, advertised and used.
+    QUdpSocket squatter;
+    int configured = 0;
+    for (int i = 0; i < 20 && configured == 0; i++) {
+        const int p = freeUdpPort() & ~1;
+        if (squatter.bind(QHostAddress::LocalHost, quint16(p), QAbstractSocket::DontShareAddress))
+            configured = p;
+    }
+    ASSERT_NE(configured, 0);
+    SipStation st("b@127.0.0.1:" + std::to_string(b.sipPort), "", "", "", configured);
+    ASSERT_TRUE(st.Connect().isEmpty());
+    EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+    const int advertised = st.owner->initLive.localMedia[0];
+    EXPECT_GT(advertised, configured);
+    {
+        QUdpSocket probe;
+        EXPECT_FALSE(probe.bind(QHostAddress::LocalHost, quint16(advertised), QAbstractSocket::DontShareAddress))
+            << "the advertised port stays bound until the call";
+    }
+    ASSERT_TRUE(st.owner->Mic(true).isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 8000)) << st.CodeList() << b.log();
+    EXPECT_EQ(st.owner->connectionState, ConnState::Sending) << b.log();
+    ASSERT_EQ(st.owner->mediaSockets().size(), 1);
+    EXPECT_EQ(st.owner->mediaSockets().first().socket->localPort(), advertised);
+
+    // Baresip's 440 Hz comes back through the engine to the paced playback.
+    EXPECT_TRUE(st.WaitCode(CallCode::StreamIdentified, 5000)) << st.CodeList();
+    st.TickUntil(3000, nullptr);
+    EXPECT_NEAR(PlaybackFrequency(st.dev, 1.0), 440.0, 10.0) << b.log();
+
+    // The far end hangs up: back to registered (Ready) with the notice withdrawn.
+    b.command("hangup");
+    ASSERT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, 5000)) << st.CodeList();
+    EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+    // Our 1000 Hz reached baresip: its recording of the call holds the capture tone.
+    QThread::msleep(500);
+    QDir dir(QString::fromStdString(b.dir.path()));
+    const QStringList dumps = dir.entryList({"dump-*-dec.wav"});
+    ASSERT_FALSE(dumps.isEmpty()) << b.log();
+    std::vector<int16_t> pcm;
+    ASSERT_TRUE(ffmpegDecode(dir.filePath(dumps.first()).toStdString(), 16000, 1, &pcm)) << b.log();
+    ASSERT_GT(pcm.size(), 16000u) << b.log();
+    std::vector<double> tail = channelOf(std::vector<int16_t>(pcm.end() - 16000, pcm.end()), 1, 0);
+    EXPECT_NEAR(dominantFrequency(tail, 16000), 1000.0, 10.0);
+
+    // A second call on the same connection is hung up from this side.
+    st.codes.clear();
+    st.owner->Mic(false);
+    ASSERT_TRUE(st.owner->Mic(true).isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 8000)) << st.CodeList() << b.log();
+    EXPECT_EQ(st.owner->mediaSockets().first().socket->localPort(), advertised) << "the port is kept between calls";
+    st.owner->Mic(false);
+    EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+    st.TickUntil(1500, nullptr);
+    EXPECT_EQ(b.command("listcalls").find("sip:"), std::string::npos) << b.command("listcalls");
+    {
+        QUdpSocket probe;
+        EXPECT_FALSE(probe.bind(QHostAddress::LocalHost, quint16(advertised), QAbstractSocket::DontShareAddress))
+            << "still connected: the port stays ours";
+    }
+    st.owner->Connect(false);
+    QUdpSocket probe;
+    EXPECT_TRUE(probe.bind(QHostAddress::LocalHost, quint16(advertised), QAbstractSocket::DontShareAddress))
+        << "Connect off gives the port back";
+}
+
+struct IncomingCase {
+    const char* what;
+    bool autoAnswer;
+    const char* button;     // the notice's button; null for automatic answering
+};
+
+class IncomingCall : public ::testing::TestWithParam<IncomingCase> {};
+
+TEST_P(IncomingCall, RingsAndIsAnsweredOrDeclined)
+{
+    if (!HavePeers(true, true))
+        GTEST_SKIP() << "kamailio or baresip missing";
+    const IncomingCase& c = GetParam();
+    Kamailio k;
+    ASSERT_TRUE(k.start()) << k.log();
+    siptest::Baresip b;
+    b.accountParams = ";regint=0;answermode=manual";
+    b.codecModules = "module g722.so\n";
+    b.toneSeconds = 30;
+    ASSERT_TRUE(b.start()) << b.log();
+    SipStation st("studio", "127.0.0.1:" + std::to_string(k.port), "alice", "alice-secret", freeUdpPort());
+    st.owner->autoAnswer = c.autoAnswer;
+    // What the main window and the live screen do with the notice and with code 19.
+    QObject::connect(&platform, &xplatform::Pickup, st.owner.get(), [&](QString) { st.owner->Mic(true); });
+    QObject::connect(&platform, &xplatform::Dismiss, st.owner.get(), &CLiveLib::CallDismiss);
+    QObject::connect(st.owner.get(), &CLiveLib::UpdateCall, st.owner.get(), [&](QString, int code) {
+        if (code == CallCode::TakenAutomatically)
+            QTimer::singleShot(0, st.owner.get(), [&] { st.owner->Mic(true); });
+    });
+    ASSERT_TRUE(st.Connect().isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::Connected, 8000)) << st.CodeList() << k.log();
+
+    b.command("dial", "sip:alice@127.0.0.1:" + std::to_string(k.port));
+    if (c.autoAnswer) {
+        ASSERT_TRUE(st.WaitCode(CallCode::TakenAutomatically, 8000)) << st.CodeList() << k.log();
+        EXPECT_FALSE(platform.notice() != nullptr && platform.notice()->isVisible());
+        ASSERT_TRUE(st.WaitCode(CallCode::MicOn, 8000)) << st.CodeList();
+        EXPECT_TRUE(st.TickUntil(3000, [&] { return st.owner->connectionState == ConnState::Sending; })) << st.CodeList() << b.log();
+        st.owner->Mic(false);
+        EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+        return;
+    }
+    ASSERT_TRUE(st.WaitCode(CallCode::Incoming, 8000)) << st.CodeList() << k.log();
+    EXPECT_TRUE(st.Has(CallCode::IncomingSecondNotice));
+    ASSERT_NE(platform.notice(), nullptr);
+    EXPECT_TRUE(platform.notice()->isVisible());
+    EXPECT_NE(platform.loopingSound(), nullptr);
+    EXPECT_EQ(st.owner->connectionState, ConnState::Ringing);
+    emit platform.notice()->cwbutton(QString::fromLatin1(c.button));
+    EXPECT_FALSE(platform.notice()->isVisible());
+    EXPECT_EQ(platform.loopingSound(), nullptr);
+    if (QLatin1String(c.button) == QLatin1String("pickup")) {
+        ASSERT_TRUE(st.WaitCode(CallCode::MicOn, 8000)) << st.CodeList() << b.log();
+        EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
+        st.TickUntil(1000, nullptr);
+        // The caller hangs up: back to registered.
+        b.command("hangup");
+        ASSERT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, 5000)) << st.CodeList();
+        EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+    } else {
+        EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+        EXPECT_TRUE(st.TickUntil(3000, [&] { return b.log().find("603") != std::string::npos; })) << b.log();
+    }
+    QObject::disconnect(&platform, nullptr, st.owner.get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notice, IncomingCall,
+                         ::testing::Values(IncomingCase{"pickup", false, "pickup"}, IncomingCase{"reject", false, "reject"},
+                                           IncomingCase{"auto", true, nullptr}),
+                         [](const ::testing::TestParamInfo<IncomingCase>& i) { return std::string(i.param.what); });
+
+}  // namespace

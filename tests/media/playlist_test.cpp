@@ -1,0 +1,201 @@
+// Play-list files: every part of every item with 64-bit positions, paths relative to the list,
+// missing files, stale keys of a longer list, and damaged files that must load nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cstring>
+#include <vector>
+
+#include "TestSupport.h"
+#include "playlist.h"
+
+using vesktest::TempDir;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+struct ItemSpec {
+    std::string file;
+    QString friendly;
+    uint32_t total;
+    std::vector<FilePart> parts;
+};
+
+std::vector<FileToPublish> makeItems(const TempDir& dir, const std::vector<ItemSpec>& specs)
+{
+    std::vector<FileToPublish> items(specs.size());
+    for (size_t i = 0; i < specs.size(); ++i) {
+        memset(&items[i], 0, sizeof items[i]);
+        playlist::SetPath(&items[i], q(dir.file(specs[i].file)));
+        playlist::SetFriendlyName(&items[i], specs[i].friendly);
+        items[i].sampleCount = specs[i].total;
+        items[i].partCount = static_cast<int32_t>(specs[i].parts.size());
+        items[i].parts = const_cast<FilePart*>(specs[i].parts.data());
+    }
+    return items;
+}
+
+void touch(const std::string& path) { ASSERT_TRUE(vesktest::writeFile(path, "x", 1)); }
+
+}  // namespace
+
+TEST(PlayList, EveryPartOfEveryItemRoundTrips)
+{
+    TempDir dir;
+    QDir().mkpath(q(dir.file("audio")));
+    const std::vector<ItemSpec> specs = {
+        {"audio/a.wav", QString::fromUtf8("Jingle \xc3\xa9\xf0\x9f\x8e\xb5"), 480000, {{0, 1000}, {5000, 6000}, {9000, 9001}}},
+        // Positions past 32 bits survive (a long file at a high rate).
+        {"audio/b.wav", "Long", 4000000000u, {{3000000000LL, 3999999999LL}, {5000000000LL, 6000000000LL}}},
+        {"c.wav", "", 100, {{10, 20}}},
+    };
+    for (const auto& s : specs) touch(dir.file(s.file));
+    std::vector<FileToPublish> items = makeItems(dir, specs);
+    {
+        playlist list;
+        ASSERT_EQ(list.NewFile(q(dir.file("show.lpl")), 3, items.data()), 0);
+    }
+    // Names are stored relative to the list, in the INI layout other tools of the system read.
+    QSettings raw(q(dir.file("show.lpl")), QSettings::IniFormat);
+    EXPECT_EQ(raw.value("size/size").toInt(), 3);
+    EXPECT_EQ(raw.value("item_0/name").toString(), "audio/a.wav");
+    EXPECT_EQ(raw.value("item_2/name").toString(), "c.wav");
+    EXPECT_EQ(raw.value("item_1/part_1/end").toLongLong(), 6000000000LL);
+
+    // Moving the list together with its files keeps it valid.
+    const std::string d = "'" + dir.path();
+    ASSERT_EQ(vesktest::runCommand("mkdir " + d + "/moved' && mv " + d + "/audio' " + d + "/c.wav' " + d + "/show.lpl' " +
+                                   d + "/moved/'"),
+              0);
+    playlist list;
+    ASSERT_EQ(list.LoadFile(q(dir.file("moved/show.lpl")), false), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const FileToPublish& item = list.Items()[i];
+        EXPECT_EQ(playlist::Path(&item), QDir::cleanPath(q(dir.file("moved/" + specs[i].file))));
+        EXPECT_EQ(playlist::FriendlyName(&item), specs[i].friendly);
+        EXPECT_EQ(item.sampleCount, specs[i].total);
+        ASSERT_EQ(item.partCount, static_cast<int>(specs[i].parts.size()));
+        for (size_t j = 0; j < specs[i].parts.size(); ++j) {
+            EXPECT_EQ(item.parts[j].start, specs[i].parts[j].start);
+            EXPECT_EQ(item.parts[j].end, specs[i].parts[j].end);
+        }
+    }
+}
+
+TEST(PlayList, ShorterListSavedOverALongerOneLeavesNothingBehind)
+{
+    TempDir dir;
+    const std::vector<ItemSpec> three = {
+        {"a.wav", "A", 100, {{0, 10}, {20, 30}, {40, 50}}}, {"b.wav", "B", 100, {{0, 100}}}, {"c.wav", "C", 100, {{1, 2}}}};
+    const std::vector<ItemSpec> two = {{"b.wav", "B", 100, {{5, 6}}}, {"a.wav", "A", 100, {}}};
+    for (const auto& s : three) touch(dir.file(s.file));
+    auto threeItems = makeItems(dir, three);
+    auto twoItems = makeItems(dir, two);
+    playlist list;
+    ASSERT_EQ(list.NewFile(q(dir.file("l.lpl")), 3, threeItems.data()), 0);
+    ASSERT_EQ(list.WriteNewParts(twoItems.data(), 2), 0);
+    playlist again;
+    ASSERT_EQ(again.LoadFile(q(dir.file("l.lpl")), false), 2);
+    // Item 0 had three parts: only the new one is read back.
+    ASSERT_EQ(again.Items()[0].partCount, 1);
+    EXPECT_EQ(again.Items()[0].parts[0].start, 5);
+    // An item saved without parts plays from frame 0 to its length.
+    ASSERT_EQ(again.Items()[1].partCount, 1);
+    EXPECT_EQ(again.Items()[1].parts[0].start, 0);
+    EXPECT_EQ(again.Items()[1].parts[0].end, 100);
+    EXPECT_FALSE(QSettings(q(dir.file("l.lpl")), QSettings::IniFormat).contains("item_2/name"));
+}
+
+struct LoadCase {
+    const char* what;
+    const char* text;       // the file; "$" stands for an existing file's name
+    bool keepMissing;
+    int items;
+    int64_t start0;
+    int64_t end0;
+};
+
+TEST(PlayList, FilesAsFoundOnDisk)
+{
+    const LoadCase cases[] = {
+        {"no size", "[item_0]\nname=$\n", false, 0, 0, 0},
+        {"second file missing", "[size]\nsize=2\n[item_0]\nname=$\ntotal=50\n[item_1]\nname=gone.wav\n", false, 0, 0, 0},
+        {"missing kept for renaming", "[size]\nsize=2\n[item_0]\nname=$\ntotal=50\n[item_1]\nname=gone.wav\n", true, 2,
+         0, 50},
+        {"empty name before the count", "[size]\nsize=2\n[item_0]\nname=$\n[item_1]\nname=\n", false, 0, 0, 0},
+        {"no parts", "[size]\nsize=1\n[item_0]\nname=$\ntotal=700\n", false, 1, 0, 700},
+        {"negative start, zero end", "[size]\nsize=1\n[item_0]\nname=$\ntotal=700\npart_0\\start=-5\npart_0\\end=0\n",
+         false, 1, 0, 700},
+        {"64-bit part", "[size]\nsize=1\n[item_0]\nname=$\ntotal=9\npart_0\\start=4294967296\npart_0\\end=8589934592\n",
+         false, 1, 4294967296LL, 8589934592LL},
+        {"huge count", "[size]\nsize=2000000000\n[item_0]\nname=$\n", false, 0, 0, 0},
+        {"negative count", "[size]\nsize=-3\n[item_0]\nname=$\n", false, 0, 0, 0},
+        {"text count", "[size]\nsize=three\n", false, 0, 0, 0},
+        {"binary junk", "\x01\x02[\xff\xfe]]]=\n\n==\x00size", false, 0, 0, 0},
+        {"text positions", "[size]\nsize=1\n[item_0]\nname=$\ntotal=abc\npart_0\\start=x\npart_0\\end=y\n", false, 1, 0,
+         0},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        touch(dir.file("here.wav"));
+        std::string text = c.text;
+        for (size_t at; (at = text.find('$')) != std::string::npos;) text.replace(at, 1, "here.wav");
+        ASSERT_TRUE(vesktest::writeFile(dir.file("l.lpl"), text.data(), text.size()));
+        playlist list;
+        ASSERT_EQ(list.LoadFile(q(dir.file("l.lpl")), c.keepMissing), c.items);
+        EXPECT_EQ(list.Count(), c.items);
+        if (c.items > 0) {
+            EXPECT_EQ(list.Items()[0].parts[0].start, c.start0);
+            EXPECT_EQ(list.Items()[0].parts[0].end, c.end0);
+        } else {
+            EXPECT_EQ(list.Items(), nullptr);
+        }
+    }
+    playlist none;
+    EXPECT_EQ(none.LoadFile(q("/nonexistent/folder/l.lpl"), false), 0);
+}
+
+TEST(PlayList, PathsFriendlyNamesContainsAndRename)
+{
+    FileToPublish item = {};
+    const std::string fits(255, 'p');
+    playlist::SetPath(&item, q(fits));
+    EXPECT_EQ(playlist::Path(&item).size(), 255);
+    playlist::SetPath(&item, q(std::string(256, 'p')));
+    EXPECT_TRUE(playlist::Path(&item).isEmpty());
+    // 256 characters fill the field without a terminator; longer names are cut.
+    playlist::SetFriendlyName(&item, QString(300, QChar(0x263A)));
+    EXPECT_EQ(playlist::FriendlyName(&item), QString(256, QChar(0x263A)));
+
+    TempDir dir;
+    touch(dir.file("a.wav"));
+    touch(dir.file("b.wav"));
+    const std::vector<ItemSpec> specs = {{"a.wav", "A", 10, {}}, {"b.wav", "B", 10, {}}, {"a.wav", "A2", 10, {}}};
+    auto items = makeItems(dir, specs);
+    playlist list;
+    ASSERT_EQ(list.NewFile(q(dir.file("l.lpl")), 3, items.data()), 0);
+    EXPECT_TRUE(list.Contains(q(dir.file("b.wav"))));
+    EXPECT_FALSE(list.Contains(q(dir.file("c.wav"))));
+    EXPECT_TRUE(list.Rename(q(dir.file("a.wav")), q(dir.file("z.wav"))));
+    EXPECT_FALSE(list.Rename(q(dir.file("nothing.wav")), q(dir.file("y.wav"))));
+    EXPECT_EQ(playlist::Path(&list.Items()[0]), q(dir.file("z.wav")));
+    EXPECT_EQ(playlist::Path(&list.Items()[2]), q(dir.file("z.wav")));
+    EXPECT_EQ(playlist::Path(&list.Items()[1]), q(dir.file("b.wav")));
+}
+
+TEST(PlayList, UnwritableFileIsReported)
+{
+    TempDir dir;
+    const std::vector<ItemSpec> specs = {{"a.wav", "A", 10, {}}};
+    auto items = makeItems(dir, specs);
+    playlist list;
+    // The list's folder does not exist and cannot be made (a file is in the way).
+    touch(dir.file("f"));
+    EXPECT_EQ(list.NewFile(q(dir.file("f/sub/l.lpl")), 1, items.data()), -1);
+}
