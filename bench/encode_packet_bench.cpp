@@ -43,7 +43,12 @@ const Kind kKinds[] = {
     {"ULCC", ENC_ULCC, 2, 492000, nullptr, AV_SAMPLE_FMT_S16, kRate},
     {"ULCC-24", ENC_ULCC24, 2, 540000, nullptr, AV_SAMPLE_FMT_S16, kRate},
     {"ULCC-s", ENC_ULCC_S, 1, 51200, nullptr, AV_SAMPLE_FMT_S16, kRate},
+    {"ULCC24-SURR", ENC_ULCC24_SURR, 6, 1632000, nullptr, AV_SAMPLE_FMT_S16, kRate},
+    {"L16-SURR", ENC_L16_SURR, 6, 4608000, nullptr, AV_SAMPLE_FMT_S16, kRate},
     {"MP2", ENC_MP2, 2, 256000, "mp2", AV_SAMPLE_FMT_S16, kRate},
+    {"MP2-DM", ENC_MP2_DM, 2, 256000, "mp2", AV_SAMPLE_FMT_S16, kRate},
+    {"Opus LowDelay", ENC_OPUS_LOW_DELAY, 1, 64000, "libopus", AV_SAMPLE_FMT_S16, kRate},
+    {"Opus Voice", ENC_OPUS_VOICE, 1, 64000, "libopus", AV_SAMPLE_FMT_S16, kRate},
     {"Opus Audio", ENC_OPUS_AUDIO, 2, 128000, "libopus", AV_SAMPLE_FMT_S16, kRate},
     {"AAC-LC", ENC_AAC_LC, 2, 128000, "aac", AV_SAMPLE_FMT_FLTP, kRate},
 };
@@ -159,10 +164,11 @@ void Theirs(benchmark::State& state, const Kind* k)
 
 void PrintTable()
 {
-    printf("\nEncoding + packetising one second of 48 kHz audio (stereo unless the type is mono-only).\n"
+    printf("\nEncoding + packetising one second of 48 kHz audio (stereo unless the type is mono-only or a\n"
+           "surround type, which runs six channels; the AAC profiles other than LC have no encoder here).\n"
            "libavcodec encodes the codec alone, G.711 and G.722 from 8000 / 16000 Hz input (ours includes\n"
            "the decimation from 48000 Hz).\n");
-    printf("%-12s %4s %14s %14s %14s %12s\n", "type", "ch", "per 20 ms (us)", "share of RT", "libavcodec",
+    printf("%-14s %4s %14s %14s %14s %12s\n", "type", "ch", "per 20 ms (us)", "share of RT", "libavcodec",
            "ours/theirs");
     for (const Kind& k : kKinds) {
         auto o = ours.find(k.name);
@@ -174,7 +180,7 @@ void PrintTable()
             snprintf(peer, sizeof peer, "%.2f us", t->second * 1e6 / 50);
             snprintf(ratio, sizeof ratio, "%.2f", o->second / t->second);
         }
-        printf("%-12s %4d %14.2f %13.4f%% %14s %12s\n", k.name, k.channels, o->second * 1e6 / 50, o->second * 100,
+        printf("%-14s %4d %14.2f %13.4f%% %14s %12s\n", k.name, k.channels, o->second * 1e6 / 50, o->second * 100,
                peer, ratio);
     }
 }

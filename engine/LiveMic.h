@@ -47,7 +47,7 @@ public:
     // Options 13, 17, 18 and 21.
     void setOption(LibOption option, int value);
     // Payload type the SIP agent negotiated (-1: the encoder type's own).
-    void SetSipPayloadType(int payloadType) { enc.sipPayloadType = payloadType; }
+    void SetSipPayloadType(int payloadType) { enc.sipPayloadType.store(payloadType, std::memory_order_relaxed); }
     // Where the link report ("VS") reads from: the receiver's figures and its send record;
     // null while there is no receiver.
     void SetLinkFigures(const ConnectionQuality* receive, const ConnectionQuality* sendRecord);

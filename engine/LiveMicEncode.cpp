@@ -25,7 +25,11 @@ void MP2Write()
 }
 
 bool IsMp2(int type) { return type == ENC_MP2 || type == ENC_MP2_DM; }
-bool IsAac(int type) { return (type >= 2 && type <= 5) || (type >= ENC_AAC_LC && type <= ENC_AAC_ELDV2); }
+// The AAC types with an encoder row; the retired AAC types (2, 5) open nothing and send nothing.
+bool IsAac(int type)
+{
+    return type == ENC_AAC_HE || type == ENC_AAC_HEV2 || (type >= ENC_AAC_LC && type <= ENC_AAC_ELDV2);
+}
 bool IsOpus(int type) { return type >= ENC_OPUS_LOW_DELAY && type <= ENC_OPUS_AUDIO; }
 
 bool ListHas(const int32_t* list, int value)
@@ -518,7 +522,7 @@ int livemic::SendFrame(const unsigned char* data, int length, int samples)
     case PROTO_SRT_RECEIVE:
         return SendRTPAudioMsg(data, length, samples, -1);
     case PROTO_SIP: case PROTO_AV_SIP: case PROTO_SC_SIP:
-        return SendRTPAudioMsg(data, length, samples, enc.sipPayloadType);
+        return SendRTPAudioMsg(data, length, samples, enc.sipPayloadType.load(std::memory_order_relaxed));
     case PROTO_UDP:
         return SendUDPAudioMsg(data, length);
     default:

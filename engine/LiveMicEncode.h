@@ -41,11 +41,11 @@ struct MicEncoderState {
 
     int framesPerSecond = 0;
     uint32_t dither = 0x9E3779B9u;       // per-encoder noise source
-    int sipPayloadType = -1;             // negotiated by the SIP agent; -1 none
 
     // Options handed down by the engine core; the owner's thread may change them while the
     // encoder thread reads them.
     std::atomic<int> recording{0};       // 21
+    std::atomic<int> sipPayloadType{-1}; // negotiated by the SIP agent (on an answer); -1 none
     std::atomic<int> opusFlags{0};       // 13
     std::atomic<int> linkReport{0};      // 17
     std::atomic<int> timeDiversityMs{0}; // 18

@@ -31,10 +31,6 @@ int AacWriteLoasHeader(uint8_t* out, int payload);
 // the bytes are too few.
 int AacConfigObjectType(const uint8_t* asc, size_t size);
 
-// Audio object type that an AudioSpecificConfig starts with (escape 31 read on), 0 when
-// the bytes are too few.
-int AacConfigObjectType(const uint8_t* asc, size_t size);
-
 // MSB-first bit writer over a caller's buffer; bits beyond the buffer are dropped
 // and `overflow` set.
 struct AacBitWriter {

@@ -555,6 +555,16 @@ TEST(RtpPackets, StationValuesAreChecked)
     EXPECT_EQ(he.s.frameSize, 2048);
     he.run(5);
     EXPECT_TRUE(sent.empty());
+    // Types without an encoder row (the retired AAC types among them) open no codec, run at
+    // 48000 Hz with 1024-sample frames and send nothing.
+    for (int type : {1, 2, 5, 6}) {
+        Station st(type, 2, 44100);
+        ASSERT_EQ(st.init(), 0) << type << " " << st.status;
+        EXPECT_EQ(st.s.frameSize, 1024) << type;
+        EXPECT_EQ(st.s.networkRate, 48000) << type;
+        st.run(4);
+        EXPECT_TRUE(sent.empty()) << type;
+    }
     // Frame lengths that depend on the station.
     struct Length {
         int type, channels, fpp, ptime, frameSize;
