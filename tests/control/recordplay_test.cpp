@@ -513,13 +513,15 @@ TEST(PlayFiles, SetPlayFileAnswers)
     EXPECT_EQ(owner.Play(-1, false), 1);
 }
 
-// The list plays through the engine's file player in order with each item's parts; the test
-// takes the player's output as the output side would.
+// The list plays through the engine's file player in order with each item's parts, heard on
+// the paced device: the engine's output side takes the player's audio and writes it to the
+// device, whose playback the test reads back.
 TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
 {
     WidgetApp();
     PacedAlsaOptions o;
     o.defaultPcm = "paced";
+    o.levelDb = -120;  // a near-silent microphone: the device's playback holds the player alone
     PacedAlsa dev(o);
     PlayFixture f;
     CLiveLib owner;
@@ -529,6 +531,7 @@ TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     ASSERT_EQ(owner.SetPlayFile(q(f.writeList())), 0);
     QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+    const size_t before = readFile(dev.playbackFile()).size() / 8;
     ASSERT_EQ(owner.Play(-1, false), 0);
     ASSERT_TRUE(owner.playing);
     EXPECT_EQ(calls.last().at(1).toInt(), CallCode::PlaybackStarted);
@@ -539,37 +542,43 @@ TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
         int frames;
         double hz;
     } expected[] = {{0, 24000, 300}, {1, 38400, 700}, {2, 9600, 1500}};
-    std::vector<int32_t> block(256 * 2);
     for (const auto& e : expected) {
         SCOPED_TRACE(e.item);
         ASSERT_EQ(owner.playItem, e.item);
-        if (e.item > 0)
+        // Where this item's playback begins in the device's stream (stereo, 32-bit).
+        size_t from = before;
+        if (e.item > 0) {
+            from = readFile(dev.playbackFile()).size() / 8;
             ASSERT_EQ(owner.Play(-1, false), 0);
-        liveplay* player = owner.engine->Core()->player;
-        ASSERT_NE(player, nullptr);
-        std::vector<int32_t> out;
+        }
+        ASSERT_NE(owner.engine->Core()->player, nullptr);
+        // The play tick keeps the player fed until it reports the end; by then the output side
+        // has taken every frame of the item.
         QElapsedTimer clock;
         clock.start();
-        // Read as the output side does while the play tick keeps the player fed, until the
-        // tick reports the end.
-        while (clock.elapsed() < 20000) {
-            const int n = player->GetAudio(block.data(), 256, 2, 0);
-            out.insert(out.end(), block.begin(), block.begin() + n * 2);
-            if (!owner.myplayTimer())
-                break;
-        }
+        while (clock.elapsed() < 20000 && owner.myplayTimer())
+            QThread::msleep(10);
         ASSERT_TRUE(owner.playEnded);
-        ASSERT_GE(out.size(), size_t(e.frames) * 2);
-        std::vector<int32_t> tone(out.begin() + 480 * 2, out.begin() + (e.frames - 480) * 2);
+        QThread::msleep(100);  // the last periods reach the device
+        const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+        ASSERT_GT(raw.size() / 8, from);
+        std::vector<int32_t> out((raw.size() / 8 - from) * 2);
+        memcpy(out.data(), raw.data() + from * 8, out.size() * 4);
+        // The item is one stretch of tone, exactly as long as its part.
+        int64_t first = -1, last = -1;
+        for (size_t i = 0; i < out.size(); i++)
+            if (std::abs(out[i] / 2147483648.0) > 0.01) {
+                if (first < 0)
+                    first = int64_t(i / 2);
+                last = int64_t(i / 2);
+            }
+        ASSERT_GE(first, 0);
+        EXPECT_NEAR(double(last - first + 1), double(e.frames), 16.0);
+        ASSERT_GE(out.size(), size_t(first + e.frames) * 2);
+        std::vector<int32_t> tone(out.begin() + (first + 480) * 2, out.begin() + (first + e.frames - 480) * 2);
         const std::vector<double> x = channelOf32(tone, 2, 0);
         EXPECT_NEAR(dominantFrequency(x, 48000), e.hz, 2.0);
         EXPECT_NEAR(rmsDbfs(x), -6.0, 0.5);
-        // The part ends where it should: the last loud frame lies within a few frames of it.
-        int64_t last = -1;
-        for (size_t i = 0; i < out.size(); i++)
-            if (std::abs(out[i] / 2147483648.0) > 0.01)
-                last = int64_t(i / 2);
-        EXPECT_NEAR(double(last), double(e.frames), 16.0);
         owner.myplayFileEnd();
         ASSERT_EQ(index.count(), e.item + 1);
     }
