@@ -830,7 +830,10 @@ QString CLiveLib::ConvertFile(QString file)
         emit convertProgress(int(decoder.Progress()));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    writer.StopFile();
+    // A decode that gave no audio leaves no file (the writer deletes an empty one): the caller
+    // gets its own path back rather than the name of a file that is not there.
+    if (writer.StopFile() == 0)
+        return file;
     return writer.FullFileName();
 }
 

@@ -669,6 +669,14 @@ TEST(ImportFiles, Mp2DecodesLikeFfmpegAndNeverReplacesAFile)
     ASSERT_TRUE(writeFile(dir.file("junk.mp2"), "not audio at all", 16));
     EXPECT_EQ(owner.ConvertFile(q(dir.file("junk.mp2"))), q(dir.file("junk.mp2")));
     EXPECT_EQ(owner.ConvertFile(q(dir.file("missing.mp2"))), q(dir.file("missing.mp2")));
+
+    // A file with a frame header but not one whole frame decodes to nothing: no file is offered
+    // for playing, the caller gets its own path back.
+    const auto whole = readFile(mp2);
+    ASSERT_GT(whole.size(), 200u);
+    ASSERT_TRUE(writeFile(dir.file("cut.mp2"), whole.data(), 200));
+    EXPECT_EQ(owner.ConvertFile(q(dir.file("cut.mp2"))), q(dir.file("cut.mp2")));
+    EXPECT_FALSE(QFileInfo::exists(q(dir.file("rec/cut.wav"))));
 }
 
 TEST(ImportFiles, MixedChannelCountsAskMonoOrStereo)
