@@ -24,6 +24,7 @@
 #include "TimerThread.h"
 #include "playlist.h"
 #include "recordfile.h"
+#include "xplatform.h"
 
 using namespace vesktest;
 
@@ -785,6 +786,46 @@ TEST(Microphone, SipStationsThatMustNotCall)
         owner.initLive.server = server.constData();
         owner.initLive.user = user.constData();
         EXPECT_EQ(owner.Mic(true).toStdString(), c.answer);
+        owner.connectionState = ConnState::Idle;
+        owner.Mic(false);
+    }
+}
+
+// A ringing call shows the incoming-call notice with its looping ringtone. The microphone
+// answers or refuses the call, and either way the notice goes; an own-protocol call answered
+// with the microphone starts sending.
+TEST(Microphone, AnsweringOrRefusingTakesTheRingingNoticeDown)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    const struct {
+        int protocol;
+        bool on;
+        int state;  // the connection state afterwards
+    } cases[] = {
+        {PROTO_SIP, true, ConnState::Ringing},    // answered through the agent (no call here)
+        {PROTO_SIP, false, ConnState::Ready},
+        {PROTO_VESK, true, ConnState::Sending},
+        {PROTO_VESK, false, ConnState::Ready},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.protocol) + (c.on ? " on" : " off"));
+        CLiveLib owner;
+        StationProfile s = MakeStation(c.protocol, ENC_G722, 48000, 1, "me");
+        strcpy_qrn(s.Server, "studio@127.0.0.1", sizeof s.Server);
+        owner.NewProfile(&s);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        owner.Startlivelib(0);
+        owner.connectionState = ConnState::Ringing;
+        platform.CallStatus(1, QStringLiteral("studio"), 34);
+        ASSERT_EQ(laststatus, 1);
+        ASSERT_NE(platform.loopingSound(), nullptr);
+        owner.Mic(c.on);
+        EXPECT_EQ(laststatus, 0);
+        EXPECT_EQ(platform.loopingSound(), nullptr) << "the ringtone still loops";
+        EXPECT_EQ(owner.connectionState, c.state);
         owner.connectionState = ConnState::Idle;
         owner.Mic(false);
     }
