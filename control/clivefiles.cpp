@@ -306,7 +306,9 @@ QString CLiveLib::Mic(bool on)
     }
     if (state == ConnState::Ringing) {
         const int result = engine != nullptr ? engine->TakeCall() : -1;
-        return result == 0 ? QString() : tr("The call could not be answered (%1).").arg(result);
+        return result == 0 ? QString()
+                           : GetLibConnectError(result, QString::fromUtf8(station.name,
+                                                                          int(strnlen(station.name, sizeof station.name))));
     }
     if (state == ConnState::Ready) {
         const QByteArray server(initLive.server != nullptr ? initLive.server : "");

@@ -803,12 +803,14 @@ TEST(Microphone, AnsweringOrRefusingTakesTheRingingNoticeDown)
     const struct {
         int protocol;
         bool on;
-        int state;  // the connection state afterwards
+        int state;           // the connection state afterwards
+        const char* answer;  // what the microphone switch answers
     } cases[] = {
-        {PROTO_SIP, true, ConnState::Ringing},    // answered through the agent (no call here)
-        {PROTO_SIP, false, ConnState::Ready},
-        {PROTO_VESK, true, ConnState::Sending},
-        {PROTO_VESK, false, ConnState::Ready},
+        // Answered through the agent, which has no call here: its refusal is told.
+        {PROTO_SIP, true, ConnState::Ringing, "Connect error: -1"},
+        {PROTO_SIP, false, ConnState::Ready, ""},
+        {PROTO_VESK, true, ConnState::Sending, ""},
+        {PROTO_VESK, false, ConnState::Ready, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.protocol) + (c.on ? " on" : " off"));
@@ -822,7 +824,7 @@ TEST(Microphone, AnsweringOrRefusingTakesTheRingingNoticeDown)
         platform.CallStatus(1, QStringLiteral("studio"), 34);
         ASSERT_EQ(laststatus, 1);
         ASSERT_NE(platform.loopingSound(), nullptr);
-        owner.Mic(c.on);
+        EXPECT_EQ(owner.Mic(c.on).toStdString(), c.answer);
         EXPECT_EQ(laststatus, 0);
         EXPECT_EQ(platform.loopingSound(), nullptr) << "the ringtone still loops";
         EXPECT_EQ(owner.connectionState, c.state);
