@@ -18,6 +18,7 @@
 #include "filepublish.h"
 #include "playlist.h"
 #include "recordfile.h"
+#include "xplatform.h"
 
 void (*CLiveLib::messageBoxHook)(QMessageBox* box) = nullptr;
 
@@ -31,6 +32,14 @@ constexpr int kSpaceCheckTicks = 301;
 constexpr int kImportBlockSamples = 16384 / 4;
 const char kNoFile[] = "nonexistentfile.wav";
 const char kMissingFile[] = "nonextistentfile.wav";
+// The protocol number the incoming-call notice is withdrawn with.
+constexpr int kNoticeProtocol = 34;
+
+// Takes down the incoming-call notice and stops its looping ringtone.
+void WithdrawCallNotice()
+{
+    platform.CallStatus(0, QString(), kNoticeProtocol);
+}
 
 bool IsMpegName(const QString& suffix)
 {
@@ -200,10 +209,13 @@ QString CLiveLib::Mic(bool on)
                 engine->SetInputGain(-100.0, -100.0);
             return QString();
         }
+        if (state == ConnState::Idle && !playing && callForwardOn && !callForwardOffText.isEmpty())
+            platform.CallForward(callForwardOffText);
         if (protocol == PROTO_VESK) {
             emit LiveActive(false);
             if (state > ConnState::Ready) {
                 connectionState = ConnState::Ready;
+                WithdrawCallNotice();
                 if (engine != nullptr)
                     engine->CallOff();
             }
@@ -215,6 +227,7 @@ QString CLiveLib::Mic(bool on)
             DoNACIPSocket(false, -1);
             connectionState = ConnState::Ready;
             emit UpdateCall(tr("Mic off"), CallCode::Ended);
+            WithdrawCallNotice();
         }
         talking = false;
         setAVlivelibOff();
@@ -236,7 +249,11 @@ QString CLiveLib::Mic(bool on)
     }
     if (!muteOnly && talking)
         return QString();
+    if (state == ConnState::Idle && !playing && callForwardOn && !callForwardOnText.isEmpty())
+        platform.CallForward(callForwardOnText);
     if (sip) {
+        // Switching the microphone on answers or places the call: the ringing notice goes.
+        WithdrawCallNotice();
         const QString server = QString::fromUtf8(station.Server, int(strnlen(station.Server, sizeof station.Server)));
         if (engine == nullptr) {
             Startlivelib(0);
@@ -269,10 +286,16 @@ QString CLiveLib::Mic(bool on)
 
     if (protocol == PROTO_VESK) {
         emit LiveActive(true);
-        if (state <= ConnState::Registering || micAndCue || state == ConnState::Ringing)
+        if (state <= ConnState::Registering || micAndCue) {
             emit UpdateCall(QString(), CallCode::MicOn);
-        else
+        } else if (state == ConnState::Ringing) {
+            // The microphone answers the call: sending starts and the ringing notice goes.
+            StartSendingUDP(-1);
+            WithdrawCallNotice();
+            emit UpdateCall(QString(), CallCode::MicOn);
+        } else {
             connectionState = ConnState::Calling;
+        }
         if (engine != nullptr)
             Startlivelib(0);
         return QString();
@@ -283,7 +306,9 @@ QString CLiveLib::Mic(bool on)
     }
     if (state == ConnState::Ringing) {
         const int result = engine != nullptr ? engine->TakeCall() : -1;
-        return result == 0 ? QString() : tr("The call could not be answered (%1).").arg(result);
+        return result == 0 ? QString()
+                           : GetLibConnectError(result, QString::fromUtf8(station.name,
+                                                                          int(strnlen(station.name, sizeof station.name))));
     }
     if (state == ConnState::Ready) {
         const QByteArray server(initLive.server != nullptr ? initLive.server : "");
@@ -830,7 +855,10 @@ QString CLiveLib::ConvertFile(QString file)
         emit convertProgress(int(decoder.Progress()));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    writer.StopFile();
+    // A decode that gave no audio leaves no file (the writer deletes an empty one): the caller
+    // gets its own path back rather than the name of a file that is not there.
+    if (writer.StopFile() == 0)
+        return file;
     return writer.FullFileName();
 }
 

@@ -24,6 +24,7 @@
 #include "TimerThread.h"
 #include "playlist.h"
 #include "recordfile.h"
+#include "xplatform.h"
 
 using namespace vesktest;
 
@@ -513,13 +514,15 @@ TEST(PlayFiles, SetPlayFileAnswers)
     EXPECT_EQ(owner.Play(-1, false), 1);
 }
 
-// The list plays through the engine's file player in order with each item's parts; the test
-// takes the player's output as the output side would.
+// The list plays through the engine's file player in order with each item's parts, heard on
+// the paced device: the engine's output side takes the player's audio and writes it to the
+// device, whose playback the test reads back.
 TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
 {
     WidgetApp();
     PacedAlsaOptions o;
     o.defaultPcm = "paced";
+    o.levelDb = -120;  // a near-silent microphone: the device's playback holds the player alone
     PacedAlsa dev(o);
     PlayFixture f;
     CLiveLib owner;
@@ -529,6 +532,7 @@ TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     ASSERT_EQ(owner.SetPlayFile(q(f.writeList())), 0);
     QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+    const size_t before = readFile(dev.playbackFile()).size() / 8;
     ASSERT_EQ(owner.Play(-1, false), 0);
     ASSERT_TRUE(owner.playing);
     EXPECT_EQ(calls.last().at(1).toInt(), CallCode::PlaybackStarted);
@@ -539,37 +543,43 @@ TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
         int frames;
         double hz;
     } expected[] = {{0, 24000, 300}, {1, 38400, 700}, {2, 9600, 1500}};
-    std::vector<int32_t> block(256 * 2);
     for (const auto& e : expected) {
         SCOPED_TRACE(e.item);
         ASSERT_EQ(owner.playItem, e.item);
-        if (e.item > 0)
+        // Where this item's playback begins in the device's stream (stereo, 32-bit).
+        size_t from = before;
+        if (e.item > 0) {
+            from = readFile(dev.playbackFile()).size() / 8;
             ASSERT_EQ(owner.Play(-1, false), 0);
-        liveplay* player = owner.engine->Core()->player;
-        ASSERT_NE(player, nullptr);
-        std::vector<int32_t> out;
+        }
+        ASSERT_NE(owner.engine->Core()->player, nullptr);
+        // The play tick keeps the player fed until it reports the end; by then the output side
+        // has taken every frame of the item.
         QElapsedTimer clock;
         clock.start();
-        // Read as the output side does while the play tick keeps the player fed, until the
-        // tick reports the end.
-        while (clock.elapsed() < 20000) {
-            const int n = player->GetAudio(block.data(), 256, 2, 0);
-            out.insert(out.end(), block.begin(), block.begin() + n * 2);
-            if (!owner.myplayTimer())
-                break;
-        }
+        while (clock.elapsed() < 20000 && owner.myplayTimer())
+            QThread::msleep(10);
         ASSERT_TRUE(owner.playEnded);
-        ASSERT_GE(out.size(), size_t(e.frames) * 2);
-        std::vector<int32_t> tone(out.begin() + 480 * 2, out.begin() + (e.frames - 480) * 2);
+        QThread::msleep(100);  // the last periods reach the device
+        const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+        ASSERT_GT(raw.size() / 8, from);
+        std::vector<int32_t> out((raw.size() / 8 - from) * 2);
+        memcpy(out.data(), raw.data() + from * 8, out.size() * 4);
+        // The item is one stretch of tone, exactly as long as its part.
+        int64_t first = -1, last = -1;
+        for (size_t i = 0; i < out.size(); i++)
+            if (std::abs(out[i] / 2147483648.0) > 0.01) {
+                if (first < 0)
+                    first = int64_t(i / 2);
+                last = int64_t(i / 2);
+            }
+        ASSERT_GE(first, 0);
+        EXPECT_NEAR(double(last - first + 1), double(e.frames), 16.0);
+        ASSERT_GE(out.size(), size_t(first + e.frames) * 2);
+        std::vector<int32_t> tone(out.begin() + (first + 480) * 2, out.begin() + (first + e.frames - 480) * 2);
         const std::vector<double> x = channelOf32(tone, 2, 0);
         EXPECT_NEAR(dominantFrequency(x, 48000), e.hz, 2.0);
         EXPECT_NEAR(rmsDbfs(x), -6.0, 0.5);
-        // The part ends where it should: the last loud frame lies within a few frames of it.
-        int64_t last = -1;
-        for (size_t i = 0; i < out.size(); i++)
-            if (std::abs(out[i] / 2147483648.0) > 0.01)
-                last = int64_t(i / 2);
-        EXPECT_NEAR(double(last), double(e.frames), 16.0);
         owner.myplayFileEnd();
         ASSERT_EQ(index.count(), e.item + 1);
     }
@@ -660,6 +670,14 @@ TEST(ImportFiles, Mp2DecodesLikeFfmpegAndNeverReplacesAFile)
     ASSERT_TRUE(writeFile(dir.file("junk.mp2"), "not audio at all", 16));
     EXPECT_EQ(owner.ConvertFile(q(dir.file("junk.mp2"))), q(dir.file("junk.mp2")));
     EXPECT_EQ(owner.ConvertFile(q(dir.file("missing.mp2"))), q(dir.file("missing.mp2")));
+
+    // A file with a frame header but not one whole frame decodes to nothing: no file is offered
+    // for playing, the caller gets its own path back.
+    const auto whole = readFile(mp2);
+    ASSERT_GT(whole.size(), 200u);
+    ASSERT_TRUE(writeFile(dir.file("cut.mp2"), whole.data(), 200));
+    EXPECT_EQ(owner.ConvertFile(q(dir.file("cut.mp2"))), q(dir.file("cut.mp2")));
+    EXPECT_FALSE(QFileInfo::exists(q(dir.file("rec/cut.wav"))));
 }
 
 TEST(ImportFiles, MixedChannelCountsAskMonoOrStereo)
@@ -768,6 +786,48 @@ TEST(Microphone, SipStationsThatMustNotCall)
         owner.initLive.server = server.constData();
         owner.initLive.user = user.constData();
         EXPECT_EQ(owner.Mic(true).toStdString(), c.answer);
+        owner.connectionState = ConnState::Idle;
+        owner.Mic(false);
+    }
+}
+
+// A ringing call shows the incoming-call notice with its looping ringtone. The microphone
+// answers or refuses the call, and either way the notice goes; an own-protocol call answered
+// with the microphone starts sending.
+TEST(Microphone, AnsweringOrRefusingTakesTheRingingNoticeDown)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    const struct {
+        int protocol;
+        bool on;
+        int state;           // the connection state afterwards
+        const char* answer;  // what the microphone switch answers
+    } cases[] = {
+        // Answered through the agent, which has no call here: its refusal is told.
+        {PROTO_SIP, true, ConnState::Ringing, "Connect error: -1"},
+        {PROTO_SIP, false, ConnState::Ready, ""},
+        {PROTO_VESK, true, ConnState::Sending, ""},
+        {PROTO_VESK, false, ConnState::Ready, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.protocol) + (c.on ? " on" : " off"));
+        CLiveLib owner;
+        StationProfile s = MakeStation(c.protocol, ENC_G722, 48000, 1, "me");
+        strcpy_qrn(s.Server, "studio@127.0.0.1", sizeof s.Server);
+        owner.NewProfile(&s);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        owner.Startlivelib(0);
+        owner.connectionState = ConnState::Ringing;
+        platform.CallStatus(1, QStringLiteral("studio"), 34);
+        ASSERT_EQ(laststatus, 1);
+        ASSERT_NE(platform.loopingSound(), nullptr);
+        EXPECT_EQ(owner.Mic(c.on).toStdString(), c.answer);
+        EXPECT_EQ(laststatus, 0);
+        EXPECT_EQ(platform.loopingSound(), nullptr) << "the ringtone still loops";
+        EXPECT_EQ(owner.connectionState, c.state);
         owner.connectionState = ConnState::Idle;
         owner.Mic(false);
     }

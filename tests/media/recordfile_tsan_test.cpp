@@ -1,6 +1,7 @@
 // The ring hand-over between the audio thread (newdata) and the record tick (writeBuff) on two
-// real threads, with a tick that stalls now and then: every block is either in the file intact
-// and in order, or counted as dropped; never half of one, never one twice.
+// real threads, with a tick that stalls now and then until the ring is full: every block is
+// either in the file intact and in order, or counted as dropped; never half of one, never one
+// twice.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,8 +26,15 @@ TEST(RecordFileThreads, AudioThreadAndTickShareTheRing)
     std::thread tick([&] {
         for (int i = 0; running.load(); i++) {
             rec.writeBuff();
-            // Every tenth tick stalls long enough for the ring to fill.
-            std::this_thread::sleep_for(std::chrono::milliseconds(i % 10 == 9 ? 400 : 2));
+            // Every tenth tick stalls until the audio thread has found the ring full (or has
+            // finished), so the overrun is met however fast or slow the two threads run.
+            if (i % 10 == 9) {
+                const int64_t seen = rec.Overruns();
+                while (running.load() && rec.Overruns() == seen)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
         }
     });
     // Block i carries frames [i * 512, i * 512 + 512) of the signal; which ones got in is noted.
