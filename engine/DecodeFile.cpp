@@ -128,8 +128,8 @@ bool DecodeFile::FindStart(int) {
             if (!last && p + length + 3 > valid_) continue;
             const unsigned char* next = window_ + p + length;
             // The padding and private bits may differ from frame to frame.
-            if (!last &&
-                (next[0] != window_[p] || next[1] != window_[p + 1] || (next[2] & 0xFC) != (window_[p + 2] & 0xFC)))
+            if (!last && (next[0] != window_[p] || next[1] != window_[p + 1] ||
+                          (next[2] & 0xFC) != (window_[p + 2] & 0xFC)))
                 continue;
             std::memcpy(header_, window_ + p, 4);
             if (p > 0) shift(p);

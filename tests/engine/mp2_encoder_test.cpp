@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Layer2, EveryTableBitrate,
                                            RateMode{32000, 1}, RateMode{32000, 2}, RateMode{44100, 1},
                                            RateMode{44100, 2}, RateMode{48000, 1}, RateMode{48000, 2}),
                          [](const ::testing::TestParamInfo<RateMode>& i) {
-                             return std::to_string(i.param.rate) + "Hz_" + (i.param.channels == 2 ? "stereo" : "mono");
+                             return std::to_string(i.param.rate) + "Hz_" +
+                                    (i.param.channels == 2 ? "stereo" : "mono");
                          });
 
 TEST(Layer2Encoder, OfferMatchesTheBitrateTable) {
