@@ -102,6 +102,11 @@ void DecodeFile::topUp() {
     std::memset(window_ + valid_, 0, (size_t)(kWindow - valid_));
 }
 
+bool DecodeFile::atFileEnd() const {
+    // The window ends where the file does when the last read came up short or reached the end.
+    return valid_ < kWindow || (file_ && (int64_t)ftello(file_) >= fileLength_);
+}
+
 void DecodeFile::shift(int n) {
     std::memmove(window_, window_ + n, (size_t)(kWindow - n));
     valid_ = valid_ > n ? valid_ - n : 0;
@@ -116,10 +121,15 @@ bool DecodeFile::FindStart(int) {
             // Only Layer II frames can be decoded here; other layers are passed over.
             if (!isLayer2(window_ + p)) continue;
             const int length = GetMfb(window_ + p);
-            if (length <= 0 || p + length + 3 > valid_) continue;
+            if (length <= 0 || p + length > valid_) continue;
+            // A frame that ends exactly where the file ends needs no follower: a file may
+            // hold a single frame.
+            const bool last = p + length == valid_ && atFileEnd();
+            if (!last && p + length + 3 > valid_) continue;
             const unsigned char* next = window_ + p + length;
             // The padding and private bits may differ from frame to frame.
-            if (next[0] != window_[p] || next[1] != window_[p + 1] || (next[2] & 0xFC) != (window_[p + 2] & 0xFC))
+            if (!last && (next[0] != window_[p] || next[1] != window_[p + 1] ||
+                          (next[2] & 0xFC) != (window_[p + 2] & 0xFC)))
                 continue;
             std::memcpy(header_, window_ + p, 4);
             if (p > 0) shift(p);

@@ -36,6 +36,7 @@ private:
     void topUp();           // reads the file into the free end of the window
     void shift(int n);      // drops n bytes from the front, then tops up
     bool isLayer2(const unsigned char* h) const;
+    bool atFileEnd() const;  // the window holds the end of the file
 
     FILE* file_ = nullptr;
     int64_t fileLength_ = 0;

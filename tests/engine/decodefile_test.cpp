@@ -153,6 +153,46 @@ TEST(DecodeFileTest, FindsTheStreamBehindJunk) {
     }
 }
 
+// A file of a single frame (also behind junk) has no follower to confirm its sync: the frame
+// that ends exactly at the end of the file is taken and decoded. One byte short, it is not.
+TEST(DecodeFileTest, SingleFrameFile) {
+    const auto s = stream48k();
+    const size_t frameBytes = 576;
+    ASSERT_GE(s.size(), 2 * frameBytes);
+    const std::vector<uint8_t> frame(s.begin() + (long)frameBytes, s.begin() + 2 * (long)frameBytes);
+    struct Case {
+        const char* what;
+        size_t junk;
+        size_t cut;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the frame alone", 0, 0, 1},
+        {"behind junk", 777, 0, 1},
+        {"behind junk larger than a window", 6000, 0, 1},
+        {"one byte short", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> file(c.junk, 0x20);
+        file.insert(file.end(), frame.begin(), frame.end() - (long)c.cut);
+        TempDir dir;
+        ASSERT_TRUE(writeFile(dir.file("x.mp2"), file.data(), file.size()));
+        DecodeFile d(dir.file("x.mp2").c_str());
+        EXPECT_EQ(d.channels, c.expected ? 2 : 0);
+        int calls = 0;
+        auto out = drain(d, &calls);
+        EXPECT_EQ(calls, c.expected);
+        if (c.expected) {
+            std::vector<int16_t> reference;
+            int ch = 0, rate = 0;
+            ASSERT_TRUE(decodeOurs(frame, &reference, &ch, &rate));
+            EXPECT_EQ(out, reference);
+            EXPECT_EQ(d.Progress(), 100u);
+        }
+    }
+}
+
 TEST(DecodeFileTest, TruncatedAndDamagedFilesEndCleanly) {
     const auto s = stream48k();
     const int frames = countFrames(s);

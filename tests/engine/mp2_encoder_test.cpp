@@ -105,6 +105,68 @@ std::string comboName(const ::testing::TestParamInfo<Combo>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Layer2, EveryOfferedCombo, ::testing::ValuesIn(offeredCombos()), comboName);
 
+// Beyond the station offer, every bitrate of the bitrate tables: the half-rate frames of
+// ISO/IEC 13818-3 at 16, 22.05 and 24 kHz at all fourteen bitrates, and at the MPEG-1 rates
+// every bitrate ISO/IEC 11172-3 allows for the mode (single channel up to 192 kbit/s, two
+// channels not at 32, 48, 56 or 80 kbit/s), in mono and stereo.
+struct RateMode {
+    int rate;
+    int channels;
+};
+
+bool isoAllows(int rate, int channels, int kbps) {
+    if (rate < 32000) return true;
+    if (channels == 1) return kbps <= 192;
+    return kbps != 32 && kbps != 48 && kbps != 56 && kbps != 80;
+}
+
+class EveryTableBitrate : public ::testing::TestWithParam<RateMode> {};
+
+TEST_P(EveryTableBitrate, FfmpegDecodesItCleanly) {
+    const RateMode m = GetParam();
+    const bool half = m.rate < 32000;
+    const double left = m.rate / 16.0, right = m.rate / 10.0;
+    auto pcm = twoTones(m.rate, m.channels, 0.4, left, right, -12.0);
+    TempDir dir;
+    for (int index = 1; index <= 14; ++index) {
+        const int kbps = mp2enc::kBitrateKbps[half ? 0 : 1][index];
+        if (!isoAllows(m.rate, m.channels, kbps)) continue;
+        SCOPED_TRACE(std::to_string(kbps) + " kbit/s");
+        std::vector<uint8_t> stream;
+        ASSERT_TRUE(encodeOurs(pcm, m.rate, kbps * 1000, m.channels, &stream));
+        ASSERT_GE(stream.size(), 4u);
+        EXPECT_EQ(stream[2] >> 4, index) << "bitrate index in the header";
+        EXPECT_EQ((stream[1] >> 3) & 1, half ? 0 : 1) << "version bit";
+        const std::string path = dir.file("t.mp2");
+        ASSERT_TRUE(writeFile(path, stream.data(), stream.size()));
+        StreamFacts facts;
+        ASSERT_TRUE(probeStream(path, &facts));
+        EXPECT_EQ(facts.codec, "mp2");
+        EXPECT_EQ(facts.sampleRate, m.rate);
+        EXPECT_EQ(facts.channels, m.channels);
+        EXPECT_EQ(facts.bitRate, kbps * 1000);
+        std::vector<int16_t> decoded;
+        std::string log;
+        ASSERT_TRUE(ffmpegDecode(path, m.rate, m.channels, &decoded, "", &log)) << log;
+        EXPECT_EQ(log, "") << "ffmpeg complained about our stream";
+        // Even 4 kbit/s per channel keeps the louder low tone where it belongs.
+        auto first = channelOf(decoded, m.channels, 0);
+        ASSERT_GT(first.size(), 4096u);
+        std::vector<double> middle(first.begin() + 2048, first.end() - 1024);
+        EXPECT_NEAR(dominantFrequency(middle, m.rate), left, 0.02 * left);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layer2, EveryTableBitrate,
+                         ::testing::Values(RateMode{16000, 1}, RateMode{16000, 2}, RateMode{22050, 1},
+                                           RateMode{22050, 2}, RateMode{24000, 1}, RateMode{24000, 2},
+                                           RateMode{32000, 1}, RateMode{32000, 2}, RateMode{44100, 1},
+                                           RateMode{44100, 2}, RateMode{48000, 1}, RateMode{48000, 2}),
+                         [](const ::testing::TestParamInfo<RateMode>& i) {
+                             return std::to_string(i.param.rate) + "Hz_" +
+                                    (i.param.channels == 2 ? "stereo" : "mono");
+                         });
+
 TEST(Layer2Encoder, OfferMatchesTheBitrateTable) {
     // The combinations above, written from the offer's text, against the engine's table.
     const auto combos = offeredCombos();

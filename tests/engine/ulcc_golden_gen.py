@@ -152,6 +152,7 @@ cases.append(('SquareSpeech','s',1,sq(192,32767,96)))
 cases.append(('Partial16Mono','16',1,sine(40,10000,48)))
 cases.append(('Partial16Stereo','16',2,inter(sine(20,10000,48),sine(20,-10000,48))))
 cases.append(('Partial24Mono','24',1,sine(40,3000000,48)))
+cases.append(('Partial24Stereo','24',2,inter(sine(40,3000000,48),sine(40,5000000,20,1.0))))
 cases.append(('PartialSpeech','s',1,sine(100,10000,19.2)))
 def decode(v, ch, bs):
     d = Dec(ch, v); e = Enc(ch, v)
@@ -195,7 +196,6 @@ def unpack(v, ch, b):
     return [(sl,dl,ml,ql),(sr,dr,mr,qr)]
 
 import sys
-out=open('golden.txt','w')
 
 def main():
     print('''// Expected ULCC blocks and decoder output for the signals of ulcc_test.cpp, worked out from

@@ -108,6 +108,7 @@ std::vector<Signal> goldenSignals() {
         {"Partial16Mono", V16, 1, sine(40, 10000, 48)},
         {"Partial16Stereo", V16, 2, interleave(sine(20, 10000, 48), sine(20, -10000, 48))},
         {"Partial24Mono", V24, 1, sine(40, 3000000, 48)},
+        {"Partial24Stereo", V24, 2, interleave(sine(40, 3000000, 48), sine(40, 5000000, 20, 1.0))},
         {"PartialSpeech", VS, 1, sine(100, 10000, 19.2)},
     };
 }
