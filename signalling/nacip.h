@@ -164,6 +164,7 @@ private:
     void Masquerade();
     int ClassifyNat(int localPort, bool rtp);
     int SendUnregisterAll();
+    int UnregisterUnderLock();
     int StartRegistration();
 
     // Event helpers.

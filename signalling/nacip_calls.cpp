@@ -165,6 +165,14 @@ int NACIP::SendUnregisterAll()
     return 0;
 }
 
+int NACIP::UnregisterUnderLock()
+{
+    eXosip_lock(ctx);
+    int rc = SendUnregisterAll();
+    eXosip_unlock(ctx);
+    return rc;
+}
+
 int NACIP::ConnectOff()
 {
     if (started == 0)
@@ -207,23 +215,22 @@ int NACIP::ConnectOff()
                 flags &= ~2;
             break;
         }
+        case EXOSIP_CALL_MESSAGE_REQUESTFAILURE:
+            if (status == 401 || status == 407) {
+                eXosip_default_action(ctx, ev);
+                break;
+            }
+            [[fallthrough]];
         case EXOSIP_CALL_MESSAGE_ANSWERED:
-        case EXOSIP_CALL_REQUESTFAILURE: {
-            eXosip_lock(ctx);
-            int unreg = (flags & 1) != 0 ? SendUnregisterAll() : 0;
-            eXosip_unlock(ctx);
-            if (unreg != 0) {
+        case EXOSIP_CALL_REQUESTFAILURE:
+        case EXOSIP_CALL_MESSAGE_SERVERFAILURE:
+        case EXOSIP_CALL_MESSAGE_GLOBALFAILURE:
+            // The BYE (or the CANCEL) is over, whatever its answer: a far end that lost the
+            // dialog must not keep us registered.
+            if ((flags & 1) != 0 && UnregisterUnderLock() != 0) {
                 eXosip_event_free(ev);
                 return -1;
             }
-            flags &= ~1;
-            break;
-        }
-        case EXOSIP_CALL_MESSAGE_REQUESTFAILURE:
-            if (status == 401 || status == 407)
-                eXosip_default_action(ctx, ev);
-            break;
-        case EXOSIP_CALL_MESSAGE_SERVERFAILURE:
             flags &= ~1;
             break;
         default:
@@ -231,6 +238,9 @@ int NACIP::ConnectOff()
         }
         eXosip_event_free(ev);
     }
+    // The hang-up was never answered: the un-registration still goes out before the stack stops.
+    if ((flags & 1) != 0)
+        UnregisterUnderLock();
     eXosip_quit(ctx);
     started = 0;
     registrationState = 0;

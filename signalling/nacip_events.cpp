@@ -223,6 +223,7 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     }
     transactionId = ev->tid;
     dialogId = ev->did;
+    callId = ev->cid;  // the current call, so that a disconnect waits for its BYE's answer
     ringing = true;
     AnswerCallRequest(ev->tid, 180, nullptr);
     TakeCaller(ev->request);
