@@ -165,6 +165,7 @@ private:
     int ClassifyNat(int localPort, bool rtp);
     int SendUnregisterAll();
     int UnregisterUnderLock();
+    void RefuseWhileHangingUp(eXosip_event_t* ev);
     int StartRegistration();
 
     // Event helpers.

@@ -139,6 +139,7 @@ void NACIP::CallOff()
         eXosip_event_t* ev = TestEventNoAction();
         if (ev == nullptr)
             continue;
+        RefuseWhileHangingUp(ev);
         bool done = ev->type == EXOSIP_CALL_MESSAGE_ANSWERED;
         int status = ev->response != nullptr ? ev->response->status_code : 0;
         if (ev->type == EXOSIP_CALL_MESSAGE_REQUESTFAILURE && (status == 401 || status == 407))
@@ -147,6 +148,17 @@ void NACIP::CallOff()
         if (done)
             break;
     }
+}
+
+// The waits of a hang-up take events that the event loop never sees: a call arriving then
+// would hear nothing at all, so it is refused as busy (a re-INVITE is declined).
+void NACIP::RefuseWhileHangingUp(eXosip_event_t* ev)
+{
+    if (ev->type != EXOSIP_CALL_INVITE && ev->type != EXOSIP_CALL_REINVITE)
+        return;
+    eXosip_lock(ctx);
+    AnswerCallRequest(ev->tid, ev->type == EXOSIP_CALL_INVITE ? 486 : 603, nullptr);
+    eXosip_unlock(ctx);
 }
 
 // REGISTER with lifetime 0 for every account that registered; -1 when one cannot be built.
@@ -202,6 +214,7 @@ int NACIP::ConnectOff()
         if (ev == nullptr)
             continue;
         int status = ev->response != nullptr ? ev->response->status_code : 0;
+        RefuseWhileHangingUp(ev);
         switch (ev->type) {
         case EXOSIP_REGISTRATION_SUCCESS:
         case EXOSIP_REGISTRATION_FAILURE: {  // a refused un-registration is over too

@@ -172,6 +172,21 @@ TEST(NacipCalls, AnsweredCallAfterAnOwnCallIsHungUpAndDisconnected)
     }
 }
 
+// A call that arrives while the agent waits for its BYE's answer is refused as busy, not left
+// without any answer.
+TEST(NacipCalls, CallArrivingDuringHangUpIsRefusedAsBusy)
+{
+    Pair p({"G722", ENC_G722, 16000, 1, 64000});
+    ASSERT_TRUE(p.Establish());
+    AgentSetup cSetup("127.0.0.1:" + std::to_string(p.b->ListenPort()));
+    NACIP c(cSetup.bind());
+    ASSERT_EQ(0, c.Connect(nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // queued before the hang-up
+    p.b->CallOff();
+    EXPECT_EQ(486, pollFor(c, 9, 3000));
+    EXPECT_GE(pollFor(*p.a, 21, 3000), 0);
+}
+
 // The value of the first header line of a raw message that starts with name (e.g. "Via:").
 std::string HeaderLine(const std::string& msg, const std::string& name)
 {
