@@ -187,31 +187,6 @@ TEST(NacipCalls, CallArrivingDuringHangUpIsRefusedAsBusy)
     EXPECT_GE(pollFor(*p.a, 21, 3000), 0);
 }
 
-// The value of the first header line of a raw message that starts with name (e.g. "Via:").
-std::string HeaderLine(const std::string& msg, const std::string& name)
-{
-    size_t at = msg.find("\r\n" + name);
-    if (at == std::string::npos)
-        return std::string();
-    size_t end = msg.find("\r\n", at + 2);
-    return msg.substr(at + 2, end - at - 2);
-}
-
-// A raw answer to a raw request: its Via, From, Call-ID and CSeq, the To with a tag.
-std::string RawAnswer(const std::string& req, const std::string& status, const std::string& extra,
-                      const std::string& body = std::string())
-{
-    std::string to = HeaderLine(req, "To:");
-    if (to.find(";tag=") == std::string::npos)
-        to += ";tag=far1";
-    std::string m = "SIP/2.0 " + status + "\r\n" + HeaderLine(req, "Via:") + "\r\n" + HeaderLine(req, "From:") +
-                    "\r\n" + to + "\r\n" + HeaderLine(req, "Call-ID:") + "\r\n" + HeaderLine(req, "CSeq:") + "\r\n" +
-                    extra;
-    if (!body.empty())
-        m += "Content-Type: application/sdp\r\n";
-    return m + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
 // A far end whose BYE answer is a failure (the dialog is gone there, or it fails) still lets
 // the disconnect take the registration off the registrar, and without waiting out its time.
 TEST(NacipCalls, DisconnectUnregistersWhenTheByeFails)
