@@ -164,6 +164,8 @@ private:
     void Masquerade();
     int ClassifyNat(int localPort, bool rtp);
     int SendUnregisterAll();
+    int UnregisterUnderLock();
+    void RefuseWhileHangingUp(eXosip_event_t* ev);
     int StartRegistration();
 
     // Event helpers.

@@ -139,6 +139,7 @@ void NACIP::CallOff()
         eXosip_event_t* ev = TestEventNoAction();
         if (ev == nullptr)
             continue;
+        RefuseWhileHangingUp(ev);
         bool done = ev->type == EXOSIP_CALL_MESSAGE_ANSWERED;
         int status = ev->response != nullptr ? ev->response->status_code : 0;
         if (ev->type == EXOSIP_CALL_MESSAGE_REQUESTFAILURE && (status == 401 || status == 407))
@@ -147,6 +148,17 @@ void NACIP::CallOff()
         if (done)
             break;
     }
+}
+
+// The waits of a hang-up take events that the event loop never sees: a call arriving then
+// would hear nothing at all, so it is refused as busy (a re-INVITE is declined).
+void NACIP::RefuseWhileHangingUp(eXosip_event_t* ev)
+{
+    if (ev->type != EXOSIP_CALL_INVITE && ev->type != EXOSIP_CALL_REINVITE)
+        return;
+    eXosip_lock(ctx);
+    AnswerCallRequest(ev->tid, ev->type == EXOSIP_CALL_INVITE ? 486 : 603, nullptr);
+    eXosip_unlock(ctx);
 }
 
 // REGISTER with lifetime 0 for every account that registered; -1 when one cannot be built.
@@ -163,6 +175,14 @@ int NACIP::SendUnregisterAll()
     }
     registrationState = 0;
     return 0;
+}
+
+int NACIP::UnregisterUnderLock()
+{
+    eXosip_lock(ctx);
+    int rc = SendUnregisterAll();
+    eXosip_unlock(ctx);
+    return rc;
 }
 
 int NACIP::ConnectOff()
@@ -194,6 +214,7 @@ int NACIP::ConnectOff()
         if (ev == nullptr)
             continue;
         int status = ev->response != nullptr ? ev->response->status_code : 0;
+        RefuseWhileHangingUp(ev);
         switch (ev->type) {
         case EXOSIP_REGISTRATION_SUCCESS:
         case EXOSIP_REGISTRATION_FAILURE: {  // a refused un-registration is over too
@@ -207,23 +228,22 @@ int NACIP::ConnectOff()
                 flags &= ~2;
             break;
         }
+        case EXOSIP_CALL_MESSAGE_REQUESTFAILURE:
+            if (status == 401 || status == 407) {
+                eXosip_default_action(ctx, ev);
+                break;
+            }
+            [[fallthrough]];
         case EXOSIP_CALL_MESSAGE_ANSWERED:
-        case EXOSIP_CALL_REQUESTFAILURE: {
-            eXosip_lock(ctx);
-            int unreg = (flags & 1) != 0 ? SendUnregisterAll() : 0;
-            eXosip_unlock(ctx);
-            if (unreg != 0) {
+        case EXOSIP_CALL_REQUESTFAILURE:
+        case EXOSIP_CALL_MESSAGE_SERVERFAILURE:
+        case EXOSIP_CALL_MESSAGE_GLOBALFAILURE:
+            // The BYE (or the CANCEL) is over, whatever its answer: a far end that lost the
+            // dialog must not keep us registered.
+            if ((flags & 1) != 0 && UnregisterUnderLock() != 0) {
                 eXosip_event_free(ev);
                 return -1;
             }
-            flags &= ~1;
-            break;
-        }
-        case EXOSIP_CALL_MESSAGE_REQUESTFAILURE:
-            if (status == 401 || status == 407)
-                eXosip_default_action(ctx, ev);
-            break;
-        case EXOSIP_CALL_MESSAGE_SERVERFAILURE:
             flags &= ~1;
             break;
         default:
@@ -231,6 +251,9 @@ int NACIP::ConnectOff()
         }
         eXosip_event_free(ev);
     }
+    // The hang-up was never answered: the un-registration still goes out before the stack stops.
+    if ((flags & 1) != 0)
+        UnregisterUnderLock();
     eXosip_quit(ctx);
     started = 0;
     registrationState = 0;

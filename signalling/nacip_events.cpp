@@ -173,7 +173,11 @@ int NACIP::OnRegistrationSuccess(eXosip_event_t* ev)
     if (ev->response != nullptr && osip_message_get_via(ev->response, 0, &via) >= 0 && via != nullptr &&
         via->host != nullptr)
         viaFamily = isipv4addr(via->host) ? 2 : 10;
+    // The NAT check waits for the STUN server (seconds when it is silent): the stack keeps
+    // answering and repeating its messages meanwhile.
+    eXosip_unlock(ctx);
     CheckIP(viaFamily == 2 ? AF_INET : AF_INET6);
+    eXosip_lock(ctx);
     SendOutSubscriptionRequests();
     registrationState = 2;
     return 0;
@@ -223,6 +227,7 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     }
     transactionId = ev->tid;
     dialogId = ev->did;
+    callId = ev->cid;  // the current call, so that a disconnect waits for its BYE's answer
     ringing = true;
     AnswerCallRequest(ev->tid, 180, nullptr);
     TakeCaller(ev->request);

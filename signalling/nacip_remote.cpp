@@ -149,7 +149,9 @@ void ApplyJitterProfile(const char* value, RemoteAudio* out)
     int index = -1, first = 0, second = -1;
     char kind[31] = "";
     int n = sscanf(p + 6, "%d %30s %d-%d", &index, kind, &first, &second);
-    if (n < 3 || index < 0)
+    // Values are milliseconds of a 16-bit latency word; anything else is not a profile (and
+    // would overflow the window computed from it).
+    if (n < 3 || index < 0 || first < 0 || first > 0xFFFF || (n == 4 && (second < 0 || second > 0xFFFF)))
         return;
     if (index > 31)
         index = 31;

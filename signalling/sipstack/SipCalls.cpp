@@ -342,10 +342,16 @@ void SipCore::releaseCall(Call* c, int tid) {
 }
 
 int SipCore::callTerminate(int cid, int did) {
-    Call* c = findCall(cid);
-    if (!c && did > 0) {
+    // The dialog names the call first: a caller may still hold the id of an earlier call that
+    // the stack keeps for late messages, and that one must not stand in for the live dialog.
+    Call* c = nullptr;
+    if (did > 0) {
         Dialog* dlg = findDialog(did);
         if (dlg && dlg->kind == DialogKind::Call) c = findCall(dlg->owner);
+    }
+    if (!c || c->released) {
+        Call* byId = findCall(cid);
+        if (byId) c = byId;
     }
     if (!c || c->released || c->byeSent) return OSIP_NOTFOUND;
     if (c->uac) {

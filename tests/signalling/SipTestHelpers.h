@@ -101,6 +101,31 @@ struct RawUdp {
     }
 };
 
+// The value of the first header line of a raw message that starts with name (e.g. "Via:").
+inline std::string HeaderLine(const std::string& msg, const std::string& name)
+{
+    size_t at = msg.find("\r\n" + name);
+    if (at == std::string::npos)
+        return std::string();
+    size_t end = msg.find("\r\n", at + 2);
+    return msg.substr(at + 2, end - at - 2);
+}
+
+// A raw answer to a raw request: its Via, From, Call-ID and CSeq, the To with a tag.
+inline std::string RawAnswer(const std::string& req, const std::string& status, const std::string& extra,
+                      const std::string& body = std::string())
+{
+    std::string to = HeaderLine(req, "To:");
+    if (to.find(";tag=") == std::string::npos)
+        to += ";tag=far1";
+    std::string m = "SIP/2.0 " + status + "\r\n" + HeaderLine(req, "Via:") + "\r\n" + HeaderLine(req, "From:") +
+                    "\r\n" + to + "\r\n" + HeaderLine(req, "Call-ID:") + "\r\n" + HeaderLine(req, "CSeq:") + "\r\n" +
+                    extra;
+    if (!body.empty())
+        m += "Content-Type: application/sdp\r\n";
+    return m + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 inline std::string bodyOf(osip_message_t* msg) {
     osip_body_t* body = nullptr;
     if (!msg || osip_message_get_body(msg, 0, &body) < 0 || !body || !body->body) return std::string();

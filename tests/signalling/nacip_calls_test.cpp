@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "NacipTestSupport.h"
 #include "SipTestHelpers.h"
@@ -140,6 +142,101 @@ TEST(NacipCalls, SecondCallWhileRingingIsBusyAndTheFirstGoesOn)
     EXPECT_GE(pollBoth(*p.a, 7, *p.b, 3000), 0);
     EXPECT_GE(pollBoth(*p.b, 12, *p.a, 3000), 0);
     EXPECT_EQ(6000, p.a->RemoteMediaPorts()[0]);
+}
+
+// An agent that placed a call and then answers one hangs up the answered call: the earlier
+// call's id (still known to the stack for a while) must not stand in for the current dialog.
+TEST(NacipCalls, AnsweredCallAfterAnOwnCallIsHungUpAndDisconnected)
+{
+    for (bool byDisconnect : {false, true}) {
+        SCOPED_TRACE(byDisconnect ? "ConnectOff" : "CallOff");
+        Pair p({"G722", ENC_G722, 16000, 1, 64000});
+        ASSERT_TRUE(p.Establish());
+        p.a->CallOff();
+        ASSERT_GE(pollFor(*p.b, 21, 3000), 0);
+        // C calls A, A answers.
+        AgentSetup cSetup("127.0.0.1:" + std::to_string(p.a->ListenPort()));
+        NACIP c(cSetup.bind());
+        ASSERT_EQ(0, c.Connect(nullptr));
+        ASSERT_GE(pollBoth(*p.a, 2, c, 3000), 0);
+        char* text = nullptr;
+        ASSERT_NE(nullptr, p.a->TakeCall(&text));
+        ASSERT_GE(pollBoth(c, 7, *p.a, 3000), 0);
+        ASSERT_GE(pollBoth(*p.a, 12, c, 3000), 0);
+        if (byDisconnect)
+            EXPECT_EQ(0, p.a->ConnectOff());
+        else
+            p.a->CallOff();
+        EXPECT_GE(pollFor(c, 21, 3000), 0);
+        EXPECT_FALSE(c.InCall());
+    }
+}
+
+// A call that arrives while the agent waits for its BYE's answer is refused as busy, not left
+// without any answer.
+TEST(NacipCalls, CallArrivingDuringHangUpIsRefusedAsBusy)
+{
+    Pair p({"G722", ENC_G722, 16000, 1, 64000});
+    ASSERT_TRUE(p.Establish());
+    AgentSetup cSetup("127.0.0.1:" + std::to_string(p.b->ListenPort()));
+    NACIP c(cSetup.bind());
+    ASSERT_EQ(0, c.Connect(nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // queued before the hang-up
+    p.b->CallOff();
+    EXPECT_EQ(486, pollFor(c, 9, 3000));
+    EXPECT_GE(pollFor(*p.a, 21, 3000), 0);
+}
+
+// A far end whose BYE answer is a failure (the dialog is gone there, or it fails) still lets
+// the disconnect take the registration off the registrar, and without waiting out its time.
+TEST(NacipCalls, DisconnectUnregistersWhenTheByeFails)
+{
+    for (const char* byeAnswer : {"481 Call/Transaction Does Not Exist", "500 Server Internal Error",
+                                  "603 Decline"}) {
+        SCOPED_TRACE(byeAnswer);
+        RawUdp raw;  // registrar and far end in one
+        AgentSetup s("studio");
+        s.user = "alice";
+        s.password = "pw";
+        s.sipServerText = "127.0.0.1:" + std::to_string(raw.port);
+        NACIP a(s.bind());
+        ASSERT_EQ(0, a.Register());
+        std::atomic<bool> stop{false}, unregistered{false};
+        std::thread far([&] {
+            while (!stop) {
+                std::string m = raw.receive(20);
+                if (m.empty())
+                    continue;
+                std::string contact = "Contact: <sip:far@127.0.0.1:" + std::to_string(raw.port) + ">\r\n";
+                if (m.compare(0, 9, "REGISTER ") == 0) {
+                    std::string expires = HeaderLine(m, "Expires:");
+                    if (expires == "Expires: 0")
+                        unregistered = true;
+                    raw.sendTo(a.ListenPort(), RawAnswer(m, "200 OK", expires + "\r\n"));
+                } else if (m.compare(0, 7, "INVITE ") == 0) {
+                    raw.sendTo(a.ListenPort(),
+                               RawAnswer(m, "200 OK", contact,
+                                         "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+                                         "m=audio 6000 RTP/AVP 9\r\n"));
+                } else if (m.compare(0, 4, "BYE ") == 0) {
+                    raw.sendTo(a.ListenPort(), RawAnswer(m, byeAnswer, ""));
+                }
+            }
+        });
+        EXPECT_EQ(200, pollFor(a, 0, 3000));
+        ASSERT_EQ(0, a.Connect(nullptr));
+        EXPECT_GE(pollFor(a, 7, 3000), 0);
+        auto begin = std::chrono::steady_clock::now();
+        EXPECT_EQ(0, a.ConnectOff());
+        auto tookMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stop = true;
+        far.join();
+        EXPECT_TRUE(unregistered);
+        EXPECT_LT(tookMs, 2000);
+        EXPECT_FALSE(a.Started());
+    }
 }
 
 TEST(NacipCalls, ReInviteWithAnotherCodecIsAnsweredWithIt)

@@ -242,6 +242,7 @@ TEST(NacipSdp, FmtpAndJitterProfiles)
         "config=" + std::string(40, 'A') + "; constantDuration=480; bitrate=96000; mode=AAC-hbr\r\n"
         "a=fmtp:14 layer=2; samplerate=32000; bitrate=128000; mode=joint_stereo\r\n"
         "a=ebuacip:jbdef 0 auto 40-200\r\na=ebuacip:jbdef 99 fixed 80\r\na=ebuacip:jbdef 2 weird 1\r\n"
+        "a=ebuacip:jbdef 3 auto 1--2147483648\r\na=ebuacip:jbdef 4 fixed -5\r\na=ebuacip:jbdef 5 auto 2147483647-1\r\n"
         "a=ptime:10\r\na=recvonly\r\n";
     sdp_message_t* sdp = Parse(kHead + body);
     ASSERT_NE(nullptr, sdp);
@@ -262,6 +263,9 @@ TEST(NacipSdp, FmtpAndJitterProfiles)
     EXPECT_EQ(0, audio.jitterProfiles[31][0]);
     EXPECT_EQ(80, audio.jitterProfiles[31][1]);
     EXPECT_EQ(-1, audio.jitterProfiles[2][0]);
+    // Values outside a 16-bit latency word are no profile.
+    for (int i : {3, 4, 5})
+        EXPECT_EQ(-1, audio.jitterProfiles[i][0]) << i;
     EXPECT_EQ(10, audio.ptime);
     EXPECT_EQ(2, audio.direction);
 }

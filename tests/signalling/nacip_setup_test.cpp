@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "FakeStunServer.h"
 #include "NacipTestSupport.h"
@@ -265,6 +267,35 @@ TEST(NacipSetup, StunMappingReachesTheOfferAndTheContact)
                                                  std::to_string(agent.ListenPort()) + ">"))
             << invite;
     }
+}
+
+// A silent STUN server makes the NAT check after the first registration wait; the stack goes on
+// answering meanwhile (here a BYE for a dialog it does not know gets its 481 at once).
+TEST(NacipSetup, StackAnswersWhileTheNatCheckWaits)
+{
+    stunSetRetransmissions(400, 3);  // 2 s per binding test
+    RawUdp registrar, silentStun, stranger;
+    AgentSetup s("studio");
+    s.user = "alice";
+    s.sipServerText = "127.0.0.1:" + std::to_string(registrar.port);
+    s.stun = "127.0.0.1:" + std::to_string(silentStun.port);
+    NACIP agent(s.bind());
+    ASSERT_EQ(0, agent.Register());
+    std::string reg = registrar.receiveStarting("REGISTER ", 3000);
+    ASSERT_FALSE(reg.empty());
+    registrar.sendTo(agent.ListenPort(), RawAnswer(reg, "200 OK", "Expires: 600\r\n"));
+    int port = agent.ListenPort();
+    std::thread poller([&] { EXPECT_EQ(200, pollFor(agent, 0, 10000)); });
+    // The first binding request shows that the check has begun.
+    EXPECT_FALSE(silentStun.receive(3000).empty());
+    std::string p = std::to_string(stranger.port);
+    stranger.sendTo(port, "BYE sip:alice@127.0.0.1 SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + p +
+                              ";branch=z9hG4bKstray1\r\nMax-Forwards: 70\r\nFrom: <sip:x@127.0.0.1>;tag=x1\r\n"
+                              "To: <sip:alice@127.0.0.1>;tag=unknown\r\nCall-ID: stray-1\r\nCSeq: 2 BYE\r\n"
+                              "Content-Length: 0\r\n\r\n");
+    EXPECT_FALSE(stranger.receiveStarting("SIP/2.0 481", 1000).empty());
+    poller.join();
+    stunSetRetransmissions(100, 5);
 }
 
 }  // namespace
