@@ -79,6 +79,8 @@ QString CLiveLib::ConnectOn()
     receiveOnly = false;
     decodingSeen = false;
     TestUDPError(true);
+    if (!talking && !playing && callForwardOn && !callForwardOnText.isEmpty())
+        platform.CallForward(callForwardOnText);
     localIpv4Addresses.clear();
     localIpv6Addresses.clear();
     clearSockets();
@@ -270,6 +272,8 @@ QString CLiveLib::ConnectSip()
 QString CLiveLib::ConnectOff()
 {
     QMutexLocker hangup(&hangupMutex);
+    if (!talking && !playing && callForwardOn && !callForwardOffText.isEmpty())
+        platform.CallForward(callForwardOffText);
     const int p = initLive.protocol;
     const int state = connectionState;
     if (p == PROTO_VESK) {
@@ -300,6 +304,10 @@ QString CLiveLib::ConnectOff()
     }
     DoNACIPSocket(false, -1);
     setAVlivelibOff();
+    // A microphone that was only muted (compatibility mode 3) is still open: it goes off with
+    // the connection.
+    if (inputMuted)
+        Mic(false);
     return QString();
 }
 

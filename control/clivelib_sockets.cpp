@@ -17,6 +17,7 @@
 #include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
+#include "xplatform.h"
 
 namespace {
 
@@ -321,6 +322,8 @@ void CLiveLib::StartSendingUDP(int event)
         destination = QHostAddress(QString::fromUtf8(initLive.remoteMediaText != nullptr ? initLive.remoteMediaText : ""));
         DoNACIPSocket(true, event);
     }
+    if (dndWhileLive)
+        platform.setDoNotDisturb(true);
     emit UpdateCall(QString(), CallCode::SendingStarted);
 }
 
@@ -334,6 +337,8 @@ void CLiveLib::DoNACIPSocket(bool on, int event)
             ReserveMediaPorts(true);
         else
             ReleaseReservedMedia();
+        if (dndWhileLive)
+            platform.setDoNotDisturb(false);
         emit UpdateCall(QString(), CallCode::SipSocketsClosed);
         return;
     }
@@ -421,11 +426,14 @@ void CLiveLib::TestUDPError(bool reset)
     }
     int v = 1;
     if (!AudioIsOn || engine == nullptr) {
+        // Automatic recording follows talking live on every tick, with or without audio.
+        TestAutoRecord();
         if (lasterr == 1)
             return;
         lasterr = 1;
     } else {
         v = initLive.stateBits & 7;
+        TestAutoRecord();
         if (v == lasterr)
             return;
         lasterr = v;

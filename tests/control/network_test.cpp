@@ -379,15 +379,15 @@ int GroupWatcher(const char* group, int port)
     return fd;
 }
 
-}  // namespace
-
 // The source side of the multicast test below, which runs it in a process of its own: an MPEG
-// audio station sending the paced device's tone to the group for the given seconds.
-TEST(NetworkNs, MulticastSourceStation)
+// audio station sending the paced device's tone to the group for the given seconds. It exists
+// only in that process (registered below when VESK_MC_SOURCE_SECONDS is set), so a plain run
+// of the suite neither lists nor skips it.
+void RunMulticastSourceStation()
 {
     const char* seconds = getenv("VESK_MC_SOURCE_SECONDS");
-    if (seconds == nullptr || !InTestNetns())
-        GTEST_SKIP() << "the source side of MulticastReceiverTakesOneSourceAndNeverTransmits";
+    ASSERT_NE(seconds, nullptr);
+    ASSERT_TRUE(InTestNetns()) << "the source side runs inside the receiver's network namespace";
     QtApp();
     PacedAlsaOptions o;
     o.defaultPcm = "paced";
@@ -406,6 +406,21 @@ TEST(NetworkNs, MulticastSourceStation)
     tx.talking = false;
     tx.AudioOff();
 }
+
+class MulticastSourceStation : public ::testing::Test {
+public:
+    void TestBody() override { RunMulticastSourceStation(); }
+};
+
+[[maybe_unused]] const bool multicastSourceRegistered = [] {
+    if (getenv("VESK_MC_SOURCE_SECONDS") == nullptr)
+        return false;
+    ::testing::RegisterTest("NetworkNs", "MulticastSourceStation", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new MulticastSourceStation; });
+    return true;
+}();
+
+}  // namespace
 
 // A multicast source and a receiver: two engines in two processes on one host. The receiver's
 // engine decodes the source's stream; it runs on a paced sound device and encodes too (a
@@ -572,4 +587,32 @@ TEST(Network, AudioVideoRtpHoldsAVideoSocketBesideTheMediaSocket)
     EXPECT_EQ(s.owner.SendUDP(p.data(), int(p.size())), 1);
     s.owner.Connect(false);
     EXPECT_TRUE(s.owner.mediaVideoSockets().isEmpty());
+}
+
+// Compatibility mode 3 only mutes the microphone while connected; Connect off then switches it
+// off for good, so that no open microphone and no audio device outlive the connection.
+TEST(Network, ConnectOffSwitchesAMutedMicrophoneOff)
+{
+    QtApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa device(o);
+    UdpPeer listener("127.0.0.1", 0);
+    const std::string server = "127.0.0.1:" + std::to_string(listener.port);
+    StationOwner s(NetStation(PROTO_RTP, server.c_str()));
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.Connect(true).toStdString(), "");
+    ASSERT_EQ(owner.Mic(true).toStdString(), "");
+    owner.initLive.mayahMode = 3;
+    ASSERT_EQ(owner.Mic(false).toStdString(), "");
+    ASSERT_TRUE(owner.inputMuted);
+    ASSERT_TRUE(owner.talking);
+    EXPECT_EQ(owner.Connect(false).toStdString(), "");
+    EXPECT_FALSE(owner.inputMuted);
+    EXPECT_FALSE(owner.talking);
+    EXPECT_FALSE(owner.AudioIsOn);
+    EXPECT_EQ(owner.engine, nullptr);
+    EXPECT_EQ(owner.connectionState.load(), int(ConnState::Idle));
+    owner.initLive.mayahMode = 0;
 }
