@@ -248,8 +248,8 @@ QString CLiveLib::ConnectSip()
     initLive.sdpExtra = nullptr;
     mediaPorts.clear();
     connectionState = ConnState::Registering;
-    const bool account = initLive.user != nullptr && initLive.user[0] != 0 && initLive.password != nullptr &&
-                         initLive.password[0] != 0;
+    // A user name is enough to register: an account may have an empty password.
+    const bool account = initLive.user != nullptr && initLive.user[0] != 0;
     if (account) {
         emit UpdateCall(QString(), CallCode::RegistrationStarted);
         const int r = engine->Register();
