@@ -23,6 +23,10 @@ namespace {
 
 // Ports tried upwards from the wanted one before a bind is given up.
 constexpr int kBindAttempts = 256;
+// Receive buffer asked for on every media socket: a worker tick that comes late (a busy
+// machine) must find the datagrams still queued, not dropped by the kernel. The system caps
+// it at net.core.rmem_max.
+constexpr int kMediaReceiveBuffer = 1 << 20;
 
 int SocketFamily(int fd)
 {
@@ -156,6 +160,8 @@ void CLiveLib::AppendSocket(QUdpSocket* socket, const QList<DestinationAddress>&
     r.fd = socket != nullptr ? int(socket->socketDescriptor()) : -1;
     r.receiveOnly = receiveOnlySocket;
     r.destinations = destinations;
+    if (r.fd >= 0)
+        setsockopt(r.fd, SOL_SOCKET, SO_RCVBUF, &kMediaReceiveBuffer, sizeof kMediaReceiveBuffer);
     if (socket != nullptr)
         connect(socket, &QAbstractSocket::errorOccurred, this, &CLiveLib::udperror, Qt::DirectConnection);
     sockets.append(r);

@@ -11,6 +11,9 @@
 
 #include <net/if.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "AllocationCounter.h"
 #include "NetworkTestSupport.h"
 #include "PacedAlsa.h"
@@ -202,6 +205,17 @@ TEST(Network, SendFunctionWritesOnlyWhileSending)
     StationOwner s(NetStation(PROTO_RTP, server.c_str()));
     ASSERT_EQ(s.owner.Connect(true).toStdString(), "");
     ASSERT_EQ(s.owner.connectionState.load(), int(ConnState::Sending));
+    // The media socket queues a burst of datagrams for a late worker tick: its receive buffer
+    // is raised above the system's default as far as the system allows.
+    {
+        int rcvbuf = 0;
+        socklen_t len = sizeof rcvbuf;
+        ASSERT_EQ(getsockopt(s.owner.mediaSockets().first().fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, &len), 0);
+        std::ifstream maxFile("/proc/sys/net/core/rmem_max");
+        int rmemMax = 0;
+        maxFile >> rmemMax;
+        EXPECT_GE(rcvbuf, 2 * std::min(1 << 20, rmemMax));
+    }
     const std::vector<unsigned char> p = RtpPacket(40, 1);
     std::vector<unsigned char> got;
     EXPECT_EQ(SSendUDP(p.data(), int(p.size())), 0);
