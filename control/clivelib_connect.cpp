@@ -79,6 +79,8 @@ QString CLiveLib::ConnectOn()
     receiveOnly = false;
     decodingSeen = false;
     TestUDPError(true);
+    if (!talking && !playing && callForwardOn && !callForwardOnText.isEmpty())
+        platform.CallForward(callForwardOnText);
     localIpv4Addresses.clear();
     localIpv6Addresses.clear();
     clearSockets();
@@ -246,8 +248,8 @@ QString CLiveLib::ConnectSip()
     initLive.sdpExtra = nullptr;
     mediaPorts.clear();
     connectionState = ConnState::Registering;
-    const bool account = initLive.user != nullptr && initLive.user[0] != 0 && initLive.password != nullptr &&
-                         initLive.password[0] != 0;
+    // A user name is enough to register: an account may have an empty password.
+    const bool account = initLive.user != nullptr && initLive.user[0] != 0;
     if (account) {
         emit UpdateCall(QString(), CallCode::RegistrationStarted);
         const int r = engine->Register();
@@ -270,6 +272,8 @@ QString CLiveLib::ConnectSip()
 QString CLiveLib::ConnectOff()
 {
     QMutexLocker hangup(&hangupMutex);
+    if (!talking && !playing && callForwardOn && !callForwardOffText.isEmpty())
+        platform.CallForward(callForwardOffText);
     const int p = initLive.protocol;
     const int state = connectionState;
     if (p == PROTO_VESK) {
@@ -300,6 +304,10 @@ QString CLiveLib::ConnectOff()
     }
     DoNACIPSocket(false, -1);
     setAVlivelibOff();
+    // A microphone that was only muted (compatibility mode 3) is still open: it goes off with
+    // the connection.
+    if (inputMuted)
+        Mic(false);
     return QString();
 }
 

@@ -17,11 +17,16 @@
 #include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
+#include "xplatform.h"
 
 namespace {
 
 // Ports tried upwards from the wanted one before a bind is given up.
 constexpr int kBindAttempts = 256;
+// Receive buffer asked for on every media socket: a worker tick that comes late (a busy
+// machine) must find the datagrams still queued, not dropped by the kernel. The system caps
+// it at net.core.rmem_max.
+constexpr int kMediaReceiveBuffer = 1 << 20;
 
 int SocketFamily(int fd)
 {
@@ -155,6 +160,8 @@ void CLiveLib::AppendSocket(QUdpSocket* socket, const QList<DestinationAddress>&
     r.fd = socket != nullptr ? int(socket->socketDescriptor()) : -1;
     r.receiveOnly = receiveOnlySocket;
     r.destinations = destinations;
+    if (r.fd >= 0)
+        setsockopt(r.fd, SOL_SOCKET, SO_RCVBUF, &kMediaReceiveBuffer, sizeof kMediaReceiveBuffer);
     if (socket != nullptr)
         connect(socket, &QAbstractSocket::errorOccurred, this, &CLiveLib::udperror, Qt::DirectConnection);
     sockets.append(r);
@@ -321,6 +328,8 @@ void CLiveLib::StartSendingUDP(int event)
         destination = QHostAddress(QString::fromUtf8(initLive.remoteMediaText != nullptr ? initLive.remoteMediaText : ""));
         DoNACIPSocket(true, event);
     }
+    if (dndWhileLive)
+        platform.setDoNotDisturb(true);
     emit UpdateCall(QString(), CallCode::SendingStarted);
 }
 
@@ -334,6 +343,8 @@ void CLiveLib::DoNACIPSocket(bool on, int event)
             ReserveMediaPorts(true);
         else
             ReleaseReservedMedia();
+        if (dndWhileLive)
+            platform.setDoNotDisturb(false);
         emit UpdateCall(QString(), CallCode::SipSocketsClosed);
         return;
     }
@@ -421,11 +432,14 @@ void CLiveLib::TestUDPError(bool reset)
     }
     int v = 1;
     if (!AudioIsOn || engine == nullptr) {
+        // Automatic recording follows talking live on every tick, with or without audio.
+        TestAutoRecord();
         if (lasterr == 1)
             return;
         lasterr = 1;
     } else {
         v = initLive.stateBits & 7;
+        TestAutoRecord();
         if (v == lasterr)
             return;
         lasterr = v;

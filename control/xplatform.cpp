@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSound>
 #include <QStandardPaths>
@@ -121,8 +122,12 @@ int xplatform::CallStatus(int state, QString name, int protocol)
         }
         warning->setWindowTitle(QStringLiteral("VESK Kordanel"));
         warning->setLabel(tr("Incoming call from:\n") + name);
+        // The notice is reused: a call that may be rejected gets its button back after an
+        // own-protocol call hid it.
         if (protocol == 37)
             warning->hideButton(QStringLiteral("reject"));
+        else if (auto* reject = warning->findChild<QPushButton*>(QStringLiteral("reject")))
+            reject->show();
         warning->showNormal();
         warning->activateWindow();
         warning->raise();

@@ -15,6 +15,7 @@ using namespace vesktest;
 namespace {
 
 struct Owner {
+    QtAppFirst app;     // before the owner's worker thread starts
     CLiveLib owner;
     std::vector<int> codes;
     explicit Owner(int protocol = PROTO_RTP, int encoder = ENC_L16)

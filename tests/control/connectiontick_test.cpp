@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <deque>
 #include <utility>
@@ -38,8 +39,15 @@ int Word(int event, int status)
     return static_cast<int>((static_cast<uint32_t>(status) << 16) | static_cast<uint32_t>(event & 0xFFFF));
 }
 
+// The widget application (and the environment it sets) exists before the owner starts its
+// worker thread, which reads the environment.
+struct GuiAppFirst {
+    GuiAppFirst() { GuiApp(); }
+};
+
 // A SIP station's owner with an engine whose SIP poll answers from a script.
 struct SipOwner {
+    GuiAppFirst app;
     CLiveLib owner;
     std::vector<Code> codes;
     std::deque<std::pair<int, QString>> script;     // poll word, remote name
@@ -399,6 +407,100 @@ TEST(ConnectionTick, ConnectionTimeCountsWhileLive)
         o.owner.receiveOnly = false;
         o.owner.connectionState = ConnState::Idle;
     }
+}
+
+// The receive state reaches the LED only when it changes and only while live; a receive
+// time-out is reported when the station redials or a receive time-out is set.
+TEST(ConnectionTick, ReceiveStateDrivesTheLedAndTheTimeout)
+{
+    SipOwner o(PROTO_RTP, ENC_L16);
+    QSignalSpy led(&o.owner, &CLiveLib::DrawLED);
+    o.owner.AudioIsOn = true;
+    o.owner.TestUDPError(true);
+    struct Case {
+        const char* what;
+        int state, stateBits, rtpTimeout;
+        int led;            // -1: none
+        bool timeoutCode;
+        int lasterr;
+    } cases[] = {
+        {"reset shows 1", ConnState::Sending, 1, 0, -1, false, 1},
+        {"receiving", ConnState::Sending, 0, 0, 0, false, 0},
+        {"unchanged: nothing", ConnState::Sending, 0, 0, -1, false, 0},
+        {"concealed loss", ConnState::Sending, 2, 0, 2, false, 2},
+        {"time-out without the setting", ConnState::Sending, 4, 0, 4, false, 4},
+        {"receiving again", ConnState::Sending, 0, 0, 0, false, 0},
+        {"time-out with the setting", ConnState::Sending, 4, 5, 4, true, 4},
+        {"not live shows 1", ConnState::Ready, 3, 0, 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        o.owner.connectionState = c.state;
+        o.owner.initLive.stateBits = c.stateBits;
+        o.owner.rtpTimeout = c.rtpTimeout;
+        led.clear();
+        o.codes.clear();
+        o.owner.ConnectionTimer();
+        if (c.led < 0) {
+            EXPECT_EQ(led.count(), 0) << c.what;
+        } else {
+            ASSERT_EQ(led.count(), 1) << c.what;
+            EXPECT_EQ(led.at(0).at(0).toInt(), c.led) << c.what;
+        }
+        bool timeout = false;
+        for (const Code& k : o.codes)
+            timeout = timeout || k.code == CallCode::ReceiveTimeout;
+        EXPECT_EQ(timeout, c.timeoutCode) << c.what;
+        if (c.timeoutCode)
+            EXPECT_EQ(o.owner.initLive.stateBits, 1) << c.what;
+        EXPECT_EQ(o.owner.lasterr, c.lasterr) << c.what;
+    }
+    o.owner.rtpTimeout = 0;
+    o.owner.AudioIsOn = false;
+    o.owner.connectionState = ConnState::Idle;
+}
+
+qint64 PlentyOfSpace(const QString&)
+{
+    return qint64(1) << 40;
+}
+
+// Automatic recording follows talking live on every connection tick, with or without audio.
+TEST(ConnectionTick, AutomaticRecordingFollowsTalkingLive)
+{
+    SipOwner o(PROTO_RTP, ENC_L16);
+    o.owner.freeSpaceHook = &PlentyOfSpace;
+    o.owner.autoRecord = true;
+    struct Case {
+        const char* what;
+        bool audio, talking, recording;
+        int state;
+        int code;           // 0: none
+    } cases[] = {
+        {"talking live starts", true, true, false, ConnState::Sending, CallCode::StartRecording},
+        {"recording already", true, true, true, ConnState::Sending, 0},
+        {"mic off stops", true, false, true, ConnState::Sending, CallCode::StopRecording},
+        {"not live stops", false, true, true, ConnState::Ready, CallCode::StopRecording},
+        {"without audio it starts too", false, true, false, ConnState::Sending, CallCode::StartRecording},
+        {"idle and not recording", false, false, false, ConnState::Idle, 0},
+    };
+    for (const Case& c : cases) {
+        o.owner.AudioIsOn = c.audio;
+        o.owner.talking = c.talking;
+        o.owner.recording = c.recording;
+        o.owner.connectionState = c.state;
+        o.codes.clear();
+        o.owner.ConnectionTimer();
+        std::vector<int> record;
+        for (const Code& k : o.codes)
+            if (k.code == CallCode::StartRecording || k.code == CallCode::StopRecording)
+                record.push_back(k.code);
+        EXPECT_EQ(record, c.code == 0 ? std::vector<int>{} : std::vector<int>{c.code}) << c.what;
+    }
+    o.owner.autoRecord = false;
+    o.owner.recording = false;
+    o.owner.talking = false;
+    o.owner.AudioIsOn = false;
+    o.owner.connectionState = ConnState::Idle;
 }
 
 TEST(ConnectionTick, SrtStationsStaySendingOnTheEnginesAnswer)

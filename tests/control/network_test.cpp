@@ -11,6 +11,9 @@
 
 #include <net/if.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "AllocationCounter.h"
 #include "NetworkTestSupport.h"
 #include "PacedAlsa.h"
@@ -202,6 +205,17 @@ TEST(Network, SendFunctionWritesOnlyWhileSending)
     StationOwner s(NetStation(PROTO_RTP, server.c_str()));
     ASSERT_EQ(s.owner.Connect(true).toStdString(), "");
     ASSERT_EQ(s.owner.connectionState.load(), int(ConnState::Sending));
+    // The media socket queues a burst of datagrams for a late worker tick: its receive buffer
+    // is raised above the system's default as far as the system allows.
+    {
+        int rcvbuf = 0;
+        socklen_t len = sizeof rcvbuf;
+        ASSERT_EQ(getsockopt(s.owner.mediaSockets().first().fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, &len), 0);
+        std::ifstream maxFile("/proc/sys/net/core/rmem_max");
+        int rmemMax = 0;
+        maxFile >> rmemMax;
+        EXPECT_GE(rcvbuf, 2 * std::min(1 << 20, rmemMax));
+    }
     const std::vector<unsigned char> p = RtpPacket(40, 1);
     std::vector<unsigned char> got;
     EXPECT_EQ(SSendUDP(p.data(), int(p.size())), 0);
@@ -379,15 +393,15 @@ int GroupWatcher(const char* group, int port)
     return fd;
 }
 
-}  // namespace
-
 // The source side of the multicast test below, which runs it in a process of its own: an MPEG
-// audio station sending the paced device's tone to the group for the given seconds.
-TEST(NetworkNs, MulticastSourceStation)
+// audio station sending the paced device's tone to the group for the given seconds. It exists
+// only in that process (registered below when VESK_MC_SOURCE_SECONDS is set), so a plain run
+// of the suite neither lists nor skips it.
+void RunMulticastSourceStation()
 {
     const char* seconds = getenv("VESK_MC_SOURCE_SECONDS");
-    if (seconds == nullptr || !InTestNetns())
-        GTEST_SKIP() << "the source side of MulticastReceiverTakesOneSourceAndNeverTransmits";
+    ASSERT_NE(seconds, nullptr);
+    ASSERT_TRUE(InTestNetns()) << "the source side runs inside the receiver's network namespace";
     QtApp();
     PacedAlsaOptions o;
     o.defaultPcm = "paced";
@@ -406,6 +420,21 @@ TEST(NetworkNs, MulticastSourceStation)
     tx.talking = false;
     tx.AudioOff();
 }
+
+class MulticastSourceStation : public ::testing::Test {
+public:
+    void TestBody() override { RunMulticastSourceStation(); }
+};
+
+[[maybe_unused]] const bool multicastSourceRegistered = [] {
+    if (getenv("VESK_MC_SOURCE_SECONDS") == nullptr)
+        return false;
+    ::testing::RegisterTest("NetworkNs", "MulticastSourceStation", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new MulticastSourceStation; });
+    return true;
+}();
+
+}  // namespace
 
 // A multicast source and a receiver: two engines in two processes on one host. The receiver's
 // engine decodes the source's stream; it runs on a paced sound device and encodes too (a
@@ -572,4 +601,138 @@ TEST(Network, AudioVideoRtpHoldsAVideoSocketBesideTheMediaSocket)
     EXPECT_EQ(s.owner.SendUDP(p.data(), int(p.size())), 1);
     s.owner.Connect(false);
     EXPECT_TRUE(s.owner.mediaVideoSockets().isEmpty());
+}
+
+// Compatibility mode 3 only mutes the microphone while connected; Connect off then switches it
+// off for good, so that no open microphone and no audio device outlive the connection.
+TEST(Network, ConnectOffSwitchesAMutedMicrophoneOff)
+{
+    QtApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa device(o);
+    UdpPeer listener("127.0.0.1", 0);
+    const std::string server = "127.0.0.1:" + std::to_string(listener.port);
+    StationOwner s(NetStation(PROTO_RTP, server.c_str()));
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.Connect(true).toStdString(), "");
+    ASSERT_EQ(owner.Mic(true).toStdString(), "");
+    owner.initLive.mayahMode = 3;
+    ASSERT_EQ(owner.Mic(false).toStdString(), "");
+    ASSERT_TRUE(owner.inputMuted);
+    ASSERT_TRUE(owner.talking);
+    EXPECT_EQ(owner.Connect(false).toStdString(), "");
+    EXPECT_FALSE(owner.inputMuted);
+    EXPECT_FALSE(owner.talking);
+    EXPECT_FALSE(owner.AudioIsOn);
+    EXPECT_EQ(owner.engine, nullptr);
+    EXPECT_EQ(owner.connectionState.load(), int(ConnState::Idle));
+    owner.initLive.mayahMode = 0;
+}
+
+// The usable local addresses leave out loopback; the chosen network card gives the bind
+// addresses (its last IPv4 address), a card without addresses falls back to the first card
+// with the any-addresses, and choosing the card already chosen changes nothing.
+TEST(NetworkNs, InterfacesAndTheChosenNetworkCard)
+{
+    VESK_IN_OWN_NETNS();
+    ASSERT_EQ(runCommand("ip link add vk2 type veth peer name vk3"), 0);
+    ASSERT_EQ(runCommand("ip addr add 10.77.0.3/24 dev vk1"), 0);
+    CLiveLib o;
+    o.FillInterfaces();
+    QStringList v4;
+    for (const QHostAddress& a : o.localIpv4Addresses)
+        v4.append(a.toString());
+    v4.sort();
+    EXPECT_EQ(v4, QStringList({"10.77.0.1", "10.77.0.2", "10.77.0.3"}));
+
+    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
+    auto position = [&](const char* name) {
+        for (int i = 0; i < all.size(); i++)
+            if (all.at(i).name() == QLatin1String(name))
+                return i;
+        return -1;
+    };
+    ASSERT_GE(position("vk0"), 0);
+    ASSERT_GE(position("vk2"), 0);
+    struct Case {
+        const char* what;
+        int index;
+        const char* nic;        // the card chosen afterwards; null: the first card
+        const char* bind4;      // "" for the any-address
+    } cases[] = {
+        {"vk0", position("vk0"), "vk0", "10.77.0.1"},
+        {"vk1: its last IPv4 address", position("vk1"), "vk1", "10.77.0.3"},
+        {"no addresses: the first card", position("vk2"), nullptr, ""},
+        {"negative counts as 0, the card already chosen", -5, nullptr, ""},
+        {"vk0 again", position("vk0"), "vk0", "10.77.0.1"},
+    };
+    const std::string first = all.first().name().toStdString();
+    for (Case c : cases) {
+        if (c.nic == nullptr)
+            c.nic = first.c_str();
+        o.SetNIC(c.index, false);
+        EXPECT_EQ(o.nic.name().toStdString(), c.nic) << c.what;
+        if (c.bind4[0] == 0) {
+            EXPECT_EQ(o.bindAddress4, QHostAddress(QHostAddress::AnyIPv4)) << c.what;
+            EXPECT_TRUE(o.localIpv4Text.isEmpty()) << c.what;
+        } else {
+            EXPECT_EQ(o.bindAddress4.toString().toStdString(), c.bind4) << c.what;
+            EXPECT_EQ(o.localIpv4Text.toStdString(), c.bind4) << c.what;
+        }
+    }
+    // Choosing the chosen card again keeps whatever was set.
+    o.bindAddress4 = QHostAddress(QStringLiteral("10.77.0.2"));
+    o.SetNIC(position("vk0"), false);
+    EXPECT_EQ(o.bindAddress4.toString(), "10.77.0.2");
+
+    // An RTP station's socket binds the chosen card's address.
+    o.SetNIC(position("vk1"), false);
+    UdpPeer listener("10.77.0.1", 6000);
+    StationOwner s(NetStation(PROTO_RTP, "10.77.0.1:6000"));
+    s.owner.SetNIC(position("vk1"), false);
+    ASSERT_EQ(s.owner.Connect(true).toStdString(), "");
+    const std::vector<unsigned char> p = RtpPacket(40, 1);
+    EXPECT_EQ(s.owner.SendUDP(p.data(), int(p.size())), 1);
+    std::vector<unsigned char> got;
+    ASSERT_EQ(listener.Receive(&got, 1000), 40);
+    EXPECT_EQ(s.owner.mediaSockets().first().socket->localAddress().toString(), "10.77.0.3");
+}
+
+// The SIP-server switch restores only what it remembered; a station is the current one when its
+// server text, protocol and bitrate match.
+TEST(Network, SipServerSwitchAndTheCurrentStation)
+{
+    QtApp();
+    StationOwner s(NetStation(PROTO_RTP, "studio.example:5004"));
+    CLiveLib& o = s.owner;
+    o.station.Bitrate = 128000;
+    o.ensureSIPServer(false);
+    EXPECT_EQ(o.station.Protocol, PROTO_RTP) << "nothing remembered: nothing changes";
+    o.ensureSIPServer(true);
+    EXPECT_EQ(o.station.Protocol, PROTO_SIP);
+    EXPECT_STREQ(o.station.User, "Default user");
+    o.ensureSIPServer(false);
+    EXPECT_EQ(o.station.Protocol, PROTO_RTP);
+    EXPECT_STREQ(o.station.User, "");
+
+    StationProfile same = o.station;
+    struct Case {
+        const char* what;
+        void (*change)(StationProfile&);
+        bool current;
+    } cases[] = {
+        {"same", [](StationProfile&) {}, true},
+        {"other server", [](StationProfile& p) { p.Server[0] = 'x'; }, false},
+        {"other protocol", [](StationProfile& p) { p.Protocol = PROTO_SIP; }, false},
+        {"other bitrate", [](StationProfile& p) { p.Bitrate = 64000; }, false},
+        {"other name only", [](StationProfile& p) { p.name[0] = 'x'; }, true},
+    };
+    for (const Case& c : cases) {
+        StationProfile p = same;
+        c.change(p);
+        EXPECT_EQ(o.isCurrentStationProfile(&p), c.current) << c.what;
+    }
+    EXPECT_FALSE(o.isCurrentStationProfile(nullptr));
 }

@@ -49,14 +49,18 @@ TEST(NetworkPeers, TosAndTrafficClassBytesOnTheWire)
             seen[atoi(fields[0].c_str()) - 8] = int(strtol(v.c_str(), nullptr, 0));
         }
     };
-    // The capture runs once it sees a probe.
+    // The capture runs once it sees a probe. tshark loads its dissectors first, which takes
+    // many seconds on a machine busy with other tests.
     UdpPeer prober("127.0.0.1", 0);
     ASSERT_TRUE(WaitFor([&] {
         prober.SendTo("127.0.0.1", 7000, std::vector<unsigned char>(50, 0));
         QThread::msleep(50);
         readCapture();
         return seen.count(50) == 1;
-    }, 15000));
+    }, 60000)) << "tshark did not start capturing: " << [&] {
+        const std::vector<uint8_t> text = readFile(log);
+        return std::string(text.begin(), text.end());
+    }();
 
     struct Case {
         int qos;

@@ -176,6 +176,8 @@ TEST(SipStationPeers, KamailioRegistrationCodes)
         {"alice", "alice-secret", CallCode::Connected, ConnState::Ready},
         {"alice", "wrong", CallCode::WrongCredentials, ConnState::Registering},
         {"nobody", "x", CallCode::WrongCredentials, ConnState::Registering},
+        // A user name without a password registers too (and is refused here).
+        {"alice", "", CallCode::WrongCredentials, ConnState::Registering},
     };
     for (const Case& c : cases) {
         SipStation st("studio", registrar, c.user, c.password, freeUdpPort());

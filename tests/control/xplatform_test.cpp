@@ -146,6 +146,10 @@ TEST_F(Platform, OwnProtocolCallsCannotBeRejected)
     ASSERT_NE(platform.notice(), nullptr);
     EXPECT_FALSE(platform.notice()->form()->reject->isVisible());
     EXPECT_TRUE(platform.notice()->form()->pickup->isVisible());
+    // The same notice serves the next SIP call, which may be rejected again.
+    platform.CallStatus(0, QString(), 34);
+    platform.CallStatus(1, "caller", 34);
+    EXPECT_TRUE(platform.notice()->form()->reject->isVisible());
 }
 
 TEST_F(Platform, NoticeButtonsPickUpRejectOrIgnore)
