@@ -429,6 +429,8 @@ int CLiveLib::AudioOn()
 {
     if (AudioIsOn)
         return 0;
+    // A receive fault shown before belongs to the last run; the indicator starts afresh.
+    TestUDPError(true);
     setAndTestAudioFormat();
     int r = OpenAudioDevices();
     if (r != 0)

@@ -138,7 +138,12 @@ TEST(AudioDevices, OpenRunAndCloseThroughTheDefaultDevice)
     PacedAlsa dev(o);
     Rig rig(VeskAudioDevice(true), VeskAudioDevice(true));
     QSignalSpy led(&rig.owner, &CLiveLib::DrawLED);
+    rig.owner.lasterr = 4;  // the last run ended with the input stream lost
     ASSERT_EQ(rig.owner.AudioOn(), 0);
+    // Opening resets the receive indicator.
+    EXPECT_EQ(rig.owner.lasterr, 1);
+    ASSERT_EQ(led.count(), 1);
+    EXPECT_EQ(led.at(0).at(0).toInt(), 1);
     EXPECT_TRUE(rig.owner.AudioIsOn.load());
     EXPECT_NE(rig.owner.rec_handle, nullptr);
     EXPECT_NE(rig.owner.play_handle, nullptr);
@@ -149,7 +154,8 @@ TEST(AudioDevices, OpenRunAndCloseThroughTheDefaultDevice)
     EXPECT_FALSE(rig.owner.AudioIsOn.load());
     EXPECT_EQ(rig.owner.rec_handle, nullptr);
     EXPECT_EQ(rig.owner.play_handle, nullptr);
-    EXPECT_EQ(led.count(), 1);
+    ASSERT_EQ(led.count(), 2);  // and closing sets it back
+    EXPECT_EQ(led.at(1).at(0).toInt(), 1);
     EXPECT_EQ(rig.owner.AudioOff(), 0);  // closing twice is harmless
     // Stereo at 32 bits: whole frames reached the file.
     std::vector<int32_t> played = ReadPlayback(dev);
@@ -311,7 +317,7 @@ TEST(AudioDevices, AnUnpluggedDeviceEndsTheLoopClosesTheDevicesAndReportsTheErro
     EXPECT_FALSE(rig.owner.AudioIsOn.load());
     EXPECT_EQ(rig.owner.rec_handle, nullptr);
     EXPECT_EQ(rig.owner.play_handle, nullptr);
-    EXPECT_EQ(led.count(), 1);
+    EXPECT_EQ(led.count(), 2);  // reset at the open, then the close
     // The loop did not spin: about 300 ms of 256-frame periods, not millions of passes.
     EXPECT_LT(rig.owner.audioStats().periods.load(), 200);
     // The engine stays for the live screen to decide; opening again works on a fresh device.
