@@ -435,7 +435,8 @@ int CLiveLib::AudioOn()
         AudioOff();
         const int error = audioError.exchange(0);
         if (error != 0)
-            QMetaObject::invokeMethod(this, [this, error] { emit OnAudioError(error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, error] { emit OnAudioError(error); }, Qt::QueuedConnection);
     }
     // A receive fault shown before belongs to the last run; the indicator starts afresh.
     TestUDPError(true);

@@ -509,7 +509,8 @@ QString CLiveLib::GetLibConnectError(int result, QString name)
     // A server would take the login and then get nothing a listener could play.
     if (shoutlib::StreamFormat(initLive.encoderType) < 0)
         return tr("The codec of %1 can not be streamed to a streaming server.\nPlease choose MP2 or AAC "
-                  "(LC, HE or HEv2) for this station.").arg(name);
+                  "(LC, HE or HEv2) for this station.")
+            .arg(name);
     switch (result) {
     case -19: return tr("Unsupported settings.");
     case -16: return tr("Error in metadata.");
