@@ -429,6 +429,17 @@ int CLiveLib::AudioOn()
 {
     if (AudioIsOn)
         return 0;
+    // A run that a device error ended is still open until the GUI thread's notice joins it: end
+    // it here, so its thread and handles are not overwritten, and still report its error.
+    if (pthread != nullptr) {
+        AudioOff();
+        const int error = audioError.exchange(0);
+        if (error != 0)
+            QMetaObject::invokeMethod(
+                this, [this, error] { emit OnAudioError(error); }, Qt::QueuedConnection);
+    }
+    // A receive fault shown before belongs to the last run; the indicator starts afresh.
+    TestUDPError(true);
     setAndTestAudioFormat();
     int r = OpenAudioDevices();
     if (r != 0)

@@ -15,6 +15,7 @@
 #include "SocketLock.h"
 #include "TimerThread.h"
 #include "clivelib.h"
+#include "signalling/ShoutLib.h"
 #include "xplatform.h"
 
 namespace {
@@ -513,6 +514,11 @@ QString CLiveLib::GetLibConnectError(int result, QString name)
         default: return tr("Connect error: ") + QString::number(result);
         }
     }
+    // A server would take the login and then get nothing a listener could play.
+    if (shoutlib::StreamFormat(initLive.encoderType) < 0)
+        return tr("The codec of %1 can not be streamed to a streaming server.\nPlease choose MP2 or AAC "
+                  "(LC, HE or HEv2) for this station.")
+            .arg(name);
     switch (result) {
     case -19: return tr("Unsupported settings.");
     case -16: return tr("Error in metadata.");

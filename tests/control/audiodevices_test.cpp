@@ -3,6 +3,9 @@
 // device settles on, absurd channel counts of "null" and "plug", and an unplugged device.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -138,7 +141,12 @@ TEST(AudioDevices, OpenRunAndCloseThroughTheDefaultDevice)
     PacedAlsa dev(o);
     Rig rig(VeskAudioDevice(true), VeskAudioDevice(true));
     QSignalSpy led(&rig.owner, &CLiveLib::DrawLED);
+    rig.owner.lasterr = 4;  // the last run ended with the input stream lost
     ASSERT_EQ(rig.owner.AudioOn(), 0);
+    // Opening resets the receive indicator.
+    EXPECT_EQ(rig.owner.lasterr, 1);
+    ASSERT_EQ(led.count(), 1);
+    EXPECT_EQ(led.at(0).at(0).toInt(), 1);
     EXPECT_TRUE(rig.owner.AudioIsOn.load());
     EXPECT_NE(rig.owner.rec_handle, nullptr);
     EXPECT_NE(rig.owner.play_handle, nullptr);
@@ -149,7 +157,8 @@ TEST(AudioDevices, OpenRunAndCloseThroughTheDefaultDevice)
     EXPECT_FALSE(rig.owner.AudioIsOn.load());
     EXPECT_EQ(rig.owner.rec_handle, nullptr);
     EXPECT_EQ(rig.owner.play_handle, nullptr);
-    EXPECT_EQ(led.count(), 1);
+    ASSERT_EQ(led.count(), 2);  // and closing sets it back
+    EXPECT_EQ(led.at(1).at(0).toInt(), 1);
     EXPECT_EQ(rig.owner.AudioOff(), 0);  // closing twice is harmless
     // Stereo at 32 bits: whole frames reached the file.
     std::vector<int32_t> played = ReadPlayback(dev);
@@ -311,11 +320,41 @@ TEST(AudioDevices, AnUnpluggedDeviceEndsTheLoopClosesTheDevicesAndReportsTheErro
     EXPECT_FALSE(rig.owner.AudioIsOn.load());
     EXPECT_EQ(rig.owner.rec_handle, nullptr);
     EXPECT_EQ(rig.owner.play_handle, nullptr);
-    EXPECT_EQ(led.count(), 1);
+    EXPECT_EQ(led.count(), 2);  // reset at the open, then the close
     // The loop did not spin: about 300 ms of 256-frame periods, not millions of passes.
     EXPECT_LT(rig.owner.audioStats().periods.load(), 200);
     // The engine stays for the live screen to decide; opening again works on a fresh device.
     EXPECT_NE(rig.owner.engine, nullptr);
+}
+
+// Opening again right after a device error ended the loop, before the GUI thread's notice has
+// joined that run: the old run is ended and closed first (no thread or handle overwritten) and its
+// error still reaches the GUI, at once, while the new run goes on.
+TEST(AudioDevices, OpeningAgainRightAfterADeviceErrorEndsTheOldRunFirst)
+{
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.failAfterMs = 300;
+    PacedAlsa dev(o);
+    Rig rig(VeskAudioDevice(true), VeskAudioDevice(true));
+    QSignalSpy error(&rig.owner, &CLiveLib::OnAudioError);
+    ASSERT_EQ(rig.owner.AudioOn(), 0);
+    // No event processing here: the notice timer cannot run before the second open.
+    QElapsedTimer t;
+    t.start();
+    while (rig.owner.AudioIsOn.load() && t.elapsed() < 5000)
+        QThread::msleep(1);
+    ASSERT_FALSE(rig.owner.AudioIsOn.load());
+    ASSERT_EQ(rig.owner.AudioOn(), 0);
+    EXPECT_TRUE(rig.owner.AudioIsOn.load());
+    // The first run's error arrives long before the new run's device can fail (300 ms).
+    ASSERT_TRUE(error.wait(200));
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_LT(error.at(0).at(0).toInt(), 0);
+    EXPECT_TRUE(rig.owner.AudioIsOn.load());
+    EXPECT_NE(rig.owner.rec_handle, nullptr);
+    rig.owner.AudioOff();
+    EXPECT_EQ(rig.owner.rec_handle, nullptr);
 }
 
 // A loop that stalls for longer than the engine's 20 ms output limit catches up in reads of at

@@ -624,3 +624,25 @@ TEST(CLiveLib, NoStationMessageIsNotEmpty)
     QtApp();
     EXPECT_FALSE(NoStationMessage().isEmpty());
 }
+
+// A streaming station whose codec has no frames a server could pass on is refused at Connect
+// with a text that names the way out; nothing goes to the server and the state stays idle.
+TEST(CLiveLib, StreamingStationWithACodecThatCannotStreamIsRefusedClearly)
+{
+    QtApp();
+    struct Case {
+        int protocol;
+        int encoder;
+    } cases[] = {{PROTO_ICECAST, ENC_G722}, {PROTO_ICECAST, ENC_OPUS_AUDIO}, {PROTO_SHOUTCAST, ENC_L16},
+                 {PROTO_ICECAST, ENC_AAC_LD}};
+    for (const Case& c : cases) {
+        CLiveLib o;
+        StationProfile s = MakeStation(c.protocol, c.encoder, 48000, 2);
+        o.NewProfile(&s);
+        const QString text = o.Connect(true);
+        EXPECT_TRUE(text.contains(QStringLiteral("can not be streamed")) && text.contains(QStringLiteral("MP2")))
+            << c.encoder << ": " << text.toStdString();
+        EXPECT_EQ(o.connectionState.load(), int(ConnState::Idle)) << c.encoder;
+        o.Connect(false);
+    }
+}

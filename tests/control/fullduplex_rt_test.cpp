@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -157,4 +158,54 @@ TEST(FullDuplex, TenSecondsOnThePacedDevice)
            static_cast<long long>(st.playbackXruns.load()));
     RecordProperty("callback_mean_us", static_cast<int>(meanNs / 1000.0));
     RecordProperty("callback_worst_us", static_cast<int>(worstNs / 1000.0));
+}
+
+// The cost of the audio callbacks per 256-frame period with each codec encoding what is
+// captured, on the paced device: mean and worst case as shares of the period. The codecs of
+// the ULCC family encode inside the callback; the others on the encoder thread. A report, not a
+// speed target: each codec runs one second, ten with VESK_LONG_TESTS=1.
+TEST(FullDuplex, CallbackCostWithEachCodecActive)
+{
+    QtApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    const int runMs = getenv("VESK_LONG_TESTS") != nullptr ? kRunMs : 1000;
+    struct Codec {
+        const char* name;
+        int type, channels, bitrate;
+    } codecs[] = {
+        {"MP2", ENC_MP2, 2, 192000},    {"G.711 A", ENC_G711_A, 1, 64000}, {"G.722", ENC_G722, 1, 64000},
+        {"L16", ENC_L16, 2, 0},         {"L24", ENC_L24, 2, 0},            {"ULCC", ENC_ULCC, 2, 0},
+        {"ULCC-24", ENC_ULCC24, 2, 0},  {"ULCC-s", ENC_ULCC_S, 1, 0},      {"Opus", ENC_OPUS_AUDIO, 2, 128000},
+        {"AAC-LC", ENC_AAC_LC, 2, 128000},
+    };
+    const double periodNs = 256.0 * 1e9 / kRate;
+    printf("%-8s %10s %10s %10s %8s\n", "codec", "mean us", "% period", "worst %", "xruns");
+    for (const Codec& c : codecs) {
+        CLiveLib owner;
+        StationProfile s = MakeStation(PROTO_RTP, c.type, kRate, c.channels);
+        s.Bitrate = c.bitrate;
+        owner.NewProfile(&s);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        owner.Startlivelib(0);
+        owner.talking = true;
+        owner.connectionState = ConnState::Sending;
+        ASSERT_EQ(owner.AudioOn(), 0) << c.name;
+        QSignalSpy idle(&owner, &CLiveLib::reloadCurrentStation);
+        idle.wait(runMs);
+        const AudioLoopStats& st = owner.audioStats();
+        const int64_t periods = st.periods.load();
+        const int64_t xruns = st.captureXruns.load() + st.playbackXruns.load();
+        const double meanNs = periods > 0 ? static_cast<double>(st.callbackNsTotal.load()) / periods : 0.0;
+        const double worstNs = static_cast<double>(st.callbackNsWorst.load());
+        owner.AudioOff();
+        owner.talking = false;
+        owner.connectionState = ConnState::Idle;
+        owner.Stoplivelib();
+        // The loop kept the device's pace with this codec.
+        EXPECT_GT(periods, static_cast<int64_t>(runMs / 1000.0 * kRate / 256 * 0.8)) << c.name;
+        printf("%-8s %10.1f %9.2f%% %9.2f%% %8lld\n", c.name, meanNs / 1000.0, 100.0 * meanNs / periodNs,
+               100.0 * worstNs / periodNs, static_cast<long long>(xruns));
+    }
 }

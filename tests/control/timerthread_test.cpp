@@ -70,7 +70,11 @@ TEST(TimerThread, StopDuringTheSleepSuppressesTheNextTickAndRestartWorks)
     ASSERT_TRUE(t.wait(2000));
     EXPECT_EQ(c.ticks.load(), 0);
     t.start(5);
-    QThread::msleep(60);
+    // A loaded machine may start the thread late; the first tick still comes.
+    QElapsedTimer started;
+    started.start();
+    while (c.ticks.load() == 0 && started.elapsed() < 2000)
+        QThread::msleep(5);
     t.stop();
     ASSERT_TRUE(t.wait(1000));
     EXPECT_GT(c.ticks.load(), 0);
@@ -83,7 +87,8 @@ TEST(TimerThread, StartingARunningThreadOnlyChangesTheInterval)
     TickCounter c;
     c.attach(t);
     t.start(1000);
-    QThread::msleep(20);
+    // Give the new thread time to enter its first sleep, even on a loaded machine.
+    QThread::msleep(100);
     t.start(5);  // seen after the current one-second sleep
     QThread::msleep(200);
     EXPECT_EQ(c.ticks.load(), 0);

@@ -1,6 +1,6 @@
 // A streaming station end to end inside the engine: the engine creates the streaming client
-// for an Icecast station, connect starts the source, the encoder's MP2 frames reach a real
-// icecast2, a listener decodes the tone, and disconnect ends the source.
+// for an Icecast station, connect starts the source, the encoder's MP2 or AAC-LC (ADTS) frames
+// reach a real icecast2, a listener decodes the tone, and disconnect ends the source.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +10,7 @@
 
 #include "LiveLib.h"
 #include "Live2Lib.h"
+#include "ShoutLib.h"
 #include "ShoutTestSupport.h"
 #include "TestSupport.h"
 
@@ -55,14 +56,25 @@ struct StreamingEngine {
 
 }  // namespace
 
-TEST(EngineStream, IcecastStationStreamsTheToneAndDisconnects)
+struct EngineStreamCase {
+    const char* name;
+    int encoderType;
+    const char* contentType;   // what the server announces
+    const char* codec;         // what a listener sees
+};
+
+class EngineStreamCodec : public ::testing::TestWithParam<EngineStreamCase> {};
+
+TEST_P(EngineStreamCodec, IcecastStationStreamsTheToneAndDisconnects)
 {
-    if (!haveProgram("icecast2") || !haveProgram("ffmpeg")) GTEST_SKIP() << "icecast2 or ffmpeg missing";
+    const EngineStreamCase& c = GetParam();
+    if (!haveProgram("icecast2") || !haveProgram("ffmpeg") || !haveProgram("ffprobe"))
+        GTEST_SKIP() << "icecast2, ffmpeg or ffprobe missing";
     shouttest::Icecast ice;
     std::string why;
     ASSERT_TRUE(ice.start(&why)) << why;
 
-    StreamingEngine e(ice, 0);  // MP2
+    StreamingEngine e(ice, c.encoderType);
     ASSERT_EQ(e.lib.Init(&e.setup), 0);
     ASSERT_NE(e.lib.Core()->streamer, nullptr);
     ASSERT_EQ(e.lib.Connect(), 0) << ice.log();
@@ -70,7 +82,14 @@ TEST(EngineStream, IcecastStationStreamsTheToneAndDisconnects)
     std::atomic<bool> run{true};
     std::thread feeder([&] { e.feed(run); });
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_NE(ice.mountStatus("/live").find("audio/mpeg"), std::string::npos) << ice.mountStatus("/live");
+    EXPECT_NE(ice.mountStatus("/live").find(std::string("\"server_type\":\"") + c.contentType + "\""),
+              std::string::npos)
+        << ice.mountStatus("/live");
+
+    std::string probe;
+    runCommand("timeout 20 ffprobe -v error -show_entries stream=codec_name,sample_rate,channels "
+               "-of compact=p=0:nk=1 " + ice.url("/live"), &probe);
+    EXPECT_NE(probe.find(std::string(c.codec) + "|48000|2"), std::string::npos) << probe;
 
     std::vector<int16_t> heard;
     std::string log;
@@ -82,6 +101,7 @@ TEST(EngineStream, IcecastStationStreamsTheToneAndDisconnects)
     auto left = channelOf(heard, 2, 0);
     EXPECT_NEAR(dominantFrequency(left, 48000), 1000.0, 2.0);
     EXPECT_NEAR(rmsDbfs(left), -6.0, 1.5);
+    EXPECT_EQ(e.lib.Core()->streamer->ShoutStatus(), 0);
 
     e.lib.ConnectOff();
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -89,6 +109,14 @@ TEST(EngineStream, IcecastStationStreamsTheToneAndDisconnects)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(ice.mountStatus("/live").empty()) << "the source stayed after disconnect";
 }
+
+// The engine's own encoders: MPEG Layer II and AAC-LC in ADTS.
+INSTANTIATE_TEST_SUITE_P(Codecs, EngineStreamCodec,
+                         ::testing::Values(EngineStreamCase{"Mp2", ENC_MP2, "audio/mpeg", "mp2"},
+                                           EngineStreamCase{"AacLc", ENC_AAC_LC, "audio/aacp", "aac"}),
+                         [](const ::testing::TestParamInfo<EngineStreamCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(EngineStream, CodecThatCannotStreamIsRefusedAtConnect)
 {
