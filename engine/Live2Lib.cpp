@@ -391,9 +391,32 @@ void live2lib::setOption(LibOption option, int value)
             encoder->setOption(option, value);
         break;
     case OPT_LINK_REPORT:
+        if (encoder != nullptr)
+            encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+        break;
     case OPT_CLEAR_MODE:
         if (encoder != nullptr)
             encoder->setOption(OPT_LINK_REPORT, EncoderLinkReport());
+        // The receiver decodes a SIP call's transparent media by the negotiated format.
+        if (sipAgent != nullptr && receiver != nullptr)
+            receiver->SetNegotiatedMedia(sipAgent->ReceiveFormat(), value);
+        if (sipAgent != nullptr)
+            sipAgent->setOption(option, value);
+        break;
+    // The owner sets the SIP options right after Init, when the agent already exists: it
+    // must see them before it starts its stack at the first registration or call.
+    case OPT_SIP_TRANSPORT:
+    case OPT_IPV6:
+    case OPT_SIP_2:
+    case OPT_ANSWER_MODE:
+    case OPT_SIP_DSCP:
+    case OPT_SIP_DNS_SRV:
+    case OPT_SESSION_EXPIRES:
+    case OPT_SIP_DNS_CACHE:
+    case OPT_REINVITE_ANSWER:
+    case OPT_CALL_LAST_CALLER:
+        if (sipAgent != nullptr)
+            sipAgent->setOption(option, value);
         break;
     case OPT_SSRC_FILTER:
         if (receiver != nullptr)

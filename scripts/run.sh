@@ -9,7 +9,9 @@ if [ -x build-release/bin/vesk-kordanel ]; then
 fi
 echo
 echo "VESK Kordanel: the application window is not part of this build yet."
-echo "Built so far: the audio engine and signalling libraries (build-release)."
+echo "Built so far (build-release): the libraries of the audio engine and codecs, SIP and"
+echo "streaming, the engine owner with its sound devices, recording files and play lists, and the"
+echo "first dialogs. They are exercised by the test suite: bash scripts/test.sh"
 if [ -x build-release/bin/vesk-tables ]; then
   echo "Running build-release/bin/vesk-tables, which prints the engine's codec and protocol tables:"
   echo

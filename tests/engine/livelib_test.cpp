@@ -2,6 +2,8 @@
 // neutral answers of parts a set-up does not have.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "Live2Lib.h"
 #include "LiveLib.h"
+#include "nacip.h"
 
 namespace {
 
@@ -445,6 +448,36 @@ TEST(LiveLib, OptionDefaultsAndLinkReport)
         lib.setOption(static_cast<LibOption>(bad), 99);
     EXPECT_EQ(core->Option(23), 0);
     EXPECT_EQ(core->Option(-1), 0);
+}
+
+// The owner sets the SIP options right after Init: the agent that Init made must receive them
+// before its stack starts.
+TEST(LiveLib, SipOptionsReachTheAgentThatExists)
+{
+    Owner o;
+    o.station.Protocol = PROTO_SIP;
+    strcpy_qrn(o.station.Server, "studio@127.0.0.1", sizeof o.station.Server);
+    livelib lib;
+    ASSERT_EQ(lib.Init(&o.setup), 0);
+    NACIP* agent = lib.Core()->sipAgent;
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->AddressFamily(), AF_INET);
+    lib.setOption(OPT_IPV6, 1);
+    EXPECT_EQ(agent->AddressFamily(), AF_INET6);
+    lib.setOption(OPT_IPV6, 0);
+
+    char sdp[4096] = "";
+    agent->GetAudioSDP(sdp, 48000, ENC_G722, 64000, 1, "a=sendrecv\r\n", 5004);
+    EXPECT_EQ(std::string(sdp).find("clearmode"), std::string::npos) << sdp;
+    lib.setOption(OPT_CLEAR_MODE, 1);
+    agent->GetAudioSDP(sdp, 48000, ENC_G722, 64000, 1, "a=sendrecv\r\n", 5004);
+    EXPECT_NE(std::string(sdp).find("clearmode/8000"), std::string::npos) << sdp;
+    EXPECT_EQ(lib.Core()->EncoderLinkReport(), 0);
+
+    // A secure transport makes the stack's start fail, so nothing is registered.
+    lib.setOption(OPT_SIP_TRANSPORT, 2);
+    EXPECT_EQ(lib.Register(), -1);
+    EXPECT_FALSE(agent->Started());
 }
 
 TEST(LiveLib, MonitorDelayOption)

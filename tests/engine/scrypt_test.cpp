@@ -2,6 +2,7 @@
 // Python's binascii), round trips, and refusal of damaged or foreign input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <openssl/evp.h>
 #include <random>
@@ -151,6 +152,56 @@ TEST(SCrypt, RoundTripsOfManyLengthsAndKeys)
             ASSERT_NE(d, nullptr) << "key " << keyBytes << " length " << n;
             EXPECT_EQ(memcmp(d, plain.data(), n), 0) << "key " << keyBytes << " length " << n;
         }
+    }
+}
+
+// Stored credentials written by earlier versions must stay readable, so the scrambled bytes
+// themselves are fixed: version 1, the random byte and the check value chained under the first
+// three key characters, then every byte chained into the next under the key from position
+// length mod key length. The expected bytes are built here from that rule alone.
+TEST(SCrypt, ScrambledBytesFollowTheChainRule)
+{
+    struct Case {
+        const char* key;
+        const char* plain;
+    } cases[] = {
+        {"abcdefghijklmnopqrstuvwx", "password"},
+        {"Zm9vYmFyYmF6cXV4==", "a"},
+        {"KEY1", "a longer text than the key, so the key index wraps"},
+        {"xyz", "twelve bytes"},
+    };
+    for (const Case& c : cases) {
+        const size_t n = strlen(c.plain);
+        const size_t l = strlen(c.key);
+        const unsigned char* k = reinterpret_cast<const unsigned char*>(c.key);
+        const unsigned char* d = reinterpret_cast<const unsigned char*>(c.plain);
+        SCrypt s;
+        s.setKey(c.key);
+        srand(4711);
+        const unsigned char r = static_cast<unsigned char>(rand() & 0xFF);
+        srand(4711);
+        const char* e = s.encrypt(c.plain, static_cast<unsigned>(n));
+        ASSERT_NE(e, nullptr) << c.key;
+
+        // CRC-16/CCITT-FALSE worked out bit by bit.
+        uint16_t crc = 0xFFFF;
+        for (size_t i = 0; i < n; i++) {
+            for (int b = 7; b >= 0; b--) {
+                bool in = ((d[i] >> b) & 1) != 0;
+                bool top = (crc & 0x8000) != 0;
+                crc = static_cast<uint16_t>(crc << 1);
+                if (in != top)
+                    crc ^= 0x1021;
+            }
+        }
+        std::vector<unsigned char> want(n + 4);
+        want[0] = 1;
+        want[1] = r ^ k[0];
+        want[2] = k[1] ^ want[1] ^ (crc & 0xFF);
+        want[3] = static_cast<unsigned char>((crc >> 8) ^ k[2] ^ want[2]);
+        for (size_t i = 0; i < n; i++)
+            want[4 + i] = k[((n % l) + i) % l] ^ d[i] ^ want[3 + i];
+        EXPECT_EQ(std::vector<unsigned char>(e, e + n + 4), want) << c.key;
     }
 }
 
