@@ -34,6 +34,13 @@ bool IsRtpFamily(int p)
            p == PROTO_AV_RTP || p == PROTO_AV_SC_RTP;
 }
 
+// Bare UDP carries the encoded frames without an RTP header, but over the same kind of unicast
+// socket as plain RTP: without one such a station would say "connected" and move nothing.
+bool HasRtpStyleSocket(int p)
+{
+    return IsRtpFamily(p) || p == PROTO_UDP;
+}
+
 bool IsIpv6(const QHostAddress& a)
 {
     return a.protocol() == QAbstractSocket::IPv6Protocol;
@@ -99,9 +106,9 @@ QString CLiveLib::ConnectOn()
         return ConnectOwnProtocol();
     if (IsSipProtocol(p))
         return ConnectSip();
-    if (IsRtpFamily(p))
+    if (HasRtpStyleSocket(p))
         return ConnectRtp(p);
-    // Streaming servers (and bare UDP) open their own connection inside the engine.
+    // Streaming servers open their own connection inside the engine.
     const int r = engine->Connect();
     if (r != 0)
         return GetLibConnectError(r, QString::fromUtf8(station.name));
@@ -145,7 +152,7 @@ QString CLiveLib::ConnectRtp(int p)
     if (list.isEmpty())
         return tr("Can not find server: ") + name;
 
-    if (p == PROTO_RTP_MC_RECEIVER || p == PROTO_RTP || p == PROTO_AV_RTP) {
+    if (p == PROTO_RTP_MC_RECEIVER || p == PROTO_RTP || p == PROTO_AV_RTP || p == PROTO_UDP) {
         int picked = -1;
         for (int i = connectIndex; i < list.size() && picked < 0; i++)
             if (IsIpv6(list.at(i).address))
@@ -284,7 +291,7 @@ QString CLiveLib::ConnectOff()
                 engine->ConnectOff();
         }
         connectionState = ConnState::Idle;
-    } else if (IsRtpFamily(p)) {
+    } else if (HasRtpStyleSocket(p)) {
         if (state > ConnState::Registering && engine != nullptr)
             engine->ConnectOff();
         connectionState = ConnState::Idle;

@@ -34,6 +34,15 @@ bool IsLoasType(int t) { return t >= ENC_AAC_LD && t <= ENC_AAC_ELDV2; }
 bool IsMp2Type(int t) { return t == ENC_MP2 || t == ENC_MP2_DM; }
 bool IsOpusType(int t) { return t >= ENC_OPUS_LOW_DELAY && t <= ENC_OPUS_AUDIO; }
 
+// Frames of these codecs start with coded audio, which may be 0xFF by chance (u-law silence is
+// nothing else): on bare UDP such a byte is no frame header.
+bool FramesStartWithAudio(int t)
+{
+    return t == ENC_G711_A || t == ENC_G711_U || t == ENC_G722 || t == ENC_L16 || t == ENC_L16_SURR ||
+           t == ENC_L24 || t == ENC_L24_SURR || t == ENC_ULCC || t == ENC_ULCC24 || t == ENC_ULCC24_SURR ||
+           t == ENC_ULCC_S || IsOpusType(t);
+}
+
 // Frame length of a Layer II header from its own fields (padding included); 0 when invalid.
 int Mp2FrameLength(const unsigned char* h)
 {
@@ -117,7 +126,9 @@ int liveudp::DetectPayload(const unsigned char* p, int length, int pt)
         type = detectedType_.get();
         channels = streamChannels_.get();
         rate = streamRate_.get();
-    } else if (pt == 14 || (pt == 97 && !SipFamily()) || (protocol_ == PROTO_UDP && length >= 4 && p[0] == 0xFF)) {
+    } else if (pt == 14 || (pt == 97 && !SipFamily()) ||
+               (protocol_ == PROTO_UDP && length >= 4 && p[0] == 0xFF &&
+                (setup_ == nullptr || !FramesStartWithAudio(setup_->encoderType)))) {
         type = DetectHeader(p, length);
         channels = streamChannels_.get();
         rate = streamRate_.get();

@@ -1,6 +1,7 @@
 // The engine owner's sockets against outside peers: tshark reads the TOS and traffic-class byte
 // of each QoS value off the wire, ffmpeg decodes the engine's stream after the port bump, and
-// the datagram worker keeps up with 2000 datagrams a second without loss.
+// the datagram worker keeps up with 2000 datagrams a second without loss; a bare UDP station
+// moves its encoded frames both ways.
 #include <gtest/gtest.h>
 
 #include <QUdpSocket>
@@ -146,6 +147,76 @@ TEST(NetworkPeers, FfmpegDecodesTheEnginesStreamAfterThePortBump)
         const std::vector<double> x = channelOf(steady, 2, ch);
         EXPECT_NEAR(dominantFrequency(x, 48000), 1000.0, 2.0) << "channel " << ch;
         EXPECT_NEAR(rmsDbfs(x), -6.0, 1.0) << "channel " << ch;
+    }
+}
+
+// A bare UDP station connects like plain RTP (its own socket, the port bump) and sends each
+// encoded frame of the paced device's tone as one datagram without RTP header to a plain
+// socket. The same datagrams sent back from the peer's host reach the engine, which identifies
+// and decodes the stream; another host's datagrams are not accepted.
+TEST(NetworkPeers, BareUdpStationMovesEncodedFramesBothWays)
+{
+    QtApp();
+    struct Case {
+        const char* name;
+        int encoder;
+        int channels;
+        int frameBytes;  // one encoder frame, encoded
+    } cases[] = {
+        {"L16 stereo", ENC_L16, 2, 256 * 2 * 2},
+        {"G.711 A-law mono", ENC_G711_A, 1, 960 / 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PacedAlsaOptions o;
+        o.defaultPcm = "paced";
+        o.frequency = 1000;
+        o.levelDb = -6;
+        PacedAlsa device(o);
+        UdpPeer far("127.0.0.1", 0);
+        UdpPeer stranger("127.0.0.2", 0);
+        const std::string server = "127.0.0.1:" + std::to_string(far.port);
+        StationProfile station = NetStation(PROTO_UDP, server.c_str(), 0, c.encoder);
+        station.Mode = int8_t(c.channels);
+        StationOwner s(station);
+        CLiveLib& owner = s.owner;
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        ASSERT_EQ(owner.Connect(true).toStdString(), "");
+        EXPECT_EQ(owner.connectionState.load(), int(ConnState::Sending));
+        ASSERT_EQ(owner.mediaSockets().size(), 1);
+        EXPECT_EQ(owner.mediaPorts, QList<int>{far.port});
+        // The peer holds its port on 127.0.0.1, so the any-address bind moves up in steps of 4.
+        EXPECT_GT(owner.localPort, far.port);
+        EXPECT_EQ((owner.localPort - far.port) % 4, 0);
+        owner.talking = true;
+        ASSERT_EQ(owner.AudioOn(), 0);
+
+        std::vector<std::vector<unsigned char>> frames(10);
+        for (auto& f : frames) {
+            int from = 0;
+            ASSERT_EQ(far.Receive(&f, 5000, &from), c.frameBytes);
+            EXPECT_EQ(from, owner.localPort);
+        }
+
+        const WorkerStats& w = owner.workerStats();
+        const int64_t foreign = w.foreign, stored = w.stored;
+        for (const auto& f : frames)
+            ASSERT_TRUE(stranger.SendTo("127.0.0.1", owner.localPort, f));
+        ASSERT_TRUE(WaitFor([&] { return w.foreign >= foreign + 10; }, 3000));
+        EXPECT_EQ(w.stored.load(), stored);
+        EXPECT_EQ(__atomic_load_n(&owner.initLive.farEncoderType, __ATOMIC_RELAXED), -1);
+
+        for (const auto& f : frames)
+            ASSERT_TRUE(far.SendTo("127.0.0.1", owner.localPort, f));
+        ASSERT_TRUE(WaitFor([&] { return w.stored >= stored + 10; }, 3000))
+            << "stored " << w.stored - stored << ", handed " << w.handed << ", unheard " << w.unheard;
+        EXPECT_TRUE(WaitFor([&] { return __atomic_load_n(&owner.initLive.streamState, __ATOMIC_RELAXED) & 1; }, 3000));
+        EXPECT_EQ(__atomic_load_n(&owner.initLive.farEncoderType, __ATOMIC_RELAXED), c.encoder);
+        EXPECT_EQ(__atomic_load_n(&owner.initLive.farChannels, __ATOMIC_RELAXED), c.channels);
+
+        owner.Connect(false);
+        EXPECT_EQ(owner.connectionState.load(), int(ConnState::Idle));
+        EXPECT_TRUE(owner.mediaSockets().isEmpty());
     }
 }
 

@@ -22,8 +22,9 @@ namespace {
 struct Rx {
     livelib lib;
     initlive setup{};
-    explicit Rx(int protocol = PROTO_RTP, uint32_t latency = 60 | (200u << 16)) {
-        fillEngineSetup(&setup, protocol, ENC_NO_ENCODING, 2, 2, int(latency & 0xFFFF), int(latency >> 16));
+    explicit Rx(int protocol = PROTO_RTP, uint32_t latency = 60 | (200u << 16), int encoder = ENC_NO_ENCODING,
+                int channels = 2) {
+        fillEngineSetup(&setup, protocol, encoder, channels, 2, int(latency & 0xFFFF), int(latency >> 16));
         lib.Init(&setup);
     }
     liveudp* r() { return lib.Core()->receiver; }
@@ -269,6 +270,36 @@ TEST(Receiver, PayloadDetection) {
         EXPECT_EQ(rx.setup.farEncoderType, c.type);
         EXPECT_EQ(rx.setup.farChannels, c.channels);
         EXPECT_EQ(rx.setup.farRate, c.rate);
+    }
+}
+
+// Bare UDP names nothing: a sample codec's frame is taken as the station's own format even when
+// its first bytes look like an MPEG or ADTS header (or are u-law silence); a station sending
+// Layer II still finds the frame header.
+TEST(Receiver, BareUdpStreamsAreTakenInTheStationsFormat) {
+    struct UdpCase {
+        const char* name;
+        int stationType, stationChannels;
+        std::vector<uint8_t> frame;
+        int type, channels, rate;
+    } cases[] = {
+        {"L16 frame opening like Layer II", ENC_L16, 2, WithFirst({0xFF, 0xFD, 0x84, 0xC0}, 1024), ENC_L16, 2, 48000},
+        {"L16 frame opening like ADTS", ENC_L16, 2, WithFirst({0xFF, 0xF9, 0x4C, 0x80}, 1024), ENC_L16, 2, 48000},
+        {"L16 mono", ENC_L16, 1, Payload(512), ENC_L16, 1, 48000},
+        {"u-law silence", ENC_G711_U, 1, Payload(160, 0xFF), ENC_G711_U, 1, 8000},
+        {"A-law", ENC_G711_A, 1, Payload(160, 0xD5), ENC_G711_A, 1, 8000},
+        {"Layer II frame", ENC_MP2, 2, WithFirst({0xFF, 0xFD, 0x84, 0xC0}, 384), ENC_MP2, 1, 48000},
+    };
+    for (const UdpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rx rx(PROTO_UDP, 60 | (200u << 16), c.stationType, c.stationChannels);
+        ASSERT_EQ(rx.send(c.frame), 0);
+        std::vector<int32_t> out(kWavBufSamples);
+        rx.r()->WavLoadUdp(out.data());
+        EXPECT_EQ(rx.r()->DetectedType(), c.type);
+        EXPECT_EQ(rx.r()->StreamChannels(), c.channels);
+        EXPECT_EQ(rx.r()->StreamRate(), c.rate);
+        EXPECT_EQ(rx.setup.farEncoderType, c.type);
     }
 }
 
