@@ -11,20 +11,31 @@ namespace {
 // of them sees the other's write.
 std::atomic<int> gOwner{LayerIIOwner::kNobody};
 std::atomic<bool> gRenderInside{false};
+// Live encoders holding it (one per engine; tests may run several): the last one frees it.
+std::atomic<int> gLiveHolders{0};
 
 }  // namespace
 
 bool LayerIIOwner::Claim(int owner) {
     int expected = kNobody;
-    return gOwner.compare_exchange_strong(expected, owner) || expected == owner;
+    const bool ok = gOwner.compare_exchange_strong(expected, owner) || expected == owner;
+    if (ok && owner == kLive) gLiveHolders.fetch_add(1);
+    return ok;
 }
 
 void LayerIIOwner::TakeForLive() {
+    gLiveHolders.fetch_add(1);
     gOwner.store(kLive);
     while (gRenderInside.load()) sched_yield();
 }
 
 void LayerIIOwner::Release(int owner) {
+    if (owner == kLive) {
+        int n = gLiveHolders.load();
+        while (n > 0 && !gLiveHolders.compare_exchange_weak(n, n - 1)) {
+        }
+        if (n > 1) return;  // another live encoder still holds it
+    }
     int expected = owner;
     gOwner.compare_exchange_strong(expected, kNobody);
 }

@@ -13,6 +13,7 @@ public:
     // The live stream's claim: takes the encoder from anyone, and returns once a render that
     // was inside an encoder call has left it. Not for the audio thread (it may wait ~1 ms).
     static void TakeForLive();
+    // A live release frees the encoder only when no other live encoder holds it.
     static void Release(int owner);
     static int Owner();
 

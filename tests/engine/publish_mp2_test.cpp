@@ -261,6 +261,12 @@ TEST(PublishMp2, LiveStreamTakesTheEncoderFromARender) {
         EXPECT_EQ(before, readFile(out));
         EXPECT_TRUE(live.sendsCleanFrames(20));
     }
+    // Two live holders (two engines): the encoder is free only when both have let go.
+    ASSERT_TRUE(publish::ClaimLayerII(publish::kLayerIILive));
+    ASSERT_TRUE(publish::ClaimLayerII(publish::kLayerIILive));
+    publish::ReleaseLayerII(publish::kLayerIILive);
+    EXPECT_FALSE(publish::ClaimLayerII(publish::kLayerIIRender));
+    publish::ReleaseLayerII(publish::kLayerIILive);
     // With the live stream gone the encoder is free for renders again.
     {
         initpublish job = mp2Job(&f, 0, 48000, 128000);
