@@ -835,8 +835,8 @@ int publish::MpegBitrate(int rate, int bitrate, int* chosen) {
 int publish::MpegOpen() {
     if (!ClaimLayerII(kLayerIIRender)) return kErrCodecBusy;
     const int index = MpegBitrate(job_.outputRate, job_.bitrate, nullptr);
-    gMpegOut = nullptr;
     if (!LayerIIOwner::EnterRender()) return kErrCodecBusy;
+    gMpegOut = nullptr;
     const int rc = MPegInit(MpegSink, MpegRateIndex(job_.outputRate), index - 1, channels_ == 2 ? 1 : 0);
     LayerIIOwner::LeaveRender();
     if (rc != 0) {
@@ -855,13 +855,15 @@ void publish::MpegFrame(unsigned char* out, int* bytes) {
         LoseLayerII();
         return;
     }
+    // Everything the encoder module shares is touched only between Enter and Leave.
+    memcpy(mpegCVinBuffers, pcm_, sizeof pcm_);
     gMpegOut = out;
     gMpegOutLen = 0;
     gMpegOutCap = (int)(out_.data() + out_.size() - out);
     MPegConvert();
-    LayerIIOwner::LeaveRender();
     *bytes += gMpegOutLen;
     gMpegOut = nullptr;
+    LayerIIOwner::LeaveRender();
 }
 
 // 16-bit planar input with dither, one frame of 1152 at a time.
@@ -875,7 +877,7 @@ int publish::MpegEncode(const int32_t* s, int frames, unsigned char* out) {
             int64_t v = ((int64_t)s[(size_t)f * ch + c] + 32768 + (r << 9)) >> 16;
             if (v > 32767) v = 32767;
             if (v < -32768) v = -32768;
-            mpegCVinBuffers[c][frameFill_] = (short)v;
+            pcm_[c][frameFill_] = (short)v;
         }
         if (++frameFill_ == 1152) MpegFrame(out + bytes, &bytes);
     }
@@ -889,7 +891,7 @@ int publish::MpegFlush(unsigned char* out) {
     int bytes = 0;
     if (frameFill_ > 0) {
         for (int c = 0; c < channels_; c++)
-            memset(&mpegCVinBuffers[c][frameFill_], 0, sizeof(short) * (size_t)(1152 - frameFill_));
+            memset(&pcm_[c][frameFill_], 0, sizeof(short) * (size_t)(1152 - frameFill_));
         MpegFrame(out, &bytes);
     }
     if (!mpegOpen_) return 0;
@@ -901,9 +903,9 @@ int publish::MpegFlush(unsigned char* out) {
     gMpegOutLen = 0;
     gMpegOutCap = (int)(out_.data() + out_.size() - gMpegOut);
     MPegExit();
-    LayerIIOwner::LeaveRender();
     bytes += gMpegOutLen;
     gMpegOut = nullptr;
+    LayerIIOwner::LeaveRender();
     mpegOpen_ = false;
     ReleaseLayerII(kLayerIIRender);
     return bytes;
@@ -911,8 +913,8 @@ int publish::MpegFlush(unsigned char* out) {
 
 void publish::MpegClose() {
     if (!mpegOpen_) return;
-    gMpegOut = nullptr;
     if (LayerIIOwner::EnterRender()) {
+        gMpegOut = nullptr;
         MPegExit();
         LayerIIOwner::LeaveRender();
     }

@@ -174,6 +174,7 @@ private:
     // MPEG Layer II.
     bool mpegOpen_ = false;
     int frameFill_ = 0;
+    short pcm_[2][1152] = {};   // the frame being gathered, handed to the encoder in MpegFrame
     int64_t mpegFrames_ = 0;  // frames the whole job gives
     int frameBytes_ = 0;
     int mpegBitrate_ = 0;
