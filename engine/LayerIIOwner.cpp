@@ -40,7 +40,9 @@ void LayerIIOwner::Release(int owner) {
     gOwner.compare_exchange_strong(expected, kNobody);
 }
 
-int LayerIIOwner::Owner() { return gOwner.load(); }
+int LayerIIOwner::Owner() {
+    return gOwner.load();
+}
 
 bool LayerIIOwner::EnterRender() {
     gRenderInside.store(true);
@@ -49,4 +51,6 @@ bool LayerIIOwner::EnterRender() {
     return false;
 }
 
-void LayerIIOwner::LeaveRender() { gRenderInside.store(false); }
+void LayerIIOwner::LeaveRender() {
+    gRenderInside.store(false);
+}
