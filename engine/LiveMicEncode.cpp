@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "LayerIIOwner.h"
 #include "capabilities.h"
 #include "codecs/G722enc.h"
 #include "codecs/OpusEncDec.h"
@@ -166,9 +167,13 @@ int livemic::OpenEncoder(initlive* s)
         int mode = type == ENC_MP2_DM ? 2 : (s->channels == 2 ? 1 : 0);
         mp2Owner = this;
         enc.mp2Out = nullptr;
+        // The live stream takes the one Layer II encoder, even from a render in progress.
+        LayerIIOwner::TakeForLive();
         enc.mp2Open = MPegInit(MP2Write, Mp2RateIndex(rate), Mp2BitrateIndex(rate, s->bitrate) - 1, mode) == 0;
         if (enc.mp2Open)
             MPegConvert();  // primes the encoder; its first output is no frame yet
+        else
+            LayerIIOwner::Release(LayerIIOwner::kLive);
         enc.codecOpen = enc.mp2Open;
         fs = 1152;
     } else if (IsAac(type)) {
@@ -327,6 +332,7 @@ void livemic::CloseEncoder()
         MPegExit();
         if (mp2Owner == this)
             mp2Owner = nullptr;
+        LayerIIOwner::Release(LayerIIOwner::kLive);
     }
     if (enc.aacOpen)
         FdkAACEncLibExit();

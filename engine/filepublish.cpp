@@ -116,6 +116,7 @@ int filepublish::WriteFile(const char* path, bool withLevels) {
         ok = WriteAll(fd, (const unsigned char*)chunk->samples, n);
         data += (int64_t)n;
     }
+    if (job_->Failed()) ok = false;  // stopped short: never replace a file with a part
     if (ok && withLevels) {
         int n = 0;
         unsigned char* levels = job_->GetLastChunks(&n);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "LayerIIOwner.h"
 #include "codecs/jmain.h"
 
 namespace {
@@ -787,9 +788,6 @@ void MpegSink() {
     gMpegOutLen += n;
 }
 
-// Who holds the process's one Layer II encoder: 0 nobody, else the holder's number.
-std::atomic<int> gLayerIIOwner{0};
-
 const int kMpeg1Rates[] = {32000, 48000, 56000, 64000, 80000, 96000, 112000, 128000,
                            160000, 192000, 224000, 256000, 320000, 384000};
 const int kMpeg2Rates[] = {8000, 16000, 24000, 32000, 40000, 48000, 56000, 64000,
@@ -797,14 +795,19 @@ const int kMpeg2Rates[] = {8000, 16000, 24000, 32000, 40000, 48000, 56000, 64000
 
 }  // namespace
 
-bool publish::ClaimLayerII(int owner) {
-    int expected = 0;
-    return gLayerIIOwner.compare_exchange_strong(expected, owner) || expected == owner;
-}
+bool publish::ClaimLayerII(int owner) { return LayerIIOwner::Claim(owner); }
 
-void publish::ReleaseLayerII(int owner) {
-    int expected = owner;
-    gLayerIIOwner.compare_exchange_strong(expected, 0);
+void publish::ReleaseLayerII(int owner) { LayerIIOwner::Release(owner); }
+
+// The live stream took the encoder: the render ends here, reported as failed, and leaves the
+// encoder to the live stream untouched.
+void publish::LoseLayerII() {
+    mpegOpen_ = false;
+    usable_ = false;
+    failed_ = true;
+    itemsLeft_ = 0;
+    padLeft_ = 0;
+    job_.errorCode = kErrCodecBusy;
 }
 
 int publish::MpegRateIndex(int rate) {
@@ -832,8 +835,11 @@ int publish::MpegBitrate(int rate, int bitrate, int* chosen) {
 int publish::MpegOpen() {
     if (!ClaimLayerII(kLayerIIRender)) return kErrCodecBusy;
     const int index = MpegBitrate(job_.outputRate, job_.bitrate, nullptr);
+    if (!LayerIIOwner::EnterRender()) return kErrCodecBusy;
     gMpegOut = nullptr;
-    if (MPegInit(MpegSink, MpegRateIndex(job_.outputRate), index - 1, channels_ == 2 ? 1 : 0) != 0) {
+    const int rc = MPegInit(MpegSink, MpegRateIndex(job_.outputRate), index - 1, channels_ == 2 ? 1 : 0);
+    LayerIIOwner::LeaveRender();
+    if (rc != 0) {
         ReleaseLayerII(kLayerIIRender);
         return kErrFormat;
     }
@@ -843,13 +849,21 @@ int publish::MpegOpen() {
 }
 
 void publish::MpegFrame(unsigned char* out, int* bytes) {
+    frameFill_ = 0;
+    if (!mpegOpen_) return;
+    if (!LayerIIOwner::EnterRender()) {
+        LoseLayerII();
+        return;
+    }
+    // Everything the encoder module shares is touched only between Enter and Leave.
+    memcpy(mpegCVinBuffers, pcm_, sizeof pcm_);
     gMpegOut = out;
     gMpegOutLen = 0;
     gMpegOutCap = (int)(out_.data() + out_.size() - out);
     MPegConvert();
     *bytes += gMpegOutLen;
     gMpegOut = nullptr;
-    frameFill_ = 0;
+    LayerIIOwner::LeaveRender();
 }
 
 // 16-bit planar input with dither, one frame of 1152 at a time.
@@ -863,7 +877,7 @@ int publish::MpegEncode(const int32_t* s, int frames, unsigned char* out) {
             int64_t v = ((int64_t)s[(size_t)f * ch + c] + 32768 + (r << 9)) >> 16;
             if (v > 32767) v = 32767;
             if (v < -32768) v = -32768;
-            mpegCVinBuffers[c][frameFill_] = (short)v;
+            pcm_[c][frameFill_] = (short)v;
         }
         if (++frameFill_ == 1152) MpegFrame(out + bytes, &bytes);
     }
@@ -877,8 +891,13 @@ int publish::MpegFlush(unsigned char* out) {
     int bytes = 0;
     if (frameFill_ > 0) {
         for (int c = 0; c < channels_; c++)
-            memset(&mpegCVinBuffers[c][frameFill_], 0, sizeof(short) * (size_t)(1152 - frameFill_));
+            memset(&pcm_[c][frameFill_], 0, sizeof(short) * (size_t)(1152 - frameFill_));
         MpegFrame(out, &bytes);
+    }
+    if (!mpegOpen_) return 0;
+    if (!LayerIIOwner::EnterRender()) {
+        LoseLayerII();
+        return 0;
     }
     gMpegOut = out + bytes;
     gMpegOutLen = 0;
@@ -886,6 +905,7 @@ int publish::MpegFlush(unsigned char* out) {
     MPegExit();
     bytes += gMpegOutLen;
     gMpegOut = nullptr;
+    LayerIIOwner::LeaveRender();
     mpegOpen_ = false;
     ReleaseLayerII(kLayerIIRender);
     return bytes;
@@ -893,8 +913,11 @@ int publish::MpegFlush(unsigned char* out) {
 
 void publish::MpegClose() {
     if (!mpegOpen_) return;
-    gMpegOut = nullptr;
-    MPegExit();
+    if (LayerIIOwner::EnterRender()) {
+        gMpegOut = nullptr;
+        MPegExit();
+        LayerIIOwner::LeaveRender();
+    }
     mpegOpen_ = false;
     ReleaseLayerII(kLayerIIRender);
 }

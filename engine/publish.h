@@ -53,9 +53,13 @@ public:
     // Bytes of the data chunk declared in the header (PCM and MPEG outputs).
     int64_t DeclaredDataBytes() const { return declaredBytes_; }
 
-    // The process has one Layer II encoder. The live encoder and render jobs claim it
-    // before use, so a render never runs on the state of a live stream: while the live
-    // side holds it, an MP2 render is refused with kErrCodecBusy.
+    // True when the job stopped short (the live stream took the Layer II encoder): what it
+    // handed out so far is not a complete result.
+    bool Failed() const { return failed_; }
+
+    // The process has one Layer II encoder (LayerIIOwner). While the live side holds it, an
+    // MP2 render is refused with kErrCodecBusy; when the live side takes it from a running
+    // render, the render fails (Failed, errorCode kErrCodecBusy in its status).
     static const int kLayerIILive = 1;
     static const int kLayerIIRender = 2;
     static bool ClaimLayerII(int owner);
@@ -97,6 +101,7 @@ private:
     int EncodePcm(const int32_t* s, int frames, unsigned char* out);
     int Resample(const int32_t* s, int frames, bool last, size_t already);
     int MpegOpen();
+    void LoseLayerII();
     void MpegFrame(unsigned char* out, int* bytes);
     int MpegEncode(const int32_t* s, int frames, unsigned char* out);
     int MpegFlush(unsigned char* out);
@@ -105,6 +110,7 @@ private:
     initpublish job_;
     initpublish* caller_;
     bool usable_ = false;
+    bool failed_ = false;
     readwavefile* reader_ = nullptr;
     bool started_ = false;
     std::vector<Item> items_;
@@ -168,6 +174,7 @@ private:
     // MPEG Layer II.
     bool mpegOpen_ = false;
     int frameFill_ = 0;
+    short pcm_[2][1152] = {};   // the frame being gathered, handed to the encoder in MpegFrame
     int64_t mpegFrames_ = 0;  // frames the whole job gives
     int frameBytes_ = 0;
     int mpegBitrate_ = 0;

@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#include <memory>
+#include <vector>
+
+#include "LiveMic.h"
 #include "TestSupport.h"
 #include "WavFiles.h"
 #include "filepublish.h"
@@ -27,6 +31,45 @@ initpublish mp2Job(FileToPublish* f, int outputKind, int rate, int bitrate) {
     j.files = f;
     return j;
 }
+
+std::vector<std::vector<unsigned char>> liveSent;
+
+int CaptureLive(const unsigned char* data, int length) {
+    liveSent.emplace_back(data, data + length);
+    return length;
+}
+
+// A live Layer II stream over RTP, as the engine's encoder side runs it.
+struct LiveMp2 {
+    initlive s{};
+    char status[256] = {};
+    std::unique_ptr<livemic> mic{new livemic()};
+    LiveMp2() {
+        s.encoderType = ENC_MP2;
+        s.channels = 2;
+        s.networkRate = s.inputRate = s.outputRate = 48000;
+        s.inputChannels = s.outputChannels = 2;
+        s.protocol = PROTO_RTP;
+        s.bitrate = 128000;
+        s.statusText = status;
+        s.sendDatagram = CaptureLive;
+        s.user = "";
+        s.password = "";
+        liveSent.clear();
+    }
+    // Sends frames of a tone; true when every datagram carries a whole 128 kbit/s frame.
+    bool sendsCleanFrames(int frames) {
+        std::vector<int> frame((size_t)s.frameSize * 2 + 16, 0);
+        for (int f = 0; f < frames; f++) {
+            for (int i = 0; i < s.frameSize; i++) frame[2 * i] = frame[2 * i + 1] = (i % 48) * 20000000 - 480000000;
+            mic->ReceiveAudio(frame.data());
+        }
+        if (liveSent.size() < (size_t)frames - 2) return false;
+        for (const auto& d : liveSent)
+            if (d.size() != 12 + 4 + 384 || d[16] != 0xFF || (d[17] & 0xFE) != 0xFC || (d[18] >> 4) != 8) return false;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -169,6 +212,67 @@ TEST(PublishMp2, NeverSharesTheEncoderWithTheLiveStream) {
         job.channels = bad.channels;
         filepublish fp(&job);
         EXPECT_EQ(publish::kErrFormat, job.errorCode);
+    }
+    freeRecords(&f, 1);
+}
+
+// The live stream comes first: it takes the encoder from a render in progress. The render then
+// fails (reported, and an existing file is not replaced) and never touches the live encoder;
+// while the live stream holds the encoder a render is refused.
+TEST(PublishMp2, LiveStreamTakesTheEncoderFromARender) {
+    TempDir dir;
+    std::string in = dir.file("in.wav"), out = dir.file("out.mp2");
+    ASSERT_TRUE(writeWav16(in, sine16(48000, 2, 3.0, 1000, -12), 48000, 2));
+    ASSERT_TRUE(writeWav16(out, sine16(48000, 1, 0.1, 500, -12), 48000, 1));
+    const std::vector<uint8_t> before = readFile(out);
+    FileToPublish f = fileRecord(in);
+    {
+        // Taken between two chunks of a render.
+        initpublish job = mp2Job(&f, 0, 48000, 128000);
+        filepublish fp(&job);
+        ASSERT_EQ(0, job.errorCode);
+        int len = 0;
+        char ext[8] = {0};
+        fp.GetHeaderForFiles(&len, ext, false);
+        ASSERT_NE(nullptr, fp.GetDataForFiles(0));
+        LiveMp2 live;
+        ASSERT_EQ(0, live.mic->Init(&live.s));
+        int more = 0;
+        while (fp.GetDataForFiles(0) != nullptr && more < 100) more++;
+        EXPECT_LE(more, 1) << "the render stops at once";
+        EXPECT_TRUE(fp.Job()->Failed());
+        EXPECT_EQ(publish::kErrCodecBusy, fp.GetStatus()->errorCode);
+        EXPECT_TRUE(live.sendsCleanFrames(20));
+        // A render asked for while the live stream runs is refused.
+        initpublish second = mp2Job(&f, 0, 48000, 128000);
+        filepublish refused(&second);
+        EXPECT_EQ(publish::kErrCodecBusy, second.errorCode);
+        EXPECT_EQ(-1, refused.WriteFile(out.c_str(), false));
+        live.mic->Exit();
+    }
+    {
+        // Taken before the first frame of a file render: the file is left as it was.
+        initpublish job = mp2Job(&f, 0, 48000, 128000);
+        filepublish fp(&job);
+        ASSERT_EQ(0, job.errorCode);
+        LiveMp2 live;
+        ASSERT_EQ(0, live.mic->Init(&live.s));
+        EXPECT_EQ(-1, fp.WriteFile(out.c_str(), false));
+        EXPECT_EQ(before, readFile(out));
+        EXPECT_TRUE(live.sendsCleanFrames(20));
+    }
+    // Two live holders (two engines): the encoder is free only when both have let go.
+    ASSERT_TRUE(publish::ClaimLayerII(publish::kLayerIILive));
+    ASSERT_TRUE(publish::ClaimLayerII(publish::kLayerIILive));
+    publish::ReleaseLayerII(publish::kLayerIILive);
+    EXPECT_FALSE(publish::ClaimLayerII(publish::kLayerIIRender));
+    publish::ReleaseLayerII(publish::kLayerIILive);
+    // With the live stream gone the encoder is free for renders again.
+    {
+        initpublish job = mp2Job(&f, 0, 48000, 128000);
+        filepublish fp(&job);
+        EXPECT_EQ(0, job.errorCode);
+        EXPECT_EQ(0, fp.WriteFile(out.c_str(), false));
     }
     freeRecords(&f, 1);
 }

@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes as a WAV/BWF file to the reader: header scan, level computation and
-// append, chunk delivery with channel conversion, and the part rewrite.
+// append, chunk delivery with channel conversion, and the part rewrite; then renders the
+// file (parts and levels as the file holds them) with gain and fades for a few chunks.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "FuzzTempFile.h"
+#include "filepublish.h"
+#include "publish.h"
 #include "readwavefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,5 +36,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             readwavefile back(path.c_str());
         }
     }
+    FileToPublish item{};
+    strcpy(item.path, path.c_str());
+    initpublish job{};
+    job.codec = size > 1 && (data[1] & 1) ? publish::kCodecL24 : publish::kCodecL16;
+    job.outputRate = size > 2 && (data[2] & 1) ? 44100 : 48000;
+    job.gainDb = size > 3 ? (int)(data[3] % 13) - 6 : 0;
+    job.fadeIn = (2u << 24) | 10;
+    job.fadeOut = (1u << 24) | 10;
+    job.startItem = -1;
+    job.startPosition = size > 4 && (data[4] & 1) ? 5 : -1;
+    job.fileCount = 1;
+    job.files = &item;
+    {
+        filepublish render(&job);
+        int length = 0;
+        char extension[8] = {0};
+        render.GetHeaderForFiles(&length, extension, true);
+        for (int i = 0; i < 4 && render.GetDataForFiles(1) != nullptr; i++) {
+        }
+        render.GetLastChunks(&length);
+    }
+    free(item.parts);
+    free(item.levels);
     return 0;
 }
