@@ -2,8 +2,7 @@
 // the other receives it through its datagram worker and plays it out period by period in real
 // time. For every encoder type the project encodes, the decoded tone must have the sent
 // frequency and level, the stream's channel count must be detected, and the receive latency
-// must lie inside the configured window. (ULCC-24 surround is proven in receiver_test with
-// blocks coded group by group: the encoder side's grouping does not line up with itself yet.)
+// must lie inside the configured window.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -43,6 +42,7 @@ const LinkCase kCases[] = {
     {"UlccStereo", ENC_ULCC, 2, 48000, 0.5},
     {"Ulcc24Stereo", ENC_ULCC24, 2, 48000, 0.5},
     {"Ulcc24FourChannels", ENC_ULCC24, 4, 48000, 0.5},
+    {"Ulcc24Surround", ENC_ULCC24_SURR, 6, 48000, 0.5},
     {"UlccSpeech", ENC_ULCC_S, 1, 48000, 1.0},
     {"OpusLowDelay", ENC_OPUS_LOW_DELAY, 1, 48000, 1.5},
     {"OpusAudio", ENC_OPUS_AUDIO, 2, 48000, 1.5},
