@@ -428,19 +428,21 @@ void live2lib::StereoApplyRecAudioLevel(int* dst, int* src, int frames, int gain
 
 // The clip player's audio for the outputs (the player's reader 0); 0 frames without a player.
 int live2lib::PlayerAudio(int* dst, int frames, int channels) {
-    return player != nullptr ? player->GetAudio(dst, frames, channels, 0) : 0;
+    liveplay* p = player.load(std::memory_order_acquire);
+    return p != nullptr ? p->GetAudio(dst, frames, channels, 0) : 0;
 }
 
 // The clip player into what is sent (the player's reader 1): in solo mode it replaces the
 // processed input, otherwise it is mixed in at the play levels.
 void live2lib::MixPlayerIntoInput(int frames) {
-    if (player == nullptr || !playing) return;
+    liveplay* p = player.load(std::memory_order_acquire);
+    if (p == nullptr || !playing.load(std::memory_order_relaxed)) return;
     const int e = setup->channels;
     if (playSolo.load(std::memory_order_relaxed)) {
-        player->GetAudio(arrangedBuffer, frames, e, 1);
+        p->GetAudio(arrangedBuffer, frames, e, 1);
         return;
     }
-    if (player->GetAudio(playerBuffer, frames, e, 1) <= 0) return;
+    if (p->GetAudio(playerBuffer, frames, e, 1) <= 0) return;
     MixChannels(arrangedBuffer, playerBuffer, arrangedBuffer, frames, e, kUnityLevel, kUnityLevel,
                 playLevel[0].load(std::memory_order_relaxed), playLevel[1].load(std::memory_order_relaxed));
 }
@@ -523,7 +525,7 @@ int* live2lib::ASIOAudioOut(int* samples, int frames) {
 
     int* monitor = decoderWork;
     if (!ReadMonitor(monitor, frames)) std::memset(monitor, 0, sizeof(int) * n);
-    const bool playerRuns = player != nullptr && playing;
+    const bool playerRuns = player.load(std::memory_order_acquire) != nullptr && playing.load(std::memory_order_relaxed);
     const int32_t cue = cueLevel.load(std::memory_order_relaxed);
     const int32_t retL = returnLevel[0].load(std::memory_order_relaxed);
     const int32_t retR = returnLevel[1].load(std::memory_order_relaxed);

@@ -532,8 +532,7 @@ void live2lib::DestroyEncoder()
 void live2lib::DestroyPlayer()
 {
     playing = false;
-    delete player;
-    player = nullptr;
+    delete player.exchange(nullptr);
 }
 // The encoder side hands each encoded frame of a streaming station to the client.
 static int SendToStreamer(void* context, const unsigned char* data, int length)
@@ -726,33 +725,42 @@ void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* 
 
 void live2lib::PlayInit(initplay play)
 {
-    if (player == nullptr)
-        player = new liveplay();
     playing = false;
-    player->Init(play, setup);
+    liveplay* p = player.load(std::memory_order_acquire);
+    if (p != nullptr) {
+        p->Init(play, setup);
+        return;
+    }
+    p = new liveplay();
+    p->Init(play, setup);
+    player.store(p, std::memory_order_release);
 }
 
 initplay* live2lib::PlayStatus()
 {
-    return player != nullptr ? player->Status() : nullptr;
+    liveplay* p = player.load(std::memory_order_acquire);
+    return p != nullptr ? p->Status() : nullptr;
 }
 
 void live2lib::PlayRun(bool run)
 {
-    if (player != nullptr)
-        player->Run(run);
-    playing = player != nullptr && run;
+    liveplay* p = player.load(std::memory_order_acquire);
+    if (p != nullptr)
+        p->Run(run);
+    playing = p != nullptr && run;
 }
 
 void live2lib::PlayAddBuf(WavBuf* buffer)
 {
-    if (player != nullptr)
-        player->AddBuf(buffer);
+    liveplay* p = player.load(std::memory_order_acquire);
+    if (p != nullptr)
+        p->AddBuf(buffer);
 }
 
 int live2lib::PlayCheck(bool peek)
 {
-    return player != nullptr ? player->CheckBuffers(peek) : 0;
+    liveplay* p = player.load(std::memory_order_acquire);
+    return p != nullptr ? p->CheckBuffers(peek) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------

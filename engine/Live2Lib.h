@@ -132,7 +132,9 @@ public:
     // Parts; each may be absent (null).
     liveudp* receiver = nullptr;
     livemic* encoder = nullptr;
-    liveplay* player = nullptr;
+    // Created by the owner's thread while the audio thread may look for it: published only
+    // once it is set up.
+    std::atomic<liveplay*> player{nullptr};
     shoutlib* streamer = nullptr;
     NACIP* sipAgent = nullptr;
     Threads* encoderThread = nullptr;
@@ -178,7 +180,7 @@ public:
     std::atomic<int32_t> recordLevel[2] = {kUnityLevel, kUnityLevel};
     std::atomic<int32_t> playLevel[2] = {kUnityLevel, kUnityLevel};
     std::atomic<bool> playSolo{true};
-    bool playing = false;
+    std::atomic<bool> playing{false};
     std::atomic<int32_t> talkbackCounter{-1};  // (-1, -1) is "off"
     std::atomic<int32_t> talkbackLimit{-1};
     int32_t receiveTimeoutCounter = 0;
