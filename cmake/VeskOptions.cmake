@@ -16,3 +16,14 @@ elseif(VESK_SANITIZE STREQUAL "thread")
 elseif(NOT VESK_SANITIZE STREQUAL "")
   message(FATAL_ERROR "VESK_SANITIZE must be empty, address or thread")
 endif()
+
+# The sanitizer builds only need line tables for their reports, and lld links the many test
+# programs several times faster than the default linker: both keep the test run short on small
+# machines.
+if(NOT VESK_SANITIZE STREQUAL "" AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-gline-tables-only)
+  find_program(VESK_LLD NAMES ld.lld ld.lld-14)
+  if(VESK_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
