@@ -852,12 +852,22 @@ QString CLiveLib::ConvertFile(QString file)
         memcpy(copy.data(), block->samples, sizeof(int) * size_t(samples));
         writer.newdata(copy.data(), samples / decoder.channels, decoder.channels);
         writer.writeBuff();
+        if (writer.WriteErrors() > 0 || writer.Overruns() > 0)
+            break;
         emit convertProgress(int(decoder.Progress()));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     // A decode that gave no audio leaves no file (the writer deletes an empty one): the caller
     // gets its own path back rather than the name of a file that is not there.
-    if (writer.StopFile() == 0)
+    const bool kept = writer.StopFile() != 0;
+    if (writer.WriteErrors() > 0 || writer.Overruns() > 0) {
+        // A disk that filled up or failed part-way leaves a cut-off copy: it is removed (only
+        // the files this writer made; the source is never touched) and the import has failed.
+        for (const QString& made : writer.FileNames())
+            QFile::remove(made);
+        return file;
+    }
+    if (!kept)
         return file;
     return writer.FullFileName();
 }

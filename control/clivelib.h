@@ -606,6 +606,7 @@ private:
     QString ConnectRtp(int protocol);
     QString ConnectOwnProtocol();
     QString ConnectSip();
+    QString EncoderRefusal();
     QString JoinMulticast(const QHostAddress& local, const DestinationAddress& group);
     void AddVideoSocket(const QHostAddress& local);
     QString ResolveSrv(QString& part, bool* failed);

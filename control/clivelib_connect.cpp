@@ -12,8 +12,11 @@
 
 #include <cstring>
 
+#include "Live2Lib.h"
+#include "LiveMic.h"
 #include "SocketLock.h"
 #include "TimerThread.h"
+#include "capabilities.h"
 #include "clivelib.h"
 #include "signalling/ShoutLib.h"
 #include "xplatform.h"
@@ -102,6 +105,15 @@ QString CLiveLib::ConnectOn()
     if (p == PROTO_SRT_SEND || p == PROTO_SRT_RECEIVE)
         return tr("SRT connections are not available in this version.\nStation: %1")
             .arg(QString::fromUtf8(station.name));
+    // A station that sends must have a working encoder, or it would be on air with silence.
+    // A multicast receiver sends nothing; a SIP call's codec is settled by the offer and answer;
+    // a codec no streaming server takes gets its own text from the engine's refusal.
+    const bool unstreamable = IsStreamingProtocol(p) && shoutlib::StreamFormat(initLive.encoderType) < 0;
+    if (p != PROTO_RTP_MC_RECEIVER && !IsSipProtocol(p) && !unstreamable) {
+        const QString refusal = EncoderRefusal();
+        if (!refusal.isEmpty())
+            return refusal;
+    }
     if (p == PROTO_VESK)
         return ConnectOwnProtocol();
     if (IsSipProtocol(p))
@@ -507,6 +519,22 @@ void CLiveLib::SetNIC(int index, bool)
 // ---------------------------------------------------------------------------------------------
 // Texts and small helpers
 // ---------------------------------------------------------------------------------------------
+
+// Empty when the engine's encoder opened for the station's codec, else why not and what to do.
+QString CLiveLib::EncoderRefusal()
+{
+    if (engine == nullptr || engine->Core() == nullptr || engine->Core()->encoder == nullptr)
+        return QString();
+    const livemic* encoder = engine->Core()->encoder;
+    if (encoder->EncoderOpen())
+        return QString();
+    const EncoderCapabilities* row = GetEncoderCapabilities(initLive.encoderType, initLive.variantCode);
+    const QString codec = QString::fromLatin1(row->shortName, int(strnlen(row->shortName, sizeof row->shortName)));
+    return tr("The %1 encoder can not be opened: %2.\nPlease choose another codec for station %3.")
+        .arg(codec.isEmpty() ? QString::number(initLive.encoderType) : codec,
+             QString::fromUtf8(encoder->EncoderFailure()),
+             QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
+}
 
 QString CLiveLib::GetLibConnectError(int result, QString name)
 {

@@ -8,6 +8,7 @@
 #include "CallParameters.h"
 #include "TimerThread.h"
 #include "clivelib.h"
+#include "jmad.h"
 #include "programwide.h"
 #include "xplatform.h"
 #include "Live2Lib.h"
@@ -72,6 +73,11 @@ void CLiveLib::ConnectionTimer()
     } else {
         connectionTimeMs = 0;
     }
+
+    // The network Layer II decoder only counts its errors (the audio thread may not write a
+    // log); they reach "mp2dec.txt" from here. Nothing is written while the counts stay the
+    // same, and the log limits itself to a few lines a minute.
+    MPDecReportErrors();
 
     if (IsStreamingProtocol(initLive.protocol))
         CheckStream();

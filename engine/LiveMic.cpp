@@ -1,11 +1,16 @@
 // The encoder side's life cycle and its per-frame entry.
 #include "LiveMic.h"
 
+#include <cstdio>
 #include <cstring>
 
 int livemic::Init(initlive* s) {
     Exit();
-    if (s == nullptr || s->channels < 1 || s->channels > kMaxChannels || s->inputRate <= 0) return -1;
+    failure_[0] = 0;
+    if (s == nullptr || s->channels < 1 || s->channels > kMaxChannels || s->inputRate <= 0) {
+        snprintf(failure_, sizeof failure_, "the channels or the input rate cannot be processed");
+        return -1;
+    }
     setup = s;
     channels = s->channels;
     inputRate = s->inputRate;
@@ -17,9 +22,14 @@ int livemic::Init(initlive* s) {
     // The codec module of the type fixes the frame length; values the buffers cannot hold
     // refuse the set-up.
     if (OpenEncoder(s) != 0) {
+        if (failure_[0] == 0)
+            snprintf(failure_, sizeof failure_, "%s",
+                     s->statusText != nullptr && s->statusText[0] != 0 ? s->statusText : "the set-up was refused");
         Exit();
         return -1;
     }
+    if (!enc.codecOpen && failure_[0] == 0)
+        snprintf(failure_, sizeof failure_, "the codec could not be opened");
     return 0;
 }
 

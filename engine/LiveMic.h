@@ -66,6 +66,10 @@ public:
     void MP2Append(const unsigned char* data, int length);
     const MicSendState& SendState() const { return *send; }
     const MicEncoderState& EncoderState() const { return enc; }
+    // Whether the last set-up left a working encoder for the station's type (a type without a
+    // codec counts as open). When not, EncoderFailure() says why.
+    bool EncoderOpen() const { return setup != nullptr && enc.codecOpen; }
+    const char* EncoderFailure() const { return failure_; }
 
     // Input processing settings (owner's thread).
     void InitPreProcessing(InputEQ eq, double left, double right);
@@ -110,6 +114,7 @@ private:
     void Deliver(const unsigned char* data, int length);
 
     MicEncoderState enc;
+    char failure_[160] = {};
     std::unique_ptr<MicSendState> send{new MicSendState()};
     int (*streamSink_)(void*, const unsigned char*, int) = nullptr;
     void* streamSinkContext_ = nullptr;

@@ -140,7 +140,9 @@ int livemic::CheckStation(const initlive* s, char* reason, int reasonSize) const
 int livemic::OpenEncoder(initlive* s)
 {
     char reason[160];
+    failure_[0] = 0;
     if (CheckStation(s, reason, sizeof reason) != 0) {
+        snprintf(failure_, sizeof failure_, "%s", reason);
         if (s->statusText != nullptr)
             snprintf(s->statusText, 256, "%s", reason);
         s->frameSize = 0;
@@ -197,6 +199,8 @@ int livemic::OpenEncoder(initlive* s)
         int channelsArg = type == ENC_AAC_HEV2 ? 2 : s->channels;
         enc.aacOpen = FdkAACEncLibInit(s->networkRate, selector, channelsArg, s->bitrate, granule, sip ? 1 : 0) == 0;
         enc.codecOpen = enc.aacOpen;
+        if (!enc.aacOpen)
+            snprintf(failure_, sizeof failure_, "%s", FdkAACEncLibError());
         if (enc.aacOpen && sip && type >= ENC_AAC_ELD && s->statusText != nullptr) {
             unsigned char* asc = nullptr;
             int n = FdkAACEncGetASC(&asc);

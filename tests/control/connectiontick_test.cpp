@@ -7,12 +7,14 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <cstdlib>
 #include <deque>
 #include <utility>
 #include <vector>
 
 #include "GuiTestSupport.h"
 #include "callwarning.h"
+#include "jmad.h"
 #include "ui_callwarning.h"
 #include "programwide.h"
 #include "xplatform.h"
@@ -567,6 +569,68 @@ TEST(ConnectionTick, DirectCallCheck)
         o.owner.connectionState = ConnState::Idle;
         o.owner.initLive.sipServer = nullptr;
     }
+}
+
+// The network Layer II decoder's error counts reach "mp2dec.txt" under XDG_STATE_HOME from the
+// connection tick: one line when they change, none while they stay the same.
+TEST(ConnectionTick, Layer2DecoderErrorsReachTheLog)
+{
+    SipOwner o(PROTO_RTP, ENC_L16);
+    TempDir state;
+    const char* oldState = getenv("XDG_STATE_HOME");
+    const std::string savedState = oldState != nullptr ? oldState : "";
+    setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+    MPDecSetLogFolder(nullptr);
+    const std::string log = state.file("vesk-kordanel/mp2dec.txt");
+    auto lines = [&log]() {
+        std::vector<std::string> out;
+        const std::vector<uint8_t> bytes = readFile(log);
+        std::string line;
+        for (uint8_t b : bytes) {
+            if (b == '\n') {
+                out.push_back(line);
+                line.clear();
+            } else {
+                line += char(b);
+            }
+        }
+        return out;
+    };
+
+    // MPEG-1 Layer II, 256 kbit/s, 48 kHz, stereo: the receiver's decoder takes it.
+    const unsigned char layer2[4] = {0xFF, 0xFD, 0xC4, 0x00};
+    // The same with Layer III: refused, counted.
+    const unsigned char layer3[4] = {0xFF, 0xFB, 0xC4, 0x00};
+    mp2bitratehz = 256000;
+    ASSERT_GE(MPDecInit(layer2), 0);
+    short pcm[2304];
+
+    o.owner.ConnectionTimer();
+    EXPECT_TRUE(lines().empty()) << "nothing to report yet";
+    const uint32_t before = MPDecShared().counts().rejected;
+    memcpy(mpdecinbuf, layer3, sizeof layer3);
+    EXPECT_EQ(DoMPDec(pcm), -1);
+    ASSERT_EQ(MPDecShared().counts().rejected, before + 1);
+    o.owner.ConnectionTimer();
+    std::vector<std::string> got = lines();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_NE(got[0].find("network decoder"), std::string::npos) << got[0];
+    EXPECT_NE(got[0].find(std::to_string(before + 1) + " refused headers"), std::string::npos) << got[0];
+    for (int i = 0; i < 3; i++)
+        o.owner.ConnectionTimer();
+    EXPECT_EQ(lines().size(), 1u) << "unchanged counts write nothing";
+    memcpy(mpdecinbuf, layer3, sizeof layer3);
+    DoMPDec(pcm);
+    o.owner.ConnectionTimer();
+    got = lines();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NE(got[1].find(std::to_string(before + 2) + " refused headers"), std::string::npos) << got[1];
+
+    MPDecExit();
+    if (oldState != nullptr)
+        setenv("XDG_STATE_HOME", savedState.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
 }
 
 }  // namespace

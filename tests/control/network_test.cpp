@@ -583,6 +583,48 @@ TEST(NetworkNs, SipDirectModeAndTheCallsMediaSockets)
     EXPECT_TRUE(owner.mediaSockets().isEmpty());
 }
 
+// A station that would send with an encoder this build cannot open is refused with a text that
+// names the codec and the way out; the same codec on a receive-only station, and on a SIP
+// station whose call settles its codec later, connects; AAC-LC connects and sends.
+TEST(NetworkNs, ConnectRefusesASendingStationWhoseEncoderDidNotOpen)
+{
+    VESK_IN_OWN_NETNS();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa device(o);
+    struct Case {
+        int protocol;
+        int encoder;
+        const char* server;
+        const char* codec;  // nullptr: connects
+    } cases[] = {
+        {PROTO_RTP, ENC_AAC_HE, "127.0.0.1:5004", "AAC-HE"},
+        {PROTO_RTP, ENC_AAC_HEV2, "127.0.0.1:5004", "AAC-HEv2"},
+        {PROTO_UDP, ENC_AAC_LD, "127.0.0.1:5004", "AAC-LD"},
+        {PROTO_ICECAST, ENC_AAC_HE, "127.0.0.1:8000/live", "AAC-HE"},
+        {PROTO_RTP, ENC_AAC_LC, "127.0.0.1:5004", nullptr},
+        {PROTO_RTP_MC_RECEIVER, ENC_AAC_HE, "239.77.0.1:5004", nullptr},
+        {PROTO_SIP, ENC_AAC_HE, "studio@127.0.0.1", nullptr},
+    };
+    for (const Case& c : cases) {
+        StationOwner s(NetStation(c.protocol, c.server, 0, c.encoder));
+        s.owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        const QString text = s.owner.Connect(true);
+        const std::string what = std::to_string(c.protocol) + "/" + std::to_string(c.encoder);
+        if (c.codec == nullptr) {
+            EXPECT_EQ(text.toStdString(), "") << what;
+            EXPECT_TRUE(c.protocol == PROTO_SIP || !s.owner.mediaSockets().isEmpty()) << what;
+            continue;
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("The %1 encoder can not be opened").arg(QLatin1String(c.codec))))
+            << what << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("encoding is not available in this build"))) << what;
+        EXPECT_TRUE(text.contains(QStringLiteral("Please choose another codec"))) << what;
+        EXPECT_NE(s.owner.connectionState.load(), int(ConnState::Sending)) << what;
+        EXPECT_TRUE(s.owner.mediaSockets().isEmpty()) << what;
+    }
+}
+
 // An audio/video RTP station also holds a video socket (port 2 above the media port), which
 // carries nothing of the audio; Connect off closes it with the rest.
 TEST(Network, AudioVideoRtpHoldsAVideoSocketBesideTheMediaSocket)

@@ -12,9 +12,14 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <QDir>
+
+#include <csignal>
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include "../media/MediaTestSupport.h"
 #include "ControlTestSupport.h"
@@ -678,6 +683,40 @@ TEST(ImportFiles, Mp2DecodesLikeFfmpegAndNeverReplacesAFile)
     ASSERT_TRUE(writeFile(dir.file("cut.mp2"), whole.data(), 200));
     EXPECT_EQ(owner.ConvertFile(q(dir.file("cut.mp2"))), q(dir.file("cut.mp2")));
     EXPECT_FALSE(QFileInfo::exists(q(dir.file("rec/cut.wav"))));
+}
+
+// A disk that fills up part-way through an import (here a file-size limit, with SIGXFSZ ignored
+// so the write fails with EFBIG) is a failed import: the caller gets its own path back, the cut-off
+// copy is gone and the source is as it was.
+TEST(ImportFiles, AWriteThatFailsPartWayIsAFailureAndLeavesNoCopy)
+{
+    WidgetApp();
+    TempDir dir;
+    CLiveLib owner;
+    ASSERT_EQ(owner.SetRecordFile(q(dir.file("rec")), "x", -1, "%b_%n"), 0);
+    const std::string mp2 = dir.file("clip.mp2");
+    ASSERT_EQ(runCommand("ffmpeg -nostdin -v error -y " + ffmpegToneInput(48000, 2, 440, 3.0, -12) +
+                         " -c:a mp2 -b:a 192k '" + mp2 + "'"),
+              0);
+    const auto source = readFile(mp2);
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64 * 1024;     // a tenth of the decoded audio
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString result = owner.ConvertFile(q(mp2));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result.toStdString(), mp2);
+    EXPECT_TRUE(QDir(q(dir.file("rec"))).entryList(QDir::Files).isEmpty())
+        << QDir(q(dir.file("rec"))).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_EQ(readFile(mp2), source);
+
+    // With room again the same import works.
+    EXPECT_EQ(owner.ConvertFile(q(mp2)).toStdString(), dir.file("rec/clip.wav"));
 }
 
 TEST(ImportFiles, MixedChannelCountsAskMonoOrStereo)
