@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LiveMic.h"
+#include "Mp2Support.h"
 #include "TestSupport.h"
 #include "WavFiles.h"
 #include "filepublish.h"
@@ -62,18 +63,8 @@ TEST(LayerIIClaimThreads, LiveTakesTheEncoderFromARenderOnAnotherThread) {
     while (!rendering) std::this_thread::yield();
 
     initlive s;
-    memset(&s, 0, sizeof s);
     char status[256] = {};
-    s.encoderType = ENC_MP2;
-    s.channels = 2;
-    s.networkRate = s.inputRate = s.outputRate = 48000;
-    s.inputChannels = s.outputChannels = 2;
-    s.protocol = PROTO_RTP;
-    s.bitrate = 128000;
-    s.statusText = status;
-    s.sendDatagram = CountLive;
-    s.user = "";
-    s.password = "";
+    vesktest::liveMp2Station(&s, status, CountLive);
     std::unique_ptr<livemic> mic(new livemic());
     ASSERT_EQ(0, mic->Init(&s));
     render.join();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LiveMic.h"
+#include "Mp2Support.h"
 #include "TestSupport.h"
 #include "WavFiles.h"
 #include "filepublish.h"
@@ -45,16 +46,7 @@ struct LiveMp2 {
     char status[256] = {};
     std::unique_ptr<livemic> mic{new livemic()};
     LiveMp2() {
-        s.encoderType = ENC_MP2;
-        s.channels = 2;
-        s.networkRate = s.inputRate = s.outputRate = 48000;
-        s.inputChannels = s.outputChannels = 2;
-        s.protocol = PROTO_RTP;
-        s.bitrate = 128000;
-        s.statusText = status;
-        s.sendDatagram = CaptureLive;
-        s.user = "";
-        s.password = "";
+        vesktest::liveMp2Station(&s, status, CaptureLive);
         liveSent.clear();
     }
     // Sends frames of a tone; true when every datagram carries a whole 128 kbit/s frame.

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "jmad.h"
+#include "LiveLib.h"
 #include "jmain.h"
 
 namespace vesktest {
@@ -199,6 +200,21 @@ double alignedSnrDb(const std::vector<double>& ref, const std::vector<double>& t
     if (delay) *delay = bestDelay;
     if (bestErr <= 0) return 200.0;
     return 10.0 * std::log10(signal / bestErr);
+}
+
+void liveMp2Station(initlive* s, char* status, int (*send)(const unsigned char*, int))
+{
+    memset(s, 0, sizeof *s);
+    s->encoderType = ENC_MP2;
+    s->channels = 2;
+    s->networkRate = s->inputRate = s->outputRate = 48000;
+    s->inputChannels = s->outputChannels = 2;
+    s->protocol = PROTO_RTP;
+    s->bitrate = 128000;
+    s->statusText = status;
+    s->sendDatagram = send;
+    s->user = "";
+    s->password = "";
 }
 
 }  // namespace vesktest

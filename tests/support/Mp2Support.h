@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+struct initlive;
+
 namespace vesktest {
+
+// Fills `s` as the engine's owner sets up a live 128 kbit/s stereo Layer II stream at 48 kHz
+// over RTP, sending through `send`; `status` (256 bytes) takes the set-up's reason.
+void liveMp2Station(initlive* s, char* status, int (*send)(const unsigned char*, int));
 
 // How the engine turns a station's rate and bitrate into the encoder's arguments: rate index,
 // bitrate index - 1 (the first table bitrate at least as high, else the highest), and the
