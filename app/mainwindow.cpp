@@ -85,12 +85,6 @@ QPalette DarkDesktopPalette(const QColor& accent) {
     return palette;
 }
 
-// Text on the accent colour: black on a light accent, else white.
-QString SelectionTextColour(const QColor& accent) {
-    const double luminance = 0.2126 * accent.redF() + 0.7152 * accent.greenF() + 0.0722 * accent.blueF();
-    return luminance > 0.5 ? QStringLiteral("black") : QStringLiteral("white");
-}
-
 void RunWarning(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     CenterBox(&box);
@@ -104,6 +98,11 @@ void replacestylesheetpart(QWidget* widget, QString from, QString to) {
     QString sheet = widget->styleSheet();
     sheet.replace(from, to, Qt::CaseSensitive);
     widget->setStyleSheet(sheet);
+}
+
+QString MainWindow::selectionTextColour(const QColor& accent) {
+    const double luminance = 0.2126 * accent.redF() + 0.7152 * accent.greenF() + 0.0722 * accent.blueF();
+    return luminance > 0.5 ? QStringLiteral("black") : QStringLiteral("white");
 }
 
 MainWindow* MainWindow::instance() {
@@ -490,7 +489,7 @@ void MainWindow::nightMode(int mode) {
     }
     const bool dark = platform.systemInDarkMode();
     const QColor accent(platform.systemAccentColor());
-    const QString selectionText = SelectionTextColour(accent);
+    const QString selectionText = selectionTextColour(accent);
     QApplication::setPalette(dark ? DarkDesktopPalette(accent) : initialPalette);
     const QString button = QApplication::palette().color(QPalette::Button).lighter(120).name();
     qApp->setStyleSheet(

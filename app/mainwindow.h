@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
@@ -101,6 +102,8 @@ public:
     void createMenus();
     void translateMenu();
     QString loadStyleSheet(const QString& path);
+    // Text on the accent colour of the desktop-following look: black on a light accent, else white.
+    static QString selectionTextColour(const QColor& accent);
     void retranslate(QLocale::Language language);
     void loadLanguage(QLocale::Language language);
     void clearTranslation();

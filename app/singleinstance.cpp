@@ -70,3 +70,8 @@ QByteArray SingleInstance::ReadMessage(QLocalSocket* socket, int waitMs, bool* d
     }
     return data;
 }
+
+QString SingleInstance::TextOfArgument(const QByteArray& bytes) {
+    const int zero = bytes.indexOf('\0');
+    return QString::fromLocal8Bit(zero >= 0 ? bytes.left(zero) : bytes);
+}

@@ -35,6 +35,10 @@ public:
     // set). An empty result without a drop means nothing arrived in time.
     static QByteArray ReadMessage(QLocalSocket* socket, int waitMs = 1000, bool* dropped = nullptr);
 
+    // The text of a handed-over argument: its bytes up to the first NUL, in the local 8-bit
+    // encoding.
+    static QString TextOfArgument(const QByteArray& bytes);
+
     // Longest message accepted: a link or a file path, never more.
     static constexpr int maxBytes = 8192;
 };
