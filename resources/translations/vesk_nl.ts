@@ -1,678 +1,696 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="nl_NL">
+<TS version="2.1" language="nl">
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="185"/>
+        <location filename="../../control/clivefiles.cpp" line="185" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="190"/>
+        <location filename="../../control/clivefiles.cpp" line="190" />
         <source>The recording could not be written completely to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opname kon niet volledig naar %1 worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="229"/>
+        <location filename="../../control/clivefiles.cpp" line="229" />
         <source>Mic off</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon uit</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="317"/>
+        <location filename="../../control/clivefiles.cpp" line="317" />
         <source>You can not call yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt uzelf niet bellen</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="319"/>
+        <location filename="../../control/clivefiles.cpp" line="319" />
         <source>No Codec format set.
-It&apos;s set at &quot;Follow Caller&quot;</source>
-        <translation type="unfinished"></translation>
+It's set at "Follow Caller"</source>
+        <translation>Geen codec-formaat ingesteld.
+Het staat op "Follow Caller"</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="561"/>
+        <location filename="../../control/clivefiles.cpp" line="561" />
         <source>no size info</source>
-        <translation type="unfinished"></translation>
+        <translation>geen grootte bekend</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="565"/>
+        <location filename="../../control/clivefiles.cpp" line="565" />
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="574"/>
+        <location filename="../../control/clivefiles.cpp" line="574" />
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="602"/>
+        <location filename="../../control/clivefiles.cpp" line="602" />
         <source>Disk space reached lower limit of %1m</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfruimte heeft de ondergrens van %1m bereikt</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="613"/>
+        <location filename="../../control/clivefiles.cpp" line="613" />
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="884"/>
+        <location filename="../../control/clivefiles.cpp" line="884" />
         <source>Mixed mono/stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono/stereo gemengd</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="885"/>
+        <location filename="../../control/clivefiles.cpp" line="885" />
         <source>Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>De afspeellijst bevat mono- en stereobestanden. Wilt u een mono- of stereobestand maken?</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="886"/>
+        <location filename="../../control/clivefiles.cpp" line="886" />
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="887"/>
+        <location filename="../../control/clivefiles.cpp" line="887" />
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="494"/>
+        <location filename="../../control/clivelib.cpp" line="494" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-ingang kan niet starten. Misschien bezet?
+Controleer ook de samplefrequentie en de aansluitingen.
+Ingang: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="497"/>
+        <location filename="../../control/clivelib.cpp" line="497" />
         <source>Can not start audio Output. Maybe busy?
 Please check also the sample-rate or connections.
 Output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-uitgang kan niet starten. Misschien bezet?
+Controleer ook de samplefrequentie en de aansluitingen.
+Uitgang: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="500"/>
+        <location filename="../../control/clivelib.cpp" line="500" />
         <source>Can not start audio I/O.
 Please check the sample-rate or connections.
 Input: %1
 Output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-in/uitvoer kan niet starten.
+Controleer de samplefrequentie en de aansluitingen.
+Ingang: %1
+Uitgang: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="76"/>
+        <location filename="../../control/clivelib_connect.cpp" line="76" />
         <source>A connection is being set up. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt een verbinding opgezet. Even geduld.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="106"/>
+        <location filename="../../control/clivelib_connect.cpp" line="106" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT-verbindingen zijn in deze versie niet beschikbaar.
+Station: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="144"/>
-        <location filename="../../control/clivelib_connect.cpp" line="165"/>
+        <location filename="../../control/clivelib_connect.cpp" line="144" />
+        <location filename="../../control/clivelib_connect.cpp" line="165" />
         <source>Can not find server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Server niet gevonden: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="146"/>
+        <location filename="../../control/clivelib_connect.cpp" line="146" />
         <source>No free local port for the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vrije lokale poort voor de verbinding.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159"/>
+        <location filename="../../control/clivelib_connect.cpp" line="159" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Het serveradres &lt;b&gt;%1&lt;/b&gt; noemt alleen een poort.&lt;/p&gt;&lt;p&gt;Luisteren als RTP-server is in deze versie niet beschikbaar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="176"/>
+        <location filename="../../control/clivelib_connect.cpp" line="176" />
         <source>Can not find any free server
 Please try again later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vrije server gevonden
+Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="200"/>
+        <location filename="../../control/clivelib_connect.cpp" line="200" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vrije lokale poort voor de verbinding (poorten %1 tot %2 zijn bezet).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="211"/>
-        <location filename="../../control/clivelib_connect.cpp" line="264"/>
+        <location filename="../../control/clivelib_connect.cpp" line="211" />
+        <location filename="../../control/clivelib_connect.cpp" line="264" />
         <source>No free local port for the connection from port %1 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vrije lokale poort voor de verbinding vanaf poort %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224"/>
+        <location filename="../../control/clivelib_connect.cpp" line="224" />
         <source>Can not join multicast group </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet deelnemen aan multicastgroep </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="533"/>
+        <location filename="../../control/clivelib_connect.cpp" line="533" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1-encoder kan niet worden geopend: %2.
+Kies een andere codec voor station %3.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="544"/>
+        <location filename="../../control/clivelib_connect.cpp" line="544" />
         <source>Codec busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec bezet.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="545"/>
+        <location filename="../../control/clivelib_connect.cpp" line="545" />
         <source>Codec refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec geweigerd.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546"/>
+        <location filename="../../control/clivelib_connect.cpp" line="546" />
         <source>No response from server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen antwoord van server: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="547"/>
+        <location filename="../../control/clivelib_connect.cpp" line="547" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreren bij de SIP-server lukt niet.
+Gebruikersnaam of wachtwoord onjuist?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="548"/>
+        <location filename="../../control/clivelib_connect.cpp" line="548" />
         <source>No answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen antwoord.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="549"/>
-        <location filename="../../control/clivelib_connect.cpp" line="564"/>
+        <location filename="../../control/clivelib_connect.cpp" line="549" />
+        <location filename="../../control/clivelib_connect.cpp" line="564" />
         <source>Connect error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsfout: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="554"/>
+        <location filename="../../control/clivelib_connect.cpp" line="554" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
-        <translation type="unfinished"></translation>
+        <translation>De codec van %1 kan niet naar een streamingserver worden gestuurd.
+Kies MP2 of AAC (LC, HE of HEv2) voor dit station.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558"/>
+        <location filename="../../control/clivelib_connect.cpp" line="558" />
         <source>Unsupported settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde instellingen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559"/>
+        <location filename="../../control/clivelib_connect.cpp" line="559" />
         <source>Error in metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in de metadata.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560"/>
+        <location filename="../../control/clivelib_connect.cpp" line="560" />
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562"/>
+        <location filename="../../control/clivelib_connect.cpp" line="562" />
         <source>Can not logon to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden mislukt bij: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562"/>
+        <location filename="../../control/clivelib_connect.cpp" line="562" />
         <source>
 Error nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Foutnr.:</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="563"/>
+        <location filename="../../control/clivelib_connect.cpp" line="563" />
         <source>Wrong parameter in server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste parameter in de serverinstellingen.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.ui" line="8"/>
+        <location filename="../../app/mainwindow.ui" line="8" />
         <source>VESK Kordanel</source>
-        <translation type="unfinished"></translation>
+        <translation>VESK Kordanel</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="18"/>
+        <location filename="../../app/mainwindow.ui" line="18" />
         <source>Open file for playing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen om af te spelen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="19"/>
+        <location filename="../../app/mainwindow.ui" line="19" />
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="22"/>
+        <location filename="../../app/mainwindow.ui" line="22" />
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="26"/>
+        <location filename="../../app/mainwindow.ui" line="26" />
         <source>Choose file to record to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamebestand kiezen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="27"/>
+        <location filename="../../app/mainwindow.ui" line="27" />
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="30"/>
+        <location filename="../../app/mainwindow.ui" line="30" />
         <source>Select a station...</source>
-        <translation type="unfinished"></translation>
+        <translation>Station kiezen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="31"/>
+        <location filename="../../app/mainwindow.ui" line="31" />
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="34"/>
+        <location filename="../../app/mainwindow.ui" line="34" />
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="39"/>
+        <location filename="../../app/mainwindow.ui" line="39" />
         <source>From a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit een bestand</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="42"/>
+        <location filename="../../app/mainwindow.ui" line="42" />
         <source>From a URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Van een URL</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="45"/>
+        <location filename="../../app/mainwindow.ui" line="45" />
         <source>Select audio I/O...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-in/uitvoer kiezen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="46"/>
+        <location filename="../../app/mainwindow.ui" line="46" />
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="49"/>
+        <location filename="../../app/mainwindow.ui" line="49" />
         <source>Add Station...</source>
-        <translation type="unfinished"></translation>
+        <translation>Station toevoegen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="52"/>
+        <location filename="../../app/mainwindow.ui" line="52" />
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="53"/>
+        <location filename="../../app/mainwindow.ui" line="53" />
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="57"/>
+        <location filename="../../app/mainwindow.ui" line="57" />
         <source>Audio Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-editor</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="58"/>
+        <location filename="../../app/mainwindow.ui" line="58" />
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="61"/>
+        <location filename="../../app/mainwindow.ui" line="61" />
         <source>OMT</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="62"/>
+        <location filename="../../app/mainwindow.ui" line="62" />
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="65"/>
+        <location filename="../../app/mainwindow.ui" line="65" />
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="66"/>
+        <location filename="../../app/mainwindow.ui" line="66" />
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="71"/>
+        <location filename="../../app/mainwindow.ui" line="71" />
         <source>available</source>
-        <translation type="unfinished"></translation>
+        <translation>beschikbaar</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="75"/>
+        <location filename="../../app/mainwindow.ui" line="75" />
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>afwezig</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="79"/>
+        <location filename="../../app/mainwindow.ui" line="79" />
         <source>on the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>aan de telefoon</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="83"/>
+        <location filename="../../app/mainwindow.ui" line="83" />
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>bezet</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="87"/>
+        <location filename="../../app/mainwindow.ui" line="87" />
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="90"/>
+        <location filename="../../app/mainwindow.ui" line="90" />
         <source>Daveve</source>
-        <translation type="unfinished"></translation>
+        <translation>Daveve</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="93"/>
+        <location filename="../../app/mainwindow.ui" line="93" />
         <source>FT</source>
-        <translation type="unfinished"></translation>
+        <translation>FT</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="94"/>
+        <location filename="../../app/mainwindow.ui" line="94" />
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsoverdracht</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="95"/>
-        <location filename="../../app/mainwindow.ui" line="105"/>
+        <location filename="../../app/mainwindow.ui" line="95" />
+        <location filename="../../app/mainwindow.ui" line="105" />
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="98"/>
+        <location filename="../../app/mainwindow.ui" line="98" />
         <source>Select video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kiezen ...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="99"/>
+        <location filename="../../app/mainwindow.ui" line="99" />
         <source>Select video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kiezen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="100"/>
+        <location filename="../../app/mainwindow.ui" line="100" />
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="103"/>
+        <location filename="../../app/mainwindow.ui" line="103" />
         <source>STORY</source>
-        <translation type="unfinished"></translation>
+        <translation>STORY</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="104"/>
+        <location filename="../../app/mainwindow.ui" line="104" />
         <source>Story transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportage-overdracht</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="108"/>
+        <location filename="../../app/mainwindow.ui" line="108" />
         <source>Invite guest...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast uitnodigen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="109"/>
+        <location filename="../../app/mainwindow.ui" line="109" />
         <source>Invite guest via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast uitnodigen per e-mail</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="112"/>
+        <location filename="../../app/mainwindow.ui" line="112" />
         <source>Mixing console...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengpaneel...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="113"/>
+        <location filename="../../app/mainwindow.ui" line="113" />
         <source>Open Mixing console</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengpaneel openen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="116"/>
+        <location filename="../../app/mainwindow.ui" line="116" />
         <source>Guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastenlijst</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="119"/>
+        <location filename="../../app/mainwindow.ui" line="119" />
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="122"/>
+        <location filename="../../app/mainwindow.ui" line="122" />
         <source>Manage ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheren ...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="123"/>
+        <location filename="../../app/mainwindow.ui" line="123" />
         <source>Open Vantos Manager </source>
-        <translation type="unfinished"></translation>
+        <translation>Vantos Manager openen </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="126"/>
+        <location filename="../../app/mainwindow.ui" line="126" />
         <source>Answering Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoordapparaat</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="127"/>
+        <location filename="../../app/mainwindow.ui" line="127" />
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="130"/>
+        <location filename="../../app/mainwindow.ui" line="130" />
         <source>Sound file Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidsbestandspeler</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="131"/>
+        <location filename="../../app/mainwindow.ui" line="131" />
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="134"/>
+        <location filename="../../app/mainwindow.ui" line="134" />
         <source>Keyboard shortcuts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen ...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="135"/>
+        <location filename="../../app/mainwindow.ui" line="135" />
         <source>Edit keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286"/>
+        <location filename="../../app/mainwindow.cpp" line="286" />
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286"/>
+        <location filename="../../app/mainwindow.cpp" line="286" />
         <source>Add Phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonboek toevoegen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287"/>
+        <location filename="../../app/mainwindow.cpp" line="287" />
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287"/>
+        <location filename="../../app/mainwindow.cpp" line="287" />
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288"/>
+        <location filename="../../app/mainwindow.cpp" line="288" />
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwezigheid</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288"/>
+        <location filename="../../app/mainwindow.cpp" line="288" />
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523"/>
+        <location filename="../../app/mainwindow.cpp" line="523" />
         <source>Load PhoneBook</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonboek laden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523"/>
+        <location filename="../../app/mainwindow.cpp" line="523" />
         <source>Phone book loaded succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonboek geladen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="611"/>
+        <location filename="../../app/mainwindow.cpp" line="611" />
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="612"/>
+        <location filename="../../app/mainwindow.cpp" line="612" />
         <source>Cannot find %1 Translation Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertaling voor %1 niet gevonden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="707"/>
+        <location filename="../../app/mainwindow.cpp" line="707" />
         <source>Added to station list:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd aan de stationslijst:
+</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="738"/>
+        <location filename="../../app/mainwindow.cpp" line="738" />
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="739"/>
+        <location filename="../../app/mainwindow.cpp" line="739" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Door het huidige systeembeleid&lt;br&gt;kan op deze locatie geen opname worden gemaakt:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Kies in Opties een andere opnamelocatie</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="103"/>
+        <location filename="../../control/clivelib.cpp" line="103" />
         <source>No station is selected.
 Please choose a station first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen station gekozen.
+Kies eerst een station.</translation>
     </message>
 </context>
 <context>
     <name>Redial</name>
     <message>
-        <location filename="../../app/redial.ui" line="12"/>
+        <location filename="../../app/redial.ui" line="12" />
         <source>Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw bellen</translation>
     </message>
     <message>
-        <location filename="../../app/redial.ui" line="28"/>
+        <location filename="../../app/redial.ui" line="28" />
         <source>Redialing in xxx seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw bellen over xxx seconden...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="10"/>
+        <location filename="../../app/redial.cpp" line="10" />
         <source>Redial now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu opnieuw bellen</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="37"/>
+        <location filename="../../app/redial.cpp" line="37" />
         <source>Number of tries left : %1
 Calling:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende pogingen: %1
+Bellen naar:%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="46"/>
+        <location filename="../../app/redial.cpp" line="46" />
         <source>Redialing in %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw bellen over %1 seconden...</translation>
     </message>
 </context>
 <context>
     <name>about</name>
     <message>
-        <location filename="../../app/about.ui" line="9"/>
+        <location filename="../../app/about.ui" line="9" />
         <source>About Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../app/about.ui" line="24"/>
-        <location filename="../../app/about.ui" line="25"/>
-        <location filename="../../app/about.ui" line="45"/>
-        <location filename="../../app/about.ui" line="46"/>
+        <location filename="../../app/about.ui" line="24" />
+        <location filename="../../app/about.ui" line="25" />
+        <location filename="../../app/about.ui" line="45" />
+        <location filename="../../app/about.ui" line="46" />
         <source>Quarnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnell</translation>
     </message>
     <message>
-        <location filename="../../app/about.ui" line="41"/>
+        <location filename="../../app/about.ui" line="41" />
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32"/>
+        <location filename="../../app/about.cpp" line="32" />
         <source>VESK Kordanel Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VESK Kordanel build %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="34"/>
+        <location filename="../../app/about.cpp" line="34" />
         <source>VESK Kordanel V %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="35"/>
+        <location filename="../../app/about.cpp" line="35" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;copy; Quarnell &amp;middot; gebouwd met Qt %1</translation>
     </message>
 </context>
 <context>
     <name>asktocall</name>
     <message>
-        <location filename="../../app/asktocall.ui" line="9"/>
+        <location filename="../../app/asktocall.ui" line="9" />
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="21"/>
+        <location filename="../../app/asktocall.ui" line="21" />
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="42"/>
+        <location filename="../../app/asktocall.ui" line="42" />
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellen</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="55"/>
+        <location filename="../../app/asktocall.ui" line="55" />
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>callwarning</name>
     <message>
-        <location filename="../../app/callwarning.ui" line="9"/>
+        <location filename="../../app/callwarning.ui" line="9" />
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="21"/>
+        <location filename="../../app/callwarning.ui" line="21" />
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="42"/>
+        <location filename="../../app/callwarning.ui" line="42" />
         <source>Pickup call</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="55"/>
+        <location filename="../../app/callwarning.ui" line="55" />
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="65"/>
+        <location filename="../../app/callwarning.ui" line="65" />
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Weigeren</translation>
     </message>
 </context>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="124"/>
+        <location filename="../../control/xplatform.cpp" line="124" />
         <source>Incoming call from:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inkomende oproep van:
+</translation>
     </message>
 </context>
 </TS>
