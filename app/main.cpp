@@ -2,6 +2,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "apposx.h"
 #include "mainwindow.h"
@@ -18,6 +23,38 @@ void AddProgramPluginFolder() {
     QStringList paths = QCoreApplication::libraryPaths();
     if (!paths.contains(beside)) paths.append(beside);
     QCoreApplication::setLibraryPaths(paths);
+}
+
+int quitPipe[2] = {-1, -1};
+
+void OnQuitSignal(int)
+{
+    const char byte = 1;
+    // Only a write is safe inside a signal handler; the event loop does the rest.
+    [[maybe_unused]] const ssize_t n = ::write(quitPipe[1], &byte, 1);
+}
+
+// A desktop logout or a service manager ends the program with SIGTERM (or SIGHUP, SIGINT): it
+// then closes its window and ends as after File, Exit, so the settings are stored and the
+// single-instance segment is released instead of being left behind.
+void EndOnQuitSignals(QMainWindow* window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(quitPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        window->close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(sig, &action, nullptr);
 }
 
 }  // namespace
@@ -41,6 +78,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("VESK Kordanel"));
 
     auto* window = new MainWindow(nullptr);
+    EndOnQuitSignals(window);
     window->show();
     app->exec();
 

@@ -121,7 +121,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
     localServer = new QLocalServer(this);
     connect(localServer, &QLocalServer::newConnection, this, &MainWindow::receiveICPMessage);
-    SingleInstance::Listen(localServer);
+    if (SingleInstance::Listen(localServer))
+        qCInfo(lcInstance, "listening as the first instance");
+    else
+        qCWarning(lcInstance, "cannot listen for later starts: %s", qPrintable(localServer->errorString()));
 
     currentLanguage = QLocale::English;
     translator = nullptr;
