@@ -1,12 +1,12 @@
 // The program's entry point: one instance per user, the application object, the main window.
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
-
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "apposx.h"
 #include "mainwindow.h"
@@ -27,8 +27,7 @@ void AddProgramPluginFolder() {
 
 int quitPipe[2] = {-1, -1};
 
-void OnQuitSignal(int)
-{
+void OnQuitSignal(int) {
     const char byte = 1;
     // Only a write is safe inside a signal handler; the event loop does the rest.
     [[maybe_unused]] const ssize_t n = ::write(quitPipe[1], &byte, 1);
@@ -37,10 +36,8 @@ void OnQuitSignal(int)
 // A desktop logout or a service manager ends the program with SIGTERM (or SIGHUP, SIGINT): it
 // then closes its window and ends as after File, Exit, so the settings are stored and the
 // single-instance segment is released instead of being left behind.
-void EndOnQuitSignals(QMainWindow* window)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitPipe) != 0)
-        return;
+void EndOnQuitSignals(QMainWindow* window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitPipe) != 0) return;
     auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
         char byte = 0;
@@ -53,8 +50,7 @@ void EndOnQuitSignals(QMainWindow* window)
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(sig, &action, nullptr);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
 }
 
 }  // namespace

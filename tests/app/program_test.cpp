@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
-
 #include <memory>
 
 #include "TestSupport.h"
@@ -28,18 +27,15 @@ struct Program : ::testing::Test {
     QString home;
     std::vector<std::unique_ptr<QProcess>> started;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         home = QString::fromStdString(dir.path());
-        for (const char* sub : {"config", "data", "runtime", "tmp", "start"})
-            QDir().mkpath(home + "/" + sub);
-        QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const char* sub : {"config", "data", "runtime", "tmp", "start"}) QDir().mkpath(home + "/" + sub);
+        QFile::setPermissions(home + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (auto& p : started) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
+            if (p->state() == QProcess::NotRunning) continue;
             // Ended as a desktop logout would end it, so its segment is released.
             p->terminate();
             if (!p->waitForFinished(kDeadlineMs)) {
@@ -48,8 +44,7 @@ struct Program : ::testing::Test {
             }
         }
     }
-    QProcessEnvironment Environment() const
-    {
+    QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home);
         env.insert("XDG_CONFIG_HOME", home + "/config");
@@ -64,8 +59,7 @@ struct Program : ::testing::Test {
         env.remove("QT_PLUGIN_PATH");
         return env;
     }
-    QProcess* Start(const QStringList& arguments)
-    {
+    QProcess* Start(const QStringList& arguments) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(Environment());
         p->setWorkingDirectory(home + "/start");
@@ -76,45 +70,40 @@ struct Program : ::testing::Test {
         return started.back().get();
     }
     // Waits until the process reports that it listens as the first instance.
-    static bool WaitForServer(QProcess* first, QByteArray* seen)
-    {
+    static bool WaitForServer(QProcess* first, QByteArray* seen) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < kDeadlineMs && first->state() == QProcess::Running) {
             first->waitForReadyRead(100);
             *seen += first->readAllStandardError();
-            if (seen->contains("listening as the first instance"))
-                return true;
+            if (seen->contains("listening as the first instance")) return true;
         }
         return false;
     }
     // Hands the arguments over from a second start, which must end by itself with 0.
-    void HandOver(const QStringList& arguments)
-    {
+    void HandOver(const QStringList& arguments) {
         QProcess* second = Start(arguments);
         ASSERT_TRUE(second->waitForFinished(kDeadlineMs));
         EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second->exitCode(), 0);
     }
     // Waits until the first instance reports a message with the digest of these bytes.
-    static bool Received(QProcess* first, QByteArray* seen, const QByteArray& bytes)
-    {
-        const QByteArray line = "handed-over message: " + QByteArray::number(bytes.size()) + " bytes, sha256 " +
+    static bool Received(QProcess* first, QByteArray* seen, const QByteArray& bytes) {
+        const QByteArray line = "handed-over message: " + QByteArray::number(bytes.size()) +
+                                " bytes, sha256 " +
                                 QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < kDeadlineMs) {
             first->waitForReadyRead(100);
             *seen += first->readAllStandardError();
-            if (seen->contains(line))
-                return true;
+            if (seen->contains(line)) return true;
         }
         return false;
     }
 };
 
-TEST_F(Program, SecondStartHandsOverItsFirstArgumentOnly)
-{
+TEST_F(Program, SecondStartHandsOverItsFirstArgumentOnly) {
     // Broken plug-ins in the start folder must not be picked up.
     for (const char* sub : {"start/plugins/platforms", "start/platforms"}) {
         QDir().mkpath(home + "/" + sub);
@@ -141,8 +130,7 @@ TEST_F(Program, SecondStartHandsOverItsFirstArgumentOnly)
     EXPECT_TRUE(QFile::exists(home + "/config/Quarnell/VESK Kordanel.conf"));
 }
 
-TEST_F(Program, StartAfterTheFirstWasKilledBecomesTheFirst)
-{
+TEST_F(Program, StartAfterTheFirstWasKilledBecomesTheFirst) {
     QProcess* first = Start({});
     QByteArray seen;
     ASSERT_TRUE(WaitForServer(first, &seen)) << seen.constData();
