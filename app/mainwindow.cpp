@@ -207,6 +207,9 @@ MainWindow::~MainWindow() {
     delete stack;
     stack = nullptr;
     clearTranslation();
+    // The engine owner outlives the store (it goes with the window's children).
+    if (ControlLiveLib != nullptr && ControlLiveLib->settings == inisettings)
+        ControlLiveLib->settings = nullptr;
     delete inisettings;
     inisettings = nullptr;
     MakeSettingsPrivate();
