@@ -368,6 +368,13 @@ TEST_F(Shell, LightAndDarkStyleSheets) {
     EXPECT_EQ(qApp->styleSheet(), base + dark);
     EXPECT_EQ(w->loadStyleSheet(QString()), QString());
     EXPECT_EQ(w->loadStyleSheet(":/noSuchSheet"), QString());
+
+    QWidget probe;
+    probe.setStyleSheet("QLabel{ color: red; } QFrame{ color: red; }");
+    replacestylesheetpart(&probe, "color: red", "color: blue");
+    EXPECT_EQ(probe.styleSheet(), "QLabel{ color: blue; } QFrame{ color: blue; }");
+    replacestylesheetpart(&probe, "COLOR: BLUE", "x");
+    EXPECT_EQ(probe.styleSheet(), "QLabel{ color: blue; } QFrame{ color: blue; }") << "letter case counts";
 }
 
 TEST_F(Shell, FirstLookIsAlwaysApplied) {
