@@ -25,6 +25,7 @@
 #include <QTextCodec>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include "VeskResources.h"
 #include "about.h"
@@ -339,7 +340,9 @@ void MainWindow::FinishStartup() {
 
 void MainWindow::ActivateMe() {
     repaint();
-    activateWindow();
+    // A window the display does not show yet cannot take the focus (X answers with an error);
+    // the window manager activates it when it maps it.
+    if (windowHandle() != nullptr && windowHandle()->isExposed()) activateWindow();
     if (stack != nullptr && stack->currentWidget() != nullptr)
         stack->currentWidget()->setFocus(Qt::OtherFocusReason);
 }
