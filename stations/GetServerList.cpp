@@ -569,7 +569,7 @@ char fieldBuffer[kMaxStationLine + 1];
 int ReadHeader(const char* line, int n, int* map, int* columns) {
     int known = 0, pos = 0;
     *columns = 0;
-    while (pos < n && *columns < kMaxStationColumns) {
+    while (pos <= n && *columns < kMaxStationColumns) {
         GetNext(line, &pos, fieldBuffer, n);
         int c = ColumnNumber(fieldBuffer);
         map[(*columns)++] = c;
@@ -579,8 +579,10 @@ int ReadHeader(const char* line, int n, int* map, int* columns) {
 }
 
 void ReadRow(const char* line, int n, const int* map, int columns, StationProfile* s) {
+    // A comma at the end of a line ends a last, empty field (RFC 4180); the writer's own rows
+    // end that way, and that field lies beyond their header's columns.
     int pos = 0;
-    for (int k = 0; pos < n; ++k) {
+    for (int k = 0; pos <= n; ++k) {
         GetNext(line, &pos, fieldBuffer, n);
         if (k >= columns || map[k] < 0 || map[k] == kFlow) continue;
         ApplyField(s, map[k], fieldBuffer);
