@@ -12,141 +12,35 @@
 
 #include "capabilities.h"
 
-const char* const ReadCSVHeader[49] = {"profile",
-                                       "Server",
-                                       "User",
-                                       "Password",
-                                       "Mount",
-                                       "Description",
-                                       "Protocol",
-                                       "Encoder",
-                                       "Mode",
-                                       "Bitrate",
-                                       "Global RTP/UDP",
-                                       "Send Password",
-                                       "Filter on Password",
-                                       "Extra jitter buffer",
-                                       "Comp mode",
-                                       "Comp Codec",
-                                       "Comp bitrate",
-                                       "QOS",
-                                       "Flow",
-                                       "Sample-rate",
-                                       "Stream Title",
-                                       "req codec",
-                                       "req bitrate",
-                                       "req channels",
-                                       "req sample-rate",
-                                       "STUN server",
-                                       "Answer mode",
-                                       "Frames",
-                                       "Folder",
-                                       "Locked",
-                                       "Dynamic jitter buffer",
-                                       "Video resolution",
-                                       "Video bitrate",
-                                       "ptime",
-                                       "Secure Seed",
-                                       "Video FF interval",
-                                       "Video Framerate",
-                                       "Pushtotalk",
-                                       "AutoRecord",
-                                       "opus cbr",
-                                       "Stream cloning",
-                                       "ClearMode",
-                                       "Redial",
-                                       "StreamIcon",
-                                       "RecName",
-                                       "Hidden",
-                                       "StartTime",
-                                       "Duration",
-                                       "Hostcode"};
+// clang-format off
+const char* const ReadCSVHeader[49] = {
+    "profile", "Server", "User", "Password", "Mount", "Description", "Protocol", "Encoder", "Mode",
+    "Bitrate", "Global RTP/UDP", "Send Password", "Filter on Password", "Extra jitter buffer",
+    "Comp mode", "Comp Codec", "Comp bitrate", "QOS", "Flow", "Sample-rate", "Stream Title",
+    "req codec", "req bitrate", "req channels", "req sample-rate", "STUN server", "Answer mode",
+    "Frames", "Folder", "Locked", "Dynamic jitter buffer", "Video resolution", "Video bitrate",
+    "ptime", "Secure Seed", "Video FF interval", "Video Framerate", "Pushtotalk", "AutoRecord",
+    "opus cbr", "Stream cloning", "ClearMode", "Redial", "StreamIcon", "RecName", "Hidden",
+    "StartTime", "Duration", "Hostcode"};
 
-const char* const LiveCSVHeader[43] = {"profile",
-                                       "Server",
-                                       "User",
-                                       "Password",
-                                       "Mount",
-                                       "Description",
-                                       "Protocol",
-                                       "Encoder",
-                                       "Mode",
-                                       "Bitrate",
-                                       "Global RTP/UDP",
-                                       "Send Password",
-                                       "Filter on Password",
-                                       "Extra jitter buffer",
-                                       "Comp mode",
-                                       "Comp Codec",
-                                       "Comp bitrate",
-                                       "QOS",
-                                       "Flow",
-                                       "Sample-rate",
-                                       "Stream Title",
-                                       "req codec",
-                                       "req bitrate",
-                                       "req channels",
-                                       "req sample-rate",
-                                       "STUN server",
-                                       "Answer mode",
-                                       "Frames",
-                                       "Folder",
-                                       "Locked",
-                                       "Dynamic jitter buffer",
-                                       "Video resolution",
-                                       "Video bitrate",
-                                       "ptime",
-                                       "Secure Seed",
-                                       "Video FF interval",
-                                       "Video Framerate",
-                                       "Pushtotalk",
-                                       "AutoRecord",
-                                       "opus cbr",
-                                       "Stream cloning",
-                                       "ClearMode",
-                                       "Redial"};
+const char* const LiveCSVHeader[43] = {
+    "profile", "Server", "User", "Password", "Mount", "Description", "Protocol", "Encoder", "Mode",
+    "Bitrate", "Global RTP/UDP", "Send Password", "Filter on Password", "Extra jitter buffer",
+    "Comp mode", "Comp Codec", "Comp bitrate", "QOS", "Flow", "Sample-rate", "Stream Title",
+    "req codec", "req bitrate", "req channels", "req sample-rate", "STUN server", "Answer mode",
+    "Frames", "Folder", "Locked", "Dynamic jitter buffer", "Video resolution", "Video bitrate",
+    "ptime", "Secure Seed", "Video FF interval", "Video Framerate", "Pushtotalk", "AutoRecord",
+    "opus cbr", "Stream cloning", "ClearMode", "Redial"};
 
-const char* const VantosCSVHeader[41] = {"profile",
-                                         "Server",
-                                         "User",
-                                         "Password",
-                                         "Mount",
-                                         "Description",
-                                         "Protocol",
-                                         "Encoder",
-                                         "Mode",
-                                         "Bitrate",
-                                         "Global RTP/UDP",
-                                         "Send Password",
-                                         "Filter on Password",
-                                         "Extra jitter buffer",
-                                         "QOS",
-                                         "Sample-rate",
-                                         "Stream Title",
-                                         "STUN server",
-                                         "Answer mode",
-                                         "Frames",
-                                         "Folder",
-                                         "Locked",
-                                         "Dynamic jitter buffer",
-                                         "Video resolution",
-                                         "Video bitrate",
-                                         "ptime",
-                                         "Secure Seed",
-                                         "Video FF interval",
-                                         "Video Framerate",
-                                         "Pushtotalk",
-                                         "AutoRecord",
-                                         "opus cbr",
-                                         "Stream cloning",
-                                         "ClearMode",
-                                         "Redial",
-                                         "StreamIcon",
-                                         "RecName",
-                                         "Hidden",
-                                         "StartTime",
-                                         "Duration",
-                                         "Hostcode"};
+const char* const VantosCSVHeader[41] = {
+    "profile", "Server", "User", "Password", "Mount", "Description", "Protocol", "Encoder", "Mode",
+    "Bitrate", "Global RTP/UDP", "Send Password", "Filter on Password", "Extra jitter buffer",
+    "QOS", "Sample-rate", "Stream Title", "STUN server", "Answer mode", "Frames", "Folder",
+    "Locked", "Dynamic jitter buffer", "Video resolution", "Video bitrate", "ptime", "Secure Seed",
+    "Video FF interval", "Video Framerate", "Pushtotalk", "AutoRecord", "opus cbr",
+    "Stream cloning", "ClearMode", "Redial", "StreamIcon", "RecName", "Hidden", "StartTime",
+    "Duration", "Hostcode"};
+// clang-format on
 
 StationProfile iProfiles[kMaxStationRecords];
 StationProfile* Profiles[kMaxStationRecords];
@@ -157,58 +51,17 @@ int nrKQfilters = 0;
 namespace {
 
 // Column numbers of ReadCSVHeader the rules below refer to.
+// clang-format off
 enum Column {
-    kProfile,
-    kServer,
-    kUser,
-    kPassword,
-    kMount,
-    kDescription,
-    kProtocol,
-    kEncoder,
-    kMode,
-    kBitrate,
-    kGlobal,
-    kSendPassword,
-    kFilterPassword,
-    kExtraJitter,
-    kCompMode,
-    kCompCodec,
-    kCompBitrate,
-    kQos,
-    kFlow,
-    kSampleRate,
-    kStreamTitle,
-    kReqCodec,
-    kReqBitrate,
-    kReqChannels,
-    kReqSampleRate,
-    kStun,
-    kAnswerMode,
-    kFrames,
-    kFolder,
-    kLocked,
-    kDynamicJitter,
-    kVideoRes,
-    kVideoBitrate,
-    kPtime,
-    kSeed,
-    kVideoFF,
-    kVideoFramerate,
-    kPushtotalk,
-    kAutoRecord,
-    kOpusCbr,
-    kCloning,
-    kClearMode,
-    kRedial,
-    kStreamIcon,
-    kRecName,
-    kHidden,
-    kStartTime,
-    kDuration,
-    kHostcode,
-    kColumnCount
+    kProfile, kServer, kUser, kPassword, kMount, kDescription, kProtocol, kEncoder, kMode,
+    kBitrate, kGlobal, kSendPassword, kFilterPassword, kExtraJitter, kCompMode, kCompCodec,
+    kCompBitrate, kQos, kFlow, kSampleRate, kStreamTitle, kReqCodec, kReqBitrate, kReqChannels,
+    kReqSampleRate, kStun, kAnswerMode, kFrames, kFolder, kLocked, kDynamicJitter, kVideoRes,
+    kVideoBitrate, kPtime, kSeed, kVideoFF, kVideoFramerate, kPushtotalk, kAutoRecord, kOpusCbr,
+    kCloning, kClearMode, kRedial, kStreamIcon, kRecName, kHidden, kStartTime, kDuration,
+    kHostcode, kColumnCount
 };
+// clang-format on
 
 // The stored station columns the phonebook column list leaves out: written after it so that a
 // phonebook written back keeps its icons and hosted-room values.
@@ -220,10 +73,12 @@ struct Keyword {
 };
 
 // Read in this order; the first equal text wins.
+// clang-format off
 const Keyword kProtocolKeywords[] = {
-    {"shoutcast", 2}, {"icecast", 0},   {"udp", 33},      {"rtp", 32},    {"sc-rtp", 38}, {"mc-src", 36},
-    {"mc-rcv", 35},   {"nacip", 34},    {"sc-nacip", 44}, {"sip", 34},    {"sc-sip", 44}, {"avsip", 39},
-    {"avrtp", 40},    {"sc-avrtp", 41}, {"vesk", 37},     {"srt-tx", 42}, {"srt-rx", 43}};
+    {"shoutcast", 2}, {"icecast", 0}, {"udp", 33}, {"rtp", 32}, {"sc-rtp", 38}, {"mc-src", 36},
+    {"mc-rcv", 35}, {"nacip", 34}, {"sc-nacip", 44}, {"sip", 34}, {"sc-sip", 44}, {"avsip", 39},
+    {"avrtp", 40}, {"sc-avrtp", 41}, {"vesk", 37}, {"srt-tx", 42}, {"srt-rx", 43}};
+// clang-format on
 
 const char* ProtocolName(int code) {
     switch (code) {
@@ -1098,6 +953,21 @@ int FillDynamicType(KQProfile* pr, const char* encoding, const char* fmtp) {
     return -1;
 }
 
+// A static payload type may come without rtpmap: then the media line's first format names it.
+int FillFromMediaLine(KQProfile* pr, const char* sdp) {
+    const char* m = strstr(sdp, "m=audio ");
+    if (m == nullptr) return 0;
+    char* end = nullptr;
+    const char* p = m + 8;
+    strtoll(p, &end, 10);  // port
+    p = end + strspn(end, " \t");
+    p += strcspn(p, " \t\r\n");  // transport
+    p += strspn(p, " \t");
+    long long payload = strtoll(p, &end, 10);
+    if (end == p || payload < 0 || payload >= 96) return -1;
+    return FillStaticType(pr, static_cast<int>(payload), FormatParameters(sdp, static_cast<int>(payload)));
+}
+
 int FillCodec(KQProfile* pr, const char* rtpmap) {
     const char* p = rtpmap + 7;
     char* end = nullptr;
@@ -1208,13 +1078,17 @@ bool ReadUserAgent(char* m, const std::vector<KQProfile>& list, int lockedDefaul
     *next = gt + 4;
     const char* name = v;
     const char* address = lt + 4;
-    if (strlen(name) >= 256 || strlen(address) >= 256) return false;
+    // A name is cut to its field below; a cut address would call someone else.
+    if (strlen(address) >= sizeof(StationProfile::Server)) return false;
     char* after = *next;
     char* c = strstr(after, kConnectedMarker);
     const char* mount = nullptr;
     if (c != nullptr && c < limit) mount = MarkedValue(c, sizeof kConnectedMarker - 2, "\"", limit, &after);
+    // Values end in place with zero bytes: the next search starts after the last one written.
+    *next = after;
     char* end = strstr(after, "</profile-rec>");
     if (end == nullptr || end > limit) return false;
+    *next = end;
     StationProfile* s = &iProfiles[index];
     for (char* r = strstr(after, kRefMarker); r != nullptr && r < end; r = strstr(r, kRefMarker)) {
         const char* ref = MarkedValue(r, sizeof kRefMarker - 2, "\"", end, &r);
@@ -1224,7 +1098,6 @@ bool ReadUserAgent(char* m, const std::vector<KQProfile>& list, int lockedDefaul
         if (pr != nullptr) {
             TakeProfile(s, *pr);
             Profiles[index] = s;
-            *next = end;
             return true;
         }
     }
@@ -1236,7 +1109,8 @@ bool ReadUserAgent(char* m, const std::vector<KQProfile>& list, int lockedDefaul
 int FillProfileFromSDP(KQProfile* profile, char* sdp) {
     if (profile == nullptr || sdp == nullptr) return -1;
     const char* rtpmap = strstr(sdp, "rtpmap:");
-    if (rtpmap != nullptr && FillCodec(profile, rtpmap) != 0) return -1;
+    int codec = rtpmap != nullptr ? FillCodec(profile, rtpmap) : FillFromMediaLine(profile, sdp);
+    if (codec != 0) return -1;
     profile->attributes[0] = 0;
     profile->ptime = Clamp32(NumberAfter(sdp, "a=ptime:", 0));
     FillAttributeLines(profile, sdp);
