@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QFile>
-
 #include <cstring>
 #include <string>
 
@@ -17,25 +16,23 @@ using namespace vesktest;
 namespace {
 
 struct Credentials : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         QtApp();
-        for (int i = 0; i < 16; ++i)
-            UUIDbuf[i] = static_cast<unsigned char>(0x30 + 7 * i);
+        for (int i = 0; i < 16; ++i) UUIDbuf[i] = static_cast<unsigned char>(0x30 + 7 * i);
         Options::resaveIniSettings = false;
     }
 };
 
 // The older digit form of a plain text under the current identifier.
-std::string OlderForm(const std::string& plain)
-{
+std::string OlderForm(const std::string& plain) {
     const QByteArray key = QByteArray(reinterpret_cast<const char*>(UUIDbuf), 16).toBase64();
     std::string digits;
     const size_t n = plain.size();
     for (size_t j = 0; j < n; ++j) {
         char b[4];
-        snprintf(b, sizeof b, "%03u", unsigned(static_cast<unsigned char>(plain[j]) ^
-                                               static_cast<unsigned char>(key[int((j + n) % 24)])));
+        snprintf(b, sizeof b, "%03u",
+                 unsigned(static_cast<unsigned char>(plain[j]) ^
+                          static_cast<unsigned char>(key[int((j + n) % 24)])));
         digits += b;
     }
     return digits;
@@ -43,8 +40,7 @@ std::string OlderForm(const std::string& plain)
 
 }  // namespace
 
-TEST_F(Credentials, TextsComeBackAndTheStoredFormIsBase64OfNPlusFourBytes)
-{
+TEST_F(Credentials, TextsComeBackAndTheStoredFormIsBase64OfNPlusFourBytes) {
     EXPECT_TRUE(Options::encrypt(QString()).isEmpty());
     Options::resaveIniSettings = true;
     EXPECT_TRUE(Options::decrypt(QString()).isEmpty());
@@ -62,13 +58,11 @@ TEST_F(Credentials, TextsComeBackAndTheStoredFormIsBase64OfNPlusFourBytes)
     }
     EXPECT_EQ(Options::decrypt(Options::encrypt(QString("ab") + QChar(0) + "cd")), "ab");
     const QString stored = Options::encrypt(QString("secret"));
-    for (unsigned char& b : UUIDbuf)
-        b ^= 0x5A;
+    for (unsigned char& b : UUIDbuf) b ^= 0x5A;
     EXPECT_TRUE(Options::decrypt(stored).isEmpty()) << "another installation reads nothing";
 }
 
-TEST_F(Credentials, TheOlderDigitFormIsReadAndAsksToBeStoredAgain)
-{
+TEST_F(Credentials, TheOlderDigitFormIsReadAndAsksToBeStoredAgain) {
     EXPECT_EQ(Options::decrypt(QString::fromStdString(OlderForm("pw"))), "pw");
     EXPECT_TRUE(Options::resaveIniSettings);
     Options::resaveIniSettings = false;
@@ -85,8 +79,7 @@ TEST_F(Credentials, TheOlderDigitFormIsReadAndAsksToBeStoredAgain)
     }
 }
 
-TEST_F(Credentials, TheInstallationIdentifierIsMadeOnceAndKeptPrivate)
-{
+TEST_F(Credentials, TheInstallationIdentifierIsMadeOnceAndKeptPrivate) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path());
     ASSERT_TRUE(LoadInstallationId(folder));
