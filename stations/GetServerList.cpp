@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,59 @@ enum Column {
     kHostcode, kColumnCount
 };
 // clang-format on
+
+// How each column's field is stored: texts (written quoted or plain) and yes/no flags by their
+// place in the record; every other column has a rule of its own.
+enum FieldKind { kOtherField, kTextField, kFlagField };
+struct FieldOfColumn {
+    FieldKind kind;
+    size_t offset;
+    size_t size;
+    bool quoted;
+};
+#define VESK_TEXT(f, quoted) \
+    { kTextField, offsetof(StationProfile, f), sizeof(StationProfile::f), quoted }
+#define VESK_FLAG(f) \
+    { kFlagField, offsetof(StationProfile, f), sizeof(StationProfile::f), false }
+#define VESK_OTHER \
+    { kOtherField, 0, 0, false }
+// clang-format off
+const FieldOfColumn kFields[kColumnCount] = {
+    VESK_TEXT(name, true), VESK_TEXT(Server, false), VESK_TEXT(User, false),
+    VESK_TEXT(Password, false), VESK_TEXT(Mount, false), VESK_TEXT(Description, true),
+    VESK_OTHER, VESK_OTHER, VESK_OTHER, VESK_OTHER,                    // Protocol, Encoder, Mode, Bitrate
+    VESK_FLAG(GlobalRtpUdp), VESK_FLAG(SendPassword), VESK_FLAG(FilterOnPassword),
+    VESK_OTHER, VESK_OTHER, VESK_OTHER, VESK_OTHER, VESK_OTHER, VESK_OTHER, VESK_OTHER,
+    VESK_TEXT(StreamTitle, true),
+    VESK_OTHER, VESK_OTHER, VESK_OTHER, VESK_OTHER,                    // req codec .. req sample-rate
+    VESK_TEXT(StunServer, false), VESK_OTHER, VESK_OTHER,              // Answer mode, Frames
+    VESK_TEXT(Folder, true), VESK_FLAG(Locked),
+    VESK_OTHER, VESK_OTHER, VESK_OTHER, VESK_OTHER,                    // jitter, resolution, video bitrate, ptime
+    VESK_TEXT(SecureSeed, true), VESK_OTHER, VESK_OTHER,               // FF interval, frame rate
+    VESK_FLAG(Pushtotalk), VESK_FLAG(AutoRecord), VESK_FLAG(OpusCbr), VESK_FLAG(StreamCloning),
+    VESK_FLAG(ClearMode), VESK_FLAG(Redial), VESK_TEXT(StreamIcon, true), VESK_TEXT(RecName, true),
+    VESK_FLAG(Hidden), VESK_TEXT(StartTime, true), VESK_TEXT(Duration, true), VESK_TEXT(Hostcode, true)};
+// clang-format on
+#undef VESK_TEXT
+#undef VESK_FLAG
+#undef VESK_OTHER
+
+// Flags are one byte or a 32-bit number in the record.
+bool Flag(const char* at, size_t size) {
+    if (size == 1) return *at != 0;
+    int32_t v;
+    memcpy(&v, at, sizeof v);
+    return v != 0;
+}
+
+void SetFlag(char* at, size_t size, bool set) {
+    if (size == 1) {
+        *at = set ? 1 : 0;
+        return;
+    }
+    int32_t v = set ? 1 : 0;
+    memcpy(at, &v, sizeof v);
+}
 
 // The stored station columns the phonebook column list leaves out: written after it so that a
 // phonebook written back keeps its icons and hosted-room values.
@@ -158,11 +212,6 @@ uint8_t EncoderType(const char* f) {
     return 255;
 }
 
-// A text goes into its field only whole.
-void Text(char* dst, const char* f, size_t size) {
-    strcpy_qrn(dst, f, size);
-}
-
 uint8_t QosValue(const char* f) {
     if (Same(f, "Audio/Video")) return 64;
     if (Same(f, "Voice")) return 128;
@@ -203,84 +252,6 @@ void ExtraJitter(StationProfile* s, const char* f) {
     uint32_t word = static_cast<uint32_t>(Number(f, INT32_MIN, UINT32_MAX));
     s->ExtraJitter = static_cast<uint16_t>(word & 0xFFFF);
     s->DynamicJitter = static_cast<int16_t>(word >> 16);
-}
-
-void ApplyText(StationProfile* s, int column, const char* f) {
-    switch (column) {
-        case kProfile:
-            return Text(s->name, f, sizeof s->name);
-        case kServer:
-            return Text(s->Server, f, sizeof s->Server);
-        case kUser:
-            return Text(s->User, f, sizeof s->User);
-        case kPassword:
-            return Text(s->Password, f, sizeof s->Password);
-        case kMount:
-            return Text(s->Mount, f, sizeof s->Mount);
-        case kDescription:
-            return Text(s->Description, *f ? f : s->name, sizeof s->Description);
-        case kStreamTitle:
-            return Text(s->StreamTitle, *f ? f : "Vesk Live", sizeof s->StreamTitle);
-        case kStun:
-            return Text(s->StunServer, f, sizeof s->StunServer);
-        case kFolder:
-            return Text(s->Folder, f, sizeof s->Folder);
-        case kSeed:
-            return Text(s->SecureSeed, f, sizeof s->SecureSeed);
-        case kStreamIcon:
-            return Text(s->StreamIcon, f, sizeof s->StreamIcon);
-        case kRecName:
-            return Text(s->RecName, f, sizeof s->RecName);
-        case kStartTime:
-            return Text(s->StartTime, f, sizeof s->StartTime);
-        case kDuration:
-            return Text(s->Duration, f, sizeof s->Duration);
-        case kHostcode:
-            return Text(s->Hostcode, f, sizeof s->Hostcode);
-        default:
-            return;
-    }
-}
-
-void ApplyFlag(StationProfile* s, int column, const char* f) {
-    uint8_t yes = IsYes(f) ? 1 : 0;
-    switch (column) {
-        case kGlobal:
-            s->GlobalRtpUdp = Same(f, "no") ? 0 : 1;
-            return;
-        case kSendPassword:
-            s->SendPassword = yes;
-            return;
-        case kFilterPassword:
-            s->FilterOnPassword = yes;
-            return;
-        case kLocked:
-            s->Locked = yes;
-            return;
-        case kPushtotalk:
-            s->Pushtotalk = yes;
-            return;
-        case kAutoRecord:
-            s->AutoRecord = yes;
-            return;
-        case kOpusCbr:
-            s->OpusCbr = yes;
-            return;
-        case kCloning:
-            s->StreamCloning = yes;
-            return;
-        case kClearMode:
-            s->ClearMode = yes;
-            return;
-        case kRedial:
-            s->Redial = yes;
-            return;
-        case kHidden:
-            s->Hidden = yes;
-            return;
-        default:
-            return;
-    }
 }
 
 int ProtocolCode(const char* f) {
@@ -383,8 +354,18 @@ void ApplyNumber(StationProfile* s, int column, const char* f) {
 }
 
 void ApplyField(StationProfile* s, int column, const char* f) {
-    ApplyText(s, column, f);
-    ApplyFlag(s, column, f);
+    const FieldOfColumn& field = kFields[column];
+    char* at = reinterpret_cast<char*>(s) + field.offset;
+    if (field.kind == kTextField) {
+        // Empty texts with a default of their own.
+        if (*f == 0 && column == kDescription) f = s->name;
+        if (*f == 0 && column == kStreamTitle) f = "Vesk Live";
+        return strcpy_qrn(at, f, field.size);
+    }
+    if (field.kind == kFlagField) {
+        bool set = column == kGlobal ? !Same(f, "no") : IsYes(f);
+        return SetFlag(at, field.size, set);
+    }
     ApplyNumber(s, column, f);
 }
 
@@ -665,72 +646,6 @@ void AppendVideoResolution(std::string* out, const StationProfile& s) {
     Append(out, b);
 }
 
-void AppendTextColumn(std::string* out, const StationProfile& s, int column) {
-    switch (column) {
-        case kProfile:
-            return AppendQuoted(out, s.name);
-        case kServer:
-            return AppendPlain(out, s.Server);
-        case kUser:
-            return AppendPlain(out, s.User);
-        case kPassword:
-            return AppendPlain(out, s.Password);
-        case kMount:
-            return AppendPlain(out, s.Mount);
-        case kDescription:
-            return AppendQuoted(out, s.Description);
-        case kStreamTitle:
-            return AppendQuoted(out, s.StreamTitle);
-        case kStun:
-            return AppendPlain(out, s.StunServer);
-        case kFolder:
-            return AppendQuoted(out, s.Folder);
-        case kSeed:
-            return AppendQuoted(out, s.SecureSeed);
-        case kStreamIcon:
-            return AppendQuoted(out, s.StreamIcon);
-        case kRecName:
-            return AppendQuoted(out, s.RecName);
-        case kStartTime:
-            return AppendQuoted(out, s.StartTime);
-        case kDuration:
-            return AppendQuoted(out, s.Duration);
-        case kHostcode:
-            return AppendQuoted(out, s.Hostcode);
-        default:
-            return;
-    }
-}
-
-void AppendFlagColumn(std::string* out, const StationProfile& s, int column) {
-    switch (column) {
-        case kGlobal:
-            return AppendYesNo(out, s.GlobalRtpUdp);
-        case kSendPassword:
-            return AppendYesNo(out, s.SendPassword);
-        case kFilterPassword:
-            return AppendYesNo(out, s.FilterOnPassword);
-        case kLocked:
-            return AppendYesNo(out, s.Locked);
-        case kPushtotalk:
-            return AppendYesNo(out, s.Pushtotalk);
-        case kAutoRecord:
-            return AppendYesNo(out, s.AutoRecord);
-        case kOpusCbr:
-            return AppendYesNo(out, s.OpusCbr);
-        case kCloning:
-            return AppendYesNo(out, s.StreamCloning);
-        case kClearMode:
-            return AppendYesNo(out, s.ClearMode);
-        case kRedial:
-            return AppendYesNo(out, s.Redial);
-        case kHidden:
-            return AppendYesNo(out, s.Hidden);
-        default:
-            return;
-    }
-}
-
 void AppendNumberColumn(std::string* out, const StationProfile& s, int column) {
     switch (column) {
         case kProtocol:
@@ -783,9 +698,16 @@ void AppendNumberColumn(std::string* out, const StationProfile& s, int column) {
 }
 
 void AppendColumn(std::string* out, const StationProfile& s, int column) {
-    AppendTextColumn(out, s, column);
-    AppendFlagColumn(out, s, column);
-    AppendNumberColumn(out, s, column);
+    const FieldOfColumn& field = kFields[column];
+    const char* at = reinterpret_cast<const char*>(&s) + field.offset;
+    if (field.kind == kTextField && field.quoted)
+        AppendQuoted(out, at);
+    else if (field.kind == kTextField)
+        AppendPlain(out, at);
+    else if (field.kind == kFlagField)
+        AppendYesNo(out, Flag(at, field.size));
+    else
+        AppendNumberColumn(out, s, column);
     out->push_back(',');
 }
 

@@ -220,7 +220,7 @@ TEST_F(Storage, DownloadedPhonebooksAreStoredEnciphered) {
     ASSERT_TRUE(chooser->WritePhonebook(i));
     const QByteArray stored = Get("web.csv");
     ASSERT_TRUE(stored.startsWith("encrypted,"));
-    EXPECT_FALSE(stored.contains("D0"));
+    EXPECT_FALSE(stored.contains("h:5004")) << "no plain row";
     EXPECT_FALSE(stored.contains('\n'));
 
     if (haveProgram("python3")) {
