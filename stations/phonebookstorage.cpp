@@ -288,6 +288,8 @@ bool choosestation::WritePhonebookFile(const QString& fileName, const QString& s
                                        const QByteArray& data) {
     if (!IsPlainFileName(fileName) || !EnsureFolder()) return false;
     const bool fromUrl = !QUrl(source, QUrl::TolerantMode).scheme().isEmpty();
+    // A phonebook from outside never takes the place of the local or the web-links phonebook.
+    if (fromUrl && IsReservedName(fileName)) return false;
     const QByteArray stored = fromUrl ? EncryptPhonebookData(data) : data;
     if (fromUrl && stored.isEmpty()) return false;
     return SaveWhole(FolderPath(fileName), stored);

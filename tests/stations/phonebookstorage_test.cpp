@@ -222,6 +222,11 @@ TEST_F(Storage, DownloadedPhonebooksAreStoredEnciphered) {
     ASSERT_TRUE(stored.startsWith("encrypted,"));
     EXPECT_FALSE(stored.contains("h:5004")) << "no plain row";
     EXPECT_FALSE(stored.contains('\n'));
+    const QByteArray local = Get("local.csv");
+    EXPECT_FALSE(chooser->WritePhonebookFile("LOCAL.csv", "https://example.org/local.csv", csv));
+    EXPECT_FALSE(chooser->WritePhonebookFile("Uri.csv", "https://example.org/Uri.csv", csv));
+    EXPECT_EQ(Get("local.csv"), local);
+    EXPECT_FALSE(QFile::exists(folder + "Uri.csv"));
 
     if (haveProgram("python3")) {
         const std::string py = dir->file("b64.py");
