@@ -134,39 +134,18 @@ const Keyword kProtocolKeywords[] = {
     {"avrtp", 40}, {"sc-avrtp", 41}, {"vesk", 37}, {"srt-tx", 42}, {"srt-rx", 43}};
 // clang-format on
 
+// What the writer writes for each code; every other code is written "rtp".
+// clang-format off
+const Keyword kProtocolNames[] = {
+    {"icecast", 0}, {"shoutcast", 2}, {"udp", 33}, {"nacip", 34}, {"mc-rcv", 35}, {"mc-src", 36},
+    {"vesk", 37}, {"sc-rtp", 38}, {"avsip", 39}, {"avrtp", 40}, {"sc-avrtp", 41}, {"srt-tx", 42},
+    {"srt-rx", 43}, {"sc-sip", 44}};
+// clang-format on
+
 const char* ProtocolName(int code) {
-    switch (code) {
-        case 0:
-            return "icecast";
-        case 2:
-            return "shoutcast";
-        case 33:
-            return "udp";
-        case 34:
-            return "nacip";
-        case 35:
-            return "mc-rcv";
-        case 36:
-            return "mc-src";
-        case 37:
-            return "vesk";
-        case 38:
-            return "sc-rtp";
-        case 39:
-            return "avsip";
-        case 40:
-            return "avrtp";
-        case 41:
-            return "sc-avrtp";
-        case 42:
-            return "srt-tx";
-        case 43:
-            return "srt-rx";
-        case 44:
-            return "sc-sip";
-        default:
-            return "rtp";
-    }
+    for (const Keyword& k : kProtocolNames)
+        if (k.code == code) return k.text;
+    return "rtp";
 }
 
 constexpr int kFollowCaller = 32;
@@ -426,9 +405,12 @@ void ReadRow(const char* line, int n, const int* map, int columns, StationProfil
     FinishRow(s);
 }
 
-// True when a non-empty line follows at the cursor (rows the reader had no room for).
-bool MoreRows(char* cursor) {
-    return ReadLine(&cursor, lineBuffer) > 0;
+// True when anything but line ends follows: rows after an empty line, after a zero byte or
+// beyond the 4096th, which a read does not take.
+bool RowsLeft(const char* from, const char* end) {
+    for (const char* p = from; p < end; ++p)
+        if (*p != '\r' && *p != '\n' && *p != 0) return true;
+    return false;
 }
 
 StationProfile** ParseWith(int (*reader)(char*, int, int), const char* text, int length, int* count,
@@ -529,7 +511,7 @@ int GetServerList(char* text, int length, int lockedDefault) {
         ReadRow(lineBuffer, n, map, columns, s);
         ++count;
     }
-    if (count == kMaxStationRecords && MoreRows(cursor)) lastReadComplete = false;
+    if (RowsLeft(cursor, text + length)) lastReadComplete = false;
     return count;
 }
 

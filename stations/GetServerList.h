@@ -37,9 +37,10 @@ StationProfile** ParseStationList(const char* text, int length, int* count, int 
 // 0). Returns the number of records filled, 0 to 4096.
 int GetServerList(char* text, int length, int lockedDefault);
 
-// True when the last CSV read took every row of its text: false when rows were left after
-// 4096 records or a line was longer than the reader takes in one piece. A phonebook read
-// from such a text must not be written back, or the rows it did not take would be lost.
+// True when the last CSV read took every row of its text: false when rows were left (after
+// 4096 records, after an empty line or a zero byte) or a line was longer than the reader takes
+// in one piece. A phonebook read from such a text must not be written back, or the rows it did
+// not take would be lost.
 bool StationListComplete();
 
 // Copies the next line at `*cursor` into `line` (room for kMaxStationLine + 1 bytes) and moves

@@ -253,6 +253,11 @@ TEST(StationCsv, BoundsHoldForLongLinesWideRowsAndManyRows) {
     nul += '\0';
     nul += "b,h,u,rtp\n";
     EXPECT_EQ(ReadCsv(nul).size(), 1u) << "a zero byte ends the text";
+    EXPECT_FALSE(StationListComplete()) << "rows after the zero byte were not read";
+    EXPECT_EQ(ReadCsv(kHeader + "a,h,u,rtp\n\n\nb,h,u,rtp\n").size(), 1u);
+    EXPECT_FALSE(StationListComplete()) << "rows after an empty line were not read";
+    EXPECT_EQ(ReadCsv(kHeader + "a,h,u,rtp\r\n\r\n\n\r").size(), 1u);
+    EXPECT_TRUE(StationListComplete()) << "empty lines at the end hold nothing";
 }
 
 TEST(StationCsv, WriterKeepsPlainBytesAndQuotesWhatNeedsIt) {
