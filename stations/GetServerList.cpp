@@ -917,8 +917,7 @@ std::vector<KQProfile> ReadProfiles(char* profiles) {
         memset(&pr, 0, sizeof pr);
         char* name = MarkedValue(m, sizeof kProfileMarker - 1, ">", nullptr, &p);
         if (name == nullptr) break;
-        if (strlen(name) >= sizeof pr.name) continue;
-        strcpy(pr.name, name);
+        CopyCut(pr.name, name, sizeof pr.name - 1);
         char* sdp = strstr(p, "<sdp>");
         if (sdp == nullptr) continue;
         sdp += 5;
@@ -960,9 +959,12 @@ void TakeProfile(StationProfile* s, const KQProfile& pr) {
     s->OpusCbr = pr.cbr;
 }
 
+// Profile names are held cut to their field; a reference is cut the same way to find its profile.
 const KQProfile* FindProfile(const std::vector<KQProfile>& list, const char* name) {
+    char cut[sizeof list[0].name];
+    CopyCut(cut, name, sizeof cut - 1);
     for (const KQProfile& pr : list)
-        if (strcmp(pr.name, name) == 0) return &pr;
+        if (strcmp(pr.name, cut) == 0) return &pr;
     return nullptr;
 }
 
@@ -1067,7 +1069,7 @@ std::vector<char*> ReadOptions(char* from, const char* limit) {
 void ReadFilter(KQFilter* f, char* m, char* limit) {
     char* after = m + sizeof kFilterMarker - 1;
     const char* name = MarkedValue(m, sizeof kFilterMarker - 1, ">", limit, &after);
-    if (name != nullptr && strlen(name) < sizeof f->name) strcpy(f->name, name);
+    if (name != nullptr) CopyCut(f->name, name, sizeof f->name - 1);
     std::vector<char*> options = ReadOptions(after, limit);
     f->optionCount = static_cast<int>(options.size());
     f->options = new char*[options.size() + 1];

@@ -191,6 +191,19 @@ TEST(ServerList, BoundsHoldForLongTextsAndManyStations) {
     EXPECT_LE(strlen(profile.attributes), 1023u);
     EXPECT_EQ(profile.attributes[strlen(profile.attributes) - 1], '\n');
 
+    const std::string longProfile(300, 'p');
+    agents = {{"Long&lt;sip:l@x&gt;", {longProfile}, ""}};
+    rows = Read(
+        ServerList(Profile(longProfile, Sdp("m=audio 5004 RTP/AVP 9", "a=rtpmap:9 G722/8000\n")), agents));
+    ASSERT_EQ(rows.size(), 1u) << "a long profile name is cut and still found";
+    EXPECT_EQ(rows[0].Encoder, 9);
+    std::string filters = "<filter name=\"" + std::string(400, 'f') + "\"><option name=\"o\"/>";
+    KQFilter* list = nullptr;
+    ASSERT_EQ(ParseKQFilters(filters.data(), static_cast<int>(filters.size()), &list), 1);
+    EXPECT_EQ(strlen(list[0].name), 255u);
+    EXPECT_EQ(list[0].optionCount, 1);
+    FreeKQFilters();
+
     for (const char* broken : {"", "<profiles", "<profiles><profile name=\"x", "<user-agents><profiles>",
                                "<profiles><profile name=x><sdp>rtpmap:96 opus</sdp><user-agents>"
                                "<user-agent sip-id=\"a &lt;b&gt;\"><profile-ref name=\"x"})
