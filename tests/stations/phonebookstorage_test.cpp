@@ -353,3 +353,28 @@ TEST_F(Storage, SelectionHandsOverAnAdaptedCopyAndIsRemembered) {
     EXPECT_EQ(Node(0)->lastUsed[1], "01/02/26 10:00");
     EXPECT_FALSE(settings->contains("LastUsed/Gone"));
 }
+
+TEST_F(Storage, ReloadingReplacesAWholeNodeAndUnhidingNeedsAHostCode) {
+    Put("local.csv",
+        "profile,Server,Protocol,Hidden,Hostcode\r\nRoom,h,rtp,yes,1234\r\nPlain,h,rtp,yes,\r\n");
+    Put("book.csv", Rows(2, "B"));
+    Put("split.csv", Rows(1, "S", "Folder") + "T0,h,u,rtp,G722,no,\r\n");
+    settings->setValue("Phonebooks/book.csv", "/x/book.csv");
+    settings->setValue("Phonebooks/split.csv", "/x/split.csv");
+    chooser->LoadAllPhonebooks();
+    chooser->unHideProfile(0, 0);
+    chooser->unHideProfile(0, 1);
+    chooser->unHideProfile(0, 2);
+    EXPECT_EQ(Node(0)->profiles[0]->Hidden, 0);
+    EXPECT_EQ(Node(0)->profiles[1]->Hidden, 1) << "no host code, stays hidden";
+
+    const int book = IndexOfFile("book.csv");
+    EXPECT_EQ(chooser->UpdatePhonebook("not,a,phonebook\n", book), 0);
+    EXPECT_EQ(Names(book), (QStringList{"B0", "B1"}));
+    Put("book.csv", Rows(3, "C"));
+    EXPECT_EQ(chooser->ReloadPhonebook(book), 3);
+    EXPECT_EQ(Names(book), (QStringList{"C0", "C1", "C2"}));
+    EXPECT_EQ(Node(book)->source, "/x/book.csv");
+    EXPECT_EQ(chooser->UpdatePhonebook(Rows(1, "X"), IndexOfFile("split.csv")), 0)
+        << "a file split into folders is not folded into one node";
+}
