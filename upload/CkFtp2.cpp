@@ -1,0 +1,92 @@
+#include "CkFtp2.h"
+
+#include "CkFtp2Progress.h"
+#include "CkTask.h"
+#include "uploadaddress.h"
+
+CkFtp2::~CkFtp2() { AbortCurrent(); }
+
+CurlTransfer::Spec CkFtp2::BaseSpec() const
+{
+    CurlTransfer::Spec spec;
+    spec.sftp = false;
+    spec.host = host_;
+    spec.port = port_;
+    spec.user = user_;
+    spec.password = password_;
+    spec.connectTimeoutMs = connectMs_;
+    spec.idleTimeoutS = (idleMs_ + 999) / 1000;
+    return spec;
+}
+
+int CkFtp2::Step(const CurlTransfer::Spec& spec)
+{
+    TransferControl control;
+    {
+        std::lock_guard<std::mutex> hold(stepLock_);
+        step_ = &control;
+    }
+    std::string error;
+    const int rc = CurlTransfer::RunResponsive(spec, &control, &error);
+    {
+        std::lock_guard<std::mutex> hold(stepLock_);
+        step_ = nullptr;
+    }
+    lastError_ = rc == 0 ? QString() : QString::fromUtf8(error.c_str());
+    return rc;
+}
+
+void CkFtp2::AbortCurrent()
+{
+    std::lock_guard<std::mutex> hold(stepLock_);
+    if (step_) step_->Cancel();
+}
+
+bool CkFtp2::Connect()
+{
+    folder_.clear();
+    CurlTransfer::Spec spec = BaseSpec();
+    spec.kind = CurlTransfer::kLogin;
+    connected_ = Step(spec) == 0;
+    return connected_;
+}
+
+bool CkFtp2::ChangeRemoteDir(const QString& dir)
+{
+    if (!connected_) return false;
+    if (dir.contains('\r') || dir.contains('\n')) {
+        lastError_ = QStringLiteral("line breaks in a folder name");
+        return false;
+    }
+    const QString target = dir.startsWith('/') ? dir : UploadAddress::JoinPath(folder_, dir);
+    CurlTransfer::Spec spec = BaseSpec();
+    spec.kind = CurlTransfer::kDirectory;
+    spec.remotePath = target;
+    if (Step(spec) != 0) return false;
+    folder_ = target;
+    return true;
+}
+
+CkTask* CkFtp2::PutFileAsync(const QString& localPath, const QString& remoteName)
+{
+    if (!connected_ || remoteName.isEmpty() || remoteName.contains('/') || remoteName.contains('\r') ||
+        remoteName.contains('\n'))
+        return nullptr;
+    CurlTransfer::Spec spec = BaseSpec();
+    spec.kind = CurlTransfer::kUpload;
+    spec.localPath = localPath;
+    spec.remotePath = UploadAddress::JoinPath(folder_, remoteName);
+    CkFtp2Progress* progress = progress_;
+    return new CkTask([spec, progress](CkTask* task, TransferControl* control) mutable {
+        spec.percent = [task, progress, control](int pct) {
+            task->SetPercent(pct);
+            bool abort = false;
+            if (progress) progress->PercentDone(pct, &abort);
+            if (abort) control->Cancel();
+        };
+        std::string error;
+        const int rc = CurlTransfer::Run(spec, control, &error);
+        if (rc != 0) task->SetError(QString::fromUtf8(error.c_str()));
+        return rc;
+    });
+}

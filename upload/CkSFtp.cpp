@@ -1,0 +1,196 @@
+#include "CkSFtp.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+
+#include "CkTask.h"
+#include "knownhosts.h"
+
+CkSFtp::~CkSFtp() { AbortCurrent(); }
+
+CurlTransfer::Spec CkSFtp::BaseSpec() const
+{
+    CurlTransfer::Spec spec;
+    spec.sftp = true;
+    spec.host = host_;
+    spec.port = port_;
+    spec.user = user_;
+    spec.password = password_;
+    spec.connectTimeoutMs = connectMs_;
+    spec.idleTimeoutS = (idleMs_ + 999) / 1000;
+    return spec;
+}
+
+int CkSFtp::Step(const CurlTransfer::Spec& spec)
+{
+    TransferControl control;
+    {
+        std::lock_guard<std::mutex> hold(stepLock_);
+        step_ = &control;
+    }
+    CurlTransfer::Spec s = spec;
+    if (s.kind == CurlTransfer::kHostProbe) {
+        // The probe ends at the key either way: no user name or password goes out.
+        s.hostKey = [this](const QByteArray& key) {
+            JudgeKey(key, true);
+            return false;
+        };
+    }
+    std::string error;
+    const int rc = CurlTransfer::RunResponsive(s, &control, &error);
+    {
+        std::lock_guard<std::mutex> hold(stepLock_);
+        step_ = nullptr;
+    }
+    lastError_ = rc == 0 ? QString() : QString::fromUtf8(error.c_str());
+    return rc;
+}
+
+void CkSFtp::AbortCurrent()
+{
+    std::lock_guard<std::mutex> hold(stepLock_);
+    if (step_) step_->Cancel();
+}
+
+bool CkSFtp::JudgeKey(const QByteArray& key, bool ask)
+{
+    KnownHosts store(knownHosts_);
+    switch (store.Check(host_, port_, key)) {
+        case KnownHosts::kKnown:
+            keyResult_ = kKeyTrusted;
+            return true;
+        case KnownHosts::kChanged:
+            keyResult_ = kKeyChanged;
+            return false;
+        case KnownHosts::kUnknown:
+            break;
+        default:
+            keyResult_ = kKeyFileError;
+            return false;
+    }
+    if (!ask) {
+        keyResult_ = kKeyDeclined;
+        return false;
+    }
+    TransferControl* control = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(stepLock_);
+        control = step_;
+    }
+    if (!AskOnGuiThread(KnownHosts::KeyType(key), KnownHosts::Fingerprint(key), control)) {
+        keyResult_ = kKeyDeclined;
+        return false;
+    }
+    if (!store.Add(host_, port_, key)) {
+        keyResult_ = kKeyFileError;
+        return false;
+    }
+    keyResult_ = kKeyTrusted;
+    return true;
+}
+
+// The session waits on its worker while the question is open on the GUI thread; a Stop in
+// the meantime ends the wait, and the answer then goes nowhere.
+bool CkSFtp::AskOnGuiThread(const QString& type, const QString& fingerprint, TransferControl* control)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!ask_ || !app) return false;
+    struct Answer {
+        std::mutex lock;
+        std::condition_variable done;
+        bool given = false;
+        bool yes = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    AskHostKey ask = ask_;
+    const QString host = host_;
+    const int port = port_;
+    QMetaObject::invokeMethod(
+        app,
+        [answer, ask, host, port, type, fingerprint] {
+            const bool yes = ask(host, port, type, fingerprint);
+            std::lock_guard<std::mutex> hold(answer->lock);
+            answer->yes = yes;
+            answer->given = true;
+            answer->done.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock<std::mutex> hold(answer->lock);
+    while (!answer->given) {
+        if (control && control->Cancelled()) return false;
+        answer->done.wait_for(hold, std::chrono::milliseconds(100));
+    }
+    return answer->yes;
+}
+
+bool CkSFtp::Connect(const QString& host, int port)
+{
+    Disconnect();
+    host_ = host;
+    port_ = port > 0 ? port : 22;
+    keyResult_ = kKeyNone;
+    // Without the file the key could not be remembered; it exists before the first session.
+    if (!KnownHosts(knownHosts_).Ensure()) {
+        keyResult_ = kKeyFileError;
+        lastError_ = QStringLiteral("the known-hosts file cannot be created");
+        return false;
+    }
+    CurlTransfer::Spec spec = BaseSpec();
+    spec.kind = CurlTransfer::kHostProbe;
+    Step(spec);
+    connected_ = keyResult_ == kKeyTrusted;
+    return connected_;
+}
+
+bool CkSFtp::AuthenticatePw(const QString& user, const QString& password)
+{
+    if (!connected_) return false;
+    user_ = user;
+    password_ = password;
+    CurlTransfer::Spec spec = BaseSpec();
+    spec.kind = CurlTransfer::kLogin;
+    spec.hostKey = [this](const QByteArray& key) { return JudgeKey(key, false); };
+    sessionResult_ = Step(spec);
+    authenticated_ = !CurlTransfer::IsLoginDenied(sessionResult_) && keyResult_ == kKeyTrusted;
+    return authenticated_;
+}
+
+bool CkSFtp::InitializeSftp() { return authenticated_ && sessionResult_ == 0; }
+
+CkTask* CkSFtp::UploadFileByNameAsync(const QString& remotePath, const QString& localPath)
+{
+    if (!InitializeSftp() || remotePath.isEmpty() || remotePath.endsWith('/') || remotePath.contains('\r') ||
+        remotePath.contains('\n'))
+        return nullptr;
+    CurlTransfer::Spec spec = BaseSpec();
+    spec.kind = CurlTransfer::kUpload;
+    spec.remotePath = remotePath;
+    spec.localPath = localPath;
+    const QString path = knownHosts_;
+    const QString host = host_;
+    const int port = port_;
+    // The worker judges the key without asking: it was settled by Connect.
+    spec.hostKey = [path, host, port](const QByteArray& key) {
+        return KnownHosts(path).Check(host, port, key) == KnownHosts::kKnown;
+    };
+    return new CkTask([spec](CkTask* task, TransferControl* control) mutable {
+        spec.percent = [task](int pct) { task->SetPercent(pct); };
+        std::string error;
+        const int rc = CurlTransfer::Run(spec, control, &error);
+        if (rc != 0) task->SetError(QString::fromUtf8(error.c_str()));
+        return rc;
+    });
+}
+
+void CkSFtp::Disconnect()
+{
+    connected_ = false;
+    authenticated_ = false;
+    sessionResult_ = -1;
+    user_.clear();
+    password_.clear();
+}
