@@ -37,7 +37,12 @@ public:
     // A task that uploads the local file under `remoteName` into the current folder; the
     // caller owns it. Null when not connected.
     CkTask* PutFileAsync(const QString& localPath, const QString& remoteName);
-    void Disconnect() { connected_ = false; }
+    // Forgets the connection and the password.
+    void Disconnect()
+    {
+        connected_ = false;
+        password_.clear();
+    }
     bool get_IsConnected() const { return connected_; }
 
     // Ends a running Connect or ChangeRemoteDir from the GUI thread (the Stop button).

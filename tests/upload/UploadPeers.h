@@ -1,0 +1,169 @@
+// The file servers of the upload tests, started on 127.0.0.1 and stopped by the test: vsftpd
+// and OpenSSH's sshd (internal SFTP), both with one local test user whose files land in its
+// home folder. Each test works in its own sub-folder there.
+#pragma once
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace vesktest {
+
+constexpr const char* kUploadUser = "veskupload";
+// A marker: the tests look for it in everything the program writes.
+constexpr const char* kUploadPassword = "Mk7-upload-marker";
+constexpr const char* kUploadHome = "/home/veskupload";
+
+// Makes the test user (shell listed in /etc/shells, as vsftpd wants) and sets its password.
+// False when not running as root or the tools are missing.
+inline bool EnsureUploadUser()
+{
+    if (geteuid() != 0) return false;
+    if (runCommand(std::string("id -u ") + kUploadUser + " >/dev/null 2>&1") != 0 &&
+        runCommand(std::string("useradd -m -d ") + kUploadHome + " -s /bin/bash " + kUploadUser) != 0)
+        return false;
+    return runCommand(std::string("echo '") + kUploadUser + ":" + kUploadPassword + "' | chpasswd") == 0;
+}
+
+// A folder in the user's home that the user owns; removed at the end.
+class UserFolder {
+public:
+    explicit UserFolder(const std::string& name) : path_(std::string(kUploadHome) + "/" + name)
+    {
+        runCommand("rm -rf '" + path_ + "' && mkdir -p '" + path_ + "' && chown " + kUploadUser + " '" + path_ + "'");
+    }
+    ~UserFolder() { runCommand("rm -rf '" + path_ + "'"); }
+    const std::string& path() const { return path_; }
+    // The name relative to the user's home.
+    std::string relative() const { return path_.substr(std::string(kUploadHome).size() + 1); }
+
+private:
+    std::string path_;
+};
+
+inline std::string Sha256OfFile(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return "missing";
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex().toStdString();
+}
+
+inline std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every process below pid (the servers fork one per connection).
+inline std::vector<int> Descendants(int pid)
+{
+    std::vector<int> out;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    int child = 0;
+    while (in >> child) {
+        out.push_back(child);
+        for (int d : Descendants(child)) out.push_back(d);
+    }
+    return out;
+}
+
+// Signals a server and every connection process it made.
+inline void SignalServerTree(int pid, int signal)
+{
+    std::vector<int> all = Descendants(pid);
+    all.insert(all.begin(), pid);
+    for (int p : all) ::kill(p, signal);
+}
+
+class Vsftpd {
+public:
+    bool start()
+    {
+        port_ = freeTcpPort();
+        const std::string conf = dir_.file("vsftpd.conf");
+        std::ofstream c(conf);
+        c << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << port_
+          << "\npasv_address=127.0.0.1\nbackground=NO\nseccomp_sandbox=NO\nlocal_enable=YES\nwrite_enable=YES\n"
+             "anonymous_enable=NO\nlocal_umask=022\nsecure_chroot_dir="
+          << dir_.path() << "\nxferlog_enable=YES\nvsftpd_log_file=" << dir_.file("vsftpd.log")
+          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=600\n";
+        c.close();
+        if (!process_.start({"/usr/sbin/vsftpd", conf}, dir_.file("vsftpd.out"))) return false;
+        return waitForTcpPort(port_, 10000);
+    }
+    int port() const { return port_; }
+    int pid() const { return process_.pid(); }
+    std::string log() const { return ReadText(dir_.file("vsftpd.log")) + ReadText(dir_.file("vsftpd.out")); }
+    void stop()
+    {
+        if (process_.pid() > 0) SignalServerTree(process_.pid(), SIGCONT);
+        process_.stop();
+    }
+    ~Vsftpd() { stop(); }
+
+private:
+    TempDir dir_;
+    ChildProcess process_;
+    int port_ = 0;
+};
+
+class Sshd {
+public:
+    bool start(bool newKey = true)
+    {
+        ::mkdir("/run/sshd", 0755);
+        if (newKey || !QFile::exists(QString::fromStdString(dir_.file("hostkey")))) {
+            runCommand("rm -f '" + dir_.file("hostkey") + "' '" + dir_.file("hostkey.pub") + "'");
+            if (runCommand("ssh-keygen -q -t ed25519 -N '' -f '" + dir_.file("hostkey") + "'") != 0) return false;
+        }
+        if (port_ == 0) port_ = freeTcpPort();
+        const std::string conf = dir_.file("sshd.conf");
+        std::ofstream c(conf);
+        c << "ListenAddress 127.0.0.1\nPort " << port_ << "\nHostKey " << dir_.file("hostkey")
+          << "\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\nUsePAM no\nPubkeyAuthentication no\n"
+             "Subsystem sftp internal-sftp\nPidFile none\nAllowUsers "
+          << kUploadUser << "\nLogLevel VERBOSE\nMaxStartups 50\n";
+        c.close();
+        if (!process_.start({"/usr/sbin/sshd", "-D", "-e", "-f", conf}, dir_.file("sshd.log"))) return false;
+        return waitForTcpPort(port_, 10000);
+    }
+    // Restarts on the same port, with a fresh host key when asked.
+    bool restart(bool newKey)
+    {
+        stop();
+        return start(newKey);
+    }
+    int port() const { return port_; }
+    int pid() const { return process_.pid(); }
+    std::string log() const { return ReadText(dir_.file("sshd.log")); }
+    void stop()
+    {
+        if (process_.pid() > 0) {
+            SignalServerTree(process_.pid(), SIGCONT);
+            for (int p : Descendants(process_.pid())) ::kill(p, SIGTERM);
+        }
+        process_.stop();
+    }
+    ~Sshd() { stop(); }
+
+private:
+    TempDir dir_;
+    ChildProcess process_;
+    int port_ = 0;
+};
+
+}  // namespace vesktest
