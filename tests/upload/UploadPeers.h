@@ -110,7 +110,10 @@ public:
     std::string log() const { return ReadText(dir_.file("vsftpd.log")) + ReadText(dir_.file("vsftpd.out")); }
     void stop()
     {
-        if (process_.pid() > 0) SignalServerTree(process_.pid(), SIGCONT);
+        if (process_.pid() > 0) {
+            SignalServerTree(process_.pid(), SIGCONT);
+            for (int p : Descendants(process_.pid())) ::kill(p, SIGTERM);
+        }
         process_.stop();
     }
     ~Vsftpd() { stop(); }

@@ -24,6 +24,13 @@
 
 using namespace vesktest;
 
+// libcurl leaves the libssh2 session of an SFTP connection that died under it (a stopped or
+// killed server, a cancelled transfer) unfreed.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libssh2.so\nleak:libcurl.so\n";
+}
+
 namespace {
 
 std::string Unique(const char* stem) { return std::string(stem) + "-" + std::to_string(getpid()); }
@@ -174,7 +181,7 @@ int InterruptedUpload(CkTask* task, Act act)
     QElapsedTimer t;
     t.start();
     while (task->get_PercentDone() < 1 && !task->get_Finished() && t.elapsed() < 60000) QThread::msleep(5);
-    EXPECT_FALSE(task->get_Finished()) << "the file went too fast to interrupt";
+    EXPECT_FALSE(task->get_Finished()) << "the file went too fast to interrupt: " << task->ResultErrorText().toStdString();
     act();
     EXPECT_TRUE(WaitFinished(task, 90000));
     return task->get_StatusInt();
@@ -199,8 +206,11 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask)
         {"sftp killed server", true, SIGKILL, false, CkTask::kFailed},
         {"ftp cancel while running", false, 0, true, CkTask::kCancelled},
     };
+    int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A server process left from the round before may still hold its file.
+        const std::string name = "big" + std::to_string(round++) + ".bin";
         Vsftpd ftpServer;
         Sshd sshServer;
         std::unique_ptr<CkTask> task;
@@ -216,7 +226,7 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask)
             ASSERT_TRUE(sftp->Connect("127.0.0.1", sshServer.port()));
             ASSERT_TRUE(sftp->AuthenticatePw(kUploadUser, kUploadPassword));
             ASSERT_TRUE(sftp->InitializeSftp());
-            task.reset(sftp->UploadFileByNameAsync(QString::fromStdString(folder.path() + "/big.bin"),
+            task.reset(sftp->UploadFileByNameAsync(QString::fromStdString(folder.path() + "/" + name),
                                                    QString::fromStdString(data)));
         } else {
             ASSERT_TRUE(ftpServer.start());
@@ -225,7 +235,7 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask)
             ftp->put_IdleTimeoutMs(3000);
             ASSERT_TRUE(ftp->Connect());
             ASSERT_TRUE(ftp->ChangeRemoteDir(QString::fromStdString(folder.relative())));
-            task.reset(ftp->PutFileAsync(QString::fromStdString(data), "big.bin"));
+            task.reset(ftp->PutFileAsync(QString::fromStdString(data), QString::fromStdString(name)));
         }
         ASSERT_TRUE(task);
         qint64 cancelMs = -1;
