@@ -139,7 +139,16 @@ QString UploadAddress::JoinPath(const QString& first, const QString& second)
 
 QString UploadAddress::RemoteFolder(const QString& directory) const
 {
-    return JoinPath(path_, directory);
+    QString base = path_;
+    if (!sftp_) {
+        // An FTP URL's path is relative to the login folder; "%2F" at its start (decoded to a
+        // second slash) makes it absolute.
+        base = base.mid(1);
+    } else if (base == QLatin1String("/~") || base.startsWith(QLatin1String("/~/"))) {
+        // "/~/" names the login folder, as other SFTP clients take it.
+        base = base.mid(3);
+    }
+    return JoinPath(base, directory);
 }
 
 const char* UploadAddress::ResultText(int result)

@@ -32,7 +32,9 @@ public:
     // Joins a folder and a sub-folder with one "/" between them; either may be empty.
     static QString JoinPath(const QString& first, const QString& second);
     // The folder the file goes into: the URL's path followed by the configured directory.
-    // It begins with "/" when absolute; otherwise it is relative to the login folder.
+    // It begins with "/" when absolute; otherwise it is relative to the login folder. An FTP
+    // URL's path is relative to the login folder unless it starts with "%2F"; an SFTP URL's
+    // path is absolute unless it starts with "/~/".
     QString RemoteFolder(const QString& directory) const;
 
     // The text of a result code, for logs.

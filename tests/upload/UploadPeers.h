@@ -91,7 +91,8 @@ inline void SignalServerTree(int pid, int signal)
 
 class Vsftpd {
 public:
-    bool start()
+    // maxRate: bytes per second per transfer, 0 unlimited.
+    bool start(int maxRate = 0)
     {
         port_ = freeTcpPort();
         const std::string conf = dir_.file("vsftpd.conf");
@@ -100,7 +101,7 @@ public:
           << "\npasv_address=127.0.0.1\nbackground=NO\nseccomp_sandbox=NO\nlocal_enable=YES\nwrite_enable=YES\n"
              "anonymous_enable=NO\nlocal_umask=022\nsecure_chroot_dir="
           << dir_.path() << "\nxferlog_enable=YES\nvsftpd_log_file=" << dir_.file("vsftpd.log")
-          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=600\n";
+          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=600\nlocal_max_rate=" << maxRate << "\n";
         c.close();
         if (!process_.start({"/usr/sbin/vsftpd", conf}, dir_.file("vsftpd.out"))) return false;
         return waitForTcpPort(port_, 10000);
