@@ -66,6 +66,10 @@ struct Peers {
         std::ofstream(d + "/sshd.conf") << "ListenAddress 127.0.0.1\nPort " << sshPort << "\nHostKey " << d
                                         << "/hk\nPasswordAuthentication yes\nUsePAM no\n"
                                            "Subsystem sftp internal-sftp\nPidFile none\n";
+        // The client trusts the server's key from the start: no one is there to answer a question.
+        system(("printf '[127.0.0.1]:" + std::to_string(sshPort) + " ' > " + d + "/known_hosts; cat " + d +
+                "/hk.pub >> " + d + "/known_hosts")
+                   .c_str());
         ftp = Spawn({"/usr/sbin/vsftpd", d + "/vs.conf"});
         ssh = Spawn({"/usr/sbin/sshd", "-D", "-e", "-f", d + "/sshd.conf"});
         file = d + "/upload.bin";
