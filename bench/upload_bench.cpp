@@ -3,7 +3,6 @@
 // resident memory growth while the client uploads (the file is streamed, never read whole).
 // Needs root (a local test user "veskupload" is made) and vsftpd, sshd, ssh-keygen, curl.
 #include <benchmark/benchmark.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,7 +11,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -36,8 +34,7 @@ struct Peers {
     std::string file;
     bool ok = false;
 
-    static pid_t Spawn(const std::vector<std::string>& argv)
-    {
+    static pid_t Spawn(const std::vector<std::string>& argv) {
         const pid_t pid = fork();
         if (pid == 0) {
             std::vector<char*> args;
@@ -51,18 +48,19 @@ struct Peers {
         return pid;
     }
 
-    Peers()
-    {
+    Peers() {
         if (geteuid() != 0) return;
         const std::string d = dir.path().toStdString();
-        if (system("id -u veskupload >/dev/null 2>&1 || useradd -m -d /home/veskupload -s /bin/bash veskupload") != 0)
+        if (system("id -u veskupload >/dev/null 2>&1 || useradd -m -d /home/veskupload -s /bin/bash "
+                   "veskupload") != 0)
             return;
         system("echo 'veskupload:Mk7-upload-marker' | chpasswd; mkdir -p /run/sshd");
         system(("ssh-keygen -q -t ed25519 -N '' -f " + d + "/hk").c_str());
-        std::ofstream(d + "/vs.conf") << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << ftpPort
-                                       << "\npasv_address=127.0.0.1\nbackground=NO\nseccomp_sandbox=NO\n"
-                                          "local_enable=YES\nwrite_enable=YES\nanonymous_enable=NO\nsecure_chroot_dir="
-                                       << d << "\n";
+        std::ofstream(d + "/vs.conf")
+            << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << ftpPort
+            << "\npasv_address=127.0.0.1\nbackground=NO\nseccomp_sandbox=NO\n"
+               "local_enable=YES\nwrite_enable=YES\nanonymous_enable=NO\nsecure_chroot_dir="
+            << d << "\n";
         std::ofstream(d + "/sshd.conf") << "ListenAddress 127.0.0.1\nPort " << sshPort << "\nHostKey " << d
                                         << "/hk\nPasswordAuthentication yes\nUsePAM no\n"
                                            "Subsystem sftp internal-sftp\nPidFile none\n";
@@ -77,8 +75,7 @@ struct Peers {
         sleep(1);
         ok = true;
     }
-    ~Peers()
-    {
+    ~Peers() {
         for (pid_t p : {ftp, ssh}) {
             if (p > 0) {
                 kill(p, SIGTERM);
@@ -89,28 +86,24 @@ struct Peers {
     }
 };
 
-Peers& ThePeers()
-{
+Peers& ThePeers() {
     static Peers peers;
     return peers;
 }
 
-long PeakKb()
-{
+long PeakKb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
 }
 
-double Seconds(const std::function<bool()>& run, bool* ok)
-{
+double Seconds(const std::function<bool()>& run, bool* ok) {
     const auto start = std::chrono::steady_clock::now();
     *ok = run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool OwnUpload(bool sftp)
-{
+bool OwnUpload(bool sftp) {
     Peers& p = ThePeers();
     std::unique_ptr<CkTask> task;
     CkFtp2 ftp;
@@ -118,7 +111,8 @@ bool OwnUpload(bool sftp)
     if (sftp) {
         ssh.put_KnownHostsPath(p.dir.path() + "/known_hosts");
         ssh.put_AskHostKey([](const QString&, int, const QString&, const QString&) { return true; });
-        if (!ssh.Connect("127.0.0.1", p.sshPort) || !ssh.AuthenticatePw(kUser, kPassword) || !ssh.InitializeSftp())
+        if (!ssh.Connect("127.0.0.1", p.sshPort) || !ssh.AuthenticatePw(kUser, kPassword) ||
+            !ssh.InitializeSftp())
             return false;
         task.reset(ssh.UploadFileByNameAsync("bench-upload.bin", QString::fromStdString(p.file)));
     } else {
@@ -135,17 +129,16 @@ bool OwnUpload(bool sftp)
     return task->get_StatusInt() == CkTask::kCompleted;
 }
 
-bool CurlUpload(bool sftp)
-{
+bool CurlUpload(bool sftp) {
     Peers& p = ThePeers();
     const std::string url = sftp ? "sftp://127.0.0.1:" + std::to_string(p.sshPort) + "/~/bench-upload.bin"
                                  : "ftp://127.0.0.1:" + std::to_string(p.ftpPort) + "/bench-upload.bin";
-    const std::string cmd = "curl -sS --insecure -u veskupload:Mk7-upload-marker -T " + p.file + " '" + url + "'";
+    const std::string cmd =
+        "curl -sS --insecure -u veskupload:Mk7-upload-marker -T " + p.file + " '" + url + "'";
     return system(cmd.c_str()) == 0;
 }
 
-void Upload(benchmark::State& state)
-{
+void Upload(benchmark::State& state) {
     const bool sftp = state.range(0) == 1;
     if (!ThePeers().ok) {
         state.SkipWithError("needs root, vsftpd and sshd");

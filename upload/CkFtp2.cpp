@@ -4,10 +4,11 @@
 #include "CkTask.h"
 #include "uploadaddress.h"
 
-CkFtp2::~CkFtp2() { AbortCurrent(); }
+CkFtp2::~CkFtp2() {
+    AbortCurrent();
+}
 
-CurlTransfer::Spec CkFtp2::BaseSpec() const
-{
+CurlTransfer::Spec CkFtp2::BaseSpec() const {
     CurlTransfer::Spec spec;
     spec.sftp = false;
     spec.host = host_;
@@ -19,8 +20,7 @@ CurlTransfer::Spec CkFtp2::BaseSpec() const
     return spec;
 }
 
-int CkFtp2::Step(const CurlTransfer::Spec& spec)
-{
+int CkFtp2::Step(const CurlTransfer::Spec& spec) {
     TransferControl control;
     {
         std::lock_guard<std::mutex> hold(stepLock_);
@@ -36,14 +36,12 @@ int CkFtp2::Step(const CurlTransfer::Spec& spec)
     return rc;
 }
 
-void CkFtp2::AbortCurrent()
-{
+void CkFtp2::AbortCurrent() {
     std::lock_guard<std::mutex> hold(stepLock_);
     if (step_) step_->Cancel();
 }
 
-bool CkFtp2::Connect()
-{
+bool CkFtp2::Connect() {
     folder_.clear();
     CurlTransfer::Spec spec = BaseSpec();
     spec.kind = CurlTransfer::kLogin;
@@ -51,8 +49,7 @@ bool CkFtp2::Connect()
     return connected_;
 }
 
-bool CkFtp2::ChangeRemoteDir(const QString& dir)
-{
+bool CkFtp2::ChangeRemoteDir(const QString& dir) {
     if (!connected_) return false;
     if (dir.contains('\r') || dir.contains('\n')) {
         lastError_ = QStringLiteral("line breaks in a folder name");
@@ -67,8 +64,7 @@ bool CkFtp2::ChangeRemoteDir(const QString& dir)
     return true;
 }
 
-CkTask* CkFtp2::PutFileAsync(const QString& localPath, const QString& remoteName)
-{
+CkTask* CkFtp2::PutFileAsync(const QString& localPath, const QString& remoteName) {
     if (!connected_ || remoteName.isEmpty() || remoteName.contains('/') || remoteName.contains('\r') ||
         remoteName.contains('\n'))
         return nullptr;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-
 #include <mutex>
 
 #include "curltransfer.h"
@@ -38,8 +37,7 @@ public:
     // caller owns it. Null when not connected.
     CkTask* PutFileAsync(const QString& localPath, const QString& remoteName);
     // Forgets the connection and the password.
-    void Disconnect()
-    {
+    void Disconnect() {
         connected_ = false;
         password_.clear();
     }

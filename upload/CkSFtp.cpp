@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -10,10 +9,11 @@
 #include "CkTask.h"
 #include "knownhosts.h"
 
-CkSFtp::~CkSFtp() { AbortCurrent(); }
+CkSFtp::~CkSFtp() {
+    AbortCurrent();
+}
 
-CurlTransfer::Spec CkSFtp::BaseSpec() const
-{
+CurlTransfer::Spec CkSFtp::BaseSpec() const {
     CurlTransfer::Spec spec;
     spec.sftp = true;
     spec.host = host_;
@@ -25,8 +25,7 @@ CurlTransfer::Spec CkSFtp::BaseSpec() const
     return spec;
 }
 
-int CkSFtp::Step(const CurlTransfer::Spec& spec)
-{
+int CkSFtp::Step(const CurlTransfer::Spec& spec) {
     TransferControl control;
     {
         std::lock_guard<std::mutex> hold(stepLock_);
@@ -50,14 +49,12 @@ int CkSFtp::Step(const CurlTransfer::Spec& spec)
     return rc;
 }
 
-void CkSFtp::AbortCurrent()
-{
+void CkSFtp::AbortCurrent() {
     std::lock_guard<std::mutex> hold(stepLock_);
     if (step_) step_->Cancel();
 }
 
-bool CkSFtp::JudgeKey(const QByteArray& key, bool ask)
-{
+bool CkSFtp::JudgeKey(const QByteArray& key, bool ask) {
     KnownHosts store(knownHosts_);
     switch (store.Check(host_, port_, key)) {
         case KnownHosts::kKnown:
@@ -95,8 +92,7 @@ bool CkSFtp::JudgeKey(const QByteArray& key, bool ask)
 
 // The session waits on its worker while the question is open on the GUI thread; a Stop in
 // the meantime ends the wait, and the answer then goes nowhere.
-bool CkSFtp::AskOnGuiThread(const QString& type, const QString& fingerprint, TransferControl* control)
-{
+bool CkSFtp::AskOnGuiThread(const QString& type, const QString& fingerprint, TransferControl* control) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!ask_ || !app) return false;
     struct Answer {
@@ -127,8 +123,7 @@ bool CkSFtp::AskOnGuiThread(const QString& type, const QString& fingerprint, Tra
     return answer->yes;
 }
 
-bool CkSFtp::Connect(const QString& host, int port)
-{
+bool CkSFtp::Connect(const QString& host, int port) {
     Disconnect();
     host_ = host;
     port_ = port > 0 ? port : 22;
@@ -146,8 +141,7 @@ bool CkSFtp::Connect(const QString& host, int port)
     return connected_;
 }
 
-bool CkSFtp::AuthenticatePw(const QString& user, const QString& password)
-{
+bool CkSFtp::AuthenticatePw(const QString& user, const QString& password) {
     if (!connected_) return false;
     user_ = user;
     password_ = password;
@@ -159,10 +153,11 @@ bool CkSFtp::AuthenticatePw(const QString& user, const QString& password)
     return authenticated_;
 }
 
-bool CkSFtp::InitializeSftp() { return authenticated_ && sessionResult_ == 0; }
+bool CkSFtp::InitializeSftp() {
+    return authenticated_ && sessionResult_ == 0;
+}
 
-CkTask* CkSFtp::UploadFileByNameAsync(const QString& remotePath, const QString& localPath)
-{
+CkTask* CkSFtp::UploadFileByNameAsync(const QString& remotePath, const QString& localPath) {
     if (!InitializeSftp() || remotePath.isEmpty() || remotePath.endsWith('/') || remotePath.contains('\r') ||
         remotePath.contains('\n'))
         return nullptr;
@@ -186,8 +181,7 @@ CkTask* CkSFtp::UploadFileByNameAsync(const QString& remotePath, const QString& 
     });
 }
 
-void CkSFtp::Disconnect()
-{
+void CkSFtp::Disconnect() {
     connected_ = false;
     authenticated_ = false;
     sessionResult_ = -1;

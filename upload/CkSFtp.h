@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <functional>
 #include <mutex>
 
@@ -25,7 +24,8 @@ public:
 
     // Asked on the thread that called Connect: host, port, key type and fingerprint; true
     // trusts the key.
-    using AskHostKey = std::function<bool(const QString& host, int port, const QString& type, const QString& fingerprint)>;
+    using AskHostKey =
+        std::function<bool(const QString& host, int port, const QString& type, const QString& fingerprint)>;
 
     CkSFtp() = default;
     ~CkSFtp();

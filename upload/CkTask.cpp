@@ -4,13 +4,11 @@
 #include <condition_variable>
 
 namespace {
-std::mutex& EndLock()
-{
+std::mutex& EndLock() {
     static std::mutex lock;
     return lock;
 }
-std::condition_variable& EndSignal()
-{
+std::condition_variable& EndSignal() {
     static std::condition_variable signal;
     return signal;
 }
@@ -18,14 +16,12 @@ std::condition_variable& EndSignal()
 
 CkTask::CkTask(Body body) : body_(std::move(body)) {}
 
-CkTask::~CkTask()
-{
+CkTask::~CkTask() {
     Cancel();
     if (worker_.joinable()) worker_.join();
 }
 
-bool CkTask::Run()
-{
+bool CkTask::Run() {
     if (!body_ || started_.exchange(true)) return false;
     if (control_.Cancelled()) {
         status_ = kCancelledBeforeStart;
@@ -37,8 +33,7 @@ bool CkTask::Run()
     return true;
 }
 
-void CkTask::Work()
-{
+void CkTask::Work() {
     if (keepLog_) Log(QStringLiteral("transfer started"));
     const int rc = body_(this, &control_);
     result_ = rc;
@@ -48,7 +43,9 @@ void CkTask::Work()
     } else {
         status_ = control_.Cancelled() ? kCancelled : kFailed;
     }
-    if (keepLog_) Log(QStringLiteral("transfer ended: %1").arg(rc == 0 ? QStringLiteral("completed") : ResultErrorText()));
+    if (keepLog_)
+        Log(QStringLiteral("transfer ended: %1")
+                .arg(rc == 0 ? QStringLiteral("completed") : ResultErrorText()));
     {
         std::lock_guard<std::mutex> hold(EndLock());
         finished_ = true;
@@ -56,8 +53,7 @@ void CkTask::Work()
     EndSignal().notify_all();
 }
 
-void CkTask::Cancel()
-{
+void CkTask::Cancel() {
     control_.Cancel();
     if (!started_.load() && !finished_.load()) {
         started_ = true;
@@ -66,38 +62,32 @@ void CkTask::Cancel()
     }
 }
 
-bool CkTask::Wait(int ms)
-{
+bool CkTask::Wait(int ms) {
     std::unique_lock<std::mutex> hold(EndLock());
     return EndSignal().wait_for(hold, std::chrono::milliseconds(ms), [this] { return finished_.load(); });
 }
 
-QStringList CkTask::ProgressLog() const
-{
+QStringList CkTask::ProgressLog() const {
     std::lock_guard<std::mutex> hold(logLock_);
     return log_;
 }
 
-QString CkTask::ResultErrorText() const
-{
+QString CkTask::ResultErrorText() const {
     std::lock_guard<std::mutex> hold(logLock_);
     return errorText_;
 }
 
-void CkTask::SetPercent(int percent)
-{
+void CkTask::SetPercent(int percent) {
     percent_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
     if (keepLog_) Log(QStringLiteral("percent %1").arg(percent_.load()));
 }
 
-void CkTask::SetError(const QString& text)
-{
+void CkTask::SetError(const QString& text) {
     std::lock_guard<std::mutex> hold(logLock_);
     errorText_ = text;
 }
 
-void CkTask::Log(const QString& line)
-{
+void CkTask::Log(const QString& line) {
     std::lock_guard<std::mutex> hold(logLock_);
     if (log_.size() < 1000) log_.append(line);
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -20,7 +19,7 @@ public:
         kRunning = 3,
         kCancelledBeforeStart = 4,
         kFailed = 5,
-        kCancelled = 6,   // cancelled while running
+        kCancelled = 6,  // cancelled while running
         kCompleted = 7,
     };
 

@@ -9,15 +9,13 @@
 #include <QFile>
 #include <QThread>
 #include <QTimer>
-
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 // libcurl's process-wide set-up must run once before any handle exists.
-void GlobalInit()
-{
+void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -29,20 +27,17 @@ struct Session {
     int lastPercent = -1;
 };
 
-curl_socket_t OpenSocketHook(void* user, curlsocktype, struct curl_sockaddr* address)
-{
+curl_socket_t OpenSocketHook(void* user, curlsocktype, struct curl_sockaddr* address) {
     auto* s = static_cast<Session*>(user);
     const int fd = s->control->OpenSocket(address->family, address->socktype, address->protocol);
     return fd < 0 ? CURL_SOCKET_BAD : fd;
 }
 
-int CloseSocketHook(void* user, curl_socket_t fd)
-{
+int CloseSocketHook(void* user, curl_socket_t fd) {
     return static_cast<Session*>(user)->control->CloseSocket(fd);
 }
 
-int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow)
-{
+int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
     auto* s = static_cast<Session*>(user);
     if (s->control->Cancelled()) return 1;
     if (s->spec->percent && ultotal > 0) {
@@ -55,8 +50,7 @@ int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_of
     return 0;
 }
 
-size_t ReadHook(char* buffer, size_t size, size_t count, void* user)
-{
+size_t ReadHook(char* buffer, size_t size, size_t count, void* user) {
     auto* s = static_cast<Session*>(user);
     if (s->control->Cancelled()) return CURL_READFUNC_ABORT;
     const size_t n = fread(buffer, size, count, s->file);
@@ -64,18 +58,18 @@ size_t ReadHook(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
-size_t DiscardHook(char*, size_t size, size_t count, void*) { return size * count; }
+size_t DiscardHook(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
-int HostKeyHook(void* user, int, const char* key, size_t length)
-{
+int HostKeyHook(void* user, int, const char* key, size_t length) {
     auto* s = static_cast<Session*>(user);
     if (!s->spec->hostKey || s->control->Cancelled()) return CURLKHMATCH_MISMATCH;
     const QByteArray blob(key, int(length));
     return s->spec->hostKey(blob) ? CURLKHMATCH_OK : CURLKHMATCH_MISMATCH;
 }
 
-std::string EscapeSegments(CURL* curl, const QString& path)
-{
+std::string EscapeSegments(CURL* curl, const QString& path) {
     std::string out;
     const QStringList parts = path.split('/');
     for (int i = 0; i < parts.size(); i++) {
@@ -94,21 +88,18 @@ struct EasyDeleter {
 
 }  // namespace
 
-void TransferControl::Cancel()
-{
+void TransferControl::Cancel() {
     cancelled_ = true;
     CloseAll();
 }
 
-void TransferControl::CloseAll()
-{
+void TransferControl::CloseAll() {
     std::lock_guard<std::mutex> hold(lock_);
     closed_ = true;
     for (int fd : sockets_) ::shutdown(fd, SHUT_RDWR);
 }
 
-int TransferControl::OpenSocket(int domain, int type, int protocol)
-{
+int TransferControl::OpenSocket(int domain, int type, int protocol) {
     std::lock_guard<std::mutex> hold(lock_);
     if (closed_) return -1;
     const int fd = ::socket(domain, type | SOCK_CLOEXEC, protocol);
@@ -116,17 +107,17 @@ int TransferControl::OpenSocket(int domain, int type, int protocol)
     return fd;
 }
 
-int TransferControl::CloseSocket(int fd)
-{
+int TransferControl::CloseSocket(int fd) {
     std::lock_guard<std::mutex> hold(lock_);
     sockets_.erase(fd);
     return ::close(fd);
 }
 
-bool CurlTransfer::IsLoginDenied(int code) { return code == CURLE_LOGIN_DENIED; }
+bool CurlTransfer::IsLoginDenied(int code) {
+    return code == CURLE_LOGIN_DENIED;
+}
 
-std::string CurlTransfer::BuildUrl(const Spec& spec)
-{
+std::string CurlTransfer::BuildUrl(const Spec& spec) {
     GlobalInit();
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     std::string url = spec.sftp ? "sftp://" : "ftp://";
@@ -146,8 +137,7 @@ std::string CurlTransfer::BuildUrl(const Spec& spec)
     return url;
 }
 
-int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* error)
-{
+int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* error) {
     GlobalInit();
     error->clear();
     if (control->Cancelled()) return CURLE_ABORTED_BY_CALLBACK;
@@ -229,8 +219,7 @@ int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* e
     return rc;
 }
 
-int CurlTransfer::RunResponsive(const Spec& spec, TransferControl* control, std::string* error)
-{
+int CurlTransfer::RunResponsive(const Spec& spec, TransferControl* control, std::string* error) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return Run(spec, control, error);
     std::atomic<bool> done{false};

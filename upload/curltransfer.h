@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -36,10 +35,10 @@ private:
 class CurlTransfer {
 public:
     enum Kind {
-        kLogin,       // connect and log in, then close (FTP login, SFTP login and session)
-        kHostProbe,   // SFTP: connect and check the host key only; no user name or password is sent
-        kDirectory,   // FTP: change into the folder and close
-        kUpload,      // store the local file under the remote path
+        kLogin,      // connect and log in, then close (FTP login, SFTP login and session)
+        kHostProbe,  // SFTP: connect and check the host key only; no user name or password is sent
+        kDirectory,  // FTP: change into the folder and close
+        kUpload,     // store the local file under the remote path
     };
 
     // How the server's key is judged: called on the worker thread with the key blob; true
@@ -52,8 +51,8 @@ public:
         bool sftp = false;
         QString host;
         int port = 21;
-        QString remotePath;   // folder for kDirectory, file for kUpload; absolute when it starts with "/"
-        QString localPath;    // kUpload
+        QString remotePath;  // folder for kDirectory, file for kUpload; absolute when it starts with "/"
+        QString localPath;   // kUpload
         QString user;
         QString password;
         HostKeyCheck hostKey;

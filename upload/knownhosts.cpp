@@ -5,19 +5,17 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QMessageAuthenticationCode>
 #include <QStringList>
-
 #include <mutex>
 
 namespace {
 
 // Every reader and writer of the file in this process takes turns.
-std::mutex& FileLock()
-{
+std::mutex& FileLock() {
     static std::mutex lock;
     return lock;
 }
@@ -28,8 +26,7 @@ constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
 KnownHosts::KnownHosts(const QString& path) : path_(path) {}
 
-bool KnownHosts::Ensure() const
-{
+bool KnownHosts::Ensure() const {
     std::lock_guard<std::mutex> hold(FileLock());
     if (path_.isEmpty()) return false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
@@ -41,8 +38,7 @@ bool KnownHosts::Ensure() const
     return ok;
 }
 
-QString KnownHosts::KeyType(const QByteArray& key)
-{
+QString KnownHosts::KeyType(const QByteArray& key) {
     if (key.size() < 4) return QString();
     const auto* p = reinterpret_cast<const unsigned char*>(key.constData());
     const quint32 len = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
@@ -54,22 +50,19 @@ QString KnownHosts::KeyType(const QByteArray& key)
     return QString::fromLatin1(name);
 }
 
-QString KnownHosts::Fingerprint(const QByteArray& key)
-{
+QString KnownHosts::Fingerprint(const QByteArray& key) {
     const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
     return QStringLiteral("SHA256:") +
            QString::fromLatin1(digest.toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals));
 }
 
-QString KnownHosts::HostField(const QString& host, int port)
-{
+QString KnownHosts::HostField(const QString& host, int port) {
     if (port == 22) return host.toLower();
     return QStringLiteral("[%1]:%2").arg(host.toLower()).arg(port);
 }
 
 // A field is a comma-separated list of names or one hashed name ("|1|salt|hash").
-bool KnownHosts::HostMatches(const QString& field, const QString& wanted)
-{
+bool KnownHosts::HostMatches(const QString& field, const QString& wanted) {
     if (field.startsWith(QLatin1String("|1|"))) {
         const QStringList parts = field.split('|');
         if (parts.size() != 4) return false;
@@ -85,8 +78,7 @@ bool KnownHosts::HostMatches(const QString& field, const QString& wanted)
     return false;
 }
 
-int KnownHosts::Check(const QString& host, int port, const QByteArray& key) const
-{
+int KnownHosts::Check(const QString& host, int port, const QByteArray& key) const {
     const QString type = KeyType(key);
     if (type.isEmpty()) return kError;
     std::lock_guard<std::mutex> hold(FileLock());
@@ -118,8 +110,7 @@ int KnownHosts::Check(const QString& host, int port, const QByteArray& key) cons
     return seen ? kChanged : kUnknown;
 }
 
-bool KnownHosts::Add(const QString& host, int port, const QByteArray& key) const
-{
+bool KnownHosts::Add(const QString& host, int port, const QByteArray& key) const {
     const QString type = KeyType(key);
     if (type.isEmpty() || !Ensure()) return false;
     std::lock_guard<std::mutex> hold(FileLock());

@@ -9,10 +9,10 @@
 class KnownHosts {
 public:
     enum Verdict {
-        kKnown = 0,     // a stored key of this server equals the offered one
-        kUnknown = 1,   // nothing stored for this server
-        kChanged = 2,   // the server has stored keys, none equals the offered one
-        kError = -1,    // the file cannot be read or the key is malformed
+        kKnown = 0,    // a stored key of this server equals the offered one
+        kUnknown = 1,  // nothing stored for this server
+        kChanged = 2,  // the server has stored keys, none equals the offered one
+        kError = -1,   // the file cannot be read or the key is malformed
     };
 
     explicit KnownHosts(const QString& path);

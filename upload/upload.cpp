@@ -23,19 +23,19 @@ namespace {
 
 constexpr int kTimeoutMs = 15000;
 
-QSettings& Settings()
-{
+QSettings& Settings() {
     if (inisettings) return *inisettings;
     static QSettings fallback;
     return fallback;
 }
 
-bool HasLineBreak(const QString& text) { return text.contains('\r') || text.contains('\n'); }
+bool HasLineBreak(const QString& text) {
+    return text.contains('\r') || text.contains('\n');
+}
 
 }  // namespace
 
-Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload)
-{
+Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload) {
     ui->setupUi(this);
     ui->Stop->setEnabled(false);
     setWindowTitle(tr("FTP"));
@@ -50,10 +50,11 @@ Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload)
     bitrate_ = s.value("Upload/FTP/bitrate", 64000).toInt();
     ui->progressBar->setValue(0);
     ui->codec->addItems({tr("AAC-HE"), tr("MP2"), tr("WAVE")});
-    for (QWidget* w : {static_cast<QWidget*>(ui->reporter), static_cast<QWidget*>(ui->country),
-                       static_cast<QWidget*>(ui->organisation), static_cast<QWidget*>(ui->department),
-                       static_cast<QWidget*>(ui->reporter_label), static_cast<QWidget*>(ui->country_label),
-                       static_cast<QWidget*>(ui->organisation_label), static_cast<QWidget*>(ui->department_label)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->reporter), static_cast<QWidget*>(ui->country),
+          static_cast<QWidget*>(ui->organisation), static_cast<QWidget*>(ui->department),
+          static_cast<QWidget*>(ui->reporter_label), static_cast<QWidget*>(ui->country_label),
+          static_cast<QWidget*>(ui->organisation_label), static_cast<QWidget*>(ui->department_label)})
         w->hide();
     ui->description->setVisible(bwf_);
     ui->description_label->setVisible(bwf_);
@@ -62,12 +63,11 @@ Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload)
     updateSend();
 }
 
-Upload::~Upload()
-{
+Upload::~Upload() {
     timer_.stop();
     if (ftp_) ftp_->AbortCurrent();
     if (sftp_) sftp_->AbortCurrent();
-    delete task_;   // cancels and joins
+    delete task_;  // cancels and joins
     task_ = nullptr;
     delete ftp_;
     delete sftp_;
@@ -76,49 +76,49 @@ Upload::~Upload()
     delete ui;
 }
 
-QString Upload::knownHostsPath()
-{
+QString Upload::knownHostsPath() {
     QString folder = inipath;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/VeskKordanel/";
     return QDir(folder).filePath(QStringLiteral("sftp_known_hosts"));
 }
 
-void Upload::retranslate()
-{
+void Upload::retranslate() {
     ui->retranslateUi(this);
     ui->codec->setItemText(0, tr("AAC-HE"));
     ui->codec->setItemText(1, tr("MP2"));
     ui->codec->setItemText(2, tr("WAVE"));
 }
 
-int Upload::codecOfRow(int row) { return row == 0 ? 3 : (row == 1 ? 0 : 10); }
+int Upload::codecOfRow(int row) {
+    return row == 0 ? 3 : (row == 1 ? 0 : 10);
+}
 
-int Upload::rowOfCodec(int codec) { return codec == 3 ? 0 : (codec == 0 ? 1 : 2); }
+int Upload::rowOfCodec(int codec) {
+    return codec == 3 ? 0 : (codec == 0 ? 1 : 2);
+}
 
-void Upload::freeFiles()
-{
+void Upload::freeFiles() {
     if (files_) playlist::FreeItems(files_, fileCount_);
     files_ = nullptr;
     fileCount_ = 0;
     channels_ = 0;
 }
 
-void Upload::status(const QString& text) { ui->statustext->setText(text); }
+void Upload::status(const QString& text) {
+    ui->statustext->setText(text);
+}
 
-void Upload::waitAndProcess(int ms)
-{
+void Upload::waitAndProcess(int ms) {
     QThread::msleep(ms);
     QApplication::processEvents();
 }
 
-void Upload::updateSend()
-{
+void Upload::updateSend() {
     ui->Send->setEnabled(!serverAddress_.isEmpty() && !ui->filename->text().isEmpty() && fileCount_ > 0);
 }
 
-void Upload::init(QString path)
-{
+void Upload::init(QString path) {
     if (busy_ != 0 || connecting_) return;
     freeFiles();
     if (path.isEmpty()) {
@@ -146,8 +146,7 @@ void Upload::init(QString path)
     updateSend();
 }
 
-void Upload::showEvent(QShowEvent* event)
-{
+void Upload::showEvent(QShowEvent* event) {
     AdjustWindowPosition(this, &geometry_);
     QSettings& s = Settings();
     if (busy_ == 0 && !connecting_ && !task_) {
@@ -160,10 +159,11 @@ void Upload::showEvent(QShowEvent* event)
         ui->organisation->setText(s.value("Upload/FTP/Organisation", "").toString());
         const int row = ui->server->currentIndex();
         ui->server->clear();
-        ui->server->addItem(tr("Default"), QStringLiteral("Default,") + s.value("Upload/FTP/URL", "").toString() + "," +
-                                                s.value("Upload/FTP/Directory", "").toString() + "," +
-                                                s.value("Upload/FTP/User", "").toString() + "," +
-                                                s.value("Upload/FTP/Password", "").toString());
+        ui->server->addItem(tr("Default"), QStringLiteral("Default,") +
+                                               s.value("Upload/FTP/URL", "").toString() + "," +
+                                               s.value("Upload/FTP/Directory", "").toString() + "," +
+                                               s.value("Upload/FTP/User", "").toString() + "," +
+                                               s.value("Upload/FTP/Password", "").toString());
         const int extra = s.value("Upload/FTP/NrServers", 0).toInt();
         for (int i = 0; i < extra && i < 1000; i++) {
             const QString entry = s.value(QStringLiteral("Upload/FTP/Server%1").arg(i), "").toString();
@@ -178,16 +178,14 @@ void Upload::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void Upload::hideEvent(QHideEvent* event)
-{
+void Upload::hideEvent(QHideEvent* event) {
     takeFields();
     geometry_ = getWindowPosition(this);
     Settings().setValue("Geometry/FTP", geometry_);
     QDialog::hideEvent(event);
 }
 
-void Upload::takeFields()
-{
+void Upload::takeFields() {
     filename_ = ui->filename->text();
     description_ = ui->description->toPlainText();
     bwf_ = ui->bwf->isChecked();
@@ -209,8 +207,7 @@ void Upload::takeFields()
     s.setValue("Upload/FTP/Department", department_);
 }
 
-void Upload::on_codec_activated(int index)
-{
+void Upload::on_codec_activated(int index) {
     if (index >= 0) codec_ = codecOfRow(index);
     if (codec_ == 0) {
         ui->bwf->setEnabled(true);
@@ -235,31 +232,29 @@ void Upload::on_codec_activated(int index)
     raise();
 }
 
-void Upload::on_bitrate_activated(QString text)
-{
+void Upload::on_bitrate_activated(QString text) {
     bitrate_ = text.toInt();
     setFocus();
     raise();
 }
 
-void Upload::on_bwf_toggled(bool checked)
-{
+void Upload::on_bwf_toggled(bool checked) {
     if (checked == bwf_ && ui->description->isVisible() == checked) return;
     bwf_ = checked;
     ui->description->setVisible(checked);
     ui->description_label->setVisible(checked);
 }
 
-void Upload::on_server_activated(int)
-{
+void Upload::on_server_activated(int) {
     serverAddress_ = ui->server->currentData().toString().section(',', 1, 1);
     updateSend();
 }
 
-void Upload::on_Exit_clicked() { emit hideme(); }
+void Upload::on_Exit_clicked() {
+    emit hideme();
+}
 
-void Upload::restoreIdle()
-{
+void Upload::restoreIdle() {
     ui->Stop->setEnabled(false);
     busy_ = 0;
     connecting_ = false;
@@ -267,8 +262,7 @@ void Upload::restoreIdle()
     render_.Discard();
 }
 
-void Upload::on_Send_clicked()
-{
+void Upload::on_Send_clicked() {
     if (busy_ != 0 || connecting_ || task_) return;
     const QStringList entry = ui->server->currentData().toString().split(',');
     const QString address = entry.value(1);
@@ -333,7 +327,7 @@ void Upload::on_Send_clicked()
     user.fill(QChar(0));
     password.fill(QChar(0));
     connecting_ = false;
-    if (!task) return;   // the step that failed has set the status and returned to idle
+    if (!task) return;  // the step that failed has set the status and returned to idle
     task->put_KeepProgressLog(true);
     if (!task->Run()) {
         delete task;
@@ -352,8 +346,7 @@ void Upload::on_Send_clicked()
 }
 
 CkTask* Upload::startSftp(const QString& address, const QString& directory, const QString& user,
-                          const QString& password)
-{
+                          const QString& password) {
     UploadAddress parsed;
     parsed.Parse(address);
     if (!sftp_) sftp_ = new CkSFtp;
@@ -361,9 +354,10 @@ CkTask* Upload::startSftp(const QString& address, const QString& directory, cons
     sftp_->put_IdleTimeoutMs(kTimeoutMs);
     sftp_->put_Utf8(true);
     sftp_->put_KnownHostsPath(knownHostsPath());
-    sftp_->put_AskHostKey([this](const QString& host, int port, const QString& type, const QString& fingerprint) {
-        return askHostKey(host, port, type, fingerprint);
-    });
+    sftp_->put_AskHostKey(
+        [this](const QString& host, int port, const QString& type, const QString& fingerprint) {
+            return askHostKey(host, port, type, fingerprint);
+        });
     if (!sftp_->Connect(parsed.Host(), parsed.Port())) {
         if (stopped_) {
             status(tr("Stopped"));
@@ -390,9 +384,10 @@ CkTask* Upload::startSftp(const QString& address, const QString& directory, cons
         return nullptr;
     }
     const QString remote = UploadAddress::JoinPath(parsed.RemoteFolder(directory), QString());
-    const QString path = remote.isEmpty() ? render_.UploadName()
-                                          : UploadAddress::JoinPath(remote.endsWith('/') ? remote : remote + '/',
-                                                                    render_.UploadName());
+    const QString path =
+        remote.isEmpty()
+            ? render_.UploadName()
+            : UploadAddress::JoinPath(remote.endsWith('/') ? remote : remote + '/', render_.UploadName());
     CkTask* task = sftp_->UploadFileByNameAsync(path, render_.OutputPath());
     if (!task) {
         sftp_->Disconnect();
@@ -403,8 +398,7 @@ CkTask* Upload::startSftp(const QString& address, const QString& directory, cons
 }
 
 CkTask* Upload::startFtp(const QString& address, const QString& directory, const QString& user,
-                         const QString& password)
-{
+                         const QString& password) {
     UploadAddress parsed;
     parsed.Parse(address);
     delete ftp_;
@@ -438,8 +432,7 @@ CkTask* Upload::startFtp(const QString& address, const QString& directory, const
     return task;
 }
 
-bool Upload::askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint)
-{
+bool Upload::askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint) {
     QMessageBox box(QMessageBox::Question, tr("FTP"),
                     tr("Unknown host key for %1:%2\n%3 %4\nTrust this server and remember its key?")
                         .arg(host)
@@ -452,8 +445,7 @@ bool Upload::askHostKey(const QString& host, int port, const QString& type, cons
     return box.exec() == QMessageBox::Ok;
 }
 
-bool Upload::convertAudioFile(int codec)
-{
+bool Upload::convertAudioFile(int codec) {
     ui->progressBar->setValue(0);
     busy_ = 1;
     UploadRender::Settings settings;
@@ -484,7 +476,7 @@ bool Upload::convertAudioFile(int codec)
         busy_ = 0;
         return false;
     }
-    if (busy_ == 0) return true;   // stopped: the caller reports it
+    if (busy_ == 0) return true;  // stopped: the caller reports it
     const int done = render_.Finish();
     if (done != UploadRender::kOk) {
         status(UploadRender::ResultText(done));
@@ -495,8 +487,7 @@ bool Upload::convertAudioFile(int codec)
     return true;
 }
 
-void Upload::ckupdate()
-{
+void Upload::ckupdate() {
     if (!task_) {
         timer_.stop();
         return;
@@ -522,8 +513,7 @@ void Upload::ckupdate()
     finished();
 }
 
-void Upload::finished()
-{
+void Upload::finished() {
     busy_ = 0;
     connecting_ = false;
     ui->Exit->setText(tr("Done"));
@@ -532,8 +522,7 @@ void Upload::finished()
     render_.Discard();
 }
 
-void Upload::on_Stop_clicked()
-{
+void Upload::on_Stop_clicked() {
     if (busy_ == 1) busy_ = 0;
     if (connecting_) {
         stopped_ = true;
@@ -543,6 +532,8 @@ void Upload::on_Stop_clicked()
     if (task_) task_->Cancel();
 }
 
-void Upload::dataTransferProgress(qint64 done, qint64) { ui->progressBar->setValue(int(done)); }
+void Upload::dataTransferProgress(qint64 done, qint64) {
+    ui->progressBar->setValue(int(done));
+}
 
 void Upload::commandFinished(int, bool) {}

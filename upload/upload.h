@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QString>
 #include <QTimer>
-
 #include <memory>
 
 #include "LiveLib.h"
@@ -68,8 +67,10 @@ private:
     void waitAndProcess(int ms);
     void status(const QString& text);
     bool askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint);
-    CkTask* startSftp(const QString& address, const QString& directory, const QString& user, const QString& password);
-    CkTask* startFtp(const QString& address, const QString& directory, const QString& user, const QString& password);
+    CkTask* startSftp(const QString& address, const QString& directory, const QString& user,
+                      const QString& password);
+    CkTask* startFtp(const QString& address, const QString& directory, const QString& user,
+                     const QString& password);
     static int codecOfRow(int row);
     static int rowOfCodec(int codec);
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-bool HasControl(const QString& text)
-{
+bool HasControl(const QString& text) {
     for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
     }
@@ -13,16 +12,14 @@ bool HasControl(const QString& text)
 }
 
 // Characters that end or break a host name in a URL.
-bool BadHostChar(QChar c)
-{
+bool BadHostChar(QChar c) {
     return c.isSpace() || c == '/' || c == '?' || c == '#' || c == '@' || c == '[' || c == ']' || c == '\\' ||
            c == '%';
 }
 
 }  // namespace
 
-void UploadAddress::Clear()
-{
+void UploadAddress::Clear() {
     sftp_ = false;
     host_.clear();
     port_ = 0;
@@ -30,8 +27,7 @@ void UploadAddress::Clear()
     path_.clear();
 }
 
-int UploadAddress::Parse(const QString& text)
-{
+int UploadAddress::Parse(const QString& text) {
     Clear();
     const QString t = text.trimmed();
     if (t.isEmpty()) return kEmpty;
@@ -72,8 +68,7 @@ int UploadAddress::Parse(const QString& text)
     return kOk;
 }
 
-int UploadAddress::ParseAuthority(const QString& authority)
-{
+int UploadAddress::ParseAuthority(const QString& authority) {
     if (authority.contains('@')) return kUserInfo;
     if (authority.isEmpty()) return kBadHost;
     QString host;
@@ -91,13 +86,15 @@ int UploadAddress::ParseAuthority(const QString& authority)
         // Inside brackets only an IPv6 address (hex digits, ":" and ".") may stand.
         if (host.isEmpty()) return kBadHost;
         for (QChar c : host) {
-            if (!(c.isDigit() || (c.toLower() >= 'a' && c.toLower() <= 'f') || c == ':' || c == '.')) return kBadHost;
+            if (!(c.isDigit() || (c.toLower() >= 'a' && c.toLower() <= 'f') || c == ':' || c == '.'))
+                return kBadHost;
         }
     } else if (authority.count(':') > 1) {
         // An IPv6 address without brackets cannot carry a port.
         host = authority;
         for (QChar c : host) {
-            if (!(c.isDigit() || (c.toLower() >= 'a' && c.toLower() <= 'f') || c == ':' || c == '.')) return kBadHost;
+            if (!(c.isDigit() || (c.toLower() >= 'a' && c.toLower() <= 'f') || c == ':' || c == '.'))
+                return kBadHost;
         }
     } else {
         const int colon = authority.indexOf(':');
@@ -126,8 +123,7 @@ int UploadAddress::ParseAuthority(const QString& authority)
     return kOk;
 }
 
-QString UploadAddress::JoinPath(const QString& first, const QString& second)
-{
+QString UploadAddress::JoinPath(const QString& first, const QString& second) {
     if (first.isEmpty()) return second;
     if (second.isEmpty()) return first;
     if (first.endsWith('/') || second.startsWith('/')) {
@@ -137,8 +133,7 @@ QString UploadAddress::JoinPath(const QString& first, const QString& second)
     return first + '/' + second;
 }
 
-QString UploadAddress::RemoteFolder(const QString& directory) const
-{
+QString UploadAddress::RemoteFolder(const QString& directory) const {
     QString base = path_;
     if (!sftp_) {
         // An FTP URL's path is relative to the login folder; "%2F" at its start (decoded to a
@@ -151,8 +146,7 @@ QString UploadAddress::RemoteFolder(const QString& directory) const
     return JoinPath(base, directory);
 }
 
-const char* UploadAddress::ResultText(int result)
-{
+const char* UploadAddress::ResultText(int result) {
     switch (result) {
         case kOk:
             return "ok";

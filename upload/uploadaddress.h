@@ -10,12 +10,12 @@ class UploadAddress {
 public:
     enum Result {
         kOk = 0,
-        kEmpty = -1,        // nothing but blanks
-        kBadScheme = -2,    // a scheme other than ftp or sftp
-        kBadHost = -3,      // missing host, stray characters, unclosed bracket
-        kBadPort = -4,      // not a number from 1 to 65535
-        kUserInfo = -5,     // "user@" in the address: credentials belong in their own fields
-        kControl = -6,      // control characters (CR, LF, ...) anywhere
+        kEmpty = -1,      // nothing but blanks
+        kBadScheme = -2,  // a scheme other than ftp or sftp
+        kBadHost = -3,    // missing host, stray characters, unclosed bracket
+        kBadPort = -4,    // not a number from 1 to 65535
+        kUserInfo = -5,   // "user@" in the address: credentials belong in their own fields
+        kControl = -6,    // control characters (CR, LF, ...) anywhere
     };
 
     // Parses `text`; on success fills the fields, otherwise leaves them empty.

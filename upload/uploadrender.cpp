@@ -3,18 +3,20 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
-
 #include <cstring>
 
 #include "filepublish.h"
 #include "publish.h"
 
-UploadRender::UploadRender() { memset(&job_, 0, sizeof job_); }
+UploadRender::UploadRender() {
+    memset(&job_, 0, sizeof job_);
+}
 
-UploadRender::~UploadRender() { Discard(); }
+UploadRender::~UploadRender() {
+    Discard();
+}
 
-int UploadRender::CheckHeaders(FileToPublish* files, int count)
-{
+int UploadRender::CheckHeaders(FileToPublish* files, int count) {
     if (!files || count <= 0) return 0;
     initpublish check;
     memset(&check, 0, sizeof check);
@@ -29,8 +31,7 @@ int UploadRender::CheckHeaders(FileToPublish* files, int count)
     return check.channels;
 }
 
-int UploadRender::Refusal(const initpublish& job) const
-{
+int UploadRender::Refusal(const initpublish& job) const {
     switch (job.errorCode) {
         case publish::kErrCodec:
             return kNoEncoder;
@@ -45,12 +46,12 @@ int UploadRender::Refusal(const initpublish& job) const
     }
 }
 
-int UploadRender::Begin(FileToPublish* files, int count, const Settings& settings, const QString& baseName)
-{
+int UploadRender::Begin(FileToPublish* files, int count, const Settings& settings, const QString& baseName) {
     Discard();
     if (!files || count <= 0 || baseName.isEmpty()) return kNothing;
     if (files[0].sampleRate <= 0) CheckHeaders(files, count);
-    if (files[0].sampleRate <= 0) return files[0].sampleCount == 0 && files[0].channels == 0 ? kUnreadable : kNoRate;
+    if (files[0].sampleRate <= 0)
+        return files[0].sampleCount == 0 && files[0].channels == 0 ? kUnreadable : kNoRate;
 
     // The job points at these texts until it ends.
     originator_ = settings.reporter.toUtf8();
@@ -103,15 +104,15 @@ int UploadRender::Begin(FileToPublish* files, int count, const Settings& setting
         EndJob();
         return kCreateFailed;
     }
-    if (header && headerLength > 0 && output_.write(reinterpret_cast<const char*>(header), headerLength) != headerLength) {
+    if (header && headerLength > 0 &&
+        output_.write(reinterpret_cast<const char*>(header), headerLength) != headerLength) {
         EndJob();
         return kWriteFailed;
     }
     return kOk;
 }
 
-int UploadRender::Next()
-{
+int UploadRender::Next() {
     if (!render_ || failed_) return kNothing;
     WavBuf* block = render_->GetDataForFiles(0);
     if (!block) return 0;
@@ -125,8 +126,7 @@ int UploadRender::Next()
     return 1;
 }
 
-int UploadRender::Finish()
-{
+int UploadRender::Finish() {
     if (!render_) return kNothing;
     int rc = failed_ ? kWriteFailed : kOk;
     // The live stream may take the Layer II encoder while the render runs.
@@ -138,14 +138,12 @@ int UploadRender::Finish()
     return rc;
 }
 
-void UploadRender::EndJob()
-{
+void UploadRender::EndJob() {
     delete render_;
     render_ = nullptr;
 }
 
-void UploadRender::Discard()
-{
+void UploadRender::Discard() {
     EndJob();
     if (output_.isOpen()) output_.close();
     if (!outputPath_.isEmpty()) QFile::remove(outputPath_);
@@ -154,8 +152,7 @@ void UploadRender::Discard()
     failed_ = false;
 }
 
-QString UploadRender::ResultText(int result)
-{
+QString UploadRender::ResultText(int result) {
     switch (result) {
         case kOk:
             return QString();

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-
 #include <memory>
 
 #include "LiveLib.h"
@@ -19,20 +18,20 @@ class UploadRender {
 public:
     enum Result {
         kOk = 0,
-        kNothing = -1,        // no file, or nothing to render in it
-        kNoEncoder = -2,      // the codec has no encoder in this build (AAC-HE)
-        kCodecBusy = -3,      // MP2: the live stream holds the Layer II encoder
-        kNoRate = -4,         // the first file has no valid sample rate
-        kCreateFailed = -5,   // the output file cannot be created
-        kWriteFailed = -6,    // writing the output failed
-        kUnreadable = -7,     // an audio file cannot be read
-        kFormat = -8,         // rates or channels the codec cannot take
+        kNothing = -1,       // no file, or nothing to render in it
+        kNoEncoder = -2,     // the codec has no encoder in this build (AAC-HE)
+        kCodecBusy = -3,     // MP2: the live stream holds the Layer II encoder
+        kNoRate = -4,        // the first file has no valid sample rate
+        kCreateFailed = -5,  // the output file cannot be created
+        kWriteFailed = -6,   // writing the output failed
+        kUnreadable = -7,    // an audio file cannot be read
+        kFormat = -8,        // rates or channels the codec cannot take
     };
 
     struct Settings {
-        int codec = 10;       // 3 AAC-HE, 0 MP2, 10 WAVE
+        int codec = 10;  // 3 AAC-HE, 0 MP2, 10 WAVE
         int bitrate = 64000;
-        bool bwf = false;     // MP2 only: broadcast wave header
+        bool bwf = false;  // MP2 only: broadcast wave header
         QString reporter;
         QString description;
         QString country;

@@ -1,18 +1,16 @@
 // Server addresses and known-hosts files from outside: never a crash, and an accepted
 // address always yields a host without separators and a port in range.
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-#include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "knownhosts.h"
 #include "uploadaddress.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     UploadAddress a;
     if (a.Parse(QString::fromUtf8(bytes)) == UploadAddress::kOk) {

@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,8 +25,7 @@ constexpr const char* kUploadHome = "/home/veskupload";
 
 // Makes the test user (shell listed in /etc/shells, as vsftpd wants) and sets its password.
 // False when not running as root or the tools are missing.
-inline bool EnsureUploadUser()
-{
+inline bool EnsureUploadUser() {
     if (geteuid() != 0) return false;
     if (runCommand(std::string("id -u ") + kUploadUser + " >/dev/null 2>&1") != 0 &&
         runCommand(std::string("useradd -m -d ") + kUploadHome + " -s /bin/bash " + kUploadUser) != 0)
@@ -38,9 +36,9 @@ inline bool EnsureUploadUser()
 // A folder in the user's home that the user owns; removed at the end.
 class UserFolder {
 public:
-    explicit UserFolder(const std::string& name) : path_(std::string(kUploadHome) + "/" + name)
-    {
-        runCommand("rm -rf '" + path_ + "' && mkdir -p '" + path_ + "' && chown " + kUploadUser + " '" + path_ + "'");
+    explicit UserFolder(const std::string& name) : path_(std::string(kUploadHome) + "/" + name) {
+        runCommand("rm -rf '" + path_ + "' && mkdir -p '" + path_ + "' && chown " + kUploadUser + " '" +
+                   path_ + "'");
     }
     ~UserFolder() { runCommand("rm -rf '" + path_ + "'"); }
     const std::string& path() const { return path_; }
@@ -51,8 +49,7 @@ private:
     std::string path_;
 };
 
-inline std::string Sha256OfFile(const std::string& path)
-{
+inline std::string Sha256OfFile(const std::string& path) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) return "missing";
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -60,8 +57,7 @@ inline std::string Sha256OfFile(const std::string& path)
     return h.result().toHex().toStdString();
 }
 
-inline std::string ReadText(const std::string& path)
-{
+inline std::string ReadText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
     s << in.rdbuf();
@@ -69,8 +65,7 @@ inline std::string ReadText(const std::string& path)
 }
 
 // Every process below pid (the servers fork one per connection).
-inline std::vector<int> Descendants(int pid)
-{
+inline std::vector<int> Descendants(int pid) {
     std::vector<int> out;
     std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
     int child = 0;
@@ -82,8 +77,7 @@ inline std::vector<int> Descendants(int pid)
 }
 
 // Signals a server and every connection process it made.
-inline void SignalServerTree(int pid, int signal)
-{
+inline void SignalServerTree(int pid, int signal) {
     std::vector<int> all = Descendants(pid);
     all.insert(all.begin(), pid);
     for (int p : all) ::kill(p, signal);
@@ -92,16 +86,17 @@ inline void SignalServerTree(int pid, int signal)
 class Vsftpd {
 public:
     // maxRate: bytes per second per transfer, 0 unlimited.
-    bool start(int maxRate = 0)
-    {
+    bool start(int maxRate = 0) {
         port_ = freeTcpPort();
         const std::string conf = dir_.file("vsftpd.conf");
         std::ofstream c(conf);
         c << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << port_
-          << "\npasv_address=127.0.0.1\nbackground=NO\nseccomp_sandbox=NO\nlocal_enable=YES\nwrite_enable=YES\n"
+          << "\npasv_address=127.0.0.1\nbackground=NO\nseccomp_sandbox=NO\nlocal_enable=YES\nwrite_enable="
+             "YES\n"
              "anonymous_enable=NO\nlocal_umask=022\nsecure_chroot_dir="
           << dir_.path() << "\nxferlog_enable=YES\nvsftpd_log_file=" << dir_.file("vsftpd.log")
-          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=600\nlocal_max_rate=" << maxRate << "\n";
+          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=600\nlocal_max_rate="
+          << maxRate << "\n";
         c.close();
         if (!process_.start({"/usr/sbin/vsftpd", conf}, dir_.file("vsftpd.out"))) return false;
         return waitForTcpPort(port_, 10000);
@@ -109,8 +104,7 @@ public:
     int port() const { return port_; }
     int pid() const { return process_.pid(); }
     std::string log() const { return ReadText(dir_.file("vsftpd.log")) + ReadText(dir_.file("vsftpd.out")); }
-    void stop()
-    {
+    void stop() {
         if (process_.pid() > 0) {
             SignalServerTree(process_.pid(), SIGCONT);
             for (int p : Descendants(process_.pid())) ::kill(p, SIGTERM);
@@ -127,18 +121,19 @@ private:
 
 class Sshd {
 public:
-    bool start(bool newKey = true)
-    {
+    bool start(bool newKey = true) {
         ::mkdir("/run/sshd", 0755);
         if (newKey || !QFile::exists(QString::fromStdString(dir_.file("hostkey")))) {
             runCommand("rm -f '" + dir_.file("hostkey") + "' '" + dir_.file("hostkey.pub") + "'");
-            if (runCommand("ssh-keygen -q -t ed25519 -N '' -f '" + dir_.file("hostkey") + "'") != 0) return false;
+            if (runCommand("ssh-keygen -q -t ed25519 -N '' -f '" + dir_.file("hostkey") + "'") != 0)
+                return false;
         }
         if (port_ == 0) port_ = freeTcpPort();
         const std::string conf = dir_.file("sshd.conf");
         std::ofstream c(conf);
         c << "ListenAddress 127.0.0.1\nPort " << port_ << "\nHostKey " << dir_.file("hostkey")
-          << "\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\nUsePAM no\nPubkeyAuthentication no\n"
+          << "\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\nUsePAM no\nPubkeyAuthentication "
+             "no\n"
              "Subsystem sftp internal-sftp\nPidFile none\nAllowUsers "
           << kUploadUser << "\nLogLevel VERBOSE\nMaxStartups 50\n";
         c.close();
@@ -146,16 +141,14 @@ public:
         return waitForTcpPort(port_, 10000);
     }
     // Restarts on the same port, with a fresh host key when asked.
-    bool restart(bool newKey)
-    {
+    bool restart(bool newKey) {
         stop();
         return start(newKey);
     }
     int port() const { return port_; }
     int pid() const { return process_.pid(); }
     std::string log() const { return ReadText(dir_.file("sshd.log")); }
-    void stop()
-    {
+    void stop() {
         if (process_.pid() > 0) {
             SignalServerTree(process_.pid(), SIGCONT);
             for (int p : Descendants(process_.pid())) ::kill(p, SIGTERM);

@@ -3,13 +3,11 @@
 // transfer ends on Cancel, a stopped or killed server ends in an error instead of a hang, and
 // the SFTP server key is asked about once, remembered, and refused when it changes.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -26,18 +24,18 @@ using namespace vesktest;
 
 // libcurl leaves the libssh2 session of an SFTP connection that died under it (a stopped or
 // killed server, a cancelled transfer) unfreed.
-extern "C" const char* __lsan_default_suppressions()
-{
+extern "C" const char* __lsan_default_suppressions() {
     return "leak:libssh2.so\nleak:libcurl.so\n";
 }
 
 namespace {
 
-std::string Unique(const char* stem) { return std::string(stem) + "-" + std::to_string(getpid()); }
+std::string Unique(const char* stem) {
+    return std::string(stem) + "-" + std::to_string(getpid());
+}
 
 // A file of `bytes` bytes with a pattern that changes along it.
-std::string MakeFile(const TempDir& dir, const std::string& name, qint64 bytes)
-{
+std::string MakeFile(const TempDir& dir, const std::string& name, qint64 bytes) {
     const std::string path = dir.file(name);
     QFile f(QString::fromStdString(path));
     f.open(QIODevice::WriteOnly);
@@ -55,13 +53,14 @@ std::string MakeFile(const TempDir& dir, const std::string& name, qint64 bytes)
     return path;
 }
 
-bool WaitFinished(CkTask* task, int ms) { return task->Wait(ms); }
+bool WaitFinished(CkTask* task, int ms) {
+    return task->Wait(ms);
+}
 
 struct Counter : CkFtp2Progress {
     std::atomic<int> calls{0};
     std::atomic<int> last{-1};
-    void PercentDone(int pct, bool* abort) override
-    {
+    void PercentDone(int pct, bool* abort) override {
         calls++;
         last = pct;
         *abort = false;
@@ -70,16 +69,14 @@ struct Counter : CkFtp2Progress {
 };
 
 struct Transfer : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         QtApp();
         if (!EnsureUploadUser()) GTEST_SKIP() << "needs root to make the test user";
     }
     TempDir local;
 };
 
-std::unique_ptr<CkFtp2> FtpClient(int port, const char* password = kUploadPassword)
-{
+std::unique_ptr<CkFtp2> FtpClient(int port, const char* password = kUploadPassword) {
     auto ftp = std::make_unique<CkFtp2>();
     ftp->put_Hostname("127.0.0.1");
     ftp->put_Port(port);
@@ -88,8 +85,7 @@ std::unique_ptr<CkFtp2> FtpClient(int port, const char* password = kUploadPasswo
     return ftp;
 }
 
-std::unique_ptr<CkSFtp> SftpClient(const TempDir& dir, std::atomic<int>* asks, bool answer)
-{
+std::unique_ptr<CkSFtp> SftpClient(const TempDir& dir, std::atomic<int>* asks, bool answer) {
     auto sftp = std::make_unique<CkSFtp>();
     sftp->put_KnownHostsPath(QString::fromStdString(dir.file("data/sftp_known_hosts")));
     sftp->put_AskHostKey([asks, answer](const QString&, int, const QString& type, const QString& fp) {
@@ -101,22 +97,21 @@ std::unique_ptr<CkSFtp> SftpClient(const TempDir& dir, std::atomic<int>* asks, b
     return sftp;
 }
 
-TEST_F(Transfer, FtpFilesArriveByteForByteInEveryKindOfFolder)
-{
+TEST_F(Transfer, FtpFilesArriveByteForByteInEveryKindOfFolder) {
     Vsftpd server;
     ASSERT_TRUE(server.start());
     UserFolder folder(Unique("ftp-names"));
     runCommand("mkdir -p '" + folder.path() + "/sub dir' && chown -R veskupload '" + folder.path() + "'");
     const std::string data = MakeFile(local, "source.bin", 3 * 1000 * 1000 + 7);
     struct Case {
-        QString dir;         // as handed to ChangeRemoteDir; empty: the login folder
+        QString dir;  // as handed to ChangeRemoteDir; empty: the login folder
         QString name;
-        std::string where;   // folder on disk
+        std::string where;  // folder on disk
     } cases[] = {
         {QString::fromStdString(folder.relative()), "plain.wav", folder.path()},
         {QString::fromStdString(folder.path()), "a b#%?.mp2", folder.path()},
-        {QString::fromStdString(folder.relative() + "/sub dir"), QString::fromUtf8("S\xc3\xbc\xc3\x9f 100%.aac"),
-         folder.path() + "/sub dir"},
+        {QString::fromStdString(folder.relative() + "/sub dir"),
+         QString::fromUtf8("S\xc3\xbc\xc3\x9f 100%.aac"), folder.path() + "/sub dir"},
         {"", QString::fromStdString(Unique("home-file")) + ".wav", kUploadHome},
     };
     for (const Case& c : cases) {
@@ -139,8 +134,7 @@ TEST_F(Transfer, FtpFilesArriveByteForByteInEveryKindOfFolder)
     }
 }
 
-TEST_F(Transfer, FtpFailuresAreToldApart)
-{
+TEST_F(Transfer, FtpFailuresAreToldApart) {
     Vsftpd server;
     ASSERT_TRUE(server.start());
     auto wrong = FtpClient(server.port(), "not-the-password");
@@ -156,8 +150,7 @@ TEST_F(Transfer, FtpFailuresAreToldApart)
         EXPECT_FALSE(text.contains(kUploadPassword));
 }
 
-TEST_F(Transfer, FtpLargeFileIsStreamedWhole)
-{
+TEST_F(Transfer, FtpLargeFileIsStreamedWhole) {
     Vsftpd server;
     ASSERT_TRUE(server.start());
     UserFolder folder(Unique("ftp-large"));
@@ -175,26 +168,25 @@ TEST_F(Transfer, FtpLargeFileIsStreamedWhole)
 // Runs an upload of a large file until it is under way, then does `act` to the server and the
 // task; returns the task's final status.
 template <typename Act>
-int InterruptedUpload(CkTask* task, Act act)
-{
+int InterruptedUpload(CkTask* task, Act act) {
     EXPECT_TRUE(task->Run());
     QElapsedTimer t;
     t.start();
     while (task->get_PercentDone() < 1 && !task->get_Finished() && t.elapsed() < 60000) QThread::msleep(5);
-    EXPECT_FALSE(task->get_Finished()) << "the file went too fast to interrupt: " << task->ResultErrorText().toStdString();
+    EXPECT_FALSE(task->get_Finished())
+        << "the file went too fast to interrupt: " << task->ResultErrorText().toStdString();
     act();
     EXPECT_TRUE(WaitFinished(task, 90000));
     return task->get_StatusInt();
 }
 
-TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask)
-{
+TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask) {
     const std::string data = MakeFile(local, "big.bin", 400LL * 1000 * 1000);
     UserFolder folder(Unique("interrupted"));
     struct Case {
         const char* what;
         bool sftp;
-        int signal;   // sent to the server first; 0 none
+        int signal;  // sent to the server first; 0 none
         bool cancel;
         int status;
     } cases[] = {
@@ -255,8 +247,7 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask)
     }
 }
 
-TEST_F(Transfer, SftpUploadsIntoRelativeAndAbsoluteFolders)
-{
+TEST_F(Transfer, SftpUploadsIntoRelativeAndAbsoluteFolders) {
     Sshd server;
     ASSERT_TRUE(server.start());
     UserFolder folder(Unique("sftp-names"));
@@ -290,8 +281,7 @@ TEST_F(Transfer, SftpUploadsIntoRelativeAndAbsoluteFolders)
     EXPECT_EQ(missing->get_StatusInt(), CkTask::kFailed);
 }
 
-TEST_F(Transfer, SftpLoginFailuresAreToldApart)
-{
+TEST_F(Transfer, SftpLoginFailuresAreToldApart) {
     Sshd server;
     ASSERT_TRUE(server.start());
     std::atomic<int> asks{0};
@@ -306,8 +296,7 @@ TEST_F(Transfer, SftpLoginFailuresAreToldApart)
     EXPECT_FALSE(wrong->LastErrorText().contains(kUploadPassword));
 }
 
-TEST_F(Transfer, SftpHostKeyIsAskedOnceRememberedAndRefusedWhenChanged)
-{
+TEST_F(Transfer, SftpHostKeyIsAskedOnceRememberedAndRefusedWhenChanged) {
     Sshd server;
     ASSERT_TRUE(server.start());
     const QString store = QString::fromStdString(local.file("data/sftp_known_hosts"));
@@ -317,7 +306,7 @@ TEST_F(Transfer, SftpHostKeyIsAskedOnceRememberedAndRefusedWhenChanged)
     EXPECT_FALSE(declined->Connect("127.0.0.1", server.port()));
     EXPECT_EQ(declined->get_HostKeyResult(), CkSFtp::kKeyDeclined);
     EXPECT_EQ(asks.load(), 1);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(store.toLocal8Bit().constData(), &st), 0) << "made before the first connection";
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(QFileInfo(store).size(), 0);

@@ -1,20 +1,19 @@
 // Server addresses as users type them, and the known-hosts store the SFTP client trusts.
-#include <gtest/gtest.h>
+#include "uploadaddress.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>
 
 #include "TestSupport.h"
 #include "knownhosts.h"
-#include "uploadaddress.h"
 
 using namespace vesktest;
 
 namespace {
 
-TEST(UploadAddress, ParsesEveryFormAndRefusesTheRest)
-{
+TEST(UploadAddress, ParsesEveryFormAndRefusesTheRest) {
     struct Case {
         const char* text;
         int result;
@@ -25,7 +24,8 @@ TEST(UploadAddress, ParsesEveryFormAndRefusesTheRest)
     } cases[] = {
         {"files.example.org", UploadAddress::kOk, false, "files.example.org", 21, ""},
         {"files.example.org:2121", UploadAddress::kOk, false, "files.example.org", 2121, ""},
-        {"ftp://Files.Example.org:2121/in/box", UploadAddress::kOk, false, "files.example.org", 2121, "/in/box"},
+        {"ftp://Files.Example.org:2121/in/box", UploadAddress::kOk, false, "files.example.org", 2121,
+         "/in/box"},
         {"FTP://host", UploadAddress::kOk, false, "host", 21, ""},
         {"sftp://host", UploadAddress::kOk, true, "host", 22, ""},
         {"SFtp://host:2222/base", UploadAddress::kOk, true, "host", 2222, "/base"},
@@ -60,8 +60,7 @@ TEST(UploadAddress, ParsesEveryFormAndRefusesTheRest)
     }
 }
 
-TEST(UploadAddress, RemoteFolderPutsTheUrlPathBeforeTheDirectory)
-{
+TEST(UploadAddress, RemoteFolderPutsTheUrlPathBeforeTheDirectory) {
     struct Case {
         const char* address;
         const char* directory;
@@ -86,8 +85,7 @@ TEST(UploadAddress, RemoteFolderPutsTheUrlPathBeforeTheDirectory)
     }
 }
 
-QByteArray Blob(const char* type, char fill)
-{
+QByteArray Blob(const char* type, char fill) {
     QByteArray b;
     const int n = int(strlen(type));
     b.append(char(0)).append(char(0)).append(char(0)).append(char(n)).append(type);
@@ -95,8 +93,7 @@ QByteArray Blob(const char* type, char fill)
     return b + QByteArray(32, fill);
 }
 
-TEST(KnownHosts, RemembersKeysPerHostAndPortAndSpotsChanges)
-{
+TEST(KnownHosts, RemembersKeysPerHostAndPortAndSpotsChanges) {
     TempDir dir;
     const QString path = QString::fromStdString(dir.file("data/sftp_known_hosts"));
     KnownHosts store(path);
@@ -104,7 +101,7 @@ TEST(KnownHosts, RemembersKeysPerHostAndPortAndSpotsChanges)
     const QByteArray other = Blob("ssh-ed25519", 'b');
     EXPECT_EQ(store.Check("h", 22, key), KnownHosts::kUnknown);
     ASSERT_TRUE(store.Ensure());
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_TRUE(store.Add("h", 22, key));

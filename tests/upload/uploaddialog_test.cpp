@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
-
 #include <cmath>
 #include <functional>
 
@@ -31,10 +30,11 @@ using namespace vesktest;
 
 namespace {
 
-std::string Unique(const std::string& stem) { return stem + "-" + std::to_string(getpid()); }
+std::string Unique(const std::string& stem) {
+    return stem + "-" + std::to_string(getpid());
+}
 
-bool WaitUntil(const std::function<bool()>& done, int ms)
-{
+bool WaitUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -47,8 +47,7 @@ bool WaitUntil(const std::function<bool()>& done, int ms)
 
 // Answers every host-key question with OK or Cancel and keeps its text.
 struct KeyAnswerer {
-    explicit KeyAnswerer(bool ok) : ok(ok)
-    {
+    explicit KeyAnswerer(bool ok) : ok(ok) {
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -64,8 +63,7 @@ struct KeyAnswerer {
 };
 
 struct UploadDialog : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         GuiApp();
         if (!EnsureUploadUser()) GTEST_SKIP() << "needs root to make the test user";
         settings = new QSettings(QString::fromStdString(dir.file("settings.ini")), QSettings::IniFormat);
@@ -84,14 +82,12 @@ struct UploadDialog : ::testing::Test {
             list.setValue(QString("item_%1/total").arg(i), 44100 * (1 + i));
         }
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         inisettings = nullptr;
         delete settings;
     }
 
-    void SetServer(const QString& url, const QString& directory)
-    {
+    void SetServer(const QString& url, const QString& directory) {
         settings->setValue("Upload/FTP/URL", url);
         settings->setValue("Upload/FTP/Directory", directory);
         settings->setValue("Upload/FTP/User", "");
@@ -99,8 +95,8 @@ struct UploadDialog : ::testing::Test {
     }
 
     // Shows the dialog for `path`, picks the codec and clicks Send; returns the final status.
-    QString Send(Upload& d, const std::string& path, int codecRow, bool bwf, const char* password = kUploadPassword)
-    {
+    QString Send(Upload& d, const std::string& path, int codecRow, bool bwf,
+                 const char* password = kUploadPassword) {
         QObject::connect(
             &d, &Upload::GetUploadCredentials, &d,
             [this, password](QString* user, QString* pw, QString address) {
@@ -121,8 +117,7 @@ struct UploadDialog : ::testing::Test {
     }
 
     // The file the dialog renders for these settings, made again here.
-    std::string Reference(const std::string& path, int codec, int bitrate, const QString& name)
-    {
+    std::string Reference(const std::string& path, int codec, int bitrate, const QString& name) {
         FileToPublish* files = nullptr;
         int count = 0;
         playlist list;
@@ -156,8 +151,7 @@ struct UploadDialog : ::testing::Test {
     QStringList addresses;
 };
 
-TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp)
-{
+TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
     Vsftpd ftp;
     ASSERT_TRUE(ftp.start());
     Sshd ssh;
@@ -170,15 +164,16 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp)
     const QString sshHost = QString("sftp://127.0.0.1:%1").arg(ssh.port());
     struct Case {
         QString url, directory;
-        std::string source;   // "wav" or "lpl"
-        int row;              // 1 MP2, 2 WAVE
+        std::string source;  // "wav" or "lpl"
+        int row;             // 1 MP2, 2 WAVE
         bool bwf;
         std::string arrivedFolder;
         QString name;
     } cases[] = {
         {ftpHost, rel, "wav", 2, false, folder.path(), "take one.wav"},
         {"FTP://" + ftpHost, abs, "lpl", 1, false, folder.path(), "show.mp2"},
-        {"ftp://" + ftpHost + "/" + rel + "/base", "in", "wav", 1, true, folder.path() + "/base/in", "take one.bwf"},
+        {"ftp://" + ftpHost + "/" + rel + "/base", "in", "wav", 1, true, folder.path() + "/base/in",
+         "take one.bwf"},
         {sshHost, rel, "lpl", 2, false, folder.path(), "show.wav"},
         {"SFTP://127.0.0.1:" + QString::number(ssh.port()) + abs + "/base", "in", "wav", 1, false,
          folder.path() + "/base/in", "take one.mp2"},
@@ -196,7 +191,8 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp)
         const int codec = c.row == 1 ? 0 : 10;
         if (!c.bwf) {
             EXPECT_EQ(Sha256OfFile(arrived),
-                      Reference(source, codec, d.form()->bitrate->currentText().toInt(), c.name.section('.', 0, 0)));
+                      Reference(source, codec, d.form()->bitrate->currentText().toInt(),
+                                c.name.section('.', 0, 0)));
         } else {
             // The broadcast wave header carries the time of the render: a RIFF file with a bext
             // chunk and the MPEG data is what must arrive.
@@ -210,14 +206,14 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp)
     }
     EXPECT_EQ(answer.texts.size(), 1) << "one question for the one SSH server";
     ASSERT_FALSE(answer.texts.isEmpty());
-    EXPECT_TRUE(answer.texts[0].startsWith(QString("Unknown host key for 127.0.0.1:%1\nssh-ed25519 SHA256:").arg(ssh.port())))
+    EXPECT_TRUE(answer.texts[0].startsWith(
+        QString("Unknown host key for 127.0.0.1:%1\nssh-ed25519 SHA256:").arg(ssh.port())))
         << answer.texts[0].toStdString();
     EXPECT_TRUE(answer.texts[0].endsWith("\nTrust this server and remember its key?"));
     EXPECT_TRUE(QFile::exists(inipath + "sftp_known_hosts"));
 }
 
-TEST_F(UploadDialog, FailuresEndInTheirStatus)
-{
+TEST_F(UploadDialog, FailuresEndInTheirStatus) {
     Vsftpd ftp;
     ASSERT_TRUE(ftp.start());
     Sshd ssh;
@@ -255,16 +251,15 @@ TEST_F(UploadDialog, FailuresEndInTheirStatus)
     EXPECT_EQ(ReadText(dir.file("settings.ini")).find(kUploadPassword), std::string::npos);
 }
 
-TEST_F(UploadDialog, StopAndDeadServersEndInTheirStatus)
-{
+TEST_F(UploadDialog, StopAndDeadServersEndInTheirStatus) {
     UserFolder folder(Unique("dialog-stop"));
     const std::string longWav = dir.file("long.wav");
     ASSERT_TRUE(writeWav16(longWav, sine16(48000, 2, 20.0, 440.0, -12.0), 48000, 2));
     struct Case {
         const char* what;
-        int signalAt;        // 0 Stop while converting, 1 at connecting, 2 during the transfer
-        int serverSignal;    // sent to the server tree at that moment; 0 none
-        bool stop;           // click Stop then
+        int signalAt;      // 0 Stop while converting, 1 at connecting, 2 during the transfer
+        int serverSignal;  // sent to the server tree at that moment; 0 none
+        bool stop;         // click Stop then
         QString status;
     } cases[] = {
         {"stop in conversion", 0, 0, true, "Stopped"},
@@ -276,7 +271,7 @@ TEST_F(UploadDialog, StopAndDeadServersEndInTheirStatus)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Vsftpd ftp;
-        ASSERT_TRUE(ftp.start(300000));   // about 13 s for the file
+        ASSERT_TRUE(ftp.start(300000));  // about 13 s for the file
         SetServer(QString("127.0.0.1:%1").arg(ftp.port()), QString::fromStdString(folder.relative()));
         Upload d;
         bool acted = false;
