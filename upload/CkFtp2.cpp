@@ -9,36 +9,15 @@ CkFtp2::~CkFtp2() {
 }
 
 CurlTransfer::Spec CkFtp2::BaseSpec() const {
-    CurlTransfer::Spec spec;
-    spec.sftp = false;
-    spec.host = host_;
-    spec.port = port_;
-    spec.user = user_;
-    spec.password = password_;
-    spec.connectTimeoutMs = connectMs_;
-    spec.idleTimeoutS = (idleMs_ + 999) / 1000;
-    return spec;
+    return CurlTransfer::MakeSpec(false, host_, port_, user_, password_, connectMs_, idleMs_);
 }
 
 int CkFtp2::Step(const CurlTransfer::Spec& spec) {
-    TransferControl control;
-    {
-        std::lock_guard<std::mutex> hold(stepLock_);
-        step_ = &control;
-    }
-    std::string error;
-    const int rc = CurlTransfer::RunResponsive(spec, &control, &error);
-    {
-        std::lock_guard<std::mutex> hold(stepLock_);
-        step_ = nullptr;
-    }
-    lastError_ = rc == 0 ? QString() : QString::fromUtf8(error.c_str());
-    return rc;
+    return step_.Run(spec, &lastError_);
 }
 
 void CkFtp2::AbortCurrent() {
-    std::lock_guard<std::mutex> hold(stepLock_);
-    if (step_) step_->Cancel();
+    step_.Abort();
 }
 
 bool CkFtp2::Connect() {

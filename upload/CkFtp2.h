@@ -6,6 +6,7 @@
 #include <QString>
 #include <mutex>
 
+#include "curlstep.h"
 #include "curltransfer.h"
 
 class CkFtp2Progress;
@@ -63,6 +64,5 @@ private:
     QString folder_;
     bool connected_ = false;
     QString lastError_;
-    std::mutex stepLock_;
-    TransferControl* step_ = nullptr;
+    CurlStep step_;
 };

@@ -14,23 +14,10 @@ CkSFtp::~CkSFtp() {
 }
 
 CurlTransfer::Spec CkSFtp::BaseSpec() const {
-    CurlTransfer::Spec spec;
-    spec.sftp = true;
-    spec.host = host_;
-    spec.port = port_;
-    spec.user = user_;
-    spec.password = password_;
-    spec.connectTimeoutMs = connectMs_;
-    spec.idleTimeoutS = (idleMs_ + 999) / 1000;
-    return spec;
+    return CurlTransfer::MakeSpec(true, host_, port_, user_, password_, connectMs_, idleMs_);
 }
 
 int CkSFtp::Step(const CurlTransfer::Spec& spec) {
-    TransferControl control;
-    {
-        std::lock_guard<std::mutex> hold(stepLock_);
-        step_ = &control;
-    }
     CurlTransfer::Spec s = spec;
     if (s.kind == CurlTransfer::kHostProbe) {
         // The probe ends at the key either way: no user name or password goes out.
@@ -39,19 +26,11 @@ int CkSFtp::Step(const CurlTransfer::Spec& spec) {
             return false;
         };
     }
-    std::string error;
-    const int rc = CurlTransfer::RunResponsive(s, &control, &error);
-    {
-        std::lock_guard<std::mutex> hold(stepLock_);
-        step_ = nullptr;
-    }
-    lastError_ = rc == 0 ? QString() : QString::fromUtf8(error.c_str());
-    return rc;
+    return step_.Run(s, &lastError_);
 }
 
 void CkSFtp::AbortCurrent() {
-    std::lock_guard<std::mutex> hold(stepLock_);
-    if (step_) step_->Cancel();
+    step_.Abort();
 }
 
 bool CkSFtp::JudgeKey(const QByteArray& key, bool ask) {
@@ -73,11 +52,7 @@ bool CkSFtp::JudgeKey(const QByteArray& key, bool ask) {
         keyResult_ = kKeyDeclined;
         return false;
     }
-    TransferControl* control = nullptr;
-    {
-        std::lock_guard<std::mutex> hold(stepLock_);
-        control = step_;
-    }
+    TransferControl* control = step_.Current();
     if (!AskOnGuiThread(KnownHosts::KeyType(key), KnownHosts::Fingerprint(key), control)) {
         keyResult_ = kKeyDeclined;
         return false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 
+#include "curlstep.h"
 #include "curltransfer.h"
 
 class CkTask;
@@ -74,6 +75,5 @@ private:
     int sessionResult_ = -1;
     int keyResult_ = kKeyNone;
     QString lastError_;
-    std::mutex stepLock_;
-    TransferControl* step_ = nullptr;
+    CurlStep step_;
 };

@@ -113,6 +113,19 @@ int TransferControl::CloseSocket(int fd) {
     return ::close(fd);
 }
 
+CurlTransfer::Spec CurlTransfer::MakeSpec(bool sftp, const QString& host, int port, const QString& user,
+                                          const QString& password, int connectMs, int idleMs) {
+    Spec spec;
+    spec.sftp = sftp;
+    spec.host = host;
+    spec.port = port;
+    spec.user = user;
+    spec.password = password;
+    spec.connectTimeoutMs = connectMs;
+    spec.idleTimeoutS = (idleMs + 999) / 1000;
+    return spec;
+}
+
 bool CurlTransfer::IsLoginDenied(int code) {
     return code == CURLE_LOGIN_DENIED;
 }

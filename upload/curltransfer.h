@@ -61,6 +61,10 @@ public:
         long idleTimeoutS = 15;
     };
 
+    // A session's settings for a client: timeouts in ms (the idle one rounded up to seconds).
+    static Spec MakeSpec(bool sftp, const QString& host, int port, const QString& user,
+                         const QString& password, int connectMs, int idleMs);
+
     // Runs the session; returns the libcurl result (0 on success). `error` receives libcurl's
     // own message, which never holds the password.
     static int Run(const Spec& spec, TransferControl* control, std::string* error);

@@ -83,6 +83,15 @@ inline void SignalServerTree(int pid, int signal) {
     for (int p : all) ::kill(p, signal);
 }
 
+// Ends a server with its connection processes, stopped ones included.
+inline void StopServerTree(ChildProcess* process) {
+    if (process->pid() > 0) {
+        SignalServerTree(process->pid(), SIGCONT);
+        for (int p : Descendants(process->pid())) ::kill(p, SIGTERM);
+    }
+    process->stop();
+}
+
 class Vsftpd {
 public:
     // maxRate: bytes per second per transfer, 0 unlimited.
@@ -104,13 +113,7 @@ public:
     int port() const { return port_; }
     int pid() const { return process_.pid(); }
     std::string log() const { return ReadText(dir_.file("vsftpd.log")) + ReadText(dir_.file("vsftpd.out")); }
-    void stop() {
-        if (process_.pid() > 0) {
-            SignalServerTree(process_.pid(), SIGCONT);
-            for (int p : Descendants(process_.pid())) ::kill(p, SIGTERM);
-        }
-        process_.stop();
-    }
+    void stop() { StopServerTree(&process_); }
     ~Vsftpd() { stop(); }
 
 private:
@@ -148,13 +151,7 @@ public:
     int port() const { return port_; }
     int pid() const { return process_.pid(); }
     std::string log() const { return ReadText(dir_.file("sshd.log")); }
-    void stop() {
-        if (process_.pid() > 0) {
-            SignalServerTree(process_.pid(), SIGCONT);
-            for (int p : Descendants(process_.pid())) ::kill(p, SIGTERM);
-        }
-        process_.stop();
-    }
+    void stop() { StopServerTree(&process_); }
     ~Sshd() { stop(); }
 
 private:
