@@ -114,8 +114,12 @@ void Upload::waitAndProcess(int ms) {
     QApplication::processEvents();
 }
 
+// Send needs a server, a name and a file record, and no render or transfer under way (a new
+// file handed in during a transfer must not offer a second one).
 void Upload::updateSend() {
-    ui->Send->setEnabled(!serverAddress_.isEmpty() && !ui->filename->text().isEmpty() && fileCount_ > 0);
+    const bool idle = busy_ == 0 && !connecting_ && task_ == nullptr;
+    ui->Send->setEnabled(idle && !serverAddress_.isEmpty() && !ui->filename->text().isEmpty() &&
+                         fileCount_ > 0);
 }
 
 void Upload::init(QString path) {

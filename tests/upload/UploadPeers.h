@@ -9,12 +9,19 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QString>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace vesktest {
 
@@ -76,23 +83,59 @@ inline std::vector<int> Descendants(int pid) {
     return out;
 }
 
-// Signals a server and every connection process it made.
-inline void SignalServerTree(int pid, int signal) {
-    std::vector<int> all = Descendants(pid);
-    all.insert(all.begin(), pid);
-    for (int p : all) ::kill(p, signal);
-}
-
-// Ends a server with its connection processes, stopped ones included.
-inline void StopServerTree(ChildProcess* process) {
-    if (process->pid() > 0) {
-        SignalServerTree(process->pid(), SIGCONT);
-        for (int p : Descendants(process->pid())) ::kill(p, SIGTERM);
+// The start time of a process (clock ticks since boot); empty when it is gone.
+inline std::string StartTime(int pid) {
+    const std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return "";
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 0; i < 20 && (fields >> field); i++) {
     }
-    process->stop();
+    return field;
 }
 
-class Vsftpd {
+// A server started by a test (through setpriv, so that it dies with a test that crashes)
+// together with the connection processes it forks. Every process
+// seen below it is remembered (by id and start time), so that the end of the test also ends
+// sessions that a killed server left behind, and never a process that merely reused an id.
+class PeerServer {
+public:
+    // Signals the server and its connection processes.
+    void signal(int sig) {
+        remember();
+        for (const auto& p : seen_) {
+            if (StartTime(p.first) == p.second) ::kill(p.first, sig);
+        }
+    }
+    void stop() {
+        signal(SIGCONT);
+        signal(SIGKILL);
+        process_.stop();
+        seen_.clear();
+    }
+    virtual ~PeerServer() = default;
+
+protected:
+    void remember() {
+        if (process_.pid() <= 0) return;
+        std::vector<int> all = Descendants(process_.pid());
+        all.insert(all.begin(), process_.pid());
+        for (int p : all) {
+            const std::string start = StartTime(p);
+            if (!start.empty()) seen_.emplace_back(p, start);
+        }
+    }
+
+    TempDir dir_;
+    ChildProcess process_;
+    int port_ = 0;
+
+private:
+    std::vector<std::pair<int, std::string>> seen_;
+};
+
+class Vsftpd : public PeerServer {
 public:
     // maxRate: bytes per second per transfer, 0 unlimited.
     bool start(int maxRate = 0) {
@@ -104,25 +147,21 @@ public:
              "YES\n"
              "anonymous_enable=NO\nlocal_umask=022\nsecure_chroot_dir="
           << dir_.path() << "\nxferlog_enable=YES\nvsftpd_log_file=" << dir_.file("vsftpd.log")
-          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=600\nlocal_max_rate="
+          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=120\ndata_connection_"
+             "timeout=60\nlocal_max_rate="
           << maxRate << "\n";
         c.close();
-        if (!process_.start({"/usr/sbin/vsftpd", conf}, dir_.file("vsftpd.out"))) return false;
+        if (!process_.start({"setpriv", "--pdeathsig", "KILL", "/usr/sbin/vsftpd", conf},
+                            dir_.file("vsftpd.out")))
+            return false;
         return waitForTcpPort(port_, 10000);
     }
     int port() const { return port_; }
-    int pid() const { return process_.pid(); }
     std::string log() const { return ReadText(dir_.file("vsftpd.log")) + ReadText(dir_.file("vsftpd.out")); }
-    void stop() { StopServerTree(&process_); }
     ~Vsftpd() { stop(); }
-
-private:
-    TempDir dir_;
-    ChildProcess process_;
-    int port_ = 0;
 };
 
-class Sshd {
+class Sshd : public PeerServer {
 public:
     bool start(bool newKey = true) {
         ::mkdir("/run/sshd", 0755);
@@ -140,7 +179,9 @@ public:
              "Subsystem sftp internal-sftp\nPidFile none\nAllowUsers "
           << kUploadUser << "\nLogLevel VERBOSE\nMaxStartups 50\n";
         c.close();
-        if (!process_.start({"/usr/sbin/sshd", "-D", "-e", "-f", conf}, dir_.file("sshd.log"))) return false;
+        if (!process_.start({"setpriv", "--pdeathsig", "KILL", "/usr/sbin/sshd", "-D", "-e", "-f", conf},
+                            dir_.file("sshd.log")))
+            return false;
         return waitForTcpPort(port_, 10000);
     }
     // Restarts on the same port, with a fresh host key when asked.
@@ -149,15 +190,8 @@ public:
         return start(newKey);
     }
     int port() const { return port_; }
-    int pid() const { return process_.pid(); }
     std::string log() const { return ReadText(dir_.file("sshd.log")); }
-    void stop() { StopServerTree(&process_); }
     ~Sshd() { stop(); }
-
-private:
-    TempDir dir_;
-    ChildProcess process_;
-    int port_ = 0;
 };
 
 }  // namespace vesktest

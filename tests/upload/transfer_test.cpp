@@ -150,19 +150,37 @@ TEST_F(Transfer, FtpFailuresAreToldApart) {
         EXPECT_FALSE(text.contains(kUploadPassword));
 }
 
-TEST_F(Transfer, FtpLargeFileIsStreamedWhole) {
-    Vsftpd server;
-    ASSERT_TRUE(server.start());
-    UserFolder folder(Unique("ftp-large"));
+TEST_F(Transfer, LargeFileIsStreamedWholeByBothProtocols) {
+    Vsftpd ftpServer;
+    ASSERT_TRUE(ftpServer.start());
+    Sshd sshServer;
+    ASSERT_TRUE(sshServer.start());
+    UserFolder folder(Unique("large"));
     const std::string data = MakeFile(local, "large.bin", 500LL * 1000 * 1000);
-    auto ftp = FtpClient(server.port());
-    ASSERT_TRUE(ftp->Connect());
-    ASSERT_TRUE(ftp->ChangeRemoteDir(QString::fromStdString(folder.relative())));
-    std::unique_ptr<CkTask> task(ftp->PutFileAsync(QString::fromStdString(data), "large.bin"));
-    ASSERT_TRUE(task && task->Run());
-    ASSERT_TRUE(WaitFinished(task.get(), 180000));
-    EXPECT_EQ(task->get_StatusInt(), CkTask::kCompleted) << task->ResultErrorText().toStdString();
-    EXPECT_EQ(Sha256OfFile(folder.path() + "/large.bin"), Sha256OfFile(data));
+    const std::string sum = Sha256OfFile(data);
+    for (bool sftp : {false, true}) {
+        SCOPED_TRACE(sftp ? "sftp" : "ftp");
+        std::unique_ptr<CkTask> task;
+        auto ftp = FtpClient(ftpServer.port());
+        std::atomic<int> asks{0};
+        auto ssh = SftpClient(local, &asks, true);
+        if (sftp) {
+            ASSERT_TRUE(ssh->Connect("127.0.0.1", sshServer.port()));
+            ASSERT_TRUE(ssh->AuthenticatePw(kUploadUser, kUploadPassword));
+            ASSERT_TRUE(ssh->InitializeSftp());
+            task.reset(ssh->UploadFileByNameAsync(QString::fromStdString(folder.relative() + "/large.bin"),
+                                                  QString::fromStdString(data)));
+        } else {
+            ASSERT_TRUE(ftp->Connect());
+            ASSERT_TRUE(ftp->ChangeRemoteDir(QString::fromStdString(folder.relative())));
+            task.reset(ftp->PutFileAsync(QString::fromStdString(data), "large.bin"));
+        }
+        ASSERT_TRUE(task && task->Run());
+        ASSERT_TRUE(WaitFinished(task.get(), 300000));
+        EXPECT_EQ(task->get_StatusInt(), CkTask::kCompleted) << task->ResultErrorText().toStdString();
+        EXPECT_EQ(Sha256OfFile(folder.path() + "/large.bin"), sum);
+        ::unlink((folder.path() + "/large.bin").c_str());
+    }
 }
 
 // Runs an upload of a large file until it is under way, then does `act` to the server and the
@@ -209,10 +227,10 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask) {
         std::unique_ptr<CkFtp2> ftp;
         std::unique_ptr<CkSFtp> sftp;
         std::atomic<int> asks{0};
-        int pid = 0;
+        PeerServer* server = nullptr;
         if (c.sftp) {
             ASSERT_TRUE(sshServer.start());
-            pid = sshServer.pid();
+            server = &sshServer;
             sftp = SftpClient(local, &asks, true);
             sftp->put_IdleTimeoutMs(3000);
             ASSERT_TRUE(sftp->Connect("127.0.0.1", sshServer.port()));
@@ -222,7 +240,7 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask) {
                                                    QString::fromStdString(data)));
         } else {
             ASSERT_TRUE(ftpServer.start());
-            pid = ftpServer.pid();
+            server = &ftpServer;
             ftp = FtpClient(ftpServer.port());
             ftp->put_IdleTimeoutMs(3000);
             ASSERT_TRUE(ftp->Connect());
@@ -232,7 +250,7 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask) {
         ASSERT_TRUE(task);
         qint64 cancelMs = -1;
         const int status = InterruptedUpload(task.get(), [&] {
-            if (c.signal) SignalServerTree(pid, c.signal);
+            if (c.signal) server->signal(c.signal);
             if (c.cancel) {
                 QElapsedTimer t;
                 t.start();
