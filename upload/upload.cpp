@@ -387,11 +387,11 @@ CkTask* Upload::startSftp(const QString& address, const QString& directory, cons
         finished();
         return nullptr;
     }
-    const QString remote = UploadAddress::JoinPath(parsed.RemoteFolder(directory), QString());
-    const QString path =
-        remote.isEmpty()
-            ? render_.UploadName()
-            : UploadAddress::JoinPath(remote.endsWith('/') ? remote : remote + '/', render_.UploadName());
+    if (stoppedAfterStep()) {
+        sftp_->Disconnect();
+        return nullptr;
+    }
+    const QString path = UploadAddress::JoinPath(parsed.RemoteFolder(directory), render_.UploadName());
     CkTask* task = sftp_->UploadFileByNameAsync(path, render_.OutputPath());
     if (!task) {
         sftp_->Disconnect();
@@ -421,9 +421,17 @@ CkTask* Upload::startFtp(const QString& address, const QString& directory, const
         return nullptr;
     }
     const QString folder = parsed.RemoteFolder(directory);
+    if (stoppedAfterStep()) {
+        ftp_->Disconnect();
+        return nullptr;
+    }
     if (!folder.isEmpty() && !ftp_->ChangeRemoteDir(folder)) {
         status(stopped_ ? tr("Stopped") : tr("Can not change to directory ") + folder);
         finished();
+        ftp_->Disconnect();
+        return nullptr;
+    }
+    if (stoppedAfterStep()) {
         ftp_->Disconnect();
         return nullptr;
     }
@@ -434,6 +442,14 @@ CkTask* Upload::startFtp(const QString& address, const QString& directory, const
         finished();
     }
     return task;
+}
+
+// A Stop that came while a step was finishing anyway ends the send before the next step.
+bool Upload::stoppedAfterStep() {
+    if (!stopped_) return false;
+    status(tr("Stopped"));
+    finished();
+    return true;
 }
 
 bool Upload::askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint) {

@@ -66,6 +66,7 @@ private:
     void restoreIdle();
     void waitAndProcess(int ms);
     void status(const QString& text);
+    bool stoppedAfterStep();
     bool askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint);
     CkTask* startSftp(const QString& address, const QString& directory, const QString& user,
                       const QString& password);

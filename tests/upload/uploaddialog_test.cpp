@@ -388,3 +388,44 @@ TEST_F(UploadDialog, StopAndDeadServersEndInTheirStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hidden, the dialog goes on uploading; destroyed, it cancels the transfer and waits for it.
+TEST_F(UploadDialog, TransferGoesOnHiddenAndEndsWithTheDialog) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start(300000));
+    UserFolder folder(Unique("dialog-hide"));
+    SetServer(QString("127.0.0.1:%1").arg(ftp.port()), QString::fromStdString(folder.relative()));
+    const std::string longWav = dir.file("long.wav");
+    ASSERT_TRUE(writeWav16(longWav, sine16(48000, 2, 20.0, 440.0, -12.0), 48000, 2));
+    auto* d = new Upload;
+    QObject::connect(d, &Upload::hideme, d, &QWidget::hide, Qt::QueuedConnection);
+    QObject::connect(
+        d, &Upload::GetUploadCredentials, d,
+        [](QString* user, QString* pw, QString) {
+            *user = kUploadUser;
+            *pw = kUploadPassword;
+        },
+        Qt::DirectConnection);
+    d->show();
+    d->init(QString::fromStdString(longWav));
+    d->form()->codec->setCurrentIndex(2);
+    d->on_codec_activated(2);
+    QTest::mouseClick(d->form()->Send, Qt::LeftButton);
+    ASSERT_TRUE(d->transferRunning());
+    EXPECT_EQ(d->form()->Exit->text(), "Hide");
+    EXPECT_FALSE(d->form()->Send->isEnabled());
+    QTest::mouseClick(d->form()->Exit, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !d->isVisible(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return d->form()->progressBar->value() >= 10; }, 60000));
+    EXPECT_TRUE(d->transferRunning());
+    EXPECT_EQ(d->form()->statustext->text(), "Uploading: long.wav");
+    delete d;
+    // The server saw the transfer end before the file was complete (it still reads what its
+    // socket had buffered).
+    ASSERT_TRUE(WaitUntil([&] { return ftp.log().find(" UPLOAD: ") != std::string::npos; }, 60000)) << ftp.log();
+    EXPECT_LT(QFileInfo(QString::fromStdString(folder.path() + "/long.wav")).size(), 20 * 48000 * 4 + 44);
+}
+
+}  // namespace
