@@ -248,6 +248,8 @@ int CurlTransfer::RunResponsive(const Spec& spec, TransferControl* control, std:
     });
     poll.start(20);
     if (!done.load()) loop.exec();
+    // The loop also ends when the application quits: the step then ends at once.
+    if (!done.load()) control->Cancel();
     worker.join();
     return rc;
 }
