@@ -67,9 +67,14 @@ bool CkTask::Wait(int ms) {
     return EndSignal().wait_for(hold, std::chrono::milliseconds(ms), [this] { return finished_.load(); });
 }
 
+// A list of its own for the caller: a shared copy would let the worker's next append touch
+// the array the caller is releasing.
 QStringList CkTask::ProgressLog() const {
     std::lock_guard<std::mutex> hold(logLock_);
-    return log_;
+    QStringList copy;
+    copy.reserve(log_.size());
+    for (const QString& line : log_) copy.append(line);
+    return copy;
 }
 
 QString CkTask::ResultErrorText() const {
