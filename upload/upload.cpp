@@ -283,7 +283,7 @@ void Upload::on_Send_clicked() {
     // The typed name becomes a plain base name; line breaks would end an FTP command early.
     const QString name = QFileInfo(QString(filename_).replace('\\', '/')).fileName();
     if (HasLineBreak(filename_) || HasLineBreak(directory) || name.isEmpty() || name == "." || name == "..") {
-        status(tr("Line breaks, folders and empty names are not allowed in the file name or directory"));
+        status(tr("Line breaks and empty names are not allowed in the file name or directory"));
         restoreIdle();
         return;
     }

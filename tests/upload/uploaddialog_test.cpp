@@ -172,7 +172,7 @@ TEST_F(UploadDialog, FailuresEndInTheirStatus) {
         {"http://127.0.0.1/", "", 2, kUploadPassword, "Server address not valid"},
         {"user@127.0.0.1", "", 2, kUploadPassword, "Server address not valid"},
         {ftpHost, "evil\r\nDELE x", 2, kUploadPassword,
-         "Line breaks, folders and empty names are not allowed in the file name or directory"},
+         "Line breaks and empty names are not allowed in the file name or directory"},
     };
     KeyAnswerer answer(true);
     testing::internal::CaptureStdout();
