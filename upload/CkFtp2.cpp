@@ -8,12 +8,12 @@ CkFtp2::~CkFtp2() {
     AbortCurrent();
 }
 
-CurlTransfer::Spec CkFtp2::BaseSpec() const {
-    return CurlTransfer::MakeSpec(false, host_, port_, user_, password_, connectMs_, idleMs_);
+CurlTransfer::Request CkFtp2::BaseRequest() const {
+    return CurlTransfer::MakeRequest(false, host_, port_, user_, password_, connectMs_, idleMs_);
 }
 
-int CkFtp2::Step(const CurlTransfer::Spec& spec) {
-    return step_.Run(spec, &lastError_);
+int CkFtp2::Step(const CurlTransfer::Request& request) {
+    return step_.Run(request, &lastError_);
 }
 
 void CkFtp2::AbortCurrent() {
@@ -22,9 +22,9 @@ void CkFtp2::AbortCurrent() {
 
 bool CkFtp2::Connect() {
     folder_.clear();
-    CurlTransfer::Spec spec = BaseSpec();
-    spec.kind = CurlTransfer::kLogin;
-    connected_ = Step(spec) == 0;
+    CurlTransfer::Request request = BaseRequest();
+    request.kind = CurlTransfer::kLogin;
+    connected_ = Step(request) == 0;
     return connected_;
 }
 
@@ -35,10 +35,10 @@ bool CkFtp2::ChangeRemoteDir(const QString& dir) {
         return false;
     }
     const QString target = dir.startsWith('/') ? dir : UploadAddress::JoinPath(folder_, dir);
-    CurlTransfer::Spec spec = BaseSpec();
-    spec.kind = CurlTransfer::kDirectory;
-    spec.remotePath = target;
-    if (Step(spec) != 0) return false;
+    CurlTransfer::Request request = BaseRequest();
+    request.kind = CurlTransfer::kDirectory;
+    request.remotePath = target;
+    if (Step(request) != 0) return false;
     folder_ = target;
     return true;
 }
@@ -47,20 +47,20 @@ CkTask* CkFtp2::PutFileAsync(const QString& localPath, const QString& remoteName
     if (!connected_ || remoteName.isEmpty() || remoteName.contains('/') || remoteName.contains('\r') ||
         remoteName.contains('\n'))
         return nullptr;
-    CurlTransfer::Spec spec = BaseSpec();
-    spec.kind = CurlTransfer::kUpload;
-    spec.localPath = localPath;
-    spec.remotePath = UploadAddress::JoinPath(folder_, remoteName);
+    CurlTransfer::Request request = BaseRequest();
+    request.kind = CurlTransfer::kUpload;
+    request.localPath = localPath;
+    request.remotePath = UploadAddress::JoinPath(folder_, remoteName);
     CkFtp2Progress* progress = progress_;
-    return new CkTask([spec, progress](CkTask* task, TransferControl* control) mutable {
-        spec.percent = [task, progress, control](int pct) {
+    return new CkTask([request, progress](CkTask* task, TransferControl* control) mutable {
+        request.percent = [task, progress, control](int pct) {
             task->SetPercent(pct);
             bool abort = false;
             if (progress) progress->PercentDone(pct, &abort);
             if (abort) control->Cancel();
         };
         std::string error;
-        const int rc = CurlTransfer::Run(spec, control, &error);
+        const int rc = CurlTransfer::Run(request, control, &error);
         if (rc != 0) task->SetError(QString::fromUtf8(error.c_str()));
         return rc;
     });

@@ -50,8 +50,8 @@ public:
     const QString& LastErrorText() const { return lastError_; }
 
 private:
-    CurlTransfer::Spec BaseSpec() const;
-    int Step(const CurlTransfer::Spec& spec);
+    CurlTransfer::Request BaseRequest() const;
+    int Step(const CurlTransfer::Request& request);
 
     bool utf8_ = true;
     CkFtp2Progress* progress_ = nullptr;

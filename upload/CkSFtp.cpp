@@ -13,12 +13,12 @@ CkSFtp::~CkSFtp() {
     AbortCurrent();
 }
 
-CurlTransfer::Spec CkSFtp::BaseSpec() const {
-    return CurlTransfer::MakeSpec(true, host_, port_, user_, password_, connectMs_, idleMs_);
+CurlTransfer::Request CkSFtp::BaseRequest() const {
+    return CurlTransfer::MakeRequest(true, host_, port_, user_, password_, connectMs_, idleMs_);
 }
 
-int CkSFtp::Step(const CurlTransfer::Spec& spec) {
-    CurlTransfer::Spec s = spec;
+int CkSFtp::Step(const CurlTransfer::Request& request) {
+    CurlTransfer::Request s = request;
     if (s.kind == CurlTransfer::kHostProbe) {
         // The probe ends at the key either way: no user name or password goes out.
         s.hostKey = [this](const QByteArray& key) {
@@ -109,9 +109,9 @@ bool CkSFtp::Connect(const QString& host, int port) {
         lastError_ = QStringLiteral("the known-hosts file cannot be created");
         return false;
     }
-    CurlTransfer::Spec spec = BaseSpec();
-    spec.kind = CurlTransfer::kHostProbe;
-    Step(spec);
+    CurlTransfer::Request request = BaseRequest();
+    request.kind = CurlTransfer::kHostProbe;
+    Step(request);
     connected_ = keyResult_ == kKeyTrusted;
     return connected_;
 }
@@ -120,10 +120,10 @@ bool CkSFtp::AuthenticatePw(const QString& user, const QString& password) {
     if (!connected_) return false;
     user_ = user;
     password_ = password;
-    CurlTransfer::Spec spec = BaseSpec();
-    spec.kind = CurlTransfer::kLogin;
-    spec.hostKey = [this](const QByteArray& key) { return JudgeKey(key, false); };
-    sessionResult_ = Step(spec);
+    CurlTransfer::Request request = BaseRequest();
+    request.kind = CurlTransfer::kLogin;
+    request.hostKey = [this](const QByteArray& key) { return JudgeKey(key, false); };
+    sessionResult_ = Step(request);
     authenticated_ = !CurlTransfer::IsLoginDenied(sessionResult_) && keyResult_ == kKeyTrusted;
     return authenticated_;
 }
@@ -136,21 +136,21 @@ CkTask* CkSFtp::UploadFileByNameAsync(const QString& remotePath, const QString& 
     if (!InitializeSftp() || remotePath.isEmpty() || remotePath.endsWith('/') || remotePath.contains('\r') ||
         remotePath.contains('\n'))
         return nullptr;
-    CurlTransfer::Spec spec = BaseSpec();
-    spec.kind = CurlTransfer::kUpload;
-    spec.remotePath = remotePath;
-    spec.localPath = localPath;
+    CurlTransfer::Request request = BaseRequest();
+    request.kind = CurlTransfer::kUpload;
+    request.remotePath = remotePath;
+    request.localPath = localPath;
     const QString path = knownHosts_;
     const QString host = host_;
     const int port = port_;
     // The worker judges the key without asking: it was settled by Connect.
-    spec.hostKey = [path, host, port](const QByteArray& key) {
+    request.hostKey = [path, host, port](const QByteArray& key) {
         return KnownHosts(path).Check(host, port, key) == KnownHosts::kKnown;
     };
-    return new CkTask([spec](CkTask* task, TransferControl* control) mutable {
-        spec.percent = [task](int pct) { task->SetPercent(pct); };
+    return new CkTask([request](CkTask* task, TransferControl* control) mutable {
+        request.percent = [task](int pct) { task->SetPercent(pct); };
         std::string error;
-        const int rc = CurlTransfer::Run(spec, control, &error);
+        const int rc = CurlTransfer::Run(request, control, &error);
         if (rc != 0) task->SetError(QString::fromUtf8(error.c_str()));
         return rc;
     });

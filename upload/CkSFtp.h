@@ -55,8 +55,8 @@ public:
     const QString& LastErrorText() const { return lastError_; }
 
 private:
-    CurlTransfer::Spec BaseSpec() const;
-    int Step(const CurlTransfer::Spec& spec);
+    CurlTransfer::Request BaseRequest() const;
+    int Step(const CurlTransfer::Request& request);
     // Judges the key inside a session; with `ask` an unknown key goes to the user.
     bool JudgeKey(const QByteArray& key, bool ask);
     bool AskOnGuiThread(const QString& type, const QString& fingerprint, TransferControl* control);

@@ -1,13 +1,13 @@
 #include "curlstep.h"
 
-int CurlStep::Run(const CurlTransfer::Spec& spec, QString* error) {
+int CurlStep::Run(const CurlTransfer::Request& request, QString* error) {
     TransferControl control;
     {
         std::lock_guard<std::mutex> hold(lock_);
         current_ = &control;
     }
     std::string message;
-    const int rc = CurlTransfer::RunResponsive(spec, &control, &message);
+    const int rc = CurlTransfer::RunResponsive(request, &control, &message);
     {
         std::lock_guard<std::mutex> hold(lock_);
         current_ = nullptr;

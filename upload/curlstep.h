@@ -10,7 +10,7 @@
 class CurlStep {
 public:
     // Runs the session; returns libcurl's result and its message in `error` (empty on success).
-    int Run(const CurlTransfer::Spec& spec, QString* error);
+    int Run(const CurlTransfer::Request& request, QString* error);
     // Ends the running step, if any.
     void Abort();
     // The control of the running step; null between steps.

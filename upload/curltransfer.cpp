@@ -21,7 +21,7 @@ void GlobalInit() {
 }
 
 struct Session {
-    const CurlTransfer::Spec* spec = nullptr;
+    const CurlTransfer::Request* request = nullptr;
     TransferControl* control = nullptr;
     FILE* file = nullptr;
     int lastPercent = -1;
@@ -40,11 +40,11 @@ int CloseSocketHook(void* user, curl_socket_t fd) {
 int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
     auto* s = static_cast<Session*>(user);
     if (s->control->Cancelled()) return 1;
-    if (s->spec->percent && ultotal > 0) {
+    if (s->request->percent && ultotal > 0) {
         const int pct = int(ulnow * 100 / ultotal);
         if (pct != s->lastPercent) {
             s->lastPercent = pct;
-            s->spec->percent(pct);
+            s->request->percent(pct);
         }
     }
     return 0;
@@ -64,9 +64,9 @@ size_t DiscardHook(char*, size_t size, size_t count, void*) {
 
 int HostKeyHook(void* user, int, const char* key, size_t length) {
     auto* s = static_cast<Session*>(user);
-    if (!s->spec->hostKey || s->control->Cancelled()) return CURLKHMATCH_MISMATCH;
+    if (!s->request->hostKey || s->control->Cancelled()) return CURLKHMATCH_MISMATCH;
     const QByteArray blob(key, int(length));
-    return s->spec->hostKey(blob) ? CURLKHMATCH_OK : CURLKHMATCH_MISMATCH;
+    return s->request->hostKey(blob) ? CURLKHMATCH_OK : CURLKHMATCH_MISMATCH;
 }
 
 std::string EscapeSegments(CURL* curl, const QString& path) {
@@ -113,44 +113,44 @@ int TransferControl::CloseSocket(int fd) {
     return ::close(fd);
 }
 
-CurlTransfer::Spec CurlTransfer::MakeSpec(bool sftp, const QString& host, int port, const QString& user,
-                                          const QString& password, int connectMs, int idleMs) {
-    Spec spec;
-    spec.sftp = sftp;
-    spec.host = host;
-    spec.port = port;
-    spec.user = user;
-    spec.password = password;
-    spec.connectTimeoutMs = connectMs;
-    spec.idleTimeoutS = (idleMs + 999) / 1000;
-    return spec;
+CurlTransfer::Request CurlTransfer::MakeRequest(bool sftp, const QString& host, int port, const QString& user,
+                                                const QString& password, int connectMs, int idleMs) {
+    Request request;
+    request.sftp = sftp;
+    request.host = host;
+    request.port = port;
+    request.user = user;
+    request.password = password;
+    request.connectTimeoutMs = connectMs;
+    request.idleTimeoutS = (idleMs + 999) / 1000;
+    return request;
 }
 
 bool CurlTransfer::IsLoginDenied(int code) {
     return code == CURLE_LOGIN_DENIED;
 }
 
-std::string CurlTransfer::BuildUrl(const Spec& spec) {
+std::string CurlTransfer::BuildUrl(const Request& request) {
     GlobalInit();
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
-    std::string url = spec.sftp ? "sftp://" : "ftp://";
-    const QByteArray host = spec.host.toUtf8();
-    url += spec.host.contains(':') ? "[" + host.toStdString() + "]" : host.toStdString();
-    url += ":" + std::to_string(spec.port);
-    QString path = spec.remotePath;
-    if (spec.kind == kDirectory && !path.isEmpty() && !path.endsWith('/')) path += '/';
+    std::string url = request.sftp ? "sftp://" : "ftp://";
+    const QByteArray host = request.host.toUtf8();
+    url += request.host.contains(':') ? "[" + host.toStdString() + "]" : host.toStdString();
+    url += ":" + std::to_string(request.port);
+    QString path = request.remotePath;
+    if (request.kind == kDirectory && !path.isEmpty() && !path.endsWith('/')) path += '/';
     if (path.startsWith('/')) {
         // An FTP URL names an absolute folder with an encoded first slash.
-        url += spec.sftp ? "" : "/%2F";
-        url += EscapeSegments(curl.get(), spec.sftp ? path : path.mid(1));
+        url += request.sftp ? "" : "/%2F";
+        url += EscapeSegments(curl.get(), request.sftp ? path : path.mid(1));
     } else {
-        url += spec.sftp ? "/~/" : "/";
+        url += request.sftp ? "/~/" : "/";
         url += EscapeSegments(curl.get(), path);
     }
     return url;
 }
 
-int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* error) {
+int CurlTransfer::Run(const Request& request, TransferControl* control, std::string* error) {
     GlobalInit();
     error->clear();
     if (control->Cancelled()) return CURLE_ABORTED_BY_CALLBACK;
@@ -159,21 +159,21 @@ int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* e
     if (!c) return CURLE_OUT_OF_MEMORY;
 
     Session s;
-    s.spec = &spec;
+    s.request = &request;
     s.control = control;
     char message[CURL_ERROR_SIZE] = {0};
-    const std::string url = BuildUrl(spec);
-    const QByteArray user = spec.user.toUtf8();
-    const QByteArray password = spec.password.toUtf8();
+    const std::string url = BuildUrl(request);
+    const QByteArray user = request.user.toUtf8();
+    const QByteArray password = request.password.toUtf8();
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, spec.sftp ? "sftp" : "ftp");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, request.sftp ? "sftp" : "ftp");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, message);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, spec.connectTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
     // A server that stops answering ends the session instead of holding it forever.
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, spec.idleTimeoutS);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, request.idleTimeoutS);
     curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, OpenSocketHook);
     curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &s);
     curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, CloseSocketHook);
@@ -183,20 +183,20 @@ int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* e
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &s);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, DiscardHook);
     curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-    if (spec.kind != kHostProbe) {
+    if (request.kind != kHostProbe) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }
-    if (spec.sftp) {
+    if (request.sftp) {
         curl_easy_setopt(c, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD));
         curl_easy_setopt(c, CURLOPT_SSH_HOSTKEYFUNCTION, HostKeyHook);
         curl_easy_setopt(c, CURLOPT_SSH_HOSTKEYDATA, &s);
     } else {
         curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, spec.idleTimeoutS);
+        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, request.idleTimeoutS);
     }
 
-    switch (spec.kind) {
+    switch (request.kind) {
         case kLogin:
         case kHostProbe:
             curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
@@ -205,7 +205,7 @@ int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* e
             curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
             break;
         case kUpload: {
-            s.file = fopen(QFile::encodeName(spec.localPath).constData(), "rbe");
+            s.file = fopen(QFile::encodeName(request.localPath).constData(), "rbe");
             if (!s.file) {
                 *error = "cannot open the local file";
                 return CURLE_READ_ERROR;
@@ -232,13 +232,13 @@ int CurlTransfer::Run(const Spec& spec, TransferControl* control, std::string* e
     return rc;
 }
 
-int CurlTransfer::RunResponsive(const Spec& spec, TransferControl* control, std::string* error) {
+int CurlTransfer::RunResponsive(const Request& request, TransferControl* control, std::string* error) {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) return Run(spec, control, error);
+    if (!app || QThread::currentThread() != app->thread()) return Run(request, control, error);
     std::atomic<bool> done{false};
     int rc = 0;
     std::thread worker([&] {
-        rc = Run(spec, control, error);
+        rc = Run(request, control, error);
         done = true;
     });
     QEventLoop loop;

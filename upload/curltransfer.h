@@ -46,7 +46,7 @@ public:
     using HostKeyCheck = std::function<bool(const QByteArray& key)>;
     using Percent = std::function<void(int percent)>;
 
-    struct Spec {
+    struct Request {
         Kind kind = kLogin;
         bool sftp = false;
         QString host;
@@ -62,20 +62,20 @@ public:
     };
 
     // A session's settings for a client: timeouts in ms (the idle one rounded up to seconds).
-    static Spec MakeSpec(bool sftp, const QString& host, int port, const QString& user,
-                         const QString& password, int connectMs, int idleMs);
+    static Request MakeRequest(bool sftp, const QString& host, int port, const QString& user,
+                               const QString& password, int connectMs, int idleMs);
 
     // Runs the session; returns the libcurl result (0 on success). `error` receives libcurl's
     // own message, which never holds the password.
-    static int Run(const Spec& spec, TransferControl* control, std::string* error);
+    static int Run(const Request& request, TransferControl* control, std::string* error);
 
     // Runs the session on a worker thread; a caller on the application's GUI thread keeps
     // processing events meanwhile, so windows paint and buttons work.
-    static int RunResponsive(const Spec& spec, TransferControl* control, std::string* error);
+    static int RunResponsive(const Request& request, TransferControl* control, std::string* error);
 
     // The URL of a session (no credentials): host in brackets when it is IPv6, the path
     // percent-encoded segment by segment, relative paths under the login folder.
-    static std::string BuildUrl(const Spec& spec);
+    static std::string BuildUrl(const Request& request);
 
     // libcurl results the dialog tells apart.
     static bool IsLoginDenied(int code);
