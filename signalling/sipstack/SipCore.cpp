@@ -627,6 +627,7 @@ int SipCore::onSend(osip_transaction_t* tr, osip_message_t* msg, const char* hos
             tx->hasPeer = true;
         }
     }
+    if (tr && tr->ctx_type == ICT && MSG_IS_ACK(msg)) completeFailureAck(tr, msg);
     char* buf = nullptr;
     size_t len = 0;
     osip_message_force_update(msg);
