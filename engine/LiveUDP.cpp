@@ -12,47 +12,48 @@ namespace {
 
 constexpr int32_t kKeyFree = 0;
 constexpr int32_t kKeyFiller = -2;
-constexpr int32_t kKeyBusy = -3;  // claimed by a reader or by the writer while overwriting
+constexpr int32_t kKeyBusy = -3;     // claimed by a reader or by the writer while overwriting
 constexpr int kShowMs = 500;
 constexpr int kMaxInterArrival = 20000;
 
 // A stored packet or filler: anything but free and busy.
-inline bool Held(int32_t key) {
-    return key != kKeyFree && key != kKeyBusy;
-}
+inline bool Held(int32_t key) { return key != kKeyFree && key != kKeyBusy; }
 
 // b - a under 16-bit sequence arithmetic, as -32768..32767.
-inline int SeqDiff(int b, int a) {
+inline int SeqDiff(int b, int a)
+{
     return static_cast<int16_t>(static_cast<uint16_t>(b - a));
 }
 
 // "a is older than b" by the store's rule: b - a is -32767..-1 or at least 32769, on keys.
-inline bool KeyOlder(int candidate, int choice) {
+inline bool KeyOlder(int candidate, int choice)
+{
     int d = candidate - choice;
     return (d >= -32767 && d <= -1) || d >= 32769;
 }
 
-int64_t SystemMs() {
+int64_t SystemMs()
+{
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-inline uint16_t Be16(const unsigned char* p) {
-    return uint16_t((p[0] << 8) | p[1]);
-}
+inline uint16_t Be16(const unsigned char* p) { return uint16_t((p[0] << 8) | p[1]); }
 
-}  // namespace
+} // namespace
 
 int64_t (*const liveudp::kSystemClock)() = SystemMs;
 
-void liveudp::SetClock(int64_t (*clock)()) {
+void liveudp::SetClock(int64_t (*clock)())
+{
     clock_ = clock != nullptr ? clock : kSystemClock;
     originBase_ = clock_();
     lastArrival_ = 0;
 }
 
-bool ReceiverTakesRtp(int protocol) {
+bool ReceiverTakesRtp(int protocol)
+{
     return protocol == PROTO_RTP || (protocol >= PROTO_SIP && protocol <= PROTO_SC_SIP);
 }
 
@@ -66,17 +67,21 @@ liveudp::liveudp(initlive* setup, int)
       decoded_(new int32_t[kDecodeSamples]()),
       converted_(new int32_t[kDecodeSamples]()),
       conceal_(new int32_t[kDecodeSamples]()),
-      pcm16_(new int16_t[kDecodeSamples]()) {
-    if (outputChannels_ > 8) outputChannels_ = 8;
+      pcm16_(new int16_t[kDecodeSamples]())
+{
+    if (outputChannels_ > 8)
+        outputChannels_ = 8;
     originBase_ = clock_();
     ResetWriterState();
     ResetDecodeState();
     ClearStoreAndHistory();
     SetError(RX_NOTHING);
-    if (setup_ != nullptr) __atomic_store_n(&setup_->streamState, 0, __ATOMIC_RELAXED);
+    if (setup_ != nullptr)
+        __atomic_store_n(&setup_->streamState, 0, __ATOMIC_RELAXED);
 }
 
-liveudp::~liveudp() {
+liveudp::~liveudp()
+{
     // The owner's record may already be gone when the engine goes: it is not written now.
     setup_ = nullptr;
     AllMPDecExit();
@@ -86,15 +91,18 @@ liveudp::~liveudp() {
 // Shared fields of the set-up record: written here, read by the owner's thread.
 // ---------------------------------------------------------------------------------------------
 
-void liveudp::StoreField(int32_t* field, int32_t value) {
+void liveudp::StoreField(int32_t* field, int32_t value)
+{
     __atomic_store_n(field, value, __ATOMIC_RELAXED);
 }
 
-int32_t liveudp::LoadField(const int32_t* field) const {
+int32_t liveudp::LoadField(const int32_t* field) const
+{
     return __atomic_load_n(field, __ATOMIC_RELAXED);
 }
 
-int32_t liveudp::NowMs() {
+int32_t liveudp::NowMs()
+{
     return static_cast<int32_t>(clock_() - originBase_);
 }
 
@@ -102,7 +110,8 @@ int32_t liveudp::NowMs() {
 // Resets
 // ---------------------------------------------------------------------------------------------
 
-void liveudp::ResetWriterState() {
+void liveudp::ResetWriterState()
+{
     arrivalCounter_ = 0;
     lastArrival_ = 0;
     lastSequence_ = 0;
@@ -122,7 +131,8 @@ void liveudp::ResetWriterState() {
     fillerRequest_.store(0, std::memory_order_relaxed);
 }
 
-void liveudp::ResetDecodeState() {
+void liveudp::ResetDecodeState()
+{
     uint32_t word = setup_ != nullptr ? setup_->latency : 0;
     minLatency_.set(int32_t(word & 0xFFFF));
     maxLatency_.set(int16_t(word >> 16));
@@ -154,7 +164,8 @@ void liveudp::ResetDecodeState() {
     lastPayloadType_ = -1;
 }
 
-void liveudp::ClearStoreAndHistory() {
+void liveudp::ClearStoreAndHistory()
+{
     for (Slot& s : slots_) {
         int32_t k = s.key.load(std::memory_order_acquire);
         while (Held(k) && !s.key.compare_exchange_weak(k, kKeyFree, std::memory_order_acq_rel))
@@ -163,11 +174,13 @@ void liveudp::ClearStoreAndHistory() {
     std::memset(history_, 0, sizeof history_);
 }
 
-void liveudp::ResetReceiver(int) {
+void liveudp::ResetReceiver(int)
+{
     ClearStoreAndHistory();
 }
 
-void liveudp::ReInitPayload() {
+void liveudp::ReInitPayload()
+{
     // The owner's thread may wait here; the audio thread and the worker never do.
     while (!TryDecodeToken())
         ;
@@ -177,7 +190,8 @@ void liveudp::ReInitPayload() {
     pool_.InitWavBuf();
     pool_.GetWavBuf(nullptr);
     writerReset_.store(true, std::memory_order_release);
-    if (setup_ != nullptr) StoreField(&setup_->stateBits, 0);
+    if (setup_ != nullptr)
+        StoreField(&setup_->stateBits, 0);
     shown_.store(false);
     SetError(RX_NOTHING);
     ReleaseDecodeToken();
@@ -187,9 +201,12 @@ void liveudp::ReInitPayload() {
 // Datagrams (datagram worker)
 // ---------------------------------------------------------------------------------------------
 
-int liveudp::ReceiveUDP(const unsigned char* data, int length) {
-    if (data == nullptr || length < 12) return RECV_SHORT;
-    if (writerReset_.exchange(false, std::memory_order_acquire)) ResetWriterState();
+int liveudp::ReceiveUDP(const unsigned char* data, int length)
+{
+    if (data == nullptr || length < 12)
+        return RECV_SHORT;
+    if (writerReset_.exchange(false, std::memory_order_acquire))
+        ResetWriterState();
     if (length >= kSlotBytes) {
         malformed_.add(1);
         return RECV_TOO_LONG;
@@ -205,7 +222,8 @@ int liveudp::ReceiveUDP(const unsigned char* data, int length) {
             return RECV_TOO_LONG;
         }
         StoreSlot(data, length, key, -1);
-        if (starting_.load() || warned_.load()) WomDoneMsg();
+        if (starting_.load() || warned_.load())
+            WomDoneMsg();
         return 0;
     }
 
@@ -238,35 +256,47 @@ int liveudp::ReceiveUDP(const unsigned char* data, int length) {
         std::memcpy(&ssrc, data + 8, 4);
         __atomic_store_n(&setup_->farSsrc, ssrc, __ATOMIC_RELAXED);
     }
-    if (!duplicate && (starting_.load() || warned_.load())) WomDoneMsg();
-    if (p.size == 0) return RECV_VERSION_OR_EMPTY;
-    if (!duplicate) CheckJitter(p.sequence);
+    if (!duplicate && (starting_.load() || warned_.load()))
+        WomDoneMsg();
+    if (p.size == 0)
+        return RECV_VERSION_OR_EMPTY;
+    if (!duplicate)
+        CheckJitter(p.sequence);
     return 0;
 }
 
 // Checks the header without touching the store: version, CSRC list, extension (read after the
 // CSRC list, and only when it fits), padding and the RFC 2250 header of payload type 14.
-int liveudp::CheckNewRTP(const unsigned char* d, int length, Parsed* out) {
-    if ((d[0] >> 6) != 2) return RECV_VERSION_OR_EMPTY;
+int liveudp::CheckNewRTP(const unsigned char* d, int length, Parsed* out)
+{
+    if ((d[0] >> 6) != 2)
+        return RECV_VERSION_OR_EMPTY;
     int size = length;
     if (d[0] & 0x20) {
         int pad = d[length - 1];
-        if (pad == 0 || pad > length - 12) return RECV_HEADER;
+        if (pad == 0 || pad > length - 12)
+            return RECV_HEADER;
         size -= pad;
     }
     int payloadType = d[1] & 0x7F;
     int header = 12 + 4 * (d[0] & 0x0F);
-    if (header > size) return RECV_HEADER;
+    if (header > size)
+        return RECV_HEADER;
     if (d[0] & 0x10) {
-        if (header + 4 > size) return RECV_HEADER;
+        if (header + 4 > size)
+            return RECV_HEADER;
         int words = Be16(d + header + 2);
-        if (header + 4 + 4 * words > size) return RECV_HEADER;
+        if (header + 4 + 4 * words > size)
+            return RECV_HEADER;
         ReadExtension(d + header, words);
         header += 4 * (words + 1);
     }
-    if (payloadType == 14) header += 4;
-    if (size < header) return RECV_HEADER;
-    if (size - header > kWorkBytes) return RECV_TOO_LONG;
+    if (payloadType == 14)
+        header += 4;
+    if (size < header)
+        return RECV_HEADER;
+    if (size - header > kWorkBytes)
+        return RECV_TOO_LONG;
     out->offset = header;
     out->size = size - header;
     out->payloadType = payloadType;
@@ -275,7 +305,8 @@ int liveudp::CheckNewRTP(const unsigned char* d, int length, Parsed* out) {
 }
 
 // The extensions of our own that the receiver reads; `words` of data follow the 4-byte head.
-void liveudp::ReadExtension(const unsigned char* ext, int words) {
+void liveudp::ReadExtension(const unsigned char* ext, int words)
+{
     const unsigned char* x = ext + 4;
     const int bytes = 4 * words;
     if (ext[0] == 'V' && ext[1] == 'S' && bytes >= 4) {
@@ -283,7 +314,8 @@ void liveudp::ReadExtension(const unsigned char* ext, int words) {
         farFigure1_.set(Be16(x));
     } else if (ext[0] == 'V' && ext[1] == 'F' && setup_ != nullptr) {
         int n = bytes < 8 ? bytes : 8;
-        for (int i = 0; i < n; ++i) __atomic_store_n(&setup_->flagsIn[i], x[i], __ATOMIC_RELAXED);
+        for (int i = 0; i < n; ++i)
+            __atomic_store_n(&setup_->flagsIn[i], x[i], __ATOMIC_RELAXED);
     } else if (ext[0] == 'V' && ext[1] == 'P' && bytes >= 1) {
         // The recording state travels in the sender's "VP" form: byte 0.
         farByte_.set(x[0]);
@@ -295,40 +327,50 @@ void liveudp::ReadExtension(const unsigned char* ext, int words) {
     }
 }
 
-bool liveudp::IsDuplicate(int key) {
+bool liveudp::IsDuplicate(int key)
+{
     for (const Slot& s : slots_)
-        if (s.key.load(std::memory_order_relaxed) == key) return true;
+        if (s.key.load(std::memory_order_relaxed) == key)
+            return true;
     return false;
 }
 
-void liveudp::CountDuplicate(int key) {
-    if (key == watchedKey_) ++duplicatesRunning_;
+void liveudp::CountDuplicate(int key)
+{
+    if (key == watchedKey_)
+        ++duplicatesRunning_;
 }
 
 // Fills the first free slot, or overwrites the oldest packet of a full store.
-int liveudp::StoreSlot(const unsigned char* payload, int size, int key, int payloadType) {
+int liveudp::StoreSlot(const unsigned char* payload, int size, int key, int payloadType)
+{
     int index = -1;
     for (int i = 0; i < kStoreSlots && index < 0; ++i)
-        if (slots_[i].key.load(std::memory_order_acquire) == kKeyFree) index = i;
+        if (slots_[i].key.load(std::memory_order_acquire) == kKeyFree)
+            index = i;
     if (index < 0) {
         for (int tries = 0; tries < 4 && index < 0; ++tries) {
             int oldest = GetOldestMsg();
-            if (oldest < 0) oldest = 0;
+            if (oldest < 0)
+                oldest = 0;
             int32_t k = slots_[oldest].key.load(std::memory_order_acquire);
             if (Held(k) && slots_[oldest].key.compare_exchange_strong(k, kKeyBusy, std::memory_order_acq_rel))
                 index = oldest;
         }
-        if (index < 0) return -1;
+        if (index < 0)
+            return -1;
     }
     Slot& s = slots_[index];
-    if (size > 0) std::memcpy(s.data, payload, static_cast<size_t>(size < kSlotBytes ? size : kSlotBytes));
+    if (size > 0)
+        std::memcpy(s.data, payload, static_cast<size_t>(size < kSlotBytes ? size : kSlotBytes));
     s.size = size;
     s.payloadType = payloadType;
     s.key.store(key, std::memory_order_release);
     return index;
 }
 
-void liveudp::AddFillers(int count) {
+void liveudp::AddFillers(int count)
+{
     for (int i = 0; i < kStoreSlots && count > 0; ++i) {
         Slot& s = slots_[i];
         if (s.key.load(std::memory_order_acquire) == kKeyFree) {
@@ -340,13 +382,16 @@ void liveudp::AddFillers(int count) {
     }
 }
 
-void liveudp::TakeFillerRequests() {
+void liveudp::TakeFillerRequests()
+{
     int n = fillerRequest_.exchange(0, std::memory_order_acq_rel);
-    if (n > 0) AddFillers(n);
+    if (n > 0)
+        AddFillers(n);
 }
 
 // Arrival jitter and the dynamic latency that follows it.
-void liveudp::CheckJitter(int sequence) {
+void liveudp::CheckJitter(int sequence)
+{
     int32_t t = NowMs();
     if (t < 0) {
         originBase_ = clock_();
@@ -362,7 +407,8 @@ void liveudp::CheckJitter(int sequence) {
         lastSequence_ = sequence;
         return;
     }
-    if (sequence == lastSequence_) return;
+    if (sequence == lastSequence_)
+        return;
     if (sequence != ((lastSequence_ + 1) & 0xFFFF)) {
         sequenceErrors_.add(1);
         peakTime_ = t;
@@ -372,7 +418,8 @@ void liveudp::CheckJitter(int sequence) {
     }
     lastSequence_ = sequence;
     int32_t dt = lastArrival_ > t ? jitterAverage_ : t - lastArrival_;
-    if (dt > kMaxInterArrival) dt = kMaxInterArrival;
+    if (dt > kMaxInterArrival)
+        dt = kMaxInterArrival;
     int32_t diff = std::abs(lastInterArrival_ - dt);
     lastInterArrival_ = dt;
     if (diff > jitterAverage_)
@@ -401,8 +448,10 @@ void liveudp::CheckJitter(int sequence) {
         dyn -= (dyn + 255) / 256;
     }
     int64_t cap = int64_t(maxLatency_.get()) * 256;
-    if (dyn > cap) dyn = cap;
-    if (dyn < 0) dyn = 0;
+    if (dyn > cap)
+        dyn = cap;
+    if (dyn < 0)
+        dyn = 0;
     dynLatency_.set(static_cast<int32_t>(dyn));
     lastArrival_ = t == 0 ? 1 : t;
 }
@@ -411,13 +460,16 @@ void liveudp::CheckJitter(int sequence) {
 // Packet order (reader side)
 // ---------------------------------------------------------------------------------------------
 
-int liveudp::GetOldestMsg() const {
+int liveudp::GetOldestMsg() const
+{
     int choice = -1;
     int choiceKey = 0;
     for (int i = 0; i < kStoreSlots; ++i) {
         int32_t k = slots_[i].key.load(std::memory_order_acquire);
-        if (k == kKeyFiller) return i;
-        if (k <= 0) continue;
+        if (k == kKeyFiller)
+            return i;
+        if (k <= 0)
+            continue;
         if (choice < 0 || KeyOlder(k, choiceKey)) {
             choice = i;
             choiceKey = k;
@@ -426,20 +478,24 @@ int liveudp::GetOldestMsg() const {
     return choice;
 }
 
-int liveudp::StoredPackets() const {
+int liveudp::StoredPackets() const
+{
     int n = 0;
-    for (const Slot& s : slots_) n += Held(s.key.load(std::memory_order_relaxed)) ? 1 : 0;
+    for (const Slot& s : slots_)
+        n += Held(s.key.load(std::memory_order_relaxed)) ? 1 : 0;
     return n;
 }
 
-int liveudp::RecMsg(unsigned char* buffer) {
+int liveudp::RecMsg(unsigned char* buffer)
+{
     for (;;) {
         int i = GetOldestMsg();
-        if (i < 0) return 0;
+        if (i < 0)
+            return 0;
         Slot& s = slots_[i];
         int32_t k = s.key.load(std::memory_order_acquire);
         if (!Held(k) || !s.key.compare_exchange_strong(k, kKeyBusy, std::memory_order_acq_rel))
-            continue;  // the writer took it for a newer packet: look again
+            continue;   // the writer took it for a newer packet: look again
         if (k == kKeyFiller) {
             s.key.store(kKeyFree, std::memory_order_release);
             return -2;
@@ -447,9 +503,11 @@ int liveudp::RecMsg(unsigned char* buffer) {
         int seq = (k - 1) & 0xFFFF;
         bool consecutive = true;
         for (int h = 1; h < kHistory; ++h)
-            if (uint16_t(history_[h - 1] + 1) != history_[h]) consecutive = false;
+            if (uint16_t(history_[h - 1] + 1) != history_[h])
+                consecutive = false;
         int expected = (history_[0] + kHistory) & 0xFFFF;
-        for (int h = 1; h < kHistory; ++h) history_[h - 1] = history_[h];
+        for (int h = 1; h < kHistory; ++h)
+            history_[h - 1] = history_[h];
         if (consecutive && seq != expected) {
             history_[kHistory - 1] = uint16_t(expected);
             // Packets behind their turn are late: dropped.
@@ -457,12 +515,13 @@ int liveudp::RecMsg(unsigned char* buffer) {
                 s.key.store(kKeyFree, std::memory_order_release);
                 for (;;) {
                     i = GetOldestMsg();
-                    if (i < 0) return -1;
+                    if (i < 0)
+                        return -1;
                     k = slots_[i].key.load(std::memory_order_acquire);
-                    if (!Held(k) ||
-                        !slots_[i].key.compare_exchange_strong(k, kKeyBusy, std::memory_order_acq_rel))
+                    if (!Held(k) || !slots_[i].key.compare_exchange_strong(k, kKeyBusy, std::memory_order_acq_rel))
                         continue;
-                    if (k != kKeyFiller) break;
+                    if (k != kKeyFiller)
+                        break;
                     slots_[i].key.store(kKeyFree, std::memory_order_release);
                     return -2;
                 }
@@ -490,17 +549,20 @@ int liveudp::RecMsg(unsigned char* buffer) {
 // Decoding and hand-over
 // ---------------------------------------------------------------------------------------------
 
-bool liveudp::TryDecodeToken() {
+bool liveudp::TryDecodeToken()
+{
     return !decoding_.exchange(true, std::memory_order_acquire);
 }
 
-void liveudp::ReleaseDecodeToken() {
+void liveudp::ReleaseDecodeToken()
+{
     decoding_.store(false, std::memory_order_release);
 }
 
-int liveudp::SendAudio(WavBuf** list) {
+int liveudp::SendAudio(WavBuf** list)
+{
     if (!TryDecodeToken()) {
-        alarm_.store(true, std::memory_order_relaxed);  // ask again next period
+        alarm_.store(true, std::memory_order_relaxed);   // ask again next period
         return 0;
     }
     SetError(RX_OK);
@@ -508,7 +570,8 @@ int liveudp::SendAudio(WavBuf** list) {
     int stored = StoredPackets();
     while (inUse < womlatency_.get() && stored > 0) {
         int f = pool_.FirstFree();
-        if (f < 0) break;
+        if (f < 0)
+            break;
         pool_.PlayUdp(f, this);
         inUse = pool_.InUse();
         stored = StoredPackets();
@@ -526,7 +589,8 @@ int liveudp::SendAudio(WavBuf** list) {
         SetError(RX_LATENCY);
         if (d > 0) {
             latencyCounter_.set(0);
-            for (int i = 0; i < d; ++i) RecMsg(nullptr);
+            for (int i = 0; i < d; ++i)
+                RecMsg(nullptr);
         } else if (d < 0) {
             latencyCounter_.set(0);
             fillerRequest_.fetch_add(-d, std::memory_order_acq_rel);
@@ -547,14 +611,17 @@ int liveudp::SendAudio(WavBuf** list) {
 }
 
 // Start-up fill and refills after a warning, run on the worker with each stored packet.
-void liveudp::WomDoneMsg() {
-    if (!TryDecodeToken()) return;
+void liveudp::WomDoneMsg()
+{
+    if (!TryDecodeToken())
+        return;
     const int wom = womlatency_.get();
     if (warned_.load() && !starting_.load()) {
         int added = 0;
         while (added < wom && StoredPackets() > 0) {
             int f = pool_.FirstFree();
-            if (f < 0) break;
+            if (f < 0)
+                break;
             pool_.PlayUdp(f, this);
             ++added;
         }
@@ -577,7 +644,8 @@ void liveudp::WomDoneMsg() {
         int before = buflatency_.get();
         pool_.LoadUdp(f, this);
         if (buflatency_.get() < before) {
-            for (int i = 0; i < kWavBufCount; ++i) pool_.LoadUnprepare(i);
+            for (int i = 0; i < kWavBufCount; ++i)
+                pool_.LoadUnprepare(i);
             while (StoredPackets() > buflatency_.get()) {
                 RecMsg(nullptr);
                 SetError(RX_LATENCY);
@@ -590,7 +658,8 @@ void liveudp::WomDoneMsg() {
         ready += pool_.Record(i).state.load(std::memory_order_acquire) == 1 ? 1 : 0;
     if (ready >= womNow) {
         for (int i = 0; i < kWavBufCount; ++i)
-            if (pool_.Record(i).state.load(std::memory_order_acquire) == 1) pool_.PlayWriteUdp(i);
+            if (pool_.Record(i).state.load(std::memory_order_acquire) == 1)
+                pool_.PlayWriteUdp(i);
         starting_.store(false);
         warned_.store(false);
         payloadPending_.store(false);
@@ -601,14 +670,16 @@ void liveudp::WomDoneMsg() {
     ReleaseDecodeToken();
 }
 
-void liveudp::AudioAlarm() {
+void liveudp::AudioAlarm()
+{
     if (setup_ != nullptr && setup_->alarmCallback != nullptr)
         setup_->alarmCallback(this);
     else
         alarm_.store(true, std::memory_order_release);
 }
 
-bool liveudp::TakeAlarm() {
+bool liveudp::TakeAlarm()
+{
     return alarm_.exchange(false, std::memory_order_acq_rel);
 }
 
@@ -616,59 +687,64 @@ bool liveudp::TakeAlarm() {
 // Receive state, options and figures
 // ---------------------------------------------------------------------------------------------
 
-void liveudp::SetError(int code) {
-    if (setup_ == nullptr) return;
+void liveudp::SetError(int code)
+{
+    if (setup_ == nullptr)
+        return;
     const int64_t now = clock_();
     int32_t bits = LoadField(&setup_->stateBits);
     int state = bits & 7;
     auto put = [&](int s) { StoreField(&setup_->stateBits, (bits & ~7) | s); };
     switch (code) {
-        case RX_OK:
-            if (shown_.load()) {
-                if (now - raisedAt_.load() >= kShowMs) {
-                    put(RX_OK);
-                    shown_.store(false);
-                }
-            } else {
+    case RX_OK:
+        if (shown_.load()) {
+            if (now - raisedAt_.load() >= kShowMs) {
                 put(RX_OK);
+                shown_.store(false);
             }
+        } else {
+            put(RX_OK);
+        }
+        break;
+    case RX_NOTHING:
+        if (state == RX_TIMEOUT)
             break;
-        case RX_NOTHING:
-            if (state == RX_TIMEOUT) break;
-            put(RX_NOTHING);
-            shown_.store(false);
-            lossRunStart_.store(0);
-            break;
-        case RX_CONCEALED:
-            if (shown_.load()) {
-                int64_t start = lossRunStart_.load();
-                if (start == 0) {
-                    start = now;
-                    lossRunStart_.store(now);
-                }
-                put(now - start <= kShowMs ? RX_CONCEALED : RX_LOSSES);
-            } else {
-                put(RX_CONCEALED);
+        put(RX_NOTHING);
+        shown_.store(false);
+        lossRunStart_.store(0);
+        break;
+    case RX_CONCEALED:
+        if (shown_.load()) {
+            int64_t start = lossRunStart_.load();
+            if (start == 0) {
+                start = now;
+                lossRunStart_.store(now);
             }
-            raisedAt_.store(now);
-            shown_.store(true);
-            break;
-        case RX_LATENCY:
-            put(RX_LATENCY);
-            raisedAt_.store(now);
-            shown_.store(true);
-            lossRunStart_.store(0);
-            break;
-        default:
-            put(code & 7);
-            shown_.store(false);
-            lossRunStart_.store(0);
-            break;
+            put(now - start <= kShowMs ? RX_CONCEALED : RX_LOSSES);
+        } else {
+            put(RX_CONCEALED);
+        }
+        raisedAt_.store(now);
+        shown_.store(true);
+        break;
+    case RX_LATENCY:
+        put(RX_LATENCY);
+        raisedAt_.store(now);
+        shown_.store(true);
+        lossRunStart_.store(0);
+        break;
+    default:
+        put(code & 7);
+        shown_.store(false);
+        lossRunStart_.store(0);
+        break;
     }
 }
 
-void liveudp::setOption(LibOption option, int value) {
-    if (option != OPT_LATENCY_WINDOW) return;
+void liveudp::setOption(LibOption option, int value)
+{
+    if (option != OPT_LATENCY_WINDOW)
+        return;
     const int pps = packetsPerSecond_.get();
     latencyCounter_.set(2 * pps);
     int newMin = value & 0xFFFF;
@@ -685,24 +761,30 @@ void liveudp::setOption(LibOption option, int value) {
 // Within a SIP call only the payload types the offer and answer settled carry its audio: a
 // stray or hostile datagram from the far end's host with another type would otherwise reach
 // the decoder and put noise on air. Plain RTP stations detect the payload from every packet.
-bool liveudp::SettledPayloadType(int payloadType) const {
+bool liveudp::SettledPayloadType(int payloadType) const
+{
     const SdpMedia* m = media_;
-    if (m == nullptr || !SipFamily()) return true;
+    if (m == nullptr || !SipFamily())
+        return true;
     int settled = __atomic_load_n(&m->payloadType, __ATOMIC_RELAXED);
-    if (settled < 0) return true;  // the far end takes what we offered: the first stream detected settles it
+    if (settled < 0)
+        return true;  // the far end takes what we offered: the first stream detected settles it
     return payloadType == settled || payloadType == ownPayloadType_.load(std::memory_order_relaxed);
 }
 
-void liveudp::SetNegotiatedMedia(SdpMedia* media, int clearMode) {
+void liveudp::SetNegotiatedMedia(SdpMedia* media, int clearMode)
+{
     media_ = media;
     clearMode_ = clearMode;
 }
 
-int liveudp::LatencyWord() const {
+int liveudp::LatencyWord() const
+{
     return int((uint32_t(uint16_t(maxLatency_.get())) << 16) | uint32_t(uint16_t(minLatency_.get())));
 }
 
-void liveudp::Quality(ConnectionQuality* send, ConnectionQuality* receive) const {
+void liveudp::Quality(ConnectionQuality* send, ConnectionQuality* receive) const
+{
     if (send != nullptr) {
         send->jitterPercent = farFigure0_.get();
         send->sequenceErrors = farFigure1_.get();

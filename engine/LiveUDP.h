@@ -41,13 +41,13 @@ constexpr int kHistory = 5;
 
 // Results of ReceiveUDP besides 0 (stored).
 enum : int {
-    RECV_SHORT = -1,            // below 12 bytes
+    RECV_SHORT = -1,         // below 12 bytes
     RECV_VERSION_OR_EMPTY = 1,  // RTP version not 2, or a payload of 0 bytes (stored)
-    RECV_HEADER = 2,            // header, extension or padding longer than the datagram
-    RECV_TOO_LONG = 3,          // 2048 bytes or more, or a payload beyond the working buffer
+    RECV_HEADER = 2,         // header, extension or padding longer than the datagram
+    RECV_TOO_LONG = 3,       // 2048 bytes or more, or a payload beyond the working buffer
     RECV_OWN_STOP = 4,
     RECV_SSRC = 5,
-    RECV_PAYLOAD_TYPE = 6,  // a payload type the SIP call did not settle (dropped, counted)
+    RECV_PAYLOAD_TYPE = 6,   // a payload type the SIP call did not settle (dropped, counted)
 };
 
 // Receive state codes (low three bits of stateBits).
