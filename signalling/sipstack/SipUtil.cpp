@@ -2,7 +2,6 @@
 #include "SipUtil.h"
 
 #include <openssl/rand.h>
-
 #include <strings.h>
 
 #include <cstdlib>

@@ -64,7 +64,8 @@ std::string tagOf(const std::string& line) {
     return line.substr(at + 5, line.find_first_of(";> \r", at + 5) - at - 5);
 }
 
-const char kSdp[] = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n";
+const char kSdp[] =
+    "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n";
 
 class Scene {
 public:
@@ -95,9 +96,11 @@ public:
     bool ready() const { return ready_; }
     bool stillInState() {
         switch (state_) {
-            case Ringing: return agent_->Ringing();
+            case Ringing:
+                return agent_->Ringing();
             case Answered:
-            case ReInvitePending: return agent_->InCall();
+            case ReInvitePending:
+                return agent_->InCall();
             case Subscribed: {
                 presence* records = nullptr;
                 return agent_->getPresence(&records) > 0 && records[0].subscriptionState == 1;
@@ -107,7 +110,8 @@ public:
     }
     void deliver(std::string text) {
         for (const auto& kv : tokens_) {
-            for (size_t at; (at = text.find(kv.first)) != std::string::npos;) text.replace(at, kv.first.size(), kv.second);
+            for (size_t at; (at = text.find(kv.first)) != std::string::npos;)
+                text.replace(at, kv.first.size(), kv.second);
         }
         eXosip_receive_datagram(agent_->Context(), text.data(), static_cast<int>(text.size()));
         pump(8);
@@ -149,7 +153,8 @@ private:
         }
         return std::string();
     }
-    std::string request(const std::string& method, int cseq, const std::string& toTag, const std::string& body) {
+    std::string request(const std::string& method, int cseq, const std::string& toTag,
+                        const std::string& body) {
         std::string me = std::to_string(far_.port);
         std::string m = method + " sip:b@127.0.0.1:" + std::to_string(agent_->ListenPort()) +
                         " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + me + ";branch=z9hG4bKfz" + method +
@@ -206,11 +211,11 @@ private:
         std::string cseq = headerLine(sub, "CSeq");
         tokens_["%CSEQ%"] = cseq.substr(cseq.find(' ') + 1, cseq.rfind(' ') - cseq.find(' ') - 1);
         tokens_["%VIA%"] = headerLine(sub, "Via");
-        far_.send(agent_->ListenPort(), "SIP/2.0 200 OK\r\n" + headerLine(sub, "Via") + "\r\n" +
-                                            headerLine(sub, "From") + "\r\n" + headerLine(sub, "To") +
-                                            ";tag=far\r\n" + headerLine(sub, "Call-ID") + "\r\n" +
-                                            headerLine(sub, "CSeq") + "\r\nContact: <sip:bob@127.0.0.1:" +
-                                            std::to_string(far_.port) + ">\r\nExpires: 600\r\nContent-Length: 0\r\n\r\n");
+        far_.send(agent_->ListenPort(),
+                  "SIP/2.0 200 OK\r\n" + headerLine(sub, "Via") + "\r\n" + headerLine(sub, "From") + "\r\n" +
+                      headerLine(sub, "To") + ";tag=far\r\n" + headerLine(sub, "Call-ID") + "\r\n" +
+                      headerLine(sub, "CSeq") + "\r\nContact: <sip:bob@127.0.0.1:" +
+                      std::to_string(far_.port) + ">\r\nExpires: 600\r\nContent-Length: 0\r\n\r\n");
         for (int i = 0; i < 300 && !stillInState(); ++i) {
             pump(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     registrar.last();
     osip_message_t* reg = nullptr;
     std::string proxy = "sip:127.0.0.1:" + std::to_string(registrar.port);
-    int rid = eXosip_register_build_initial_register(ctx, "<sip:alice@127.0.0.1>", proxy.c_str(), nullptr, 60, &reg);
+    int rid = eXosip_register_build_initial_register(ctx, "<sip:alice@127.0.0.1>", proxy.c_str(), nullptr, 60,
+                                                     &reg);
     if (rid <= 0 || !reg) {
         eXosip_free(ctx);
         return 0;
@@ -74,12 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string to = headerLine(sent, "To");
         if (to.size() > 2) to.insert(to.size() - 2, ";tag=reg1");
         const bool proxyChallenge = data[0] & 1;
-        std::string answer = std::string("SIP/2.0 ") +
-                             (proxyChallenge ? "407 Proxy Authentication Required" : "401 Unauthorized") + "\r\n" +
-                             headerLine(sent, "Via") + headerLine(sent, "From") + to + headerLine(sent, "Call-ID") +
-                             headerLine(sent, "CSeq") + (proxyChallenge ? "Proxy-Authenticate: " : "WWW-Authenticate: ") +
-                             std::string(reinterpret_cast<const char*>(data) + 1, size - 1) +
-                             "\r\nContent-Length: 0\r\n\r\n";
+        std::string answer =
+            std::string("SIP/2.0 ") +
+            (proxyChallenge ? "407 Proxy Authentication Required" : "401 Unauthorized") + "\r\n" +
+            headerLine(sent, "Via") + headerLine(sent, "From") + to + headerLine(sent, "Call-ID") +
+            headerLine(sent, "CSeq") + (proxyChallenge ? "Proxy-Authenticate: " : "WWW-Authenticate: ") +
+            std::string(reinterpret_cast<const char*>(data) + 1, size - 1) + "\r\nContent-Length: 0\r\n\r\n";
         eXosip_receive_datagram(ctx, answer.data(), static_cast<int>(answer.size()));
     }
     while (eXosip_event_t* ev = eXosip_event_wait(ctx, 0, 0)) eXosip_event_free(ev);
