@@ -4,12 +4,6 @@
 // state; in the rest, %CALLID%, %LTAG%, %RTAG%, %VIA% and %CSEQ% stand for the dialog's
 // Call-ID, the agent's tag, the far end's tag, and the Via line and CSeq number of the
 // request of ours under way, so that messages reach the dialog and its transactions.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -19,38 +13,12 @@
 #include <string>
 #include <thread>
 
+#include "../signalling/NacipTestSupport.h"
+#include "../signalling/SipTestHelpers.h"
 #include "LiveLib.h"
 #include "nacip.h"
 
 namespace {
-
-// The far end: a UDP socket on loopback that scripts the state.
-struct Far {
-    int fd = -1;
-    int port = 0;
-    Far() {
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-    }
-    void send(int toPort, const std::string& text) const {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(static_cast<uint16_t>(toPort));
-        sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    }
-    void drain() const {
-        char buf[65536];
-        while (recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
-        }
-    }
-};
 
 std::string headerLine(const std::string& msg, const std::string& name) {
     size_t at = msg.find("\r\n" + name + ":");
@@ -71,26 +39,11 @@ class Scene {
 public:
     enum State { Ringing, Answered, ReInvitePending, Subscribed };
 
-    explicit Scene(State state) : state_(state) {
-        std::memset(&rec_, 0, sizeof rec_);
-        rec_.protocol = PROTO_SIP;
-        rec_.encoderType = ENC_G722;
-        rec_.bitrate = 64000;
-        rec_.networkRate = 48000;
-        rec_.channels = 1;
-        rec_.frameSize = 960;
-        rec_.localMedia[0] = 5004;
-        rec_.farEncoderType = -1;
-        rec_.userAgent = "VeskFuzz/1.0";
-        rec_.statusText = status_;
-        server_ = "127.0.0.1:" + std::to_string(far_.port);
-        snprintf(sipServer_, sizeof sipServer_, "%s", server_.c_str());
-        rec_.server = server_.c_str();
-        rec_.password = "";
-        rec_.sipServer = sipServer_;
-        rec_.localAddress = "127.0.0.1";
-        if (state == Subscribed) rec_.user = "alice";
-        agent_.reset(new NACIP(&rec_));
+    explicit Scene(State state) : state_(state), setup_("127.0.0.1:" + std::to_string(far_.port)) {
+        setup_.local = "127.0.0.1";
+        setup_.sipServerText = setup_.server;
+        if (state == Subscribed) setup_.user = "alice";
+        agent_.reset(new NACIP(setup_.bind()));
         ready_ = build();
     }
     bool ready() const { return ready_; }
@@ -115,16 +68,15 @@ public:
         }
         eXosip_receive_datagram(agent_->Context(), text.data(), static_cast<int>(text.size()));
         pump(8);
-        far_.drain();
+        while (!far_.receive(0).empty()) {
+        }
     }
 
 private:
     State state_;
-    Far far_;
-    initlive rec_;
-    char status_[256] = {};
-    char sipServer_[128] = {};
-    std::string server_, watched_;
+    siptest::RawUdp far_;  // the far end that scripts the state
+    siptest::AgentSetup setup_;
+    std::string watched_;
     std::unique_ptr<NACIP> agent_;
     std::map<std::string, std::string> tokens_;
     bool ready_ = false;
@@ -142,14 +94,10 @@ private:
     // Runs the event loop until the far end receives a message starting with prefix.
     std::string await(const std::string& prefix) {
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        char buf[65536];
         while (std::chrono::steady_clock::now() < end) {
             pump(1);
-            pollfd p{far_.fd, POLLIN, 0};
-            if (poll(&p, 1, 5) != 1) continue;
-            ssize_t n = recv(far_.fd, buf, sizeof buf, 0);
-            if (n > 0 && std::string(buf, static_cast<size_t>(n)).compare(0, prefix.size(), prefix) == 0)
-                return std::string(buf, static_cast<size_t>(n));
+            std::string m = far_.receive(5);
+            if (m.compare(0, prefix.size(), prefix) == 0) return m;
         }
         return std::string();
     }
@@ -170,14 +118,14 @@ private:
         if (agent_->Init() != 0) return false;
         tokens_["%CALLID%"] = "fz-call";
         tokens_["%RTAG%"] = "far";
-        far_.send(agent_->ListenPort(), request("INVITE", 1, "", kSdp));
+        far_.sendTo(agent_->ListenPort(), request("INVITE", 1, "", kSdp));
         std::string ringing = await("SIP/2.0 180");
         tokens_["%LTAG%"] = tagOf(headerLine(ringing, "To"));
         if (state_ == Ringing) return agent_->Ringing();
         char* text = nullptr;
         if (agent_->TakeCall(&text) == nullptr) return false;
         std::string ok = await("SIP/2.0 200");
-        far_.send(agent_->ListenPort(), request("ACK", 1, tokens_["%LTAG%"], ""));
+        far_.sendTo(agent_->ListenPort(), request("ACK", 1, tokens_["%LTAG%"], ""));
         for (int i = 0; i < 300 && !agent_->InCall(); ++i) {
             pump(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -197,10 +145,10 @@ private:
         agent_->SetSubscriptionNames(names, nullptr);
         if (agent_->Register() != 0) return false;
         std::string reg = await("REGISTER ");
-        far_.send(agent_->ListenPort(), "SIP/2.0 403 Forbidden\r\n" + headerLine(reg, "Via") + "\r\n" +
-                                            headerLine(reg, "From") + "\r\n" + headerLine(reg, "To") +
-                                            ";tag=reg\r\n" + headerLine(reg, "Call-ID") + "\r\n" +
-                                            headerLine(reg, "CSeq") + "\r\nContent-Length: 0\r\n\r\n");
+        far_.sendTo(agent_->ListenPort(), "SIP/2.0 403 Forbidden\r\n" + headerLine(reg, "Via") + "\r\n" +
+                                              headerLine(reg, "From") + "\r\n" + headerLine(reg, "To") +
+                                              ";tag=reg\r\n" + headerLine(reg, "Call-ID") + "\r\n" +
+                                              headerLine(reg, "CSeq") + "\r\nContent-Length: 0\r\n\r\n");
         pump(20);
         agent_->SendOutSubscriptionRequests();
         std::string sub = await("SUBSCRIBE ");
@@ -211,11 +159,11 @@ private:
         std::string cseq = headerLine(sub, "CSeq");
         tokens_["%CSEQ%"] = cseq.substr(cseq.find(' ') + 1, cseq.rfind(' ') - cseq.find(' ') - 1);
         tokens_["%VIA%"] = headerLine(sub, "Via");
-        far_.send(agent_->ListenPort(),
-                  "SIP/2.0 200 OK\r\n" + headerLine(sub, "Via") + "\r\n" + headerLine(sub, "From") + "\r\n" +
-                      headerLine(sub, "To") + ";tag=far\r\n" + headerLine(sub, "Call-ID") + "\r\n" +
-                      headerLine(sub, "CSeq") + "\r\nContact: <sip:bob@127.0.0.1:" +
-                      std::to_string(far_.port) + ">\r\nExpires: 600\r\nContent-Length: 0\r\n\r\n");
+        far_.sendTo(agent_->ListenPort(),
+                    "SIP/2.0 200 OK\r\n" + headerLine(sub, "Via") + "\r\n" + headerLine(sub, "From") +
+                        "\r\n" + headerLine(sub, "To") + ";tag=far\r\n" + headerLine(sub, "Call-ID") +
+                        "\r\n" + headerLine(sub, "CSeq") + "\r\nContact: <sip:bob@127.0.0.1:" +
+                        std::to_string(far_.port) + ">\r\nExpires: 600\r\nContent-Length: 0\r\n\r\n");
         for (int i = 0; i < 300 && !stillInState(); ++i) {
             pump(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -1,42 +1,21 @@
 // A registrar's digest challenge (401 WWW-Authenticate or 407 Proxy-Authenticate, the value
 // from the input: realm, nonce, opaque, algorithm, the qop list) answered by the stack with
 // credentials: header parse, the choice of qop and the digest built from it.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "../signalling/SipTestHelpers.h"
 #include "SipStack.h"
 
 namespace {
 
-// The registrar's socket: the stack sends its REGISTER here, the input answers it.
-struct Registrar {
-    int fd = -1;
-    int port = 0;
-    Registrar() {
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-    }
-    // The newest REGISTER waiting (older datagrams dropped), empty when none.
-    std::string last() const {
-        std::string newest;
-        char buf[65536];
-        ssize_t n;
-        while ((n = recv(fd, buf, sizeof buf, MSG_DONTWAIT)) > 0) newest.assign(buf, static_cast<size_t>(n));
-        return newest;
-    }
-};
+// The newest datagram waiting at the registrar's socket (older ones dropped), empty when none.
+std::string newest(const siptest::RawUdp& registrar) {
+    std::string last;
+    for (std::string m; !(m = registrar.receive(0)).empty();) last = m;
+    return last;
+}
 
 std::string headerLine(const std::string& msg, const char* name) {
     size_t at = msg.find(std::string("\r\n") + name + ":");
@@ -59,9 +38,9 @@ eXosip_t* newContext() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 8000) return 0;
-    static Registrar registrar;
+    static siptest::RawUdp registrar;  // the stack sends its REGISTER here
     eXosip_t* ctx = newContext();
-    registrar.last();
+    newest(registrar);
     osip_message_t* reg = nullptr;
     std::string proxy = "sip:127.0.0.1:" + std::to_string(registrar.port);
     int rid = eXosip_register_build_initial_register(ctx, "<sip:alice@127.0.0.1>", proxy.c_str(), nullptr, 60,
@@ -71,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (eXosip_register_send_register(ctx, rid, reg) == 0) {
-        std::string sent = registrar.last();
+        std::string sent = newest(registrar);
         std::string to = headerLine(sent, "To");
         if (to.size() > 2) to.insert(to.size() - 2, ";tag=reg1");
         const bool proxyChallenge = data[0] & 1;

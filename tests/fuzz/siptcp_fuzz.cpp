@@ -5,18 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSipContext.h"
 #include "SipStack.h"
 #include "SipUtil.h"
 
 namespace {
-
-// Transactions live for half a minute; a fresh context now and then keeps each run short.
-eXosip_t* context() {
-    static eXosip_t* ctx = eXosip_malloc();
-    static unsigned runs = 0;
-    if (runs++ % 256 == 0) eXosip_init(ctx);
-    return ctx;
-}
 
 void drain(eXosip_t* ctx) {
     while (eXosip_event_t* ev = eXosip_event_wait(ctx, 0, 0)) {
@@ -31,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 200000) return 0;
     const size_t piece = 1 + data[0];
     const size_t maxMessage = 65535;
-    eXosip_t* ctx = context();
+    eXosip_t* ctx = RecycledSipContext();
     std::string in;
     for (size_t at = 1; at < size; at += piece) {
         in.append(reinterpret_cast<const char*>(data) + at, std::min(piece, size - at));

@@ -14,22 +14,6 @@ using namespace siptest;
 
 namespace {
 
-// The value of a header of a raw message ("" when missing); compact forms are not used by us.
-std::string header(const std::string& msg, const std::string& name) {
-    size_t pos = 0;
-    while ((pos = msg.find("\r\n", pos)) != std::string::npos) {
-        pos += 2;
-        if (pos >= msg.size() || msg.compare(pos, 2, "\r\n") == 0) break;  // end of the headers
-        if (strncasecmp(msg.c_str() + pos, (name + ":").c_str(), name.size() + 1) == 0) {
-            size_t end = msg.find("\r\n", pos);
-            std::string v = msg.substr(pos + name.size() + 1, end - pos - name.size() - 1);
-            while (!v.empty() && v.front() == ' ') v.erase(0, 1);
-            return v;
-        }
-    }
-    return std::string();
-}
-
 std::string firstLine(const std::string& msg) {
     return msg.substr(0, msg.find("\r\n"));
 }
@@ -42,17 +26,17 @@ std::string requestUri(const std::string& msg) {
 }
 
 std::string cseqNumber(const std::string& msg) {
-    std::string c = header(msg, "CSeq");
+    std::string c = rawHeader(msg, "CSeq");
     return c.substr(0, c.find(' '));
 }
 
 // An answer to a raw request from the far end: its Via, From, Call-ID and CSeq, our To tag.
 std::string answer(const std::string& req, const std::string& status, const std::string& extra = "") {
-    std::string to = header(req, "To");
+    std::string to = rawHeader(req, "To");
     if (to.find(";tag=") == std::string::npos) to += ";tag=far9";
-    return "SIP/2.0 " + status + "\r\nVia: " + header(req, "Via") + "\r\nFrom: " + header(req, "From") +
-           "\r\nTo: " + to + "\r\nCall-ID: " + header(req, "Call-ID") + "\r\nCSeq: " + header(req, "CSeq") +
-           "\r\n" + extra + "Content-Length: 0\r\n\r\n";
+    return "SIP/2.0 " + status + "\r\nVia: " + rawHeader(req, "Via") + "\r\nFrom: " + rawHeader(req, "From") +
+           "\r\nTo: " + to + "\r\nCall-ID: " + rawHeader(req, "Call-ID") +
+           "\r\nCSeq: " + rawHeader(req, "CSeq") + "\r\n" + extra + "Content-Length: 0\r\n\r\n";
 }
 
 // The checks of RFC 3261 8.1.1 on one raw request of the given method.
@@ -62,19 +46,19 @@ void expectMandatoryHeaders(const std::string& kind, const std::string& method, 
     EXPECT_EQ(method + " ", msg.substr(0, method.size() + 1));
     EXPECT_EQ(0u, requestUri(msg).find("sip:"));
     EXPECT_NE(std::string::npos, firstLine(msg).find(" SIP/2.0"));
-    EXPECT_FALSE(header(msg, "To").empty());
-    EXPECT_NE(std::string::npos, header(msg, "From").find(";tag="));
-    EXPECT_FALSE(header(msg, "Call-ID").empty());
-    std::string cseq = header(msg, "CSeq");
+    EXPECT_FALSE(rawHeader(msg, "To").empty());
+    EXPECT_NE(std::string::npos, rawHeader(msg, "From").find(";tag="));
+    EXPECT_FALSE(rawHeader(msg, "Call-ID").empty());
+    std::string cseq = rawHeader(msg, "CSeq");
     EXPECT_EQ(method, cseq.substr(cseq.find(' ') + 1));
     EXPECT_GT(std::stoul(cseqNumber(msg)), 0u);
-    EXPECT_EQ("70", header(msg, "Max-Forwards"));
-    std::string via = header(msg, "Via");
+    EXPECT_EQ("70", rawHeader(msg, "Max-Forwards"));
+    std::string via = rawHeader(msg, "Via");
     EXPECT_EQ(0u, via.find("SIP/2.0/UDP "));
     EXPECT_NE(std::string::npos, via.find(";branch=z9hG4bK"));
     // Requests that set up a dialog or change its target name where to reach us (8.1.1.8).
     if (method == "INVITE" || method == "SUBSCRIBE" || method == "NOTIFY" || method == "UPDATE")
-        EXPECT_FALSE(header(msg, "Contact").empty());
+        EXPECT_FALSE(rawHeader(msg, "Contact").empty());
 }
 
 // A call from the stack to the raw far end through an outbound proxy route; the INVITE as it
@@ -198,9 +182,9 @@ TEST(SipStackHeaders, EveryRequestKindCarriesTheMandatoryHeaders) {
     const std::string& failAck = sent["ACK for non-2xx"];
     EXPECT_EQ(requestUri(invite2), requestUri(failAck));
     for (const char* h : {"Call-ID", "From", "Via", "Route"})
-        EXPECT_EQ(header(invite2, h), header(failAck, h)) << h;
-    EXPECT_FALSE(header(failAck, "Route").empty());
-    EXPECT_EQ(header(refused, "To"), header(failAck, "To"));
+        EXPECT_EQ(rawHeader(invite2, h), rawHeader(failAck, h)) << h;
+    EXPECT_FALSE(rawHeader(failAck, "Route").empty());
+    EXPECT_EQ(rawHeader(refused, "To"), rawHeader(failAck, "To"));
     // The far end repeats its 487 (our ACK was lost, as far as it knows): the same ACK again.
     far.sendTo(s.port, refused);
     EXPECT_EQ(failAck, far.receiveStarting("ACK ", 3000));
@@ -226,10 +210,10 @@ TEST(SipStackHeaders, RegistrarGrantingLessIsRefreshedOnTheGrantedLifetime) {
         ASSERT_EQ(0, eXosip_register_send_register(s.ctx, rid, reg));
         std::string first = registrar.receiveStarting("REGISTER ", 3000);
         ASSERT_FALSE(first.empty());
-        EXPECT_EQ("3600", header(first, "Expires"));
+        EXPECT_EQ("3600", rawHeader(first, "Expires"));
         std::string grant = c.grant;
         size_t at = grant.find("%CONTACT%");
-        if (at != std::string::npos) grant.replace(at, 9, header(first, "Contact"));
+        if (at != std::string::npos) grant.replace(at, 9, rawHeader(first, "Contact"));
         registrar.sendTo(s.port, answer(first, "200 OK", grant));
         eXosip_event_t* ok = waitFor(s.ctx, EXOSIP_REGISTRATION_SUCCESS, 3000);
         ASSERT_NE(nullptr, ok);
@@ -237,7 +221,7 @@ TEST(SipStackHeaders, RegistrarGrantingLessIsRefreshedOnTheGrantedLifetime) {
         // Granted 3 s: the refresh comes within seconds (on the asked hour it would not).
         std::string refresh = registrar.receiveStarting("REGISTER ", 20000);
         ASSERT_FALSE(refresh.empty()) << "no refresh on the granted lifetime";
-        EXPECT_EQ(header(first, "Call-ID"), header(refresh, "Call-ID"));
+        EXPECT_EQ(rawHeader(first, "Call-ID"), rawHeader(refresh, "Call-ID"));
         EXPECT_LT(std::stoul(cseqNumber(first)), std::stoul(cseqNumber(refresh)));
     }
 }
