@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "NacipTestSupport.h"
 #include "SipTestHelpers.h"
+#include "TestSupport.h"
 
 using namespace siptest;
 
@@ -168,6 +170,61 @@ TEST(NacipMedia, UnusableAnswersAreAcknowledgedThenHungUp) {
         EXPECT_EQ(HeaderLine(invite, "Call-ID:"), HeaderLine(bye, "Call-ID:"));
         raw.sendTo(agent.ListenPort(), RawAnswer(bye, "200 OK", ""));
         EXPECT_FALSE(agent.InCall());
+    }
+}
+
+// The same refusals against a far end of its own process: tests/tools/sip_far_end.py answers
+// our INVITE with the medium, or offers it to us.
+TEST(NacipMedia, PythonFarEndSeesTheRefusals) {
+    if (!vesktest::haveProgram("python3")) GTEST_SKIP() << "python3 missing";
+    const std::string script = std::string(VESK_SOURCE_DIR) + "/tests/tools/sip_far_end.py";
+    const Bad* picks[] = {&BadMedia()[0], &BadMedia()[3], &BadMedia()[5], &BadMedia()[7]};
+    vesktest::TempDir dir;
+    auto text = [](const std::string& path) {
+        std::vector<uint8_t> b = vesktest::readFile(path);
+        return std::string(b.begin(), b.end());
+    };
+    auto ready = [&](const std::string& log) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (text(log).find("ready") == std::string::npos && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return text(log).find("ready") != std::string::npos;
+    };
+    int n = 0;
+    for (const Bad* c : picks) {
+        SCOPED_TRACE(c->name);
+        const std::string tag = std::to_string(n++);  // fresh logs: a child truncates its own late
+        const std::string sdp = dir.file("medium" + tag + ".sdp");
+        std::ofstream(sdp, std::ios::binary) << Sdp(c->address, c->port, c->formats, c->attributes);
+
+        // Our INVITE answered with the medium: ACK, then BYE.
+        const int farPort = vesktest::freeUdpPort();
+        const std::string answerLog = dir.file("answer" + tag + ".log");
+        vesktest::ChildProcess answerer;
+        ASSERT_TRUE(answerer.start({"python3", script, "answer", std::to_string(farPort), sdp}, answerLog));
+        ASSERT_TRUE(ready(answerLog)) << text(answerLog);
+        AgentSetup a("127.0.0.1:" + std::to_string(farPort));
+        NACIP caller(a.bind());
+        ASSERT_EQ(0, caller.Connect(nullptr));
+        EXPECT_EQ(400, pollFor(caller, 9, 10000));
+        EXPECT_EQ(0, answerer.wait(15000)) << text(answerLog);
+        const std::string answered = text(answerLog);
+        EXPECT_LT(answered.find("got ACK"), answered.find("got BYE")) << answered;
+        EXPECT_FALSE(caller.InCall());
+
+        // The medium offered to us: 488.
+        AgentSetup s("127.0.0.1:9");
+        NACIP callee(s.bind());
+        ASSERT_EQ(0, callee.Init());
+        const std::string offerLog = dir.file("offer" + tag + ".log");
+        vesktest::ChildProcess offerer;
+        ASSERT_TRUE(offerer.start({"python3", script, "offer", std::to_string(vesktest::freeUdpPort()),
+                                   "127.0.0.1:" + std::to_string(callee.ListenPort()), sdp},
+                                  offerLog));
+        EXPECT_EQ(488, pollFor(callee, 9, 10000)) << text(offerLog);
+        EXPECT_EQ(0, offerer.wait(15000)) << text(offerLog);
+        EXPECT_NE(std::string::npos, text(offerLog).find("final 488")) << text(offerLog);
+        EXPECT_FALSE(callee.Ringing());
     }
 }
 
