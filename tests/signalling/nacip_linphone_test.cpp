@@ -5,6 +5,7 @@
 // back through tshark's SIP dissector.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -63,6 +64,8 @@ std::vector<SipLine> Dissect(const std::string& pcap, std::string* raw) {
 TEST(NacipLinphone, RefusedCodecGetsOne488AndOneAck) {
     if (!haveProgram("linphonec") || !haveProgram("dumpcap") || !haveProgram("tshark"))
         GTEST_SKIP() << "linphone-cli and tshark are needed (scripts/deps.sh test)";
+    if (geteuid() != 0)
+        GTEST_SKIP() << "capturing on the loopback interface needs root";
     TempDir dir;
     const int port = freeUdpPort();
     const std::string home = dir.file("home");
