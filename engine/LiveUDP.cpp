@@ -234,6 +234,10 @@ int liveudp::ReceiveUDP(const unsigned char* data, int length)
         malformed_.add(1);
         return r;
     }
+    if (!SettledPayloadType(p.payloadType)) {
+        strayPayloads_.add(1);
+        return RECV_PAYLOAD_TYPE;
+    }
     int key = p.sequence + 1;
     bool duplicate = IsDuplicate(key);
     if (duplicate) {
@@ -752,6 +756,20 @@ void liveudp::setOption(LibOption option, int value)
     }
     minLatency_.set(newMin);
     maxLatency_.set(int16_t(uint32_t(value) >> 16));
+}
+
+// Within a SIP call only the payload types the offer and answer settled carry its audio: a
+// stray or hostile datagram from the far end's host with another type would otherwise reach
+// the decoder and put noise on air. Plain RTP stations detect the payload from every packet.
+bool liveudp::SettledPayloadType(int payloadType) const
+{
+    const SdpMedia* m = media_;
+    if (m == nullptr || !SipFamily())
+        return true;
+    int settled = __atomic_load_n(&m->payloadType, __ATOMIC_RELAXED);
+    if (settled < 0)
+        return true;  // the far end takes what we offered: the first stream detected settles it
+    return payloadType == settled || payloadType == ownPayloadType_.load(std::memory_order_relaxed);
 }
 
 void liveudp::SetNegotiatedMedia(SdpMedia* media, int clearMode)

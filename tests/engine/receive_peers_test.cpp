@@ -48,6 +48,16 @@ class OutsideSender : public ::testing::TestWithParam<PeerCase> {};
 
 double Db(double a) { return 20.0 * std::log10(a > 1e-12 ? a : 1e-12); }
 
+// The payload type of ffmpeg's SDP ("m=audio PORT RTP/AVP 97"), -1 while none is written.
+int PayloadTypeFromSdp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string s = all.str();
+    size_t at = s.find("RTP/AVP ");
+    return at == std::string::npos ? -1 : atoi(s.c_str() + at + 8);
+}
+
 // The AudioSpecificConfig that ffmpeg wrote into its SDP ("config=1190").
 std::string ConfigFromSdp(const std::string& path) {
     std::ifstream in(path);
@@ -90,8 +100,11 @@ TEST_P(OutsideSender, DecodesTheTone) {
     ChildProcess peer;
     ASSERT_TRUE(StartSender(c, rx.port(), dir, &peer));
     if (c.sdpName[0] != 0) {
-        // What the SIP agent reads from the far end's SDP.
+        // What the SIP agent reads from the far end's SDP: ffmpeg names its own payload type.
         media.payloadType = 96;
+        for (int i = 0; i < 250 && std::string(c.tool) == "ffmpeg" && PayloadTypeFromSdp(dir.file("peer.sdp")) < 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::string(c.tool) == "ffmpeg") media.payloadType = PayloadTypeFromSdp(dir.file("peer.sdp"));
         media.rate = c.sdpRate;
         media.channels = c.sdpChannels;
         snprintf(media.name, sizeof media.name, "%s", c.sdpName);
