@@ -43,9 +43,9 @@ VeskAudioChannel FirstChannel(const VeskAudioDevice& entry) {
     return entry.channels.isEmpty() ? VeskAudioChannel() : entry.channels.first();
 }
 
-// Stored channel lists longer than any device can be are cut here, so that a damaged settings
-// file cannot make the dialog read for ever.
-constexpr int kMaxStoredChannels = kMaxDeviceChannels;
+// A channel list has one entry per stream channel, and no mode has more than the engine takes. A
+// damaged settings file cannot make the dialog read for ever or hand over more.
+constexpr int kMaxStoredChannels = kMaxEngineChannels;
 
 }  // namespace
 
