@@ -29,10 +29,12 @@ void MainWindow::retranslateSetupDialogs() {
     if (swUpdate != nullptr) swUpdate->retranslate();
 }
 
-// Before the settings store goes: hiding a dialog stores its place.
+// Before the settings store goes. A dialog still open is hidden first, as its own hiding stores
+// its place and ends a running cue test.
 void MainWindow::destroySetupDialogs() {
     delete swUpdate;
     swUpdate = nullptr;
+    if (chooseAudioIO != nullptr) chooseAudioIO->hide();
     delete chooseAudioIO;
     chooseAudioIO = nullptr;
 }
