@@ -116,6 +116,11 @@ struct Dialog {
             [this](bool on) { return cue->on_MicAndCue(on); }, Qt::DirectConnection);
         return dialog.get();
     }
+    // Constructs the dialog with the test's devices, shows it and waits for its lists.
+    Ui_chooseaudioio* open() {
+        make();
+        return show();
+    }
     // Shows the dialog and waits until its lists are filled.
     Ui_chooseaudioio* show() {
         dialog->show();
@@ -244,8 +249,7 @@ TEST(AudioDialog, ConstructionHandsTheStoredChoiceToTheEngineOwner) {
 
 TEST(AudioDialog, ListsHiddenPartsAndForcedModes) {
     Dialog d;
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(d.dialog->windowTitle(), "Select audio I/O");
     // Sorted by name; "System default" is the stored device and so the current item.
@@ -324,8 +328,7 @@ TEST(AudioDialog, ListsHiddenPartsAndForcedModes) {
 
 TEST(AudioDialog, RoutingRulesOfEachSideAndTheOkRule) {
     Dialog d;
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     d.choose(f->inputdevices, kEight);
     d.choose(f->outputdevices, kEight);
@@ -395,8 +398,7 @@ TEST(AudioDialog, StoredRoutingIsShownAgainAndNarrowDevicesCannotFillWideModes) 
     (*d.store).setValue("Audio/UseInputsMode", 2);
     (*d.store).setValue("Audio/UseOutputsMode", 2);
     StoreChannels(*d.store, "Audio/InputMChns", {{7, "8"}, {6, "7"}, {5, "6"}, {4, "5"}, {3, "4"}, {2, "3"}});
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->UseInputsModes->currentIndex(), 2);
     EXPECT_EQ(Header(f->InputMatrix, Qt::Horizontal), QStringList({"L", "R", "C", "LFE", "SL", "SR"}));
@@ -418,8 +420,7 @@ TEST(AudioDialog, AMissingDeviceKeepsItsStoredDeviceAndRouting) {
     (*d.store).setValue("Audio/Input", "USB Interface: Gone (hw:7,0)");
     (*d.store).setValue("Audio/UseInputsMode", 2);
     StoreChannels(*d.store, "Audio/InputMChns", {{0, "1"}, {1, "2"}, {2, "3"}, {3, "4"}, {4, "5"}, {5, "6"}});
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->inputdevices->selectedItems().isEmpty());
     EXPECT_TRUE(f->InputMatrix->isHidden());
@@ -451,8 +452,7 @@ TEST(AudioDialog, AMissingDeviceKeepsItsStoredDeviceAndRouting) {
 
 TEST(AudioDialog, CancelRestoresWhatTheDialogWasShownWith) {
     Dialog d;
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     QSignalSpy hides(d.dialog.get(), &chooseaudioio::hideme);
     d.choose(f->inputdevices, kMono);
@@ -471,8 +471,7 @@ TEST(AudioDialog, CancelRestoresWhatTheDialogWasShownWith) {
 
 TEST(AudioDialog, CueTestAppliesTheChoiceAndEndsOnEveryChange) {
     Dialog d;
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     d.choose(f->inputdevices, kMono);
     // Refused: the button silently returns to unchecked and nothing asks to switch off.
@@ -511,8 +510,7 @@ TEST(AudioDialog, CueTestAppliesTheChoiceAndEndsOnEveryChange) {
 
 TEST(AudioDialog, ClosingAtTheWindowDuringACueTestRestoresAndEndsIt) {
     Dialog d;
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     QObject::connect(d.dialog.get(), &chooseaudioio::hideme, d.dialog.get(), &QWidget::hide,
                      Qt::QueuedConnection);
@@ -574,8 +572,7 @@ TEST(AudioDialog, RoutedDeviceChannelFeedsTheEngineInput) {
     o.channelsMax = 8;
     PacedAlsa device(o);
     Dialog d;
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_NE(f, nullptr);
     d.choose(f->inputdevices, kEight);
     Press(f->InputMatrix, 2, 0);  // device channel 3 (number 2) -> Left
@@ -638,8 +635,7 @@ TEST(AudioDialog, RefreshTimes) {
     d.wide = true;
     (*d.store).setValue("Audio/Input", kWide);
     (*d.store).setValue("Audio/UseInputsMode", 6);
-    d.make();
-    Ui_chooseaudioio* f = d.show();
+    Ui_chooseaudioio* f = d.open();
     ASSERT_EQ(f->InputMatrix->rowCount(), 64);
     ASSERT_EQ(f->InputMatrix->columnCount(), 8);
     clock.restart();
