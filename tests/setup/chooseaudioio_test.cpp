@@ -31,6 +31,7 @@ using namespace vesktest;
 namespace {
 
 const char kMono[] = "Card A: Mic (hw:1,0)";
+const char kStereo[] = "Card B: Line (hw:2,0)";
 const char kEight[] = "Card C: Eight (hw:3,0)";
 const char kFour[] = "Card D: Four (hw:4,0)";
 const char kWide[] = "Card W: Wide (hw:9,0)";
@@ -38,6 +39,7 @@ const char kWide[] = "Card W: Wide (hw:9,0)";
 // Channel counts of the devices the test machine pretends to have.
 int ChannelsOf(const QString& name) {
     if (name == QLatin1String(kMono)) return 1;
+    if (name == QLatin1String(kStereo)) return 2;
     if (name == QLatin1String(kEight)) return 8;
     if (name == QLatin1String(kFour)) return 4;
     if (name == QLatin1String(kWide)) return 64;
@@ -52,7 +54,7 @@ QList<VeskAudioDevice> FakeDevices(CLiveLib* owner, int direction, const QString
     QList<VeskAudioDevice> out;
     if (device.isEmpty()) {
         out << VeskAudioDevice(true);
-        QStringList names = {kMono, kEight};
+        QStringList names = {kMono, kStereo, kEight};
         if (direction == 1) names << kFour;
         if (wide) names << kWide;
         for (const QString& n : names) {
@@ -256,8 +258,8 @@ TEST(AudioDialog, ListsHiddenPartsAndForcedModes) {
     QStringList inputs;
     for (int i = 0; i < f->inputdevices->topLevelItemCount(); ++i)
         inputs << f->inputdevices->topLevelItem(i)->text(0);
-    EXPECT_EQ(inputs, QStringList({kMono, kEight, "System default"}));
-    EXPECT_EQ(f->outputdevices->topLevelItemCount(), 4);
+    EXPECT_EQ(inputs, QStringList({kMono, kStereo, kEight, "System default"}));
+    EXPECT_EQ(f->outputdevices->topLevelItemCount(), 5);
     ASSERT_NE(f->inputdevices->currentItem(), nullptr);
     EXPECT_EQ(f->inputdevices->currentItem()->text(0), "System default");
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -291,6 +293,17 @@ TEST(AudioDialog, ListsHiddenPartsAndForcedModes) {
     EXPECT_EQ(Header(f->InputMatrix, Qt::Horizontal), QStringList({"Mono"}));
     EXPECT_TRUE(f->MonoInputframe->isHidden());
     EXPECT_TRUE(f->OK->isEnabled());
+
+    // A two-channel device: Stereo forced, its channels straight through.
+    d.choose(f->inputdevices, kStereo);
+    EXPECT_EQ(f->UseInputsModes->currentIndex(), 1);
+    EXPECT_FALSE(f->UseInputsModes->isEnabled());
+    EXPECT_TRUE(f->InputMatrix->isHidden());
+    EXPECT_EQ(Names(d.dialog->choice().input), QStringList({"0:1", "1:2"}));
+    EXPECT_EQ(Header(f->InputMatrix, Qt::Vertical), QStringList({"1", "2"}));
+    EXPECT_EQ(f->InputMatrix->routedCount(), 2);
+    EXPECT_FALSE(f->MonoInputframe->isHidden());
+    d.choose(f->inputdevices, kMono);
 
     // An eight-channel device after a forced mode: the mode list comes back at "Stereo".
     d.choose(f->inputdevices, kEight);
@@ -557,7 +570,7 @@ TEST(AudioDialog, RetranslateWhileVisibleTakesANewSnapshotAndRefreshes) {
     QTest::mouseClick(f->checkCue, Qt::LeftButton);
     d.dialog->retranslate();
     EXPECT_TRUE(WaitFor(
-        [&] { return f->inputdevices->topLevelItemCount() == 3 && f->InputMatrix->rowCount() == 1; }));
+        [&] { return f->inputdevices->topLevelItemCount() == 4 && f->InputMatrix->rowCount() == 1; }));
     QTest::mouseClick(f->Cancel, Qt::LeftButton);
     EXPECT_EQ(d.owner.audioInput.name, kMono);
 }
