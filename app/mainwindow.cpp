@@ -168,6 +168,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
     aboutBox = new about(nullptr);
     connect(aboutBox, &about::SwitchToLive, this, &MainWindow::ShowLiveWindow);
+    createAudioIO();
 
     // The audio device and settings dialogs are built here when they exist; until then the
     // settings are read from the store.
@@ -187,6 +188,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     stack->setStyleSheet(QLatin1String(kLogoScreenStyle));
     setCentralWidget(stack);
     createLiveWindow(false);
+    createSWUpdate();
 
     connect(&platform, &xplatform::Open, this, &MainWindow::ActivateMainWindow);
     connect(&platform, &xplatform::Dismiss, ControlLiveLib, &CLiveLib::CallDismiss);
@@ -201,6 +203,7 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     delete aboutBox;
     aboutBox = nullptr;
+    destroySetupDialogs();
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -534,6 +537,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     translateMenu();
     // The live screen, chooser and the other dialogs retranslate here once they exist.
     if (aboutBox != nullptr) aboutBox->retranslate();
+    retranslateSetupDialogs();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -698,7 +702,6 @@ void MainWindow::on_actionOffline_triggered() {
 
 // Dialogs of later windows: until they exist their actions do nothing.
 void MainWindow::ChooseStations() {}
-void MainWindow::SelectAudioIO() {}
 void MainWindow::SelectVideoIO() {}
 void MainWindow::ShowOptions() {
     ShowOptions(-1, QString());
@@ -753,9 +756,6 @@ void MainWindow::HideChooseStation() {
 void MainWindow::HideKeyboardEditor() {
     ActivateMe();
 }
-void MainWindow::HideAudioIO() {
-    ActivateMe();
-}
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
@@ -778,9 +778,6 @@ void MainWindow::HideAddStation() {
     ActivateMe();
 }
 void MainWindow::HidePlayer() {
-    ActivateMe();
-}
-void MainWindow::HideSWUpdate() {
     ActivateMe();
 }
 

@@ -110,6 +110,11 @@ public:
     void SetOptions();
     void createLiveWindow(bool init);
     void initLiveWindow();
+    // The audio device dialog and the update check (mainwindow_setup.cpp).
+    void createAudioIO();
+    void createSWUpdate();
+    void retranslateSetupDialogs();
+    void destroySetupDialogs();
 
     // ---- links and messages from outside ---------------------------------------------------------
     bool CheckCommandLine(QList<QByteArray> line);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
-# window, the About box from the Tools menu, second starts handing over their argument, a start
-# after the first instance was killed, and File, Exit storing the window's rectangle.
+# window, the About box and the audio device dialog from the Tools menu, second starts handing
+# over their argument, a start after the first instance was killed, File, Exit storing the
+# window's rectangle, and a cached newer version offered in the update dialog at start.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
 #   shell_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -98,6 +99,10 @@ start_first() {
   first=$!
 }
 
+# The update check must not leave this machine: its base address is a closed local port.
+mkdir -p "$(dirname "$settings")"
+printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n' >"$settings"
+
 # ---- the main window ----
 start_first "$work/first.log"
 main=$(wait_window "VESK Kordanel") || fail "no main window"
@@ -114,6 +119,29 @@ sleep 0.5
 import -window root "$shots/about.png"
 xdotool mousemove --window "$box" 385 496 click 1
 wait_gone "$box" || fail "Close did not close the About box"
+
+# ---- the audio device dialog from the Tools menu, by keyboard from the menu's end ----
+# From the bottom: About, Keyboard shortcuts, Options, Select audio I/O (video I/O is hidden).
+xdotool mousemove --window "$main" 62 10 click 1
+wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+sleep 0.3
+xdotool key Up Up Up Up Return
+audio=$(wait_window "Select audio I/O") || fail "the audio dialog did not open"
+# The lists are filled half a second after the dialog appears.
+sleep 2
+import -window root "$shots/audio-dialog.png"
+# "Ok" sits left of "Cancel" in the dialog's bottom right corner.
+eval "$(xdotool getwindowgeometry --shell "$audio")"
+xdotool mousemove --window "$audio" $(( WIDTH - 120 )) $(( HEIGHT - 25 )) click 1
+end=$(( $(date +%s) + deadline ))
+while xdotool search --onlyvisible --name "^Select audio I/O\$" >/dev/null 2>&1 && [ "$(date +%s)" -lt "$end" ]; do
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "^Select audio I/O\$" >/dev/null 2>&1 && fail "OK did not close the audio dialog"
+end=$(( $(date +%s) + deadline ))
+until grep -q '^Input=System default$' "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.1; done
+grep -q '^Input=System default$' "$settings" || fail "OK did not store the audio choice"
+grep -q '^Interface=$' "$settings" || fail "OK did not store the empty interface name"
 
 # ---- second starts hand over their first argument and end at once ----
 for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do
@@ -148,4 +176,18 @@ set +e; wait "$first"; rc=$?; set -e
 [ "$rc" = 0 ] || fail "program exited $rc"
 grep -q '^MainWindow=@Rect(' "$settings" || fail "Geometry/MainWindow not stored"
 [ "$(stat -c %a "$settings")" = 600 ] || fail "settings file mode $(stat -c %a "$settings")"
+# ---- a cached newer version is offered at start; the history is shown as plain text ----
+history='9.0.0<b>Many fixes</b>'
+if grep -q '^\[Update%20check\]$' "$settings"; then
+  sed -i "/^\[Update%20check\]\$/a lastversion=9.0.0\nlastdownload=https://www.example.org/vesk\nlasthistory=$history" "$settings"
+else
+  printf '[Update%%20check]\nlastversion=9.0.0\nlastdownload=https://www.example.org/vesk\nlasthistory=%s\n' "$history" >>"$settings"
+fi
+start_first "$work/update.log"
+update=$(wait_window "Update") || fail "the update dialog did not open at start"
+sleep 0.5
+import -window root "$shots/update-dialog.png"
+kill -TERM "$first"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc after SIGTERM"
 echo "PASS: screenshots in $shots"
