@@ -21,6 +21,7 @@ TEST_PKGS=(
   kamailio baresip-core sipsak stun-server icecast2
   vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps
   xvfb xauth python3 libxml2-utils
+  pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
 SUDO=""
