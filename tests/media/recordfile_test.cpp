@@ -88,6 +88,9 @@ TEST(RecordFileNames, TemplateAndNextFreeNumber)
         {"%b_%n", "show", 5, {"show_005.wav", "show_006.wav"}, "show_007.wav"},
         // Other names and other templates do not count.
         {"%b_%n", "show", -1, {"showx_050.wav", "show_050.mp3", "show_abc.wav"}, "show_001.wav"},
+        // Look-alikes count neither: a name must be the template's whole name, ".wav" at its end.
+        {"%b_%n", "show", -1, {"show_001.wav.bak", "show_002.wav~", "show_003.wave", "old show_004.wav"}, "show_001.wav"},
+        {"%b_%n", "show", -1, {"show_001.wav", "show_009.wav.bak", "my show_020.wav"}, "show_002.wav"},
         // Separators inside the name no longer confuse the search.
         {"%b_%n", "my show_x.y", -1, {"my show_x.y_004.wav"}, "my show_x.y_005.wav"},
         {"%n-%b", "take", -1, {"002-take.wav", "010-take.wav"}, "011-take.wav"},
