@@ -21,6 +21,7 @@ TEST_PKGS=(
   kamailio baresip-core sipsak stun-server icecast2 linphone-cli
   vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps curl
   xvfb xauth xdotool imagemagick libglib2.0-bin gsettings-desktop-schemas python3 libxml2-utils openssl
+  pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
 SUDO=""
