@@ -538,6 +538,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     // The live screen, chooser and the other dialogs retranslate here once they exist.
     if (aboutBox != nullptr) aboutBox->retranslate();
     retranslateSetupDialogs();
+    retranslateDira();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -793,10 +794,8 @@ void MainWindow::HideSettings() {}
 void MainWindow::EditPlay(long long) {}
 void MainWindow::EditStop() {}
 void MainWindow::OpenOMT(QString, int) {}
-void MainWindow::OpenDIRA(QString, int) {}
 void MainWindow::OpenFT(QString, bool) {}
 void MainWindow::OpenSTORY(QString, int) {}
-void MainWindow::HideDIRAUpload() {}
 void MainWindow::HideSTORYUpload() {}
 void MainWindow::HostInviteGuest() {}
 void MainWindow::HostMixingConsole() {}

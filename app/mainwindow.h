@@ -29,6 +29,7 @@ class Edit;
 class choosename;
 class Upload;
 class uploadOMT;
+class uploadDIRA;
 class asktocall;
 class stationpincode;
 class Player;
@@ -75,7 +76,7 @@ public:
     choosename* chooseName = nullptr;  // recreated for every request
     Upload* upload = nullptr;          // created on first use
     uploadOMT* omtUpload = nullptr;    // the broadcaster upload dialogs are never
-    QDialog* diraUpload = nullptr;     // created in this system
+    uploadDIRA* diraUpload = nullptr;  // created in this system
     QDialog* ftUpload = nullptr;
     QDialog* storyUpload = nullptr;
     QLocalServer* localServer = nullptr;
@@ -114,6 +115,7 @@ public:
     void createAudioIO();
     void createSWUpdate();
     void retranslateSetupDialogs();
+    void retranslateDira();
     void destroySetupDialogs();
 
     // ---- links and messages from outside ---------------------------------------------------------
