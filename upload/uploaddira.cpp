@@ -511,6 +511,7 @@ void uploadDIRA::on_Send_clicked() {
         endAttempt();
         return;
     }
+    fileSize_ = QFileInfo(render_.OutputPath()).size();
     sendBox();
 }
 

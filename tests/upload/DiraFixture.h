@@ -111,7 +111,7 @@ struct DiraTest : ::testing::Test {
         const QString path = root + "/media/" + name;
         const int frames = int((bytes - 44) / 2);
         std::vector<int16_t> samples(frames);
-        for (int i = 0; i < frames; i++) samples[i] = int16_t((i * 7919) % 20011 - 10005);
+        for (int i = 0; i < frames; i++) samples[i] = int16_t((qint64(i) * 7919) % 20011 - 10005);
         EXPECT_TRUE(writeWav16(path.toStdString(), samples, 48000, 1));
         return path;
     }
