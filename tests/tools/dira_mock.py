@@ -151,7 +151,14 @@ class Handler(BaseHTTPRequestHandler):
     do_PUT = handle_any
 
 
+def watch_parent():
+    """The test holds our stdin open; when it ends, however it ends, so does the mock."""
+    sys.stdin.buffer.read()
+    os._exit(0)
+
+
 def main():
+    threading.Thread(target=watch_parent, daemon=True).start()
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     print(server.server_address[1], flush=True)

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -45,6 +46,9 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
 struct DiraTest : ::testing::Test {
     void SetUp() override {
         root = QString::fromStdString(dir.path());
+        ASSERT_FALSE(root.isEmpty());
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"})
+            savedEnv[name] = qgetenv(name);
         for (const char* sub : {"home", "config", "data", "cache", "tmp", "media"}) QDir(root).mkpath(sub);
         qputenv("HOME", (root + "/home").toUtf8());
         qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
@@ -67,6 +71,13 @@ struct DiraTest : ::testing::Test {
         }
         inisettings = nullptr;
         delete settings;
+        // The next test makes its folder under the shared temporary folder again.
+        for (auto it = savedEnv.begin(); it != savedEnv.end(); ++it) {
+            if (it.value().isNull())
+                qunsetenv(it.key());
+            else
+                qputenv(it.key(), it.value());
+        }
     }
 
     void StartMock() {
@@ -204,6 +215,7 @@ struct DiraTest : ::testing::Test {
     }
 
     TempDir dir;
+    QMap<const char*, QByteArray> savedEnv;
     QString root;
     QSettings* settings = nullptr;
     QProcess mock;

@@ -128,10 +128,11 @@ TEST_F(DiraTest, EveryFailingStepEndsIdleAndRemovesTheConversion) {
         Requests();
         const QString text = Send(d, path);
         EXPECT_TRUE(text.startsWith(c.status)) << text.toStdString();
-        EXPECT_EQ(Steps(Requests()).last(), c.lastStep);
+        const QStringList steps = Steps(Requests());
+        EXPECT_EQ(steps.value(steps.size() - 1), c.lastStep);
         EXPECT_TRUE(d.form()->Send->isEnabled());
         EXPECT_FALSE(d.form()->Stop->isEnabled());
-        EXPECT_TRUE(LeftOver().isEmpty());
+        EXPECT_TRUE(LeftOver().isEmpty()) << LeftOver().join(" ").toStdString();
         for (int i = 0; i < 3; i++) QFile::remove(root + QString("/chunk-%1.bin").arg(i));
     }
 }
