@@ -26,8 +26,9 @@ TEST_F(DiraTest, UploadsGoThroughBoxFileChunksAndFinish) {
         qint64 bytes;  // 0: the play list
         int chunks;    // requests; 1 means no "Content-Range"
     } cases[] = {
-        {"below 1 MiB", kMiB - 2, 1},     {"at 1 MiB", kMiB, 1},      {"above 1 MiB", kMiB + 2, 2},
-        {"below 2 MiB", 2 * kMiB - 2, 2}, {"at 2 MiB", 2 * kMiB, 2}, {"above 2 MiB", 2 * kMiB + 2, 3},
+        {"below 1 MiB", kMiB - 2, 1}, {"at 1 MiB", kMiB, 1},
+        {"above 1 MiB", kMiB + 2, 2}, {"below 2 MiB", 2 * kMiB - 2, 2},
+        {"at 2 MiB", 2 * kMiB, 2},    {"above 2 MiB", 2 * kMiB + 2, 3},
         {"play list", 0, 1},
     };
     uploadDIRA d;
@@ -56,7 +57,8 @@ TEST_F(DiraTest, UploadsGoThroughBoxFileChunksAndFinish) {
             const QJsonObject h = r["headers"].toObject();
             EXPECT_EQ(h["Authorization"].toString().toUtf8(), auth);
             EXPECT_EQ(h["User-Agent"].toString(), "VESK Kordanel(_5.3.0_)Linux");
-            if (r.contains("body")) EXPECT_TRUE(r["canonical"].toBool()) << r["body"].toString().toStdString();
+            if (r.contains("body"))
+                EXPECT_TRUE(r["canonical"].toBool()) << r["body"].toString().toStdString();
         }
         EXPECT_EQ(requests[0]["path"].toString(), "/api/boxes");
         EXPECT_EQ(requests[1]["path"].toString(), "/api/boxes/box-1/files");
@@ -78,7 +80,8 @@ TEST_F(DiraTest, UploadsGoThroughBoxFileChunksAndFinish) {
             const QJsonObject h = r["headers"].toObject();
             EXPECT_EQ(r["path"].toString(), "/api/boxes/box-1/files/file-1");
             EXPECT_EQ(h["Content-Type"].toString(), "application/octet-stream");
-            const qint64 expectLength = c.chunks == 1 ? reference.size() : qMin(kMiB, reference.size() - i * kMiB);
+            const qint64 expectLength =
+                c.chunks == 1 ? reference.size() : qMin(kMiB, reference.size() - i * kMiB);
             EXPECT_EQ(qint64(r["length"].toInt()), expectLength);
             if (c.chunks == 1)
                 EXPECT_FALSE(h.contains("Content-Range"));
@@ -214,7 +217,8 @@ TEST_F(DiraTest, AddressesOtherThanHttpAreRefusedAndNothingToSendEndsAtOnce) {
 }
 
 TEST_F(DiraTest, DestinationsKeepRawNamesAndSelection) {
-    Script(R"({"prefix":"/api","destinations":"[{\"name\":\"Studio A\"},{\"name\":7},\"x\",{\"name\":\"News\",\"default\":true},{\"name\":\"Bad\",\"default\":\"yes\"},{\"name\":\"Sport\",\"default\":false}]"})");
+    Script(
+        R"({"prefix":"/api","destinations":"[{\"name\":\"Studio A\"},{\"name\":7},\"x\",{\"name\":\"News\",\"default\":true},{\"name\":\"Bad\",\"default\":\"yes\"},{\"name\":\"Sport\",\"default\":false}]"})");
     settings->setValue("Upload/DIRA/destinations", "News, default;Sport;");
     {
         uploadDIRA d;
@@ -251,11 +255,13 @@ TEST_F(DiraTest, DestinationsKeepRawNamesAndSelection) {
     d.hide();
     d.show();
     ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
-    EXPECT_EQ(d.form()->statustext->text(), "Error at getting destinations:Internal Server Error, status:500");
+    EXPECT_EQ(d.form()->statustext->text(),
+              "Error at getting destinations:Internal Server Error, status:500");
 }
 
 TEST_F(DiraTest, HistoryShowsBoxesInTheLocalTimeZone) {
-    Script(R"({"prefix":"/api","history":"{\"boxes\":[{\"box\":{\"name\":\"Morning\",\"userLastModificationTime\":\"2026-03-01T10:00:00.000Z\",\"uploadStatus\":\"uploaded\"}},{\"box\":{\"name\":5}},7,{\"box\":{\"name\":\"<b>Late</b>\",\"userLastModificationTime\":\"garbage\",\"uploadStatus\":\"new\"}}]}"})");
+    Script(
+        R"({"prefix":"/api","history":"{\"boxes\":[{\"box\":{\"name\":\"Morning\",\"userLastModificationTime\":\"2026-03-01T10:00:00.000Z\",\"uploadStatus\":\"uploaded\"}},{\"box\":{\"name\":5}},7,{\"box\":{\"name\":\"<b>Late</b>\",\"userLastModificationTime\":\"garbage\",\"uploadStatus\":\"new\"}}]}"})");
     const QByteArray oldTz = qgetenv("TZ");
     struct Case {
         const char* tz;
@@ -274,7 +280,8 @@ TEST_F(DiraTest, HistoryShowsBoxesInTheLocalTimeZone) {
         QTreeWidget* list = d.form()->History;
         ASSERT_EQ(list->topLevelItemCount(), 2);
         EXPECT_EQ(list->topLevelItem(0)->text(0), "Morning");
-        EXPECT_TRUE(list->topLevelItem(0)->text(1).contains(c.clock)) << list->topLevelItem(0)->text(1).toStdString();
+        EXPECT_TRUE(list->topLevelItem(0)->text(1).contains(c.clock))
+            << list->topLevelItem(0)->text(1).toStdString();
         EXPECT_EQ(list->topLevelItem(0)->text(2), "uploaded");
         EXPECT_EQ(list->topLevelItem(1)->text(0), "<b>Late</b>");
         EXPECT_EQ(list->topLevelItem(1)->text(1), "");
