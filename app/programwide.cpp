@@ -3,3 +3,4 @@
 QString inipath;
 QSettings* inisettings = nullptr;
 QList<QNetworkProxy> proxies;
+double fontsize = 13.0;

@@ -14,3 +14,5 @@ extern QString inipath;
 extern QSettings* inisettings;
 // The proxies the system reported at start-up.
 extern QList<QNetworkProxy> proxies;
+// Base font size in pixels: 13 at 96 dpi, scaled with the screen's vertical dpi at start-up.
+extern double fontsize;
