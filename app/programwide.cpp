@@ -1,6 +1,12 @@
 #include "programwide.h"
 
+QList<QByteArray> commandline;
+QSharedMemory smem;
+QByteArray WebUserAgent;
 QString inipath;
 QSettings* inisettings = nullptr;
 QList<QNetworkProxy> proxies;
-double fontsize = 13.0;
+MainWindow* static_winprt = nullptr;
+// ControlLiveLib is defined with the engine owner, whose send path reads it.
+char version[6] = "5.3.0";
+float fontsize = 40.0f;

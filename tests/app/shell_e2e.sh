@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
+# window, the About box from the Tools menu, second starts handing over their argument, a start
+# after the first instance was killed, and File, Exit storing the window's rectangle.
+# Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
+#   shell_e2e.sh <program> <screenshot folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  program=$(readlink -f "$1")
+  shots=$2
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+  done
+  mkdir -p "$shots"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$program" "$(readlink -f "$shots")"
+fi
+
+program=$2
+shots=$3
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+export XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp LC_ALL=C.UTF-8
+export QT_LOGGING_RULES="vesk.instance.info=true" ASAN_OPTIONS=detect_leaks=0
+unset QT_QPA_PLATFORM QT_PLUGIN_PATH
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+settings="$XDG_CONFIG_HOME/Quarnell/VESK Kordanel.conf"
+deadline=60
+
+fail() { echo "FAIL: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
+now_ms() { date +%s%3N; }
+
+# Waits for a visible window with exactly this title; prints its id.
+wait_window() {
+  local title=$1 end=$(( $(date +%s) + deadline )) w
+  while [ "$(date +%s)" -lt "$end" ]; do
+    w=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_gone() {
+  local w=$1 end=$(( $(date +%s) + deadline ))
+  while [ "$(date +%s)" -lt "$end" ]; do
+    xdotool search --onlyvisible --name "^About Info\$" 2>/dev/null | grep -qx "$w" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for a pop-up menu of the process to appear; prints its id.
+wait_popup() {
+  local pid=$1 main=$2 end=$(( $(date +%s) + deadline )) w
+  while [ "$(date +%s)" -lt "$end" ]; do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+      # Qt titles its pop-ups after the application; any other window of the process is the menu.
+      [ "$w" = "$main" ] || { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks a menu bar title, then the last entry of the menu that opens.
+click_last_menu_entry() {
+  local pid=$1 main=$2 x=$3 popup h
+  xdotool mousemove --window "$main" "$x" 10 click 1
+  popup=$(wait_popup "$pid" "$main") || fail "menu did not open"
+  sleep 0.3
+  import -window root "$shots/$4"
+  eval "$(xdotool getwindowgeometry --shell "$popup")"
+  h=$HEIGHT
+  xdotool mousemove --window "$popup" 30 $(( h - 12 )) click 1
+}
+
+wait_log() {
+  local file=$1 text=$2 end=$(( $(date +%s) + deadline ))
+  while [ "$(date +%s)" -lt "$end" ]; do
+    grep -qF "$text" "$file" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_first() {
+  "$program" 2>"$1" &
+  pids+=($!)
+  first=$!
+}
+
+# ---- the main window ----
+start_first "$work/first.log"
+main=$(wait_window "VESK Kordanel") || fail "no main window"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" = 320 ] && [ "$HEIGHT" = 480 ] || fail "window is ${WIDTH}x${HEIGHT}, not 320x480"
+sleep 0.5
+import -window root "$shots/main-window.png"
+
+# ---- About from the Tools menu, by mouse, and back with Close ----
+click_last_menu_entry "$first" "$main" 62 tools-menu.png
+box=$(wait_window "About Info") || fail "About did not open"
+sleep 0.5
+import -window root "$shots/about.png"
+xdotool mousemove --window "$box" 385 496 click 1
+wait_gone "$box" || fail "Close did not close the About box"
+
+# ---- second starts hand over their first argument and end at once ----
+for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do
+  t0=$(now_ms)
+  if [ -z "$arg" ]; then "$program" 2>/dev/null; else "$program" "$arg" "never sent" 2>/dev/null; fi
+  rc=$?
+  t1=$(now_ms)
+  [ "$rc" = 0 ] || fail "second start exited $rc"
+  [ $(( t1 - t0 )) -le 2000 ] || fail "second start took $(( t1 - t0 )) ms"
+  echo "second start ${arg:+with an argument }ended in $(( t1 - t0 )) ms"
+done
+arg="Studio Zwei – Ünïcode Übergabe.wav"
+digest=$(printf '%s' "$arg" | sha256sum | cut -d' ' -f1)
+bytes=$(printf '%s' "$arg" | wc -c)
+wait_log "$work/first.log" "handed-over message: $bytes bytes, sha256 $digest" || fail "the first did not receive the argument"
+[ "$(grep -c 'handed-over message' "$work/first.log")" = 1 ] || fail "a start without an argument sent something"
+
+# ---- a start after SIGKILL becomes the first instance ----
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+start_first "$work/again.log"
+main=$(wait_window "VESK Kordanel") || fail "no window after the first was killed"
+sleep 0.5
+import -window root "$shots/after-kill.png"
+
+# ---- File, Exit ends with 0 and stores the rectangle ----
+click_last_menu_entry "$first" "$main" 20 file-menu.png
+end=$(( $(date +%s) + deadline ))
+while kill -0 "$first" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+kill -0 "$first" 2>/dev/null && fail "File, Exit did not end the program"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc"
+grep -q '^MainWindow=@Rect(' "$settings" || fail "Geometry/MainWindow not stored"
+[ "$(stat -c %a "$settings")" = 600 ] || fail "settings file mode $(stat -c %a "$settings")"
+echo "PASS: screenshots in $shots"
