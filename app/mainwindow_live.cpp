@@ -1,0 +1,155 @@
+// The main window's side of the live screen: building it and wiring it to the engine owner and
+// the main window, the settings it takes, the close question, the incoming-call pick-up, and
+// the menu entries that act through it.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "asktocall.h"
+#include "clivelib.h"
+#include "livestore.h"
+#include "livewindow.h"
+#include "mainwindow.h"
+#include "micpopup.h"
+#include "uihelpers.h"
+#include "xplatform.h"
+
+namespace {
+
+// The live screen asks the platform for the microphone this long after the window is built.
+const int kAudioAccessDelayMs = 1000;
+
+// The stored recording folder, or the music folder when it is unusable (a text of one
+// character or less, or a folder that cannot be made).
+QString RecordingFolderFromStore() {
+    const QString stored = StoredValue("Options/DefaultRecordingFolder", QString()).toString();
+    if (stored.size() > 1 && QDir().mkpath(stored)) return stored;
+    return platform.WritableLocation(LocationKind::Music, QString());
+}
+
+}  // namespace
+
+void MainWindow::createLiveWindow(bool init) {
+    if (liveWindow != nullptr) {
+        stack->removeWidget(liveWindow);
+        delete liveWindow;
+        liveWindow = nullptr;
+    }
+    liveWindow = new LiveWindow(this);
+    LiveWindow* w = liveWindow;
+    connect(qApp, &QGuiApplication::applicationStateChanged, w, &LiveBase::applicationStateChanged);
+    connect(w, &LiveBase::SetOnThePhone, this, &MainWindow::SetOnThePhone);
+    connect(w, &LiveBase::SwitchToABout, this, &MainWindow::ShowAboutWindow);
+    connect(w, &LiveBase::SettingsClicked, this, &MainWindow::SettingsClicked);
+    connect(w, &LiveBase::ChooseStations, this, &MainWindow::ChooseStations);
+    connect(w, &LiveBase::AudioEditor, this, &MainWindow::ShowEditor);
+    connect(w, &LiveBase::ShowFTPUpload, this, &MainWindow::ShowFTP);
+    connect(w, &LiveBase::ShowOMTUpload, this, &MainWindow::ShowOMT);
+    connect(w, &LiveBase::ShowDIRAUpload, this, &MainWindow::ShowDIRA);
+    connect(w, &LiveBase::ShowFTUpload, this, &MainWindow::ShowFT);
+    connect(w, &LiveBase::ShowSTORYUpload, this, &MainWindow::ShowSTORY);
+    connect(w, &LiveBase::ActivateMainWindow, this, &MainWindow::ActivateMainWindow);
+    // Direct: the signal hands the slot's answer back to the screen.
+    connect(w, &LiveBase::CheckStationPinCode, this, &MainWindow::CheckStationPinCode, Qt::DirectConnection);
+    connect(w, &LiveBase::ChooseName, this, &MainWindow::ChooseName);
+    connect(w, &LiveBase::EnableMenu, this, &MainWindow::enableMenus);
+
+    CLiveLib* owner = ControlLiveLib;
+    connect(owner, &CLiveLib::PlayListFileNrUpdated, w, &LiveBase::PlayListFileNrUpdated);
+    // Queued: codes also come from the datagram worker.
+    connect(owner, &CLiveLib::UpdateCall, w, &LiveBase::UpdateCall, Qt::QueuedConnection);
+    connect(owner, &CLiveLib::StopPlay, w, &LiveBase::StopPlay);
+    connect(owner, &CLiveLib::redrawPlay, w, &LiveBase::redrawPlay);
+    connect(owner, &CLiveLib::redrawRecord, w, &LiveBase::redrawRecord);
+    connect(owner, &CLiveLib::RecordFileIncremented, w, &LiveBase::RecordFileIncremented);
+    connect(owner, &CLiveLib::OnAudioError, w, &LiveBase::OnAudioError);
+    connect(owner, &CLiveLib::RecordWarning, this, &MainWindow::ShowRecordWarning, Qt::UniqueConnection);
+    if (askToCall != nullptr) connect(askToCall, &asktocall::Call, w, &LiveBase::StartStopMicConnect);
+
+    stack->insertWidget(0, w);
+    stack->setCurrentWidget(w);
+    if (init) {
+        initLiveWindow();
+        return;
+    }
+    w->hide();
+    QTimer::singleShot(0, this, &MainWindow::FinishStartup);
+    QTimer::singleShot(kAudioAccessDelayMs, this, [this] {
+        if (liveWindow != nullptr) liveWindow->RequestAudioAccess();
+    });
+}
+
+// The live screen's settings, from the store until the settings dialog exists.
+void MainWindow::initLiveWindow() {
+    LiveWindow* w = liveWindow;
+    if (w == nullptr) return;
+    w->SetDefaultRecordingFolder(RecordingFolderFromStore());
+    w->defaultSipServer = StoredValue("Options/DefaultSipServer", QString()).toString();
+    w->keepScreenOn = StoredValue("Options/KeepScreenOn", true).toBool();
+    w->buttonGuard = StoredValue("Options/ButtonGuard", false).toBool();
+    w->setMicSliderLock(StoredValue("Options/MicSliderLock", false).toBool());
+    w->micMuteNotCue = StoredValue("Options/MicMuteNotCue", false).toBool();
+    if (w->micPopup) w->micPopup->micMuteNotCue = w->micMuteNotCue;
+    w->setMicFaderType();
+    w->setShowClock(StoredValue("Options/ShowClock", false).toBool());
+    w->xTalkCompensation = StoredValue("Options/XTalkCompensation", false).toBool();
+    w->setEnablePhoneUI(StoredValue("Options/EnablePhoneUI", false).toBool());
+}
+
+void MainWindow::SetLiveOptions() {
+    if (liveWindow == nullptr) return;
+    liveWindow->reloadTheme(StoredValue("Options/DisplayTheme", 0).toInt());
+    initLiveWindow();
+    liveWindow->NewOptions();
+}
+
+void MainWindow::ShowLiveScreenAtStart() {
+    if (liveWindow == nullptr || !liveWindow->isHidden()) return;
+    liveWindow->show();
+    stack->setStyleSheet(QString());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (liveWindow != nullptr && !liveWindow->askClose())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void MainWindow::availableGeometryChanged(const QRect& rect) {
+    if (liveWindow != nullptr)
+        liveWindow->checkLandscapeView(QSize(rect.right() - rect.left() + 1, rect.bottom() - rect.top() + 1));
+}
+
+void MainWindow::Pickup(QString) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    if (liveWindow != nullptr) liveWindow->StartStopMic(true);
+}
+
+void MainWindow::FileForPlaying() {
+    if (liveWindow != nullptr) liveWindow->PlayFileClicked();
+}
+
+void MainWindow::FileForRecording() {
+    if (liveWindow != nullptr) liveWindow->RecordFileClicked();
+}
+
+void MainWindow::NewPlayFile(QString file) {
+    if (liveWindow != nullptr) liveWindow->NewPlayName(file);
+}
+
+void MainWindow::ShowRecordWarning(QString text) {
+    QMessageBox box(QMessageBox::Warning, tr("Recording"), text, QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    if (liveWindow != nullptr)
+        liveWindow->RunBox(&box);
+    else {
+        CenterBox(&box);
+        box.exec();
+    }
+}
