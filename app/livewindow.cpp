@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -16,6 +17,10 @@
 #include "ui_livewindow.h"
 #include "uihelpers.h"
 #include "xplatform.h"
+
+// Where the main buttons lie in the window, for tools that drive the program from outside
+// (off unless the category's info level is switched on).
+Q_LOGGING_CATEGORY(lcLiveScreen, "vesk.livescreen", QtWarningMsg)
 
 QString LiveWindow::meterLitColour = QStringLiteral("black");
 QString LiveWindow::meterTopColour = QStringLiteral("#ff9400");
@@ -137,6 +142,15 @@ void LiveWindow::ShowIdle() {
 void LiveWindow::showEvent(QShowEvent* event) {
     ShowIdle();
     LiveBase::showEvent(event);
+    if (lcLiveScreen().isInfoEnabled()) QTimer::singleShot(0, this, &LiveWindow::LogButtonPlaces);
+}
+
+void LiveWindow::LogButtonPlaces() {
+    for (QWidget* b : {static_cast<QWidget*>(ui->ConnectButton), static_cast<QWidget*>(ui->MicButton),
+                       static_cast<QWidget*>(ui->RecordButton), static_cast<QWidget*>(ui->PlayButton)}) {
+        const QPoint centre = b->mapTo(window(), b->rect().center());
+        qCInfo(lcLiveScreen, "%s at %d %d", qPrintable(b->objectName()), centre.x(), centre.y());
+    }
 }
 
 void LiveWindow::hideEvent(QHideEvent* event) {

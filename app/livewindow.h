@@ -101,6 +101,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void LogButtonPlaces();
     // The trying look, painted at once, before the engine owner is called.
     void ShowTrying(QToolButton* button, const QString* styles);
     void SetLook(QToolButton* button, const QString* styles, int look);

@@ -39,6 +39,10 @@ void MainWindow::createLiveWindow(bool init) {
         delete liveWindow;
         liveWindow = nullptr;
     }
+    // Until the audio device dialog hands its choice over, the screen uses the system's default
+    // input and output.
+    if (ControlLiveLib->audioInput.channels.isEmpty() && ControlLiveLib->audioOutput.channels.isEmpty())
+        ControlLiveLib->NewAudioIO(QString(), VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     liveWindow = new LiveWindow(this);
     LiveWindow* w = liveWindow;
     connect(qApp, &QGuiApplication::applicationStateChanged, w, &LiveBase::applicationStateChanged);
