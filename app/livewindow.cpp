@@ -393,12 +393,18 @@ void LiveWindow::ConnectOn() {
     CheckDisplayIndicators();
 }
 
-void LiveWindow::ConnectOff() {
-    if (!testButtonGuard(Connected)) {
-        SetCheckedQuietly(ui->ConnectButton, true);
-        return;
+// The guard and the trying look of a switch-off; false when the guard keeps the button on.
+bool LiveWindow::BeginSwitchOff(QToolButton* button, const QString* styles, unsigned flag) {
+    if (!testButtonGuard(flag)) {
+        SetCheckedQuietly(button, true);
+        return false;
     }
-    ShowTrying(ui->ConnectButton, recordConnectStyles);
+    ShowTrying(button, styles);
+    return true;
+}
+
+void LiveWindow::ConnectOff() {
+    if (!BeginSwitchOff(ui->ConnectButton, recordConnectStyles, Connected)) return;
     ControlLiveLib->Connect(false);
     StartStopLibTimer(0);
     SetLook(ui->ConnectButton, recordConnectStyles, Off);
@@ -410,7 +416,7 @@ void LiveWindow::ConnectOff() {
 
 void LiveWindow::on_MicButton_toggled(bool on) {
     if (on)
-        MicOnStart();
+        MicOnStart(true);
     else
         MicOff();
 }
@@ -423,8 +429,8 @@ void LiveWindow::ReportMicRefusal(const QString& e) {
         ShowBox(QMessageBox::Critical, tr("Mic error"), e);
 }
 
-void LiveWindow::MicOnStart() {
-    ShowTrying(ui->MicButton, playMicStyles);
+void LiveWindow::MicOnStart(bool trying) {
+    if (trying) ShowTrying(ui->MicButton, playMicStyles);
     const QString e = ControlLiveLib->Mic(true);
     if (e.isEmpty()) {
         activeFlags |= MicOn;
@@ -438,11 +444,7 @@ void LiveWindow::MicOnStart() {
 }
 
 void LiveWindow::MicOff() {
-    if (!testButtonGuard(MicOn)) {
-        SetCheckedQuietly(ui->MicButton, true);
-        return;
-    }
-    ShowTrying(ui->MicButton, playMicStyles);
+    if (!BeginSwitchOff(ui->MicButton, playMicStyles, MicOn)) return;
     ControlLiveLib->Mic(false);
     SetLook(ui->MicButton, playMicStyles, Off);
     activeFlags &= ~MicOn;
@@ -452,19 +454,7 @@ void LiveWindow::MicOff() {
 }
 
 void LiveWindow::AutoAnswer() {
-    const QString e = ControlLiveLib->Mic(true);
-    if (e.isEmpty()) {
-        activeFlags |= MicOn;
-        emit SetOnThePhone(true);
-    } else {
-        QThread::msleep(kRefusalPauseMs);
-        ui->MicButton->setChecked(false);
-        if (e == QLatin1String("MicOff"))
-            ReportMicRefusal(e);
-        else
-            ShowBox(QMessageBox::Critical, tr("Mic error"), e);
-    }
-    CheckDisplayIndicators();
+    MicOnStart(false);
 }
 
 void LiveWindow::on_RecordButton_toggled(bool on) {

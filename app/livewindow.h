@@ -109,7 +109,9 @@ private:
     void SetCheckedQuietly(QAbstractButton* button, bool on);
     void ConnectOn();
     void ConnectOff();
-    void MicOnStart();
+    // Microphone on; the trying look first unless the screen answers a call by itself.
+    void MicOnStart(bool trying);
+    bool BeginSwitchOff(QToolButton* button, const QString* styles, unsigned flag);
     void MicOff();
     void ReportMicRefusal(const QString& e);
     void StopPath();
