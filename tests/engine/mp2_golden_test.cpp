@@ -15,6 +15,7 @@
 
 #include "Mp2Support.h"
 #include "TestSupport.h"
+#include "subband.h"
 
 using namespace vesktest;
 
@@ -148,10 +149,8 @@ struct GoldenCase {
 
 #include "mp2_golden_digests.inc"
 
-class Layer2Golden : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(Layer2Golden, EveryFrameAsRecorded) {
-    const GoldenCase& c = GetParam();
+// Encodes the case's sound and compares every group of frames with the recorded digests.
+void expectRecordedFrames(const GoldenCase& c) {
     const std::vector<int16_t> pcm = MusicLike(c.rate).make(c.seconds, c.channels);
     std::vector<uint8_t> stream;
     ASSERT_TRUE(encodeOurs(pcm, c.rate, c.kbps * 1000, c.channels, &stream));
@@ -182,11 +181,35 @@ TEST_P(Layer2Golden, EveryFrameAsRecorded) {
             << " differ from the recorded ones";
 }
 
+class Layer2Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Layer2Golden, EveryFrameAsRecorded) {
+    expectRecordedFrames(GetParam());
+}
+
+// The plain arithmetic, used where the processor has no vector unit, gives the same frames
+// (one long case is enough).
+class Layer2GoldenPlain : public ::testing::TestWithParam<GoldenCase> {};
+
+std::vector<GoldenCase> plainCases() {
+    std::vector<GoldenCase> out;
+    for (const GoldenCase& c : kGoldenCases)
+        if (c.seconds <= 8 || c.kbps == 192) out.push_back(c);
+    return out;
+}
+
+TEST_P(Layer2GoldenPlain, PlainArithmeticGivesTheSameFrames) {
+    mp2enc::SetVectorPaths(false);
+    expectRecordedFrames(GetParam());
+    mp2enc::SetVectorPaths(true);
+}
+
 std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
     return std::to_string(info.param.rate) + "Hz_" + (info.param.channels == 2 ? "stereo_" : "mono_") +
            std::to_string(info.param.kbps) + "k";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layer2, Layer2Golden, ::testing::ValuesIn(kGoldenCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Layer2, Layer2GoldenPlain, ::testing::ValuesIn(plainCases()), caseName);
 
 }  // namespace
