@@ -40,9 +40,9 @@ int16_t lineEntry[kLines];
 int bandCount;
 int16_t bandFirstLine[kMaxBands];
 int16_t bandLastLine[kMaxBands];
-int16_t bandEntry[kMaxBands];      // where the band's non-tonal component sits
+int16_t bandEntry[kMaxBands];  // where the band's non-tonal component sits
 int16_t subbandFirst[32], subbandLast[32];
-int32_t subbandQuiet[32];          // threshold of subbands without a threshold band
+int32_t subbandQuiet[32];  // threshold of subbands without a threshold band
 
 struct Component {
     int16_t entry;
@@ -56,12 +56,16 @@ double barkOf(double hz) {
 
 double quietOf(double hz) {
     const double k = hz / 1000.0;
-    double v = 3.64 * std::pow(k, -0.8) - 6.5 * std::exp(-0.6 * (k - 3.3) * (k - 3.3)) + 0.001 * k * k * k * k;
+    double v =
+        3.64 * std::pow(k, -0.8) - 6.5 * std::exp(-0.6 * (k - 3.3) * (k - 3.3)) + 0.001 * k * k * k * k;
     return std::min(v, 96.0);
 }
 
 void buildEntries(int sampleRate, int lowerBy) {
-    const int lastLine = sampleRate == 48000 ? 432 : sampleRate == 44100 ? 464 : sampleRate == 32000 ? 480 : 496;
+    const int lastLine = sampleRate == 48000   ? 432
+                         : sampleRate == 44100 ? 464
+                         : sampleRate == 32000 ? 480
+                                               : 496;
     entryCount = 0;
     for (int line = 1; line <= lastLine && entryCount < kMaxEntries;) {
         const double hz = line * (double)sampleRate / kFftSize;
@@ -107,22 +111,55 @@ void buildEntries(int sampleRate, int lowerBy) {
     }
 }
 
-// Masking function plus masking index of one component at bark distance dz (hundredths).
-int32_t individualThreshold(const Component& c, int32_t dz) {
-    const int64_t x = c.level;
-    const int64_t z = entryBark[c.entry];
-    int64_t vf;
-    if (dz < -100) {
-        vf = 17 * (dz + 100) - (((13107 * x) >> 15) + 600);
-    } else if (dz < 0) {
-        vf = ((((13107 * x) >> 15) + 600) * dz) / 100;
-    } else if (dz < 100) {
-        vf = -17 * (int64_t)dz;
-    } else {
-        vf = -((dz - 100) * (1700 - ((4915 * x) >> 15))) / 100 - 1700;
-    }
-    const int64_t av = c.type == kTonal ? -603 - ((9011 * z) >> 15) : -203 - ((5734 * z) >> 15);
-    return (int32_t)(x + av + vf);
+inline int32_t addLevels(int32_t a, int32_t b) {
+    if (a <= kNoLevel) return b;
+    if (b <= kNoLevel) return a;
+    const int32_t d = a - b;
+    if (d > 9900) return a;
+    if (d < -9900) return b;
+    if (d >= -9) return a + dbtablei[d / 10];
+    return b + dbtablei[-(d / 10)];
+}
+
+// What the masking of one component needs, worked out once per frame: its bark value, its
+// level plus masking index, and the two level-dependent slopes of the masking function.
+struct Masker {
+    int32_t bark;
+    int32_t base;   // level + masking index
+    int32_t below;  // 0.4 X + 6 dB: the slope below the component
+    int32_t above;  // 17 - 0.15 X dB: the slope above 1 bark
+};
+
+Masker maskerOf(const Component& c) {
+    const int32_t x = c.level;
+    const int32_t z = entryBark[c.entry];
+    const int32_t av = c.type == kTonal ? -603 - ((9011 * z) >> 15) : -203 - ((5734 * z) >> 15);
+    return {z, x + av, ((13107 * x) >> 15) + 600, 1700 - ((4915 * x) >> 15)};
+}
+
+// Masking function plus masking index of one component at bark distance dz (hundredths,
+// -300 <= dz < 800).
+inline int32_t individualThreshold(const Masker& m, int32_t dz) {
+    int32_t vf;
+    if (dz < -100)
+        vf = 17 * (dz + 100) - m.below;
+    else if (dz < 0)
+        vf = (m.below * dz) / 100;
+    else if (dz < 100)
+        vf = -17 * dz;
+    else
+        vf = -((dz - 100) * m.above) / 100 - 1700;
+    return m.base + vf;
+}
+
+// Adds the individual thresholds of the maskers within reach of `bark` (from 3 bark above it
+// down to 8 bark below it) to `g`, in list order. The list is sorted by bark; `first` is the
+// first masker that may still reach and moves on as the barks asked for rise.
+int32_t addMaskers(int32_t g, int32_t bark, const Masker* m, int count, int* first) {
+    while (*first < count && bark - m[*first].bark >= 800) ++*first;
+    for (int j = *first; j < count && bark - m[j].bark >= -300; ++j)
+        g = addLevels(g, individualThreshold(m[j], bark - m[j].bark));
+    return g;
 }
 
 // The spectrum keeps kExtraBits / 2 more bits per value than the level scale needs, so that
@@ -147,17 +184,11 @@ int32_t plog10i(uint64_t power) {
         qtop = 20;
     }
     const uint64_t bit = 1ULL << qtop;
-    return (int32_t)(301 * top + (int32_t)((301 * (q - bit)) / bit));
+    return (int32_t)(301 * top + (int32_t)((301 * (q - bit)) >> qtop));
 }
 
 int32_t add_dbi(int32_t a, int32_t b) {
-    if (a <= kNoLevel) return b;
-    if (b <= kNoLevel) return a;
-    const int32_t d = a - b;
-    if (d > 9900) return a;
-    if (d < -9900) return b;
-    if (d >= -9) return a + dbtablei[d / 10];
-    return b + dbtablei[-(d / 10)];
+    return addLevels(a, b);
 }
 
 int Initpsycho_1(int sampleRate, int bitratePerChannel) {
@@ -167,11 +198,13 @@ int Initpsycho_1(int sampleRate, int bitratePerChannel) {
     std::memset(history, 0, sizeof(history));
     writePos[0] = writePos[1] = 256;
     for (int i = 0; i < kFftSize; ++i)
-        window[i] = (int16_t)std::lround(16384.0 * std::sqrt(8.0 / 3.0) * 0.5 * (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
+        window[i] = (int16_t)std::lround(16384.0 * std::sqrt(8.0 / 3.0) * 0.5 *
+                                         (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
     for (int i = 0; i < 1000; ++i)
         dbtablei[i] = (int32_t)std::lround(1000.0 * std::log10(1.0 + std::pow(10.0, -i / 100.0)));
     for (int i = 0; i < 63; ++i)
-        multiplei[i] = (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
+        multiplei[i] =
+            (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
     multiplei[63] = -31969;
     InitFFT();
     buildEntries(sampleRate, bitratePerChannel > 95 ? 1200 : 0);
@@ -181,7 +214,9 @@ int Initpsycho_1(int sampleRate, int bitratePerChannel) {
 void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, int32_t* smr) {
     int16_t* hist = history[ch];
     const int start = writePos[ch];
-    for (int i = 0; i < kSamplesPerFrame; ++i) hist[(start + i) % kHistory] = pcm[i];
+    const int firstPart = std::min(kSamplesPerFrame, kHistory - start);
+    std::memcpy(hist + start, pcm, sizeof(int16_t) * (size_t)firstPart);
+    std::memcpy(hist, pcm + firstPart, sizeof(int16_t) * (size_t)(kSamplesPerFrame - firstPart));
     writePos[ch] = (start + kSamplesPerFrame) % kHistory;
 
     int32_t data[kFftSize];
@@ -197,7 +232,8 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     int32_t level[kLines];
     power[0] = (uint64_t)((int64_t)data[0] * data[0]);
     for (int k = 1; k < kLines; ++k)
-        power[k] = (uint64_t)(((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) / 2);
+        power[k] =
+            (uint64_t)((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) >> 1;
     for (int k = 0; k < kLines; ++k) level[k] = scaledLevel(power[k]);
 
     int32_t energy[32];
@@ -227,14 +263,14 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     for (int t = 0; t < tonalCount && count < kMaxComponents; ++t) {
         const int k = tonalLine[t];
         const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
-        comp[count++] = {lineEntry[k], kTonal, add_dbi(add_dbi(level[k - 1], level[k]), level[k + 1])};
+        comp[count++] = {lineEntry[k], kTonal, addLevels(addLevels(level[k - 1], level[k]), level[k + 1])};
         for (int j = -reach; j <= reach; ++j)
             if (k + j >= 0 && k + j < kLines) rest[k + j] = kNoLevel;
     }
     // Non-tonal components: what is left of each critical band.
     for (int b = 0; b < bandCount && count < kMaxComponents; ++b) {
         int32_t sum = kNoLevel;
-        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = add_dbi(sum, rest[k]);
+        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = addLevels(sum, rest[k]);
         if (sum > kNoLevel) comp[count++] = {bandEntry[b], kNonTonal, sum};
     }
     // Decimation: below the threshold in quiet, or a weaker tonal neighbour within 0.5 bark.
@@ -256,26 +292,27 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
             prevTonal = i;
         }
     }
-    int kept = 0;
-    for (int i = 0; i < count; ++i)
-        if (comp[i].type) comp[kept++] = comp[i];
+    // The tonal maskers, then the non-tonal ones, each list sorted by bark.
+    Masker tonal[kMaxComponents], noise[kMaxComponents];
+    int tonalKept = 0, noiseKept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (comp[i].type == kTonal) tonal[tonalKept++] = maskerOf(comp[i]);
+        if (comp[i].type == kNonTonal) noise[noiseKept++] = maskerOf(comp[i]);
+    }
 
     // Global threshold per threshold band, then the smallest one per subband.
     int32_t global[kMaxEntries];
+    int firstTonal = 0, firstNoise = 0;
     for (int i = 0; i < entryCount; ++i) {
-        int32_t g = entryAth[i];
-        for (int j = 0; j < kept; ++j) {
-            const int32_t dz = entryBark[i] - entryBark[comp[j].entry];
-            if (dz < -300 || dz >= 800) continue;
-            g = add_dbi(g, individualThreshold(comp[j], dz));
-        }
-        global[i] = g;
+        const int32_t g = addMaskers(entryAth[i], entryBark[i], tonal, tonalKept, &firstTonal);
+        global[i] = addMaskers(g, entryBark[i], noise, noiseKept, &firstNoise);
     }
     for (int sb = 0; sb < sblimit; ++sb) {
         int32_t minimum = subbandQuiet[sb];
         if (subbandFirst[sb] >= 0) {
             minimum = global[subbandFirst[sb]];
-            for (int i = subbandFirst[sb] + 1; i <= subbandLast[sb]; ++i) minimum = std::min(minimum, global[i]);
+            for (int i = subbandFirst[sb] + 1; i <= subbandLast[sb]; ++i)
+                minimum = std::min(minimum, global[i]);
         }
         smr[sb] = std::max(energy[sb], multiplei[minScale[sb] & 63]) - minimum;
     }
