@@ -47,10 +47,25 @@ const Pattern kPatterns[5][5] = {
     {{0, "123"}, {3, "122"}, {3, "122"}, {3, "133"}, {0, "123"}},
 };
 
-int sentScaleFactors(int scfsi) { return scfsi == 0 ? 3 : scfsi == 2 ? 1 : 2; }
+// n / s rounded towards zero, as the division gives it, from a multiplication by the
+// reciprocal: the estimate is off by at most one and corrected.
+inline int64_t quotient(int64_t n, int64_t s, double inverse) {
+    const int64_t u = n < 0 ? -n : n;
+    int64_t q = (int64_t)((double)u * inverse);
+    if (q * s > u)
+        --q;
+    else if ((q + 1) * s <= u)
+        ++q;
+    return n < 0 ? -q : q;
+}
+
+int sentScaleFactors(int scfsi) {
+    return scfsi == 0 ? 3 : scfsi == 2 ? 1 : 2;
+}
 
 bool silent(const ScaleIndices& scalar, int ch, int sb) {
-    return scalar[ch][0][sb] == kSilentScale && scalar[ch][1][sb] == kSilentScale && scalar[ch][2][sb] == kSilentScale;
+    return scalar[ch][0][sb] == kSilentScale && scalar[ch][1][sb] == kSilentScale &&
+           scalar[ch][2][sb] == kSilentScale;
 }
 
 }  // namespace
@@ -99,6 +114,51 @@ int pick_table(int sampleRate, int version, int bitrateKbps, int nch) {
     return 3;
 }
 
+namespace {
+
+// The subbands still in the race, smallest mask-to-noise ratio on top; equal ratios go by
+// channel, then subband, as a scan in that order would find them.
+class AllocationQueue {
+public:
+    explicit AllocationQueue(const int32_t* mnr) : mnr_(mnr) {}
+    void push(int id) {
+        int at = count_++;
+        while (at > 0 && before(id, heap_[(at - 1) / 2])) {
+            heap_[at] = heap_[(at - 1) / 2];
+            at = (at - 1) / 2;
+        }
+        heap_[at] = id;
+    }
+    bool empty() const { return count_ == 0; }
+    int top() const { return heap_[0]; }
+    void pop() {
+        if (--count_ > 0) settle(heap_[count_]);
+    }
+    // The top's ratio has grown: move it down to its place.
+    void update() { settle(heap_[0]); }
+
+private:
+    bool before(int a, int b) const { return mnr_[a] < mnr_[b] || (mnr_[a] == mnr_[b] && a < b); }
+    void settle(int id) {
+        int at = 0;
+        for (;;) {
+            int child = 2 * at + 1;
+            if (child >= count_) break;
+            if (child + 1 < count_ && before(heap_[child + 1], heap_[child])) ++child;
+            if (!before(heap_[child], id)) break;
+            heap_[at] = heap_[child];
+            at = child;
+        }
+        heap_[at] = id;
+    }
+
+    const int32_t* mnr_;
+    int heap_[2 * kSbLimit];
+    int count_ = 0;
+};
+
+}  // namespace
+
 int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][kSbLimit],
                          const ScaleIndices& scalar, uint8_t bitAlloc[2][kSbLimit], int available,
                          const frame_info& info) {
@@ -106,29 +166,23 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
     int fixed = 32 + (info.header->error_protection ? 16 : 0);
     for (int sb = 0; sb < info.sblimit; ++sb) fixed += info.nbal[sb] * nch;
     int remaining = available - fixed;
-    int32_t mnr[2][kSbLimit];
-    bool active[2][kSbLimit];
+    // Mask-to-noise ratios by channel * 32 + subband.
+    int32_t mnr[2 * kSbLimit];
+    AllocationQueue queue(mnr);
     std::memset(bitAlloc, 0, sizeof(uint8_t) * 2 * kSbLimit);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int sb = 0; sb < kSbLimit; ++sb) {
-            active[ch][sb] = ch < nch && sb < info.sblimit && !silent(scalar, ch, sb);
-            mnr[ch][sb] = active[ch][sb] ? -smr[ch][sb] : 0;
+    for (int ch = 0; ch < nch; ++ch)
+        for (int sb = 0; sb < info.sblimit; ++sb) {
+            if (silent(scalar, ch, sb)) continue;
+            mnr[ch * kSbLimit + sb] = -smr[ch][sb];
+            queue.push(ch * kSbLimit + sb);
         }
-    for (;;) {
-        int bestCh = -1, bestSb = -1;
-        int32_t best = 0;
-        for (int ch = 0; ch < nch; ++ch)
-            for (int sb = 0; sb < info.sblimit; ++sb)
-                if (active[ch][sb] && (bestCh < 0 || mnr[ch][sb] < best)) {
-                    best = mnr[ch][sb];
-                    bestCh = ch;
-                    bestSb = sb;
-                }
-        if (bestCh < 0) break;
+    while (!queue.empty()) {
+        const int id = queue.top();
+        const int bestCh = id / kSbLimit, bestSb = id % kSbLimit;
         const int ba = bitAlloc[bestCh][bestSb];
         const int next = ba + 1;
         if (next >= (1 << info.nbal[bestSb]) || info.alloc[bestSb][next].steps == 0) {
-            active[bestCh][bestSb] = false;
+            queue.pop();
             continue;
         }
         const al_entry& n = info.alloc[bestSb][next];
@@ -140,12 +194,13 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
             cost += 2 + 6 * sentScaleFactors(scfsi[bestCh][bestSb]);
         }
         if (cost > remaining) {
-            active[bestCh][bestSb] = false;
+            queue.pop();
             continue;
         }
         remaining -= cost;
         bitAlloc[bestCh][bestSb] = (uint8_t)next;
-        mnr[bestCh][bestSb] = SNRi[n.quant + 1] - smr[bestCh][bestSb];
+        mnr[id] = SNRi[n.quant + 1] - smr[bestCh][bestSb];
+        queue.update();
     }
     return available - remaining;
 }
@@ -162,11 +217,12 @@ void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& 
             for (int gr = 0; gr < 12; ++gr) {
                 const int part = gr >> 2;
                 const int64_t s = scalefactori[scalar[ch][part][sb]];
+                const double inverse = 1.0 / (double)s;
                 for (int k = 0; k < 3; ++k) {
                     const int64_t sample = samples[ch][part][(gr & 3) * 3 + k][sb];
                     // One bit more than the 16-bit classes need, so that their codes are
                     // rounded rather than cut.
-                    const int64_t x = (sample * 65536) / s;
+                    const int64_t x = quotient(sample * 65536, s, inverse);
                     const int64_t q = ((x * ai[c] + 16384) >> 15) + 2 * bi[c];
                     const int shift = shift2n[c] + 1;
                     int64_t code = q < 0 ? (q + 65536) >> shift : (q >> shift) | steps2n[c];
@@ -190,7 +246,8 @@ void write_samples_new(const uint16_t codes[2][12][3][kSbLimit], const uint8_t b
                     for (int k = 0; k < 3; ++k) putbits(bw, codes[ch][gr][k][sb], e.bits);
                 } else {
                     const uint32_t n = (uint32_t)e.steps;
-                    const uint32_t v = (codes[ch][gr][2][sb] * n + codes[ch][gr][1][sb]) * n + codes[ch][gr][0][sb];
+                    const uint32_t v =
+                        (codes[ch][gr][2][sb] * n + codes[ch][gr][1][sb]) * n + codes[ch][gr][0][sb];
                     putbits(bw, v, e.bits);
                 }
             }
