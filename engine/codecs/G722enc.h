@@ -20,16 +20,18 @@ void G722Exit(G7xxContext* context);
 
 // One sub-band's adaptive predictor and scale factor (the variables of ITU-T G.722's blocks).
 struct G722Band {
-    int s;       // predictor output: sp + sz
-    int sp;      // pole section output
-    int sz;      // zero section output
-    int r[3];    // reconstructed signal, now and two samples back
-    int a[3];    // pole coefficients a1, a2 (index 0 unused)
-    int p[3];    // partially reconstructed signal, now and two back
-    int d[7];    // quantised difference, now and six back
-    int b[7];    // zero coefficients b1..b6 (index 0 unused)
-    int nb;      // logarithmic scale factor
-    int det;     // quantiser scale factor
+    int s;      // predictor output: sp + sz
+    int sp;     // pole section output
+    int sz;     // zero section output
+    int r[3];   // reconstructed signal, now and two samples back
+    int a[3];   // pole coefficients a1, a2 (index 0 unused)
+    int p[3];   // partially reconstructed signal, now and two back
+    int d[7];   // quantised difference, now and six back
+    int d2[7];  // the same doubled and saturated, as the zero section reads it
+    int r2[3];  // reconstructed signal doubled and saturated, as the pole section reads it
+    int b[7];   // zero coefficients b1..b6 (index 0 unused)
+    int nb;     // logarithmic scale factor
+    int det;    // quantiser scale factor
 };
 
 // Standard reset: everything 0 except the scale factor (32 low band, 8 high band).
