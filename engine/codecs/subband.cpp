@@ -130,6 +130,11 @@ void matrixHalfVector(int parity, const int16_t* aHigh, const int16_t* aLow, int
 }
 #endif
 
+// (512 high + low) >> 14 of folded sums, in 32 bits (see WindowFilterSubband).
+inline int32_t folded(int32_t high, int32_t low) {
+    return (high + (low >> 9)) >> 5;
+}
+
 void windowSums(const int16_t* x, int32_t* high, int32_t* low) {
 #if defined(__SSE2__)
     if (vectorPaths) return windowSumsVector(x, high, low);
@@ -159,28 +164,30 @@ void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out) {
     int16_t* h = history[ch];
     int pos = (position[ch] - 32) & 511;
     position[ch] = pos;
-    // X[0] is the newest sample: the last of the block.
-    for (int j = 0; j < 32; ++j) {
-        int m = (pos + 31 - j) & 511;
-        h[m] = h[m + 512] = pcm[j];
-    }
+    // X[0] is the newest sample: the last of the block. The position is a multiple of 32, so
+    // a block never wraps.
+    int16_t* newest = h + pos;
+    for (int j = 0; j < 32; ++j) newest[31 - j] = newest[512 + 31 - j] = pcm[j];
     int32_t high[64], low[64];
     windowSums(h + pos, high, low);
-    int64_t y[64];
-    for (int i = 0; i < 64; ++i) y[i] = (int64_t)high[i] * 512 + low[i];
     // Scales: samples 2^15 x window 2^21 = 2^36; folded sums >> 14 give 2^22; x matrix 2^14
     // and >> 6 per product give 2^30; >> 7 at the end gives subband samples at 2^23.
-    // Fold the 64 sums onto the 32 cosine arguments n of cos((2k+1) n pi / 64); the folded
-    // values stay below 2^19 in magnitude.
+    // Fold the 64 sums y = 512 high + low onto the 32 cosine arguments n of
+    // cos((2k+1) n pi / 64): a = (y1 +- y2) >> 14. In 32 bits, exactly: with H and L the sums
+    // (or differences) of the parts, 512 H + L = 512 (H + (L >> 9)) + (L & 511), and the
+    // remainder below 512 never reaches the next multiple of 2^14, so
+    // a = (H + (L >> 9)) >> 5. The folded values stay below 2^19 in magnitude.
     int32_t a[32];
-    a[0] = (int32_t)(y[16] >> 14);
-    for (int n = 1; n < 16; ++n) a[n] = (int32_t)((y[16 + n] + y[16 - n]) >> 14);
-    a[16] = (int32_t)((y[32] + y[0]) >> 14);
-    for (int n = 17; n < 32; ++n) a[n] = (int32_t)((y[16 + n] - y[80 - n]) >> 14);
+    a[0] = folded(high[16], low[16]);
+    for (int n = 1; n < 16; ++n) a[n] = folded(high[16 + n] + high[16 - n], low[16 + n] + low[16 - n]);
+    a[16] = folded(high[32] + high[0], low[32] + low[0]);
+    for (int n = 17; n < 32; ++n) a[n] = folded(high[16 + n] - high[80 - n], low[16 + n] - low[80 - n]);
     alignas(16) int16_t aHigh[2][16], aLow[2][16];
-    for (int n = 0; n < 32; ++n) {
-        aHigh[n & 1][n >> 1] = (int16_t)(a[n] >> 6);
-        aLow[n & 1][n >> 1] = (int16_t)(a[n] & 63);
+    for (int m = 0; m < 16; ++m) {
+        aHigh[0][m] = (int16_t)(a[2 * m] >> 6);
+        aLow[0][m] = (int16_t)(a[2 * m] & 63);
+        aHigh[1][m] = (int16_t)(a[2 * m + 1] >> 6);
+        aLow[1][m] = (int16_t)(a[2 * m + 1] & 63);
     }
     int32_t even[16], odd[16];
     matrixHalf(0, aHigh[0], aLow[0], even);
