@@ -6,7 +6,6 @@
 
 namespace mp2enc {
 
-namespace {
 void emitByte(BitWriter& bw, uint8_t byte) {
     if (bw.filled == bw.size) {
         const int out = bw.size - bw.minimum;
@@ -16,7 +15,6 @@ void emitByte(BitWriter& bw, uint8_t byte) {
     }
     bw.buf[bw.filled++] = byte;
 }
-}  // namespace
 
 int open_bit_stream_w(BitWriter& bw, int size, FlushFn flush) {
     close_bit_stream_w(bw);
@@ -39,17 +37,6 @@ void close_bit_stream_w(BitWriter& bw) {
     bw.filled = 0;
     bw.accBits = 0;
     bw.acc = 0;
-}
-
-void putbits(BitWriter& bw, uint32_t value, int n) {
-    if (n <= 0) return;
-    bw.acc = (bw.acc << n) | (value & ((n >= 32) ? 0xFFFFFFFFu : ((1u << n) - 1)));
-    bw.accBits += n;
-    bw.totbit += n;
-    while (bw.accBits >= 8) {
-        bw.accBits -= 8;
-        emitByte(bw, (uint8_t)(bw.acc >> bw.accBits));
-    }
 }
 
 }  // namespace mp2enc

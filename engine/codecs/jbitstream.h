@@ -24,7 +24,24 @@ struct BitWriter {
 int open_bit_stream_w(BitWriter& bw, int size, FlushFn flush);
 // Hands every complete byte to the flush function and frees the buffer.
 void close_bit_stream_w(BitWriter& bw);
-void putbits(BitWriter& bw, uint32_t value, int n);
+// Appends one whole byte (hands the buffer over first when it is full).
+void emitByte(BitWriter& bw, uint8_t byte);
+// Writes the low n bits of value (n 0..32), most significant first. Inline: the sample
+// output calls it for every code.
+inline void putbits(BitWriter& bw, uint32_t value, int n) {
+    if (n <= 0) return;
+    bw.acc = (bw.acc << n) | (value & ((n >= 32) ? 0xFFFFFFFFu : ((1u << n) - 1)));
+    bw.accBits += n;
+    bw.totbit += n;
+    while (bw.accBits >= 8) {
+        bw.accBits -= 8;
+        const uint8_t byte = (uint8_t)(bw.acc >> bw.accBits);
+        if (bw.filled < bw.size)
+            bw.buf[bw.filled++] = byte;
+        else
+            emitByte(bw, byte);
+    }
+}
 inline int64_t sstell(const BitWriter& bw) { return bw.totbit; }
 
 }  // namespace mp2enc
