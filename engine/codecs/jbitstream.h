@@ -11,12 +11,12 @@ using FlushFn = void (*)(const uint8_t* data, int count);
 
 struct BitWriter {
     uint8_t* buf = nullptr;
-    int size = 0;       // capacity in bytes
-    int filled = 0;     // complete bytes held
-    uint64_t acc = 0;   // bits not yet in a whole byte (low accBits bits)
+    int size = 0;      // capacity in bytes
+    int filled = 0;    // complete bytes held
+    uint64_t acc = 0;  // bits not yet in a whole byte (low accBits bits)
     int accBits = 0;
     int64_t totbit = 0;
-    int minimum = 4;    // bytes held back at each hand-over
+    int minimum = 4;  // bytes held back at each hand-over
     FlushFn flush = nullptr;
 };
 
@@ -42,6 +42,8 @@ inline void putbits(BitWriter& bw, uint32_t value, int n) {
             emitByte(bw, byte);
     }
 }
-inline int64_t sstell(const BitWriter& bw) { return bw.totbit; }
+inline int64_t sstell(const BitWriter& bw) {
+    return bw.totbit;
+}
 
 }  // namespace mp2enc

@@ -154,6 +154,10 @@ void SetVectorPaths(bool on) {
     vectorPaths = on;
 }
 
+bool VectorPaths() {
+    return vectorPaths;
+}
+
 void Initsubband() {
     std::memset(history, 0, sizeof(history));
     position[0] = position[1] = 0;

@@ -5,9 +5,10 @@
 
 namespace mp2enc {
 
-// Chooses between the vector and the plain arithmetic of the filter bank (vector where the
+// Chooses between the vector and the plain arithmetic of the filter bank and the transform (vector where the
 // processor has it, by default). Both give the same subband samples; the choice is for tests.
 void SetVectorPaths(bool on);
+bool VectorPaths();
 // Clears both channels' histories.
 void Initsubband();
 // Takes 32 new samples of channel `ch` (time order) and writes 32 subband samples
