@@ -111,12 +111,16 @@ void buildEntries(int sampleRate, int lowerBy) {
     }
 }
 
+// From this level difference (hundredths of a dB) on, the table adds nothing: the weaker level
+// is negligible. Found when the table is built (about 29.4 dB).
+int32_t negligibleFrom = 9901;
+
 inline int32_t addLevels(int32_t a, int32_t b) {
     if (a <= kNoLevel) return b;
     if (b <= kNoLevel) return a;
     const int32_t d = a - b;
-    if (d > 9900) return a;
-    if (d < -9900) return b;
+    if (d >= negligibleFrom) return a;
+    if (d <= -negligibleFrom) return b;
     if (d >= -9) return a + dbtablei[d / 10];
     return b + dbtablei[-(d / 10)];
 }
@@ -137,28 +141,20 @@ Masker maskerOf(const Component& c) {
     return {z, x + av, ((13107 * x) >> 15) + 600, 1700 - ((4915 * x) >> 15)};
 }
 
-// Masking function plus masking index of one component at bark distance dz (hundredths,
-// -300 <= dz < 800).
-inline int32_t individualThreshold(const Masker& m, int32_t dz) {
-    int32_t vf;
-    if (dz < -100)
-        vf = 17 * (dz + 100) - m.below;
-    else if (dz < 0)
-        vf = (m.below * dz) / 100;
-    else if (dz < 100)
-        vf = -17 * dz;
-    else
-        vf = -((dz - 100) * m.above) / 100 - 1700;
-    return m.base + vf;
-}
-
 // Adds the individual thresholds of the maskers within reach of `bark` (from 3 bark above it
 // down to 8 bark below it) to `g`, in list order. The list is sorted by bark; `first` is the
-// first masker that may still reach and moves on as the barks asked for rise.
+// first masker that may still reach and moves on as the barks asked for rise. The distance
+// falls along the list, so each piece of the masking function has its own run of maskers.
 int32_t addMaskers(int32_t g, int32_t bark, const Masker* m, int count, int* first) {
     while (*first < count && bark - m[*first].bark >= 800) ++*first;
-    for (int j = *first; j < count && bark - m[j].bark >= -300; ++j)
-        g = addLevels(g, individualThreshold(m[j], bark - m[j].bark));
+    int j = *first;
+    for (int dz; j < count && (dz = bark - m[j].bark) >= 100; ++j)
+        g = addLevels(g, m[j].base - ((dz - 100) * m[j].above) / 100 - 1700);
+    for (int dz; j < count && (dz = bark - m[j].bark) >= 0; ++j) g = addLevels(g, m[j].base - 17 * dz);
+    for (int dz; j < count && (dz = bark - m[j].bark) >= -100; ++j)
+        g = addLevels(g, m[j].base + (m[j].below * dz) / 100);
+    for (int dz; j < count && (dz = bark - m[j].bark) >= -300; ++j)
+        g = addLevels(g, m[j].base + 17 * (dz + 100) - m[j].below);
     return g;
 }
 
@@ -202,6 +198,9 @@ int Initpsycho_1(int sampleRate, int bitratePerChannel) {
                                          (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
     for (int i = 0; i < 1000; ++i)
         dbtablei[i] = (int32_t)std::lround(1000.0 * std::log10(1.0 + std::pow(10.0, -i / 100.0)));
+    // Beyond 99 dB the weaker level never counts; closer, only where the table ends in zeros.
+    negligibleFrom = 9901;
+    for (int i = 999; i >= 0 && dbtablei[i] == 0; --i) negligibleFrom = std::min(9901, 10 * i);
     for (int i = 0; i < 63; ++i)
         multiplei[i] =
             (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
@@ -220,11 +219,11 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     writePos[ch] = (start + kSamplesPerFrame) % kHistory;
 
     int32_t data[kFftSize];
-    int from = (start + 1216) % kHistory;
-    for (int i = 0; i < kFftSize; ++i) {
-        data[i] = ((int32_t)hist[from] * window[i]) >> 14;
-        if (++from == kHistory) from = 0;
-    }
+    // The 1024 samples may wrap around the end of the history: two straight runs.
+    const int from = (start + 1216) % kHistory;
+    const int firstRun = std::min(kFftSize, kHistory - from);
+    for (int i = 0; i < firstRun; ++i) data[i] = ((int32_t)hist[from + i] * window[i]) >> 14;
+    for (int i = firstRun; i < kFftSize; ++i) data[i] = ((int32_t)hist[i - firstRun] * window[i]) >> 14;
     fht(data);
     for (int i = 0; i < kFftSize; ++i) data[i] >>= 10 - kExtraBits / 2;
 
