@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "common.h"
 #include "fft.h"
@@ -168,6 +169,24 @@ int32_t scaledLevel(uint64_t power) {
     return l == kNoLevel ? kNoLevel : l - kExtraLevel;
 }
 
+// The window, the level tables and the transform's tables do not depend on the stream: built
+// once per process.
+void buildConstantTables() {
+    for (int i = 0; i < kFftSize; ++i)
+        window[i] = (int16_t)std::lround(16384.0 * std::sqrt(8.0 / 3.0) * 0.5 *
+                                         (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
+    for (int i = 0; i < 1000; ++i)
+        dbtablei[i] = (int32_t)std::lround(1000.0 * std::log10(1.0 + std::pow(10.0, -i / 100.0)));
+    // Beyond 99 dB the weaker level never counts; closer, only where the table ends in zeros.
+    negligibleFrom = 9901;
+    for (int i = 999; i >= 0 && dbtablei[i] == 0; --i) negligibleFrom = std::min(9901, 10 * i);
+    for (int i = 0; i < 63; ++i)
+        multiplei[i] =
+            (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
+    multiplei[63] = -31969;
+    InitFFT();
+}
+
 }  // namespace
 
 int32_t plog10i(uint64_t power) {
@@ -193,19 +212,8 @@ int Initpsycho_1(int sampleRate, int bitratePerChannel) {
         return -1;
     std::memset(history, 0, sizeof(history));
     writePos[0] = writePos[1] = 256;
-    for (int i = 0; i < kFftSize; ++i)
-        window[i] = (int16_t)std::lround(16384.0 * std::sqrt(8.0 / 3.0) * 0.5 *
-                                         (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
-    for (int i = 0; i < 1000; ++i)
-        dbtablei[i] = (int32_t)std::lround(1000.0 * std::log10(1.0 + std::pow(10.0, -i / 100.0)));
-    // Beyond 99 dB the weaker level never counts; closer, only where the table ends in zeros.
-    negligibleFrom = 9901;
-    for (int i = 999; i >= 0 && dbtablei[i] == 0; --i) negligibleFrom = std::min(9901, 10 * i);
-    for (int i = 0; i < 63; ++i)
-        multiplei[i] =
-            (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
-    multiplei[63] = -31969;
-    InitFFT();
+    static std::once_flag constantTables;
+    std::call_once(constantTables, buildConstantTables);
     buildEntries(sampleRate, bitratePerChannel > 95 ? 1200 : 0);
     return 0;
 }

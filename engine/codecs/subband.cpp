@@ -12,6 +12,7 @@
 #include "subband.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "tables.h"
 
@@ -161,7 +162,12 @@ bool VectorPaths() {
 void Initsubband() {
     std::memset(history, 0, sizeof(history));
     position[0] = position[1] = 0;
-    buildTables();
+    // The tables are constant: built once per process.
+    static std::once_flag tables;
+    std::call_once(tables, [] {
+        InitTables();
+        buildTables();
+    });
 }
 
 void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out) {

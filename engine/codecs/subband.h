@@ -9,7 +9,8 @@ namespace mp2enc {
 // processor has it, by default). Both give the same subband samples; the choice is for tests.
 void SetVectorPaths(bool on);
 bool VectorPaths();
-// Clears both channels' histories.
+// Clears both channels' histories (and builds the constant tables, the matrixing included, on
+// the first call).
 void Initsubband();
 // Takes 32 new samples of channel `ch` (time order) and writes 32 subband samples
 // (2^23 = full scale) to `out`.
