@@ -1,5 +1,6 @@
 #include "encode_new.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "tables.h"
@@ -213,22 +214,21 @@ void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& 
             const int ba = bitAlloc[ch][sb];
             if (!ba) continue;
             const int c = info.alloc[sb][ba].quant;
-            const int maxCode = steps[c] - 1;
-            for (int gr = 0; gr < 12; ++gr) {
-                const int part = gr >> 2;
-                const int64_t s = scalefactori[scalar[ch][part][sb]];
-                const double inverse = 1.0 / (double)s;
-                for (int k = 0; k < 3; ++k) {
-                    const int64_t sample = samples[ch][part][(gr & 3) * 3 + k][sb];
+            const int64_t maxCode = steps[c] - 1, a = ai[c], b = 2 * bi[c], top = steps2n[c];
+            const int shift = shift2n[c] + 1;
+            // Granule gr, sample k of part p is sample 3 gr + k = 12 p + j of the frame: the
+            // codes run through the same 36 sample slots as the subband samples.
+            uint16_t* out = &codes[ch][0][0][sb];
+            for (int part = 0; part < kParts; ++part) {
+                const int64_t scale = scalefactori[scalar[ch][part][sb]];
+                const double inverse = 1.0 / (double)scale;
+                for (int j = 0; j < 12; ++j) {
                     // One bit more than the 16-bit classes need, so that their codes are
                     // rounded rather than cut.
-                    const int64_t x = quotient(sample * 65536, s, inverse);
-                    const int64_t q = ((x * ai[c] + 16384) >> 15) + 2 * bi[c];
-                    const int shift = shift2n[c] + 1;
-                    int64_t code = q < 0 ? (q + 65536) >> shift : (q >> shift) | steps2n[c];
-                    if (code < 0) code = 0;
-                    if (code > maxCode) code = maxCode;
-                    codes[ch][gr][k][sb] = (uint16_t)code;
+                    const int64_t x = quotient((int64_t)samples[ch][part][j][sb] * 65536, scale, inverse);
+                    const int64_t q = ((x * a + 16384) >> 15) + b;
+                    const int64_t code = q < 0 ? (q + 65536) >> shift : (q >> shift) | top;
+                    out[(12 * part + j) * kSbLimit] = (uint16_t)std::min(std::max(code, (int64_t)0), maxCode);
                 }
             }
         }
