@@ -101,7 +101,7 @@ void InitFFT() {
 }
 
 void fht(int32_t* data) {
-    const bool vector = VectorPaths();
+    const bool vector = VectorWidth() >= 1;
     for (int i = 0; i < swapCount; ++i) {
         int32_t t = data[swapPairs[i][0]];
         data[swapPairs[i][0]] = data[swapPairs[i][1]];

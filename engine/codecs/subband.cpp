@@ -8,7 +8,8 @@
 // - matrixing: every product r a is shifted right by 6 on its own (floor), which the pieces
 //   keep exactly: with a = 64 aH + aL and r = 64 rH + rL (0 <= aL, rL < 64),
 //   floor(r a / 64) = r aH + rH aL + floor(rL aL / 64).
-// Both paths, plain and vector, compute exactly these integers.
+// Every path (plain C++, SSE2, AVX2) computes exactly these integers; the widest one the
+// processor has is used.
 #include "subband.h"
 
 #include <cstring>
@@ -19,6 +20,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VESK_HAVE_AVX2_PATH 1
+#endif
 
 namespace mp2enc {
 
@@ -26,7 +31,8 @@ namespace {
 // Each history is stored twice so that 512 consecutive samples can be read without wrapping.
 int16_t history[2][1024];
 int position[2];
-bool vectorPaths = true;
+int vectorWidth = 2;  // widest allowed: 0 plain, 1 SSE2, 2 AVX2
+bool avx2 = false;    // the processor has AVX2
 
 // Window coefficients split as above, for the plain path...
 int16_t windowHigh[512];
@@ -37,8 +43,12 @@ alignas(16) int16_t windowPairHigh[4][64][2];
 alignas(16) int16_t windowPairLow[4][64][2];
 // Matrix rows by cosine argument n (even and odd n apart), output k in the inner index:
 // (r, rH) pairs, and rL.
-alignas(16) int16_t rowPair[2][16][16][2];
-alignas(16) int16_t rowLow[2][16][16];
+alignas(32) int16_t rowPair[2][16][16][2];
+alignas(32) int16_t rowLow[2][16][16];
+// The window pairs in the order of AVX2's unpacking, which works on 128-bit halves: for each
+// block of 16 columns, columns 0-3 and 8-11, then 4-7 and 12-15.
+alignas(32) int16_t windowPairHigh256[4][64][2];
+alignas(32) int16_t windowPairLow256[4][64][2];
 
 void buildTables() {
     for (int i = 0; i < 512; ++i) {
@@ -50,6 +60,14 @@ void buildTables() {
             for (int h = 0; h < 2; ++h) {
                 windowPairHigh[p][i][h] = windowHigh[128 * p + 64 * h + i];
                 windowPairLow[p][i][h] = windowLow[128 * p + 64 * h + i];
+            }
+    static const int kAvxOrder[16] = {0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15};
+    for (int p = 0; p < 4; ++p)
+        for (int i = 0; i < 64; ++i)
+            for (int h = 0; h < 2; ++h) {
+                const int column = (i & ~15) + kAvxOrder[i & 15];
+                windowPairHigh256[p][i][h] = windowPairHigh[p][column][h];
+                windowPairLow256[p][i][h] = windowPairLow[p][column][h];
             }
     for (int parity = 0; parity < 2; ++parity)
         for (int m = 0; m < 16; ++m)
@@ -131,32 +149,82 @@ void matrixHalfVector(int parity, const int16_t* aHigh, const int16_t* aLow, int
 }
 #endif
 
+#if defined(VESK_HAVE_AVX2_PATH)
+__attribute__((target("avx2"))) void windowSumsAvx2(const int16_t* x, int32_t* high, int32_t* low) {
+    for (int i = 0; i < 64; i += 16) {
+        __m256i h0 = _mm256_setzero_si256(), h1 = h0, l0 = h0, l1 = h0;
+        for (int p = 0; p < 4; ++p) {
+            const __m256i a = _mm256_loadu_si256((const __m256i*)(x + 128 * p + i));
+            const __m256i b = _mm256_loadu_si256((const __m256i*)(x + 128 * p + 64 + i));
+            const __m256i lo = _mm256_unpacklo_epi16(a, b), hi = _mm256_unpackhi_epi16(a, b);
+            const __m256i* ch = (const __m256i*)windowPairHigh256[p][i];
+            const __m256i* cl = (const __m256i*)windowPairLow256[p][i];
+            h0 = _mm256_add_epi32(h0, _mm256_madd_epi16(lo, _mm256_load_si256(ch)));
+            h1 = _mm256_add_epi32(h1, _mm256_madd_epi16(hi, _mm256_load_si256(ch + 1)));
+            l0 = _mm256_add_epi32(l0, _mm256_madd_epi16(lo, _mm256_load_si256(cl)));
+            l1 = _mm256_add_epi32(l1, _mm256_madd_epi16(hi, _mm256_load_si256(cl + 1)));
+        }
+        // h0 holds columns 0-3 and 8-11, h1 4-7 and 12-15.
+        _mm256_storeu_si256((__m256i*)(high + i), _mm256_permute2x128_si256(h0, h1, 0x20));
+        _mm256_storeu_si256((__m256i*)(high + i + 8), _mm256_permute2x128_si256(h0, h1, 0x31));
+        _mm256_storeu_si256((__m256i*)(low + i), _mm256_permute2x128_si256(l0, l1, 0x20));
+        _mm256_storeu_si256((__m256i*)(low + i + 8), _mm256_permute2x128_si256(l0, l1, 0x31));
+    }
+}
+
+__attribute__((target("avx2"))) void matrixHalfAvx2(int parity, const int16_t* aHigh, const int16_t* aLow,
+                                                    int32_t* sum) {
+    __m256i acc0 = _mm256_setzero_si256(), acc1 = acc0, round = acc0;
+    for (int m = 0; m < 16; ++m) {
+        const __m256i pair =
+            _mm256_set1_epi32((int)(((uint32_t)(uint16_t)aLow[m] << 16) | (uint16_t)aHigh[m]));
+        const __m256i* r = (const __m256i*)rowPair[parity][m];
+        acc0 = _mm256_add_epi32(acc0, _mm256_madd_epi16(_mm256_load_si256(r), pair));
+        acc1 = _mm256_add_epi32(acc1, _mm256_madd_epi16(_mm256_load_si256(r + 1), pair));
+        const __m256i rl = _mm256_load_si256((const __m256i*)rowLow[parity][m]);
+        round =
+            _mm256_add_epi16(round, _mm256_srli_epi16(_mm256_mullo_epi16(rl, _mm256_set1_epi16(aLow[m])), 6));
+    }
+    // The rounding sums stay below 16 x 64: widen them without sign.
+    acc0 = _mm256_add_epi32(acc0, _mm256_cvtepu16_epi32(_mm256_castsi256_si128(round)));
+    acc1 = _mm256_add_epi32(acc1, _mm256_cvtepu16_epi32(_mm256_extracti128_si256(round, 1)));
+    _mm256_storeu_si256((__m256i*)sum, acc0);
+    _mm256_storeu_si256((__m256i*)(sum + 8), acc1);
+}
+#endif
+
 // (512 high + low) >> 14 of folded sums, in 32 bits (see WindowFilterSubband).
 inline int32_t folded(int32_t high, int32_t low) {
     return (high + (low >> 9)) >> 5;
 }
 
 void windowSums(const int16_t* x, int32_t* high, int32_t* low) {
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (vectorWidth >= 2 && avx2) return windowSumsAvx2(x, high, low);
+#endif
 #if defined(__SSE2__)
-    if (vectorPaths) return windowSumsVector(x, high, low);
+    if (vectorWidth >= 1) return windowSumsVector(x, high, low);
 #endif
     windowSumsPlain(x, high, low);
 }
 
 void matrixHalf(int parity, const int16_t* aHigh, const int16_t* aLow, int32_t* sum) {
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (vectorWidth >= 2 && avx2) return matrixHalfAvx2(parity, aHigh, aLow, sum);
+#endif
 #if defined(__SSE2__)
-    if (vectorPaths) return matrixHalfVector(parity, aHigh, aLow, sum);
+    if (vectorWidth >= 1) return matrixHalfVector(parity, aHigh, aLow, sum);
 #endif
     matrixHalfPlain(parity, aHigh, aLow, sum);
 }
 }  // namespace
 
-void SetVectorPaths(bool on) {
-    vectorPaths = on;
+void SetVectorWidth(int widest) {
+    vectorWidth = widest;
 }
 
-bool VectorPaths() {
-    return vectorPaths;
+int VectorWidth() {
+    return vectorWidth;
 }
 
 void Initsubband() {
@@ -167,6 +235,9 @@ void Initsubband() {
     std::call_once(tables, [] {
         InitTables();
         buildTables();
+#if defined(VESK_HAVE_AVX2_PATH)
+        avx2 = __builtin_cpu_supports("avx2");
+#endif
     });
 }
 

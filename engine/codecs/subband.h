@@ -5,10 +5,11 @@
 
 namespace mp2enc {
 
-// Chooses between the vector and the plain arithmetic of the filter bank and the transform (vector where the
-// processor has it, by default). Both give the same subband samples; the choice is for tests.
-void SetVectorPaths(bool on);
-bool VectorPaths();
+// The widest vector arithmetic the filter bank and the model's transform may use: 0 plain
+// C++, 1 SSE2, 2 AVX2 (the default; each where the processor has it). Every choice gives the
+// same results; the choice is for tests.
+void SetVectorWidth(int widest);
+int VectorWidth();
 // Clears both channels' histories (and builds the constant tables, the matrixing included, on
 // the first call).
 void Initsubband();

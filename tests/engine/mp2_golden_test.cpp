@@ -199,9 +199,16 @@ std::vector<GoldenCase> plainCases() {
 }
 
 TEST_P(Layer2GoldenPlain, PlainArithmeticGivesTheSameFrames) {
-    mp2enc::SetVectorPaths(false);
+    mp2enc::SetVectorWidth(0);
     expectRecordedFrames(GetParam());
-    mp2enc::SetVectorPaths(true);
+    mp2enc::SetVectorWidth(2);
+}
+
+// And so does the narrower vector arithmetic where the processor has a wider one.
+TEST_P(Layer2GoldenPlain, Sse2ArithmeticGivesTheSameFrames) {
+    mp2enc::SetVectorWidth(1);
+    expectRecordedFrames(GetParam());
+    mp2enc::SetVectorWidth(2);
 }
 
 std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
