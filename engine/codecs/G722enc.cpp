@@ -1,6 +1,11 @@
 #include "G722enc.h"
 
+#include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // 27-tap symmetric low-pass for 48000 -> 16000 Hz; the DC gain 31091 / 65536 also brings the
 // 16-bit input to the coder's 15-bit working range.
@@ -47,9 +52,59 @@ int scaleFactor(int nb, int offset) {
     return wd3 << 2;
 }
 
+bool vectorPath = true;
+
+// UPZERO, DELAYZ and FILTEZ: the zero coefficients leak by 1/256 and step by 128 towards the
+// sign agreement of the new difference d with each older one; the delay line takes d; the
+// output is the sum of the coefficients times the doubled differences, each product >> 15.
+int zeroSectionPlain(G722Band* bd, int d) {
+    const int step = d == 0 ? 0 : 128;
+    for (int i = 0; i < 6; ++i) {
+        const int w = (bd->zd[i] ^ d) >= 0 ? step : -step;
+        bd->zb[i] = (int16_t)sat16(w + ((bd->zb[i] * 32640) >> 15));
+    }
+    for (int i = 5; i > 0; --i) bd->zd[i] = bd->zd[i - 1];
+    bd->zd[0] = (int16_t)sat16(d + d);
+    int sz = 0;
+    for (int i = 0; i < 6; ++i) sz += (bd->zb[i] * bd->zd[i]) >> 15;
+    return sz;
+}
+
+#if defined(__SSE2__)
+// The same six lanes at once. The leak (b x 32640) >> 15 = b + floor(-256 b / 65536) is one
+// high-half multiplication; the saturating add is sat16. The differences fit 16 bits (the
+// scale factors stay below 2^15), so the sign agreement is the sign of their exclusive or.
+int zeroSectionVector(G722Band* bd, int d) {
+    const __m128i lanes = _mm_setr_epi16(-1, -1, -1, -1, -1, -1, 0, 0);
+    __m128i b = _mm_load_si128((const __m128i*)bd->zb);
+    __m128i z = _mm_load_si128((const __m128i*)bd->zd);
+    const __m128i differ = _mm_srai_epi16(_mm_xor_si128(z, _mm_set1_epi16((int16_t)d)), 15);
+    const __m128i step = _mm_set1_epi16(d == 0 ? 0 : 128);
+    const __m128i w = _mm_sub_epi16(_mm_xor_si128(step, differ), differ);
+    const __m128i leaked = _mm_add_epi16(b, _mm_mulhi_epi16(b, _mm_set1_epi16(-256)));
+    b = _mm_and_si128(_mm_adds_epi16(w, leaked), lanes);
+    z = _mm_and_si128(_mm_insert_epi16(_mm_slli_si128(z, 2), sat16(d + d), 0), lanes);
+    _mm_store_si128((__m128i*)bd->zb, b);
+    _mm_store_si128((__m128i*)bd->zd, z);
+    const __m128i lo = _mm_mullo_epi16(b, z), hi = _mm_mulhi_epi16(b, z);
+    __m128i sum = _mm_add_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(lo, hi), 15),
+                                _mm_srai_epi32(_mm_unpackhi_epi16(lo, hi), 15));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    return _mm_cvtsi128_si32(sum);
+}
+#endif
+
+int zeroSection(G722Band* bd, int d) {
+#if defined(__SSE2__)
+    if (vectorPath) return zeroSectionVector(bd, d);
+#endif
+    return zeroSectionPlain(bd, d);
+}
+
 // Block 4 of G.722: reconstruction, pole and zero coefficient updates, prediction. Signs are
 // compared through the sign bit of an exclusive or (sign16 equal <=> same sign bit), and the
-// doubled, saturated history values the filters read are kept beside the history.
+// doubled, saturated values the filters read are kept beside the history.
 void updatePredictor(G722Band* bd, int d) {
     const int r0 = sat16(bd->s + d);   // RECONS
     const int p0 = sat16(bd->sz + d);  // PARREC
@@ -64,19 +119,9 @@ void updatePredictor(G722Band* bd, int d) {
     int ap1 = sat16((same1 ? 192 : -192) + ((bd->a[1] * 32640) >> 15));
     const int lim = 15360 - ap2;
     ap1 = ap1 > lim ? lim : (ap1 < -lim ? -lim : ap1);
-    // UPZERO
-    const int step = d == 0 ? 0 : 128;
-    for (int i = 1; i <= 6; ++i) {
-        const int w = (bd->d[i] ^ d) >= 0 ? step : -step;
-        bd->b[i] = sat16(w + ((bd->b[i] * 32640) >> 15));
-    }
-    // DELAYZ / DELAYA
-    for (int i = 6; i > 1; --i) {
-        bd->d[i] = bd->d[i - 1];
-        bd->d2[i] = bd->d2[i - 1];
-    }
-    bd->d[1] = bd->d[0] = d;
-    bd->d2[1] = sat16(d + d);
+    // UPZERO, DELAYZ, FILTEZ
+    bd->sz = sat16(zeroSection(bd, d));
+    // DELAYA
     bd->r2[2] = bd->r2[1];
     bd->r2[1] = sat16(r0 + r0);
     bd->r[2] = bd->r[1];
@@ -85,11 +130,8 @@ void updatePredictor(G722Band* bd, int d) {
     bd->p[1] = bd->p[0] = p0;
     bd->a[1] = ap1;
     bd->a[2] = ap2;
-    // FILTEP, FILTEZ, PREDIC
+    // FILTEP, PREDIC
     bd->sp = sat16(((ap1 * bd->r2[1]) >> 15) + ((ap2 * bd->r2[2]) >> 15));
-    int sz = 0;
-    for (int i = 1; i <= 6; ++i) sz += (bd->b[i] * bd->d2[i]) >> 15;
-    bd->sz = sat16(sz);
     bd->s = sat16(bd->sp + bd->sz);
 }
 
@@ -109,8 +151,67 @@ int lowBandLevel(int wd, int det) {
 // Module-level encoder state: one G.722 encoder per process.
 struct EncoderState {
     G722Band low, high;
-    int x[24];  // transmit QMF history, newest first
+    alignas(16) int16_t x[24];  // transmit QMF history, newest first
 } enc;
+
+// The transmit QMF's coefficients as 16-bit lanes, and the same with the odd taps negated:
+// one multiply-add of pairs gives even + odd, the other even - odd.
+struct QmfLanes {
+    alignas(16) int16_t sum[24];
+    alignas(16) int16_t difference[24];
+};
+
+QmfLanes makeQmfLanes() {
+    QmfLanes q{};
+    for (int i = 0; i < 24; ++i) {
+        q.sum[i] = (int16_t)G722qmf[i];
+        q.difference[i] = (int16_t)(i % 2 ? -G722qmf[i] : G722qmf[i]);
+    }
+    return q;
+}
+
+const QmfLanes kQmfLanes = makeQmfLanes();
+
+// Pushes the pair into the history and returns even + odd and even - odd tap sums.
+void transmitQmf(int xin1, int xin2, int* sum, int* difference) {
+#if defined(__SSE2__)
+    if (vectorPath) {
+        __m128i* x = (__m128i*)enc.x;
+        const __m128i x0 = _mm_load_si128(x), x1 = _mm_load_si128(x + 1), x2 = _mm_load_si128(x + 2);
+        // Two lanes further back each; the newest pair enters at the front.
+        const __m128i n2 = _mm_or_si128(_mm_slli_si128(x2, 4), _mm_srli_si128(x1, 12));
+        const __m128i n1 = _mm_or_si128(_mm_slli_si128(x1, 4), _mm_srli_si128(x0, 12));
+        const __m128i n0 = _mm_insert_epi16(_mm_insert_epi16(_mm_slli_si128(x0, 4), xin2, 0), xin1, 1);
+        _mm_store_si128(x, n0);
+        _mm_store_si128(x + 1, n1);
+        _mm_store_si128(x + 2, n2);
+        const __m128i* qs = (const __m128i*)kQmfLanes.sum;
+        const __m128i* qd = (const __m128i*)kQmfLanes.difference;
+        __m128i s = _mm_add_epi32(
+            _mm_add_epi32(_mm_madd_epi16(n0, _mm_load_si128(qs)), _mm_madd_epi16(n1, _mm_load_si128(qs + 1))),
+            _mm_madd_epi16(n2, _mm_load_si128(qs + 2)));
+        __m128i d = _mm_add_epi32(
+            _mm_add_epi32(_mm_madd_epi16(n0, _mm_load_si128(qd)), _mm_madd_epi16(n1, _mm_load_si128(qd + 1))),
+            _mm_madd_epi16(n2, _mm_load_si128(qd + 2)));
+        // Horizontal sums: s in the low half, d in the high half, then lane by lane.
+        __m128i both = _mm_add_epi32(_mm_unpacklo_epi64(s, d), _mm_unpackhi_epi64(s, d));
+        both = _mm_add_epi32(both, _mm_shuffle_epi32(both, 0xB1));
+        *sum = _mm_cvtsi128_si32(both);
+        *difference = _mm_cvtsi128_si32(_mm_srli_si128(both, 8));
+        return;
+    }
+#endif
+    std::memmove(enc.x + 2, enc.x, 22 * sizeof(int16_t));
+    enc.x[1] = (int16_t)xin1;
+    enc.x[0] = (int16_t)xin2;
+    int sumEven = 0, sumOdd = 0;
+    for (int i = 0; i < 24; i += 2) {
+        sumEven += enc.x[i] * G722qmf[i];
+        sumOdd += enc.x[i + 1] * G722qmf[i + 1];
+    }
+    *sum = sumEven + sumOdd;
+    *difference = sumEven - sumOdd;
+}
 
 void resetEncoder() {
     std::memset(&enc, 0, sizeof enc);
@@ -119,6 +220,10 @@ void resetEncoder() {
 }
 
 }  // namespace
+
+void G722UseVectorPath(bool on) {
+    vectorPath = on;
+}
 
 void G722BandReset(G722Band* band, int det) {
     std::memset(band, 0, sizeof *band);
@@ -150,16 +255,10 @@ void G722HighUpdate(G722Band* band, int code2, int difference) {
 
 uint8_t G722EncodePair(int xin1, int xin2) {
     // Transmit QMF: the even taps meet the newer sample's phase, the odd taps the older's.
-    std::memmove(enc.x + 2, enc.x, 22 * sizeof(int));
-    enc.x[1] = xin1;
-    enc.x[0] = xin2;
-    int sumEven = 0, sumOdd = 0;
-    for (int i = 0; i < 24; i += 2) {
-        sumEven += enc.x[i] * G722qmf[i];
-        sumOdd += enc.x[i + 1] * G722qmf[i + 1];
-    }
-    int xl = (sumEven + sumOdd) >> 13;
-    int xh = (sumEven - sumOdd) >> 13;
+    int sum, difference;
+    transmitQmf(xin1, xin2, &sum, &difference);
+    int xl = sum >> 13;
+    int xh = difference >> 13;
 
     // Low band: SUBTRA, QUANTL against the 30 decision levels.
     int el = sat16(xl - enc.low.s);
@@ -190,25 +289,66 @@ void G722Exit(G7xxContext* context) {
     G711Exit(context);
 }
 
-// Pushes three rounded input samples and returns one 16000 Hz value.
-static int pushThree(G7xxContext* c, const int* in) {
-    for (int i = 0; i < 3; ++i) G7xxPush(c, G7xxRound16(in[i]));
-    // The filter is symmetric: pairs of values share a tap. The taps' magnitudes add to
-    // 57 239, so 16-bit values cannot overflow, summed in any order.
-    const int32_t* h = G7xxHistory(c);
-    int32_t sum = h[13] * G722firtab[13];
-    for (int k = 0; k < 13; ++k) sum += (h[k] + h[26 - k]) * G722firtab[k];
+namespace {
+
+// The decimation filter as 16-bit lanes, padded to 32 taps with zeros.
+struct FirLanes {
+    alignas(16) int16_t taps[32];
+};
+
+FirLanes makeFirLanes() {
+    FirLanes f{};
+    for (int k = 0; k < 27; ++k) f.taps[k] = (int16_t)G722firtab[k];
+    return f;
+}
+
+const FirLanes kFirLanes = makeFirLanes();
+
+// Input samples handled per pass; with the 26 values of history they sit in one local run.
+constexpr int kChunk = 960;
+
+// One 16000 Hz value from the 27 rounded values at `h`, oldest first. The taps' magnitudes add
+// to 57 239, so 16-bit values cannot overflow 32 bits, summed in any order.
+int decimate(const int16_t* h) {
+#if defined(__SSE2__)
+    if (vectorPath) {
+        const __m128i* t = (const __m128i*)kFirLanes.taps;
+        __m128i sum = _mm_madd_epi16(_mm_loadu_si128((const __m128i*)h), _mm_load_si128(t));
+        for (int q = 1; q < 4; ++q)
+            sum = _mm_add_epi32(
+                sum, _mm_madd_epi16(_mm_loadu_si128((const __m128i*)(h + 8 * q)), _mm_load_si128(t + q)));
+        sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+        sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+        return _mm_cvtsi128_si32(sum) >> 16;
+    }
+#endif
+    int32_t sum = 0;
+    for (int k = 0; k < 27; ++k) sum += h[k] * G722firtab[k];
     return sum >> 16;
 }
 
+}  // namespace
+
 int G722Encode(int* samples, int count, G7xxContext* context) {
     if (!context || context->length != 27 || !samples || count < 6) return 0;
-    int n = count / 6;
+    const int n = count / 6;
     uint8_t* out = reinterpret_cast<uint8_t*>(samples);
-    for (int g = 0; g < n; ++g) {
-        int x1 = pushThree(context, samples + 6 * g);
-        int x2 = pushThree(context, samples + 6 * g + 3);
-        out[g] = G722EncodePair(x1, x2);  // byte g lies within samples already consumed
+    // The 27 values of the filter's history, oldest first, then this pass's rounded input (and
+    // room for the padded taps to read past the end). After pushing the input up to run[p - 1]
+    // the filter reads run[p - 27 .. p - 1].
+    int16_t run[27 + kChunk + 8] = {0};
+    const int32_t* history = G7xxHistory(context);
+    for (int k = 0; k < 27; ++k) run[k] = (int16_t)history[k];
+    int g = 0;
+    for (int done = 0; done < 6 * n; done += kChunk) {
+        const int length = std::min(kChunk, 6 * n - done);
+        for (int i = 0; i < length; ++i) run[27 + i] = (int16_t)G7xxRound16(samples[done + i]);
+        // Byte g lies within input already taken into the run.
+        for (int j = 0; j + 6 <= length; j += 6, ++g)
+            out[g] = G722EncodePair(decimate(run + j + 3), decimate(run + j + 6));
+        std::memmove(run, run + length, 27 * sizeof(int16_t));
     }
+    context->writeIndex = 0;
+    for (int k = 0; k < 27; ++k) context->buffer[k] = context->buffer[k + 27] = run[k];
     return n;
 }

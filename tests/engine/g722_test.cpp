@@ -284,15 +284,21 @@ uint64_t fnv1a(const void* data, size_t size) {
 }
 
 TEST(G722, OctetsAndSamplesAsRecorded) {
-    const auto octets = encodeOurs(mixedSignal(20));
-    ASSERT_EQ(octets.size(), 20u * 8000u);
-    const auto samples = decodeOurs(octets);
-    const uint64_t encoded = fnv1a(octets.data(), octets.size());
-    const uint64_t decoded = fnv1a(samples.data(), samples.size() * sizeof(int));
-    if (std::getenv("VESK_PRINT_G722_DIGESTS"))
-        printf("0x%016llxULL, 0x%016llxULL\n", (unsigned long long)encoded, (unsigned long long)decoded);
-    EXPECT_EQ(encoded, 0xcdf76e1192d32fd7ULL);
-    EXPECT_EQ(decoded, 0x032d0402fc1320f1ULL);
+    // The vector and the plain arithmetic of the predictor give the same octets and samples.
+    for (bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "vector arithmetic" : "plain arithmetic");
+        G722UseVectorPath(vector);
+        const auto octets = encodeOurs(mixedSignal(20));
+        ASSERT_EQ(octets.size(), 20u * 8000u);
+        const auto samples = decodeOurs(octets);
+        const uint64_t encoded = fnv1a(octets.data(), octets.size());
+        const uint64_t decoded = fnv1a(samples.data(), samples.size() * sizeof(int));
+        if (std::getenv("VESK_PRINT_G722_DIGESTS"))
+            printf("0x%016llxULL, 0x%016llxULL\n", (unsigned long long)encoded, (unsigned long long)decoded);
+        EXPECT_EQ(encoded, 0xcdf76e1192d32fd7ULL);
+        EXPECT_EQ(decoded, 0x032d0402fc1320f1ULL);
+    }
+    G722UseVectorPath(true);
 }
 
 }  // namespace
