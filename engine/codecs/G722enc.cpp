@@ -124,10 +124,8 @@ void updatePredictor(G722Band* bd, int d) {
     // DELAYA
     bd->r2[2] = bd->r2[1];
     bd->r2[1] = sat16(r0 + r0);
-    bd->r[2] = bd->r[1];
-    bd->r[1] = bd->r[0] = r0;
     bd->p[2] = bd->p[1];
-    bd->p[1] = bd->p[0] = p0;
+    bd->p[1] = p0;
     bd->a[1] = ap1;
     bd->a[2] = ap2;
     // FILTEP, PREDIC

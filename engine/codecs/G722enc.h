@@ -23,10 +23,10 @@ struct G722Band {
     int s;      // predictor output: sp + sz
     int sp;     // pole section output
     int sz;     // zero section output
-    int r[3];   // reconstructed signal, now and two samples back
-    int r2[3];  // the same doubled and saturated, as the pole section reads it
+    int r2[3];  // reconstructed signal one and two samples back, doubled and saturated as the
+                // pole section reads it (index 0 unused)
     int a[3];   // pole coefficients a1, a2 (index 0 unused)
-    int p[3];   // partially reconstructed signal, now and two back
+    int p[3];   // partially reconstructed signal one and two back (index 0 unused)
     // Zero section in 16-bit lanes 0-5 (lanes 6 and 7 stay 0): the coefficients b1..b6, and
     // the quantised differences one to six samples back, doubled and saturated as the section
     // reads them (their signs are the differences' signs).
