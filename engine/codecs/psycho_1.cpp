@@ -142,6 +142,19 @@ Masker maskerOf(const Component& c) {
     return {z, x + av, ((13107 * x) >> 15) + 600, 1700 - ((4915 * x) >> 15)};
 }
 
+// addLevels without branches on the data, for the masking sums, whose branches a processor
+// cannot predict. The same value: the larger level (the first one down to 0.09 dB below) plus
+// the table entry of the difference in tenths of a dB, the table ending in zeros; no level
+// leaves the other as it is.
+inline int32_t addMaskingLevel(int32_t g, int32_t t) {
+    const int32_t d = g - t;
+    const int32_t q = d / 10;
+    const int32_t index = std::min(q < 0 ? -q : q, 999);
+    const int32_t sum = (d >= -9 ? g : t) + dbtablei[index];
+    const int32_t withLevels = t <= kNoLevel ? g : sum;
+    return g <= kNoLevel ? t : withLevels;
+}
+
 // Adds the individual thresholds of the maskers within reach of `bark` (from 3 bark above it
 // down to 8 bark below it) to `g`, in list order. The list is sorted by bark; `first` is the
 // first masker that may still reach and moves on as the barks asked for rise. The distance
@@ -150,12 +163,12 @@ int32_t addMaskers(int32_t g, int32_t bark, const Masker* m, int count, int* fir
     while (*first < count && bark - m[*first].bark >= 800) ++*first;
     int j = *first;
     for (int dz; j < count && (dz = bark - m[j].bark) >= 100; ++j)
-        g = addLevels(g, m[j].base - ((dz - 100) * m[j].above) / 100 - 1700);
-    for (int dz; j < count && (dz = bark - m[j].bark) >= 0; ++j) g = addLevels(g, m[j].base - 17 * dz);
+        g = addMaskingLevel(g, m[j].base - ((dz - 100) * m[j].above) / 100 - 1700);
+    for (int dz; j < count && (dz = bark - m[j].bark) >= 0; ++j) g = addMaskingLevel(g, m[j].base - 17 * dz);
     for (int dz; j < count && (dz = bark - m[j].bark) >= -100; ++j)
-        g = addLevels(g, m[j].base + (m[j].below * dz) / 100);
+        g = addMaskingLevel(g, m[j].base + (m[j].below * dz) / 100);
     for (int dz; j < count && (dz = bark - m[j].bark) >= -300; ++j)
-        g = addLevels(g, m[j].base + 17 * (dz + 100) - m[j].below);
+        g = addMaskingLevel(g, m[j].base + 17 * (dz + 100) - m[j].below);
     return g;
 }
 
