@@ -1,6 +1,7 @@
 #include "encode_new.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "tables.h"
@@ -13,17 +14,11 @@ constexpr int kSilentScale = 63;
 constexpr int kLargestSentScale = 62;
 
 int scaleIndexOf(int32_t peak) {
-    // Largest i with scalefactori[i] >= peak; the table falls with i.
-    int lo = 0, hi = 63;
-    if (scalefactori[0] < peak) return 0;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (scalefactori[mid] >= peak)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return lo;
+    // Largest i with scalefactori[i] >= peak (0 when none is); the table falls with i. Halving
+    // steps without a branch on the data.
+    int i = 0;
+    for (int step = 32; step > 0; step >>= 1) i += scalefactori[i + step] >= peak ? step : 0;
+    return i;
 }
 
 int classOf(int d) {
@@ -53,10 +48,8 @@ const Pattern kPatterns[5][5] = {
 inline int64_t quotient(int64_t n, int64_t s, double inverse) {
     const int64_t u = n < 0 ? -n : n;
     int64_t q = (int64_t)((double)u * inverse);
-    if (q * s > u)
-        --q;
-    else if ((q + 1) * s <= u)
-        ++q;
+    q -= q * s > u ? 1 : 0;
+    q += (q + 1) * s <= u ? 1 : 0;
     return n < 0 ? -q : q;
 }
 
@@ -76,11 +69,7 @@ void scalefactor_calc_new(const SubbandSamples& samples, ScaleIndices& scalar, i
         for (int part = 0; part < kParts; ++part)
             for (int sb = 0; sb < sblimit; ++sb) {
                 int32_t peak = 0;
-                for (int j = 0; j < 12; ++j) {
-                    int32_t v = samples[ch][part][j][sb];
-                    if (v < 0) v = -v;
-                    if (v > peak) peak = v;
-                }
+                for (int j = 0; j < 12; ++j) peak = std::max(peak, std::abs(samples[ch][part][j][sb]));
                 scalar[ch][part][sb] = (uint8_t)scaleIndexOf(peak);
             }
 }
@@ -236,21 +225,30 @@ void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& 
 
 void write_samples_new(const uint16_t codes[2][12][3][kSbLimit], const uint8_t bitAlloc[2][kSbLimit],
                        const frame_info& info, BitWriter& bw) {
+    // The allocated subbands in stream order, found once for the twelve granules.
+    struct Sent {
+        const uint16_t* code;  // sample 0 of granule 0; the samples lie kSbLimit apart
+        int bits;
+        uint32_t steps;  // 0: one code per sample
+    } sent[2 * kSbLimit];
+    int count = 0;
+    for (int sb = 0; sb < info.sblimit; ++sb)
+        for (int ch = 0; ch < info.nch; ++ch) {
+            const int ba = bitAlloc[ch][sb];
+            if (!ba) continue;
+            const al_entry& e = info.alloc[sb][ba];
+            sent[count++] = {&codes[ch][0][0][sb], e.bits, e.group == 3 ? 0u : (uint32_t)e.steps};
+        }
     for (int gr = 0; gr < 12; ++gr)
-        for (int sb = 0; sb < info.sblimit; ++sb)
-            for (int ch = 0; ch < info.nch; ++ch) {
-                const int ba = bitAlloc[ch][sb];
-                if (!ba) continue;
-                const al_entry& e = info.alloc[sb][ba];
-                if (e.group == 3) {
-                    for (int k = 0; k < 3; ++k) putbits(bw, codes[ch][gr][k][sb], e.bits);
-                } else {
-                    const uint32_t n = (uint32_t)e.steps;
-                    const uint32_t v =
-                        (codes[ch][gr][2][sb] * n + codes[ch][gr][1][sb]) * n + codes[ch][gr][0][sb];
-                    putbits(bw, v, e.bits);
-                }
+        for (int i = 0; i < count; ++i) {
+            const Sent& e = sent[i];
+            const uint16_t* c = e.code + 3 * kSbLimit * gr;
+            if (e.steps == 0) {
+                for (int k = 0; k < 3; ++k) putbits(bw, c[k * kSbLimit], e.bits);
+            } else {
+                putbits(bw, (c[2 * kSbLimit] * e.steps + c[kSbLimit]) * e.steps + c[0], e.bits);
             }
+        }
 }
 
 }  // namespace mp2enc
