@@ -128,13 +128,17 @@ public:
     void update() { settle(heap_[0]); }
 
 private:
-    bool before(int a, int b) const { return mnr_[a] < mnr_[b] || (mnr_[a] == mnr_[b] && a < b); }
+    // Ratio and id in one key (ids are below 64), so one comparison orders them.
+    int64_t key(int id) const { return (int64_t)mnr_[id] * 64 + id; }
+    bool before(int a, int b) const { return key(a) < key(b); }
     void settle(int id) {
         int at = 0;
         for (;;) {
             int child = 2 * at + 1;
             if (child >= count_) break;
-            if (child + 1 < count_ && before(heap_[child + 1], heap_[child])) ++child;
+            // The smaller child, chosen without a branch on the ratios.
+            const int right = child + 1 < count_ ? child + 1 : child;
+            child += before(heap_[right], heap_[child]) ? right - child : 0;
             if (!before(heap_[child], id)) break;
             heap_[at] = heap_[child];
             at = child;
@@ -216,7 +220,9 @@ void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& 
                     // rounded rather than cut.
                     const int64_t x = quotient((int64_t)samples[ch][part][j][sb] * 65536, scale, inverse);
                     const int64_t q = ((x * a + 16384) >> 15) + b;
-                    const int64_t code = q < 0 ? (q + 65536) >> shift : (q >> shift) | top;
+                    const int64_t negative = (q + 65536) >> shift, positive = (q >> shift) | top;
+                    const int64_t sign = q >> 63;  // all ones for q < 0, without a branch
+                    const int64_t code = (negative & sign) | (positive & ~sign);
                     out[(12 * part + j) * kSbLimit] = (uint16_t)std::min(std::max(code, (int64_t)0), maxCode);
                 }
             }

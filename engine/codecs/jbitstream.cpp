@@ -16,6 +16,13 @@ void emitByte(BitWriter& bw, uint8_t byte) {
     bw.buf[bw.filled++] = byte;
 }
 
+void drainBytes(BitWriter& bw) {
+    while (bw.accBits >= 8) {
+        bw.accBits -= 8;
+        emitByte(bw, (uint8_t)(bw.acc >> bw.accBits));
+    }
+}
+
 int open_bit_stream_w(BitWriter& bw, int size, FlushFn flush) {
     close_bit_stream_w(bw);
     bw.buf = static_cast<uint8_t*>(mem_alloc((size_t)size));
@@ -31,6 +38,7 @@ int open_bit_stream_w(BitWriter& bw, int size, FlushFn flush) {
 
 void close_bit_stream_w(BitWriter& bw) {
     if (!bw.buf) return;
+    drainBytes(bw);
     if (bw.flush && bw.filled > 0) bw.flush(bw.buf, bw.filled);
     mem_free(bw.buf);
     bw.buf = nullptr;

@@ -268,8 +268,15 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     int count = 0;
     int16_t tonalLine[kLines];
     int tonalCount = 0;
+    // Local maxima first, gathered without a branch on the levels.
+    int16_t peakLine[kLines];
+    int peaks = 0;
     for (int k = 2; k < 500; ++k) {
-        if (level[k] <= level[k - 1] || level[k] < level[k + 1]) continue;
+        peakLine[peaks] = (int16_t)k;
+        peaks += (level[k] > level[k - 1]) & (level[k] >= level[k + 1]);
+    }
+    for (int p = 0; p < peaks; ++p) {
+        const int k = peakLine[p];
         const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
         bool tonal = true;
         for (int j = 2; j <= reach && tonal; ++j) {
