@@ -23,10 +23,11 @@ namespace {
 const int kQ6[32] = {0,    35,   72,   110,  150,  190,  233,  276,  323,  370,  422,
                      473,  530,  587,  650,  714,  786,  858,  940,  1023, 1121, 1219,
                      1339, 1458, 1612, 1765, 1980, 2195, 2557, 2919, 0,    0};
-const int kIln[31] = {0,  63, 62, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19,
-                      18, 17, 16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4};
-const int kIlp[31] = {0,  61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47,
-                      46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32};
+// Low-band codes by decision level: [0] for a positive difference, [1] for a negative one.
+const int kIl[2][31] = {{0,  61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47,
+                         46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32},
+                        {0,  63, 62, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19,
+                         18, 17, 16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4}};
 const int kQm4[16] = {0,     -20456, -12896, -8968, -6288, -4240, -2584, -1200,
                       20456, 12896,  8968,   6288,  4240,  2584,  1200,  0};
 const int kRl42[16] = {0, 7, 6, 5, 4, 3, 2, 1, 7, 6, 5, 4, 3, 2, 1, 0};
@@ -37,8 +38,8 @@ const int kIlb[32] = {2048, 2093, 2139, 2186, 2233, 2282, 2332, 2383, 2435, 2489
 const int kQm2[4] = {-7408, -1616, 7408, 1616};
 const int kRh2[4] = {2, 1, 2, 1};
 const int kWh[3] = {0, -214, 798};
-const int kIhn[3] = {0, 1, 0};
-const int kIhp[3] = {0, 3, 2};
+// High-band codes by decision: [0] positive, [1] negative difference.
+const int kIh[2][3] = {{0, 3, 2}, {0, 1, 0}};
 
 inline int sat16(int v) {
     return v > 32767 ? 32767 : (v < -32768 ? -32768 : v);
@@ -108,15 +109,17 @@ int zeroSection(G722Band* bd, int d) {
 void updatePredictor(G722Band* bd, int d) {
     const int r0 = sat16(bd->s + d);   // RECONS
     const int p0 = sat16(bd->sz + d);  // PARREC
-    const bool same1 = (p0 ^ bd->p[1]) >= 0, same2 = (p0 ^ bd->p[2]) >= 0;
+    // -1 where the signs differ, 0 where they agree: arithmetic instead of branches, whose
+    // outcome follows the signal and cannot be predicted.
+    const int differ1 = (p0 ^ bd->p[1]) >> 31, differ2 = (p0 ^ bd->p[2]) >> 31;
     // UPPOL2
     const int wd1 = sat16(bd->a[1] * 4);
-    int wd2 = same1 ? -wd1 : wd1;
+    int wd2 = (wd1 ^ ~differ1) - ~differ1;  // -wd1 where the signs agree
     if (wd2 > 32767) wd2 = 32767;
-    int ap2 = (wd2 >> 7) + (same2 ? 128 : -128) + ((bd->a[2] * 32512) >> 15);
+    int ap2 = (wd2 >> 7) + 128 + 256 * differ2 + ((bd->a[2] * 32512) >> 15);
     ap2 = ap2 > 12288 ? 12288 : (ap2 < -12288 ? -12288 : ap2);
     // UPPOL1
-    int ap1 = sat16((same1 ? 192 : -192) + ((bd->a[1] * 32640) >> 15));
+    int ap1 = sat16(192 + 384 * differ1 + ((bd->a[1] * 32640) >> 15));
     const int lim = 15360 - ap2;
     ap1 = ap1 > lim ? lim : (ap1 < -lim ? -lim : ap1);
     // UPZERO, DELAYZ, FILTEZ
@@ -140,8 +143,8 @@ int lowBandLevel(int wd, int det) {
     int i = 1;
     for (int step = 16; step > 0; step >>= 1) {
         const int m = i + step - 1;
-        const bool below = m <= 29 && wd >= ((kQ6[m & 31] * det) >> 12);
-        i += below ? step : 0;
+        const int below = (m <= 29) & (wd >= ((kQ6[m & 31] * det) >> 12));
+        i += step & -below;
     }
     return i;
 }
@@ -262,14 +265,14 @@ uint8_t G722EncodePair(int xin1, int xin2) {
     int el = sat16(xl - enc.low.s);
     int wd = el >= 0 ? el : -(el + 1);
     const int i = lowBandLevel(wd, enc.low.det);
-    int ilow = el < 0 ? kIln[i] : kIlp[i];
+    int ilow = kIl[el < 0][i];
     G722LowUpdate(&enc.low, ilow, G722LowDifference(&enc.low, ilow));
 
     // High band: SUBTRA, QUANTH.
     int eh = sat16(xh - enc.high.s);
     wd = eh >= 0 ? eh : -(eh + 1);
     int mih = wd >= ((564 * enc.high.det) >> 12) ? 2 : 1;
-    int ihigh = eh < 0 ? kIhn[mih] : kIhp[mih];
+    int ihigh = kIh[eh < 0][mih];
     G722HighUpdate(&enc.high, ihigh, G722HighDifference(&enc.high, ihigh));
 
     return static_cast<uint8_t>((ihigh << 6) | ilow);
