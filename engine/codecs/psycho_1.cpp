@@ -142,17 +142,20 @@ Masker maskerOf(const Component& c) {
     return {z, x + av, ((13107 * x) >> 15) + 600, 1700 - ((4915 * x) >> 15)};
 }
 
-// addLevels without branches on the data, for the masking sums, whose branches a processor
-// cannot predict. The same value: the larger level (the first one down to 0.09 dB below) plus
-// the table entry of the difference in tenths of a dB, the table ending in zeros; no level
-// leaves the other as it is.
+// What addLevels adds to the first level, by the difference d of the two (first minus second)
+// in hundredths of a dB, for |d| <= negligibleFrom; the middle entry is d = 0.
+constexpr int kMaxNegligible = 9901;
+int16_t increaseBy[2 * kMaxNegligible + 1];
+
+// addLevels for the masking sums, which are long chains of additions onto one level g: one
+// table step per addition and no branch on the data. Exactly addLevels(g, t) for a g that is
+// a level (the sums start at a threshold in quiet and never fall): beyond the table the weaker
+// level is negligible, so the result is g (d large) or t (d very negative), which the clamped
+// entry and the final maximum give; an added level is never below t.
 inline int32_t addMaskingLevel(int32_t g, int32_t t) {
-    const int32_t d = g - t;
-    const int32_t q = d / 10;
-    const int32_t index = std::min(q < 0 ? -q : q, 999);
-    const int32_t sum = (d >= -9 ? g : t) + dbtablei[index];
-    const int32_t withLevels = t <= kNoLevel ? g : sum;
-    return g <= kNoLevel ? t : withLevels;
+    const int32_t d = std::min(std::max(g - t, -negligibleFrom), negligibleFrom);
+    const int32_t sum = std::max(g + increaseBy[kMaxNegligible + d], t);
+    return t <= kNoLevel ? g : sum;
 }
 
 // Adds the individual thresholds of the maskers within reach of `bark` (from 3 bark above it
@@ -193,6 +196,8 @@ void buildConstantTables() {
     // Beyond 99 dB the weaker level never counts; closer, only where the table ends in zeros.
     negligibleFrom = 9901;
     for (int i = 999; i >= 0 && dbtablei[i] == 0; --i) negligibleFrom = std::min(9901, 10 * i);
+    for (int d = -negligibleFrom; d <= negligibleFrom; ++d)
+        increaseBy[kMaxNegligible + d] = (int16_t)(addLevels(0, -d));
     for (int i = 0; i < 63; ++i)
         multiplei[i] =
             (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
