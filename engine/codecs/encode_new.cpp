@@ -43,14 +43,59 @@ const Pattern kPatterns[5][5] = {
     {{0, "123"}, {3, "122"}, {3, "122"}, {3, "133"}, {0, "123"}},
 };
 
-// n / s rounded towards zero, as the division gives it, from a multiplication by the
-// reciprocal: the estimate is off by at most one and corrected.
-inline int64_t quotient(int64_t n, int64_t s, double inverse) {
-    const int64_t u = n < 0 ? -n : n;
-    int64_t q = (int64_t)((double)u * inverse);
-    q -= q * s > u ? 1 : 0;
-    q += (q + 1) * s <= u ? 1 : 0;
+// n / s rounded towards zero, as the division gives it, without dividing per sample.
+#if defined(__SIZEOF_INT128__)
+// Multiplication by a rounded-up reciprocal: for |n| < 2^N and 2^(l-1) < s <= 2^l, with
+// m = floor(2^(N+l) / s) + 1, floor(|n| / s) = floor(|n| m / 2^(N+l)) exactly (the error of m
+// stays below 1/s of a unit). Subband samples stay below 2^26, so |n| = |sample| 2^16 < 2^42.
+struct Divisor {
+    uint64_t m;
+    int shift;
+};
+
+Divisor divisorOf(int64_t s) {
+    constexpr int kBits = 42;
+    int l = 0;
+    while ((int64_t(1) << l) < s) ++l;
+    const unsigned __int128 one = 1;
+    return {(uint64_t)((one << (kBits + l)) / (unsigned __int128)s + 1), kBits + l};
+}
+
+inline int64_t quotient(int64_t n, const Divisor& d) {
+    const uint64_t u = (uint64_t)(n < 0 ? -n : n);
+    const int64_t q = (int64_t)(((unsigned __int128)u * d.m) >> d.shift);
     return n < 0 ? -q : q;
+}
+#else
+// A multiplication by the reciprocal as a double: the estimate is off by at most one and
+// corrected.
+struct Divisor {
+    int64_t s;
+    double inverse;
+};
+
+Divisor divisorOf(int64_t s) {
+    return {s, 1.0 / (double)s};
+}
+
+inline int64_t quotient(int64_t n, const Divisor& d) {
+    const int64_t u = n < 0 ? -n : n;
+    int64_t q = (int64_t)((double)u * d.inverse);
+    q -= q * d.s > u ? 1 : 0;
+    q += (q + 1) * d.s <= u ? 1 : 0;
+    return n < 0 ? -q : q;
+}
+#endif
+
+// The divisors of the 64 scale factors, made once.
+const Divisor* scaleDivisors() {
+    static const struct Table {
+        Divisor d[64];
+        Table() {
+            for (int i = 0; i < 64; ++i) d[i] = divisorOf(scalefactori[i]);
+        }
+    } table;
+    return table.d;
 }
 
 int sentScaleFactors(int scfsi) {
@@ -202,6 +247,7 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
 void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& samples,
                               const uint8_t bitAlloc[2][kSbLimit], uint16_t codes[2][12][3][kSbLimit],
                               const frame_info& info) {
+    const Divisor* divisors = scaleDivisors();
     for (int ch = 0; ch < info.nch; ++ch)
         for (int sb = 0; sb < info.sblimit; ++sb) {
             const int ba = bitAlloc[ch][sb];
@@ -213,12 +259,11 @@ void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& 
             // codes run through the same 36 sample slots as the subband samples.
             uint16_t* out = &codes[ch][0][0][sb];
             for (int part = 0; part < kParts; ++part) {
-                const int64_t scale = scalefactori[scalar[ch][part][sb]];
-                const double inverse = 1.0 / (double)scale;
+                const Divisor& scale = divisors[scalar[ch][part][sb]];
                 for (int j = 0; j < 12; ++j) {
                     // One bit more than the 16-bit classes need, so that their codes are
                     // rounded rather than cut.
-                    const int64_t x = quotient((int64_t)samples[ch][part][j][sb] * 65536, scale, inverse);
+                    const int64_t x = quotient((int64_t)samples[ch][part][j][sb] * 65536, scale);
                     const int64_t q = ((x * a + 16384) >> 15) + b;
                     const int64_t negative = (q + 65536) >> shift, positive = (q >> shift) | top;
                     const int64_t sign = q >> 63;  // all ones for q < 0, without a branch
