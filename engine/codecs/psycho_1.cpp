@@ -158,6 +158,15 @@ inline int32_t addMaskingLevel(int32_t g, int32_t t) {
     return t <= kNoLevel ? g : sum;
 }
 
+// addLevels in general (either level may be none) by the same table step, for the sums of
+// the spectral lines, whose branches would follow the spectrum.
+inline int32_t addLevelsByTable(int32_t a, int32_t b) {
+    const int32_t d = std::min(std::max(a - b, -negligibleFrom), negligibleFrom);
+    const int32_t sum = std::max(a + increaseBy[kMaxNegligible + d], b);
+    const int32_t withB = b <= kNoLevel ? a : sum;
+    return a <= kNoLevel ? b : withB;
+}
+
 // Adds the individual thresholds of the maskers within reach of `bark` (from 3 bark above it
 // down to 8 bark below it) to `g`, in list order. The list is sorted by bark; `first` is the
 // first masker that may still reach and moves on as the barks asked for rise. The distance
@@ -208,16 +217,14 @@ void buildConstantTables() {
 }  // namespace
 
 int32_t plog10i(uint64_t power) {
-    if (power < 2) return kNoLevel;
-    int top = 63 - __builtin_clzll(power);
-    uint64_t q = power;
-    int qtop = top;
-    if (top > 20) {
-        q = power >> (top - 20);
-        qtop = 20;
-    }
+    // Without branches on the power: the spectrum decides them at random.
+    const int top = 63 - __builtin_clzll(power | 1);
+    const int drop = std::max(top - 20, 0);
+    const uint64_t q = power >> drop;
+    const int qtop = top - drop;
     const uint64_t bit = 1ULL << qtop;
-    return (int32_t)(301 * top + (int32_t)((301 * (q - bit)) >> qtop));
+    const int32_t level = (int32_t)(301 * top + (int32_t)((301 * (q - bit)) >> qtop));
+    return power < 2 ? kNoLevel : level;
 }
 
 int32_t add_dbi(int32_t a, int32_t b) {
@@ -295,14 +302,15 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     for (int t = 0; t < tonalCount && count < kMaxComponents; ++t) {
         const int k = tonalLine[t];
         const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
-        comp[count++] = {lineEntry[k], kTonal, addLevels(addLevels(level[k - 1], level[k]), level[k + 1])};
+        comp[count++] = {lineEntry[k], kTonal,
+                         addLevelsByTable(addLevelsByTable(level[k - 1], level[k]), level[k + 1])};
         for (int j = -reach; j <= reach; ++j)
             if (k + j >= 0 && k + j < kLines) rest[k + j] = kNoLevel;
     }
     // Non-tonal components: what is left of each critical band.
     for (int b = 0; b < bandCount && count < kMaxComponents; ++b) {
         int32_t sum = kNoLevel;
-        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = addLevels(sum, rest[k]);
+        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = addLevelsByTable(sum, rest[k]);
         if (sum > kNoLevel) comp[count++] = {bandEntry[b], kNonTonal, sum};
     }
     // Decimation: below the threshold in quiet, or a weaker tonal neighbour within 0.5 bark.
