@@ -1,6 +1,7 @@
 #include "encode_new.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -151,49 +152,34 @@ int pick_table(int sampleRate, int version, int bitrateKbps, int nch) {
 
 namespace {
 
-// The subbands still in the race, smallest mask-to-noise ratio on top; equal ratios go by
-// channel, then subband, as a scan in that order would find them.
-class AllocationQueue {
+// The subbands still in the race, each as one key: mask-to-noise ratio x 64 + id (id =
+// channel x 32 + subband, below 64). The smallest key is the smallest ratio and, among equal
+// ratios, the first in channel-then-subband order, as a scan in that order picks it; the key
+// carries its id in its low six bits. Ratios stay far inside +-2^24.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+int32_t
+smallestKey(const int32_t* keys) {
+    int32_t best = INT32_MAX;
+    for (int i = 0; i < 2 * kSbLimit; ++i) best = std::min(best, keys[i]);
+    return best;
+}
+
+class AllocationRace {
 public:
-    explicit AllocationQueue(const int32_t* mnr) : mnr_(mnr) {}
-    void push(int id) {
-        int at = count_++;
-        while (at > 0 && before(id, heap_[(at - 1) / 2])) {
-            heap_[at] = heap_[(at - 1) / 2];
-            at = (at - 1) / 2;
-        }
-        heap_[at] = id;
+    AllocationRace() { std::fill(keys_, keys_ + 2 * kSbLimit, kOut); }
+    void enter(int id, int32_t mnr) { keys_[id] = mnr * 64 + id; }
+    void leave(int id) { keys_[id] = kOut; }
+    // The id with the smallest key, or -1 when none is left.
+    int first() const {
+        const int32_t best = smallestKey(keys_);
+        return best == kOut ? -1 : best & 63;
     }
-    bool empty() const { return count_ == 0; }
-    int top() const { return heap_[0]; }
-    void pop() {
-        if (--count_ > 0) settle(heap_[count_]);
-    }
-    // The top's ratio has grown: move it down to its place.
-    void update() { settle(heap_[0]); }
 
 private:
-    // Ratio and id in one key (ids are below 64), so one comparison orders them.
-    int64_t key(int id) const { return (int64_t)mnr_[id] * 64 + id; }
-    bool before(int a, int b) const { return key(a) < key(b); }
-    void settle(int id) {
-        int at = 0;
-        for (;;) {
-            int child = 2 * at + 1;
-            if (child >= count_) break;
-            // The smaller child, chosen without a branch on the ratios.
-            const int right = child + 1 < count_ ? child + 1 : child;
-            child += before(heap_[right], heap_[child]) ? right - child : 0;
-            if (!before(heap_[child], id)) break;
-            heap_[at] = heap_[child];
-            at = child;
-        }
-        heap_[at] = id;
-    }
-
-    const int32_t* mnr_;
-    int heap_[2 * kSbLimit];
-    int count_ = 0;
+    static constexpr int32_t kOut = INT32_MAX;
+    alignas(32) int32_t keys_[2 * kSbLimit];
 };
 
 }  // namespace
@@ -205,23 +191,17 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
     int fixed = 32 + (info.header->error_protection ? 16 : 0);
     for (int sb = 0; sb < info.sblimit; ++sb) fixed += info.nbal[sb] * nch;
     int remaining = available - fixed;
-    // Mask-to-noise ratios by channel * 32 + subband.
-    int32_t mnr[2 * kSbLimit];
-    AllocationQueue queue(mnr);
+    AllocationRace race;
     std::memset(bitAlloc, 0, sizeof(uint8_t) * 2 * kSbLimit);
     for (int ch = 0; ch < nch; ++ch)
-        for (int sb = 0; sb < info.sblimit; ++sb) {
-            if (silent(scalar, ch, sb)) continue;
-            mnr[ch * kSbLimit + sb] = -smr[ch][sb];
-            queue.push(ch * kSbLimit + sb);
-        }
-    while (!queue.empty()) {
-        const int id = queue.top();
+        for (int sb = 0; sb < info.sblimit; ++sb)
+            if (!silent(scalar, ch, sb)) race.enter(ch * kSbLimit + sb, -smr[ch][sb]);
+    for (int id; (id = race.first()) >= 0;) {
         const int bestCh = id / kSbLimit, bestSb = id % kSbLimit;
         const int ba = bitAlloc[bestCh][bestSb];
         const int next = ba + 1;
         if (next >= (1 << info.nbal[bestSb]) || info.alloc[bestSb][next].steps == 0) {
-            queue.pop();
+            race.leave(id);
             continue;
         }
         const al_entry& n = info.alloc[bestSb][next];
@@ -233,13 +213,12 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
             cost += 2 + 6 * sentScaleFactors(scfsi[bestCh][bestSb]);
         }
         if (cost > remaining) {
-            queue.pop();
+            race.leave(id);
             continue;
         }
         remaining -= cost;
         bitAlloc[bestCh][bestSb] = (uint8_t)next;
-        mnr[id] = SNRi[n.quant + 1] - smr[bestCh][bestSb];
-        queue.update();
+        race.enter(id, SNRi[n.quant + 1] - smr[bestCh][bestSb]);
     }
     return available - remaining;
 }
