@@ -12,6 +12,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VESK_HAVE_AVX2_PATH 1
+#endif
 
 namespace mp2enc {
 
@@ -73,6 +77,45 @@ inline void butterflies4(int32_t* e, int32_t* o, int m, int k, const uint32_t* c
     _mm_storeu_si128((__m128i*)(o + m - k - 3), _mm_shuffle_epi32(_mm_sub_epi32(em, tm), 0x1B));
 }
 #endif
+
+#if defined(VESK_HAVE_AVX2_PATH)
+__attribute__((target("avx2"))) inline __m256i rotate8(__m256i high, __m256i low, __m256i coefficients) {
+    const __m256i p = _mm256_madd_epi16(high, coefficients);
+    const __m256i q = _mm256_madd_epi16(low, coefficients);
+    return _mm256_srai_epi32(
+        _mm256_add_epi32(p, _mm256_srai_epi32(_mm256_add_epi32(q, _mm256_set1_epi32(8192)), 13)), 1);
+}
+
+// The butterflies of one block eight at a time, as butterflies4 does four; returns the first
+// k left over.
+__attribute__((target("avx2"))) int butterflies8(int32_t* e, int32_t* o, int m, int half, const uint32_t* cs,
+                                                 const uint32_t* sc) {
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i lowMask = _mm256_set1_epi32(8191), wordMask = _mm256_set1_epi32(0xFFFF);
+    int k = 1;
+    for (; k + 7 < half; k += 8) {
+        const __m256i a = _mm256_loadu_si256((const __m256i*)(o + k));
+        const __m256i b =
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256((const __m256i*)(o + m - k - 7)), reverse);
+        const __m256i high = _mm256_or_si256(_mm256_and_si256(_mm256_srai_epi32(a, 13), wordMask),
+                                             _mm256_slli_epi32(_mm256_srai_epi32(b, 13), 16));
+        const __m256i low = _mm256_or_si256(_mm256_and_si256(a, lowMask),
+                                            _mm256_slli_epi32(_mm256_and_si256(b, lowMask), 16));
+        const __m256i tk = rotate8(high, low, _mm256_loadu_si256((const __m256i*)(cs + k)));
+        const __m256i tm = rotate8(high, low, _mm256_loadu_si256((const __m256i*)(sc + k)));
+        const __m256i ek = _mm256_loadu_si256((const __m256i*)(e + k));
+        const __m256i em =
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256((const __m256i*)(e + m - k - 7)), reverse);
+        _mm256_storeu_si256((__m256i*)(e + k), _mm256_add_epi32(ek, tk));
+        _mm256_storeu_si256((__m256i*)(o + k), _mm256_sub_epi32(ek, tk));
+        _mm256_storeu_si256((__m256i*)(e + m - k - 7),
+                            _mm256_permutevar8x32_epi32(_mm256_add_epi32(em, tm), reverse));
+        _mm256_storeu_si256((__m256i*)(o + m - k - 7),
+                            _mm256_permutevar8x32_epi32(_mm256_sub_epi32(em, tm), reverse));
+    }
+    return k;
+}
+#endif
 }  // namespace
 
 void InitFFT() {
@@ -102,6 +145,7 @@ void InitFFT() {
 
 void fht(int32_t* data) {
     const bool vector = VectorWidth() >= 1;
+    const bool wide = VectorWidth() >= 2;
     for (int i = 0; i < swapCount; ++i) {
         int32_t t = data[swapPairs[i][0]];
         data[swapPairs[i][0]] = data[swapPairs[i][1]];
@@ -133,6 +177,9 @@ void fht(int32_t* data) {
             if (vector) {
                 const uint32_t* cs = cosSinPairs + half - 1;
                 const uint32_t* sc = sinCosPairs + half - 1;
+#if defined(VESK_HAVE_AVX2_PATH)
+                if (wide && half >= 16) k = butterflies8(e, o, m, half, cs, sc);
+#endif
                 for (; k + 3 < half; k += 4) butterflies4(e, o, m, k, cs, sc);
             }
 #endif

@@ -224,7 +224,7 @@ void SetVectorWidth(int widest) {
 }
 
 int VectorWidth() {
-    return vectorWidth;
+    return vectorWidth >= 2 && !avx2 ? 1 : vectorWidth;
 }
 
 void Initsubband() {

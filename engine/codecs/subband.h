@@ -9,6 +9,7 @@ namespace mp2enc {
 // C++, 1 SSE2, 2 AVX2 (the default; each where the processor has it). Every choice gives the
 // same results; the choice is for tests.
 void SetVectorWidth(int widest);
+// The width in use: the allowed one, where the processor has it.
 int VectorWidth();
 // Clears both channels' histories (and builds the constant tables, the matrixing included, on
 // the first call).
