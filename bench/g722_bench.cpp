@@ -67,6 +67,17 @@ AVFrame* inputFrame(const AVCodecContext* ctx, int samples) {
     return frame;
 }
 
+// One second of 16000 Hz input through FFmpeg's encoder in frames of `fs` samples.
+void encodeSecondFfmpeg(AVCodecContext* ctx, AVFrame* frame, AVPacket* pkt, const std::vector<int16_t>& input,
+                        int fs) {
+    for (int off = 0; off + fs <= 16000; off += fs) {
+        av_frame_make_writable(frame);
+        std::copy(input.begin() + off, input.begin() + off + fs, reinterpret_cast<int16_t*>(frame->data[0]));
+        avcodec_send_frame(ctx, frame);
+        while (avcodec_receive_packet(ctx, pkt) == 0) av_packet_unref(pkt);
+    }
+}
+
 void OursEncode(benchmark::State& state) {
     auto input = tone48k();
     std::vector<int32_t> frame(960);
@@ -100,15 +111,7 @@ void FfmpegEncode(benchmark::State& state) {
     auto input = tone16k();
     AVFrame* frame = inputFrame(ctx, fs);
     AVPacket* pkt = av_packet_alloc();
-    timed(state, "encode ffmpeg", [&] {
-        for (int off = 0; off + fs <= 16000; off += fs) {
-            av_frame_make_writable(frame);
-            std::copy(input.begin() + off, input.begin() + off + fs,
-                      reinterpret_cast<int16_t*>(frame->data[0]));
-            avcodec_send_frame(ctx, frame);
-            while (avcodec_receive_packet(ctx, pkt) == 0) av_packet_unref(pkt);
-        }
-    });
+    timed(state, "encode ffmpeg", [&] { encodeSecondFfmpeg(ctx, frame, pkt, input, fs); });
     av_packet_free(&pkt);
     av_frame_free(&frame);
     avcodec_free_context(&ctx);
@@ -176,14 +179,7 @@ void interleavedRatio(int runs) {
                 benchmark::DoNotOptimize(G722Encode(frame.data(), 960, ours));
             }
         auto t1 = std::chrono::steady_clock::now();
-        for (int rep = 0; rep < 10; ++rep)
-            for (int off = 0; off + fs <= 16000; off += fs) {
-                av_frame_make_writable(f);
-                std::copy(in16.begin() + off, in16.begin() + off + fs,
-                          reinterpret_cast<int16_t*>(f->data[0]));
-                avcodec_send_frame(ctx, f);
-                while (avcodec_receive_packet(ctx, pkt) == 0) av_packet_unref(pkt);
-            }
+        for (int rep = 0; rep < 10; ++rep) encodeSecondFfmpeg(ctx, f, pkt, in16, fs);
         auto t2 = std::chrono::steady_clock::now();
         a.push_back(std::chrono::duration<double>(t1 - t0).count() / 10);
         b.push_back(std::chrono::duration<double>(t2 - t1).count() / 10);
