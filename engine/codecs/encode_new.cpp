@@ -14,11 +14,28 @@ namespace {
 constexpr int kSilentScale = 63;
 constexpr int kLargestSentScale = 62;
 
+// For each binary place b of a peak, the largest index whose scale factor is at least 2^(b+1)
+// (0 when none is): every peak of that place lies at or after it, and the scale factors fall by
+// a third of a binary place per index, so the answer is at most four indices further on.
+struct ScaleStarts {
+    uint8_t from[32];
+    ScaleStarts() {
+        for (int b = 0; b < 32; ++b) {
+            from[b] = 0;
+            for (int i = 0; i < 64; ++i)
+                if ((int64_t)scalefactori[i] >= (int64_t(1) << (b + 1))) from[b] = (uint8_t)i;
+        }
+    }
+};
+const ScaleStarts kScaleStarts;
+
 int scaleIndexOf(int32_t peak) {
-    // Largest i with scalefactori[i] >= peak (0 when none is); the table falls with i. Halving
-    // steps without a branch on the data.
-    int i = 0;
-    for (int step = 32; step > 0; step >>= 1) i += scalefactori[i + step] >= peak ? step : 0;
+    // Largest i with scalefactori[i] >= peak (0 when none is); the table falls with i. The
+    // comparisons are independent of each other and have no branch on the data.
+    const int place = 31 - __builtin_clz((uint32_t)peak | 1u);
+    const int start = kScaleStarts.from[place];
+    int i = start;
+    for (int t = 1; t <= 4; ++t) i += (start + t <= 63) & (scalefactori[std::min(start + t, 63)] >= peak);
     return i;
 }
 
