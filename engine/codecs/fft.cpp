@@ -1,7 +1,7 @@
 // Radix-2 decimation-in-time Hartley transform in integers: after the bit-reversal
 // permutation each stage merges two half-size transforms, which needs the mirrored
-// element of the odd half, so each odd half is copied before it is overwritten. The
-// butterflies of the larger stages run four at a time with SSE2 where the processor has it,
+// element of the odd half; both halves are updated in place. The butterflies of the larger
+// stages run eight at a time with AVX2 or four with SSE2 where the processor has them,
 // computing the same integers as the 64-bit products of the plain path.
 #include "fft.h"
 

@@ -2,7 +2,7 @@
 // matrixing that uses the symmetries of the cosine (16 rows give 32 outputs).
 //
 // The arithmetic is exact integer arithmetic on 64-bit sums. It is carried out on 16-bit
-// pieces with 32-bit sums, which compilers turn into vector code, and recombined exactly:
+// pieces with 32-bit sums, which fit the vector units' multiply-adds, and recombined exactly:
 // - window: each coefficient c = 512 cH + cL (0 <= cL < 512), so sum c x = 512 sum cH x +
 //   sum cL x, each part small enough for 32 bits;
 // - matrixing: every product r a is shifted right by 6 on its own (floor), which the pieces
