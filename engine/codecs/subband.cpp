@@ -172,24 +172,32 @@ __attribute__((target("avx2"))) void windowSumsAvx2(const int16_t* x, int32_t* h
     }
 }
 
-__attribute__((target("avx2"))) void matrixHalfAvx2(int parity, const int16_t* aHigh, const int16_t* aLow,
-                                                    int32_t* sum) {
-    __m256i acc0 = _mm256_setzero_si256(), acc1 = acc0, round = acc0;
-    for (int m = 0; m < 16; ++m) {
-        const __m256i pair =
-            _mm256_set1_epi32((int)(((uint32_t)(uint16_t)aLow[m] << 16) | (uint16_t)aHigh[m]));
-        const __m256i* r = (const __m256i*)rowPair[parity][m];
-        acc0 = _mm256_add_epi32(acc0, _mm256_madd_epi16(_mm256_load_si256(r), pair));
-        acc1 = _mm256_add_epi32(acc1, _mm256_madd_epi16(_mm256_load_si256(r + 1), pair));
-        const __m256i rl = _mm256_load_si256((const __m256i*)rowLow[parity][m]);
-        round =
-            _mm256_add_epi16(round, _mm256_srli_epi16(_mm256_mullo_epi16(rl, _mm256_set1_epi16(aLow[m])), 6));
-    }
+// Both parities in one pass: two independent sets of sums keep the multiply-adds busy.
+__attribute__((target("avx2"))) void matrixAvx2(const int16_t (*aHigh)[16], const int16_t (*aLow)[16],
+                                                int32_t* even, int32_t* odd) {
+    __m256i acc[2][2], round[2];
+    for (int parity = 0; parity < 2; ++parity)
+        acc[parity][0] = acc[parity][1] = round[parity] = _mm256_setzero_si256();
+    for (int m = 0; m < 16; ++m)
+        for (int parity = 0; parity < 2; ++parity) {
+            const int16_t ah = aHigh[parity][m], al = aLow[parity][m];
+            const __m256i pair = _mm256_set1_epi32((int)(((uint32_t)(uint16_t)al << 16) | (uint16_t)ah));
+            const __m256i* r = (const __m256i*)rowPair[parity][m];
+            acc[parity][0] = _mm256_add_epi32(acc[parity][0], _mm256_madd_epi16(_mm256_load_si256(r), pair));
+            acc[parity][1] =
+                _mm256_add_epi32(acc[parity][1], _mm256_madd_epi16(_mm256_load_si256(r + 1), pair));
+            const __m256i rl = _mm256_load_si256((const __m256i*)rowLow[parity][m]);
+            round[parity] = _mm256_add_epi16(
+                round[parity], _mm256_srli_epi16(_mm256_mullo_epi16(rl, _mm256_set1_epi16(al)), 6));
+        }
     // The rounding sums stay below 16 x 64: widen them without sign.
-    acc0 = _mm256_add_epi32(acc0, _mm256_cvtepu16_epi32(_mm256_castsi256_si128(round)));
-    acc1 = _mm256_add_epi32(acc1, _mm256_cvtepu16_epi32(_mm256_extracti128_si256(round, 1)));
-    _mm256_storeu_si256((__m256i*)sum, acc0);
-    _mm256_storeu_si256((__m256i*)(sum + 8), acc1);
+    int32_t* sums[2] = {even, odd};
+    for (int parity = 0; parity < 2; ++parity) {
+        const __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(round[parity]));
+        const __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(round[parity], 1));
+        _mm256_storeu_si256((__m256i*)sums[parity], _mm256_add_epi32(acc[parity][0], lo));
+        _mm256_storeu_si256((__m256i*)(sums[parity] + 8), _mm256_add_epi32(acc[parity][1], hi));
+    }
 }
 #endif
 
@@ -209,13 +217,19 @@ void windowSums(const int16_t* x, int32_t* high, int32_t* low) {
 }
 
 void matrixHalf(int parity, const int16_t* aHigh, const int16_t* aLow, int32_t* sum) {
-#if defined(VESK_HAVE_AVX2_PATH)
-    if (vectorWidth >= 2 && avx2) return matrixHalfAvx2(parity, aHigh, aLow, sum);
-#endif
 #if defined(__SSE2__)
     if (vectorWidth >= 1) return matrixHalfVector(parity, aHigh, aLow, sum);
 #endif
     matrixHalfPlain(parity, aHigh, aLow, sum);
+}
+
+// The even and the odd arguments' sums for the 16 rows.
+void matrix(const int16_t (*aHigh)[16], const int16_t (*aLow)[16], int32_t* even, int32_t* odd) {
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (vectorWidth >= 2 && avx2) return matrixAvx2(aHigh, aLow, even, odd);
+#endif
+    matrixHalf(0, aHigh[0], aLow[0], even);
+    matrixHalf(1, aHigh[1], aLow[1], odd);
 }
 }  // namespace
 
@@ -271,8 +285,7 @@ void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out) {
         aLow[1][m] = (int16_t)(a[2 * m + 1] & 63);
     }
     int32_t even[16], odd[16];
-    matrixHalf(0, aHigh[0], aLow[0], even);
-    matrixHalf(1, aHigh[1], aLow[1], odd);
+    matrix(aHigh, aLow, even, odd);
     for (int k = 0; k < 16; ++k) {
         out[k] = (int32_t)(((int64_t)even[k] + odd[k]) >> 7);
         out[31 - k] = (int32_t)(((int64_t)even[k] - odd[k]) >> 7);
