@@ -104,6 +104,10 @@ void Options::placeWindow() {
         r.moveTo(cx - hw, cy - hh);
     }
     windowRect = Stored("Geometry/Options", r).toRect();
+    // A damaged rectangle would overflow every later sum over its edges.
+    const int kFar = 1 << 20;
+    const QRect sane(-kFar, -kFar, 2 * kFar, 2 * kFar);
+    if (!windowRect.isValid() || !sane.contains(windowRect)) windowRect = r;
     if (windowRect.top() < 20) windowRect.moveTop(20);
 }
 

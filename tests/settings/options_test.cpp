@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
+#include "../control/NetworkTestSupport.h"
 #include "clivelib.h"
 #include "installationid.h"
 #include "options.h"
@@ -531,4 +533,76 @@ TEST_F(OptionsTest, UnusableStoredFolderFallsBackToMusic) {
         make();
         EXPECT_EQ(dialog->defaultRecordingFolder, platform.WritableLocation(LocationKind::Music, QString())) << folder;
     }
+}
+
+// Files no version of the program wrote: every one is read, shown and stored again without a
+// crash or a hang, and what OK writes is readable.
+TEST_F(OptionsTest, HostileSettingsFilesFromAnotherWriter) {
+    const std::string folder = dir.file("hostile");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    std::string output;
+    ASSERT_EQ(runCommand("python3 " VESK_SOURCE_DIR "/tests/settings/hostile_settings.py '" + folder + "'", &output),
+              0)
+        << output;
+    const QStringList files = QDir(QString::fromStdString(folder)).entryList({"*.conf"}, QDir::Files);
+    ASSERT_EQ(files.size(), 5);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        delete inisettings;
+        inisettings = new QSettings(QString::fromStdString(folder) + "/" + file, QSettings::IniFormat);
+        Ui_Options* u = show();
+        EXPECT_LE(u->extra_ids->count(), 1000);
+        EXPECT_LE(u->servers->count(), 1001);
+        u->servers->setCurrentIndex(u->servers->count() - 1);
+        u->extra_ids->setCurrentIndex(u->extra_ids->count() - 1);
+        ok();
+        EXPECT_EQ(inisettings->status(), QSettings::NoError);
+        dialog.reset();
+    }
+}
+
+TEST_F(OptionsTest, StoredRectangleIsKeptBelowTheTopEdge) {
+    put("Geometry/Options", QRect(40, 5, 300, 400));
+    make();
+    EXPECT_EQ(dialog->windowRect, QRect(40, 20, 300, 400));
+}
+
+// In a private network namespace: two veth pairs, one with both ends up, one with an end down
+// (its partner then has no carrier). Only running ends are listed, loopback never.
+TEST_F(OptionsTest, InterfaceListInAPrivateNetwork) {
+    if (getenv("VESK_IN_NETNS") == nullptr) {
+        std::string output;
+        const std::string self = VESK_BINARY_DIR "/bin/settings_options_test";
+        const int status = runCommand("VESK_IN_NETNS=1 unshare -n " + self +
+                                          " --gtest_filter=OptionsTest.InterfaceListInAPrivateNetwork",
+                                      &output);
+        if (output.find("Operation not permitted") != std::string::npos) GTEST_SKIP() << "no namespaces here";
+        EXPECT_EQ(status, 0) << output;
+        return;
+    }
+    const char* setup =
+        "ip link set lo up && ip link add vup0 type veth peer name vup1 && ip link add vdn0 type veth peer name vdn1 "
+        "&& ip addr add 10.77.0.1/24 dev vup0 && ip addr add 10.77.0.2/24 dev vup1 "
+        "&& ip addr add 10.78.0.1/24 dev vdn0 && ip link set vup0 up && ip link set vup1 up && ip link set vdn0 up";
+    std::string output;
+    ASSERT_EQ(runCommand(setup, &output), 0) << output;
+    put("Options/Nic", QNetworkInterface::interfaceIndexFromName("vup1"));
+    Ui_Options* u = make();
+    // The kernel reports carrier a moment after the link comes up.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            dialog->initNICList();
+            return u->nic_combo->findText("vup0 , LAN") >= 0 && u->nic_combo->findText("vup1 , LAN") >= 0;
+        },
+        20000));
+    QStringList entries;
+    for (int i = 0; i < u->nic_combo->count(); ++i) entries << u->nic_combo->itemText(i);
+    EXPECT_EQ(entries.value(0), "Default");
+    EXPECT_EQ(u->nic_combo->itemData(0).toInt(), -1);
+    for (const QString& absent : {"lo", "vdn0", "vdn1"})
+        for (const QString& e : entries) EXPECT_FALSE(e.startsWith(absent)) << e.toStdString();
+    EXPECT_EQ(u->nic_combo->currentText(), "vup1 , LAN");
+    show();
+    ok();
+    EXPECT_EQ(stored("Options/Nic").toInt(), QNetworkInterface::interfaceIndexFromName("vup1"));
 }
