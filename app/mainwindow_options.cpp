@@ -2,11 +2,11 @@
 // audio device dialog, and its held values are what the window applies.
 #include <QMessageBox>
 
+#include "VeskResources.h"
 #include "clivelib.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
-#include "VeskResources.h"
 #include "uihelpers.h"
 
 void MainWindow::createOptions() {

@@ -36,8 +36,10 @@ void Fill(QSettings* s, int records) {
     for (int i = 0; i < records; ++i) {
         const QString user = Options::encrypt(QString("user%1").arg(i));
         const QString pw = Options::encrypt(QString("password%1").arg(i));
-        s->setValue(QString("Options/SIP/Server%1").arg(i), QString("id%1,sip%1.example.org,Name %1,%2,%3").arg(i).arg(user, pw));
-        s->setValue(QString("Upload/FTP/Server%1").arg(i), QString("srv%1,ftp://f%1.example.org/,in,%2,%3").arg(i).arg(user, pw));
+        s->setValue(QString("Options/SIP/Server%1").arg(i),
+                    QString("id%1,sip%1.example.org,Name %1,%2,%3").arg(i).arg(user, pw));
+        s->setValue(QString("Upload/FTP/Server%1").arg(i),
+                    QString("srv%1,ftp://f%1.example.org/,in,%2,%3").arg(i).arg(user, pw));
     }
     s->sync();
 }

@@ -1,5 +1,7 @@
 // The settings dialog: construction, show, OK, Cancel and the slots of the General, Config,
 // Recording and SIP tabs. The two record lists and the credential slots are in optionslists.cpp.
+#include "options.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +12,6 @@
 #include <QShowEvent>
 
 #include "clivelib.h"
-#include "options.h"
 #include "programwide.h"
 #include "ui_options.h"
 #include "uihelpers.h"
@@ -72,7 +73,8 @@ Options::Options(QWidget* parent) : QDialog(parent), ui(new Ui_Options) {
     readUpload();
     fixConstructionValues();
 
-    for (QRadioButton* b : {ui->checkMono, ui->checkStereo, ui->checkAsStation, ui->check16bit, ui->check24bit})
+    for (QRadioButton* b :
+         {ui->checkMono, ui->checkStereo, ui->checkAsStation, ui->check16bit, ui->check24bit})
         connect(b, &QAbstractButton::clicked, this, &Options::on_RecordingFormatChanged);
     connect(ui->comboRecord, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Options::on_RecordingComboChanged);
@@ -164,8 +166,8 @@ void Options::readConfig() {
     languageSet = Stored("Options/LanguageSet", 31).toInt();
     autoCheckUpdates = Stored("Options/AutoCheckUpdates", true).toBool();
     pbURL = StoredText("Options/pbURL");
-    convertPlainPair("Options/pbUser", "Options/pbPassword", "Options/epbUser", "Options/epbPassword", &pbUser,
-                     &pbPassword);
+    convertPlainPair("Options/pbUser", "Options/pbPassword", "Options/epbUser", "Options/epbPassword",
+                     &pbUser, &pbPassword);
     pbAutoLoad = Stored("Options/pbAutoLoad", false).toBool();
     configLoaded = StoredText("Options/ConfigLoaded", QStringLiteral("Not yet loaded"));
 }
@@ -264,15 +266,11 @@ void Options::fixConstructionValues() {
     emberNameAsTag = false;
     enablePhoneUI = false;
     controllerBell = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->FT_group, ui->STORY_group,
-                       ui->extra_id_on_frame, ui->pushTestPort,
-                       ui->DIRA_exportgroup, ui->AutoConnect_frame,
-                       ui->OMT_exportgroup, ui->presenceframe,
-                       ui->callforwardframe, ui->AutoCallForward,
-                       ui->configframe, ui->frameLogging,
-                       ui->statuslight_frame, ui->autoplayfile,
-                       ui->rtp_timeout_label, ui->rtp_timeout,
-                       ui->phoneUI, ui->frameTAVOCNTRL})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->FT_group, ui->STORY_group, ui->extra_id_on_frame, ui->pushTestPort, ui->DIRA_exportgroup,
+             ui->AutoConnect_frame, ui->OMT_exportgroup, ui->presenceframe, ui->callforwardframe,
+             ui->AutoCallForward, ui->configframe, ui->frameLogging, ui->statuslight_frame, ui->autoplayfile,
+             ui->rtp_timeout_label, ui->rtp_timeout, ui->phoneUI, ui->frameTAVOCNTRL})
         w->hide();
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tab_network));
     on_DIRA_on_toggled(false);
@@ -356,13 +354,25 @@ void Options::initNICList() {
     for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces()) {
         QString suffix;
         switch (nif.type()) {
-        case QNetworkInterface::Virtual: suffix = QStringLiteral(" , Virtual"); break;
-        case QNetworkInterface::Ethernet: suffix = QStringLiteral(" , LAN"); break;
-        case QNetworkInterface::Wifi: suffix = QStringLiteral(" , WIFI"); break;
-        case QNetworkInterface::Ieee80216: suffix = QStringLiteral(" , WiMAX"); break;
-        case QNetworkInterface::Ieee1394: suffix = QStringLiteral(" , FireWire"); break;
-        case QNetworkInterface::Ppp: continue;
-        default: break;
+            case QNetworkInterface::Virtual:
+                suffix = QStringLiteral(" , Virtual");
+                break;
+            case QNetworkInterface::Ethernet:
+                suffix = QStringLiteral(" , LAN");
+                break;
+            case QNetworkInterface::Wifi:
+                suffix = QStringLiteral(" , WIFI");
+                break;
+            case QNetworkInterface::Ieee80216:
+                suffix = QStringLiteral(" , WiMAX");
+                break;
+            case QNetworkInterface::Ieee1394:
+                suffix = QStringLiteral(" , FireWire");
+                break;
+            case QNetworkInterface::Ppp:
+                continue;
+            default:
+                break;
         }
         if (nif.addressEntries().isEmpty()) continue;
         if ((nif.flags() & watched) != (QNetworkInterface::IsUp | QNetworkInterface::IsRunning)) continue;
@@ -386,11 +396,15 @@ void Options::showEvent(QShowEvent* event) {
     ui->presencemax->setVisible(presenceOn);
     ui->presencemax_label->setVisible(presenceOn);
     ui->presencemax->setCurrentIndex(presenceLimit == 5 ? 0 : 1);
-    if (fadeType >= 0 && fadeType < ui->editFadeType->count()) ui->editFadeType->setCurrentIndex(fadeType);
-    else ui->editFadeType->setCurrentIndex(-1);
+    if (fadeType >= 0 && fadeType < ui->editFadeType->count())
+        ui->editFadeType->setCurrentIndex(fadeType);
+    else
+        ui->editFadeType->setCurrentIndex(-1);
     ui->autoRecord->setChecked(autoRecordOn);
     (recordNrBits > 19 ? ui->check24bit : ui->check16bit)->setChecked(true);
-    (recordNrChannels == 1 ? ui->checkMono : recordNrChannels == 2 ? ui->checkStereo : ui->checkAsStation)
+    (recordNrChannels == 1   ? ui->checkMono
+     : recordNrChannels == 2 ? ui->checkStereo
+                             : ui->checkAsStation)
         ->setChecked(true);
     on_RecordingFormatChanged();
     ui->phoneUI->setChecked(enablePhoneUI);
@@ -477,7 +491,9 @@ void Options::showValues() {
 }
 
 void Options::showLook() {
-    (themeStyle == 0 ? ui->radioLightTheme : themeStyle == 1 ? ui->radioDarkTheme : ui->radioSystemTheme)
+    (themeStyle == 0   ? ui->radioLightTheme
+     : themeStyle == 1 ? ui->radioDarkTheme
+                       : ui->radioSystemTheme)
         ->setChecked(true);
     QRadioButton* const themes[] = {ui->radioTheme0, ui->radioTheme1, ui->radioTheme2, ui->radioTheme3};
     themes[displayTheme >= 0 && displayTheme <= 2 ? displayTheme : 3]->setChecked(true);
@@ -697,7 +713,8 @@ void Options::hideEvent(QHideEvent* event) {
 // ---- slots of the General, Config, Recording and SIP tabs -------------------------------------------
 
 void Options::chooseFolder(QString title, QLineEdit* field) {
-    const QString folder = QFileDialog::getExistingDirectory(this, title, field->text(), QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, title, field->text(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty()) field->setText(folder);
 }
 
@@ -706,8 +723,8 @@ void Options::on_ChooseLocation_Log_clicked() {
 }
 
 void Options::on_AutoCallForward_toggled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->number_label, ui->number,
-                       ui->numberoff_label, ui->numberoff})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->number_label, ui->number, ui->numberoff_label, ui->numberoff})
         w->setVisible(on);
 }
 
@@ -735,7 +752,8 @@ void Options::on_RecordingFormatChanged() {
     int channels = ui->checkMono->isChecked() ? 1 : ui->checkStereo->isChecked() ? 2 : 0;
     if (ui->comboRecord->currentData().toInt() == 6 && ui->comboRecord->currentIndex() >= 0) channels = -2;
     if (ControlLiveLib != nullptr)
-        ui->labelRecRemain->setText(ControlLiveLib->getRecordRemainTime(recordinglocation(), channels, bits, false));
+        ui->labelRecRemain->setText(
+            ControlLiveLib->getRecordRemainTime(recordinglocation(), channels, bits, false));
 }
 
 void Options::on_RecordingComboChanged(int index) {

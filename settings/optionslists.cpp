@@ -76,7 +76,9 @@ void Options::initSIPIdentitiesList() {
     sipEditIndex = -1;
     ui->extra_ids->clear();
     extraIdentities.clear();
-    const int count = inisettings != nullptr ? inisettings->value(QStringLiteral("Options/SIP/NrExtraIdentities"), 0).toInt() : 0;
+    const int count = inisettings != nullptr
+                          ? inisettings->value(QStringLiteral("Options/SIP/NrExtraIdentities"), 0).toInt()
+                          : 0;
     if (count == 0) {
         on_add_id_clicked();
         return;
@@ -136,7 +138,8 @@ void Options::on_remove_id_clicked() {
 }
 
 void Options::on_extra_id_name_textEdited(QString text) {
-    if (sipEditIndex >= 0 && sipEditIndex < ui->extra_ids->count()) ui->extra_ids->setItemText(sipEditIndex, text);
+    if (sipEditIndex >= 0 && sipEditIndex < ui->extra_ids->count())
+        ui->extra_ids->setItemText(sipEditIndex, text);
 }
 
 void Options::on_extra_id_on_clicked(bool on) {
@@ -154,7 +157,8 @@ void Options::ftpFields(QLineEdit** fields) const {
 }
 
 bool Options::ftpServersFixed() const {
-    return inisettings != nullptr && inisettings->value(QStringLiteral("Upload/FTP/ServersFixed"), false).toBool();
+    return inisettings != nullptr &&
+           inisettings->value(QStringLiteral("Upload/FTP/ServersFixed"), false).toBool();
 }
 
 void Options::initFTPServerList() {
@@ -163,16 +167,19 @@ void Options::initFTPServerList() {
         ui->servers->clear();
         ui->servers->addItem(tr("Default"));
         if (!ftpServersFixed()) {
-            const int count = inisettings != nullptr ? inisettings->value(QStringLiteral("Upload/FTP/NrServers"), 0).toInt() : 0;
+            const int count = inisettings != nullptr
+                                  ? inisettings->value(QStringLiteral("Upload/FTP/NrServers"), 0).toInt()
+                                  : 0;
             for (int i = 0; i < qMin(count, 1000); ++i) {
-                const QString record = inisettings->value(QStringLiteral("Upload/FTP/Server%1").arg(i)).toString();
+                const QString record =
+                    inisettings->value(QStringLiteral("Upload/FTP/Server%1").arg(i)).toString();
                 ui->servers->addItem(FirstPart(record), record);
             }
         }
     }
     if (ftpServersFixed()) {
-        for (QWidget* w : std::initializer_list<QWidget*>{ui->servers, ui->newServer,
-                           ui->removeServer, ui->STORY_FTP_dest})
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->servers, ui->newServer, ui->removeServer,
+                                                          ui->STORY_FTP_dest})
             w->hide();
     }
     ftpEditIndex = -1;
@@ -215,7 +222,8 @@ void Options::on_servers_currentIndexChanged(int index) {
             resaveIniSettings = false;
             showRecord(ui->servers->itemData(index).toString(), fields, &ftpCiphers);
             if (resaveIniSettings) {
-                ftpCiphers = QStringList{encrypt(ui->FTP_uploadUser->text()), encrypt(ui->FTP_uploadPassword->text())};
+                ftpCiphers =
+                    QStringList{encrypt(ui->FTP_uploadUser->text()), encrypt(ui->FTP_uploadPassword->text())};
                 ui->servers->setItemData(index, joinRecord(fields, ftpCiphers));
                 resaveIniSettings = false;
             }
@@ -238,7 +246,8 @@ void Options::on_removeServer_clicked() {
 }
 
 void Options::on_FTPservername_textEdited(QString text) {
-    if (ftpEditIndex >= 1 && ftpEditIndex < ui->servers->count()) ui->servers->setItemText(ftpEditIndex, text);
+    if (ftpEditIndex >= 1 && ftpEditIndex < ui->servers->count())
+        ui->servers->setItemText(ftpEditIndex, text);
 }
 
 void Options::on_FTPservername_editingFinished() {
@@ -255,11 +264,13 @@ void Options::getFTPServers() {
     if (!ftpServersFixed()) {
         inisettings->setValue(QStringLiteral("Upload/FTP/NrServers"), 0);
         for (int j = 1; j < ui->servers->count(); ++j) {
-            inisettings->setValue(QStringLiteral("Upload/FTP/Server%1").arg(j - 1), ui->servers->itemData(j).toString());
+            inisettings->setValue(QStringLiteral("Upload/FTP/Server%1").arg(j - 1),
+                                  ui->servers->itemData(j).toString());
             inisettings->setValue(QStringLiteral("Upload/FTP/NrServers"), j);
         }
     }
-    inisettings->setValue(QStringLiteral("Upload/STORY/FTPServer"), ui->STORY_FTP_dest->currentData().toString());
+    inisettings->setValue(QStringLiteral("Upload/STORY/FTPServer"),
+                          ui->STORY_FTP_dest->currentData().toString());
 }
 
 void Options::copyFTPServerSToryList() {
@@ -279,41 +290,42 @@ void Options::copyFTPServerSToryList() {
 // ---- destination switches ---------------------------------------------------------------------------
 
 void Options::on_FTP_toggled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->FTPservername_label, ui->FTPservername, ui->FTP_uploadurl_label, ui->FTP_uploadURL,
-                       ui->FTP_uploaddir_label, ui->FTP_uploadDir, ui->FTP_uploaduser_label, ui->FTP_uploadUser,
-                       ui->FTP_uploadpassword_label, ui->FTP_uploadPassword, ui->FTP_reporter_label, ui->FTP_reporter,
-                       ui->FTP_organisation_label, ui->FTP_organisation, ui->FTP_country_label, ui->FTP_country})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->FTPservername_label, ui->FTPservername, ui->FTP_uploadurl_label, ui->FTP_uploadURL,
+             ui->FTP_uploaddir_label, ui->FTP_uploadDir, ui->FTP_uploaduser_label, ui->FTP_uploadUser,
+             ui->FTP_uploadpassword_label, ui->FTP_uploadPassword, ui->FTP_reporter_label, ui->FTP_reporter,
+             ui->FTP_organisation_label, ui->FTP_organisation, ui->FTP_country_label, ui->FTP_country})
         w->setVisible(on);
     const bool list = on && !ftpServersFixed();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->servers, ui->newServer,
-                       ui->removeServer})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->servers, ui->newServer, ui->removeServer})
         w->setVisible(list);
 }
 
 void Options::on_OMT_toggled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->uploadurl_label, ui->uploadURL, ui->uploaduser_label, ui->uploadUser,
-                       ui->uploadpassword_label, ui->uploadPassword, ui->reporter_label, ui->reporter,
-                       ui->organisation_label, ui->organisation})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->uploadurl_label, ui->uploadURL, ui->uploaduser_label, ui->uploadUser,
+             ui->uploadpassword_label, ui->uploadPassword, ui->reporter_label, ui->reporter,
+             ui->organisation_label, ui->organisation})
         w->setVisible(on);
 }
 
 void Options::on_DIRA_on_toggled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->DIRA_url_label, ui->DIRA_URL, ui->DIRA_user_label, ui->DIRA_user, ui->DIRA_password_label,
-                       ui->DIRA_password, ui->DIRA_author_label, ui->DIRA_author, ui->DIRA_id_label, ui->DIRA_id})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->DIRA_url_label, ui->DIRA_URL, ui->DIRA_user_label, ui->DIRA_user, ui->DIRA_password_label,
+             ui->DIRA_password, ui->DIRA_author_label, ui->DIRA_author, ui->DIRA_id_label, ui->DIRA_id})
         w->setVisible(on);
 }
 
 void Options::on_STORY_on_toggled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->STORY_Cloud_on, ui->STORY_Cloud_dest,
-                       ui->StoryDir, ui->STORY_FTP_on,
-                       ui->STORY_FTP_dest, ui->STORY_author_label,
-                       ui->STORY_author, ui->STORY_organisation_label,
-                       ui->STORY_organisation})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->STORY_Cloud_on, ui->STORY_Cloud_dest, ui->StoryDir, ui->STORY_FTP_on, ui->STORY_FTP_dest,
+             ui->STORY_author_label, ui->STORY_author, ui->STORY_organisation_label, ui->STORY_organisation})
         w->setVisible(on);
 }
 
 void Options::on_FT_toggled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->FTtabelGN, ui->FTgivenname, ui->FTlabelSN, ui->FTsurname, ui->FTlabelTP, ui->FTtelphone})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->FTtabelGN, ui->FTgivenname, ui->FTlabelSN,
+                                                      ui->FTsurname, ui->FTlabelTP, ui->FTtelphone})
         w->setVisible(on);
 }
 

@@ -2,6 +2,8 @@
 // and back on OK, Cancel, conversions of plain credentials, credentials that do not decipher
 // here, the extra SIP identities, the FTP server list, the credential slots, the recording
 // folder check and the network-interface list.
+#include "options.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -21,7 +23,6 @@
 #include "../control/NetworkTestSupport.h"
 #include "clivelib.h"
 #include "installationid.h"
-#include "options.h"
 #include "programwide.h"
 #include "ui_options.h"
 #include "xplatform.h"
@@ -51,12 +52,8 @@ struct OptionsTest : ::testing::Test {
         delete inisettings;
         inisettings = nullptr;
     }
-    void put(const QString& key, const QVariant& value) {
-        inisettings->setValue(key, value);
-    }
-    QVariant stored(const QString& key) {
-        return inisettings->value(key);
-    }
+    void put(const QString& key, const QVariant& value) { inisettings->setValue(key, value); }
+    QVariant stored(const QString& key) { return inisettings->value(key); }
     Ui_Options* make() {
         dialog.reset(new Options(nullptr));
         return dialog->form();
@@ -95,10 +92,12 @@ void NoEdit(Ui_Options*) {}
 TEST_F(OptionsTest, EachTabFromStoreToWidgetAndBack) {
     const KeyCase cases[] = {
         {"system style", "Options/ThemeStyle", 2, NoEdit, -1},
-        {"dark style", "Options/ThemeStyle", 1, [](Ui_Options* u) { u->radioLightTheme->setChecked(true); }, 0},
+        {"dark style", "Options/ThemeStyle", 1, [](Ui_Options* u) { u->radioLightTheme->setChecked(true); },
+         0},
         {"fourth theme", "Options/DisplayTheme", 7, NoEdit, 3},
         {"second theme", "Options/DisplayTheme", 1, NoEdit, 1},
-        {"clock", "Options/ShowClock", QVariant(), [](Ui_Options* u) { u->rt_clock->setChecked(true); }, true},
+        {"clock", "Options/ShowClock", QVariant(), [](Ui_Options* u) { u->rt_clock->setChecked(true); },
+         true},
         {"jitter meters", "Options/ShowConnectionQuality", QVariant(), NoEdit, true},
         {"alert", "Options/RtpTimeOutAlarm", 3, NoEdit, 3},
         {"gone interface", "Options/Nic", 99999, NoEdit, -1},
@@ -113,7 +112,8 @@ TEST_F(OptionsTest, EachTabFromStoreToWidgetAndBack) {
         {"fade clamp", "Options/FadeType", 3, NoEdit, 2},
         {"fade none", "Options/FadeType", -1, NoEdit, -1},
         {"mode", "Options/ReturnStreamRecording", 5, NoEdit, 5},
-        {"rtp port default", "Options/RTPPort", QVariant(), [](Ui_Options* u) { u->rtpportedit->clear(); }, "5004"},
+        {"rtp port default", "Options/RTPPort", QVariant(), [](Ui_Options* u) { u->rtpportedit->clear(); },
+         "5004"},
         {"two ports", "Options/RTPPort", "5004", [](Ui_Options* u) { u->rtpportedit->setText("6000;6002"); },
          "6000;6002"},
         {"ipv6", "Options/EnableIPV6", 7, NoEdit, 1},
@@ -122,10 +122,12 @@ TEST_F(OptionsTest, EachTabFromStoreToWidgetAndBack) {
         {"reporter", "Upload/FTP/Reporter", "Ann", NoEdit, "Ann"},
         {"ft never on", "Options/FT", QVariant(), [](Ui_Options* u) { u->FT->setChecked(true); }, false},
         {"story output", "Upload/STORY/Output", 4, NoEdit, 1},
-        {"ember port too big", "Options/Ember/Port", QVariant(), [](Ui_Options* u) { u->emberport->setText("70000"); },
-         9000},
-        {"ember port text", "Options/Ember/Port", QVariant(), [](Ui_Options* u) { u->emberport->setText("abc"); }, 9000},
-        {"ember port", "Options/Ember/Port", QVariant(), [](Ui_Options* u) { u->emberport->setText("8000"); }, 8000},
+        {"ember port too big", "Options/Ember/Port", QVariant(),
+         [](Ui_Options* u) { u->emberport->setText("70000"); }, 9000},
+        {"ember port text", "Options/Ember/Port", QVariant(),
+         [](Ui_Options* u) { u->emberport->setText("abc"); }, 9000},
+        {"ember port", "Options/Ember/Port", QVariant(), [](Ui_Options* u) { u->emberport->setText("8000"); },
+         8000},
         {"grid 120 cut by the mask", "Options/AutoGrid", QVariant(),
          [](Ui_Options* u) {
              u->checkAutoGrid->setChecked(true);
@@ -177,8 +179,9 @@ TEST_F(OptionsTest, ShownWidgetsFollowTheHeldValues) {
     EXPECT_EQ(u->tabWidget->count(), 6) << "the network tab is removed";
     EXPECT_EQ(dialog->ixTabRecording(), 2);
     EXPECT_EQ(u->tabWidget->indexOf(u->tab_network), -1);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{u->OMT_exportgroup, u->DIRA_exportgroup, u->FT_group,
-                                                           u->STORY_group, u->presenceframe, u->extra_id_on_frame})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{u->OMT_exportgroup, u->DIRA_exportgroup, u->FT_group, u->STORY_group,
+                                         u->presenceframe, u->extra_id_on_frame})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(u->FTP_exportgroup->isHidden());
 
@@ -240,10 +243,11 @@ TEST_F(OptionsTest, UpdateCheckSwitchedOnIsAskedBeforeTheValuesAreApplied) {
 }
 
 TEST_F(OptionsTest, PlainCredentialsOfEarlierVersionsAreConverted) {
-    const char* pairs[][4] = {{"Options/DefaultUser", "Options/DefaultPassword", "Options/eDefaultUser",
-                               "Options/eDefaultPassword"},
-                              {"Upload/user", "Upload/password", "Upload/euser", "Upload/epassword"},
-                              {"Options/pbUser", "Options/pbPassword", "Options/epbUser", "Options/epbPassword"}};
+    const char* pairs[][4] = {
+        {"Options/DefaultUser", "Options/DefaultPassword", "Options/eDefaultUser",
+         "Options/eDefaultPassword"},
+        {"Upload/user", "Upload/password", "Upload/euser", "Upload/epassword"},
+        {"Options/pbUser", "Options/pbPassword", "Options/epbUser", "Options/epbPassword"}};
     for (auto& p : pairs) {
         put(p[0], QString("user of ") + p[0]);
         put(p[1], QString("pw of ") + p[0]);
@@ -271,14 +275,24 @@ TEST_F(OptionsTest, PlainCredentialsOfEarlierVersionsAreConverted) {
 }
 
 TEST_F(OptionsTest, CredentialsOfAnotherInstallationSurviveConstructionShowAndOk) {
-    const QStringList keys = {"Options/eDefaultUser",     "Options/eDefaultPassword", "Options/eDefaultVeskUser",
-                              "Options/eDefaultVeskPassword", "Options/epbUser",     "Options/epbPassword",
-                              "Upload/euser",             "Upload/epassword",         "Upload/FTP/User",
-                              "Upload/FTP/Password",      "Upload/DIRA/user",         "Upload/DIRA/password"};
+    const QStringList keys = {"Options/eDefaultUser",
+                              "Options/eDefaultPassword",
+                              "Options/eDefaultVeskUser",
+                              "Options/eDefaultVeskPassword",
+                              "Options/epbUser",
+                              "Options/epbPassword",
+                              "Upload/euser",
+                              "Upload/epassword",
+                              "Upload/FTP/User",
+                              "Upload/FTP/Password",
+                              "Upload/DIRA/user",
+                              "Upload/DIRA/password"};
     SetInstallation(0x51);
     for (const QString& k : keys) put(k, Options::encrypt("secret of " + k));
-    const QString ftpRecord = "srv,ftp://h/,dir," + Options::encrypt(QString("fu")) + "," + Options::encrypt(QString("fp"));
-    const QString sipRecord = "id,sip.h,Disp," + Options::encrypt(QString("su")) + "," + Options::encrypt(QString("sp"));
+    const QString ftpRecord =
+        "srv,ftp://h/,dir," + Options::encrypt(QString("fu")) + "," + Options::encrypt(QString("fp"));
+    const QString sipRecord =
+        "id,sip.h,Disp," + Options::encrypt(QString("su")) + "," + Options::encrypt(QString("sp"));
     put("Upload/FTP/NrServers", 1);
     put("Upload/FTP/Server0", ftpRecord);
     put("Options/SIP/NrExtraIdentities", 1);
@@ -315,8 +329,8 @@ TEST_F(OptionsTest, TypedPasswordsStayEncipheredAndShowAsDots) {
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     put("Options/eDefaultPassword", Options::encrypt(QString("storedPw")));
     Ui_Options* u = show();
-    for (QLineEdit* e : {u->FTP_uploadPassword, u->Password, u->uploadPassword, u->pbpassword, u->DIRA_password,
-                         u->extra_id_Password})
+    for (QLineEdit* e : {u->FTP_uploadPassword, u->Password, u->uploadPassword, u->pbpassword,
+                         u->DIRA_password, u->extra_id_Password})
         EXPECT_EQ(e->echoMode(), QLineEdit::PasswordEchoOnEdit) << e->objectName().toStdString();
     EXPECT_EQ(u->Password->text(), "storedPw");
     EXPECT_NE(u->Password->displayText(), "storedPw");
@@ -379,7 +393,8 @@ TEST_F(OptionsTest, ExtraIdentitiesAddedRenamedRemoved) {
 
 TEST_F(OptionsTest, ShortIdentityRecordNeverShowsThePreviousAccount) {
     put("Options/SIP/NrExtraIdentities", 3);
-    put("Options/SIP/Server0", "full,sip.a,A," + Options::encrypt(QString("alice")) + "," + Options::encrypt(QString("pa")));
+    put("Options/SIP/Server0",
+        "full,sip.a,A," + Options::encrypt(QString("alice")) + "," + Options::encrypt(QString("pa")));
     put("Options/SIP/Server1", "short,sip.b");
     Ui_Options* u = show();
     ASSERT_EQ(u->extra_ids->count(), 3);
@@ -392,7 +407,8 @@ TEST_F(OptionsTest, ShortIdentityRecordNeverShowsThePreviousAccount) {
     u->extra_ids->setCurrentIndex(2);
     EXPECT_EQ(u->extra_ids->itemText(2), "");
     ok();
-    EXPECT_FALSE(stored("Options/SIP/Server1").toString().contains(Options::encrypt(QString("alice")).left(8)));
+    EXPECT_FALSE(
+        stored("Options/SIP/Server1").toString().contains(Options::encrypt(QString("alice")).left(8)));
     EXPECT_EQ(Options::decryptCSV(stored("Options/SIP/Server1").toString()), "short,sip.b,,,");
     EXPECT_EQ(Options::decryptCSV("a,b"), ",,,,");
 }
@@ -450,7 +466,8 @@ TEST_F(OptionsTest, EmptyStoreGetsTheFtpDestinationKeysAtConstruction) {
     make();
     inisettings->sync();
     EXPECT_TRUE(stored("Upload/FTP/On").toBool());
-    for (const char* k : {"Upload/FTP/URL", "Upload/FTP/Directory", "Upload/FTP/User", "Upload/FTP/Password"}) {
+    for (const char* k :
+         {"Upload/FTP/URL", "Upload/FTP/Directory", "Upload/FTP/User", "Upload/FTP/Password"}) {
         EXPECT_TRUE(stored(k).isValid()) << k;
         EXPECT_TRUE(stored(k).toString().isEmpty()) << k;
     }
@@ -474,8 +491,8 @@ TEST_F(OptionsTest, UploadCredentialsGoOnlyToTheirOwnHost) {
         {"files.example.org/dir", "", "", "def", "defpw"},
         {"ftp://elsewhere.example.org/", "", "", "", ""},
         {"ftp://files.example.org.evil.net/", "", "", "", ""},
-        {"ftp://elsewhere.example.org/", Options::encrypt(QString("own")), Options::encrypt(QString("ownpw")), "own",
-         "ownpw"},
+        {"ftp://elsewhere.example.org/", Options::encrypt(QString("own")), Options::encrypt(QString("ownpw")),
+         "own", "ownpw"},
         {"ftp://elsewhere.example.org/", "garbage!", "", "", ""},
     };
     for (Case& c : cases) {
@@ -531,7 +548,8 @@ TEST_F(OptionsTest, UnusableStoredFolderFallsBackToMusic) {
     for (const char* folder : {"/", "/proc/none/x"}) {
         put("Options/DefaultRecordingFolder", folder);
         make();
-        EXPECT_EQ(dialog->defaultRecordingFolder, platform.WritableLocation(LocationKind::Music, QString())) << folder;
+        EXPECT_EQ(dialog->defaultRecordingFolder, platform.WritableLocation(LocationKind::Music, QString()))
+            << folder;
     }
 }
 
@@ -541,7 +559,8 @@ TEST_F(OptionsTest, HostileSettingsFilesFromAnotherWriter) {
     const std::string folder = dir.file("hostile");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     std::string output;
-    ASSERT_EQ(runCommand("python3 " VESK_SOURCE_DIR "/tests/settings/hostile_settings.py '" + folder + "'", &output),
+    ASSERT_EQ(runCommand("python3 " VESK_SOURCE_DIR "/tests/settings/hostile_settings.py '" + folder + "'",
+                         &output),
               0)
         << output;
     const QStringList files = QDir(QString::fromStdString(folder)).entryList({"*.conf"}, QDir::Files);
@@ -581,9 +600,11 @@ TEST_F(OptionsTest, InterfaceListInAPrivateNetwork) {
         return;
     }
     const char* setup =
-        "ip link set lo up && ip link add vup0 type veth peer name vup1 && ip link add vdn0 type veth peer name vdn1 "
+        "ip link set lo up && ip link add vup0 type veth peer name vup1 && ip link add vdn0 type veth peer "
+        "name vdn1 "
         "&& ip addr add 10.77.0.1/24 dev vup0 && ip addr add 10.77.0.2/24 dev vup1 "
-        "&& ip addr add 10.78.0.1/24 dev vdn0 && ip link set vup0 up && ip link set vup1 up && ip link set vdn0 up";
+        "&& ip addr add 10.78.0.1/24 dev vdn0 && ip link set vup0 up && ip link set vup1 up && ip link set "
+        "vdn0 up";
     std::string output;
     ASSERT_EQ(runCommand(setup, &output), 0) << output;
     put("Options/Nic", QNetworkInterface::interfaceIndexFromName("vup1"));
