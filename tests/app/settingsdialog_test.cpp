@@ -23,27 +23,11 @@ using namespace vesktest;
 
 namespace {
 
-struct SettingsDialog : ::testing::Test {
+struct SettingsDialog : WindowTest {
     void SetUp() override {
-        ShellApp();
-        QFile::remove(QSettings().fileName());
-        commandline = {QByteArray("vesk-kordanel")};
-        QSettings s;
-        s.setValue("Network/UpdateBaseURL", "https://127.0.0.1:9/");
-        s.setValue("Update check/last", QDate::currentDate());
-        s.setValue("Options/ThemeStyle", 1);
+        WindowTest::SetUp();
+        QSettings().setValue("Options/ThemeStyle", 1);
     }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    MainWindow* Make() {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        EXPECT_TRUE(WaitFor([this] { return window->firstStart == 0; }));
-        return window.get();
-    }
-    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace

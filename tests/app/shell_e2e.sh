@@ -93,6 +93,24 @@ wait_log() {
   return 1
 }
 
+# Waits until no visible window has this title.
+wait_closed() {
+  local title=$1 end=$(( $(date +%s) + deadline ))
+  while xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until the settings file holds a line matching the pattern.
+wait_setting() {
+  local end=$(( $(date +%s) + deadline ))
+  until grep -q "$1" "$settings" 2>/dev/null; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 start_first() {
   "$program" 2>"$1" &
   pids+=($!)
@@ -133,14 +151,8 @@ import -window root "$shots/audio-dialog.png"
 # "Ok" sits left of "Cancel" in the dialog's bottom right corner.
 eval "$(xdotool getwindowgeometry --shell "$audio")"
 xdotool mousemove --window "$audio" $(( WIDTH - 120 )) $(( HEIGHT - 25 )) click 1
-end=$(( $(date +%s) + deadline ))
-while xdotool search --onlyvisible --name "^Select audio I/O\$" >/dev/null 2>&1 && [ "$(date +%s)" -lt "$end" ]; do
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^Select audio I/O\$" >/dev/null 2>&1 && fail "OK did not close the audio dialog"
-end=$(( $(date +%s) + deadline ))
-until grep -q '^Input=System default$' "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.1; done
-grep -q '^Input=System default$' "$settings" || fail "OK did not store the audio choice"
+wait_closed "Select audio I/O" || fail "OK did not close the audio dialog"
+wait_setting '^Input=System default$' || fail "OK did not store the audio choice"
 grep -q '^Interface=$' "$settings" || fail "OK did not store the empty interface name"
 
 # ---- the settings dialog from the Tools menu: every tab, a SIP user typed, OK ----
@@ -166,15 +178,9 @@ sleep 0.2
 xdotool type --delay 30 "e2e-sip-user"
 import -window root "$shots/options-typed.png"
 xdotool mousemove --window "$opts" $(( WIDTH - 130 )) $(( HEIGHT - 25 )) click 1
-end=$(( $(date +%s) + deadline ))
-while xdotool search --onlyvisible --name "^Options\$" >/dev/null 2>&1 && [ "$(date +%s)" -lt "$end" ]; do
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^Options\$" >/dev/null 2>&1 && fail "OK did not close the settings dialog"
-end=$(( $(date +%s) + deadline ))
-until grep -q '^eDefaultUser=.' "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.1; done
+wait_closed "Options" || fail "OK did not close the settings dialog"
+wait_setting '^eDefaultUser=.' || fail "OK did not store the SIP user"
 stored=$(sed -n 's/^eDefaultUser=//p' "$settings")
-[ -n "$stored" ] || fail "OK did not store the SIP user"
 grep -q 'e2e-sip-user' "$settings" && fail "the SIP user is stored in the clear"
 echo "SIP user stored enciphered: ${#stored} characters"
 
