@@ -627,3 +627,18 @@ TEST_F(OptionsTest, InterfaceListInAPrivateNetwork) {
     ok();
     EXPECT_EQ(stored("Options/Nic").toInt(), QNetworkInterface::interfaceIndexFromName("vup1"));
 }
+
+TEST_F(OptionsTest, ChangedPhonebookAddressForgetsTheLastOneUsed) {
+    for (const char* typed : {"https://a/b.csv", "https://a/c.csv", ""}) {
+        SCOPED_TRACE(typed);
+        inisettings->clear();
+        put("Options/pbURL", "https://a/b.csv");
+        put("Last phonebook URL", "https://old/x.csv");
+        Ui_Options* u = show();
+        u->pbURL->setText(typed);
+        ok();
+        EXPECT_EQ(stored("Last phonebook URL").isValid(), QString(typed) == "https://a/b.csv");
+        EXPECT_EQ(stored("Options/pbURL").toString(), typed);
+        dialog.reset();
+    }
+}
