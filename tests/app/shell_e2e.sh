@@ -182,6 +182,7 @@ wait_closed "Options" || fail "OK did not close the settings dialog"
 wait_setting '^eDefaultUser=.' || fail "OK did not store the SIP user"
 stored=$(sed -n 's/^eDefaultUser=//p' "$settings")
 grep -q 'e2e-sip-user' "$settings" && fail "the SIP user is stored in the clear"
+grep -q 'e2e-sip-user' "$work/first.log" && fail "the SIP user reached the program's output"
 echo "SIP user stored enciphered: ${#stored} characters"
 
 # ---- second starts hand over their first argument and end at once ----

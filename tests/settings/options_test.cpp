@@ -642,3 +642,60 @@ TEST_F(OptionsTest, ChangedPhonebookAddressForgetsTheLastOneUsed) {
         dialog.reset();
     }
 }
+
+TEST_F(OptionsTest, FormNamesHintsAndFocusOrder) {
+    Ui_Options* u = make();
+    EXPECT_EQ(dialog->objectName(), "Options");
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    struct Field {
+        QLineEdit* edit;
+        const char* accessible;
+        Qt::InputMethodHints hints;
+    } fields[] = {
+        {u->User, "sip user", Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText},
+        // Qt marks a field that hides its text as sensitive.
+        {u->Password, "sip password",
+         Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText},
+        {u->rtpportedit, "rtp port", Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhDigitsOnly},
+        {u->FTP_uploadURL, "ftp url", Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText},
+        {u->pbuser, "phonebook user", Qt::ImhNone},
+        {u->emberport, "sip server", Qt::ImhDigitsOnly},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.edit->objectName().toStdString());
+        EXPECT_EQ(f.edit->accessibleName(), f.accessible);
+        EXPECT_EQ(f.edit->accessibleDescription(), f.accessible);
+        EXPECT_EQ(f.edit->inputMethodHints(), f.hints);
+    }
+    EXPECT_TRUE(u->OK->isDefault());
+    EXPECT_FALSE(u->Cancel->autoDefault());
+    EXPECT_EQ(u->OMT->text(), "DigaMailbox");
+    EXPECT_EQ(u->micsliderlock->text(), "Microphone Fader  lock");
+    // The form's chain runs OK, Cancel, the phonebook account, then the SIP identity.
+    QWidget* chain[] = {u->OK, u->Cancel, u->pbURL, u->pbuser, u->pbpassword, u->User, u->Password};
+    for (size_t i = 0; i + 1 < std::size(chain); ++i)
+        EXPECT_EQ(chain[i]->nextInFocusChain(), chain[i + 1]) << chain[i]->objectName().toStdString();
+}
+
+TEST_F(OptionsTest, ServerRecordOfTheOlderFormIsStoredAgainInTheCurrentOne) {
+    // The older digit form: each byte XOR the Base64 of the identifier, three digits per byte.
+    const auto older = [](const QByteArray& plain) {
+        const QByteArray key = QByteArray(reinterpret_cast<const char*>(UUIDbuf), 16).toBase64();
+        QByteArray digits;
+        for (int j = 0; j < plain.size(); ++j)
+            digits += QByteArray::number(uchar(plain[j]) ^ uchar(key[(j + plain.size()) % 24]))
+                          .rightJustified(3, '0');
+        return QString::fromLatin1(digits);
+    };
+    put("Upload/FTP/NrServers", 1);
+    put("Upload/FTP/Server0", "old,ftp://o/,d," + older("olduser") + "," + older("oldpw"));
+    Ui_Options* u = show();
+    u->servers->setCurrentIndex(1);
+    EXPECT_EQ(u->FTP_uploadUser->text(), "olduser");
+    ok();
+    const QStringList parts = stored("Upload/FTP/Server0").toString().split(',');
+    ASSERT_EQ(parts.size(), 5);
+    EXPECT_EQ(QByteArray::fromBase64(parts[3].toLatin1()).at(0), 1) << "current form";
+    EXPECT_EQ(Options::decrypt(parts[3]), "olduser");
+    EXPECT_EQ(Options::decrypt(parts[4]), "oldpw");
+}
