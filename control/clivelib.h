@@ -335,6 +335,9 @@ public:
     void TestAutoRecord();
     QString getRecordRemainTime(QString folder, int channels, int bits, bool showBox);
     int SetRecordFile(QString folder, QString name, int number, QString format);
+    // Whether a recording could be made in the folder: builds a writer there and discards it,
+    // leaving the recording target alone. Emits DefaultRecordingFolderError on failure; 0 or 1.
+    int TestRecordFolder(QString folder);
     QString GetRecordName();
     int SetPlayFile(QString file);
     QString GetPlayName();
