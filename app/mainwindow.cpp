@@ -169,9 +169,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
     aboutBox = new about(nullptr);
     connect(aboutBox, &about::SwitchToLive, this, &MainWindow::ShowLiveWindow);
-
-    // The audio device and settings dialogs are built here when they exist; until then the
-    // settings are read from the store.
+    createAudioIO();
+    createOptions();
     SetOptions();
     CheckCommandLine(commandline);
 
@@ -188,6 +187,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     stack->setStyleSheet(QLatin1String(kLogoScreenStyle));
     setCentralWidget(stack);
     createLiveWindow(false);
+    createSWUpdate();
 
     connect(&platform, &xplatform::Open, this, &MainWindow::ActivateMainWindow);
     connect(&platform, &xplatform::Dismiss, ControlLiveLib, &CLiveLib::CallDismiss);
@@ -204,6 +204,8 @@ MainWindow::~MainWindow() {
     liveWindow = nullptr;
     delete aboutBox;
     aboutBox = nullptr;
+    destroySetupDialogs();
+    destroyOptions();
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -518,6 +520,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     // The chooser and the other dialogs retranslate here once they exist.
     if (liveWindow != nullptr) liveWindow->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
+    retranslateSetupDialogs();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -556,7 +559,10 @@ void MainWindow::clearTranslation() {
 // ---- settings hand-over ------------------------------------------------------------------------
 
 void MainWindow::SetOptions() {
-    SetOptionsFromStore();
+    if (options != nullptr)
+        SetOptionsFromDialog();
+    else
+        SetOptionsFromStore();
     SetLiveOptions();
     if (ControlLiveLib != nullptr && inisettings != nullptr) ControlLiveLib->ReadBuiltInSettings(*inisettings);
 }
@@ -632,17 +638,6 @@ bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
     return false;
 }
 
-void MainWindow::DefaultRecordingFolderError(QString folder) {
-    QMessageBox box(
-        QMessageBox::Critical, tr("Error"),
-        tr("Due to current system policies,<br>a recording can not be created at this location:<br><b>%1</b>"
-           "<br>Please choose a different recording location in Options")
-            .arg(folder.toHtmlEscaped()),
-        QMessageBox::NoButton, this);
-    CenterBox(&box);
-    box.exec();
-}
-
 void MainWindow::enableMenus(bool on) {
     for (QMenu* menu : {fileMenu, toolsMenu, settingsMenu}) {
         if (menu == nullptr) continue;
@@ -680,17 +675,12 @@ void MainWindow::on_actionOffline_triggered() {
 
 // Dialogs of later windows: until they exist their actions do nothing.
 void MainWindow::ChooseStations() {}
-void MainWindow::SelectAudioIO() {}
 void MainWindow::SelectVideoIO() {}
 void MainWindow::ShowOptions() {
     ShowOptions(-1, QString());
 }
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
-}
-void MainWindow::ShowOptions(int tab, QString objectName) {
-    Q_UNUSED(tab);
-    Q_UNUSED(objectName);
 }
 void MainWindow::ShowKeyboardEditor() {}
 void MainWindow::ShowEditor() {}
@@ -730,14 +720,8 @@ void MainWindow::HideChooseStation() {
 void MainWindow::HideKeyboardEditor() {
     ActivateMe();
 }
-void MainWindow::HideAudioIO() {
-    ActivateMe();
-}
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
-}
-void MainWindow::HideOptions() {
-    ActivateMe();
 }
 void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
@@ -755,9 +739,6 @@ void MainWindow::HideAddStation() {
     ActivateMe();
 }
 void MainWindow::HidePlayer() {
-    ActivateMe();
-}
-void MainWindow::HideSWUpdate() {
     ActivateMe();
 }
 

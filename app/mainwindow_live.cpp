@@ -15,6 +15,7 @@
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "micpopup.h"
+#include "options.h"
 #include "uihelpers.h"
 #include "xplatform.h"
 
@@ -87,26 +88,78 @@ void MainWindow::createLiveWindow(bool init) {
     });
 }
 
-// The live screen's settings, from the store until the settings dialog exists.
+namespace {
+
+// The settings the live screen takes, as the settings dialog holds them or, without it, as the
+// store has them with the dialog's defaults.
+struct LiveSettings {
+    QString folder;
+    QString sipServer;
+    QString user;
+    bool keepScreenOn = true;
+    bool buttonGuard = false;
+    bool micSliderLock = false;
+    bool micMuteNotCue = false;
+    bool showClock = false;
+    bool xTalk = false;
+    bool phoneUI = false;
+};
+
+LiveSettings FromDialog(const Options& o) {
+    LiveSettings l;
+    l.folder = o.recordinglocation();
+    if (l.folder.isEmpty()) l.folder = RecordingFolderFromStore();
+    l.sipServer = o.defaultSipServer;
+    l.user = o.defaultUser;
+    l.keepScreenOn = o.keepScreenOn;
+    l.buttonGuard = o.buttonGuard;
+    l.micSliderLock = o.micSliderLock;
+    l.micMuteNotCue = o.micMuteNotCue;
+    l.showClock = o.showClock;
+    l.xTalk = o.xTalkCompensation;
+    l.phoneUI = o.enablePhoneUI;
+    return l;
+}
+
+LiveSettings FromStore() {
+    LiveSettings l;
+    l.folder = RecordingFolderFromStore();
+    l.sipServer = StoredValue("Options/DefaultSipServer", QString()).toString();
+    l.keepScreenOn = StoredValue("Options/KeepScreenOn", true).toBool();
+    l.buttonGuard = StoredValue("Options/ButtonGuard", false).toBool();
+    l.micSliderLock = StoredValue("Options/MicSliderLock", false).toBool();
+    l.micMuteNotCue = StoredValue("Options/MicMuteNotCue", false).toBool();
+    l.showClock = StoredValue("Options/ShowClock", false).toBool();
+    l.xTalk = StoredValue("Options/XTalkCompensation", false).toBool();
+    l.phoneUI = StoredValue("Options/EnablePhoneUI", false).toBool();
+    return l;
+}
+
+}  // namespace
+
+// The live screen's settings in the order it takes them.
 void MainWindow::initLiveWindow() {
     LiveWindow* w = liveWindow;
     if (w == nullptr) return;
-    w->SetDefaultRecordingFolder(RecordingFolderFromStore());
-    w->defaultSipServer = StoredValue("Options/DefaultSipServer", QString()).toString();
-    w->keepScreenOn = StoredValue("Options/KeepScreenOn", true).toBool();
-    w->buttonGuard = StoredValue("Options/ButtonGuard", false).toBool();
-    w->setMicSliderLock(StoredValue("Options/MicSliderLock", false).toBool());
-    w->micMuteNotCue = StoredValue("Options/MicMuteNotCue", false).toBool();
-    if (w->micPopup) w->micPopup->micMuteNotCue = w->micMuteNotCue;
+    const LiveSettings l = options != nullptr ? FromDialog(*options) : FromStore();
+    w->SetDefaultRecordingFolder(l.folder);
+    w->defaultSipServer = l.sipServer;
+    w->defaultUserName = l.user;
+    w->keepScreenOn = l.keepScreenOn;
+    w->buttonGuard = l.buttonGuard;
+    w->setMicSliderLock(l.micSliderLock);
+    w->micMuteNotCue = l.micMuteNotCue;
+    if (w->micPopup) w->micPopup->micMuteNotCue = l.micMuteNotCue;
     w->setMicFaderType();
-    w->setShowClock(StoredValue("Options/ShowClock", false).toBool());
-    w->xTalkCompensation = StoredValue("Options/XTalkCompensation", false).toBool();
-    w->setEnablePhoneUI(StoredValue("Options/EnablePhoneUI", false).toBool());
+    w->setShowClock(l.showClock);
+    w->xTalkCompensation = l.xTalk;
+    w->setEnablePhoneUI(l.phoneUI);
 }
 
 void MainWindow::SetLiveOptions() {
     if (liveWindow == nullptr) return;
-    liveWindow->reloadTheme(StoredValue("Options/DisplayTheme", 0).toInt());
+    liveWindow->reloadTheme(options != nullptr ? options->displayTheme
+                                               : StoredValue("Options/DisplayTheme", 0).toInt());
     initLiveWindow();
     liveWindow->NewOptions();
 }

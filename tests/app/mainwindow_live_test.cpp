@@ -1,5 +1,5 @@
 // The main window's side of the live screen on the offscreen platform: the screen is built at
-// index 0 and shown by the start-up completion, takes its settings from the store (an unusable
+// index 0 and shown by the start-up completion, takes its settings (an unusable
 // recording folder falls back to the music folder), receives the engine owner's call codes
 // queued, closes only when the screen agrees, picks up calls through the microphone, shows the
 // owner's recording warnings, and its "Buttons/" keys are written before the store goes.
@@ -18,6 +18,7 @@
 #include "clivelib.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "options.h"
 #include "programwide.h"
 #include "ui_livewindow.h"
 #include "xplatform.h"
@@ -86,9 +87,10 @@ TEST_F(MainLive, BuiltShownAndSetFromTheStore) {
     EXPECT_EQ(live->form()->MicLevel->value(), 27);
     EXPECT_EQ(live->recordingFolder, platform.WritableLocation(LocationKind::Music, QString()));
     EXPECT_EQ(live->form()->RecordFile->text(), "Recording_(001)") << "set up in the music folder";
-    // A changed setting arrives with the next hand-over.
-    inisettings->setValue("Options/ShowClock", false);
-    inisettings->setValue("Options/DisplayTheme", 2);
+    // A setting changed in the settings dialog arrives with the next hand-over.
+    ASSERT_NE(w->options, nullptr);
+    w->options->showClock = false;
+    w->options->displayTheme = 2;
     w->NewOptions();
     EXPECT_FALSE(live->form()->rt_clock->isVisible());
     EXPECT_EQ(live->displayColour, "#9f8c6e");
