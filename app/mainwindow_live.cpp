@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "asktocall.h"
+#include "chooseaudioio.h"
 #include "clivelib.h"
 #include "livestore.h"
 #include "livewindow.h"
@@ -73,6 +74,9 @@ void MainWindow::createLiveWindow(bool init) {
     connect(owner, &CLiveLib::RecordFileIncremented, w, &LiveBase::RecordFileIncremented);
     connect(owner, &CLiveLib::OnAudioError, w, &LiveBase::OnAudioError);
     connect(owner, &CLiveLib::RecordWarning, this, &MainWindow::ShowRecordWarning, Qt::UniqueConnection);
+    // Direct: the dialog's cue test reads the answer.
+    if (chooseAudioIO != nullptr)
+        connect(chooseAudioIO, &chooseaudioio::live_cue, w, &LiveBase::on_MicAndCue, Qt::DirectConnection);
     if (askToCall != nullptr) connect(askToCall, &asktocall::Call, w, &LiveBase::StartStopMicConnect);
 
     stack->insertWidget(0, w);
