@@ -14,8 +14,8 @@ void MainWindow::OpenDIRA(QString file, int update) {
         connect(diraUpload, &uploadDIRA::hideme, this, &MainWindow::HideDIRAUpload, Qt::QueuedConnection);
         // The settings dialog answers with the stored account before the emission returns.
         if (options != nullptr)
-            connect(diraUpload, SIGNAL(GetUploadCredentials(QString*, QString*)), options,
-                    SLOT(GetDIRAUploadCredentials(QString*, QString*)), Qt::DirectConnection);
+            connect(diraUpload, &uploadDIRA::GetUploadCredentials, options,
+                    &Options::GetDIRAUploadCredentials, Qt::DirectConnection);
     }
     diraUpload->init(file);
     diraUpload->show();
