@@ -533,10 +533,16 @@ void uploadDIRA::on_Stop_clicked() {
 
 // ---- replies
 
-bool uploadDIRA::networkFailed(QNetworkReply* reply) {
-    if (reply->property(kTooLarge).toBool()) return false;  // the step reports an unusable body
+// Only a 2xx answer counts; a body cut off for its size is the step's own kind of failure.
+static bool HttpFailed(QNetworkReply* reply) {
+    if (reply->property(kTooLarge).toBool()) return false;
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && code >= 200 && code < 300) return false;
+    return reply->error() != QNetworkReply::NoError || code < 200 || code >= 300;
+}
+
+bool uploadDIRA::networkFailed(QNetworkReply* reply) {
+    if (!HttpFailed(reply)) return false;
+    const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     status(tr("Error at upload:%1, status:%2").arg(int(reply->error())).arg(code));
     return true;
 }
@@ -548,29 +554,27 @@ static QByteArray BodyOf(QNetworkReply* reply) {
     return reply->readAll();
 }
 
+// Handles in the order replies are matched; a reply that matches none is left alone.
 void uploadDIRA::replyFinished(QNetworkReply* reply) {
-    if (reply == chunkReply_) {
-        chunkReply_ = nullptr;
-        onChunkReply(reply);
-    } else if (reply == finishReply_) {
-        finishReply_ = nullptr;
-        onFinishReply(reply);
-    } else if (reply == boxReply_) {
-        boxReply_ = nullptr;
-        onBoxReply(reply);
-    } else if (reply == fileReply_) {
-        fileReply_ = nullptr;
-        onFileReply(reply);
-    } else if (reply == destinationsReply_) {
-        destinationsReply_ = nullptr;
-        onDestinationsReply(reply);
-    } else if (reply == historyReply_) {
-        historyReply_ = nullptr;
-        onHistoryReply(reply);
-    } else {
+    struct Route {
+        QNetworkReply* uploadDIRA::*handle;
+        void (uploadDIRA::*handler)(QNetworkReply*);
+    };
+    static const Route routes[] = {
+        {&uploadDIRA::chunkReply_, &uploadDIRA::onChunkReply},
+        {&uploadDIRA::finishReply_, &uploadDIRA::onFinishReply},
+        {&uploadDIRA::boxReply_, &uploadDIRA::onBoxReply},
+        {&uploadDIRA::fileReply_, &uploadDIRA::onFileReply},
+        {&uploadDIRA::destinationsReply_, &uploadDIRA::onDestinationsReply},
+        {&uploadDIRA::historyReply_, &uploadDIRA::onHistoryReply},
+    };
+    for (const Route& route : routes) {
+        if (this->*route.handle != reply) continue;
+        this->*route.handle = nullptr;
+        (this->*route.handler)(reply);
+        reply->deleteLater();
         return;
     }
-    reply->deleteLater();
 }
 
 void uploadDIRA::onBoxReply(QNetworkReply* reply) {
@@ -627,8 +631,7 @@ void uploadDIRA::onFinishReply(QNetworkReply* reply) {
 
 void uploadDIRA::onDestinationsReply(QNetworkReply* reply) {
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool tooLarge = reply->property(kTooLarge).toBool();
-    if (!tooLarge && (reply->error() != QNetworkReply::NoError || code < 200 || code >= 300)) {
+    if (HttpFailed(reply)) {
         status(tr("Error at getting destinations:%1, status:%2")
                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
                    .arg(code));
@@ -658,8 +661,7 @@ void uploadDIRA::onDestinationsReply(QNetworkReply* reply) {
 void uploadDIRA::onHistoryReply(QNetworkReply* reply) {
     setWaitCursor(false);
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool tooLarge = reply->property(kTooLarge).toBool();
-    if (!tooLarge && (reply->error() != QNetworkReply::NoError || code < 200 || code >= 300)) {
+    if (HttpFailed(reply)) {
         status(tr("Error at history:%1, status:%2").arg(int(reply->error())).arg(code));
         return;
     }
