@@ -10,6 +10,7 @@ Script members (all optional):
   destinations  raw body of the destinations reply (text)
   history       raw body of the history reply (text)
   boxReply, fileReply, chunkReply, finishReply   raw body of that step's reply
+  discard       true: chunk bodies are only hashed, not stored (long uploads)
   fail          {"step": box|file|chunk|finish|destinations|history,
                  "at": chunk index (chunk step only, default 0),
                  "kind": status|stall|drop|redirect, "status": code}
@@ -76,8 +77,9 @@ class Handler(BaseHTTPRequestHandler):
             "headers": {k: v for k, v in self.headers.items()},
             "length": len(body),
             "sha256": hashlib.sha256(body).hexdigest(),
+            "time": time.monotonic(),
         }
-        if step == "chunk":
+        if step == "chunk" and not script().get("discard", False):
             with open(os.path.join(FOLDER, "chunk-%d.bin" % chunk_index), "wb") as f:
                 f.write(body)
         elif body:
