@@ -116,8 +116,7 @@ qint64 SendWithDialog(const QString& wav, int port) {
         d.on_Send_clicked();
         while (d.state() != 0 || d.uploadRequestOutstanding())
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (d.form()->statustext->text() != "Ready !")
-            fprintf(stderr, "dialog: %s\n", qPrintable(d.form()->statustext->text()));
+        fprintf(stderr, "dialog: %s\n", qPrintable(d.form()->statustext->text()));
     }
     inisettings = nullptr;
     return base < 0 ? -1 : peak - base;
@@ -181,7 +180,8 @@ void PeakMemoryOneGB(benchmark::State& state) {
     Service service;
     QTemporaryDir work;
     const QString wav = work.filePath("big.wav");
-    if (!service.Start() || !MakeWav(wav, 1024 * kChunk)) {
+    const qint64 mib = qEnvironmentVariableIsSet("DIRA_BENCH_MIB") ? qgetenv("DIRA_BENCH_MIB").toLongLong() : 1024;
+    if (!service.Start() || !MakeWav(wav, mib * kChunk)) {
         state.SkipWithError("mock or file not made");
         return;
     }

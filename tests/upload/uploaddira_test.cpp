@@ -190,6 +190,8 @@ TEST_F(DiraTest, AddressesOtherThanHttpAreRefusedAndNothingToSendEndsAtOnce) {
     uploadDIRA d;
     d.show();
     EXPECT_EQ(d.form()->statustext->text(), "");
+    ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
+    Requests();
     for (const char* base : {"ftp://127.0.0.1/", "file:///etc/", "javascript:alert(1)"}) {
         SCOPED_TRACE(base);
         settings->setValue("Upload/DIRA/URL", base);
