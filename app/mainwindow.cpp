@@ -30,7 +30,9 @@
 #include "VeskResources.h"
 #include "about.h"
 #include "asktocall.h"
+#include "choosestation.h"
 #include "clivelib.h"
+#include "installationid.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
@@ -139,6 +141,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     inisettings->setFallbacksEnabled(false);
     if (!inipath.isEmpty()) QDir().mkpath(inipath);
     MakeSettingsPrivate();
+    // Keys the stored credentials: before anything reads an enciphered setting or phonebook.
+    LoadInstallationId(inipath);
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
 
@@ -179,6 +183,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     ui->actionOMT->setText(QStringLiteral("DigaMailbox"));
     ui->actionOMT->setShortcut(QKeySequence(QStringLiteral("D")));
 
+    CreateChooser();
     connect(ControlLiveLib, &CLiveLib::DefaultRecordingFolderError, this,
             &MainWindow::DefaultRecordingFolderError, Qt::QueuedConnection);
     connect(ControlLiveLib, &CLiveLib::LiveActive, this, &MainWindow::LiveActive);
@@ -201,6 +206,8 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     delete aboutBox;
     aboutBox = nullptr;
+    delete chooseStation;
+    chooseStation = nullptr;
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -330,6 +337,7 @@ void MainWindow::FinishStartup() {
                        ui->actionSound_file_Player, ui->actionAudio_Editor})
         a->setVisible(true);
     NewOptions();
+    ChooserStartup();
     if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
     ui->actionSelect_video_I_O->setVisible(false);
     if (firstStart != 0) {
@@ -459,7 +467,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
 }
 
-void MainWindow::PhonebookFromFile() {}
 void MainWindow::PhonebookFromInternet(QString url) {
     Q_UNUSED(url);
 }
@@ -534,6 +541,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     translateMenu();
     // The live screen, chooser and the other dialogs retranslate here once they exist.
     if (aboutBox != nullptr) aboutBox->retranslate();
+    if (chooseStation != nullptr) chooseStation->retranslate();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -583,6 +591,7 @@ void MainWindow::SetOptionsFromStore() {
     };
     nightMode(value("Options/ThemeStyle", 1).toInt());
     VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
+    ChooserOptions();
     retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
 }
 
@@ -697,7 +706,6 @@ void MainWindow::on_actionOffline_triggered() {
 }
 
 // Dialogs of later windows: until they exist their actions do nothing.
-void MainWindow::ChooseStations() {}
 void MainWindow::SelectAudioIO() {}
 void MainWindow::SelectVideoIO() {}
 void MainWindow::ShowOptions() {
@@ -743,13 +751,7 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
     Q_UNUSED(name);
     Q_UNUSED(format);
 }
-void MainWindow::LiveActive(bool on) {
-    Q_UNUSED(on);
-}
 
-void MainWindow::HideChooseStation() {
-    ActivateMe();
-}
 void MainWindow::HideKeyboardEditor() {
     ActivateMe();
 }
@@ -787,7 +789,6 @@ void MainWindow::HideSWUpdate() {
 int MainWindow::MigrateFrom32bit() {
     return 0;
 }
-void MainWindow::NewProfile(StationProfile*, int) {}
 void MainWindow::SetOnThePhone(bool) {}
 void MainWindow::LiveShortcut(int) {}
 void MainWindow::createSettings() {}

@@ -231,6 +231,10 @@ protected:
 
 private:
     void ConnectMenuActions();
+    // The station chooser (mainwindow_chooser.cpp).
+    void CreateChooser();
+    void ChooserOptions();
+    void ChooserStartup();
     void ApplyStoredGeometry();
     void SetPresence(QAction* chosen, int code);
     void MakeSettingsPrivate();

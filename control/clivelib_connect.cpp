@@ -23,6 +23,15 @@
 
 namespace {
 
+// The encoder types a station may be connected with: those the capability table offers, and
+// "Follow caller" and "No encoding".
+bool EncoderOffered(int type)
+{
+    if (type == 32 || type == 33)
+        return true;
+    return type >= 0 && type <= 33 && GetEncoderCapabilities(type, 0)->channels[0] != 0;
+}
+
 constexpr int kDefaultMediaPort = 5004;
 constexpr int kOwnProtocolPort = 5052;
 constexpr int kVideoSendBuffer = 131072;
@@ -97,6 +106,12 @@ QString CLiveLib::ConnectOn()
     clearSockets();
     if (!stationChosen)
         return NoStationMessage();
+    // A phonebook may name a codec this build does not have (read as -1) or one the editor
+    // does not offer; such a station can be chosen and edited, never connected.
+    if (!EncoderOffered(station.Encoder))
+        return tr("The codec of station %1 is not supported by this version.\nPlease choose another codec "
+                  "for this station.")
+            .arg(QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
     if (engine == nullptr)
         Startlivelib(0);
     if (initLive.server == nullptr || initLive.server[0] == 0)

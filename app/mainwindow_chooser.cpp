@@ -1,0 +1,69 @@
+// The main window's side of the station chooser: creating it with its connections, the
+// settings it is given, showing and hiding it, and the phonebooks it loads at start-up.
+#include <QFileDialog>
+#include <QSettings>
+
+#include "choosestation.h"
+#include "clivelib.h"
+#include "mainwindow.h"
+#include "options.h"
+#include "programwide.h"
+
+void MainWindow::CreateChooser() {
+    chooseStation = new choosestation(this);
+    connect(chooseStation, &choosestation::PhonebookFromInternet, this, &MainWindow::PhonebookFromInternet);
+    connect(chooseStation, &choosestation::AskToCall, this, &MainWindow::AskToCall);
+    connect(chooseStation, &choosestation::NewGuestName, ControlLiveLib, &CLiveLib::NewGuestName);
+    connect(chooseStation, &choosestation::EditStation, this, &MainWindow::EditStation);
+    connect(chooseStation, &choosestation::AddNewStation, this, &MainWindow::AddStation);
+    connect(chooseStation, &choosestation::AddFromFile, this, &MainWindow::PhonebookFromFile);
+    connect(chooseStation, &choosestation::hideme, this, &MainWindow::HideChooseStation,
+            Qt::QueuedConnection);
+    connect(chooseStation, &choosestation::NewProfile, this, &MainWindow::NewProfile);
+    // Both are answered while the engine owner waits for them, on the GUI thread.
+    connect(ControlLiveLib, SIGNAL(getSubscriptionNames(QStringList*, QString)), chooseStation,
+            SLOT(getSubscriptionNames(QStringList*, QString)), Qt::DirectConnection);
+    connect(ControlLiveLib, SIGNAL(displayPresence(presence*, int)), chooseStation,
+            SLOT(displayPresence(presence*, int)), Qt::DirectConnection);
+    ChooserOptions();
+}
+
+// Until the settings dialog exists, the chooser's settings come from the store; presence stays
+// off, as the settings dialog keeps it.
+void MainWindow::ChooserOptions() {
+    if (chooseStation == nullptr) return;
+    const auto text = [](const char* key) {
+        return inisettings != nullptr ? inisettings->value(QLatin1String(key)).toString() : QString();
+    };
+    chooseStation->setSipServer(text("Options/DefaultSipServer"),
+                                Options::decrypt(text("Options/eDefaultUser")));
+    chooseStation->setPresence(false, 0);
+    chooseStation->reloadTheme(
+        inisettings != nullptr ? inisettings->value(QStringLiteral("Options/DisplayTheme"), 0).toInt() : 0);
+}
+
+void MainWindow::ChooserStartup() {
+    if (chooseStation == nullptr) return;
+    chooseStation->LoadAllPhonebooks();
+}
+
+void MainWindow::ChooseStations() {
+    if (chooseStation != nullptr && !chooseStation->SingleStation()) ShowDialog(chooseStation);
+}
+
+void MainWindow::HideChooseStation() {
+    hideDialog(chooseStation, true);
+}
+
+void MainWindow::LiveActive(bool on) {
+    if (chooseStation != nullptr) chooseStation->setState(on);
+}
+
+void MainWindow::NewProfile(StationProfile*, int) {}
+
+void MainWindow::PhonebookFromFile() {
+    const QString file = QFileDialog::getOpenFileName(this, tr("Add phonebook from a file"), QString(),
+                                                      tr("csv Files (*.csv)"));
+    if (chooseStation != nullptr) chooseStation->AddPhonebookFromFile(file);
+    ActivateMe();
+}
