@@ -23,15 +23,6 @@
 
 namespace {
 
-// The encoder types a station may be connected with: those the capability table offers, and
-// "Follow caller" and "No encoding".
-bool EncoderOffered(int type)
-{
-    if (type == 32 || type == 33)
-        return true;
-    return type >= 0 && type <= 33 && GetEncoderCapabilities(type, 0)->channels[0] != 0;
-}
-
 constexpr int kDefaultMediaPort = 5004;
 constexpr int kOwnProtocolPort = 5052;
 constexpr int kVideoSendBuffer = 131072;
@@ -77,6 +68,13 @@ int PortFromText(const QString& text)
 // Connect on and off
 // ---------------------------------------------------------------------------------------------
 
+bool EncoderOffered(int type)
+{
+    if (type == 32 || type == 33)
+        return true;
+    return type >= 0 && type <= 33 && GetEncoderCapabilities(type, 0)->channels[0] != 0;
+}
+
 QString CLiveLib::Connect(bool on)
 {
     // The name look-up processes events while it waits; anything those events start must not
@@ -108,7 +106,7 @@ QString CLiveLib::ConnectOn()
         return NoStationMessage();
     // A phonebook may name a codec this build does not have (read as -1) or one the editor
     // does not offer; such a station can be chosen and edited, never connected.
-    if (!EncoderOffered(station.Encoder))
+    if (!stationCodecOffered)
         return tr("The codec of station %1 is not supported by this version.\nPlease choose another codec "
                   "for this station.")
             .arg(QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));

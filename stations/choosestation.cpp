@@ -82,7 +82,9 @@ void choosestation::SetProfile(int phonebook, int station) {
     SetEditButtons(currentProfile.Locked != 0);
     // The engine gets what it can play: a multicast receiver encodes nothing, and the
     // audio/video protocols carry their audio as plain RTP without the picture's size and rate.
-    if (currentProfile.Protocol == 35)
+    // A codec this build does not know stays as it is, so that the engine owner refuses to
+    // connect the station whatever its protocol.
+    if (currentProfile.Protocol == 35 && EncoderOffered(currentProfile.Encoder))
         currentProfile.Encoder = 33;
     else if (currentProfile.Protocol >= 39 && currentProfile.Protocol <= 41)
         currentProfile.Protocol = 32;
@@ -107,12 +109,13 @@ void choosestation::AddLocalStation(StationProfile np, int phonebook, int index)
 }
 
 void choosestation::AddStation(int pbnr, StationProfile np, int index) {
-    if (pbnr < 0 || pbnr >= nrPhonebooks) return;
+    // The editor hands back the numbers it was opened with; phonebooks may have been reloaded
+    // or stations removed since, so the station noted then is looked up again.
+    const bool noted =
+        index >= 0 && editNoted.isSet() && editNoted.phonebook == pbnr && editNoted.station == index;
+    if (!noted && (pbnr < 0 || pbnr >= nrPhonebooks)) return;
     if (index >= 0) {
-        // The editor hands back the numbers it was opened with; phonebooks may have been
-        // reloaded or stations removed since, so the station noted then is looked up again.
         int pb = pbnr, st = index;
-        const bool noted = editNoted.isSet() && editNoted.phonebook == pbnr && editNoted.station == index;
         const bool found =
             noted ? FindNoted(editNoted, &pb, &st) : ValidPhonebook(pb) && st < phonebooks[pb]->count;
         editNoted = NotedStation();

@@ -14,10 +14,13 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "StationProfile.h"
 
 class PhoneBook;
+class QAction;
+class QMenu;
 class QTreeWidgetItem;
 class Ui_choosestation;
 struct presence;
@@ -85,7 +88,6 @@ public:
     NotedStation NoteStation(int phonebook, int station) const;
     // The noted entry's indices now, or false when it is gone.
     bool FindNoted(const NotedStation& noted, int* phonebook, int* station) const;
-    Ui_choosestation* form() const { return ui; }
 
     // The table of phonebook nodes: 0 the local phonebook, 1 the web links after a full load.
     PhoneBook* phonebooks[kMaxPhonebooks] = {};
@@ -100,6 +102,9 @@ public:
     QString sipUser;
     bool presenceOn = false;
     int maxPresence = 5;
+    // Runs a context menu at a global position and returns the chosen action (null when none);
+    // empty: the menu's own exec. Window tests answer menus through it.
+    std::function<QAction*(QMenu*, const QPoint&)> runMenu;
     // Set between setState(true) and setState(false); a rebuild keeps the live restriction.
     bool liveOn = false;
 

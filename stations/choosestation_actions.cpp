@@ -189,7 +189,7 @@ void choosestation::StationMenu(QTreeWidgetItem* entry, const QPoint& global) {
         menu.addSeparator();
         remove = menu.addAction(tr("Remove"));
     }
-    QAction* chosen = menu.exec(global);
+    QAction* chosen = runMenu ? runMenu(&menu, global) : menu.exec(global);
     int pb = -1, st = -1;
     if (chosen == nullptr || !FindNoted(noted, &pb, &st)) return;
     if (chosen == remove)
@@ -210,7 +210,7 @@ void choosestation::PhonebookMenu(QTreeWidgetItem* entry, const QPoint& global) 
         menu.addSeparator();
     }
     QAction* remove = menu.addAction(tr("Remove"));
-    QAction* chosen = menu.exec(global);
+    QAction* chosen = runMenu ? runMenu(&menu, global) : menu.exec(global);
     int pb = -1, st = -1;
     if (chosen == nullptr || !FindNoted(noted, &pb, &st)) return;
     if (chosen == remove) {

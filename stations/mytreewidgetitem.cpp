@@ -19,10 +19,14 @@ bool myTreeWidgetItem::operator<(const QTreeWidgetItem& other) const {
     const QString own = text(column), theirs = other.text(column);
     if (column == 0) return QString::compare(own, theirs, Qt::CaseSensitive) < 0;
     const bool ascending = tree == nullptr || tree->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    const QDateTime a = LastUsedTime(own), b = LastUsedTime(theirs);
+    // An empty or unreadable text is a station never used: below the used ones when ascending,
+    // the oldest of all when descending.
     if (ascending) {
-        // Never-used stations stay below the used ones.
-        if (own.isEmpty()) return false;
-        if (theirs.isEmpty()) return true;
+        if (!a.isValid()) return false;
+        if (!b.isValid()) return true;
+        return a < b;
     }
-    return LastUsedTime(own) < LastUsedTime(theirs);
+    if (!a.isValid()) return b.isValid();
+    return b.isValid() && a < b;
 }
