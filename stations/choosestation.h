@@ -163,6 +163,7 @@ private:
     void ApplySortSettings();
     void SetEditButtons(bool locked);
     void ToggleExpanded(QTreeWidgetItem* entry);
+    void ExpandedByUser(QTreeWidgetItem* item, bool open);
     void ApplyLiveRestriction();
     void UpdateFromSource(const QString& source);
     void StationMenu(QTreeWidgetItem* entry, const QPoint& global);

@@ -186,18 +186,19 @@ void choosestation::on_pushClear_clicked() {
     ui->editFilter->setFocus(Qt::OtherFocusReason);
 }
 
-void choosestation::on_StationList_itemExpanded(QTreeWidgetItem* item) {
+// The user opened or closed a phonebook: a later rebuild shows it the same way.
+void choosestation::ExpandedByUser(QTreeWidgetItem* item, bool open) {
     ui->StationList->resizeColumnToContents(0);
     ui->StationList->resizeColumnToContents(1);
     if (item == nullptr || item->parent() != nullptr) return;
     const int index = item->data(0, Qt::UserRole).toInt();
-    if (ValidPhonebook(index)) phonebooks[index]->expanded = true;
+    if (ValidPhonebook(index)) phonebooks[index]->expanded = open;
+}
+
+void choosestation::on_StationList_itemExpanded(QTreeWidgetItem* item) {
+    ExpandedByUser(item, true);
 }
 
 void choosestation::on_StationList_itemCollapsed(QTreeWidgetItem* item) {
-    ui->StationList->resizeColumnToContents(0);
-    ui->StationList->resizeColumnToContents(1);
-    if (item == nullptr || item->parent() != nullptr) return;
-    const int index = item->data(0, Qt::UserRole).toInt();
-    if (ValidPhonebook(index)) phonebooks[index]->expanded = false;
+    ExpandedByUser(item, false);
 }
