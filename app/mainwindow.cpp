@@ -172,9 +172,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
     aboutBox = new about(nullptr);
     connect(aboutBox, &about::SwitchToLive, this, &MainWindow::ShowLiveWindow);
-
-    // The audio device and settings dialogs are built here when they exist; until then the
-    // settings are read from the store.
+    createAudioIO();
+    createOptions();
     SetOptions();
     CheckCommandLine(commandline);
 
@@ -192,6 +191,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     stack->setStyleSheet(QLatin1String(kLogoScreenStyle));
     setCentralWidget(stack);
     createLiveWindow(false);
+    createSWUpdate();
 
     connect(&platform, &xplatform::Open, this, &MainWindow::ActivateMainWindow);
     connect(&platform, &xplatform::Dismiss, ControlLiveLib, &CLiveLib::CallDismiss);
@@ -206,6 +206,8 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     delete aboutBox;
     aboutBox = nullptr;
+    destroySetupDialogs();
+    destroyOptions();
     delete chooseStation;
     chooseStation = nullptr;
     delete askToCall;
@@ -541,6 +543,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     translateMenu();
     // The live screen, chooser and the other dialogs retranslate here once they exist.
     if (aboutBox != nullptr) aboutBox->retranslate();
+    retranslateSetupDialogs();
     if (chooseStation != nullptr) chooseStation->retranslate();
 }
 
@@ -580,7 +583,10 @@ void MainWindow::clearTranslation() {
 // ---- settings hand-over ------------------------------------------------------------------------
 
 void MainWindow::SetOptions() {
-    SetOptionsFromStore();
+    if (options != nullptr)
+        SetOptionsFromDialog();
+    else
+        SetOptionsFromStore();
 }
 
 // Until the settings dialog exists, the look, the theme images and the language come straight
@@ -659,17 +665,6 @@ bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
     return false;
 }
 
-void MainWindow::DefaultRecordingFolderError(QString folder) {
-    QMessageBox box(
-        QMessageBox::Critical, tr("Error"),
-        tr("Due to current system policies,<br>a recording can not be created at this location:<br><b>%1</b>"
-           "<br>Please choose a different recording location in Options")
-            .arg(folder.toHtmlEscaped()),
-        QMessageBox::NoButton, this);
-    CenterBox(&box);
-    box.exec();
-}
-
 void MainWindow::enableMenus(bool on) {
     for (QMenu* menu : {fileMenu, toolsMenu, settingsMenu}) {
         if (menu == nullptr) continue;
@@ -706,17 +701,12 @@ void MainWindow::on_actionOffline_triggered() {
 }
 
 // Dialogs of later windows: until they exist their actions do nothing.
-void MainWindow::SelectAudioIO() {}
 void MainWindow::SelectVideoIO() {}
 void MainWindow::ShowOptions() {
     ShowOptions(-1, QString());
 }
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
-}
-void MainWindow::ShowOptions(int tab, QString objectName) {
-    Q_UNUSED(tab);
-    Q_UNUSED(objectName);
 }
 void MainWindow::ShowKeyboardEditor() {}
 void MainWindow::FileForPlaying() {}
@@ -755,14 +745,8 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
 void MainWindow::HideKeyboardEditor() {
     ActivateMe();
 }
-void MainWindow::HideAudioIO() {
-    ActivateMe();
-}
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
-}
-void MainWindow::HideOptions() {
-    ActivateMe();
 }
 void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
@@ -780,9 +764,6 @@ void MainWindow::HideAddStation() {
     ActivateMe();
 }
 void MainWindow::HidePlayer() {
-    ActivateMe();
-}
-void MainWindow::HideSWUpdate() {
     ActivateMe();
 }
 

@@ -110,6 +110,15 @@ public:
     void SetOptions();
     void createLiveWindow(bool init);
     void initLiveWindow();
+    // The audio device dialog and the update check (mainwindow_setup.cpp).
+    void createAudioIO();
+    void createSWUpdate();
+    void retranslateSetupDialogs();
+    void destroySetupDialogs();
+    // The settings dialog (mainwindow_options.cpp).
+    void createOptions();
+    void destroyOptions();
+    void SetOptionsFromDialog();
 
     // ---- links and messages from outside ---------------------------------------------------------
     bool CheckCommandLine(QList<QByteArray> line);

@@ -20,6 +20,9 @@ void MainWindow::CreateChooser() {
     connect(chooseStation, &choosestation::hideme, this, &MainWindow::HideChooseStation,
             Qt::QueuedConnection);
     connect(chooseStation, &choosestation::NewProfile, this, &MainWindow::NewProfile);
+    if (options != nullptr)
+        connect(chooseStation, &choosestation::GetPhonebookCredentials, options,
+                &Options::GetPhonebookCredentials, Qt::DirectConnection);
     // Both are answered while the engine owner waits for them, on the GUI thread.
     connect(ControlLiveLib, SIGNAL(getSubscriptionNames(QStringList*, QString)), chooseStation,
             SLOT(getSubscriptionNames(QStringList*, QString)), Qt::DirectConnection);
@@ -28,18 +31,23 @@ void MainWindow::CreateChooser() {
     ChooserOptions();
 }
 
-// Until the settings dialog exists, the chooser's settings come from the store; presence stays
-// off, as the settings dialog keeps it.
+// The settings dialog's held values when it exists; otherwise the store's, with presence off
+// as the dialog keeps it.
 void MainWindow::ChooserOptions() {
     if (chooseStation == nullptr) return;
+    if (options != nullptr) {
+        chooseStation->setSipServer(options->defaultSipServer, options->defaultUser);
+        chooseStation->setPresence(options->presenceOn, options->presenceLimit);
+        chooseStation->reloadTheme(options->displayTheme);
+        return;
+    }
     const auto text = [](const char* key) {
         return inisettings != nullptr ? inisettings->value(QLatin1String(key)).toString() : QString();
     };
     chooseStation->setSipServer(text("Options/DefaultSipServer"),
                                 Options::decrypt(text("Options/eDefaultUser")));
     chooseStation->setPresence(false, 0);
-    chooseStation->reloadTheme(
-        inisettings != nullptr ? inisettings->value(QStringLiteral("Options/DisplayTheme"), 0).toInt() : 0);
+    chooseStation->reloadTheme(text("Options/DisplayTheme").toInt());
 }
 
 void MainWindow::ChooserStartup() {

@@ -291,6 +291,20 @@ Collection Common() {
                                   p.setBrush(d.colour);
                                   p.drawEllipse(r.adjusted(3, 3, -3, -3));
                               }});
+    // Faces of the style sheet's push buttons (plain, disabled, checked, pressed).
+    struct PushDef {
+        const char* name;
+        QColor fill, edge;
+    };
+    for (const PushDef& d : {PushDef{"pushbuttongray", QColor(92, 96, 104), QColor(60, 62, 68)},
+                             PushDef{"pushbuttonoffgray", QColor(150, 150, 150), QColor(120, 120, 120)},
+                             PushDef{"pushbuttonsel", QColor(40, 150, 70), QColor(24, 100, 44)},
+                             PushDef{"pushbuttonselh", QColor(30, 110, 52), QColor(16, 70, 30)}})
+        c.pictures.push_back({QLatin1String(d.name), QSize(60, 40), [d](QPainter& p, const QRectF& r) {
+                                  p.setPen(QPen(d.edge, 2));
+                                  p.setBrush(d.fill);
+                                  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+                              }});
     return c;
 }
 
@@ -370,6 +384,15 @@ Collection ThemeSet(const Theme& t) {
                             CueDef{"CueOn", true, false}, CueDef{"CueOnMute", true, true}})
         c.pictures.push_back({QLatin1String(d.name), square,
                               [t, d](QPainter& p, const QRectF& r) { Cue(p, r, t, d.on, d.mute); }});
+    // The check mark of chosen devices and routed matrix cells.
+    c.pictures.push_back({QStringLiteral("Selected"), QSize(48, 48), [t](QPainter& p, const QRectF& r) {
+                              p.setPen(QPen(t.on, r.width() / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                              QPolygonF tick;
+                              tick << QPointF(r.width() * 0.18, r.height() * 0.52)
+                                   << QPointF(r.width() * 0.42, r.height() * 0.76)
+                                   << QPointF(r.width() * 0.84, r.height() * 0.26);
+                              p.drawPolyline(tick);
+                          }});
     c.pictures.push_back({QStringLiteral("HeadPhoneOn"), square,
                           [t](QPainter& p, const QRectF& r) { HeadphoneGlyph(p, r, t.glyph, false); }});
     c.pictures.push_back({QStringLiteral("HeadPhoneOff"), square,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
-# window, the About box from the Tools menu, second starts handing over their argument, a start
-# after the first instance was killed, the station chooser (opened by its key, filtered by
-# typing, a station chosen by a double click), and File, Exit storing the window's rectangle.
+# window, the About box, the audio device dialog and the settings dialog from the Tools menu, second starts handing
+# over their argument, a start after the first instance was killed, the station chooser (opened
+# by its key, filtered by typing, a station chosen by a double click), File, Exit storing the
+# window's rectangle, and a cached newer version offered in the update dialog at start.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
 #   shell_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -93,11 +94,33 @@ wait_log() {
   return 1
 }
 
+# Waits until no visible window has this title.
+wait_closed() {
+  local title=$1 end=$(( $(date +%s) + deadline ))
+  while xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until the settings file holds a line matching the pattern.
+wait_setting() {
+  local end=$(( $(date +%s) + deadline ))
+  until grep -q "$1" "$settings" 2>/dev/null; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 start_first() {
   "$program" 2>"$1" &
   pids+=($!)
   first=$!
 }
+
+# The update check must not leave this machine: its base address is a closed local port.
+mkdir -p "$(dirname "$settings")"
+printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n' >"$settings"
 
 # ---- the main window ----
 start_first "$work/first.log"
@@ -115,6 +138,53 @@ sleep 0.5
 import -window root "$shots/about.png"
 xdotool mousemove --window "$box" 385 496 click 1
 wait_gone "$box" || fail "Close did not close the About box"
+
+# ---- the audio device dialog from the Tools menu, by keyboard from the menu's end ----
+# From the bottom: About, Keyboard shortcuts, Options, Select audio I/O (video I/O is hidden).
+xdotool mousemove --window "$main" 62 10 click 1
+wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+sleep 0.3
+xdotool key Up Up Up Up Return
+audio=$(wait_window "Select audio I/O") || fail "the audio dialog did not open"
+# The lists are filled half a second after the dialog appears.
+sleep 2
+import -window root "$shots/audio-dialog.png"
+# "Ok" sits left of "Cancel" in the dialog's bottom right corner.
+eval "$(xdotool getwindowgeometry --shell "$audio")"
+xdotool mousemove --window "$audio" $(( WIDTH - 120 )) $(( HEIGHT - 25 )) click 1
+wait_closed "Select audio I/O" || fail "OK did not close the audio dialog"
+wait_setting '^Input=System default$' || fail "OK did not store the audio choice"
+grep -q '^Interface=$' "$settings" || fail "OK did not store the empty interface name"
+
+# ---- the settings dialog from the Tools menu: every tab, a SIP user typed, OK ----
+# From the bottom: About, Keyboard shortcuts, Options.
+xdotool mousemove --window "$main" 62 10 click 1
+wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+sleep 0.3
+xdotool key Up Up Up Return
+opts=$(wait_window "Options") || fail "the settings dialog did not open"
+sleep 0.5
+# The tab titles sit in a row at the dialog's top left; their centres for the fonts bundled.
+xdotool windowfocus --sync "$opts"
+for tab in general:49 config:121 recording:199 sip:267 upload:325 instance:401; do
+  xdotool mousemove --window "$opts" "${tab#*:}" 26 click 1
+  sleep 0.4
+  import -window root "$shots/options-${tab%:*}.png"
+done
+xdotool mousemove --window "$opts" 267 26 click 1
+sleep 0.4
+eval "$(xdotool getwindowgeometry --shell "$opts")"
+xdotool mousemove --window "$opts" $(( WIDTH / 2 + 40 )) 92 click 1
+sleep 0.2
+xdotool type --delay 30 "e2e-sip-user"
+import -window root "$shots/options-typed.png"
+xdotool mousemove --window "$opts" $(( WIDTH - 130 )) $(( HEIGHT - 25 )) click 1
+wait_closed "Options" || fail "OK did not close the settings dialog"
+wait_setting '^eDefaultUser=.' || fail "OK did not store the SIP user"
+stored=$(sed -n 's/^eDefaultUser=//p' "$settings")
+grep -q 'e2e-sip-user' "$settings" && fail "the SIP user is stored in the clear"
+grep -q 'e2e-sip-user' "$work/first.log" && fail "the SIP user reached the program's output"
+echo "SIP user stored enciphered: ${#stored} characters"
 
 # ---- second starts hand over their first argument and end at once ----
 for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do
@@ -186,4 +256,18 @@ set +e; wait "$first"; rc=$?; set -e
 [ "$rc" = 0 ] || fail "program exited $rc"
 grep -q '^MainWindow=@Rect(' "$settings" || fail "Geometry/MainWindow not stored"
 [ "$(stat -c %a "$settings")" = 600 ] || fail "settings file mode $(stat -c %a "$settings")"
+# ---- a cached newer version is offered at start; the history is shown as plain text ----
+history='9.0.0<b>Many fixes</b>'
+if grep -q '^\[Update%20check\]$' "$settings"; then
+  sed -i "/^\[Update%20check\]\$/a lastversion=9.0.0\nlastdownload=https://www.example.org/vesk\nlasthistory=$history" "$settings"
+else
+  printf '[Update%%20check]\nlastversion=9.0.0\nlastdownload=https://www.example.org/vesk\nlasthistory=%s\n' "$history" >>"$settings"
+fi
+start_first "$work/update.log"
+update=$(wait_window "Update") || fail "the update dialog did not open at start"
+sleep 0.5
+import -window root "$shots/update-dialog.png"
+kill -TERM "$first"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc after SIGTERM"
 echo "PASS: screenshots in $shots"
