@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -668,4 +669,30 @@ TEST_F(Chooser, UnsupportedCodecIsChosenButNeverConnected) {
     }
     // Not chosen by name.
     EXPECT_EQ(chooser->selectProfilebyName("Odd codec"), -1);
+}
+
+TEST_F(Chooser, RetranslatesItsFormAndHeaderAndTellsSingleStationMode) {
+    Show();
+    QTranslator german;
+    ASSERT_TRUE(german.load(":/translation_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    chooser->retranslate();
+    EXPECT_EQ(chooser->windowTitle(), "Station wählen");
+    EXPECT_EQ(tree->headerItem()->text(2), "Zuletzt benutzt");
+    EXPECT_EQ(Button("Trashcan")->text(), "Löschen");
+    QCoreApplication::removeTranslator(&german);
+    chooser->retranslate();
+    EXPECT_EQ(tree->headerItem()->text(2), "Last used");
+
+    EXPECT_FALSE(chooser->SingleStation());
+    QDir(inipath + "Phonebooks").removeRecursively();
+    settings->remove("Phonebooks");
+    QDir().mkpath(inipath + "Phonebooks");
+    QFile f(inipath + "Phonebooks/local.csv");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("profile,Server,Protocol,Encoder,Locked\r\nOnly one,127.0.0.1:5004,rtp,G722,no\r\n");
+    f.close();
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(chooser->nrPhonebooks, 2) << "the local phonebook and the empty web links";
+    EXPECT_FALSE(chooser->SingleStation()) << "two phonebooks are loaded";
 }
