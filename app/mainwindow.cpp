@@ -30,8 +30,10 @@
 #include "VeskResources.h"
 #include "about.h"
 #include "asktocall.h"
+#include "choosestation.h"
 #include "clivelib.h"
 #include "livewindow.h"
+#include "installationid.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
@@ -140,6 +142,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     inisettings->setFallbacksEnabled(false);
     if (!inipath.isEmpty()) QDir().mkpath(inipath);
     MakeSettingsPrivate();
+    // Keys the stored credentials: before anything reads an enciphered setting or phonebook.
+    LoadInstallationId(inipath);
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
 
@@ -179,6 +183,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     ui->actionOMT->setText(QStringLiteral("DigaMailbox"));
     ui->actionOMT->setShortcut(QKeySequence(QStringLiteral("D")));
 
+    CreateChooser();
     connect(ControlLiveLib, &CLiveLib::DefaultRecordingFolderError, this,
             &MainWindow::DefaultRecordingFolderError, Qt::QueuedConnection);
     connect(ControlLiveLib, &CLiveLib::LiveActive, this, &MainWindow::LiveActive);
@@ -206,6 +211,8 @@ MainWindow::~MainWindow() {
     aboutBox = nullptr;
     destroySetupDialogs();
     destroyOptions();
+    delete chooseStation;
+    chooseStation = nullptr;
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -324,6 +331,7 @@ void MainWindow::FinishStartup() {
                        ui->actionSound_file_Player, ui->actionAudio_Editor})
         a->setVisible(true);
     NewOptions();
+    ChooserStartup();
     ShowLiveScreenAtStart();
     if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
     ui->actionSelect_video_I_O->setVisible(false);
@@ -444,7 +452,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
 }
 
-void MainWindow::PhonebookFromFile() {}
 void MainWindow::PhonebookFromInternet(QString url) {
     Q_UNUSED(url);
 }
@@ -521,6 +528,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (liveWindow != nullptr) liveWindow->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
     retranslateSetupDialogs();
+    if (chooseStation != nullptr) chooseStation->retranslate();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -575,6 +583,7 @@ void MainWindow::SetOptionsFromStore() {
     };
     nightMode(value("Options/ThemeStyle", 1).toInt());
     VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
+    ChooserOptions();
     retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
 }
 
@@ -674,7 +683,6 @@ void MainWindow::on_actionOffline_triggered() {
 }
 
 // Dialogs of later windows: until they exist their actions do nothing.
-void MainWindow::ChooseStations() {}
 void MainWindow::SelectVideoIO() {}
 void MainWindow::ShowOptions() {
     ShowOptions(-1, QString());
@@ -710,13 +718,7 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
     Q_UNUSED(name);
     Q_UNUSED(format);
 }
-void MainWindow::LiveActive(bool on) {
-    Q_UNUSED(on);
-}
 
-void MainWindow::HideChooseStation() {
-    ActivateMe();
-}
 void MainWindow::HideKeyboardEditor() {
     ActivateMe();
 }
@@ -745,7 +747,6 @@ void MainWindow::HidePlayer() {
 int MainWindow::MigrateFrom32bit() {
     return 0;
 }
-void MainWindow::NewProfile(StationProfile*, int) {}
 void MainWindow::SetOnThePhone(bool) {}
 void MainWindow::LiveShortcut(int) {}
 void MainWindow::createSettings() {}
