@@ -16,7 +16,8 @@ UploadRender::~UploadRender() {
     Discard();
 }
 
-int UploadRender::CheckHeaders(FileToPublish* files, int count) {
+int UploadRender::CheckHeaders(FileToPublish* files, int count, qint64* length) {
+    if (length) *length = 0;
     if (!files || count <= 0) return 0;
     initpublish check;
     memset(&check, 0, sizeof check);
@@ -28,6 +29,7 @@ int UploadRender::CheckHeaders(FileToPublish* files, int count) {
     check.fileCount = count;
     check.files = files;
     { filepublish job(&check); }
+    if (length) *length = check.length > 0 ? check.length : 0;
     return check.channels;
 }
 

@@ -63,8 +63,9 @@ public:
     // The status text of a failure.
     static QString ResultText(int result);
     // Clears a header-check job over the records: lengths, rates and channel counts are
-    // filled in; returns the job's channel count (0 without records).
-    static int CheckHeaders(FileToPublish* files, int count);
+    // filled in; returns the job's channel count (0 without records). `length`, when given,
+    // receives the frames the whole job would render.
+    static int CheckHeaders(FileToPublish* files, int count, qint64* length = nullptr);
 
 private:
     int Refusal(const initpublish& job) const;
