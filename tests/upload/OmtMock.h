@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -79,7 +80,11 @@ public:
         }
         return out;
     }
-    void clearLog() { QFile::remove(folder() + "/requests.jsonl"); }
+    // Forgets the requests and the files received so far.
+    void clearLog() {
+        QFile::remove(folder() + "/requests.jsonl");
+        for (const QString& name : QDir(folder()).entryList({"upload-*.bin"})) QFile::remove(folder() + "/" + name);
+    }
     QByteArray uploaded(const QString& transaction) const {
         QFile f(folder() + "/upload-" + transaction + ".bin");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

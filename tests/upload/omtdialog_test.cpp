@@ -298,10 +298,12 @@ TEST_F(OmtDialog, StopInEachState) {
         EXPECT_EQ(Status(*d), c.status);
         EXPECT_TRUE(d->uploadPath().isEmpty());
         EXPECT_TRUE(d->form()->Send->isEnabled());
+        if (c.state == uploadOMT::kPreparing) {
+            // No upload starts after a Stop during the transaction.
+            QTest::qWait(500);
+            EXPECT_TRUE(mock.requests("chunk").isEmpty());
+        }
     }
-    // After Stop during the transaction no chunk ever went out.
-    QTest::qWait(500);
-    EXPECT_TRUE(mock.requests("chunk").size() <= 1);
 }
 
 // A self-signed certificate fails the login with the gathered TLS error lines.
