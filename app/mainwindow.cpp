@@ -35,6 +35,7 @@
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
 #include "uihelpers.h"
+#include "uploadomt.h"
 #include "xplatform.h"
 
 Q_LOGGING_CATEGORY(lcInstance, "vesk.instance", QtWarningMsg)
@@ -537,6 +538,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     translateMenu();
     // The live screen, chooser and the other dialogs retranslate here once they exist.
     if (aboutBox != nullptr) aboutBox->retranslate();
+    if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
 }
 
@@ -768,9 +770,6 @@ void MainWindow::HideChooseName() {}
 void MainWindow::HideFTPUpload() {
     ActivateMe();
 }
-void MainWindow::HideOMTUpload() {
-    ActivateMe();
-}
 void MainWindow::HideFTUpload() {
     ActivateMe();
 }
@@ -792,7 +791,6 @@ void MainWindow::SettingsClicked(QRect) {}
 void MainWindow::HideSettings() {}
 void MainWindow::EditPlay(long long) {}
 void MainWindow::EditStop() {}
-void MainWindow::OpenOMT(QString, int) {}
 void MainWindow::OpenDIRA(QString, int) {}
 void MainWindow::OpenFT(QString, bool) {}
 void MainWindow::OpenSTORY(QString, int) {}

@@ -39,8 +39,9 @@ public:
     explicit OmtMock(bool tls = false) {
         QStringList args{QStringLiteral(VESK_SOURCE_DIR "/tests/tools/omt_mock.py"), folder()};
         if (tls) {
-            const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -keyout '" +
-                                    dir_.file("key.pem") + "' -out '" + dir_.file("cert.pem") + "' 2>/dev/null";
+            const std::string cmd =
+                "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -keyout '" +
+                dir_.file("key.pem") + "' -out '" + dir_.file("cert.pem") + "' 2>/dev/null";
             if (runCommand(cmd) != 0) return;
             args << "--cert" << QString::fromStdString(dir_.file("cert.pem")) << "--key"
                  << QString::fromStdString(dir_.file("key.pem"));
@@ -66,7 +67,8 @@ public:
         f.write(QJsonDocument(s).toJson());
         f.close();
         // Replaced whole, so the server never reads half a script.
-        ::rename((folder() + "/script.json.new").toUtf8().constData(), (folder() + "/script.json").toUtf8().constData());
+        ::rename((folder() + "/script.json.new").toUtf8().constData(),
+                 (folder() + "/script.json").toUtf8().constData());
     }
 
     QList<QJsonObject> requests(const QString& step = QString()) const {
@@ -83,7 +85,8 @@ public:
     // Forgets the requests and the files received so far.
     void clearLog() {
         QFile::remove(folder() + "/requests.jsonl");
-        for (const QString& name : QDir(folder()).entryList({"upload-*.bin"})) QFile::remove(folder() + "/" + name);
+        for (const QString& name : QDir(folder()).entryList({"upload-*.bin"}))
+            QFile::remove(folder() + "/" + name);
     }
     QByteArray uploaded(const QString& transaction) const {
         QFile f(folder() + "/upload-" + transaction + ".bin");
@@ -99,16 +102,20 @@ private:
 
 // A catalogue the service answers with: every list the dialog fills.
 inline QJsonObject Catalogue() {
-    QJsonObject defs{{"Table", QJsonArray{"default", "Alle Sender", "Bilateral", "Sport"}},
-                     {"Type", QJsonArray{"Bericht", "O-Ton"}},
-                     {"Theme", QJsonArray{"Politik", "Kultur"}},
-                     {"Priority", QJsonArray{"normal", "hoch"}},
-                     {"Language", QJsonArray{"de", "en"}},
-                     {"Department", QJsonArray{"Aktuell", "Sport"}},
-                     {"Replicator", QJsonArray{"R0", "Zentral"}},
-                     {"ReplicationTargets", QJsonObject{{"Zentral", QJsonArray{"ARD-Netz", "Pool Nord", "Studio B"}}}}};
-    return QJsonObject{{"user", "reporter"}, {"password", "s3cret"}, {"loginId", "L 1/&?"},
-                       {"transactionId", "T1"}, {"definitions", defs}};
+    QJsonObject defs{
+        {"Table", QJsonArray{"default", "Alle Sender", "Bilateral", "Sport"}},
+        {"Type", QJsonArray{"Bericht", "O-Ton"}},
+        {"Theme", QJsonArray{"Politik", "Kultur"}},
+        {"Priority", QJsonArray{"normal", "hoch"}},
+        {"Language", QJsonArray{"de", "en"}},
+        {"Department", QJsonArray{"Aktuell", "Sport"}},
+        {"Replicator", QJsonArray{"R0", "Zentral"}},
+        {"ReplicationTargets", QJsonObject{{"Zentral", QJsonArray{"ARD-Netz", "Pool Nord", "Studio B"}}}}};
+    return QJsonObject{{"user", "reporter"},
+                       {"password", "s3cret"},
+                       {"loginId", "L 1/&?"},
+                       {"transactionId", "T1"},
+                       {"definitions", defs}};
 }
 
 struct OmtDialogFixture : ::testing::Test {

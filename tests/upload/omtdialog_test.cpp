@@ -99,15 +99,18 @@ struct OmtDialog : OmtDialogFixture {
         f.close();
         std::string out;
         const std::string py =
-            "import json,sys,xml.etree.ElementTree as E;ns='{urn:vesk-test:omt}';r=E.parse(sys.argv[1]).getroot();"
-            "d={i.find(ns+'Name').text or '':i.find(ns+'Value').text or '' for i in r.iter(ns+'MetadataItem')};"
+            "import json,sys,xml.etree.ElementTree as "
+            "E;ns='{urn:vesk-test:omt}';r=E.parse(sys.argv[1]).getroot();"
+            "d={i.find(ns+'Name').text or '':i.find(ns+'Value').text or '' for i in "
+            "r.iter(ns+'MetadataItem')};"
             "d['@tid']=r.find(ns+'TransactionId').text;d['@root']=r.tag;print(json.dumps(d))";
         EXPECT_EQ(runCommand("python3 -c \"" + py + "\" '" + file + "'", &out), 0) << out;
         std::string lint;
-        EXPECT_EQ(runCommand("xmllint --noout --schema '" VESK_SOURCE_DIR "/tests/upload/omt_registration.xsd' '" +
-                                 file + "'",
-                             &lint),
-                  0)
+        EXPECT_EQ(
+            runCommand("xmllint --noout --schema '" VESK_SOURCE_DIR "/tests/upload/omt_registration.xsd' '" +
+                           file + "'",
+                       &lint),
+            0)
             << lint;
         return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
     }
@@ -216,8 +219,12 @@ TEST_F(OmtDialog, FailuresEndWithTheirStatus) {
         QString status;
     } cases[] = {
         {"transaction 500", {{"fail", QJsonObject{{"transaction", 500}}}}, "Can not get transaction ID"},
-        {"no transaction id", {{"raw", QJsonObject{{"transaction", "<T><Other>x</Other></T>"}}}}, "Can not get transaction ID"},
-        {"broken transaction xml", {{"raw", QJsonObject{{"transaction", "<T><TransactionId>x</T"}}}}, "Can not get transaction ID"},
+        {"no transaction id",
+         {{"raw", QJsonObject{{"transaction", "<T><Other>x</Other></T>"}}}},
+         "Can not get transaction ID"},
+        {"broken transaction xml",
+         {{"raw", QJsonObject{{"transaction", "<T><TransactionId>x</T"}}}},
+         "Can not get transaction ID"},
         {"chunk 500", {{"fail", QJsonObject{{"chunk", 500}}}}, "Error at upload:403, status:500"},
         {"chunk redirect", {{"redirect", QJsonArray{"chunk"}}}, "Error at upload:399, status:302"},
         {"chunk dropped", {{"drop", QJsonArray{"chunk"}}}, "Error at upload:2, status:0"},
@@ -231,9 +238,11 @@ TEST_F(OmtDialog, FailuresEndWithTheirStatus) {
         mock.script(s);
         const QString status = Send(*d);
         if (QString(c.name) == "chunk 500")
-            EXPECT_TRUE(status.startsWith("Error at upload:") && status.endsWith("status:500")) << status.toStdString();
+            EXPECT_TRUE(status.startsWith("Error at upload:") && status.endsWith("status:500"))
+                << status.toStdString();
         else if (QString(c.name) == "chunk dropped")
-            EXPECT_TRUE(status.startsWith("Error at upload:") && status.endsWith("status:0")) << status.toStdString();
+            EXPECT_TRUE(status.startsWith("Error at upload:") && status.endsWith("status:0"))
+                << status.toStdString();
         else
             EXPECT_EQ(status, c.status);
         EXPECT_TRUE(d->uploadPath().isEmpty());
@@ -311,7 +320,8 @@ TEST_F(OmtDialog, TlsErrorsShowOnLogin) {
     OmtMock mock(true);
     ASSERT_TRUE(mock.running());
     auto d = Open(mock, Catalogue());
-    ASSERT_TRUE(WaitFor([&] { return Status(*d).startsWith("SSL certificate error:\n"); })) << Status(*d).toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Status(*d).startsWith("SSL certificate error:\n"); }))
+        << Status(*d).toStdString();
     const QStringList lines = Status(*d).split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines[1].contains(',')) << lines[1].toStdString();
@@ -354,7 +364,8 @@ TEST_F(OmtDialog, HostileAnswersAreRefused) {
     s["raw"] = QJsonObject{{"login", "<L><Id>" + QString(5 * 1024 * 1024, 'x') + "</Id></L>"}};
     mock.script(s);
     d->reLogIn();
-    ASSERT_TRUE(WaitFor([&] { return Status(*d) == "Can not log in" && QApplication::overrideCursor() == nullptr; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return Status(*d) == "Can not log in" && QApplication::overrideCursor() == nullptr; }));
     EXPECT_TRUE(d->loginId().isEmpty());
 }
 
