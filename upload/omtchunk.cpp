@@ -12,5 +12,7 @@ qint64 OmtChunk::readData(char* data, qint64 maxSize) {
     if (left <= 0) return 0;
     // The file may be gone when Stop closed it under a request that still reads.
     if (!file_ || !file_->isOpen() || !file_->seek(offset_ + pos())) return -1;
-    return file_->read(data, std::min(left, maxSize));
+    // Fewer bytes than promised would leave the request waiting: a short file is an error.
+    const qint64 n = file_->read(data, std::min(left, maxSize));
+    return n > 0 ? n : -1;
 }

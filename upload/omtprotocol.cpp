@@ -76,8 +76,10 @@ bool OmtProtocol::ReadLogin(const QByteArray& answer, Login* login) {
     return WalkStarts(answer, [login](QXmlStreamReader& r) {
         if (r.name() == QLatin1String("Id"))
             login->ids << TextOf(r);
-        else if (r.name() == QLatin1String("ValidUntil"))
+        else if (r.name() == QLatin1String("ValidUntil")) {
             login->validUntil = TextOf(r);
+            login->hasValidUntil = true;
+        }
     });
 }
 
@@ -118,6 +120,14 @@ bool OmtProtocol::ReadHistory(const QByteArray& answer, QList<HistoryRow>* rows)
     });
     close();
     return ok;
+}
+
+QString OmtProtocol::SafeFileName(const QString& name) {
+    QString out = name;
+    for (QChar& c : out)
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) c = '_';
+    if (out == QLatin1String(".") || out == QLatin1String("..")) out.fill('_');
+    return out;
 }
 
 QString OmtProtocol::XmlSafe(const QString& text) {

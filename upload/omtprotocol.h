@@ -37,6 +37,7 @@ public:
     struct Login {
         QStringList ids;  // every "Id" element, in order
         QString validUntil;
+        bool hasValidUntil = false;
     };
     static bool ReadLogin(const QByteArray& answer, Login* login);
     // Every "string" element's text, in document order.
@@ -54,6 +55,10 @@ public:
     // not empty. Texts stay data; characters XML cannot carry are dropped.
     static QByteArray RegistrationDocument(const QString& xmlNamespace, const QString& transactionId,
                                            const QList<QPair<QString, QString>>& items);
+    // A local file's base name made fit for the converted file's name and the "mbFilename"
+    // header: no folder separators, no control characters (a line break would end the header),
+    // never "." or "..".
+    static QString SafeFileName(const QString& name);
     // Removes the characters XML 1.0 cannot carry (controls other than tab, CR and LF, lone
     // surrogates, U+FFFE and U+FFFF).
     static QString XmlSafe(const QString& text);

@@ -92,9 +92,12 @@ uploadOMT::uploadOMT(QWidget* parent) : QDialog(parent), ui(new Ui_uploadOMT) {
 }
 
 uploadOMT::~uploadOMT() {
-    for (QPointer<QNetworkReply>* h :
-         {&login_, &definitions_, &transaction_, &chunk_, &registration_, &history_})
-        if (*h) (*h)->abort();
+    // Aborted replies would otherwise come back into a half-destroyed dialog.
+    manager_->disconnect(this);
+    for (QPointer<QNetworkReply>* h : {&definitions_, &transaction_, &chunk_, &registration_}) dropReply(*h);
+    // The login and the history hold the waiting cursor until their answer.
+    for (QPointer<QNetworkReply>* h : {&login_, &history_})
+        if (dropReply(*h)) QApplication::restoreOverrideCursor();
     freeFiles();
     discardUploadFile();
     delete manager_;
@@ -349,7 +352,7 @@ bool uploadOMT::convert() {
     settings.bitrate = bitrate_;
     settings.bwf = ui->bwf->isChecked();
     settings.description = comment_;
-    int rc = render_.Begin(files_, fileCount_, settings, baseName_);
+    int rc = render_.Begin(files_, fileCount_, settings, OmtProtocol::SafeFileName(baseName_));
     uploadName_ = render_.UploadName();
     status(tr("Creating the file: ") + uploadName_);
     if (rc != UploadRender::kOk) {
@@ -421,6 +424,16 @@ void uploadOMT::releaseReply(QPointer<QNetworkReply>& handle) {
     handle = nullptr;
 }
 
+// Ends an outstanding request of a kind without running its answer; true when there was one.
+bool uploadOMT::dropReply(QPointer<QNetworkReply>& handle) {
+    if (!handle) return false;
+    QNetworkReply* old = handle;
+    handle = nullptr;
+    old->abort();
+    old->deleteLater();
+    return true;
+}
+
 void uploadOMT::sendLogin() {
     status(tr("Logging in..."));
     QString user, password;
@@ -428,7 +441,7 @@ void uploadOMT::sendLogin() {
     base_ = OmtProtocol::BaseAddress(setting("Upload/URL"));
     QNetworkRequest r = request(OmtProtocol::Address(base_, {deviceId_}), "application/xml");
     r.setRawHeader("Authorization", OmtProtocol::BasicAuthorization(user, password));
-    releaseReply(login_);
+    if (dropReply(login_)) QApplication::restoreOverrideCursor();
     login_ = watch(manager_->get(r));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -443,13 +456,13 @@ void uploadOMT::getDefiniton(const QString& field, const QString& selector) {
     QList<QPair<QString, QString>> query{{QStringLiteral("field"), field}};
     if (!selector.isEmpty()) query << qMakePair(QStringLiteral("selektor"), selector);
     const QUrl url = OmtProtocol::Address(base_, {QStringLiteral("Definitions"), loginId_, QString()}, query);
-    releaseReply(definitions_);
+    dropReply(definitions_);
     definitions_ = watch(manager_->get(request(url, "application/xml")));
 }
 
 void uploadOMT::sendTransaction() {
     const QUrl url = OmtProtocol::Address(base_, {QStringLiteral("Transaction"), loginId_});
-    releaseReply(transaction_);
+    dropReply(transaction_);
     transaction_ = watch(manager_->get(request(url, "application/xml")));
 }
 
@@ -539,7 +552,7 @@ void uploadOMT::getUploadHistory() {
         return;
     }
     const QUrl url = OmtProtocol::Address(base_, {QStringLiteral("History"), loginId_});
-    releaseReply(history_);
+    if (dropReply(history_)) QApplication::restoreOverrideCursor();
     history_ = watch(manager_->get(request(url, "application/xml")));
 }
 
@@ -572,7 +585,7 @@ void uploadOMT::loginAnswer(QNetworkReply* reply) {
     } else if (!answerOk(reply) || !OmtProtocol::ReadLogin(reply->readAll(), &login)) {
         status(tr("Can not log in"));
     } else {
-        if (!login.validUntil.isEmpty() || !login.ids.isEmpty()) loginValidity_ = login.validUntil;
+        if (login.hasValidUntil) loginValidity_ = login.validUntil;
         for (const QString& id : login.ids) {
             loginId_ = id;
             CheckSendEnable();

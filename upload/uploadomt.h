@@ -87,6 +87,7 @@ private:
     bool answerOk(QNetworkReply* reply) const;
     int answerError(QNetworkReply* reply) const;
     void releaseReply(QPointer<QNetworkReply>& handle);
+    static bool dropReply(QPointer<QNetworkReply>& handle);
 
     void sendLogin();
     void getDefiniton(const QString& field, const QString& selector);

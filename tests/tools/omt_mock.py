@@ -21,7 +21,7 @@ Script keys (all optional):
   redirect              [step, ...]      answers a step with 302 to the same place
   drop                  [step, ...]      closes the connection without an answer
   stall                 {step: seconds}  waits before answering
-  failAfterChunks       n: chunk requests after the n-th answer 500
+  failAtOffset          n: chunks whose "mbOffset" is n or more answer 500
 Steps: login, definitions, transaction, chunk, registration, history.
 """
 import hashlib
@@ -38,7 +38,6 @@ from xml.sax.saxutils import escape
 
 DIR = sys.argv[1]
 LOCK = threading.Lock()
-CHUNKS = {"count": 0}
 
 
 def script():
@@ -117,10 +116,9 @@ class Handler(BaseHTTPRequestHandler):
         if step in s.get("fail", {}):
             return self.answer(int(s["fail"][step]))
         if step == "chunk":
-            CHUNKS["count"] += 1
-            if "failAfterChunks" in s and CHUNKS["count"] > int(s["failAfterChunks"]):
-                return self.answer(500)
             offset = int(self.headers.get("mbOffset", "0"))
+            if "failAtOffset" in s and offset >= int(s["failAtOffset"]):
+                return self.answer(500)
             target = os.path.join(DIR, "upload-%s.bin" % parts[2].replace("/", "_"))
             with LOCK:
                 mode = "r+b" if os.path.exists(target) else "wb"

@@ -213,40 +213,53 @@ TEST_F(OmtDialog, FailuresEndWithTheirStatus) {
     auto d = Open(mock, Catalogue());
     ASSERT_TRUE(CatalogueIn(*d));
     d->init(QString::fromStdString(wav));
+    const QString noTransaction = "Can not get transaction ID";
     struct Case {
         const char* name;
         QJsonObject extra;
         QString status;
     } cases[] = {
-        {"transaction 500", {{"fail", QJsonObject{{"transaction", 500}}}}, "Can not get transaction ID"},
+        {"transaction 500", {{"fail", QJsonObject{{"transaction", 500}}}}, noTransaction},
+        {"transaction redirect", {{"redirect", QJsonArray{"transaction"}}}, noTransaction},
+        {"transaction stalls", {{"stall", QJsonObject{{"transaction", 20}}}}, noTransaction},
         {"no transaction id",
          {{"raw", QJsonObject{{"transaction", "<T><Other>x</Other></T>"}}}},
-         "Can not get transaction ID"},
+         noTransaction},
         {"broken transaction xml",
          {{"raw", QJsonObject{{"transaction", "<T><TransactionId>x</T"}}}},
-         "Can not get transaction ID"},
-        {"chunk 500", {{"fail", QJsonObject{{"chunk", 500}}}}, "Error at upload:403, status:500"},
+         noTransaction},
+        {"chunk 500", {{"fail", QJsonObject{{"chunk", 500}}}}, "Error at upload:401, status:500"},
+        {"chunk 404", {{"fail", QJsonObject{{"chunk", 404}}}}, "Error at upload:203, status:404"},
+        {"second chunk 500", {{"failAtOffset", 16384}}, "Error at upload:401, status:500"},
         {"chunk redirect", {{"redirect", QJsonArray{"chunk"}}}, "Error at upload:399, status:302"},
         {"chunk dropped", {{"drop", QJsonArray{"chunk"}}}, "Error at upload:2, status:0"},
         {"chunk stalls", {{"stall", QJsonObject{{"chunk", 20}}}}, "Error at upload:5, status:0"},
         {"registration 500", {{"fail", QJsonObject{{"registration", 500}}}}, "Error at registering upload"},
+        {"registration stalls",
+         {{"stall", QJsonObject{{"registration", 20}}}},
+         "Error at registering upload"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QJsonObject s = Catalogue();
         for (auto it = c.extra.begin(); it != c.extra.end(); ++it) s[it.key()] = it.value();
         mock.script(s);
-        const QString status = Send(*d);
-        if (QString(c.name) == "chunk 500")
-            EXPECT_TRUE(status.startsWith("Error at upload:") && status.endsWith("status:500"))
-                << status.toStdString();
-        else if (QString(c.name) == "chunk dropped")
-            EXPECT_TRUE(status.startsWith("Error at upload:") && status.endsWith("status:0"))
-                << status.toStdString();
-        else
-            EXPECT_EQ(status, c.status);
+        mock.clearLog();
+        EXPECT_EQ(Send(*d), c.status);
         EXPECT_TRUE(d->uploadPath().isEmpty());
         EXPECT_FALSE(d->form()->Stop->isEnabled());
+        // A failed chunk is the last one: nothing is sent after it, nothing is registered. (Qt
+        // itself sends a request once more when a kept-alive connection closes unanswered.)
+        if (QString(c.name).contains("chunk")) {
+            const int sent = mock.requests("chunk").size();
+            if (QString(c.name).startsWith("second"))
+                EXPECT_EQ(sent, 2);
+            else if (QString(c.name).contains("dropped"))
+                EXPECT_LE(sent, 2);
+            else
+                EXPECT_EQ(sent, 1);
+            EXPECT_TRUE(mock.requests("registration").isEmpty());
+        }
     }
 }
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include "omtchunk.h"
 
 namespace {
 
@@ -52,6 +55,49 @@ TEST(OmtProtocol, DeviceIdentityIsAHashInTheLoginForm) {
     QString plain = QString::fromLatin1(QByteArray(reinterpret_cast<char*>(a), 16).toBase64());
     plain.replace('+', '_').replace('/', '_').replace('=', '_');
     EXPECT_NE(ida, plain);
+}
+
+TEST(OmtProtocol, SafeFileNames) {
+    const struct {
+        QString in, out;
+    } cases[] = {{"take one", "take one"},
+                 {"../../etc/x", ".._.._etc_x"},
+                 {"a\r\nX-Evil: 1", "a__X-Evil: 1"},
+                 {"..", "__"},
+                 {".", "_"},
+                 {"Aufnahme \u00e4\u00f6", "Aufnahme \u00e4\u00f6"},
+                 {"a\\b", "a_b"}};
+    for (const auto& c : cases) EXPECT_EQ(OmtProtocol::SafeFileName(c.in), c.out) << c.in.toStdString();
+}
+
+// A chunk is a bounded window of the file, also beyond 2 GiB (a sparse file).
+TEST(OmtProtocol, ChunksAreBoundedWindowsOfLargeFiles) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("big.bin"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 far = (qint64(1) << 31) + 12345;
+    ASSERT_TRUE(file.seek(far));
+    ASSERT_EQ(file.write("0123456789"), 10);
+    ASSERT_TRUE(file.resize(far + 10));
+    struct Case {
+        qint64 offset, length;
+        QByteArray expected;
+    } cases[] = {{far, 4, "0123"}, {far + 6, 4, "6789"}, {far - 2, 5, QByteArray(2, 0) + "012"}, {0, 0, ""}};
+    for (const Case& c : cases) {
+        OmtChunk chunk(&file, c.offset, c.length);
+        EXPECT_EQ(chunk.size(), c.length);
+        EXPECT_EQ(chunk.readAll(), c.expected) << c.offset;
+        EXPECT_TRUE(chunk.atEnd());
+    }
+    // A file that shrank under the request, or was closed (Stop), fails the body rather than
+    // leaving the request waiting for bytes that never come.
+    OmtChunk shrunk(&file, far + 6, 16384);
+    char b[16];
+    EXPECT_EQ(shrunk.read(b, 16), 4);
+    EXPECT_EQ(shrunk.read(b, 16), -1);
+    OmtChunk late(&file, far, 4);
+    file.close();
+    EXPECT_EQ(late.read(b, 4), -1);
 }
 
 TEST(OmtProtocol, AnswerReaders) {
