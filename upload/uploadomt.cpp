@@ -75,6 +75,8 @@ uploadOMT::uploadOMT(QWidget* parent) : QDialog(parent), ui(new Ui_uploadOMT) {
     replicationTargets_ = s.value("Upload/replicatortargets", "").toString();
     tableSelection_ = s.value("Upload/zielen", "").toString();
 
+    // The status line carries service and file names: never read as markup.
+    ui->statustext->setTextFormat(Qt::PlainText);
     ui->progressBar->reset();
     manager_ = new QNetworkAccessManager();
     manager_->setProxy(QNetworkProxy::NoProxy);

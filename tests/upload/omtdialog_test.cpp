@@ -469,6 +469,7 @@ TEST_F(OmtDialog, CodecAndFields) {
     d.hide();
     EXPECT_EQ(settings->value("Upload/informat").toString(), "ABCDEFGH");
     EXPECT_EQ(settings->value("Upload/codec").toInt(), 10);
+    EXPECT_EQ(d.form()->statustext->textFormat(), Qt::PlainText);
 }
 
 }  // namespace
