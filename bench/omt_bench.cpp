@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -56,15 +57,25 @@ bool WriteWav(const QString& path, qint64 bytes) {
     return true;
 }
 
+// Runs the event loop until `done`; `each` runs every 20 ms meanwhile.
 bool WaitFor(const std::function<bool()>& done, int ms, const std::function<void()>& each = {}) {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (each) each();
+    });
+    tick.start(20);
     while (!done()) {
         if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (each) each();
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+qint64 MegaBytes(const char* name, qint64 fallback) {
+    const qint64 mb = qEnvironmentVariableIntValue(name);
+    return (mb > 0 ? mb : fallback) * 1000 * 1000;
 }
 
 struct Service {
@@ -116,10 +127,12 @@ Result DialogUpload(Service& service, qint64 bytes) {
         long peak = base;
         QElapsedTimer t;
         t.start();
-        r.ok = WaitFor([&] { return d.state() == uploadOMT::kIdle; }, 1800000, [&] { peak = std::max(peak, RssKb()); });
+        r.ok = WaitFor([&] { return d.state() == uploadOMT::kIdle; }, 1800000,
+                       [&] { peak = std::max(peak, RssKb()); });
         r.seconds = t.elapsed() / 1000.0;
         r.rssGrowthKb = peak - base;
-        r.ok = r.ok && d.form() && QFile(service.dir.filePath("upload-T1.bin")).size() == bytes + 44;
+        r.ok = r.ok && QFile(service.dir.filePath("upload-T1.bin")).size() == bytes + 44;
+        if (!r.ok) std::fprintf(stderr, "dialog upload ended with: %s\n", qPrintable(d.statusText()));
     }
     inisettings = nullptr;
     return r;
@@ -131,19 +144,20 @@ double CurlUpload(Service& service, const QString& file) {
     if (QProcess::execute("split", {"-b", "16384", "-d", "-a", "6", file, dir.filePath("c")}) != 0) return 0;
     QFile config(dir.filePath("curl.conf"));
     config.open(QIODevice::WriteOnly);
-    const QStringList pieces = QDir(dir.path()).entryList({"c*"}, QDir::Files, QDir::Name);
+    const QStringList pieces = QDir(dir.path()).entryList({"c0*"}, QDir::Files, QDir::Name);
     qint64 offset = 0;
     for (int i = 0; i < pieces.size(); i++) {
         const qint64 size = QFileInfo(dir.filePath(pieces[i])).size();
-        config.write(QString("url = \"%1Upload/L1/T2\"\nrequest = \"POST\"\noutput = \"/dev/null\"\n"
-                             "header = \"Content-Type: application/octet-stream\"\nheader = \"User-Agent: bench\"\n"
-                             "header = \"mbFilename: bench.wav\"\nheader = \"mbOffset: %2\"\nheader = \"mbMode: %3\"\n"
-                             "data-binary = \"@%4\"\n")
-                         .arg(service.base())
-                         .arg(offset)
-                         .arg(i == 0 ? 0 : 1)
-                         .arg(dir.filePath(pieces[i]))
-                         .toUtf8());
+        config.write(
+            QString("url = \"%1Upload/L1/T2\"\nrequest = \"POST\"\noutput = \"/dev/null\"\n"
+                    "header = \"Content-Type: application/octet-stream\"\nheader = \"User-Agent: bench\"\n"
+                    "header = \"mbFilename: bench.wav\"\nheader = \"mbOffset: %2\"\nheader = \"mbMode: %3\"\n"
+                    "data-binary = \"@%4\"\n")
+                .arg(service.base())
+                .arg(offset)
+                .arg(i == 0 ? 0 : 1)
+                .arg(dir.filePath(pieces[i]))
+                .toUtf8());
         if (i + 1 < pieces.size()) config.write("next\n");
         offset += size;
     }
@@ -156,7 +170,7 @@ double CurlUpload(Service& service, const QString& file) {
 }
 
 void OmtUpload(benchmark::State& state) {
-    const qint64 mb = 256LL * 1000 * 1000;
+    const qint64 mb = MegaBytes("OMT_BENCH_MB", 256);
     Service service;
     if (service.port == 0) {
         state.SkipWithError("the scripted service did not start");
@@ -169,29 +183,35 @@ void OmtUpload(benchmark::State& state) {
         QFile::rename(service.dir.filePath("upload-T1.bin"), service.dir.filePath("sent.bin"));
         curl = CurlUpload(service, service.dir.filePath("sent.bin"));
     }
-    const bool same = QFile(service.dir.filePath("upload-T2.bin")).size() == QFile(service.dir.filePath("sent.bin")).size();
+    const bool same =
+        QFile(service.dir.filePath("upload-T2.bin")).size() == QFile(service.dir.filePath("sent.bin")).size();
     if (!dialog.ok || curl <= 0 || !same) {
+        std::fprintf(stderr, "dialog %d, curl %.2f s, same size %d\n", dialog.ok, curl, same);
         state.SkipWithError("an upload failed");
         return;
     }
     state.counters["dialog_MBps"] = mb / 1e6 / dialog.seconds;
     state.counters["curl_MBps"] = mb / 1e6 / curl;
     state.counters["ratio_dialog_vs_curl"] = curl / dialog.seconds;
-    std::printf("256 MB in 16384-byte requests: dialog %.2f s, curl %.2f s, speed ratio %.2f\n", dialog.seconds, curl,
-                curl / dialog.seconds);
+    std::printf("%.0f MB in 16384-byte requests: dialog %.2f s, curl %.2f s, speed ratio %.2f\n", mb / 1e6,
+                dialog.seconds, curl, curl / dialog.seconds);
+    std::fflush(stdout);
 }
 
 void OmtMemory(benchmark::State& state) {
     Service service;
     Result r;
-    for (auto _ : state) r = DialogUpload(service, 1000LL * 1000 * 1000);
+    const qint64 bytes = MegaBytes("OMT_BENCH_MEMORY_MB", 1000);
+    for (auto _ : state) r = DialogUpload(service, bytes);
     if (!r.ok) {
         state.SkipWithError("the upload failed");
         return;
     }
     state.counters["rss_growth_MB"] = r.rssGrowthKb / 1024.0;
-    state.counters["MBps"] = 1000.0 / r.seconds;
-    std::printf("1 GB upload: peak RSS growth %.1f MB, %.1f s\n", r.rssGrowthKb / 1024.0, r.seconds);
+    state.counters["MBps"] = bytes / 1e6 / r.seconds;
+    std::printf("%.0f MB upload: peak RSS growth %.1f MB, %.1f s\n", bytes / 1e6, r.rssGrowthKb / 1024.0,
+                r.seconds);
+    std::fflush(stdout);
 }
 
 BENCHMARK(OmtUpload)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

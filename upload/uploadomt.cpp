@@ -114,6 +114,10 @@ QString uploadOMT::setting(const char* key) {
     return Settings().value(QLatin1String(key), "").toString();
 }
 
+QString uploadOMT::statusText() const {
+    return ui->statustext->text();
+}
+
 void uploadOMT::status(const QString& text) {
     ui->statustext->setText(text);
 }

@@ -41,6 +41,7 @@ public:
     const QString& loginId() const { return loginId_; }
     const QString& deviceIdentity() const { return deviceId_; }
     const QString& uploadPath() const { return uploadPath_; }
+    QString statusText() const;
     // A request that moves no bytes for this long fails through its step's failure path.
     void setIdleTimeout(int ms) { idleTimeoutMs_ = ms; }
 

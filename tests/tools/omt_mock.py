@@ -63,14 +63,21 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def setup(self):
+        super().setup()
+        # Answers go out at once: with Nagle's algorithm a small answer waits for the
+        # client's delayed acknowledgement, 40 ms per request.
+        self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
     def answer(self, status, body=b"", headers=None):
-        self.send_response(status)
+        self.send_response_only(status)
         for k, v in (headers or {}).items():
             self.send_header(k, v)
         self.send_header("Content-Type", "application/xml")
         self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+        # Head and body in one write.
+        self._headers_buffer.append(b"\r\n" + body)
+        self.flush_headers()
 
     def step_of(self, parts):
         if len(parts) == 1:
