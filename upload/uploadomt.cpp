@@ -139,18 +139,7 @@ void uploadOMT::init(QString name) {
         return;
     }
     freeFiles();
-    if (name.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
-        playlist list;
-        const int n = list.LoadFile(name, false);
-        if (n > 0) {
-            files_ = playlist::CopyItems(list.Items(), n);
-            fileCount_ = n;
-        }
-    } else {
-        files_ = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
-        playlist::SetPath(files_, name);
-        fileCount_ = 1;
-    }
+    files_ = UploadRender::LoadRecords(name, &fileCount_);
     channels_ = UploadRender::CheckHeaders(files_, fileCount_, &totalFrames_);
     const QFileInfo info(name);
     baseName_ = info.baseName();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "filepublish.h"
+#include "playlist.h"
 #include "publish.h"
 
 UploadRender::UploadRender() {
@@ -14,6 +15,21 @@ UploadRender::UploadRender() {
 
 UploadRender::~UploadRender() {
     Discard();
+}
+
+FileToPublish* UploadRender::LoadRecords(const QString& path, int* count) {
+    *count = 0;
+    if (path.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
+        playlist list;
+        const int n = list.LoadFile(path, false);
+        if (n <= 0) return nullptr;
+        *count = n;
+        return playlist::CopyItems(list.Items(), n);
+    }
+    auto* record = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
+    playlist::SetPath(record, path);
+    *count = 1;
+    return record;
 }
 
 int UploadRender::CheckHeaders(FileToPublish* files, int count, qint64* length) {

@@ -19,19 +19,13 @@
 #include <functional>
 
 #include "TestSupport.h"
+#include "UploadWait.h"
 #include "programwide.h"
 
 namespace vesktest {
 
 inline bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return true;
+    return WaitUntil(done, ms);
 }
 
 class OmtMock {

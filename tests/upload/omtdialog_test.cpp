@@ -61,18 +61,8 @@ struct OmtDialog : OmtDialogFixture {
     }
     // The file a fresh render with the dialog's settings gives.
     static QByteArray RenderAgain(const std::string& path, int codec, int bitrate) {
-        FileToPublish* files = nullptr;
         int count = 0;
-        const QString name = QString::fromStdString(path);
-        if (name.endsWith(".lpl", Qt::CaseInsensitive)) {
-            playlist list;
-            count = list.LoadFile(name, false);
-            files = playlist::CopyItems(list.Items(), count);
-        } else {
-            files = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
-            playlist::SetPath(files, name);
-            count = 1;
-        }
+        FileToPublish* files = UploadRender::LoadRecords(QString::fromStdString(path), &count);
         UploadRender render;
         UploadRender::Settings s;
         s.codec = codec;
