@@ -334,7 +334,11 @@ void uploadOMT::on_Send_clicked() {
     insending_ui(true);
     CheckSendEnable();
     Pause40();
-    if (state_ != kPreparing) return;
+    // Stop may have come during the pause.
+    if (state_ != kPreparing) {
+        endAttempt(tr("Stopped"));
+        return;
+    }
     getFields();
     if (!convert()) return;
     sendTransaction();
@@ -376,7 +380,8 @@ bool uploadOMT::convert() {
 }
 
 void uploadOMT::on_Stop_clicked() {
-    if (state_ == kPreparing) state_ = kIdle;
+    // Preparing, or uploading before the first chunk went out.
+    if (state_ == kPreparing || (state_ == kUploading && !chunk_)) state_ = kIdle;
     // Aborting the transaction too: otherwise its answer would start an upload after Stop.
     for (QPointer<QNetworkReply>* h : {&transaction_, &chunk_, &registration_})
         if (*h && (*h)->isRunning()) (*h)->abort();
@@ -472,6 +477,8 @@ void uploadOMT::startUpload() {
     insending_ui(true);
     CheckSendEnable();
     Pause40();
+    // A Stop during the pause: the transaction's failure path ends the attempt.
+    if (state_ != kUploading) return;
     status(tr("Connecting"));
     uploadSize_ = uploadFile_.size();
     sent_ = 0;

@@ -290,6 +290,10 @@ TEST_F(OmtDialog, StopInEachState) {
     EXPECT_TRUE(mock.requests("transaction").isEmpty());
 
     d->init(QString::fromStdString(wav));
+    // Stop at once after Send, before the conversion begins.
+    QTimer::singleShot(0, d.get(), [&] { d->on_Stop_clicked(); });
+    EXPECT_EQ(Send(*d), "Stopped");
+
     struct Case {
         const char* step;
         int state;
