@@ -18,6 +18,7 @@
 #include "omtprotocol.h"
 #include "playlist.h"
 #include "programwide.h"
+#include "tcplowdelay.h"
 #include "ui_uploadomt.h"
 #include "uihelpers.h"
 
@@ -680,6 +681,9 @@ bool uploadOMT::chunkAnswer(QNetworkReply* reply) {
     }
     if (sent_ < uploadSize_) {
         setProgress(sent_);
+        // The connection is up and idle now: the next chunks leave without waiting.
+        const QUrl base(base_);
+        SetLowDelayToPeerPort(quint16(base.port(base.scheme() == QLatin1String("https") ? 443 : 80)));
         sendChunk();
         return true;
     }

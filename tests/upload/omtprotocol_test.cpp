@@ -4,11 +4,16 @@
 #include "omtprotocol.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include "omtchunk.h"
+#include "tcplowdelay.h"
 
 namespace {
 
@@ -98,6 +103,37 @@ TEST(OmtProtocol, ChunksAreBoundedWindowsOfLargeFiles) {
     OmtChunk late(&file, far, 4);
     file.close();
     EXPECT_EQ(late.read(b, 4), -1);
+}
+
+// Only this process's connections to the given peer port get TCP_NODELAY, once.
+TEST(OmtProtocol, LowDelayForOnePeerPort) {
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(server, 4), 0);
+    ASSERT_EQ(getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int accepted = accept(server, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    auto noDelay = [](int fd) {
+        int on = 0;
+        socklen_t n = sizeof on;
+        getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &n);
+        return on != 0;
+    };
+    const quint16 port = ntohs(address.sin_port);
+    EXPECT_EQ(SetLowDelayToPeerPort(quint16(port + 1)), 0);
+    EXPECT_FALSE(noDelay(client));
+    EXPECT_EQ(SetLowDelayToPeerPort(port), 1);
+    EXPECT_TRUE(noDelay(client));
+    EXPECT_FALSE(noDelay(accepted));  // its peer port is the client's
+    EXPECT_EQ(SetLowDelayToPeerPort(port), 0);
+    EXPECT_EQ(SetLowDelayToPeerPort(0), 0);
+    for (int fd : {client, accepted, server}) close(fd);
 }
 
 TEST(OmtProtocol, AnswerReaders) {
