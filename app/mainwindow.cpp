@@ -31,6 +31,7 @@
 #include "about.h"
 #include "asktocall.h"
 #include "clivelib.h"
+#include "livewindow.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
@@ -170,9 +171,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     aboutBox = new about(nullptr);
     connect(aboutBox, &about::SwitchToLive, this, &MainWindow::ShowLiveWindow);
     createAudioIO();
-
-    // The audio device and settings dialogs are built here when they exist; until then the
-    // settings are read from the store.
+    createOptions();
     SetOptions();
     CheckCommandLine(commandline);
 
@@ -202,9 +201,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    delete liveWindow;
+    liveWindow = nullptr;
     delete aboutBox;
     aboutBox = nullptr;
     destroySetupDialogs();
+    destroyOptions();
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -317,23 +319,13 @@ void MainWindow::ConnectMenuActions() {
 
 // ---- start-up completion and the window's own events ------------------------------------------
 
-void MainWindow::createLiveWindow(bool init) {
-    // The live screen is built here once it exists; until then the logo screen stays and only
-    // the start-up completion is queued.
-    if (init)
-        initLiveWindow();
-    else
-        QTimer::singleShot(0, this, &MainWindow::FinishStartup);
-}
-
-void MainWindow::initLiveWindow() {}
-
 void MainWindow::FinishStartup() {
     ActivateMe();
     for (QAction* a : {ui->actionOpen_file_for_playing, ui->actionChoose_file_for_recording,
                        ui->actionSound_file_Player, ui->actionAudio_Editor})
         a->setVisible(true);
     NewOptions();
+    ShowLiveScreenAtStart();
     if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
     ui->actionSelect_video_I_O->setVisible(false);
     if (firstStart != 0) {
@@ -349,11 +341,6 @@ void MainWindow::ActivateMe() {
     if (windowHandle() != nullptr && windowHandle()->isExposed()) activateWindow();
     if (stack != nullptr && stack->currentWidget() != nullptr)
         stack->currentWidget()->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::availableGeometryChanged(const QRect& rect) {
-    Q_UNUSED(rect);
-    // Handed to the live screen's landscape check once the live screen exists.
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -373,11 +360,6 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    // Without a live screen nothing can refuse the close.
-    event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -536,7 +518,8 @@ void MainWindow::retranslate(QLocale::Language language) {
     ui->retranslateUi(this);
     setWindowTitle(QLatin1String(kTitle));
     translateMenu();
-    // The live screen, chooser and the other dialogs retranslate here once they exist.
+    // The chooser and the other dialogs retranslate here once they exist.
+    if (liveWindow != nullptr) liveWindow->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
     if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
@@ -578,7 +561,12 @@ void MainWindow::clearTranslation() {
 // ---- settings hand-over ------------------------------------------------------------------------
 
 void MainWindow::SetOptions() {
-    SetOptionsFromStore();
+    if (options != nullptr)
+        SetOptionsFromDialog();
+    else
+        SetOptionsFromStore();
+    SetLiveOptions();
+    if (ControlLiveLib != nullptr && inisettings != nullptr) ControlLiveLib->ReadBuiltInSettings(*inisettings);
 }
 
 // Until the settings dialog exists, the look, the theme images and the language come straight
@@ -629,6 +617,8 @@ void MainWindow::AskToCall(QString name) {
     if (askToCall == nullptr) {
         askToCall = new asktocall(this);
         connect(askToCall, &asktocall::hideme, this, &MainWindow::HideAskToCall);
+        if (liveWindow != nullptr)
+            connect(askToCall, &asktocall::Call, liveWindow, &LiveBase::StartStopMicConnect);
     }
     askToCall->setWindowTitle(QLatin1String(kTitle));
     askToCall->setLabel(tr("Added to station list:\n") + name);
@@ -642,29 +632,12 @@ void MainWindow::HideAskToCall() {
     ActivateMe();
 }
 
-void MainWindow::Pickup(QString name) {
-    Q_UNUSED(name);
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-}
-
 bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
     Q_UNUSED(name);
     Q_UNUSED(seed);
     Q_UNUSED(icon);
     // Without the access-code dialog no code can be checked: the station is refused.
     return false;
-}
-
-void MainWindow::DefaultRecordingFolderError(QString folder) {
-    QMessageBox box(
-        QMessageBox::Critical, tr("Error"),
-        tr("Due to current system policies,<br>a recording can not be created at this location:<br><b>%1</b>"
-           "<br>Please choose a different recording location in Options")
-            .arg(folder.toHtmlEscaped()),
-        QMessageBox::NoButton, this);
-    CenterBox(&box);
-    box.exec();
 }
 
 void MainWindow::enableMenus(bool on) {
@@ -711,16 +684,7 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
-void MainWindow::ShowOptions(int tab, QString objectName) {
-    Q_UNUSED(tab);
-    Q_UNUSED(objectName);
-}
 void MainWindow::ShowKeyboardEditor() {}
-void MainWindow::FileForPlaying() {}
-void MainWindow::FileForRecording() {}
-void MainWindow::NewPlayFile(QString file) {
-    Q_UNUSED(file);
-}
 void MainWindow::ShowEditor() {}
 void MainWindow::ShowPlayer() {}
 void MainWindow::OpenFTP(QString file, int update) {
@@ -760,9 +724,6 @@ void MainWindow::HideKeyboardEditor() {
 }
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
-}
-void MainWindow::HideOptions() {
-    ActivateMe();
 }
 void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}

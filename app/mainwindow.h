@@ -115,6 +115,10 @@ public:
     void createSWUpdate();
     void retranslateSetupDialogs();
     void destroySetupDialogs();
+    // The settings dialog (mainwindow_options.cpp).
+    void createOptions();
+    void destroyOptions();
+    void SetOptionsFromDialog();
 
     // ---- links and messages from outside ---------------------------------------------------------
     bool CheckCommandLine(QList<QByteArray> line);
@@ -234,7 +238,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+private slots:
+    // A recording problem the engine owner reports, shown in a warning box.
+    void ShowRecordWarning(QString text);
+
 private:
+    // The live screen's part of the settings hand-over (mainwindow_live.cpp).
+    void SetLiveOptions();
+    // Shows the live screen at the end of the start-up when it is still hidden.
+    void ShowLiveScreenAtStart();
     void ConnectMenuActions();
     void ApplyStoredGeometry();
     void SetPresence(QAction* chosen, int code);

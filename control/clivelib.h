@@ -335,6 +335,9 @@ public:
     void TestAutoRecord();
     QString getRecordRemainTime(QString folder, int channels, int bits, bool showBox);
     int SetRecordFile(QString folder, QString name, int number, QString format);
+    // Whether a recording could be made in the folder: builds a writer there and discards it,
+    // leaving the recording target alone. Emits DefaultRecordingFolderError on failure; 0 or 1.
+    int TestRecordFolder(QString folder);
     QString GetRecordName();
     int SetPlayFile(QString file);
     QString GetPlayName();
@@ -499,7 +502,8 @@ signals:
     // GUI thread whoever noticed it.
     void RecordWarning(QString text);
     void MidiMessage(QByteArray message);
-    void OnAudioError(int error);
+    // A sound device failed and both were closed: 1 the input was lost, 0 the output.
+    void OnAudioError(int side);
     void reloadCurrentStation();
 
 public slots:
@@ -646,6 +650,8 @@ private:
     int playSlackFrames = 0;
     int64_t droppedReported = 0;
     std::atomic<int> audioError{0};
+    // The side that failed, as OnAudioError reports it: 1 the input, 0 the output.
+    std::atomic<int> audioErrorSide{1};
     std::atomic<const AudioPathHooks*> pathHooks{nullptr};
     AudioLoopStats stats;
 

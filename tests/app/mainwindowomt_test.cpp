@@ -7,6 +7,7 @@
 
 #include "AppTestSupport.h"
 #include "mainwindow.h"
+#include "options.h"
 #include "programwide.h"
 #include "ui_uploadomt.h"
 #include "uploadomt.h"
@@ -25,6 +26,8 @@ struct OmtOpener : ::testing::Test {
         s.setValue("Update check/last", QDate::currentDate());
         // The login goes to a closed local port.
         s.setValue("Upload/URL", "http://127.0.0.1:9/");
+        s.setValue("Upload/euser", Options::encrypt(QString("alice")));
+        s.setValue("Upload/epassword", Options::encrypt(QString("pa:ss")));
     }
     void TearDown() override {
         window.reset();
@@ -46,6 +49,11 @@ TEST_F(OmtOpener, CreatedOnFirstUseAndHiddenOnRequest) {
     EXPECT_EQ(window->omtUpload->parent(), window.get());
     EXPECT_TRUE(window->omtUpload->isVisible());
     EXPECT_EQ(window->omtUpload->form()->filename->text(), "take");
+    // The settings dialog answers the credential question in plain text.
+    QString user, password;
+    emit window->omtUpload->GetUploadCredentials(&user, &password);
+    EXPECT_EQ(user, "alice");
+    EXPECT_EQ(password, "pa:ss");
     uploadOMT* first = window->omtUpload;
     window->OpenOMT("/nowhere/other.wav", 0);
     EXPECT_EQ(window->omtUpload, first);
