@@ -38,6 +38,7 @@
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
 #include "uihelpers.h"
+#include "uploadomt.h"
 #include "xplatform.h"
 
 Q_LOGGING_CATEGORY(lcInstance, "vesk.instance", QtWarningMsg)
@@ -527,6 +528,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     // The chooser and the other dialogs retranslate here once they exist.
     if (liveWindow != nullptr) liveWindow->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
+    if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
     if (chooseStation != nullptr) chooseStation->retranslate();
 }
@@ -731,9 +733,6 @@ void MainWindow::HideChooseName() {}
 void MainWindow::HideFTPUpload() {
     ActivateMe();
 }
-void MainWindow::HideOMTUpload() {
-    ActivateMe();
-}
 void MainWindow::HideFTUpload() {
     ActivateMe();
 }
@@ -754,7 +753,6 @@ void MainWindow::SettingsClicked(QRect) {}
 void MainWindow::HideSettings() {}
 void MainWindow::EditPlay(long long) {}
 void MainWindow::EditStop() {}
-void MainWindow::OpenOMT(QString, int) {}
 void MainWindow::OpenDIRA(QString, int) {}
 void MainWindow::OpenFT(QString, bool) {}
 void MainWindow::OpenSTORY(QString, int) {}
