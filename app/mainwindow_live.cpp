@@ -13,6 +13,7 @@
 #include "chooseaudioio.h"
 #include "clivelib.h"
 #include "livestore.h"
+#include "choosestation.h"
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "micpopup.h"
@@ -78,6 +79,7 @@ void MainWindow::createLiveWindow(bool init) {
     if (chooseAudioIO != nullptr)
         connect(chooseAudioIO, &chooseaudioio::live_cue, w, &LiveBase::on_MicAndCue, Qt::DirectConnection);
     if (askToCall != nullptr) connect(askToCall, &asktocall::Call, w, &LiveBase::StartStopMicConnect);
+    ConnectChooserToLiveScreen();
 
     stack->insertWidget(0, w);
     stack->setCurrentWidget(w);
@@ -172,6 +174,9 @@ void MainWindow::ShowLiveScreenAtStart() {
     if (liveWindow == nullptr || !liveWindow->isHidden()) return;
     liveWindow->show();
     stack->setStyleSheet(QString());
+    // The screen missed the station the chooser handed over while it was hidden.
+    if (chooseStation != nullptr)
+        chooseStation->SetProfile(chooseStation->currentPhonebook, chooseStation->currentStation);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
