@@ -15,6 +15,9 @@
 using namespace vesktest;
 
 TEST_F(WindowTest, OpenDiraMakesShowsAndFeedsTheDialog) {
+    // A first start makes the installation key that the stored account is enciphered with.
+    Make();
+    window.reset();
     QSettings().setValue("Upload/DIRA/user", Options::encrypt(QString("alice")));
     QSettings().setValue("Upload/DIRA/password", Options::encrypt(QString("s3cret pw")));
     QSettings().setValue("Upload/DIRA/URL", "http://127.0.0.1:9/");
