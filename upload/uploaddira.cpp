@@ -142,18 +142,7 @@ void uploadDIRA::init(QString path) {
         return;
     }
     freeFiles();
-    if (!path.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
-        files_ = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
-        playlist::SetPath(files_, path);
-        fileCount_ = 1;
-    } else {
-        playlist list;
-        const int n = list.LoadFile(path, false);
-        if (n > 0) {
-            files_ = playlist::CopyItems(list.Items(), n);
-            fileCount_ = n;
-        }
-    }
+    files_ = UploadRender::LoadRecords(path, &fileCount_);
     channels_ = UploadRender::CheckHeaders(files_, fileCount_);
     if (fileCount_ > 0) {
         inputRate_ = files_[0].sampleRate;

@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "TestSupport.h"
+#include "UploadWait.h"
 #include "playlist.h"
 #include "programwide.h"
 #include "ui_uploaddira.h"
@@ -33,14 +34,7 @@
 namespace vesktest {
 
 inline bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return true;
+    return WaitUntil(done, ms);
 }
 
 struct DiraTest : ::testing::Test {
@@ -141,17 +135,8 @@ struct DiraTest : ::testing::Test {
 
     // The WAVE conversion of `path` made again here.
     QByteArray Reference(const QString& path) {
-        FileToPublish* files = nullptr;
         int count = 0;
-        playlist list;
-        if (path.endsWith(".lpl")) {
-            count = list.LoadFile(path, false);
-            files = playlist::CopyItems(list.Items(), count);
-        } else {
-            files = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
-            playlist::SetPath(files, path);
-            count = 1;
-        }
+        FileToPublish* files = UploadRender::LoadRecords(path, &count);
         UploadRender::CheckHeaders(files, count);
         UploadRender r;
         UploadRender::Settings s;
