@@ -196,6 +196,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
     setWindowIcon(QIcon(QStringLiteral(":/linuxicon")));
     ui->actionAnswering_Machine->setVisible(false);
+    createKeyCommands();
     qApp->installEventFilter(this);
 }
 
@@ -210,6 +211,7 @@ MainWindow::~MainWindow() {
     localServer = nullptr;
     delete stack;
     stack = nullptr;
+    destroyKeyCommands();
     clearTranslation();
     // The engine owner outlives the store (it goes with the window's children).
     if (ControlLiveLib != nullptr && ControlLiveLib->settings == inisettings)
@@ -379,11 +381,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Keyboard commands are routed here once the key table exists.
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // ---- links and messages from outside ----------------------------------------------------------
 
 void MainWindow::receiveICPMessage() {
@@ -433,12 +430,6 @@ bool MainWindow::engineIdle() const {
 void MainWindow::doURI() {
     if (!pendingLink.isEmpty() && engineIdle()) onReceiveIntentInfo(pendingLink);
     pendingLink.clear();
-}
-
-void MainWindow::onReceiveIntentInfo(QString link) {
-    // Station links, phonebook files, backups and imports are dispatched here once their
-    // windows exist.
-    Q_UNUSED(link);
 }
 
 void MainWindow::openDropFile(QUrl file) {
@@ -586,6 +577,7 @@ void MainWindow::SetOptionsFromStore() {
         return inisettings != nullptr ? inisettings->value(QLatin1String(key), fallback) : fallback;
     };
     nightMode(value("Options/ThemeStyle", 1).toInt());
+    SetEngineOptions();
     VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
     retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
 }
@@ -713,7 +705,6 @@ void MainWindow::ShowOptions(int tab, QString objectName) {
     Q_UNUSED(tab);
     Q_UNUSED(objectName);
 }
-void MainWindow::ShowKeyboardEditor() {}
 void MainWindow::FileForPlaying() {}
 void MainWindow::FileForRecording() {}
 void MainWindow::NewPlayFile(QString file) {
@@ -721,11 +712,6 @@ void MainWindow::NewPlayFile(QString file) {
 }
 void MainWindow::ShowEditor() {}
 void MainWindow::ShowPlayer() {}
-void MainWindow::OpenFTP(QString file, int update) {
-    Q_UNUSED(file);
-    Q_UNUSED(update);
-}
-void MainWindow::ShowFTP() {}
 void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
@@ -753,9 +739,6 @@ void MainWindow::LiveActive(bool on) {
 void MainWindow::HideChooseStation() {
     ActivateMe();
 }
-void MainWindow::HideKeyboardEditor() {
-    ActivateMe();
-}
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
@@ -765,9 +748,6 @@ void MainWindow::HideOptions() {
 void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
-void MainWindow::HideFTPUpload() {
-    ActivateMe();
-}
 void MainWindow::HideOMTUpload() {
     ActivateMe();
 }
