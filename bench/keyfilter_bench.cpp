@@ -37,8 +37,9 @@ QApplication* App() {
     return app;
 }
 
+std::unique_ptr<MainWindow> window;
+
 MainWindow* Window() {
-    static std::unique_ptr<MainWindow> window;
     if (!window) {
         App();
         window = std::make_unique<MainWindow>();
@@ -94,5 +95,9 @@ int main(int argc, char** argv) {
         std::printf("filter: %.1f ns added per non-key event (%.1f vs %.1f ns, ratio %.2f)\n",
                     (withFilter - withoutFilter) * 1e9, withFilter * 1e9, withoutFilter * 1e9,
                     withFilter / withoutFilter);
+    std::fflush(stdout);
+    // The window goes before the application and Qt's own statics.
+    window.reset();
+    delete qApp;
     return 0;
 }
