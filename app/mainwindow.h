@@ -135,7 +135,7 @@ public:
     bool routeKeyCommands(QKeyEvent* event);
     int liveKeyCommand(int command, QKeyEvent* event);
 
-    // ---- settings hand-over and upload (mainwindow_options.cpp, mainwindow_upload.cpp) -----------
+    // ---- settings hand-over and upload (mainwindow_handover.cpp, mainwindow_upload.cpp) -----------
     void SetEngineOptions();
     void SetRecordSource(int source);
     // "Options/RTPPort": the non-zero numbers between ";", or 5004 alone when there are none.
