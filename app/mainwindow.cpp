@@ -169,9 +169,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     aboutBox = new about(nullptr);
     connect(aboutBox, &about::SwitchToLive, this, &MainWindow::ShowLiveWindow);
     createAudioIO();
-
-    // The audio device and settings dialogs are built here when they exist; until then the
-    // settings are read from the store.
+    createOptions();
     SetOptions();
     CheckCommandLine(commandline);
 
@@ -205,6 +203,7 @@ MainWindow::~MainWindow() {
     delete aboutBox;
     aboutBox = nullptr;
     destroySetupDialogs();
+    destroyOptions();
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -567,7 +566,10 @@ void MainWindow::clearTranslation() {
 // ---- settings hand-over ------------------------------------------------------------------------
 
 void MainWindow::SetOptions() {
-    SetOptionsFromStore();
+    if (options != nullptr)
+        SetOptionsFromDialog();
+    else
+        SetOptionsFromStore();
 }
 
 // Until the settings dialog exists, the look, the theme images and the language come straight
@@ -646,17 +648,6 @@ bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
     return false;
 }
 
-void MainWindow::DefaultRecordingFolderError(QString folder) {
-    QMessageBox box(
-        QMessageBox::Critical, tr("Error"),
-        tr("Due to current system policies,<br>a recording can not be created at this location:<br><b>%1</b>"
-           "<br>Please choose a different recording location in Options")
-            .arg(folder.toHtmlEscaped()),
-        QMessageBox::NoButton, this);
-    CenterBox(&box);
-    box.exec();
-}
-
 void MainWindow::enableMenus(bool on) {
     for (QMenu* menu : {fileMenu, toolsMenu, settingsMenu}) {
         if (menu == nullptr) continue;
@@ -701,10 +692,6 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
-void MainWindow::ShowOptions(int tab, QString objectName) {
-    Q_UNUSED(tab);
-    Q_UNUSED(objectName);
-}
 void MainWindow::FileForPlaying() {}
 void MainWindow::FileForRecording() {}
 void MainWindow::NewPlayFile(QString file) {
@@ -741,9 +728,6 @@ void MainWindow::HideChooseStation() {
 }
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
-}
-void MainWindow::HideOptions() {
-    ActivateMe();
 }
 void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}

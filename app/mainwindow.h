@@ -116,6 +116,10 @@ public:
     void createSWUpdate();
     void retranslateSetupDialogs();
     void destroySetupDialogs();
+    // The settings dialog (mainwindow_options.cpp).
+    void createOptions();
+    void destroyOptions();
+    void SetOptionsFromDialog();
 
     // ---- links and messages from outside ---------------------------------------------------------
     bool CheckCommandLine(QList<QByteArray> line);

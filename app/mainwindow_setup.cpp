@@ -4,6 +4,7 @@
 
 #include "chooseaudioio.h"
 #include "mainwindow.h"
+#include "options.h"
 #include "programwide.h"
 #include "swupdate.h"
 
@@ -22,11 +23,13 @@ void MainWindow::createSWUpdate() {
     swUpdate = new swupdate(this, autoCheck);
     connect(swUpdate, &swupdate::hideme, this, &MainWindow::HideSWUpdate, Qt::QueuedConnection);
     connect(swUpdate, &swupdate::quitmain, this, &QWidget::close);
+    if (options != nullptr) connect(options, &Options::CheckForUpdates, swUpdate, &swupdate::CheckForUpdates);
 }
 
 void MainWindow::retranslateSetupDialogs() {
     if (chooseAudioIO != nullptr) chooseAudioIO->retranslate();
     if (swUpdate != nullptr) swUpdate->retranslate();
+    if (options != nullptr) options->retranslate();
 }
 
 // Before the settings store goes. A dialog still open is hidden first, as its own hiding stores

@@ -23,11 +23,11 @@ void MainWindow::createUpload() {
     upload = new Upload(this);
     connect(upload, &Upload::hideme, this, &MainWindow::HideFTPUpload, Qt::QueuedConnection);
     if (options != nullptr) {
-        connect(upload, SIGNAL(GetUploadCredentials(QString*, QString*, QString)), options,
-                SLOT(GetFTPUploadCredentials(QString*, QString*, QString)), Qt::DirectConnection);
+        connect(upload, &Upload::GetUploadCredentials, options, &Options::GetFTPUploadCredentials,
+                Qt::DirectConnection);
         return;
     }
-    // Until the settings dialog answers, stored credentials are at least deciphered, so that the
+    // Without the settings dialog, stored credentials are at least deciphered, so that the
     // enciphered text is never sent as a password.
     connect(
         upload, &Upload::GetUploadCredentials, this,

@@ -116,6 +116,7 @@ void liveudp::ResetWriterState()
     lastArrival_ = 0;
     lastSequence_ = 0;
     lastInterArrival_ = 0;
+    haveInterArrival_ = false;
     jitterAverage_ = 0;
     jitterPeak_.set(-1);
     peakTime_ = 0;
@@ -402,6 +403,7 @@ void liveudp::CheckJitter(int sequence)
         jitterPeak_.set(-1);
         jitterAverage_ = 0;
         lastInterArrival_ = 0;
+        haveInterArrival_ = false;
         peakTime_ = decreaseTime_ = t;
         sequenceErrors_.set(0);
         lastSequence_ = sequence;
@@ -420,12 +422,15 @@ void liveudp::CheckJitter(int sequence)
     int32_t dt = lastArrival_ > t ? jitterAverage_ : t - lastArrival_;
     if (dt > kMaxInterArrival)
         dt = kMaxInterArrival;
-    int32_t diff = std::abs(lastInterArrival_ - dt);
+    // The first interval has nothing to be compared with: taken as a change from 0, it would
+    // count a whole packet interval as jitter on a perfectly steady stream.
+    const int32_t diff = haveInterArrival_ ? std::abs(lastInterArrival_ - dt) : 0;
     lastInterArrival_ = dt;
+    haveInterArrival_ = true;
     if (diff > jitterAverage_)
         jitterAverage_ = diff;
     else
-        jitterAverage_ += (diff - jitterAverage_) / 20;
+        jitterAverage_ -= (jitterAverage_ - diff + 19) / 20;  // rounded up, so it settles on diff
 
     int32_t j;
     int32_t peak = jitterPeak_.get();

@@ -206,6 +206,7 @@ private:
     int32_t lastArrival_ = 0;
     int32_t lastSequence_ = 0;
     int32_t lastInterArrival_ = 0;
+    bool haveInterArrival_ = false;  // the first interval has been measured
     int32_t jitterAverage_ = 0;
     SharedInt jitterPeak_;
     int32_t peakTime_ = 0;

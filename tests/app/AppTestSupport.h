@@ -3,16 +3,22 @@
 // keyfile back end of the desktop settings inside the test's own XDG folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "../control/GuiTestSupport.h"
+#include "mainwindow.h"
+#include "programwide.h"
 
 // Readable failure messages for texts.
 QT_BEGIN_NAMESPACE
@@ -51,5 +57,29 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000
     }
     return true;
 }
+
+// A fresh store for each test, with the update check kept on this machine (its base address is
+// a closed local port, and today's check already done), and the main window made on request.
+struct WindowTest : ::testing::Test {
+    void SetUp() override {
+        ShellApp();
+        QFile::remove(QSettings().fileName());
+        commandline = {QByteArray("vesk-kordanel")};
+        QSettings s;
+        s.setValue("Network/UpdateBaseURL", "https://127.0.0.1:9/");
+        s.setValue("Update check/last", QDate::currentDate());
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MainWindow* Make() {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        EXPECT_TRUE(WaitFor([this] { return window->firstStart == 0; }));
+        return window.get();
+    }
+    std::unique_ptr<MainWindow> window;
+};
 
 }  // namespace vesktest

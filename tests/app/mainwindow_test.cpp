@@ -211,10 +211,11 @@ TEST_F(Shell, MenusAndTheirEntries) {
               QStringList({"Sound file Player", "Audio Editor", "-", "FTP", "DigaMailbox", "FT", "Daveve",
                            "STORY", "-", "Select a station...", "Select audio I/O...", "Select video ...",
                            "Options...", "Keyboard shortcuts ...", "-", "About"}));
+    // The settings dialog stores the FTP switch, on by default, when it is built.
     struct Hidden {
         QAction* action;
         bool visible;
-    } visibility[] = {{w->ui->actionFTP, false},    {w->ui->actionOMT, false},
+    } visibility[] = {{w->ui->actionFTP, true},    {w->ui->actionOMT, false},
                       {w->ui->actionFT, false},     {w->ui->actionDIRA, false},
                       {w->ui->actionSTORY, false},  {w->ui->actionAbout, true},
                       {w->ui->actionOptions, true}, {w->ui->actionSelect_a_station, true}};

@@ -4,6 +4,8 @@
 // the store in its enciphered form.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QStandardPaths>
 #include <memory>
 
 #include "../control/ControlTestSupport.h"
@@ -62,15 +64,20 @@ TEST(MenusPeers, StoredSipSettingsRegisterOverTcpAndAnswerAutomatically) {
     b.toneSeconds = 30;
     ASSERT_TRUE(b.start()) << b.log();
 
+    // The user's stored settings, as the settings dialog reads them at start.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/VeskKordanel/";
+    QDir().mkpath(data);
+    ASSERT_TRUE(LoadInstallationId(data));
+    {
+        QSettings store;
+        store.setValue("Options/SipTransport", 1);
+        store.setValue("Options/AutoAnswer", true);
+        store.setValue("Options/DefaultSipServer", QString("127.0.0.1:%1").arg(k.port));
+        store.setValue("Options/eDefaultUser", Options::encrypt(QStringLiteral("alice")));
+        store.setValue("Options/eDefaultPassword", Options::encrypt(QStringLiteral("alice-secret")));
+        store.setValue("Options/RTPPort", QString::number(freeUdpPort()));
+    }
     auto window = std::make_unique<MainWindow>();
-    ASSERT_TRUE(LoadInstallationId(inipath));
-    inisettings->setValue("Options/SipTransport", 1);
-    inisettings->setValue("Options/AutoAnswer", true);
-    inisettings->setValue("Options/DefaultSipServer", QString("127.0.0.1:%1").arg(k.port));
-    inisettings->setValue("Options/eDefaultUser", Options::encrypt(QStringLiteral("alice")));
-    inisettings->setValue("Options/eDefaultPassword", Options::encrypt(QStringLiteral("alice-secret")));
-    inisettings->setValue("Options/RTPPort", QString::number(freeUdpPort()));
-    window->SetOptions();
 
     CLiveLib* owner = ControlLiveLib;
     owner->localIpv4Text = "127.0.0.1";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -433,6 +435,7 @@ TEST_F(Window, UploadDialogOpensOnlyWhenAsked) {
     MainWindow* w = MakeStarted();
     w->OpenFTP(QStringLiteral("/tmp/none.wav"), 0);
     EXPECT_EQ(w->upload, nullptr) << "0 only updates an existing dialog";
+    Store("Upload/FTP/On", false);
     w->ShowFTP();
     EXPECT_EQ(w->upload, nullptr) << "FTP upload is off";
     Store("Upload/FTP/On", true);
@@ -457,18 +460,29 @@ TEST(RtpPorts, ListFromTheSettingText) {
     for (const Case& c : cases) EXPECT_EQ(MainWindow::RtpPortList(c.text), c.want) << c.text;
 }
 
+// The program's data folder, where the key of the stored credentials lives.
+QString DataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+           QStringLiteral("/VeskKordanel/");
+}
+
 TEST_F(Window, SettingsReachTheEngineOwner) {
+    QDir().mkpath(DataFolder());
+    ASSERT_TRUE(LoadInstallationId(DataFolder()));
+    {
+        QSettings s;
+        s.setValue("Options/RTPPort", "5004;5006");
+        s.setValue("Options/SipTransport", 1);
+        s.setValue("Options/AutoAnswer", true);
+        s.setValue("Options/SipDscp", 46);
+        s.setValue("Options/DefaultSipServer", "127.0.0.1:5090");
+        s.setValue("Options/eDefaultUser", Options::encrypt(QStringLiteral("alice")));
+        s.setValue("Options/eDefaultPassword", Options::encrypt(QStringLiteral("s3cret")));
+        s.setValue("Options/SipDisplayname", "Alice");
+        s.setValue("Options/AutoConnectAtStartup", true);  // the dialog starts with it off
+        s.setValue("Options/ReturnStreamRecording", 5);
+    }
     MainWindow* w = MakeStarted();
-    LoadInstallationId(inipath);
-    Store("Options/RTPPort", "5004;5006");
-    Store("Options/SipTransport", 1);
-    Store("Options/AutoAnswer", true);
-    Store("Options/SipDscp", 46);
-    Store("Options/DefaultSipServer", "127.0.0.1:5090");
-    Store("Options/eDefaultUser", Options::encrypt(QStringLiteral("alice")));
-    Store("Options/eDefaultPassword", Options::encrypt(QStringLiteral("s3cret")));
-    Store("Options/SipDisplayname", "Alice");
-    w->SetOptions();
     CLiveLib* o = ControlLiveLib;
     EXPECT_EQ(o->rtpPorts, QList<int>({5004, 5006}));
     EXPECT_EQ(o->sipTransport, 1);
@@ -480,22 +494,34 @@ TEST_F(Window, SettingsReachTheEngineOwner) {
     EXPECT_EQ(o->defaultDisplayName, QByteArray("Alice"));
     EXPECT_EQ(o->registerRetries, 3);
     EXPECT_FALSE(o->presenceOn);
+    EXPECT_EQ(o->recordSource, 5);
 
-    // Recording source: 5 is kept as 5 and reaches a running engine as 0; an unchanged value
-    // calls no setOption.
-    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    o->NewProfile(&s);
+    // With a running engine: a changed source reaches it (5 as 0); an unchanged OK calls no
+    // setOption.
+    StationProfile st = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    o->NewProfile(&st);
     o->Startlivelib(0);
     ASSERT_NE(o->engine, nullptr);
-    Store("Options/ReturnStreamRecording", 5);
-    w->SetOptions();
-    EXPECT_EQ(o->recordSource, 5);
-    EXPECT_EQ(o->engine->Core()->Option(OPT_RECORD_SOURCE), 0);
     o->engine->setOption(OPT_RECORD_SOURCE, 3);  // a marker only a new setOption would change
-    w->SetOptions();
+    w->NewOptions();
     EXPECT_EQ(o->engine->Core()->Option(OPT_RECORD_SOURCE), 3);
-    Store("Options/ReturnStreamRecording", 2);
-    w->SetOptions();
-    EXPECT_EQ(o->engine->Core()->Option(OPT_RECORD_SOURCE), 2);
+    struct Case {
+        int source, engineGets;
+    } cases[] = {{2, 2}, {5, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        w->options->returnStreamRecording = c.source;
+        w->NewOptions();
+        EXPECT_EQ(o->recordSource, c.source);
+        EXPECT_EQ(o->engine->Core()->Option(OPT_RECORD_SOURCE), c.engineGets) << c.source;
+    }
     o->Stoplivelib();
+
+    // Without the dialog the store is read, with the dialog's defaults.
+    w->destroyOptions();
+    inisettings->setValue("Options/RTPPort", "x;;6000");
+    inisettings->remove("Options/SipDscp");
+    w->SetOptions();
+    EXPECT_EQ(o->rtpPorts, QList<int>({6000}));
+    EXPECT_EQ(o->sipDscp, 34);
+    EXPECT_EQ(o->defaultUser, QByteArray("alice"));
 }

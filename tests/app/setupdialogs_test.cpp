@@ -24,28 +24,7 @@ using namespace vesktest;
 
 namespace {
 
-struct SetupDialogs : ::testing::Test {
-    void SetUp() override {
-        ShellApp();
-        QFile::remove(QSettings().fileName());
-        commandline = {QByteArray("vesk-kordanel")};
-        QSettings s;
-        // No request leaves this machine: the check would go to a closed local port.
-        s.setValue("Network/UpdateBaseURL", "https://127.0.0.1:9/");
-        s.setValue("Update check/last", QDate::currentDate());
-    }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    MainWindow* Make() {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        EXPECT_TRUE(WaitFor([this] { return window->firstStart == 0; }));
-        return window.get();
-    }
-    std::unique_ptr<MainWindow> window;
-};
+using SetupDialogs = WindowTest;
 
 }  // namespace
 

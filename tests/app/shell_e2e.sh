@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
-# window, the About box and the audio device dialog from the Tools menu, second starts handing
+# window, the About box, the audio device dialog and the settings dialog from the Tools menu, second starts handing
 # over their argument, a start after the first instance was killed, File, Exit storing the
 # window's rectangle, and a cached newer version offered in the update dialog at start.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
@@ -93,6 +93,24 @@ wait_log() {
   return 1
 }
 
+# Waits until no visible window has this title.
+wait_closed() {
+  local title=$1 end=$(( $(date +%s) + deadline ))
+  while xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until the settings file holds a line matching the pattern.
+wait_setting() {
+  local end=$(( $(date +%s) + deadline ))
+  until grep -q "$1" "$settings" 2>/dev/null; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 start_first() {
   "$program" 2>"$1" &
   pids+=($!)
@@ -133,15 +151,39 @@ import -window root "$shots/audio-dialog.png"
 # "Ok" sits left of "Cancel" in the dialog's bottom right corner.
 eval "$(xdotool getwindowgeometry --shell "$audio")"
 xdotool mousemove --window "$audio" $(( WIDTH - 120 )) $(( HEIGHT - 25 )) click 1
-end=$(( $(date +%s) + deadline ))
-while xdotool search --onlyvisible --name "^Select audio I/O\$" >/dev/null 2>&1 && [ "$(date +%s)" -lt "$end" ]; do
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^Select audio I/O\$" >/dev/null 2>&1 && fail "OK did not close the audio dialog"
-end=$(( $(date +%s) + deadline ))
-until grep -q '^Input=System default$' "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.1; done
-grep -q '^Input=System default$' "$settings" || fail "OK did not store the audio choice"
+wait_closed "Select audio I/O" || fail "OK did not close the audio dialog"
+wait_setting '^Input=System default$' || fail "OK did not store the audio choice"
 grep -q '^Interface=$' "$settings" || fail "OK did not store the empty interface name"
+
+# ---- the settings dialog from the Tools menu: every tab, a SIP user typed, OK ----
+# From the bottom: About, Keyboard shortcuts, Options.
+xdotool mousemove --window "$main" 62 10 click 1
+wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+sleep 0.3
+xdotool key Up Up Up Return
+opts=$(wait_window "Options") || fail "the settings dialog did not open"
+sleep 0.5
+# The tab titles sit in a row at the dialog's top left; their centres for the fonts bundled.
+xdotool windowfocus --sync "$opts"
+for tab in general:49 config:121 recording:199 sip:267 upload:325 instance:401; do
+  xdotool mousemove --window "$opts" "${tab#*:}" 26 click 1
+  sleep 0.4
+  import -window root "$shots/options-${tab%:*}.png"
+done
+xdotool mousemove --window "$opts" 267 26 click 1
+sleep 0.4
+eval "$(xdotool getwindowgeometry --shell "$opts")"
+xdotool mousemove --window "$opts" $(( WIDTH / 2 + 40 )) 92 click 1
+sleep 0.2
+xdotool type --delay 30 "e2e-sip-user"
+import -window root "$shots/options-typed.png"
+xdotool mousemove --window "$opts" $(( WIDTH - 130 )) $(( HEIGHT - 25 )) click 1
+wait_closed "Options" || fail "OK did not close the settings dialog"
+wait_setting '^eDefaultUser=.' || fail "OK did not store the SIP user"
+stored=$(sed -n 's/^eDefaultUser=//p' "$settings")
+grep -q 'e2e-sip-user' "$settings" && fail "the SIP user is stored in the clear"
+grep -q 'e2e-sip-user' "$work/first.log" && fail "the SIP user reached the program's output"
+echo "SIP user stored enciphered: ${#stored} characters"
 
 # ---- second starts hand over their first argument and end at once ----
 for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do

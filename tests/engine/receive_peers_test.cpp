@@ -36,6 +36,9 @@ const PeerCase kPeers[] = {
     {"FfmpegG722", "ffmpeg", "-c:a g722 -ar 16000 -ac 1", "", 0, 0, ENC_G722, 1, 16000, 1.5},
     {"FfmpegMp2", "ffmpeg", "-c:a mp2 -b:a 192k -ar 48000 -ac 2", "", 0, 0, ENC_MP2, 2, 48000, 1.0},
     {"FfmpegMp2Mono32k", "ffmpeg", "-c:a mp2 -b:a 64k -ar 32000 -ac 1", "", 0, 0, ENC_MP2, 1, 32000, 1.0},
+    // At 44.1 kHz Layer II frames alternate between 417 and 418 bytes (the padding byte), and
+    // ffmpeg packs three of them into each datagram.
+    {"FfmpegMp2Padded44k", "ffmpeg", "-c:a mp2 -b:a 128k -ar 44100 -ac 2", "", 0, 0, ENC_MP2, 2, 44100, 1.0},
     {"FfmpegOpus", "ffmpeg", "-c:a libopus -b:a 96k -ar 48000 -ac 2", "OPUS", 48000, 2, ENC_OPUS_AUDIO, 2, 48000, 1.5},
     {"FfmpegAacLc", "ffmpeg", "-c:a aac -b:a 128k -ar 48000 -ac 2", "mpeg4-generic", 48000, 2, ENC_AAC_LC, 2, 48000, 1.5},
     {"GstL16Stereo44k", "gst", "audio/x-raw,format=S16BE,rate=44100,channels=2 ! rtpL16pay pt=10", "", 0, 0, ENC_L16, 2, 44100, 0.3},
