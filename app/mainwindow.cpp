@@ -31,6 +31,7 @@
 #include "about.h"
 #include "asktocall.h"
 #include "clivelib.h"
+#include "livewindow.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
@@ -200,6 +201,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    delete liveWindow;
+    liveWindow = nullptr;
     delete aboutBox;
     aboutBox = nullptr;
     destroySetupDialogs();
@@ -317,23 +320,13 @@ void MainWindow::ConnectMenuActions() {
 
 // ---- start-up completion and the window's own events ------------------------------------------
 
-void MainWindow::createLiveWindow(bool init) {
-    // The live screen is built here once it exists; until then the logo screen stays and only
-    // the start-up completion is queued.
-    if (init)
-        initLiveWindow();
-    else
-        QTimer::singleShot(0, this, &MainWindow::FinishStartup);
-}
-
-void MainWindow::initLiveWindow() {}
-
 void MainWindow::FinishStartup() {
     ActivateMe();
     for (QAction* a : {ui->actionOpen_file_for_playing, ui->actionChoose_file_for_recording,
                        ui->actionSound_file_Player, ui->actionAudio_Editor})
         a->setVisible(true);
     NewOptions();
+    ShowLiveScreenAtStart();
     if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
     ui->actionSelect_video_I_O->setVisible(false);
     if (firstStart != 0) {
@@ -349,11 +342,6 @@ void MainWindow::ActivateMe() {
     if (windowHandle() != nullptr && windowHandle()->isExposed()) activateWindow();
     if (stack != nullptr && stack->currentWidget() != nullptr)
         stack->currentWidget()->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::availableGeometryChanged(const QRect& rect) {
-    Q_UNUSED(rect);
-    // Handed to the live screen's landscape check once the live screen exists.
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -373,11 +361,6 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    // Without a live screen nothing can refuse the close.
-    event->accept();
 }
 
 // ---- links and messages from outside ----------------------------------------------------------
@@ -525,7 +508,8 @@ void MainWindow::retranslate(QLocale::Language language) {
     ui->retranslateUi(this);
     setWindowTitle(QLatin1String(kTitle));
     translateMenu();
-    // The live screen, chooser and the other dialogs retranslate here once they exist.
+    // The chooser and the other dialogs retranslate here once they exist.
+    if (liveWindow != nullptr) liveWindow->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
     retranslateSetupDialogs();
 }
@@ -570,6 +554,8 @@ void MainWindow::SetOptions() {
         SetOptionsFromDialog();
     else
         SetOptionsFromStore();
+    SetLiveOptions();
+    if (ControlLiveLib != nullptr && inisettings != nullptr) ControlLiveLib->ReadBuiltInSettings(*inisettings);
 }
 
 // Until the settings dialog exists, the look, the theme images and the language come straight
@@ -621,6 +607,8 @@ void MainWindow::AskToCall(QString name) {
     if (askToCall == nullptr) {
         askToCall = new asktocall(this);
         connect(askToCall, &asktocall::hideme, this, &MainWindow::HideAskToCall);
+        if (liveWindow != nullptr)
+            connect(askToCall, &asktocall::Call, liveWindow, &LiveBase::StartStopMicConnect);
     }
     askToCall->setWindowTitle(QLatin1String(kTitle));
     askToCall->setLabel(tr("Added to station list:\n") + name);
@@ -632,12 +620,6 @@ void MainWindow::AskToCall(QString name) {
 void MainWindow::HideAskToCall() {
     if (askToCall != nullptr) askToCall->hide();
     ActivateMe();
-}
-
-void MainWindow::Pickup(QString name) {
-    Q_UNUSED(name);
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
 }
 
 bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
@@ -691,11 +673,6 @@ void MainWindow::ShowOptions() {
 }
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
-}
-void MainWindow::FileForPlaying() {}
-void MainWindow::FileForRecording() {}
-void MainWindow::NewPlayFile(QString file) {
-    Q_UNUSED(file);
 }
 void MainWindow::ShowEditor() {}
 void MainWindow::ShowPlayer() {}

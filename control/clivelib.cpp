@@ -771,7 +771,7 @@ void CLiveLib::deliverAudioNotices()
     if (error != 0) {
         // The loop has ended by itself: join it and close the devices before telling the GUI.
         AudioOff();
-        emit OnAudioError(error);
+        emit OnAudioError(audioErrorSide);
     }
 }
 

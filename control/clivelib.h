@@ -502,7 +502,8 @@ signals:
     // GUI thread whoever noticed it.
     void RecordWarning(QString text);
     void MidiMessage(QByteArray message);
-    void OnAudioError(int error);
+    // A sound device failed and both were closed: 1 the input was lost, 0 the output.
+    void OnAudioError(int side);
     void reloadCurrentStation();
 
 public slots:
@@ -649,6 +650,8 @@ private:
     int playSlackFrames = 0;
     int64_t droppedReported = 0;
     std::atomic<int> audioError{0};
+    // The side that failed, as OnAudioError reports it: 1 the input, 0 the output.
+    std::atomic<int> audioErrorSide{1};
     std::atomic<const AudioPathHooks*> pathHooks{nullptr};
     AudioLoopStats stats;
 
