@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 
 #include "keycommands.h"
+#include "livewindow.h"
 #include "mainwindow.h"
 
 void MainWindow::createKeyCommands() {
@@ -25,9 +26,11 @@ void MainWindow::HideKeyboardEditor() {
     hideDialog(keyCommands, true);
 }
 
+// An open menu or drop-down list keeps its keys (Up and Down move through it).
 bool MainWindow::liveScreenActive() const {
-    return liveWindow != nullptr && stack != nullptr && stack->count() > 0 && stack->currentIndex() == 0 &&
-           isVisible() && QApplication::activeWindow() == this;
+    return QApplication::activePopupWidget() == nullptr && liveWindow != nullptr && stack != nullptr &&
+           stack->currentWidget() == liveWindow && !liveWindow->isHidden() && isVisible() &&
+           QApplication::activeWindow() == this;
 }
 
 bool MainWindow::keyDialogActive() const {
@@ -83,9 +86,8 @@ bool MainWindow::routeKeyCommands(QKeyEvent* event) {
     return answer != -1 && answer != 0;
 }
 
-// The live screen's answer to a command; 0 while there is no live screen to take it.
+// The live screen answers taken or not; it never lets a key pass on unhandled.
 int MainWindow::liveKeyCommand(KeyCmd command, QKeyEvent* event) {
-    Q_UNUSED(command);
-    Q_UNUSED(event);
-    return 0;
+    if (liveWindow == nullptr) return 0;
+    return liveWindow->KeyCmdEvent(command, event) ? 1 : 0;
 }

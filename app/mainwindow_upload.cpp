@@ -2,6 +2,7 @@
 #include <QSettings>
 
 #include "clivelib.h"
+#include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
@@ -22,6 +23,7 @@ void MainWindow::OpenFTP(QString file, int show) {
 void MainWindow::createUpload() {
     upload = new Upload(this);
     connect(upload, &Upload::hideme, this, &MainWindow::HideFTPUpload, Qt::QueuedConnection);
+    if (liveWindow != nullptr) connect(liveWindow, &LiveBase::UpdateUploadFile, upload, &Upload::init);
     if (options != nullptr) {
         connect(upload, &Upload::GetUploadCredentials, options, &Options::GetFTPUploadCredentials,
                 Qt::DirectConnection);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -27,11 +28,13 @@
 #include "clivelib.h"
 #include "installationid.h"
 #include "keycommands.h"
+#include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "outsidelink.h"
 #include "programwide.h"
 #include "ui_keycommands.h"
+#include "ui_livewindow.h"
 #include "ui_mainwindow.h"
 #include "ui_upload.h"
 #include "upload.h"
@@ -388,6 +391,74 @@ TEST_F(Window, KeyEditorFromTheToolsMenuCapturesThroughTheFilter) {
     EXPECT_EQ(inisettings->value("KeyboardCommands/List/1/key").toInt(), int(Qt::Key_P));
     EXPECT_EQ(inisettings->value("KeyboardCommands/List/7/key").toInt(), int(Qt::Key_R))
         << "R only selected its own row";
+}
+
+// Keys go where the window system sends them: to the focus widget.
+QWidget* Focus() {
+    return nullptr;
+}
+
+// The live screen as the start-up shows it; message boxes of the screen and the owner are
+// recorded instead of run.
+LiveWindow* ShownLiveScreen(MainWindow* w) {
+    LiveBase::messageBoxHook = [](QMessageBox*) {};
+    CLiveLib::messageBoxHook = [](QMessageBox*) {};
+    if (w->liveWindow == nullptr) {
+        w->liveWindow = new LiveWindow(w);
+        w->stack->insertWidget(0, w->liveWindow);
+    }
+    w->stack->setCurrentWidget(w->liveWindow);
+    w->liveWindow->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(WaitFor([w] { return QApplication::activeWindow() == w; }));
+    return w->liveWindow;
+}
+
+TEST_F(Window, BoundKeysDriveTheLiveScreenAndOthersKeepTheirMenuShortcuts) {
+    MainWindow* w = MakeStarted();
+    LiveWindow* live = ShownLiveScreen(w);
+    Ui::LiveWindow* ui = live->form();
+    QSignalSpy recordFile(w->ui->actionChoose_file_for_recording, &QAction::triggered);
+    QSignalSpy station(w->ui->actionSelect_a_station, &QAction::triggered);
+    QSignalSpy mic(ui->MicButton, &QAbstractButton::toggled);
+    QSignalSpy record(ui->RecordButton, &QAbstractButton::toggled);
+
+    const int fader = ui->MicLevel->value();
+    QTest::keyClick(Focus(), Qt::Key_Up);
+    EXPECT_EQ(ui->MicLevel->value(), fader + 1);
+    QTest::keyClick(Focus(), Qt::Key_Down);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+
+    // "R" is bound to Record for the live screen: the menu's R (choose a recording file) stays quiet.
+    QTest::keyClick(Focus(), Qt::Key_R);
+    EXPECT_GE(record.count(), 1);
+    EXPECT_EQ(recordFile.count(), 0);
+    QTest::keyClick(Focus(), Qt::Key_Space);
+    EXPECT_GE(mic.count(), 1);
+
+    // "S" is bound to nothing: its menu shortcut still selects a station.
+    QTest::keyClick(Focus(), Qt::Key_S);
+    EXPECT_EQ(station.count(), 1);
+    // Shift+Up is no binding of "Up": the fader stays.
+    QTest::keyClick(Focus(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+
+    // An open menu keeps its keys: Up moves through the menu, not the fader, even where the
+    // window system hands the key to the main window's focus widget (as Xvfb does without a
+    // window manager).
+    w->toolsMenu->popup(w->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+    w->toolsMenu->close();
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+
+    // Hidden behind the logo screen the live screen takes no keys.
+    live->hide();
+    QTest::keyClick(Focus(), Qt::Key_Up);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+    LiveBase::messageBoxHook = nullptr;
+    CLiveLib::messageBoxHook = nullptr;
 }
 
 TEST_F(Window, PhonebookQuestionShowsThePathAsPlainText) {
