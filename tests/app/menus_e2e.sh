@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# End-to-end test of the keyboard commands under Xvfb, with real X key events from xdotool:
-# the key editor from the Tools menu captures Ctrl+Alt+P into a row, Esc does not close it,
-# Save stores the table, and after a restart the binding is still in force.
+# End-to-end test of the keyboard commands under Xvfb, with real X key events from xdotool, on
+# the paced sound device: Space switches the microphone on, "r" starts a recording (no naming
+# dialog), "Up" raises the microphone fader; the key editor from the Tools menu captures
+# Ctrl+Alt+P into the "Up" row, Esc does not close it, Save stores the table, and after a
+# restart Ctrl+Alt+P raises the fader.
 # Screenshots go to the given folder; the checks are on behaviour, not pixels.
 #   menus_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -76,15 +78,62 @@ open_key_editor() {
   sleep 0.5
 }
 
-mkdir -p "$(dirname "$settings")"
-printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n' >"$settings"
+# The paced sound device: captures a 1000 Hz tone at -12 dBFS, plays into a file.
+plugin=$(readlink -f "$(dirname "$program")/../lib/libasound_module_pcm_veskpaced.so")
+[ -f "$plugin" ] || fail "the paced sound device plug-in is missing ($plugin)"
+paced=" {
+  type veskpaced
+  frequency 1000
+  level -12
+  file \"$work/playback.raw\"
+}"
+printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
+export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
+recordings=$work/recordings
+mkdir -p "$recordings" "$(dirname "$settings")"
+printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n\n[Options]\nDefaultRecordingFolder=%s\n' "$recordings" >"$settings"
 
-# ---- capture Ctrl+Alt+P into the first row and save ----
+# Without a window manager the main window gets the keyboard only when asked for it.
+focus_main() {
+  xdotool windowfocus --sync "$main"
+  sleep 0.3
+}
+stop_first() {
+  kill -TERM "$first"
+  set +e; wait "$first"; rc=$?; set -e
+  [ "$rc" = 0 ] || fail "program exited $rc"
+}
+mic_level() { sed -n 's/^MicLevel=//p' "$settings"; }
+recording() { ls "$recordings"/*.wav 2>/dev/null | head -1; }
+recording_grows() {
+  local f
+  f=$(recording)
+  [ -n "$f" ] && [ "$(stat -c %s "$f")" -gt 200000 ]
+}
+
+# ---- single keys drive the live screen ----
 start_first first
+focus_main
+xdotool key space
+sleep 1
+xdotool key r
+wait_until recording_grows || fail "Space and r made no recording"
+xdotool key Up
+sleep 0.5
+import -window root "$shots/live-keys.png"
+stop_first
+[ "$(mic_level)" = 21 ] || fail "Up left the microphone fader at $(mic_level)"
+# The microphone was on: the recording carries the device's tone, not silence.
+rms=$(sox "$(recording)" -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p')
+awk -v r="$rms" 'BEGIN { exit !(r > 0.1) }' || fail "the recording is silent (RMS $rms): the microphone stayed off"
+echo "Space, r and Up: recording with RMS $rms, fader at $(mic_level)"
+
+# ---- the key editor captures Ctrl+Alt+P into the "Up" row (the eighth) and saves ----
+start_first second
 open_key_editor
 import -window root "$shots/key-editor.png"
-# The first row's key cell lies below the button row and the column headers.
-xdotool mousemove --window "$editor" 60 80 click 1
+# Rows are about 31 pixels high below the buttons and the column headers.
+xdotool mousemove --window "$editor" 60 $(( 87 + 7 * 31 )) click 1
 sleep 0.3
 xdotool key --window "$editor" ctrl+alt+p
 xdotool key --window "$editor" Escape
@@ -94,18 +143,20 @@ import -window root "$shots/key-editor-captured.png"
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 xdotool mousemove --window "$editor" $(( WIDTH - 45 )) $(( HEIGHT - 22 )) click 1
 wait_until editor_closed || fail "Save did not close the key editor"
-bound() { grep -q '^List\\1\\key=80$' "$settings" && grep -q '^List\\1\\modifiers=201326592$' "$settings"; }
-wait_until bound || fail "Ctrl+Alt+P was not stored in the first row"
+bound() { grep -q '^List\\8\\key=80$' "$settings" && grep -q '^List\\8\\modifiers=201326592$' "$settings"; }
+wait_until bound || fail "Ctrl+Alt+P was not stored in the Up row"
 grep -q '^Size=13$' "$settings" || fail "the table size was not stored"
+stop_first
 
-# ---- restart: the binding holds ----
-kill -TERM "$first"
-wait "$first" 2>/dev/null || true
+# ---- restart: the binding holds and drives the fader ----
 start_first restart
+focus_main
+xdotool key ctrl+alt+p
+sleep 0.5
 open_key_editor
 import -window root "$shots/key-editor-after-restart.png"
+xdotool key --window "$editor" Escape
+stop_first
 bound || fail "the binding did not survive the restart"
-kill -TERM "$first"
-set +e; wait "$first"; rc=$?; set -e
-[ "$rc" = 0 ] || fail "program exited $rc"
+[ "$(mic_level)" = 22 ] || fail "Ctrl+Alt+P after the restart left the fader at $(mic_level)"
 echo "PASS: screenshots in $shots"
