@@ -30,12 +30,15 @@
 #include "VeskResources.h"
 #include "about.h"
 #include "asktocall.h"
+#include "choosestation.h"
 #include "clivelib.h"
 #include "livewindow.h"
+#include "installationid.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
 #include "uihelpers.h"
+#include "uploadomt.h"
 #include "xplatform.h"
 
 Q_LOGGING_CATEGORY(lcInstance, "vesk.instance", QtWarningMsg)
@@ -140,6 +143,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     inisettings->setFallbacksEnabled(false);
     if (!inipath.isEmpty()) QDir().mkpath(inipath);
     MakeSettingsPrivate();
+    // Keys the stored credentials: before anything reads an enciphered setting or phonebook.
+    LoadInstallationId(inipath);
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
 
@@ -179,6 +184,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     ui->actionOMT->setText(QStringLiteral("DigaMailbox"));
     ui->actionOMT->setShortcut(QKeySequence(QStringLiteral("D")));
 
+    CreateChooser();
     connect(ControlLiveLib, &CLiveLib::DefaultRecordingFolderError, this,
             &MainWindow::DefaultRecordingFolderError, Qt::QueuedConnection);
     connect(ControlLiveLib, &CLiveLib::LiveActive, this, &MainWindow::LiveActive);
@@ -207,6 +213,8 @@ MainWindow::~MainWindow() {
     aboutBox = nullptr;
     destroySetupDialogs();
     destroyOptions();
+    delete chooseStation;
+    chooseStation = nullptr;
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -326,6 +334,7 @@ void MainWindow::FinishStartup() {
                        ui->actionSound_file_Player, ui->actionAudio_Editor})
         a->setVisible(true);
     NewOptions();
+    ChooserStartup();
     ShowLiveScreenAtStart();
     if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
     ui->actionSelect_video_I_O->setVisible(false);
@@ -435,7 +444,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
 }
 
-void MainWindow::PhonebookFromFile() {}
 void MainWindow::PhonebookFromInternet(QString url) {
     Q_UNUSED(url);
 }
@@ -511,7 +519,9 @@ void MainWindow::retranslate(QLocale::Language language) {
     // The chooser and the other dialogs retranslate here once they exist.
     if (liveWindow != nullptr) liveWindow->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
+    if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
+    if (chooseStation != nullptr) chooseStation->retranslate();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -567,6 +577,7 @@ void MainWindow::SetOptionsFromStore() {
     nightMode(value("Options/ThemeStyle", 1).toInt());
     SetEngineOptions();
     VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
+    ChooserOptions();
     retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
 }
 
@@ -666,7 +677,6 @@ void MainWindow::on_actionOffline_triggered() {
 }
 
 // Dialogs of later windows: until they exist their actions do nothing.
-void MainWindow::ChooseStations() {}
 void MainWindow::SelectVideoIO() {}
 void MainWindow::ShowOptions() {
     ShowOptions(-1, QString());
@@ -696,22 +706,13 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
     Q_UNUSED(name);
     Q_UNUSED(format);
 }
-void MainWindow::LiveActive(bool on) {
-    Q_UNUSED(on);
-}
 
-void MainWindow::HideChooseStation() {
-    ActivateMe();
-}
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
 void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
-void MainWindow::HideOMTUpload() {
-    ActivateMe();
-}
 void MainWindow::HideFTUpload() {
     ActivateMe();
 }
@@ -725,7 +726,6 @@ void MainWindow::HidePlayer() {
 int MainWindow::MigrateFrom32bit() {
     return 0;
 }
-void MainWindow::NewProfile(StationProfile*, int) {}
 void MainWindow::SetOnThePhone(bool) {}
 void MainWindow::LiveShortcut(int) {}
 void MainWindow::createSettings() {}
@@ -733,7 +733,6 @@ void MainWindow::SettingsClicked(QRect) {}
 void MainWindow::HideSettings() {}
 void MainWindow::EditPlay(long long) {}
 void MainWindow::EditStop() {}
-void MainWindow::OpenOMT(QString, int) {}
 void MainWindow::OpenDIRA(QString, int) {}
 void MainWindow::OpenFT(QString, bool) {}
 void MainWindow::OpenSTORY(QString, int) {}

@@ -268,6 +268,11 @@ private:
     // Shows the live screen at the end of the start-up when it is still hidden.
     void ShowLiveScreenAtStart();
     void ConnectMenuActions();
+    // The station chooser (mainwindow_chooser.cpp).
+    void CreateChooser();
+    void ChooserOptions();
+    void ChooserStartup();
+    void ConnectChooserToLiveScreen();
     void ApplyStoredGeometry();
     void SetPresence(QAction* chosen, int code);
     void MakeSettingsPrivate();

@@ -13,6 +13,7 @@
 #include "chooseaudioio.h"
 #include "clivelib.h"
 #include "livestore.h"
+#include "choosestation.h"
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "micpopup.h"
@@ -80,6 +81,7 @@ void MainWindow::createLiveWindow(bool init) {
         connect(chooseAudioIO, &chooseaudioio::live_cue, w, &LiveBase::on_MicAndCue, Qt::DirectConnection);
     if (askToCall != nullptr) connect(askToCall, &asktocall::Call, w, &LiveBase::StartStopMicConnect);
     if (upload != nullptr) connect(w, &LiveBase::UpdateUploadFile, upload, &Upload::init);
+    ConnectChooserToLiveScreen();
 
     stack->insertWidget(0, w);
     stack->setCurrentWidget(w);
@@ -174,6 +176,9 @@ void MainWindow::ShowLiveScreenAtStart() {
     if (liveWindow == nullptr || !liveWindow->isHidden()) return;
     liveWindow->show();
     stack->setStyleSheet(QString());
+    // The screen missed the station the chooser handed over while it was hidden.
+    if (chooseStation != nullptr)
+        chooseStation->SetProfile(chooseStation->currentPhonebook, chooseStation->currentStation);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,7 @@ void MainWindow::SetOptionsFromDialog() {
     nightMode(options->themeStyle);
     SetEngineOptions();
     VeskSelectTheme(options->displayTheme);
+    ChooserOptions();
     retranslate(static_cast<QLocale::Language>(options->languageSet));
 }
 

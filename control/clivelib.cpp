@@ -529,6 +529,8 @@ void CLiveLib::NewProfile(StationProfile* chosen)
         EngineGate gate(this);
         station = *chosen;
         stationChosen = true;
+        // Judged on the record as chosen, before the own protocol puts its fixed codec in.
+        stationCodecOffered = EncoderOffered(chosen->Encoder);
         if (station.Protocol == PROTO_VESK) {
             station.Encoder = ENC_ULCC;
             station.ExtraJitter = 100;

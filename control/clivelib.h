@@ -169,6 +169,10 @@ extern const char kBuiltInRendezvousServer[];
 extern const char kRoomServiceHostKey[];        // "Options/RoomServiceHost"
 extern const char kBuiltInRoomServiceHost[];
 
+// The encoder types a station may be connected with: those the capability table offers, and
+// "Follow caller" (32) and "No encoding" (33).
+bool EncoderOffered(int type);
+
 // Text Connect shows when no station has been chosen.
 QString NoStationMessage();
 
@@ -587,6 +591,8 @@ private:
     void ReportRecorderTrouble();
 
     bool stationChosen = false;
+    // False when the chosen station names a codec this build cannot encode with.
+    bool stationCodecOffered = true;
     int gateDepth = 0;
     std::atomic<int> audioInside{0};
     std::atomic<int> workerInside{0};

@@ -564,6 +564,9 @@ TEST_F(Shell, PicturesAndFontsUnderTheirNames) {
 
 TEST_F(Shell, HandedOverArgumentBecomesThePendingLink) {
     MainWindow* w = MakeStarted();
+    // With the station chooser present a link runs at once once start-up is complete; marked
+    // as still starting, it stays pending where the test can read it.
+    w->firstStart = 1;
     const QByteArray cases[] = {
         QByteArray("vesk://call?name=Studio One"),
         QByteArray("/home/user/Müsic/Räume mit Blanks.wav"),
@@ -610,6 +613,7 @@ TEST_F(Shell, ServerKeyAndAccess) {
 
 TEST_F(Shell, CommandLineTakesOnlyTheSecondElement) {
     MainWindow* w = MakeStarted();
+    w->firstStart = 1;  // links stay pending, as before start-up completes
     struct Case {
         QList<QByteArray> line;
         bool result;

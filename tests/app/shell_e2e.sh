@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
 # window, the About box, the audio device dialog and the settings dialog from the Tools menu, second starts handing
-# over their argument, a start after the first instance was killed, File, Exit storing the
+# over their argument, a start after the first instance was killed, the station chooser (opened
+# by its key, filtered by typing, a station chosen by a double click), File, Exit storing the
 # window's rectangle, the live screen on the paced sound device (microphone and record clicked,
 # the program closed while recording leaves a complete file), and a cached newer version offered
 # in the update dialog at start.
@@ -180,10 +181,47 @@ wait_log "$work/first.log" "handed-over message: $bytes bytes, sha256 $digest" |
 # ---- a start after SIGKILL becomes the first instance ----
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
+# The local phonebook the chooser shows from this start on, as a spreadsheet would write it.
+phonebooks="$XDG_CONFIG_HOME/VeskKordanel/Phonebooks"
+mkdir -p "$phonebooks"
+python3 - "$phonebooks/local.csv" <<'PY'
+import csv, sys
+with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
+    w = csv.writer(f, lineterminator="\r\n")
+    w.writerow(["profile", "Server", "Protocol", "Encoder", "Locked"])
+    for name, port in [("Echo test", 5042), ("Studio Berlin", 5004), ("Studio Hamburg", 5006), ("Reporter", 5008)]:
+        w.writerow([name, "127.0.0.1:%d" % port, "rtp", "G722", "no"])
+PY
 start_first "$work/again.log"
 main=$(wait_window "VESK Kordanel") || fail "no window after the first was killed"
 sleep 0.5
 import -window root "$shots/after-kill.png"
+
+# ---- the station chooser: S opens it, typing filters it, a double click chooses and closes ----
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --window "$main" s
+chooser=$(wait_window "Select a station") || fail "S did not open the station chooser"
+sleep 0.5
+import -window root "$shots/chooser.png"
+xdotool windowactivate --sync "$chooser" 2>/dev/null || true
+# The tree has the focus; the filter is next in the tab order.
+xdotool key --window "$chooser" Tab
+xdotool type --window "$chooser" --delay 50 "ham"
+sleep 0.5
+import -window root "$shots/chooser-filter.png"
+# The filter leaves the local phonebook with its one match below it: the second row of the
+# tree, 149 pixels down in the window.
+xdotool mousemove --window "$chooser" 120 149 click --repeat 2 --delay 80 1
+end=$(( $(date +%s) + deadline ))
+while xdotool search --onlyvisible --name "^Select a station\$" 2>/dev/null | grep -qx "$chooser" &&
+  [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+import -window root "$shots/chooser-chosen.png"
+xdotool search --onlyvisible --name "^Select a station\$" 2>/dev/null | grep -qx "$chooser" &&
+  fail "the double click did not close the chooser"
+end=$(( $(date +%s) + deadline ))
+until grep -q '^laststation=Studio Hamburg$' "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
+grep -q '^laststation=Studio Hamburg$' "$settings" || fail "the double-clicked station was not chosen"
+grep -q '^lastphonebook=local.csv$' "$settings" || fail "the chosen station's phonebook was not stored"
 
 # ---- File, Exit ends with 0 and stores the rectangle ----
 click_last_menu_entry "$first" "$main" 20 file-menu.png
