@@ -3,7 +3,7 @@
 # the paced sound device: Space switches the microphone on, "r" starts a recording (no naming
 # dialog), "Up" raises the microphone fader; the key editor from the Tools menu captures
 # Ctrl+Alt+P into the "Up" row, Esc does not close it, Save stores the table, and after a
-# restart Ctrl+Alt+P raises the fader.
+# restart Ctrl+Alt+P raises the fader; a second start with a ".csv" path brings the question box.
 # Screenshots go to the given folder; the checks are on behaviour, not pixels.
 #   menus_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -121,7 +121,22 @@ xdotool key ctrl+alt+p
 sleep 0.5
 open_key_editor
 import -window root "$shots/key-editor-after-restart.png"
-xdotool key --window "$editor" Escape
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+xdotool mousemove --window "$editor" $(( WIDTH - 110 )) $(( HEIGHT - 22 )) click 1
+wait_until editor_closed || fail "Cancel did not close the key editor"
+
+# ---- a second start with a phonebook file brings the question box (titled after the program) ----
+printf 'profile,Server\n' >"$work/list.csv"
+"$program" "$work/list.csv" 2>/dev/null || fail "the second start failed"
+question() { xdotool search --onlyvisible --pid "$first" --name '^VESK Kordanel$' 2>/dev/null | grep -vx "$main" | head -1; }
+question_open() { [ -n "$(question)" ]; }
+question_closed() { [ -z "$(question)" ]; }
+wait_until question_open || fail "no question box for the phonebook file"
+sleep 0.5
+import -window root "$shots/phonebook-question.png"
+xdotool windowfocus --sync "$(question)"
+xdotool key Escape
+wait_until question_closed || fail "No did not close the question box"
 stop_first
 bound || fail "the binding did not survive the restart"
 [ "$(mic_level)" = 22 ] || fail "Ctrl+Alt+P after the restart left the fader at $(mic_level)"
