@@ -1,9 +1,10 @@
 // Tone-burst latency between two engines on loopback, for each codec a live link uses, with the
 // jitter window at 0/0 and 20/100 ms. The measured engine-to-engine latency must not exceed the
 // sum of the design's buffers (docs/latency.md) by more than one period, and the receiver's own
-// latency figure must agree with it within one period.
+// latency figure must agree with the latest burst within one period.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "LiveLink.h"
@@ -13,26 +14,44 @@ using namespace vesktest;
 
 namespace {
 
+constexpr double kRateKHz = 48.0;
+constexpr double kPeriodMs = 256 / kRateKHz;
+constexpr double kWorkerTickMs = 10.0;  // the datagram worker drains the socket this often
+
 struct LatencyCase {
     const char* name;
     int type;
     int channels;
     int minMs, maxMs;
+    int packetFrames;  // frames per packet at the default settings
+    double encoderMs;  // the encoder thread's tick (0: encoded on the audio thread)
+    double coderMs;    // the coder pair's own delay
 };
 
 const LatencyCase kCases[] = {
-    {"Ulcc_0_0", ENC_ULCC, 2, 0, 0},
-    {"Ulcc_20_100", ENC_ULCC, 2, 20, 100},
-    {"L16_0_0", ENC_L16, 2, 0, 0},
-    {"G722_0_0", ENC_G722, 1, 0, 0},
-    {"Mp2_0_0", ENC_MP2, 2, 0, 0},
+    {"Ulcc_0_0", ENC_ULCC, 2, 0, 0, 512, 0, 0},
+    {"Ulcc_20_100", ENC_ULCC, 2, 20, 100, 512, 0, 0},
+    {"L16_0_0", ENC_L16, 2, 0, 0, 256, 1, 0},
+    {"G722_20_100", ENC_G722, 1, 20, 100, 960, 5, 23 / 16.0},
+    {"Mp2_0_0", ENC_MP2, 2, 0, 0, 1152, 5, (1152 + 481) / kRateKHz},
 };
 
-void PrintTo(const LatencyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LatencyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Input framing, encoder queue, coder delay, datagram worker, jitter store, decode queue and
+// output mixing, each at its largest.
+double DesignSumMs(const LatencyCase& c, int steeredLatencyMs) {
+    const double packetMs = c.packetFrames / kRateKHz;
+    const int store = int(steeredLatencyMs * kRateKHz / c.packetFrames);
+    const int decoded = std::clamp(int(20 * kRateKHz / c.packetFrames), 3, 16);
+    return packetMs + c.encoderMs + c.coderMs + kWorkerTickMs + (store + decoded) * packetMs + kPeriodMs;
+}
 
 class ToneBurstLatency : public ::testing::TestWithParam<LatencyCase> {};
 
-TEST_P(ToneBurstLatency, StaysWithinTheDesignSum) {
+TEST_P(ToneBurstLatency, StaysWithinTheDesignSumAndTheReceiverKnowsIt) {
     const LatencyCase& c = GetParam();
     ToneBurstSetup s;
     s.encoderType = c.type;
@@ -42,12 +61,20 @@ TEST_P(ToneBurstLatency, StaysWithinTheDesignSum) {
     s.bursts = 6;
     const ToneBurstResult r = measureToneBurstLatency(s);
     ASSERT_TRUE(r.error.empty()) << r.error;
-    std::printf("[latency] %-12s median %.1f ms (%.1f..%.1f), receiver figure %d ms, %d packets/s, %d missing\n",
-                c.name, r.medianMs, r.lowestMs, r.highestMs, r.receiverFigureMs, r.packetsPerSecond,
-                r.missingPackets);
+    const double sum = DesignSumMs(c, r.steeredLatencyMs);
+    std::printf(
+        "[latency] %-12s median %.1f ms (%.1f..%.1f, last %.1f), design sum %.1f ms, receiver figure %d ms, "
+        "%d held\n",
+        c.name, r.medianMs, r.lowestMs, r.highestMs, r.latenciesMs.back(), sum, r.receiverFigureMs,
+        r.heldPackets);
+    EXPECT_LE(r.medianMs, sum + kPeriodMs);
+    // Rounding of the figure to whole ms comes on top of the period.
+    EXPECT_NEAR(r.receiverFigureMs, r.latenciesMs.back(), kPeriodMs + 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, ToneBurstLatency, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LatencyCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<LatencyCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace

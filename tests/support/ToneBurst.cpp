@@ -75,8 +75,9 @@ ToneBurstResult measureToneBurstLatency(const ToneBurstSetup& s) {
 
     const int threshold = int(std::pow(10.0, kToneDbfs / 20.0) * 2147483647.0 * 0.1);
     const int oc = rc.outputChannels;
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(int64_t(s.bursts) * kCycleFrames * 1000 / kRate * 3 + 5000);
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::milliseconds(int64_t(s.bursts) * kCycleFrames * 1000 / kRate * 3 + 5000);
     std::vector<long> onsets;
     std::vector<int32_t> out;
     while (onsets.size() < size_t(s.bursts) && std::chrono::steady_clock::now() < deadline) {
@@ -93,6 +94,8 @@ ToneBurstResult measureToneBurstLatency(const ToneBurstSetup& s) {
     r.receiverFigureMs = q.bufferMs;
     r.packetsPerSecond = q.packetsPerSecond;
     r.missingPackets = q.missingPackets;
+    r.heldPackets = q.queued;
+    r.steeredLatencyMs = q.latencyMs;
     for (size_t i = 0; i < onsets.size() && i < size_t(s.bursts); ++i)
         r.latenciesMs.push_back(OnsetLatencyMs(rx.clockStartNs(), tx.clockStartNs(), base + onsets[i]));
     if (r.latenciesMs.size() < size_t(s.bursts)) {

@@ -18,18 +18,20 @@ struct ToneBurstSetup {
     int framesPerPacket = 1;
     int minLatencyMs = 0;
     int maxLatencyMs = 0;
-    int bursts = 8;         // onsets to time after the link has settled
-    int settleMs = 1500;    // the receiver's start-up fill and first steering
+    int bursts = 8;       // onsets to time after the link has settled
+    int settleMs = 1500;  // the receiver's start-up fill and first steering
 };
 
 struct ToneBurstResult {
-    std::string error;                 // empty when every burst was timed
-    std::vector<double> latenciesMs;   // one per timed burst, in order
+    std::string error;                // empty when every burst was timed
+    std::vector<double> latenciesMs;  // one per timed burst, in order
     double medianMs = 0;
     double lowestMs = 0, highestMs = 0;
-    int receiverFigureMs = 0;          // the receiver's own total latency figure
+    int receiverFigureMs = 0;  // the receiver's own total latency figure
     int packetsPerSecond = 0;
     int missingPackets = 0;
+    int heldPackets = 0;       // decoded buffers in use plus stored packets
+    int steeredLatencyMs = 0;  // minimum plus dynamic latency of the jitter store
 };
 
 ToneBurstResult measureToneBurstLatency(const ToneBurstSetup& setup);
