@@ -29,12 +29,6 @@ const Row kRows[] = {
     {"Layer II", ENC_MP2, 2, 0, 0}, {"Layer II", ENC_MP2, 2, 100, 0},
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.empty() ? 0 : v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
 }  // namespace
 
 int main() {
@@ -65,9 +59,9 @@ int main() {
         const std::vector<double>& m = medians[i];
         if (m.empty()) continue;
         const std::string window = std::to_string(r.minMs) + "/" + std::to_string(r.maxMs);
-        std::printf("%-9s %-9s %12.1f %7.1f..%-7.1f %16.0f\n", r.codec, window.c_str(), Median(m),
+        std::printf("%-9s %-9s %12.1f %7.1f..%-7.1f %16.0f\n", r.codec, window.c_str(), vesktest::medianOf(m),
                     *std::min_element(m.begin(), m.end()), *std::max_element(m.begin(), m.end()),
-                    Median(figures[i]));
+                    vesktest::medianOf(figures[i]));
     }
     return 0;
 }

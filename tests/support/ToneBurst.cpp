@@ -17,13 +17,6 @@ constexpr int kCycleFrames = 94 * 256;  // a whole number of periods: each onset
 constexpr int kBurstFrames = 4800;
 constexpr double kToneDbfs = -12.0;
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
 // The onset's delay behind the last burst the sender started before it.
 double OnsetLatencyMs(int64_t rxStartNs, int64_t txStartNs, int64_t frame) {
     const double cycleNs = 1e9 * kCycleFrames / kRate;
@@ -32,6 +25,13 @@ double OnsetLatencyMs(int64_t rxStartNs, int64_t txStartNs, int64_t frame) {
 }
 
 }  // namespace
+
+double medianOf(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
 
 std::vector<long> burstOnsets(const std::vector<int>& channel, int threshold, int quietFrames) {
     std::vector<long> onsets;
@@ -102,7 +102,7 @@ ToneBurstResult measureToneBurstLatency(const ToneBurstSetup& s) {
         r.error = "only " + std::to_string(r.latenciesMs.size()) + " bursts arrived";
         return r;
     }
-    r.medianMs = Median(r.latenciesMs);
+    r.medianMs = medianOf(r.latenciesMs);
     r.lowestMs = *std::min_element(r.latenciesMs.begin(), r.latenciesMs.end());
     r.highestMs = *std::max_element(r.latenciesMs.begin(), r.latenciesMs.end());
     return r;

@@ -36,6 +36,9 @@ struct ToneBurstResult {
 
 ToneBurstResult measureToneBurstLatency(const ToneBurstSetup& setup);
 
+// The median (0 for none).
+double medianOf(std::vector<double> values);
+
 // Frame indices (in one channel of `out`) where a burst starts: a sample at or above the
 // threshold after at least `quietFrames` below it.
 std::vector<long> burstOnsets(const std::vector<int>& channel, int threshold, int quietFrames);
