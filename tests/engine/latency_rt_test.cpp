@@ -41,10 +41,12 @@ void PrintTo(const LatencyCase& c, std::ostream* os) {
 }
 
 // Input framing, encoder queue, coder delay, datagram worker, jitter store, decode queue and
-// output mixing, each at its largest.
+// output mixing, each at its largest. The latency control leaves the store alone while it is
+// within packets per second / 64 + 1 packets of its target.
 double DesignSumMs(const LatencyCase& c, int steeredLatencyMs) {
     const double packetMs = c.packetFrames / kRateKHz;
-    const int store = int(steeredLatencyMs * kRateKHz / c.packetFrames);
+    const int deadBand = int(1000 / packetMs) / 64 + 1;
+    const int store = int(steeredLatencyMs * kRateKHz / c.packetFrames) + deadBand;
     const int decoded = std::clamp(int(20 * kRateKHz / c.packetFrames), 3, 16);
     return packetMs + c.encoderMs + c.coderMs + kWorkerTickMs + (store + decoded) * packetMs + kPeriodMs;
 }
@@ -63,13 +65,13 @@ TEST_P(ToneBurstLatency, StaysWithinTheDesignSumAndTheReceiverKnowsIt) {
     ASSERT_TRUE(r.error.empty()) << r.error;
     const double sum = DesignSumMs(c, r.steeredLatencyMs);
     std::printf(
-        "[latency] %-12s median %.1f ms (%.1f..%.1f, last %.1f), design sum %.1f ms, receiver figure %d ms, "
+        "[latency] %-12s median %.1f ms (%.1f..%.1f), design sum %.1f ms, receiver figure %d ms (off by "
+        "%.1f), "
         "%d held\n",
-        c.name, r.medianMs, r.lowestMs, r.highestMs, r.latenciesMs.back(), sum, r.receiverFigureMs,
-        r.heldPackets);
+        c.name, r.medianMs, r.lowestMs, r.highestMs, sum, r.receiverFigureMs, r.figureMissMs, r.heldPackets);
     EXPECT_LE(r.medianMs, sum + kPeriodMs);
-    // Rounding of the figure to whole ms comes on top of the period.
-    EXPECT_NEAR(r.receiverFigureMs, r.latenciesMs.back(), kPeriodMs + 1.0);
+    // Each burst against the figure shown as it played; rounding to whole ms comes on top.
+    EXPECT_LE(r.figureMissMs, kPeriodMs + 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, ToneBurstLatency, ::testing::ValuesIn(kCases),

@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -128,6 +129,8 @@ ReceivingEngine::ReceivingEngine(const Config& config) : config_(config) {
 ReceivingEngine::~ReceivingEngine() { stop(); }
 
 bool ReceivingEngine::start() {
+    // Room for a minute of output, so the audio loop does not copy it while it runs.
+    output_.reserve(size_t(config_.outputRate) * 60 * size_t(config_.outputChannels));
     fd_ = BindLoopback(&port_);
     if (fd_ < 0) return false;
     running_ = true;
@@ -187,6 +190,12 @@ void ReceivingEngine::clearOutput() {
     std::lock_guard<std::mutex> g(outputLock_);
     outputBase_ += int64_t(output_.size()) / config_.outputChannels;
     output_.clear();
+}
+
+std::vector<int32_t> ReceivingEngine::outputAfter(size_t frames) {
+    std::lock_guard<std::mutex> g(outputLock_);
+    const size_t from = std::min(frames * size_t(config_.outputChannels), output_.size());
+    return std::vector<int32_t>(output_.begin() + long(from), output_.end());
 }
 
 int64_t ReceivingEngine::outputBaseFrame() {

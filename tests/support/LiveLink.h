@@ -40,6 +40,8 @@ public:
     void stop();
     // Output samples captured so far (interleaved, outputChannels).
     std::vector<int32_t> output();
+    // The output captured after its first `frames` frames.
+    std::vector<int32_t> outputAfter(size_t frames);
     // Forgets the output captured so far.
     void clearOutput();
     // The absolute output frame index of output()[0] (frames forgotten before it).

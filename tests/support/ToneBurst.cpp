@@ -24,6 +24,20 @@ double OnsetLatencyMs(int64_t rxStartNs, int64_t txStartNs, int64_t frame) {
     return (rel - std::floor(rel / cycleNs) * cycleNs) / 1e6;
 }
 
+// Appends the output's first channel captured since the last call.
+void TakeFirstChannel(ReceivingEngine& rx, std::vector<int>* first) {
+    const std::vector<int32_t> out = rx.outputAfter(first->size());
+    const size_t channels = size_t(rx.outputChannels());
+    for (size_t i = 0; i + channels <= out.size(); i += channels) first->push_back(out[i]);
+}
+
+// The figure the receiver showed first at or after a moment (the last one shown if none).
+int FigureAt(const std::vector<std::pair<int64_t, int>>& figures, int64_t ns) {
+    for (const auto& f : figures)
+        if (f.first >= ns) return f.second;
+    return figures.empty() ? 0 : figures.back().second;
+}
+
 }  // namespace
 
 double medianOf(std::vector<double> v) {
@@ -74,34 +88,42 @@ ToneBurstResult measureToneBurstLatency(const ToneBurstSetup& s) {
     rx.clearOutput();
 
     const int threshold = int(std::pow(10.0, kToneDbfs / 20.0) * 2147483647.0 * 0.1);
-    const int oc = rc.outputChannels;
     const auto deadline =
         std::chrono::steady_clock::now() +
         std::chrono::milliseconds(int64_t(s.bursts) * kCycleFrames * 1000 / kRate * 3 + 5000);
     std::vector<long> onsets;
-    std::vector<int32_t> out;
-    while (onsets.size() < size_t(s.bursts) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        out = rx.output();
-        std::vector<int> ch0(out.size() / size_t(oc));
-        for (size_t i = 0; i < ch0.size(); ++i) ch0[i] = out[i * size_t(oc)];
-        onsets = burstOnsets(ch0, threshold, kRate / 50);
+    std::vector<int> first;
+    std::vector<std::pair<int64_t, int>> figures;  // (monotonic ns, the receiver's figure)
+    for (int poll = 1; onsets.size() < size_t(s.bursts) && std::chrono::steady_clock::now() < deadline;
+         ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        figures.emplace_back(monotonicNs(), rx.quality().bufferMs);
+        if (poll % 10 != 0) continue;
+        TakeFirstChannel(rx, &first);
+        onsets = burstOnsets(first, threshold, kRate / 50);
     }
     const ConnectionQuality q = rx.quality();
     const int64_t base = rx.outputBaseFrame();
     tx.stop();
     rx.stop();
-    r.receiverFigureMs = q.bufferMs;
     r.packetsPerSecond = q.packetsPerSecond;
     r.missingPackets = q.missingPackets;
     r.heldPackets = q.queued;
     r.steeredLatencyMs = q.latencyMs;
-    for (size_t i = 0; i < onsets.size() && i < size_t(s.bursts); ++i)
-        r.latenciesMs.push_back(OnsetLatencyMs(rx.clockStartNs(), tx.clockStartNs(), base + onsets[i]));
+    for (size_t i = 0; i < onsets.size() && i < size_t(s.bursts); ++i) {
+        const int64_t frame = base + onsets[i];
+        r.latenciesMs.push_back(OnsetLatencyMs(rx.clockStartNs(), tx.clockStartNs(), frame));
+        r.figuresMs.push_back(FigureAt(figures, rx.clockStartNs() + frame * 1000000000LL / kRate));
+    }
     if (r.latenciesMs.size() < size_t(s.bursts)) {
         r.error = "only " + std::to_string(r.latenciesMs.size()) + " bursts arrived";
         return r;
     }
+    std::vector<double> misses, shown(r.figuresMs.begin(), r.figuresMs.end());
+    for (size_t i = 0; i < r.latenciesMs.size(); ++i)
+        misses.push_back(std::abs(r.figuresMs[i] - r.latenciesMs[i]));
+    r.receiverFigureMs = int(std::lround(medianOf(shown)));
+    r.figureMissMs = medianOf(misses);
     r.medianMs = medianOf(r.latenciesMs);
     r.lowestMs = *std::min_element(r.latenciesMs.begin(), r.latenciesMs.end());
     r.highestMs = *std::max_element(r.latenciesMs.begin(), r.latenciesMs.end());

@@ -27,7 +27,9 @@ struct ToneBurstResult {
     std::vector<double> latenciesMs;  // one per timed burst, in order
     double medianMs = 0;
     double lowestMs = 0, highestMs = 0;
-    int receiverFigureMs = 0;  // the receiver's own total latency figure
+    std::vector<int> figuresMs;  // the receiver's own latency figure as each burst played
+    int receiverFigureMs = 0;    // their median
+    double figureMissMs = 0;     // the median distance between figure and measured burst
     int packetsPerSecond = 0;
     int missingPackets = 0;
     int heldPackets = 0;       // decoded buffers in use plus stored packets
