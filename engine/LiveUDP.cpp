@@ -799,7 +799,10 @@ void liveudp::MeasureReceivePath(int aheadFrames, int64_t arrivalMs)
 {
     if (arrivalMs < 0 || outputRate_ <= 0)
         return;
-    const int64_t waited = clock_() - arrivalMs + int64_t(aheadFrames) * 1000 / outputRate_;
+    // The rate converter plays what it held back of the previous packet first.
+    const int rate = streamRate_.get();
+    const int64_t heldUs = rate > 0 ? int64_t(convertHeldFrames_) * 1000000 / rate : 0;
+    const int64_t waited = clock_() - arrivalMs + (int64_t(aheadFrames) * 1000000 / outputRate_ + heldUs) / 1000;
     const int32_t sample = int32_t((waited < 0 ? 0 : waited > 60000 ? 60000 : waited) * 256);
     const int32_t path = receivePath_.get();
     receivePath_.set(path < 0 ? sample : path + (sample - path) / 8);

@@ -273,6 +273,7 @@ private:
     // decoding (-1: a filler or loss), and the smoothed wait from arrival to its first frame
     // played, in ms x 256 (-1: not measured yet).
     int64_t deliveredArrivalMs_ = -1;
+    int convertHeldFrames_ = 0;  // stream frames the rate converter held before the last packet
     std::atomic<int32_t> outputAhead_{-1};
     SharedInt receivePath_;
 
