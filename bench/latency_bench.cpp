@@ -33,7 +33,7 @@ const Row kRows[] = {
 
 int main() {
     constexpr int kRounds = 5;
-    std::map<int, std::vector<double>> medians, figures;
+    std::map<int, std::vector<double>> medians, figures, errors;
     for (int round = 0; round < kRounds; ++round) {
         for (int i = 0; i < int(std::size(kRows)); ++i) {
             const Row& r = kRows[i];
@@ -50,18 +50,20 @@ int main() {
             }
             medians[i].push_back(x.medianMs);
             figures[i].push_back(x.receiverFigureMs);
+            errors[i].push_back(x.figureErrorMs);
         }
     }
-    std::printf("\n%-9s %-9s %12s %16s %16s\n", "codec", "window", "latency ms", "rounds min..max",
-                "receiver fig. ms");
+    std::printf("\n%-9s %-9s %12s %16s %16s %14s\n", "codec", "window", "latency ms", "rounds min..max",
+                "receiver fig. ms", "fig. - burst");
     for (int i = 0; i < int(std::size(kRows)); ++i) {
         const Row& r = kRows[i];
         const std::vector<double>& m = medians[i];
         if (m.empty()) continue;
         const std::string window = std::to_string(r.minMs) + "/" + std::to_string(r.maxMs);
-        std::printf("%-9s %-9s %12.1f %7.1f..%-7.1f %16.0f\n", r.codec, window.c_str(), vesktest::medianOf(m),
-                    *std::min_element(m.begin(), m.end()), *std::max_element(m.begin(), m.end()),
-                    vesktest::medianOf(figures[i]));
+        std::printf("%-9s %-9s %12.1f %7.1f..%-7.1f %16.0f %14.1f\n", r.codec, window.c_str(),
+                    vesktest::medianOf(m), *std::min_element(m.begin(), m.end()),
+                    *std::max_element(m.begin(), m.end()), vesktest::medianOf(figures[i]),
+                    vesktest::medianOf(errors[i]));
     }
     return 0;
 }

@@ -30,6 +30,7 @@ struct ToneBurstResult {
     std::vector<int> figuresMs;  // the receiver's own latency figure as each burst played
     int receiverFigureMs = 0;    // their median
     double figureMissMs = 0;     // the median distance between figure and measured burst
+    double figureErrorMs = 0;    // the median of figure minus measured burst (signed)
     int packetsPerSecond = 0;
     int missingPackets = 0;
     int heldPackets = 0;       // decoded buffers in use plus stored packets
