@@ -119,11 +119,14 @@ ToneBurstResult measureToneBurstLatency(const ToneBurstSetup& s) {
         r.error = "only " + std::to_string(r.latenciesMs.size()) + " bursts arrived";
         return r;
     }
-    std::vector<double> misses, shown(r.figuresMs.begin(), r.figuresMs.end());
-    for (size_t i = 0; i < r.latenciesMs.size(); ++i)
-        misses.push_back(std::abs(r.figuresMs[i] - r.latenciesMs[i]));
+    std::vector<double> misses, errors, shown(r.figuresMs.begin(), r.figuresMs.end());
+    for (size_t i = 0; i < r.latenciesMs.size(); ++i) {
+        errors.push_back(r.figuresMs[i] - r.latenciesMs[i]);
+        misses.push_back(std::abs(errors.back()));
+    }
     r.receiverFigureMs = int(std::lround(medianOf(shown)));
     r.figureMissMs = medianOf(misses);
+    r.figureErrorMs = medianOf(errors);
     r.medianMs = medianOf(r.latenciesMs);
     r.lowestMs = *std::min_element(r.latenciesMs.begin(), r.latenciesMs.end());
     r.highestMs = *std::max_element(r.latenciesMs.begin(), r.latenciesMs.end());
