@@ -24,6 +24,10 @@ struct WindowCase {
     int minMs, maxMs;
 };
 
+void PrintTo(const WindowCase& w, std::ostream* os) {
+    *os << w.minMs << "/" << w.maxMs;
+}
+
 class LatencyFigure : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(LatencyFigure, AgreesWithThePlayedBurst) {
