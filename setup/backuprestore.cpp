@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
 
 #include "pathcontainment.h"
 #include "unzip.h"
@@ -152,16 +153,19 @@ bool BackupRestore::checkArchive(HZIP__* hz, int* entries) {
 bool BackupRestore::unpackChecked(HZIP__* hz, int entries, const QString& staging, QList<Restored>* items) {
     for (int i = 0; i < entries; ++i) {
         ZIPENTRY ze;
-        if (GetZipItem(hz, i, &ze) != ZR_OK) {
+        char stored[ZIP_MAX_NAME + 1];
+        if (GetZipItem(hz, i, &ze) != ZR_OK || GetZipItemRawName(hz, i, stored, sizeof stored) != ZR_OK) {
             error_ = kCorrupt;
             return false;
         }
         const QString name = QFile::decodeName(ze.name);
+        // A name that needed cleaning (absolute, with a drive, climbing up) was made to escape.
+        const bool cleanAsStored = strcmp(stored, ze.name) == 0;
         const bool folder = isFolderEntry(ze);
         const QString target = containedPath(actpath, name);
         const QString staged = containedPath(staging, name);
         const bool allowed = folder || (isPlainFileEntry(ze) && matchesFilters(QFileInfo(name).fileName()));
-        if (!allowed || target.isEmpty() || staged.isEmpty()) {
+        if (!allowed || !cleanAsStored || target.isEmpty() || staged.isEmpty()) {
             error_ = QStringLiteral("Unsafe entry in archive: %1").arg(name);
             return false;
         }

@@ -296,15 +296,32 @@ ZRESULT TUnzip::moveTo(int index) {
     return ZR_OK;
 }
 
+ZRESULT TUnzip::currentName(unz_file_info64* info, char* name, unsigned int len) {
+    char raw[ZIP_MAX_NAME + 2];
+    if (unzGetCurrentFileInfo64(uf_, info, raw, sizeof raw, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return ZR_CORRUPT;
+    // A name the 1024-byte field cannot hold, or one with a NUL inside, would be read as another.
+    if (info->size_filename > ZIP_MAX_NAME || strlen(raw) != info->size_filename) return ZR_CORRUPT;
+    snprintf(name, len, "%s", raw);
+    return ZR_OK;
+}
+
+ZRESULT TUnzip::RawName(int index, char* name, unsigned int len) {
+    endMemoryEntry();
+    if (index < 0 || index >= entries_ || len == 0) return ZR_ARGS;
+    ZRESULT r = moveTo(index);
+    unz_file_info64 info{};
+    if (r == ZR_OK) r = currentName(&info, name, len);
+    return r;
+}
+
 ZRESULT TUnzip::describe(int index, ZIPENTRY* ze) {
     ZRESULT r = moveTo(index);
     if (r != ZR_OK) return r;
     unz_file_info64 info{};
-    char name[ZIP_MAX_NAME + 2];
-    if (unzGetCurrentFileInfo64(uf_, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return ZR_CORRUPT;
-    // A name the 1024-byte field cannot hold, or one with a NUL inside, would be read as another.
-    if (info.size_filename > ZIP_MAX_NAME || strlen(name) != info.size_filename) return ZR_CORRUPT;
+    char name[ZIP_MAX_NAME + 1];
+    r = currentName(&info, name, sizeof name);
+    if (r != ZR_OK) return r;
     int method = 0, level = 0;
     if (unzOpenCurrentFile2(uf_, &method, &level, 1) != UNZ_OK) return ZR_CORRUPT;
     const int extraSize = unzGetLocalExtrafield(uf_, nullptr, 0);
@@ -526,6 +543,13 @@ ZRESULT GetZipItem(HZIP__* hz, int index, ZIPENTRY* ze) {
     TUnzip* unz = nullptr;
     lasterrorU = readerOf(hz, &unz);
     if (lasterrorU == ZR_OK) lasterrorU = ze == nullptr ? ZR_ARGS : unz->Get(index, ze);
+    return lasterrorU;
+}
+
+ZRESULT GetZipItemRawName(HZIP__* hz, int index, char* name, unsigned int len) {
+    TUnzip* unz = nullptr;
+    lasterrorU = readerOf(hz, &unz);
+    if (lasterrorU == ZR_OK) lasterrorU = name == nullptr ? ZR_ARGS : unz->RawName(index, name, len);
     return lasterrorU;
 }
 

@@ -27,6 +27,9 @@ HZIP__* OpenZip(const char* fn, const char* password);
 HZIP__* OpenZipHandle(FILE* f, const char* password);
 HZIP__* OpenZip(const void* z, unsigned int len, const char* password);
 ZRESULT GetZipItem(HZIP__* hz, int index, ZIPENTRY* ze);
+// The entry's name as the archive stores it, before cleaning (so a caller can refuse names that
+// needed cleaning). Names of more than 1023 bytes are refused as GetZipItem refuses them.
+ZRESULT GetZipItemRawName(HZIP__* hz, int index, char* name, unsigned int len);
 ZRESULT FindZipItem(HZIP__* hz, const char* name, bool ic, int* index, ZIPENTRY* ze);
 ZRESULT UnzipItem(HZIP__* hz, int index, const char* fn);
 ZRESULT UnzipItem(HZIP__* hz, int index, void* z, unsigned int len);
@@ -59,6 +62,7 @@ int lufseek(LUFILE* stream, int64_t offset, int whence);
 size_t lufread(void* ptr, size_t size, size_t n, LUFILE* stream);
 
 class EntryData;
+struct unz_file_info64_s;
 
 class TUnzip {
 public:
@@ -69,6 +73,7 @@ public:
 
     ZRESULT Open(const void* z, unsigned int len, int flags);
     ZRESULT Get(int index, ZIPENTRY* ze);
+    ZRESULT RawName(int index, char* name, unsigned int len);
     ZRESULT Find(const char* name, bool ic, int* index, ZIPENTRY* ze);
     ZRESULT Unzip(int index, const char* fn);
     ZRESULT UnzipToHandle(int index, FILE* f);
@@ -78,6 +83,7 @@ public:
 
 private:
     ZRESULT moveTo(int index);
+    ZRESULT currentName(unz_file_info64_s* info, char* name, unsigned int len);
     ZRESULT describe(int index, ZIPENTRY* ze);
     ZRESULT openEntry(int index, std::unique_ptr<EntryData>* out);
     ZRESULT copyTo(EntryData& data, FILE* f);
