@@ -20,7 +20,7 @@ TEST_PKGS=(
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   kamailio baresip-core sipsak stun-server icecast2
   vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps
-  xvfb xauth python3 libxml2-utils
+  xvfb xauth python3 libxml2-utils zip unzip
 )
 
 SUDO=""

@@ -133,11 +133,13 @@ bool isFolder(const ZIPENTRY& ze) {
     return (ze.attr & 0xF000) == 0x4000;
 }
 
-// Opens the target for writing. A link standing at the target is replaced, never followed.
+// Creates the target afresh. Whatever stood there (a file, a link) is removed first, so a link is
+// replaced rather than written through, and no old file is truncated in place (which makes some
+// file systems flush it at once).
 FILE* createTarget(const std::string& path) {
     struct stat st {};
-    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(path.c_str());
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(path.c_str());
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     FILE* f = fdopen(fd, "wb");
     if (f == nullptr) close(fd);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QSettings>
 #include <QString>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,8 +10,7 @@
 #include "FuzzTempFile.h"
 #include "backuprestore.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QString top = [] {
         char tmpl[] = "/tmp/vesk-restore-fuzz.XXXXXX";
         const char* made = mkdtemp(tmpl);

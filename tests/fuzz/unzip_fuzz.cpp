@@ -10,8 +10,7 @@
 namespace {
 
 // Reads one entry into memory in small steps; the total never passes its declared size.
-void readEntry(HZIP__* hz, int index, int64_t declared)
-{
+void readEntry(HZIP__* hz, int index, int64_t declared) {
     static uint8_t part[4096];
     int64_t total = 0;
     ZRESULT r = ZR_MORE;
@@ -24,8 +23,7 @@ void readEntry(HZIP__* hz, int index, int64_t declared)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FILE* sink = fopen("/dev/null", "wb");
     static int round = 0;
     const char* password = (++round & 1) != 0 ? nullptr : "pw";
