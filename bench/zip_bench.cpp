@@ -114,25 +114,26 @@ void BM_ZipWrite(benchmark::State& state) {
     });
 }
 
-void BM_OurRead(benchmark::State& state) {
-    const int set = int(state.range(0));
-    const std::string root = sourceOf(set);
+// Times `extract` on an archive of the set written by our writer, into a fresh folder each time.
+template <typename Extract>
+double timeExtraction(benchmark::State& state, Extract extract) {
+    const std::string root = sourceOf(int(state.range(0)));
     QTemporaryDir out;
     const std::string archive = out.path().toStdString() + "/ours.zip";
     ourArchive(root, relativeFiles(root), archive);
     const std::string target = out.path().toStdString() + "/x";
-    oursRead[set] = meanSecondsPerIteration(state, [&] { ourExtract(archive, target); });
+    return meanSecondsPerIteration(state, [&] { extract(archive, target); });
+}
+
+void BM_OurRead(benchmark::State& state) {
+    oursRead[state.range(0)] = timeExtraction(state, ourExtract);
 }
 
 void BM_UnzipRead(benchmark::State& state) {
-    const int set = int(state.range(0));
-    const std::string root = sourceOf(set);
-    QTemporaryDir out;
-    const std::string archive = out.path().toStdString() + "/ours.zip";
-    ourArchive(root, relativeFiles(root), archive);
-    const std::string target = out.path().toStdString() + "/x";
-    unzipRead[set] =
-        meanSecondsPerIteration(state, [&] { shell("unzip -q -o '" + archive + "' -d '" + target + "'"); });
+    unzipRead[state.range(0)] =
+        timeExtraction(state, [](const std::string& archive, const std::string& target) {
+            shell("unzip -q -o '" + archive + "' -d '" + target + "'");
+        });
 }
 
 }  // namespace

@@ -154,16 +154,8 @@ ZRESULT readerOf(HZIP__* hz, TUnzip** unz) {
 }
 
 HZIP__* openWith(const void* z, unsigned int len, int flags, const char* password) {
-    TUnzip* unz = new TUnzip(password);
-    lasterrorU = unz->Open(z, len, flags);
-    if (lasterrorU != ZR_OK) {
-        delete unz;
-        return nullptr;
-    }
-    HZIP__* hz = new HZIP__;
-    hz->flag = ZIP_HANDLE_READER;
-    hz->unz = unz;
-    return hz;
+    return newHandle(new TUnzip(password), &lasterrorU,
+                     [&](TUnzip* unz) { return unz->Open(z, len, flags); });
 }
 
 }  // namespace

@@ -85,16 +85,7 @@ ZRESULT writerOf(HZIP__* hz, TZip** zip) {
 }
 
 HZIP__* createWith(void* z, unsigned int len, int flags, const char* password) {
-    TZip* zip = new TZip(password);
-    lasterrorZ = zip->Create(z, len, flags);
-    if (lasterrorZ != ZR_OK) {
-        delete zip;
-        return nullptr;
-    }
-    HZIP__* hz = new HZIP__;
-    hz->flag = ZIP_HANDLE_WRITER;
-    hz->zip = zip;
-    return hz;
+    return newHandle(new TZip(password), &lasterrorZ, [&](TZip* zip) { return zip->Create(z, len, flags); });
 }
 
 ZRESULT addWith(HZIP__* hz, const char* name, const void* src, unsigned int len, int flags) {
@@ -194,17 +185,22 @@ bool TZip::count(uint64_t n) {
     return !tooLarge_;
 }
 
-bool TZip::putlocal(const zlist& z) {
-    ByteWriter w;
-    w.u32(0x04034B50);
-    w.u16(z.ver);
-    w.u16(z.lflg);
+// The fields local and central headers share, from the method to the name length.
+static void putShared(ByteWriter& w, const zlist& z) {
     w.u16(z.how);
     w.u32(z.tim);
     w.u32(z.crc);
     w.u32(z.siz);
     w.u32(z.len);
     w.u16(z.nam);
+}
+
+bool TZip::putlocal(const zlist& z) {
+    ByteWriter w;
+    w.u32(0x04034B50);
+    w.u16(z.ver);
+    w.u16(z.lflg);
+    putShared(w, z);
     w.u16(z.ext);
     w.bytes(z.iname, z.nam);
     w.bytes(z.extra, z.ext);
@@ -226,12 +222,7 @@ bool TZip::putcentral(const zlist& z) {
     w.u16(z.vem);
     w.u16(z.ver);
     w.u16(z.flg);
-    w.u16(z.how);
-    w.u32(z.tim);
-    w.u32(z.crc);
-    w.u32(z.siz);
-    w.u32(z.len);
-    w.u16(z.nam);
+    putShared(w, z);
     w.u16(z.cext);
     w.u16(z.com);
     w.u16(z.dsk);

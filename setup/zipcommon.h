@@ -45,7 +45,29 @@ struct HZIP__ {
     int flag = 0;
     TZip* zip = nullptr;
     TUnzip* unz = nullptr;
+    void hold(TZip* writer) {
+        flag = ZIP_HANDLE_WRITER;
+        zip = writer;
+    }
+    void hold(TUnzip* reader) {
+        flag = ZIP_HANDLE_READER;
+        unz = reader;
+    }
 };
+
+// A handle for a new reader or writer once `start` has set it up, else null with the object freed.
+// The result of `start` lands in `*last`.
+template <typename T, typename Start>
+HZIP__* newHandle(T* object, ZRESULT* last, Start start) {
+    *last = start(object);
+    if (*last != ZR_OK) {
+        delete object;
+        return nullptr;
+    }
+    HZIP__* hz = new HZIP__;
+    hz->hold(object);
+    return hz;
+}
 
 // Copies the text of `code` into `buf` (cut to len - 1 characters and terminated) and returns the
 // length of the whole text. Only the reader's table knows ZR_PASSWORD.
