@@ -171,19 +171,40 @@ TEST(ZipReader, StreamedArchiveWithDataDescriptors) {
     fclose(f);
 }
 
+// The traditional cipher checks one byte of its header, so a wrong password passes that check once
+// in 256 tries and is then caught by the data's own checks. Callers use enough entries and
+// passwords that the password result itself is seen.
+void expectRefused(const std::string& archive, const char* password, const std::string& scratch) {
+    Reader r(archive, password);
+    ASSERT_NE(r.hz, nullptr);
+    int passwordResults = 0;
+    for (int i = 0; i < r.count(); ++i) {
+        ZIPENTRY ze;
+        ASSERT_EQ(GetZipItem(r.hz, i, &ze), ZR_OK);
+        if ((ze.attr & 0xF000) == 0x4000) continue;  // folders carry no data to encrypt
+        const ZRESULT toFile = UnzipItem(r.hz, i, scratch.c_str());
+        EXPECT_EQ(access(scratch.c_str(), F_OK), -1) << "nothing is handed out";
+        Bytes mem(100000);
+        const ZRESULT toMemory = UnzipItem(r.hz, i, mem.data(), unsigned(mem.size()));
+        for (ZRESULT got : {toFile, toMemory}) {
+            EXPECT_TRUE(got == ZR_PASSWORD || got == ZR_FLATE || got == ZR_CORRUPT) << got;
+            passwordResults += got == ZR_PASSWORD;
+        }
+        if (password == nullptr) EXPECT_EQ(toFile, ZR_PASSWORD);
+    }
+    EXPECT_GT(passwordResults, 0);
+}
+
 TEST(ZipReader, WrongOrMissingPasswordIsRefused) {
     if (!vesktest::haveProgram("zip")) GTEST_SKIP() << "no Info-ZIP zip";
     Tree tree;
     const std::string archive = tree.dir.file("locked.zip");
-    ASSERT_EQ(run("cd " + quote(tree.root) + " && zip -q -P right " + quote(archive) + " noise.bin"), 0);
+    ASSERT_EQ(run("cd " + quote(tree.root) + " && zip -q -r -P right " + quote(archive) +
+                  " noise.bin Phonebooks/local.csv readonly.ini"),
+              0);
     for (const char* password : {(const char*)nullptr, "wrong", ""}) {
-        Reader r(archive, password);
-        const std::string out = tree.dir.file("never.bin");
-        EXPECT_EQ(UnzipItem(r.hz, 0, out.c_str()), ZR_PASSWORD);
-        EXPECT_EQ(access(out.c_str(), F_OK), -1);
-        Bytes mem(1000);
-        EXPECT_EQ(UnzipItem(r.hz, 0, mem.data(), unsigned(mem.size())), ZR_PASSWORD);
-        EXPECT_EQ(lasterrorU, ZR_PASSWORD);
+        SCOPED_TRACE(password ? password : "none");
+        expectRefused(archive, password, tree.dir.file("never.bin"));
     }
 }
 
@@ -351,4 +372,32 @@ TEST(ZipReader, RefusesWhatIsNoReadableArchive) {
     EXPECT_EQ(GetZipItem(w, -1, &ze), ZR_ZMODE);
     EXPECT_EQ(CloseZipU(w), ZR_ZMODE);
     CloseZipZ(w);
+}
+
+TEST(ZipReader, ReadsWhatTheWriterEncrypted) {
+    const Bytes text(30000, 't');
+    const Bytes packed = noise(5000);
+    for (const char* target : {"file", "memory"}) {
+        SCOPED_TRACE(target);
+        vesktest::TempDir dir;
+        const std::string archive = dir.file("locked.zip");
+        Bytes mem(100000);
+        HZIP__* w = std::string(target) == "file" ? CreateZip(archive.c_str(), "geheim")
+                                                  : CreateZip(mem.data(), unsigned(mem.size()), "geheim");
+        ASSERT_EQ(ZipAdd(w, "text.csv", text.data(), unsigned(text.size())), ZR_OK);
+        ASSERT_EQ(ZipAdd(w, "packed.gz", packed.data(), unsigned(packed.size())), ZR_OK);
+        ASSERT_EQ(ZipAddFolder(w, "folder"), ZR_OK);
+        if (std::string(target) == "memory") {
+            void* buf = nullptr;
+            unsigned long len = 0;
+            ASSERT_EQ(ZipGetMemory(w, &buf, &len), ZR_OK);
+            writeBytes(archive, Bytes(mem.begin(), mem.begin() + long(len)));
+        }
+        ASSERT_EQ(CloseZipZ(w), ZR_OK);
+        Reader right(archive, "geheim");
+        EXPECT_EQ(right.memory(0, 7000), text);
+        EXPECT_EQ(right.memory(1, 5000), packed);
+        EXPECT_EQ(UnzipItem(right.hz, 2, dir.file("folder").c_str()), ZR_OK);
+        for (const char* wrong : {"Geheim", "geheim!"}) expectRefused(archive, wrong, dir.file("never.bin"));
+    }
 }
