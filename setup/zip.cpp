@@ -374,7 +374,7 @@ ZRESULT TZip::storeData() {
         const long n = readInput(buf_, sizeof buf_);
         if (n < 0) return ZR_WRITE;
         if (n == 0) return ZR_OK;
-        if (in_.read >= ZIP_MAX_32) return ZR_ARGS;
+        if (in_.read + ZIP_CRYPT_HEADER >= ZIP_MAX_32) return ZR_ARGS;
         if (write(buf_, unsigned(n)) != unsigned(n)) return ZR_WRITE;
         csize_ += uint64_t(n);
     }
@@ -394,7 +394,7 @@ ZRESULT TZip::deflateData() {
     for (;;) {
         const long n = readInput(inbuf_, sizeof inbuf_);
         if (n < 0) return ZR_WRITE;
-        if (in_.read >= ZIP_MAX_32) return ZR_ARGS;
+        if (in_.read + ZIP_CRYPT_HEADER >= ZIP_MAX_32) return ZR_ARGS;
         const int flush = n == 0 ? Z_FINISH : Z_NO_FLUSH;
         deflater_->next_in = inbuf_;
         deflater_->avail_in = unsigned(n);
@@ -442,7 +442,7 @@ ZRESULT TZip::Add(const char* name, const void* src, unsigned int len, int flags
     ZRESULT r = openInput(src, len, flags);
     if (r != ZR_OK) return r;
     zlist z;
-    r = (in_.sizeKnown && in_.expected >= ZIP_MAX_32) ? ZR_ARGS : fillRecord(z, name);
+    r = (in_.sizeKnown && in_.expected + ZIP_CRYPT_HEADER >= ZIP_MAX_32) ? ZR_ARGS : fillRecord(z, name);
     if (r != ZR_OK) {
         closeInput();
         return r;
