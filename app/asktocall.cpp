@@ -2,30 +2,25 @@
 
 #include "ui_asktocall.h"
 
-asktocall::asktocall(QWidget* parent) : QDialog(parent), ui(new Ui::asktocall)
-{
+asktocall::asktocall(QWidget* parent) : QDialog(parent), ui(new Ui::asktocall) {
     ui->setupUi(this);
 }
 
-asktocall::~asktocall()
-{
+asktocall::~asktocall() {
     delete ui;
 }
 
-void asktocall::setLabel(QString text)
-{
+void asktocall::setLabel(QString text) {
     ui->label->setTextFormat(Qt::PlainText);
     ui->label->setText(text);
 }
 
 // Hidden first, so that the call's own windows are not covered by this one.
-void asktocall::on_call_clicked()
-{
+void asktocall::on_call_clicked() {
     emit hideme();
     emit Call(true);
 }
 
-void asktocall::on_reject_clicked()
-{
+void asktocall::on_reject_clicked() {
     emit hideme();
 }

@@ -2,26 +2,22 @@
 
 #include "ui_callwarning.h"
 
-callwarning::callwarning(QWidget* parent) : QDialog(parent), ui(new Ui::callwarning)
-{
+callwarning::callwarning(QWidget* parent) : QDialog(parent), ui(new Ui::callwarning) {
     ui->setupUi(this);
     // A ringing call must not hide behind the main window.
     setWindowFlags(Qt::WindowStaysOnTopHint);
 }
 
-callwarning::~callwarning()
-{
+callwarning::~callwarning() {
     delete ui;
 }
 
-void callwarning::setLabel(QString text)
-{
+void callwarning::setLabel(QString text) {
     ui->label->setTextFormat(Qt::PlainText);
     ui->label->setText(text);
 }
 
-void callwarning::hideButton(QString name)
-{
+void callwarning::hideButton(QString name) {
     if (name == QLatin1String("pickup"))
         ui->pickup->hide();
     else if (name == QLatin1String("ignore"))
@@ -30,17 +26,14 @@ void callwarning::hideButton(QString name)
         ui->reject->hide();
 }
 
-void callwarning::on_pickup_clicked()
-{
+void callwarning::on_pickup_clicked() {
     emit cwbutton(QStringLiteral("pickup"));
 }
 
-void callwarning::on_ignore_clicked()
-{
+void callwarning::on_ignore_clicked() {
     emit cwbutton(QStringLiteral("ignore"));
 }
 
-void callwarning::on_reject_clicked()
-{
+void callwarning::on_reject_clicked() {
     emit cwbutton(QStringLiteral("reject"));
 }

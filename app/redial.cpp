@@ -4,28 +4,24 @@
 
 #include "ui_redial.h"
 
-Redial::Redial(QWidget* parent) : QDialog(parent), ui(new Ui::Redial)
-{
+Redial::Redial(QWidget* parent) : QDialog(parent), ui(new Ui::Redial) {
     ui->setupUi(this);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("Redial now"));
     timer.setInterval(1000);
     connect(&timer, &QTimer::timeout, this, &Redial::sectimer);
 }
 
-Redial::~Redial()
-{
+Redial::~Redial() {
     delete ui;
 }
 
-void Redial::Init(int seconds, int tries)
-{
+void Redial::Init(int seconds, int tries) {
     seconds_ = seconds;
     tries_ = tries;
     triesLeft_ = tries;
 }
 
-int Redial::WaitNext(QString text, QString name)
-{
+int Redial::WaitNext(QString text, QString name) {
     name_ = name;
     secondsLeft_ = seconds_;
     if (triesLeft_ <= 0) {
@@ -41,13 +37,11 @@ int Redial::WaitNext(QString text, QString name)
     return 1;
 }
 
-void Redial::ShowCountdown()
-{
+void Redial::ShowCountdown() {
     ui->redialcount->setText(tr("Redialing in %1 seconds...").arg(secondsLeft_, 2, 10, QLatin1Char('0')));
 }
 
-void Redial::sectimer()
-{
+void Redial::sectimer() {
     secondsLeft_--;
     if (secondsLeft_ > 0)
         ShowCountdown();
@@ -55,15 +49,13 @@ void Redial::sectimer()
         on_buttonBox_accepted();
 }
 
-void Redial::on_buttonBox_accepted()
-{
+void Redial::on_buttonBox_accepted() {
     timer.stop();
     hide();
     emit timeout();
 }
 
-void Redial::on_buttonBox_rejected()
-{
+void Redial::on_buttonBox_rejected() {
     timer.stop();
     hide();
     triesLeft_ = tries_;

@@ -12,49 +12,38 @@
 
 namespace {
 
-std::function<QIcon(const QString&)>& StationIconLookup()
-{
+std::function<QIcon(const QString&)>& StationIconLookup() {
     static std::function<QIcon(const QString&)> lookup;
     return lookup;
 }
 
-const char kIconStyleSheet[] = "QAbstractButton{ border-image: none; image: none; border: none; background: none; }";
+const char kIconStyleSheet[] =
+    "QAbstractButton{ border-image: none; image: none; border: none; background: none; }";
 
-} // namespace
+}  // namespace
 
-void CenterBox(QMessageBox* box)
-{
-    if (box == nullptr)
-        return;
-    if (box->buttons().isEmpty())
-        box->setStandardButtons(QMessageBox::Ok);
+void CenterBox(QMessageBox* box) {
+    if (box == nullptr) return;
+    if (box->buttons().isEmpty()) box->setStandardButtons(QMessageBox::Ok);
     for (QAbstractButton* b : box->buttons())
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QRect getWindowPosition(QWidget* widget)
-{
+QRect getWindowPosition(QWidget* widget) {
     return widget->geometry();
 }
 
-void AdjustWindowPosition(QWidget* widget, QRect* rect)
-{
-    if (widget == nullptr || rect == nullptr)
-        return;
+void AdjustWindowPosition(QWidget* widget, QRect* rect) {
+    if (widget == nullptr || rect == nullptr) return;
     QScreen* screen = QGuiApplication::screenAt(rect->topLeft());
-    if (screen == nullptr)
-        return;
+    if (screen == nullptr) return;
     QRect r = *rect;
-    if (r.width() < 10)
-        r.setWidth(10);
-    if (r.height() < 10)
-        r.setHeight(10);
+    if (r.width() < 10) r.setWidth(10);
+    if (r.height() < 10) r.setHeight(10);
     const QRect s = screen->geometry();
     if (!s.contains(r, true)) {
-        if (s.right() - s.left() < r.right() - r.left())
-            r.setRight(r.left() + (s.width() + 1) / 2 - 1);
-        if (s.bottom() - s.top() < r.bottom() - r.top())
-            r.setBottom(r.top() + (s.height() + 1) / 2 - 1);
+        if (s.right() - s.left() < r.right() - r.left()) r.setRight(r.left() + (s.width() + 1) / 2 - 1);
+        if (s.bottom() - s.top() < r.bottom() - r.top()) r.setBottom(r.top() + (s.height() + 1) / 2 - 1);
         const int w = r.right() - r.left();
         const int h = r.bottom() - r.top();
         r.moveLeft((s.left() + s.right()) / 2 - w / 2);
@@ -64,10 +53,8 @@ void AdjustWindowPosition(QWidget* widget, QRect* rect)
     *rect = r;
 }
 
-void SetPushButtonIcon(QAbstractButton* button, QIcon icon)
-{
-    if (button == nullptr || icon.isNull())
-        return;
+void SetPushButtonIcon(QAbstractButton* button, QIcon icon) {
+    if (button == nullptr || icon.isNull()) return;
     const QSize size = button->size();
     button->setText(QString());
     const QSize actual = icon.actualSize(size, QIcon::Normal, QIcon::Off);
@@ -75,7 +62,8 @@ void SetPushButtonIcon(QAbstractButton* button, QIcon icon)
         icon.addPixmap(icon.pixmap(actual), QIcon::Disabled);
         button->setIcon(icon);
     } else {
-        QPixmap scaled = icon.pixmap(size).scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QPixmap scaled =
+            icon.pixmap(size).scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         QIcon own(scaled);
         own.addPixmap(scaled, QIcon::Disabled);
         button->setIcon(own);
@@ -83,18 +71,14 @@ void SetPushButtonIcon(QAbstractButton* button, QIcon icon)
     button->setIconSize(size);
 }
 
-void SetStationIconLookup(std::function<QIcon(const QString&)> lookup)
-{
+void SetStationIconLookup(std::function<QIcon(const QString&)> lookup) {
     StationIconLookup() = std::move(lookup);
 }
 
-void SetPushButtonIcon(QAbstractButton* button, QString iconName)
-{
-    if (button == nullptr)
-        return;
+void SetPushButtonIcon(QAbstractButton* button, QString iconName) {
+    if (button == nullptr) return;
     QIcon icon;
-    if (StationIconLookup())
-        icon = StationIconLookup()(iconName);
+    if (StationIconLookup()) icon = StationIconLookup()(iconName);
     if (!icon.isNull()) {
         if (button->whatsThis().isEmpty()) {
             button->setWhatsThis(button->styleSheet());
@@ -110,12 +94,9 @@ void SetPushButtonIcon(QAbstractButton* button, QString iconName)
     }
 }
 
-void AddNetWorkProxy(QNetworkAccessManager* manager)
-{
-    if (manager == nullptr || proxies.isEmpty())
-        return;
-    if (proxies.first().type() == QNetworkProxy::NoProxy)
-        return;
+void AddNetWorkProxy(QNetworkAccessManager* manager) {
+    if (manager == nullptr || proxies.isEmpty()) return;
+    if (proxies.first().type() == QNetworkProxy::NoProxy) return;
     manager->setProxy(proxies.first());
 }
 

@@ -10,6 +10,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -37,7 +38,8 @@ const std::vector<int16_t>& music() {
             const double t = (double)i / kRate;
             seed = seed * 1664525u + 1013904223u;
             const double hiss = ((int)(seed >> 16) % 2001 - 1000) * 2.0;
-            const double v = 7000 * std::sin(2 * M_PI * 220 * t) + 3000 * std::sin(2 * M_PI * 3300 * t) + hiss;
+            const double v =
+                7000 * std::sin(2 * M_PI * 220 * t) + 3000 * std::sin(2 * M_PI * 3300 * t) + hiss;
             pcm[2 * i] = (int16_t)v;
             pcm[2 * i + 1] = (int16_t)(v * 0.7 + 2000 * std::sin(2 * M_PI * 660 * t));
         }
@@ -47,7 +49,9 @@ const std::vector<int16_t>& music() {
 
 struct Timer {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    double seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    double seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 };
 
 void record(const std::string& name, benchmark::State& state, double seconds) {
@@ -107,7 +111,8 @@ void BM_EncodeTwolame(benchmark::State& state) {
         twolame_set_bitrate(o, kbps);
         twolame_set_mode(o, TWOLAME_STEREO);
         twolame_init_params(o);
-        int n = twolame_encode_buffer_interleaved(o, copy.data(), kFrames * 1152, out.data(), (int)out.size());
+        int n =
+            twolame_encode_buffer_interleaved(o, copy.data(), kFrames * 1152, out.data(), (int)out.size());
         n += twolame_encode_flush(o, out.data(), (int)out.size());
         twolame_close(&o);
         benchmark::DoNotOptimize(n);
@@ -115,44 +120,73 @@ void BM_EncodeTwolame(benchmark::State& state) {
     record("encode twolame " + std::to_string(kbps), state, t.seconds());
 }
 
-void BM_EncodeFfmpeg(benchmark::State& state) {
-    const int kbps = (int)state.range(0);
+// One encoded second with FFmpeg's mp2 encoder; the byte count, or 0 without the encoder.
+size_t encodeFfmpegOnce(int kbps) {
     const auto& pcm = music();
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MP2);
-    if (!codec) {
+    if (!codec) return 0;
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    ctx->sample_fmt = AV_SAMPLE_FMT_S16;
+    ctx->sample_rate = kRate;
+    av_channel_layout_default(&ctx->ch_layout, 2);
+    ctx->bit_rate = kbps * 1000;
+    avcodec_open2(ctx, codec, nullptr);
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* pkt = av_packet_alloc();
+    frame->nb_samples = 1152;
+    frame->format = AV_SAMPLE_FMT_S16;
+    av_channel_layout_copy(&frame->ch_layout, &ctx->ch_layout);
+    av_frame_get_buffer(frame, 0);
+    size_t bytes = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        av_frame_make_writable(frame);
+        std::memcpy(frame->data[0], &pcm[(size_t)f * 1152 * 2], 1152 * 4);
+        avcodec_send_frame(ctx, frame);
+        while (avcodec_receive_packet(ctx, pkt) == 0) {
+            bytes += (size_t)pkt->size;
+            av_packet_unref(pkt);
+        }
+    }
+    av_packet_free(&pkt);
+    av_frame_free(&frame);
+    avcodec_free_context(&ctx);
+    return bytes;
+}
+
+void BM_EncodeFfmpeg(benchmark::State& state) {
+    const int kbps = (int)state.range(0);
+    if (!avcodec_find_encoder(AV_CODEC_ID_MP2)) {
         state.SkipWithError("no mp2 encoder in libavcodec");
         return;
     }
     Timer t;
-    for (auto _ : state) {
-        AVCodecContext* ctx = avcodec_alloc_context3(codec);
-        ctx->sample_fmt = AV_SAMPLE_FMT_S16;
-        ctx->sample_rate = kRate;
-        av_channel_layout_default(&ctx->ch_layout, 2);
-        ctx->bit_rate = kbps * 1000;
-        avcodec_open2(ctx, codec, nullptr);
-        AVFrame* frame = av_frame_alloc();
-        AVPacket* pkt = av_packet_alloc();
-        frame->nb_samples = 1152;
-        frame->format = AV_SAMPLE_FMT_S16;
-        av_channel_layout_copy(&frame->ch_layout, &ctx->ch_layout);
-        av_frame_get_buffer(frame, 0);
-        size_t bytes = 0;
-        for (int f = 0; f < kFrames; ++f) {
-            av_frame_make_writable(frame);
-            std::memcpy(frame->data[0], &pcm[(size_t)f * 1152 * 2], 1152 * 4);
-            avcodec_send_frame(ctx, frame);
-            while (avcodec_receive_packet(ctx, pkt) == 0) {
-                bytes += (size_t)pkt->size;
-                av_packet_unref(pkt);
-            }
-        }
-        benchmark::DoNotOptimize(bytes);
-        av_packet_free(&pkt);
-        av_frame_free(&frame);
-        avcodec_free_context(&ctx);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(encodeFfmpegOnce(kbps));
     record("encode ffmpeg " + std::to_string(kbps), state, t.seconds());
+}
+
+// Ours and FFmpeg's one after the other, `runs` times, so both see the same load of a shared
+// machine; the median of each.
+void interleavedRatios(int runs) {
+    printf(
+        "\nInterleaved, median of %d runs per second of 48 kHz stereo (ours / FFmpeg, below 1: ours "
+        "faster)\n",
+        runs);
+    for (int kbps : {128, 192, 256, 384}) {
+        std::vector<double> ours, theirs;
+        for (int r = 0; r < runs; ++r) {
+            Timer a;
+            benchmark::DoNotOptimize(encodeOurs(kbps).size());
+            ours.push_back(a.seconds());
+            Timer b;
+            benchmark::DoNotOptimize(encodeFfmpegOnce(kbps));
+            theirs.push_back(b.seconds());
+        }
+        std::sort(ours.begin(), ours.end());
+        std::sort(theirs.begin(), theirs.end());
+        const double o = ours[ours.size() / 2], t = theirs[theirs.size() / 2];
+        printf("encode %3d kbit/s: ours %.2f ms, ffmpeg %.2f ms, ours/ffmpeg %.2f\n", kbps, o * 1e3, t * 1e3,
+               o / t);
+    }
 }
 
 // Frames of one encoded second, for the decoders.
@@ -225,9 +259,10 @@ int main(int argc, char** argv) {
         const std::string k = std::to_string(kbps);
         const double ours = secondsPerRun["encode ours " + k];
         if (ours <= 0) continue;
-        printf("encode %3d kbit/s: ours %.2f ms, twolame %.2f ms (x%.2f), ffmpeg %.2f ms (x%.2f)\n", kbps, ours * 1e3,
-               secondsPerRun["encode twolame " + k] * 1e3, secondsPerRun["encode twolame " + k] / ours,
-               secondsPerRun["encode ffmpeg " + k] * 1e3, secondsPerRun["encode ffmpeg " + k] / ours);
+        printf("encode %3d kbit/s: ours %.2f ms, twolame %.2f ms (x%.2f), ffmpeg %.2f ms (x%.2f)\n", kbps,
+               ours * 1e3, secondsPerRun["encode twolame " + k] * 1e3,
+               secondsPerRun["encode twolame " + k] / ours, secondsPerRun["encode ffmpeg " + k] * 1e3,
+               secondsPerRun["encode ffmpeg " + k] / ours);
     }
     for (int kbps : {128, 256}) {
         const std::string k = std::to_string(kbps);
@@ -236,6 +271,7 @@ int main(int argc, char** argv) {
         printf("decode %3d kbit/s: ours %.2f ms, ffmpeg %.2f ms (x%.2f)\n", kbps, ours * 1e3,
                secondsPerRun["decode ffmpeg " + k] * 1e3, secondsPerRun["decode ffmpeg " + k] / ours);
     }
+    interleavedRatios(15);
     benchmark::Shutdown();
     return 0;
 }

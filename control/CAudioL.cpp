@@ -434,9 +434,10 @@ int CLiveLib::AudioOn()
     if (pthread != nullptr) {
         AudioOff();
         const int error = audioError.exchange(0);
+        const int side = audioErrorSide;
         if (error != 0)
             QMetaObject::invokeMethod(
-                this, [this, error] { emit OnAudioError(error); }, Qt::QueuedConnection);
+                this, [this, side] { emit OnAudioError(side); }, Qt::QueuedConnection);
     }
     // A receive fault shown before belongs to the last run; the indicator starts afresh.
     TestUDPError(true);
@@ -468,6 +469,7 @@ int CLiveLib::AudioOn()
     outputSamples = new char[kDeviceBufferBytes]();
     memset(asiobuff, 0, sizeof asiobuff);
     stats.Reset();
+    droppedReported = 0;
     audioError = 0;
     AudioIsOn = true;
     pthread = new AudioThread(this);
@@ -491,6 +493,7 @@ int CLiveLib::AudioOff()
     inputSamples = nullptr;
     outputSamples = nullptr;
     noticeTimer->stop();
+    ReportDroppedFrames();
     DeInitAudio();
     return 0;
 }
@@ -566,14 +569,75 @@ void CLiveLib::WritePlayback(const char* data, int frames)
             continue;
         }
         if (retried || !RecoverPcm(play_handle, int(w), false)) {
-            if (!retried)
+            if (!retried) {
+                audioErrorSide = 0;
                 audioError = int(w);
+            }
             break;
         }
         retried = true;
     }
     if (done < frames && AudioIsOn)
         stats.droppedFrames += frames - done;
+    const snd_pcm_sframes_t room = snd_pcm_avail_update(play_handle);
+    if (room >= 0 && room <= playBufferFrames && playBufferFrames - room > stats.fullestPlayback.load())
+        stats.fullestPlayback = playBufferFrames - room;
+}
+
+// Half a buffer of silence ahead of the first output: playback starts at once and then stays
+// about half full, so it has slack against scheduling delays as capture has (its buffer fills
+// from empty), at the cost of that much output latency (about 21 ms at 48 kHz). That half is
+// also the fill the loop keeps to.
+void CLiveLib::PrimePlayback()
+{
+    snd_pcm_uframes_t buffer = 0, period = 0;
+    if (snd_pcm_get_params(play_handle, &buffer, &period) != 0 || buffer == 0) {
+        buffer = 2048;
+        period = 256;
+    }
+    playBufferFrames = int(buffer);
+    stats.playbackBuffer = playBufferFrames;
+    playTargetFrames = playBufferFrames / 2;
+    if (period > 0 && buffer / 2 >= period) {
+        playTargetFrames = int(buffer / 2 / period * period);
+        memset(outputSamples, 0, size_t(playTargetFrames) * size_t(outbytesperframe));
+        WritePlayback(outputSamples, playTargetFrames);
+    }
+    // A period either way, but never so much that the fill could run into either end.
+    playSlackFrames = int(period);
+    if (playSlackFrames < 1 || playSlackFrames > playBufferFrames / 4)
+        playSlackFrames = playBufferFrames / 4;
+}
+
+// How many frames of output to take from the engine for `captured` frames of input. Normally
+// the same number; but sound servers deliver capture in bursts (a backlog at start, then
+// chunks of several periods) while playback drains at its own pace, and output written for
+// every captured frame would then overflow the playback buffer. When the fill would leave its
+// band, the output brings it back to the target instead: never more than playback takes now,
+// and never faster than it plays. The receiver's latency control absorbs the difference.
+int CLiveLib::PlaybackFramesFor(int captured)
+{
+    snd_pcm_sframes_t room = snd_pcm_avail(play_handle);
+    if (room < 0) {
+        if (!RecoverPcm(play_handle, int(room), false)) {
+            audioError = int(room);
+            return 0;
+        }
+        room = snd_pcm_avail(play_handle);
+        if (room < 0)
+            return 0;
+    }
+    if (room > playBufferFrames)
+        room = playBufferFrames;
+    const int fill = playBufferFrames - int(room);
+    int want = captured;
+    if (fill + want > playTargetFrames + playSlackFrames || fill + want < playTargetFrames - playSlackFrames)
+        want = playTargetFrames - fill;
+    if (want > int(room))
+        want = int(room);
+    if (want > maxPeriodFrames)
+        want = maxPeriodFrames;
+    return want > 0 ? want : 0;
 }
 
 void CLiveLib::FinishPeriod(int64_t startNs)
@@ -589,15 +653,7 @@ void CLiveLib::RunAudioLoop()
 {
     if (rec_handle == nullptr || play_handle == nullptr)
         return;
-    // Half a buffer of silence ahead of the first output: playback starts at once and then stays
-    // about half full, so it has slack against scheduling delays as capture has (its buffer
-    // fills from empty), at the cost of that much output latency (about 21 ms at 48 kHz).
-    snd_pcm_uframes_t buffer = 0, period = 0;
-    if (snd_pcm_get_params(play_handle, &buffer, &period) == 0 && period > 0 && buffer / 2 >= period) {
-        const snd_pcm_uframes_t prime = buffer / 2 / period * period;
-        memset(outputSamples, 0, size_t(prime) * size_t(outbytesperframe));
-        WritePlayback(outputSamples, int(prime));
-    }
+    PrimePlayback();
     int error = snd_pcm_start(rec_handle);
     int emptyPasses = 0;
     while (AudioIsOn && error == 0) {
@@ -633,6 +689,8 @@ void CLiveLib::RunAudioLoop()
             continue;
         }
         const int frames = int(got);
+        if (frames > stats.largestRead.load())
+            stats.largestRead = frames;
         emptyPasses = 0;
         stats.framesRead += frames;
         const int64_t start = MonotonicNs();
@@ -648,28 +706,33 @@ void CLiveLib::RunAudioLoop()
         }
         AudioInputBuffer(reinterpret_cast<int*>(asiobuff), b * frames * k, 0);
 
-        // The playback audio of the same period, scattered onto the routed device channels.
+        // The playback audio for as many frames as keep playback near its fill target (normally
+        // the frames just captured), scattered onto the routed device channels.
+        const int outFrames = PlaybackFramesFor(frames);
         const int ob = outputBits / 8;
         const int oc = outbytesperframe / ob;
         const int m = routeOutCount;
-        const int want = ob * m * frames;
-        int filled = AudioOutputBuffer(reinterpret_cast<int*>(asiobuff), want);
+        const int want = ob * m * outFrames;
+        int filled = want > 0 ? AudioOutputBuffer(reinterpret_cast<int*>(asiobuff), want) : 0;
         if (filled < 0)
             filled = 0;
         if (filled < want)
             memset(asiobuff + filled, 0, size_t(want - filled));
         for (int j = 0; j < m; j++) {
             const int dst = routeOut[j];
-            for (int f = 0; f < frames; f++)
+            for (int f = 0; f < outFrames; f++)
                 memcpy(outputSamples + size_t(f * oc + dst) * ob, asiobuff + size_t(f * m + j) * ob, size_t(ob));
         }
         FinishPeriod(start);
-        WritePlayback(outputSamples, frames);
+        if (outFrames > 0)
+            WritePlayback(outputSamples, outFrames);
         if (audioError != 0)
             break;
     }
-    if (error != 0)
+    if (error != 0) {
+        audioErrorSide = 1;
         audioError = error;
+    }
     // A failed device ends the run: the flag stops the engine owner's callbacks at once and the
     // GUI thread joins this thread, closes the devices and reports the error.
     if (audioError != 0)

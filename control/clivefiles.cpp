@@ -328,6 +328,15 @@ QString CLiveLib::Mic(bool on)
 // Recording set-up and names
 // ---------------------------------------------------------------------------------------------
 
+int CLiveLib::TestRecordFolder(QString folder)
+{
+    recordfile probe(folder, QStringLiteral("testikel"), -1, QStringLiteral("%b_%n"));
+    if (!probe.error)
+        return 0;
+    emit DefaultRecordingFolderError(folder);
+    return 1;
+}
+
 int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString format)
 {
     if (recording)

@@ -113,6 +113,9 @@ void AudioLoopStats::Reset()
     playbackXruns = 0;
     droppedFrames = 0;
     lastXrunPeriod = -1;
+    largestRead = 0;
+    fullestPlayback = 0;
+    playbackBuffer = 0;
     callbackNsTotal = 0;
     callbackNsWorst = 0;
 }
@@ -738,6 +741,21 @@ void CLiveLib::CheckMonoOutput(int* samples, int frames)
     }
 }
 
+// Playback frames the device would not take are lost from the air: each new loss is told in the
+// log, with the run's total so far, at most once per notice tick.
+void CLiveLib::ReportDroppedFrames()
+{
+    const int64_t dropped = stats.droppedFrames.load();
+    if (dropped == droppedReported)
+        return;
+    if (dropped > droppedReported)
+        qWarning("Audio: %lld playback frames dropped since the audio started (%lld playback and %lld capture "
+                 "xruns)",
+                 static_cast<long long>(dropped), static_cast<long long>(stats.playbackXruns.load()),
+                 static_cast<long long>(stats.captureXruns.load()));
+    droppedReported = dropped;
+}
+
 // Signals the audio thread may not send itself (a queued signal allocates) go out from here.
 void CLiveLib::deliverAudioNotices()
 {
@@ -748,11 +766,12 @@ void CLiveLib::deliverAudioNotices()
     int ms = playPositionPending.exchange(-1);
     if (ms >= 0)
         emit newPlayingSample(ms);
+    ReportDroppedFrames();
     int error = audioError.exchange(0);
     if (error != 0) {
         // The loop has ended by itself: join it and close the devices before telling the GUI.
         AudioOff();
-        emit OnAudioError(error);
+        emit OnAudioError(audioErrorSide);
     }
 }
 

@@ -188,6 +188,9 @@ struct AudioLoopStats {
     std::atomic<int64_t> playbackXruns{0};
     std::atomic<int64_t> droppedFrames{0};      // playback frames the device would not take
     std::atomic<int64_t> lastXrunPeriod{-1};    // period count at the last xrun
+    std::atomic<int64_t> largestRead{0};        // most frames one capture read returned
+    std::atomic<int64_t> fullestPlayback{0};    // most frames queued for playback after a write
+    std::atomic<int64_t> playbackBuffer{0};     // the playback device's buffer, in frames
     std::atomic<int64_t> callbackNsTotal{0};    // engine owner's two callbacks, per period
     std::atomic<int64_t> callbackNsWorst{0};
     void Reset();
@@ -332,6 +335,9 @@ public:
     void TestAutoRecord();
     QString getRecordRemainTime(QString folder, int channels, int bits, bool showBox);
     int SetRecordFile(QString folder, QString name, int number, QString format);
+    // Whether a recording could be made in the folder: builds a writer there and discards it,
+    // leaving the recording target alone. Emits DefaultRecordingFolderError on failure; 0 or 1.
+    int TestRecordFolder(QString folder);
     QString GetRecordName();
     int SetPlayFile(QString file);
     QString GetPlayName();
@@ -496,7 +502,8 @@ signals:
     // GUI thread whoever noticed it.
     void RecordWarning(QString text);
     void MidiMessage(QByteArray message);
-    void OnAudioError(int error);
+    // A sound device failed and both were closed: 1 the input was lost, 0 the output.
+    void OnAudioError(int side);
     void reloadCurrentStation();
 
 public slots:
@@ -547,6 +554,9 @@ private:
     void PrepareRoutes();
     bool RecoverPcm(snd_pcm_t* pcm, int error, bool capture);
     void WritePlayback(const char* data, int frames);
+    void PrimePlayback();
+    int PlaybackFramesFor(int captured);
+    void ReportDroppedFrames();
     void FinishPeriod(int64_t startNs);
     // Local RTP ports of a SIP station, bound before they are advertised.
     int ReserveMediaPorts(bool samePorts);
@@ -634,7 +644,14 @@ private:
     int routeInCount = 0;
     int routeOutCount = 0;
     int maxPeriodFrames = 0;
+    // The playback fill the loop keeps to, and how far it may stray before it is steered back.
+    int playBufferFrames = 0;
+    int playTargetFrames = 0;
+    int playSlackFrames = 0;
+    int64_t droppedReported = 0;
     std::atomic<int> audioError{0};
+    // The side that failed, as OnAudioError reports it: 1 the input, 0 the output.
+    std::atomic<int> audioErrorSide{1};
     std::atomic<const AudioPathHooks*> pathHooks{nullptr};
     AudioLoopStats stats;
 

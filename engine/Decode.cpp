@@ -302,8 +302,9 @@ void liveudp::CheckDynamicPayload()
         streamBitrateKbit_ = setup_->bitrate / 1000;
         streamChannels_.set(setup_->channels);
         streamRate_.set(rate);
+        // The first stream settles the type; the datagram worker filters by it meanwhile.
         if (m->payloadType == -2 && lastPayloadType_ >= 0)
-            m->payloadType = lastPayloadType_;
+            __atomic_store_n(&m->payloadType, lastPayloadType_, __ATOMIC_RELAXED);
         return;
     }
     char name[33];

@@ -26,6 +26,20 @@ struct MeterSet {
     std::atomic<int32_t> holdFrames{48000};
 };
 
+// Division of 32-bit unsigned values by a divisor fixed for a period, without a division per
+// sample: a multiplication by floor(2^32 / d) gives the quotient or one less, which one
+// comparison corrects. A divisor of 0 counts as 1.
+struct MeterDivider {
+    explicit MeterDivider(uint32_t divisor) : d(divisor < 1 ? 1 : divisor), m((uint64_t(1) << 32) / d) {}
+    uint32_t operator()(uint32_t x) const {
+        uint32_t q = static_cast<uint32_t>((x * m) >> 32);
+        if (x - q * d >= d) ++q;
+        return q;
+    }
+    uint32_t d;
+    uint64_t m;
+};
+
 // Meter position of a level's top 16 bits: 0 full scale ... 79 silence.
 int CalcVUPix(int v);
 // The position tables are built before main runs; kept for callers that ask for it.

@@ -770,11 +770,16 @@ int live2lib::PlayCheck(bool peek)
 namespace {
 
 // The encoder sends with the payload type that the offer or answer named (the dynamic types of
-// AAC, Opus and clearmode are negotiated).
-void HandSipPayloadType(livemic* encoder, NACIP* agent)
+// AAC, Opus and clearmode are negotiated); the receiver takes it as settled too.
+void HandSipPayloadType(livemic* encoder, liveudp* receiver, NACIP* agent)
 {
-    if (encoder != nullptr && agent != nullptr)
-        encoder->SetSipPayloadType(agent->PayloadTypeInUse() >= 0 ? agent->PayloadTypeInUse() : -1);
+    if (agent == nullptr)
+        return;
+    int pt = agent->PayloadTypeInUse() >= 0 ? agent->PayloadTypeInUse() : -1;
+    if (encoder != nullptr)
+        encoder->SetSipPayloadType(pt);
+    if (receiver != nullptr)
+        receiver->SetOwnPayloadType(pt);
 }
 
 }  // namespace
@@ -792,7 +797,7 @@ int live2lib::ConnectOn()
         int rc = sipAgent->Connect(nullptr);
         if (rc < 0)
             return rc;
-        HandSipPayloadType(encoder, sipAgent);
+        HandSipPayloadType(encoder, receiver, sipAgent);
         setup->sendAddress[0] = 0;
         return 0;
     }
@@ -850,7 +855,7 @@ int live2lib::GetStatus(char* name, char* text, char* user)
     int result = sipAgent->GetStatus(name, text, user);
     int event = result & 0xFFFF;
     if (event == 2 || event == 3 || event == 7)
-        HandSipPayloadType(encoder, sipAgent);
+        HandSipPayloadType(encoder, receiver, sipAgent);
     if (event == 7 || event == 3) {
         memcpy(setup->sendAddress, sipAgent->RemoteMediaPorts(), sizeof setup->sendAddress);
         setup->remoteMediaText = sipAgent->RemoteMediaAddress();
@@ -866,8 +871,10 @@ int live2lib::TakeCall()
     int* ports = sipAgent->TakeCall(&text);
     if (ports == nullptr || ports[0] < 0)
         return -1;
-    HandSipPayloadType(encoder, sipAgent);
+    HandSipPayloadType(encoder, receiver, sipAgent);
     memcpy(setup->sendAddress, ports, sizeof setup->sendAddress);
+    // An answered call sends to the caller's media address, as an answered outgoing one does.
+    setup->remoteMediaText = text;
     return 0;
 }
 

@@ -116,6 +116,7 @@ void liveudp::ResetWriterState()
     lastArrival_ = 0;
     lastSequence_ = 0;
     lastInterArrival_ = 0;
+    haveInterArrival_ = false;
     jitterAverage_ = 0;
     jitterPeak_.set(-1);
     peakTime_ = 0;
@@ -233,6 +234,10 @@ int liveudp::ReceiveUDP(const unsigned char* data, int length)
         // A malformed datagram is dropped; the packets already stored stay.
         malformed_.add(1);
         return r;
+    }
+    if (!SettledPayloadType(p.payloadType)) {
+        strayPayloads_.add(1);
+        return RECV_PAYLOAD_TYPE;
     }
     int key = p.sequence + 1;
     bool duplicate = IsDuplicate(key);
@@ -398,6 +403,7 @@ void liveudp::CheckJitter(int sequence)
         jitterPeak_.set(-1);
         jitterAverage_ = 0;
         lastInterArrival_ = 0;
+        haveInterArrival_ = false;
         peakTime_ = decreaseTime_ = t;
         sequenceErrors_.set(0);
         lastSequence_ = sequence;
@@ -416,12 +422,15 @@ void liveudp::CheckJitter(int sequence)
     int32_t dt = lastArrival_ > t ? jitterAverage_ : t - lastArrival_;
     if (dt > kMaxInterArrival)
         dt = kMaxInterArrival;
-    int32_t diff = std::abs(lastInterArrival_ - dt);
+    // The first interval has nothing to be compared with: taken as a change from 0, it would
+    // count a whole packet interval as jitter on a perfectly steady stream.
+    const int32_t diff = haveInterArrival_ ? std::abs(lastInterArrival_ - dt) : 0;
     lastInterArrival_ = dt;
+    haveInterArrival_ = true;
     if (diff > jitterAverage_)
         jitterAverage_ = diff;
     else
-        jitterAverage_ += (diff - jitterAverage_) / 20;
+        jitterAverage_ -= (jitterAverage_ - diff + 19) / 20;  // rounded up, so it settles on diff
 
     int32_t j;
     int32_t peak = jitterPeak_.get();
@@ -752,6 +761,20 @@ void liveudp::setOption(LibOption option, int value)
     }
     minLatency_.set(newMin);
     maxLatency_.set(int16_t(uint32_t(value) >> 16));
+}
+
+// Within a SIP call only the payload types the offer and answer settled carry its audio: a
+// stray or hostile datagram from the far end's host with another type would otherwise reach
+// the decoder and put noise on air. Plain RTP stations detect the payload from every packet.
+bool liveudp::SettledPayloadType(int payloadType) const
+{
+    const SdpMedia* m = media_;
+    if (m == nullptr || !SipFamily())
+        return true;
+    int settled = __atomic_load_n(&m->payloadType, __ATOMIC_RELAXED);
+    if (settled < 0)
+        return true;  // the far end takes what we offered: the first stream detected settles it
+    return payloadType == settled || payloadType == ownPayloadType_.load(std::memory_order_relaxed);
 }
 
 void liveudp::SetNegotiatedMedia(SdpMedia* media, int clearMode)

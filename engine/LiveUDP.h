@@ -47,6 +47,7 @@ enum : int {
     RECV_TOO_LONG = 3,       // 2048 bytes or more, or a payload beyond the working buffer
     RECV_OWN_STOP = 4,
     RECV_SSRC = 5,
+    RECV_PAYLOAD_TYPE = 6,   // a payload type the SIP call did not settle (dropped, counted)
 };
 
 // Receive state codes (low three bits of stateBits).
@@ -88,6 +89,11 @@ public:
     bool TakeAlarm();
     // The negotiated media of a SIP call (null: none) and the clear-mode option.
     void SetNegotiatedMedia(SdpMedia* media, int clearMode);
+    // The payload type this end named for its own stream in the call's offer or answer (-1
+    // none); a far end may answer in it, so it is settled too.
+    void SetOwnPayloadType(int payloadType) { ownPayloadType_.store(payloadType, std::memory_order_relaxed); }
+    // Datagrams of a SIP call dropped for a payload type the call did not settle, since set-up.
+    int StrayPayloads() const { return strayPayloads_.get(); }
     // Receive figures and the far end's reported figures (send record 0 and 1).
     void Quality(ConnectionQuality* send, ConnectionQuality* receive) const;
     // Latency window in force: minimum ms in the low 16 bits, maximum above.
@@ -173,6 +179,7 @@ private:
     int AdaptChannels(const int32_t* in, int frames, int32_t* out, int maxFrames);
     void ReportFarFormat();
     bool SipFamily() const;
+    bool SettledPayloadType(int payloadType) const;
 
     initlive* setup_;
     int64_t (*clock_)() = kSystemClock;
@@ -199,6 +206,7 @@ private:
     int32_t lastArrival_ = 0;
     int32_t lastSequence_ = 0;
     int32_t lastInterArrival_ = 0;
+    bool haveInterArrival_ = false;  // the first interval has been measured
     int32_t jitterAverage_ = 0;
     SharedInt jitterPeak_;
     int32_t peakTime_ = 0;
@@ -220,7 +228,8 @@ private:
     std::atomic<bool> payloadPending_{true};
     std::atomic<bool> alarm_{false};
     std::atomic<bool> decoding_{false};
-    SharedInt misses_, lost_, malformed_, concealedCount_, fillersAdded_;
+    SharedInt misses_, lost_, malformed_, concealedCount_, fillersAdded_, strayPayloads_;
+    std::atomic<int> ownPayloadType_{-1};
 
     // Receive state timer.
     std::atomic<int64_t> raisedAt_{0};

@@ -16,11 +16,12 @@ TEST_PKGS=(
   clang-14 libclang-rt-14-dev lld-14
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsoxr-dev libtwolame-dev twolame
-  ffmpeg sox libsox-fmt-all
+  ffmpeg sox libsox-fmt-all mpg123 valgrind
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  kamailio baresip-core sipsak stun-server icecast2
-  vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps
-  xvfb xauth python3 libxml2-utils zip unzip
+  kamailio baresip-core sipsak stun-server icecast2 linphone-cli
+  vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps curl
+  xvfb xauth xdotool imagemagick libglib2.0-bin gsettings-desktop-schemas python3 libxml2-utils openssl zip unzip
+  pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
 SUDO=""

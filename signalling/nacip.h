@@ -54,6 +54,19 @@ struct RemoteAudio {
 // Returns 0, or -1 when there is no audio medium or no connection address.
 int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out);
 
+// The index of the format a call takes from a far end's list (ended by payload type -1): the
+// first static type we decode, else the first dynamic one we know by name; with none of them
+// record 0 is rewritten as G.722. Static records get their fixed rate and channels.
+int SuitableMediaIndex(SdpMedia* list);
+
+// An IPv4 or IPv6 literal, or a host name that resolves.
+bool UsableConnectionAddress(const char* address);
+
+// Whether the audio medium a call would settle on can carry sound: a port of 1 to 65535 (0 is
+// a rejected stream), a usable connection address, and for the chosen format (the one with
+// keepPayloadType when listed, else the suitable one) a rate above 0 and 1 to 8 channels.
+bool UsableMedium(const RemoteAudio& audio, int keepPayloadType);
+
 // Presence state named by a PIDF document (RFC 3863 with RPID activities): the first RPID
 // activity when the document carries some, else its basic status. 0 closed, 1 open, 2 busy,
 // 3 in transit, 4 away, 5 on the phone, 6 meal, 10 any other; -1 when it names none.

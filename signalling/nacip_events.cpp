@@ -217,9 +217,9 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     int rc = ReadRemoteAudio(remote, false, &audio);
     if (remote != nullptr)
         sdp_message_free(remote);
-    if (rc != 0) {
-        // Without an offer (or without audio) there is nothing to answer with: refuse it
-        // instead of leaving the caller ringing for ever.
+    if (rc != 0 || !UsableMedium(audio, -1)) {
+        // Without an offer, without audio or with audio that cannot carry sound there is
+        // nothing to answer with: refuse it instead of leaving the caller ringing for ever.
         AnswerCallRequest(ev->tid, 488, nullptr);
         if (status != nullptr)
             *status = 488;
@@ -307,7 +307,10 @@ int NACIP::OnReInvite(eXosip_event_t* ev, int* status)
     sdp_message_t* remote = eXosip_get_remote_sdp(ctx, ev->did);
     RemoteAudio audio;
     bool offered = HasSdp(ev->request);
-    if (ReadRemoteAudio(remote, false, &audio) == 0) {
+    int rc = ReadRemoteAudio(remote, false, &audio);
+    if (rc == 0 && offered && !UsableMedium(audio, receiveFormat.payloadType))
+        rc = -1;
+    if (rc == 0) {
         CopyText(remoteAddress, sizeof remoteAddress, audio.address);
         remotePorts[0] = audio.ports[0];
         remotePorts[1] = 0;
@@ -359,7 +362,7 @@ int NACIP::OnAnswered(eXosip_event_t* ev, int* status)
     int rc = ReadRemoteAudio(remote, true, &audio);
     if (remote != nullptr)
         sdp_message_free(remote);
-    if (rc != 0) {
+    if (rc != 0 || !UsableMedium(audio, -1)) {
         if (status != nullptr)
             *status = 400;
         // Acknowledge, then hang up: the call cannot carry audio.
@@ -405,43 +408,7 @@ int NACIP::OnRequest(eXosip_event_t* ev, bool inCallRequest)
 
 int NACIP::GetSuitableMedia()
 {
-    for (int i = 0; i < kNacipMaxMedia && farMedia[i].payloadType != -1; ++i) {
-        SdpMedia& m = farMedia[i];
-        int pt = m.payloadType;
-        if (pt < 96) {
-            auto fixed = [&m](int rate, int channels, const char* name, const char* bitrate) {
-                m.rate = rate;
-                m.channels = channels;
-                CopyText(m.name, sizeof m.name, name);
-                if (bitrate != nullptr)
-                    CopyText(m.bitrate, sizeof m.bitrate, bitrate);
-            };
-            switch (pt) {
-            case 0: fixed(8000, 1, "PCMU", "64000"); return i;
-            case 8: fixed(8000, 1, "PCMA", "64000"); return i;
-            case 9: fixed(8000, 1, "G722", "64000"); return i;
-            case 10: fixed(44100, 2, "L16", nullptr); return i;
-            case 11: fixed(44100, 1, "L16", nullptr); return i;
-            case 14: CopyText(m.name, sizeof m.name, "MPA"); return i;
-            default: continue;
-            }
-        }
-        static const char* const names[] = {"mpeg4-generic", "opus", "L16", "L24", "ULCCS", "ULCC", "ULCC24",
-                                            "MPA", "G722", "PCMU", "PCMA", "clearmode"};
-        for (const char* n : names)
-            if (strcasecmp(m.name, n) == 0)
-                return i;
-    }
-    SdpMedia& m = farMedia[0];
-    memset(&m, 0, sizeof m);
-    m.payloadType = 9;
-    m.rate = 8000;
-    m.channels = 1;
-    CopyText(m.bitrate, sizeof m.bitrate, "64000");
-    CopyText(m.name, sizeof m.name, "G722");
-    if (farMedia[1].payloadType != -1 && findsdpmedia(-1) < 0)
-        farMedia[1].payloadType = -1;
-    return 0;
+    return SuitableMediaIndex(farMedia);
 }
 
 int NACIP::findsdpmedia(int payloadType)

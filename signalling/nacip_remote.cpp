@@ -1,5 +1,10 @@
 // Reading the far end's SDP: the session level and the first audio medium only, every value
 // into a bounded field, any number of payload types on the m= line.
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,7 +78,9 @@ bool ParseRtpmap(const char* value, RtpMap* out)
     int n = sscanf(value, "%d %31[^/ ]/%d/%d", &out->pt, out->name, &out->rate, &out->channels);
     if (n < 2)
         return false;
-    if (n < 4 || out->channels < 1 || out->channels > 64)
+    // A channel count given out of range stays as given: the medium is then refused as a
+    // whole instead of being decoded as something the far end does not send.
+    if (n < 4)
         out->channels = 1;
     if (out->rate < 0)
         out->rate = 0;
@@ -313,4 +320,109 @@ int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
     }
     ReadGroups(sdp, audioIndex, out);
     return 0;
+}
+
+int SuitableMediaIndex(SdpMedia* list)
+{
+    for (int i = 0; i < kNacipMaxMedia && list[i].payloadType != -1; ++i) {
+        SdpMedia& m = list[i];
+        int pt = m.payloadType;
+        if (pt < 96) {
+            auto fixed = [&m](int rate, int channels, const char* name, const char* bitrate) {
+                m.rate = rate;
+                m.channels = channels;
+                CopyText(m.name, sizeof m.name, name);
+                if (bitrate != nullptr)
+                    CopyText(m.bitrate, sizeof m.bitrate, bitrate);
+            };
+            switch (pt) {
+            case 0: fixed(8000, 1, "PCMU", "64000"); return i;
+            case 8: fixed(8000, 1, "PCMA", "64000"); return i;
+            case 9: fixed(8000, 1, "G722", "64000"); return i;
+            case 10: fixed(44100, 2, "L16", nullptr); return i;
+            case 11: fixed(44100, 1, "L16", nullptr); return i;
+            case 14: CopyText(m.name, sizeof m.name, "MPA"); return i;
+            default: continue;
+            }
+        }
+        if (KnownDynamicName(m.name))
+            return i;
+    }
+    SdpMedia& m = list[0];
+    memset(&m, 0, sizeof m);
+    m.payloadType = 9;
+    m.rate = 8000;
+    m.channels = 1;
+    CopyText(m.bitrate, sizeof m.bitrate, "64000");
+    CopyText(m.name, sizeof m.name, "G722");
+    list[1].payloadType = -1;  // the assumed format is the only one
+    return 0;
+}
+
+namespace {
+
+// A host name as DNS writes it: labels of letters, digits and hyphens, 1 to 63 long. A text of
+// digits and dots only is a broken IPv4 literal, not a name.
+bool HostNameSyntax(const char* a)
+{
+    size_t length = strlen(a);
+    if (length == 0 || length > 253)
+        return false;
+    bool onlyDigits = true;
+    size_t label = 0;
+    for (const char* p = a; *p != 0; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '.') {
+            if (label == 0 || p[-1] == '-')
+                return false;
+            label = 0;
+            continue;
+        }
+        if (!isalnum(c) && c != '-')
+            return false;
+        if (label == 0 && c == '-')
+            return false;
+        if (!isdigit(c))
+            onlyDigits = false;
+        if (++label > 63)
+            return false;
+    }
+    return !onlyDigits;
+}
+
+} // namespace
+
+bool UsableConnectionAddress(const char* address)
+{
+    if (address == nullptr || address[0] == 0)
+        return false;
+    unsigned char buffer[sizeof(in6_addr)];
+    if (inet_pton(AF_INET, address, buffer) == 1 || inet_pton(AF_INET6, address, buffer) == 1)
+        return true;
+    if (!HostNameSyntax(address))
+        return false;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address, nullptr, &hints, &found) != 0 || found == nullptr)
+        return false;
+    freeaddrinfo(found);
+    return true;
+}
+
+bool UsableMedium(const RemoteAudio& audio, int keepPayloadType)
+{
+    if (audio.ports[0] <= 0 || audio.ports[0] > 65535 || !UsableConnectionAddress(audio.address))
+        return false;
+    SdpMedia list[kNacipMaxMedia + 1];
+    memcpy(list, audio.media, sizeof list);
+    int index = -1;
+    for (int i = 0; keepPayloadType >= 0 && i < kNacipMaxMedia && list[i].payloadType != -1; ++i)
+        if (list[i].payloadType == keepPayloadType)
+            index = i;
+    if (index < 0)
+        index = SuitableMediaIndex(list);
+    const SdpMedia& m = list[index];
+    return m.rate > 0 && m.channels >= 1 && m.channels <= 8;
 }

@@ -1,5 +1,8 @@
 #include "encode_new.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "tables.h"
@@ -11,18 +14,29 @@ namespace {
 constexpr int kSilentScale = 63;
 constexpr int kLargestSentScale = 62;
 
-int scaleIndexOf(int32_t peak) {
-    // Largest i with scalefactori[i] >= peak; the table falls with i.
-    int lo = 0, hi = 63;
-    if (scalefactori[0] < peak) return 0;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (scalefactori[mid] >= peak)
-            lo = mid;
-        else
-            hi = mid - 1;
+// For each binary place b of a peak, the largest index whose scale factor is at least 2^(b+1)
+// (0 when none is): every peak of that place lies at or after it, and the scale factors fall by
+// a third of a binary place per index, so the answer is at most four indices further on.
+struct ScaleStarts {
+    uint8_t from[32];
+    ScaleStarts() {
+        for (int b = 0; b < 32; ++b) {
+            from[b] = 0;
+            for (int i = 0; i < 64; ++i)
+                if ((int64_t)scalefactori[i] >= (int64_t(1) << (b + 1))) from[b] = (uint8_t)i;
+        }
     }
-    return lo;
+};
+const ScaleStarts kScaleStarts;
+
+int scaleIndexOf(int32_t peak) {
+    // Largest i with scalefactori[i] >= peak (0 when none is); the table falls with i. The
+    // comparisons are independent of each other and have no branch on the data.
+    const int place = 31 - __builtin_clz((uint32_t)peak | 1u);
+    const int start = kScaleStarts.from[place];
+    int i = start;
+    for (int t = 1; t <= 4; ++t) i += (start + t <= 63) & (scalefactori[std::min(start + t, 63)] >= peak);
+    return i;
 }
 
 int classOf(int d) {
@@ -47,10 +61,68 @@ const Pattern kPatterns[5][5] = {
     {{0, "123"}, {3, "122"}, {3, "122"}, {3, "133"}, {0, "123"}},
 };
 
-int sentScaleFactors(int scfsi) { return scfsi == 0 ? 3 : scfsi == 2 ? 1 : 2; }
+// n / s rounded towards zero, as the division gives it, without dividing per sample.
+#if defined(__SIZEOF_INT128__)
+// Multiplication by a rounded-up reciprocal: for |n| < 2^N and 2^(l-1) < s <= 2^l, with
+// m = floor(2^(N+l) / s) + 1, floor(|n| / s) = floor(|n| m / 2^(N+l)) exactly (the error of m
+// stays below 1/s of a unit). Subband samples stay below 2^26, so |n| = |sample| 2^16 < 2^42.
+struct Divisor {
+    uint64_t m;
+    int shift;
+};
+
+Divisor divisorOf(int64_t s) {
+    constexpr int kBits = 42;
+    int l = 0;
+    while ((int64_t(1) << l) < s) ++l;
+    const unsigned __int128 one = 1;
+    return {(uint64_t)((one << (kBits + l)) / (unsigned __int128)s + 1), kBits + l};
+}
+
+inline int64_t quotient(int64_t n, const Divisor& d) {
+    const uint64_t u = (uint64_t)(n < 0 ? -n : n);
+    const int64_t q = (int64_t)(((unsigned __int128)u * d.m) >> d.shift);
+    return n < 0 ? -q : q;
+}
+#else
+// A multiplication by the reciprocal as a double: the estimate is off by at most one and
+// corrected.
+struct Divisor {
+    int64_t s;
+    double inverse;
+};
+
+Divisor divisorOf(int64_t s) {
+    return {s, 1.0 / (double)s};
+}
+
+inline int64_t quotient(int64_t n, const Divisor& d) {
+    const int64_t u = n < 0 ? -n : n;
+    int64_t q = (int64_t)((double)u * d.inverse);
+    q -= q * d.s > u ? 1 : 0;
+    q += (q + 1) * d.s <= u ? 1 : 0;
+    return n < 0 ? -q : q;
+}
+#endif
+
+// The divisors of the 64 scale factors, made once.
+const Divisor* scaleDivisors() {
+    static const struct Table {
+        Divisor d[64];
+        Table() {
+            for (int i = 0; i < 64; ++i) d[i] = divisorOf(scalefactori[i]);
+        }
+    } table;
+    return table.d;
+}
+
+int sentScaleFactors(int scfsi) {
+    return scfsi == 0 ? 3 : scfsi == 2 ? 1 : 2;
+}
 
 bool silent(const ScaleIndices& scalar, int ch, int sb) {
-    return scalar[ch][0][sb] == kSilentScale && scalar[ch][1][sb] == kSilentScale && scalar[ch][2][sb] == kSilentScale;
+    return scalar[ch][0][sb] == kSilentScale && scalar[ch][1][sb] == kSilentScale &&
+           scalar[ch][2][sb] == kSilentScale;
 }
 
 }  // namespace
@@ -60,11 +132,7 @@ void scalefactor_calc_new(const SubbandSamples& samples, ScaleIndices& scalar, i
         for (int part = 0; part < kParts; ++part)
             for (int sb = 0; sb < sblimit; ++sb) {
                 int32_t peak = 0;
-                for (int j = 0; j < 12; ++j) {
-                    int32_t v = samples[ch][part][j][sb];
-                    if (v < 0) v = -v;
-                    if (v > peak) peak = v;
-                }
+                for (int j = 0; j < 12; ++j) peak = std::max(peak, std::abs(samples[ch][part][j][sb]));
                 scalar[ch][part][sb] = (uint8_t)scaleIndexOf(peak);
             }
 }
@@ -99,6 +167,40 @@ int pick_table(int sampleRate, int version, int bitrateKbps, int nch) {
     return 3;
 }
 
+namespace {
+
+// The subbands still in the race, each as one key: mask-to-noise ratio x 64 + id (id =
+// channel x 32 + subband, below 64). The smallest key is the smallest ratio and, among equal
+// ratios, the first in channel-then-subband order, as a scan in that order picks it; the key
+// carries its id in its low six bits. Ratios stay far inside +-2^24.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+int32_t
+smallestKey(const int32_t* keys) {
+    int32_t best = INT32_MAX;
+    for (int i = 0; i < 2 * kSbLimit; ++i) best = std::min(best, keys[i]);
+    return best;
+}
+
+class AllocationRace {
+public:
+    AllocationRace() { std::fill(keys_, keys_ + 2 * kSbLimit, kOut); }
+    void enter(int id, int32_t mnr) { keys_[id] = mnr * 64 + id; }
+    void leave(int id) { keys_[id] = kOut; }
+    // The id with the smallest key, or -1 when none is left.
+    int first() const {
+        const int32_t best = smallestKey(keys_);
+        return best == kOut ? -1 : best & 63;
+    }
+
+private:
+    static constexpr int32_t kOut = INT32_MAX;
+    alignas(32) int32_t keys_[2 * kSbLimit];
+};
+
+}  // namespace
+
 int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][kSbLimit],
                          const ScaleIndices& scalar, uint8_t bitAlloc[2][kSbLimit], int available,
                          const frame_info& info) {
@@ -106,29 +208,17 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
     int fixed = 32 + (info.header->error_protection ? 16 : 0);
     for (int sb = 0; sb < info.sblimit; ++sb) fixed += info.nbal[sb] * nch;
     int remaining = available - fixed;
-    int32_t mnr[2][kSbLimit];
-    bool active[2][kSbLimit];
+    AllocationRace race;
     std::memset(bitAlloc, 0, sizeof(uint8_t) * 2 * kSbLimit);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int sb = 0; sb < kSbLimit; ++sb) {
-            active[ch][sb] = ch < nch && sb < info.sblimit && !silent(scalar, ch, sb);
-            mnr[ch][sb] = active[ch][sb] ? -smr[ch][sb] : 0;
-        }
-    for (;;) {
-        int bestCh = -1, bestSb = -1;
-        int32_t best = 0;
-        for (int ch = 0; ch < nch; ++ch)
-            for (int sb = 0; sb < info.sblimit; ++sb)
-                if (active[ch][sb] && (bestCh < 0 || mnr[ch][sb] < best)) {
-                    best = mnr[ch][sb];
-                    bestCh = ch;
-                    bestSb = sb;
-                }
-        if (bestCh < 0) break;
+    for (int ch = 0; ch < nch; ++ch)
+        for (int sb = 0; sb < info.sblimit; ++sb)
+            if (!silent(scalar, ch, sb)) race.enter(ch * kSbLimit + sb, -smr[ch][sb]);
+    for (int id; (id = race.first()) >= 0;) {
+        const int bestCh = id / kSbLimit, bestSb = id % kSbLimit;
         const int ba = bitAlloc[bestCh][bestSb];
         const int next = ba + 1;
         if (next >= (1 << info.nbal[bestSb]) || info.alloc[bestSb][next].steps == 0) {
-            active[bestCh][bestSb] = false;
+            race.leave(id);
             continue;
         }
         const al_entry& n = info.alloc[bestSb][next];
@@ -140,12 +230,12 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
             cost += 2 + 6 * sentScaleFactors(scfsi[bestCh][bestSb]);
         }
         if (cost > remaining) {
-            active[bestCh][bestSb] = false;
+            race.leave(id);
             continue;
         }
         remaining -= cost;
         bitAlloc[bestCh][bestSb] = (uint8_t)next;
-        mnr[bestCh][bestSb] = SNRi[n.quant + 1] - smr[bestCh][bestSb];
+        race.enter(id, SNRi[n.quant + 1] - smr[bestCh][bestSb]);
     }
     return available - remaining;
 }
@@ -153,26 +243,28 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
 void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& samples,
                               const uint8_t bitAlloc[2][kSbLimit], uint16_t codes[2][12][3][kSbLimit],
                               const frame_info& info) {
+    const Divisor* divisors = scaleDivisors();
     for (int ch = 0; ch < info.nch; ++ch)
         for (int sb = 0; sb < info.sblimit; ++sb) {
             const int ba = bitAlloc[ch][sb];
             if (!ba) continue;
             const int c = info.alloc[sb][ba].quant;
-            const int maxCode = steps[c] - 1;
-            for (int gr = 0; gr < 12; ++gr) {
-                const int part = gr >> 2;
-                const int64_t s = scalefactori[scalar[ch][part][sb]];
-                for (int k = 0; k < 3; ++k) {
-                    const int64_t sample = samples[ch][part][(gr & 3) * 3 + k][sb];
+            const int64_t maxCode = steps[c] - 1, a = ai[c], b = 2 * bi[c], top = steps2n[c];
+            const int shift = shift2n[c] + 1;
+            // Granule gr, sample k of part p is sample 3 gr + k = 12 p + j of the frame: the
+            // codes run through the same 36 sample slots as the subband samples.
+            uint16_t* out = &codes[ch][0][0][sb];
+            for (int part = 0; part < kParts; ++part) {
+                const Divisor& scale = divisors[scalar[ch][part][sb]];
+                for (int j = 0; j < 12; ++j) {
                     // One bit more than the 16-bit classes need, so that their codes are
                     // rounded rather than cut.
-                    const int64_t x = (sample * 65536) / s;
-                    const int64_t q = ((x * ai[c] + 16384) >> 15) + 2 * bi[c];
-                    const int shift = shift2n[c] + 1;
-                    int64_t code = q < 0 ? (q + 65536) >> shift : (q >> shift) | steps2n[c];
-                    if (code < 0) code = 0;
-                    if (code > maxCode) code = maxCode;
-                    codes[ch][gr][k][sb] = (uint16_t)code;
+                    const int64_t x = quotient((int64_t)samples[ch][part][j][sb] * 65536, scale);
+                    const int64_t q = ((x * a + 16384) >> 15) + b;
+                    const int64_t negative = (q + 65536) >> shift, positive = (q >> shift) | top;
+                    const int64_t sign = q >> 63;  // all ones for q < 0, without a branch
+                    const int64_t code = (negative & sign) | (positive & ~sign);
+                    out[(12 * part + j) * kSbLimit] = (uint16_t)std::min(std::max(code, (int64_t)0), maxCode);
                 }
             }
         }
@@ -180,20 +272,30 @@ void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& 
 
 void write_samples_new(const uint16_t codes[2][12][3][kSbLimit], const uint8_t bitAlloc[2][kSbLimit],
                        const frame_info& info, BitWriter& bw) {
+    // The allocated subbands in stream order, found once for the twelve granules.
+    struct Sent {
+        const uint16_t* code;  // sample 0 of granule 0; the samples lie kSbLimit apart
+        int bits;
+        uint32_t steps;  // 0: one code per sample
+    } sent[2 * kSbLimit];
+    int count = 0;
+    for (int sb = 0; sb < info.sblimit; ++sb)
+        for (int ch = 0; ch < info.nch; ++ch) {
+            const int ba = bitAlloc[ch][sb];
+            if (!ba) continue;
+            const al_entry& e = info.alloc[sb][ba];
+            sent[count++] = {&codes[ch][0][0][sb], e.bits, e.group == 3 ? 0u : (uint32_t)e.steps};
+        }
     for (int gr = 0; gr < 12; ++gr)
-        for (int sb = 0; sb < info.sblimit; ++sb)
-            for (int ch = 0; ch < info.nch; ++ch) {
-                const int ba = bitAlloc[ch][sb];
-                if (!ba) continue;
-                const al_entry& e = info.alloc[sb][ba];
-                if (e.group == 3) {
-                    for (int k = 0; k < 3; ++k) putbits(bw, codes[ch][gr][k][sb], e.bits);
-                } else {
-                    const uint32_t n = (uint32_t)e.steps;
-                    const uint32_t v = (codes[ch][gr][2][sb] * n + codes[ch][gr][1][sb]) * n + codes[ch][gr][0][sb];
-                    putbits(bw, v, e.bits);
-                }
+        for (int i = 0; i < count; ++i) {
+            const Sent& e = sent[i];
+            const uint16_t* c = e.code + 3 * kSbLimit * gr;
+            if (e.steps == 0) {
+                for (int k = 0; k < 3; ++k) putbits(bw, c[k * kSbLimit], e.bits);
+            } else {
+                putbits(bw, (c[2 * kSbLimit] * e.steps + c[kSbLimit]) * e.steps + c[0], e.bits);
             }
+        }
 }
 
 }  // namespace mp2enc

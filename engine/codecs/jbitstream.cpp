@@ -6,7 +6,6 @@
 
 namespace mp2enc {
 
-namespace {
 void emitByte(BitWriter& bw, uint8_t byte) {
     if (bw.filled == bw.size) {
         const int out = bw.size - bw.minimum;
@@ -16,7 +15,13 @@ void emitByte(BitWriter& bw, uint8_t byte) {
     }
     bw.buf[bw.filled++] = byte;
 }
-}  // namespace
+
+void drainBytes(BitWriter& bw) {
+    while (bw.accBits >= 8) {
+        bw.accBits -= 8;
+        emitByte(bw, (uint8_t)(bw.acc >> bw.accBits));
+    }
+}
 
 int open_bit_stream_w(BitWriter& bw, int size, FlushFn flush) {
     close_bit_stream_w(bw);
@@ -33,23 +38,13 @@ int open_bit_stream_w(BitWriter& bw, int size, FlushFn flush) {
 
 void close_bit_stream_w(BitWriter& bw) {
     if (!bw.buf) return;
+    drainBytes(bw);
     if (bw.flush && bw.filled > 0) bw.flush(bw.buf, bw.filled);
     mem_free(bw.buf);
     bw.buf = nullptr;
     bw.filled = 0;
     bw.accBits = 0;
     bw.acc = 0;
-}
-
-void putbits(BitWriter& bw, uint32_t value, int n) {
-    if (n <= 0) return;
-    bw.acc = (bw.acc << n) | (value & ((n >= 32) ? 0xFFFFFFFFu : ((1u << n) - 1)));
-    bw.accBits += n;
-    bw.totbit += n;
-    while (bw.accBits >= 8) {
-        bw.accBits -= 8;
-        emitByte(bw, (uint8_t)(bw.acc >> bw.accBits));
-    }
 }
 
 }  // namespace mp2enc

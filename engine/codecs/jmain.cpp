@@ -96,10 +96,22 @@ void writeScaleFactors(const FrameArrays& a) {
             if (!a.bitAlloc[ch][sb]) continue;
             const uint8_t* s[3] = {&a.scalar[ch][0][sb], &a.scalar[ch][1][sb], &a.scalar[ch][2][sb]};
             switch (a.scfsi[ch][sb]) {
-                case 0: putbits(writer, *s[0], 6); putbits(writer, *s[1], 6); putbits(writer, *s[2], 6); break;
-                case 1: putbits(writer, *s[0], 6); putbits(writer, *s[2], 6); break;
-                case 2: putbits(writer, *s[0], 6); break;
-                default: putbits(writer, *s[0], 6); putbits(writer, *s[1], 6); break;
+                case 0:
+                    putbits(writer, *s[0], 6);
+                    putbits(writer, *s[1], 6);
+                    putbits(writer, *s[2], 6);
+                    break;
+                case 1:
+                    putbits(writer, *s[0], 6);
+                    putbits(writer, *s[2], 6);
+                    break;
+                case 2:
+                    putbits(writer, *s[0], 6);
+                    break;
+                default:
+                    putbits(writer, *s[0], 6);
+                    putbits(writer, *s[1], 6);
+                    break;
             }
         }
 }
@@ -110,7 +122,6 @@ int MPegInit(MPegSendFn send, int rateIndex, int bitrateIndexMinus1, int channel
     MPegExit();
     if (rateIndex < 0 || rateIndex > 5 || bitrateIndexMinus1 < 0 || bitrateIndexMinus1 > 13) return -1;
     pfmpegSend = send;
-    InitTables();
     Initsubband();
     arrays = static_cast<FrameArrays*>(mem_alloc(sizeof(FrameArrays)));
     if (!arrays) return -1;
@@ -161,7 +172,8 @@ long long MPegConvert() {
             if (a.scalar[ch][2][sb] < m) m = a.scalar[ch][2][sb];
             a.minScale[ch][sb] = m;
         }
-    for (int ch = 0; ch < nch; ++ch) psycho_1(ch, mpegCVinBuffers[ch], a.minScale[ch], info.sblimit, a.smr[ch]);
+    for (int ch = 0; ch < nch; ++ch)
+        psycho_1(ch, mpegCVinBuffers[ch], a.minScale[ch], info.sblimit, a.smr[ch]);
     sf_transmission_pattern(a.scalar, a.scfsi, nch, info.sblimit);
     a_bit_allocation_new(a.smr, a.scfsi, a.scalar, a.bitAlloc, frameBits, info);
     subband_quantization_new(a.scalar, a.sbSample, a.bitAlloc, a.codes, info);
@@ -175,7 +187,8 @@ long long MPegConvert() {
     write_samples_new(a.codes, a.bitAlloc, info, writer);
     int64_t used = sstell(writer) - start;
     if (used > frameBits) return -1;
-    for (int64_t left = frameBits - used; left > 0; left -= 32) putbits(writer, 0, left > 32 ? 32 : (int)left);
+    for (int64_t left = frameBits - used; left > 0; left -= 32)
+        putbits(writer, 0, left > 32 ? 32 : (int)left);
     used = sstell(writer) - start;
     if (used % 8 != 0 || used != frameBits) return -1;
     return sstell(writer);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "common.h"
 #include "fft.h"
@@ -40,9 +41,9 @@ int16_t lineEntry[kLines];
 int bandCount;
 int16_t bandFirstLine[kMaxBands];
 int16_t bandLastLine[kMaxBands];
-int16_t bandEntry[kMaxBands];      // where the band's non-tonal component sits
+int16_t bandEntry[kMaxBands];  // where the band's non-tonal component sits
 int16_t subbandFirst[32], subbandLast[32];
-int32_t subbandQuiet[32];          // threshold of subbands without a threshold band
+int32_t subbandQuiet[32];  // threshold of subbands without a threshold band
 
 struct Component {
     int16_t entry;
@@ -56,12 +57,16 @@ double barkOf(double hz) {
 
 double quietOf(double hz) {
     const double k = hz / 1000.0;
-    double v = 3.64 * std::pow(k, -0.8) - 6.5 * std::exp(-0.6 * (k - 3.3) * (k - 3.3)) + 0.001 * k * k * k * k;
+    double v =
+        3.64 * std::pow(k, -0.8) - 6.5 * std::exp(-0.6 * (k - 3.3) * (k - 3.3)) + 0.001 * k * k * k * k;
     return std::min(v, 96.0);
 }
 
 void buildEntries(int sampleRate, int lowerBy) {
-    const int lastLine = sampleRate == 48000 ? 432 : sampleRate == 44100 ? 464 : sampleRate == 32000 ? 480 : 496;
+    const int lastLine = sampleRate == 48000   ? 432
+                         : sampleRate == 44100 ? 464
+                         : sampleRate == 32000 ? 480
+                                               : 496;
     entryCount = 0;
     for (int line = 1; line <= lastLine && entryCount < kMaxEntries;) {
         const double hz = line * (double)sampleRate / kFftSize;
@@ -107,22 +112,76 @@ void buildEntries(int sampleRate, int lowerBy) {
     }
 }
 
-// Masking function plus masking index of one component at bark distance dz (hundredths).
-int32_t individualThreshold(const Component& c, int32_t dz) {
-    const int64_t x = c.level;
-    const int64_t z = entryBark[c.entry];
-    int64_t vf;
-    if (dz < -100) {
-        vf = 17 * (dz + 100) - (((13107 * x) >> 15) + 600);
-    } else if (dz < 0) {
-        vf = ((((13107 * x) >> 15) + 600) * dz) / 100;
-    } else if (dz < 100) {
-        vf = -17 * (int64_t)dz;
-    } else {
-        vf = -((dz - 100) * (1700 - ((4915 * x) >> 15))) / 100 - 1700;
-    }
-    const int64_t av = c.type == kTonal ? -603 - ((9011 * z) >> 15) : -203 - ((5734 * z) >> 15);
-    return (int32_t)(x + av + vf);
+// From this level difference (hundredths of a dB) on, the table adds nothing: the weaker level
+// is negligible. Found when the table is built (about 29.4 dB).
+int32_t negligibleFrom = 9901;
+
+inline int32_t addLevels(int32_t a, int32_t b) {
+    if (a <= kNoLevel) return b;
+    if (b <= kNoLevel) return a;
+    const int32_t d = a - b;
+    if (d >= negligibleFrom) return a;
+    if (d <= -negligibleFrom) return b;
+    if (d >= -9) return a + dbtablei[d / 10];
+    return b + dbtablei[-(d / 10)];
+}
+
+// What the masking of one component needs, worked out once per frame: its bark value, its
+// level plus masking index, and the two level-dependent slopes of the masking function.
+struct Masker {
+    int32_t bark;
+    int32_t base;   // level + masking index
+    int32_t below;  // 0.4 X + 6 dB: the slope below the component
+    int32_t above;  // 17 - 0.15 X dB: the slope above 1 bark
+};
+
+Masker maskerOf(const Component& c) {
+    const int32_t x = c.level;
+    const int32_t z = entryBark[c.entry];
+    const int32_t av = c.type == kTonal ? -603 - ((9011 * z) >> 15) : -203 - ((5734 * z) >> 15);
+    return {z, x + av, ((13107 * x) >> 15) + 600, 1700 - ((4915 * x) >> 15)};
+}
+
+// What addLevels adds to the first level, by the difference d of the two (first minus second)
+// in hundredths of a dB, for |d| <= negligibleFrom; the middle entry is d = 0.
+constexpr int kMaxNegligible = 9901;
+int16_t increaseBy[2 * kMaxNegligible + 1];
+
+// addLevels for the masking sums, which are long chains of additions onto one level g: one
+// table step per addition and no branch on the data. Exactly addLevels(g, t) for a g that is
+// a level (the sums start at a threshold in quiet and never fall): beyond the table the weaker
+// level is negligible, so the result is g (d large) or t (d very negative), which the clamped
+// entry and the final maximum give; an added level is never below t.
+inline int32_t addMaskingLevel(int32_t g, int32_t t) {
+    const int32_t d = std::min(std::max(g - t, -negligibleFrom), negligibleFrom);
+    const int32_t sum = std::max(g + increaseBy[kMaxNegligible + d], t);
+    return t <= kNoLevel ? g : sum;
+}
+
+// addLevels in general (either level may be none) by the same table step, for the sums of
+// the spectral lines, whose branches would follow the spectrum.
+inline int32_t addLevelsByTable(int32_t a, int32_t b) {
+    const int32_t d = std::min(std::max(a - b, -negligibleFrom), negligibleFrom);
+    const int32_t sum = std::max(a + increaseBy[kMaxNegligible + d], b);
+    const int32_t withB = b <= kNoLevel ? a : sum;
+    return a <= kNoLevel ? b : withB;
+}
+
+// Adds the individual thresholds of the maskers within reach of `bark` (from 3 bark above it
+// down to 8 bark below it) to `g`, in list order. The list is sorted by bark; `first` is the
+// first masker that may still reach and moves on as the barks asked for rise. The distance
+// falls along the list, so each piece of the masking function has its own run of maskers.
+int32_t addMaskers(int32_t g, int32_t bark, const Masker* m, int count, int* first) {
+    while (*first < count && bark - m[*first].bark >= 800) ++*first;
+    int j = *first;
+    for (int dz; j < count && (dz = bark - m[j].bark) >= 100; ++j)
+        g = addMaskingLevel(g, m[j].base - ((dz - 100) * m[j].above) / 100 - 1700);
+    for (int dz; j < count && (dz = bark - m[j].bark) >= 0; ++j) g = addMaskingLevel(g, m[j].base - 17 * dz);
+    for (int dz; j < count && (dz = bark - m[j].bark) >= -100; ++j)
+        g = addMaskingLevel(g, m[j].base + (m[j].below * dz) / 100);
+    for (int dz; j < count && (dz = bark - m[j].bark) >= -300; ++j)
+        g = addMaskingLevel(g, m[j].base + 17 * (dz + 100) - m[j].below);
+    return g;
 }
 
 // The spectrum keeps kExtraBits / 2 more bits per value than the level scale needs, so that
@@ -135,29 +194,41 @@ int32_t scaledLevel(uint64_t power) {
     return l == kNoLevel ? kNoLevel : l - kExtraLevel;
 }
 
+// The window, the level tables and the transform's tables do not depend on the stream: built
+// once per process.
+void buildConstantTables() {
+    for (int i = 0; i < kFftSize; ++i)
+        window[i] = (int16_t)std::lround(16384.0 * std::sqrt(8.0 / 3.0) * 0.5 *
+                                         (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
+    for (int i = 0; i < 1000; ++i)
+        dbtablei[i] = (int32_t)std::lround(1000.0 * std::log10(1.0 + std::pow(10.0, -i / 100.0)));
+    // Beyond 99 dB the weaker level never counts; closer, only where the table ends in zeros.
+    negligibleFrom = 9901;
+    for (int i = 999; i >= 0 && dbtablei[i] == 0; --i) negligibleFrom = std::min(9901, 10 * i);
+    for (int d = -negligibleFrom; d <= negligibleFrom; ++d)
+        increaseBy[kMaxNegligible + d] = (int16_t)(addLevels(0, -d));
+    for (int i = 0; i < 63; ++i)
+        multiplei[i] =
+            (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
+    multiplei[63] = -31969;
+    InitFFT();
+}
+
 }  // namespace
 
 int32_t plog10i(uint64_t power) {
-    if (power < 2) return kNoLevel;
-    int top = 63 - __builtin_clzll(power);
-    uint64_t q = power;
-    int qtop = top;
-    if (top > 20) {
-        q = power >> (top - 20);
-        qtop = 20;
-    }
+    // Without branches on the power: the spectrum decides them at random.
+    const int top = 63 - __builtin_clzll(power | 1);
+    const int drop = std::max(top - 20, 0);
+    const uint64_t q = power >> drop;
+    const int qtop = top - drop;
     const uint64_t bit = 1ULL << qtop;
-    return (int32_t)(301 * top + (int32_t)((301 * (q - bit)) / bit));
+    const int32_t level = (int32_t)(301 * top + (int32_t)((301 * (q - bit)) >> qtop));
+    return power < 2 ? kNoLevel : level;
 }
 
 int32_t add_dbi(int32_t a, int32_t b) {
-    if (a <= kNoLevel) return b;
-    if (b <= kNoLevel) return a;
-    const int32_t d = a - b;
-    if (d > 9900) return a;
-    if (d < -9900) return b;
-    if (d >= -9) return a + dbtablei[d / 10];
-    return b + dbtablei[-(d / 10)];
+    return addLevels(a, b);
 }
 
 int Initpsycho_1(int sampleRate, int bitratePerChannel) {
@@ -166,14 +237,8 @@ int Initpsycho_1(int sampleRate, int bitratePerChannel) {
         return -1;
     std::memset(history, 0, sizeof(history));
     writePos[0] = writePos[1] = 256;
-    for (int i = 0; i < kFftSize; ++i)
-        window[i] = (int16_t)std::lround(16384.0 * std::sqrt(8.0 / 3.0) * 0.5 * (1.0 - std::cos(2.0 * M_PI * i / kFftSize)));
-    for (int i = 0; i < 1000; ++i)
-        dbtablei[i] = (int32_t)std::lround(1000.0 * std::log10(1.0 + std::pow(10.0, -i / 100.0)));
-    for (int i = 0; i < 63; ++i)
-        multiplei[i] = (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
-    multiplei[63] = -31969;
-    InitFFT();
+    static std::once_flag constantTables;
+    std::call_once(constantTables, buildConstantTables);
     buildEntries(sampleRate, bitratePerChannel > 95 ? 1200 : 0);
     return 0;
 }
@@ -181,15 +246,17 @@ int Initpsycho_1(int sampleRate, int bitratePerChannel) {
 void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, int32_t* smr) {
     int16_t* hist = history[ch];
     const int start = writePos[ch];
-    for (int i = 0; i < kSamplesPerFrame; ++i) hist[(start + i) % kHistory] = pcm[i];
+    const int firstPart = std::min(kSamplesPerFrame, kHistory - start);
+    std::memcpy(hist + start, pcm, sizeof(int16_t) * (size_t)firstPart);
+    std::memcpy(hist, pcm + firstPart, sizeof(int16_t) * (size_t)(kSamplesPerFrame - firstPart));
     writePos[ch] = (start + kSamplesPerFrame) % kHistory;
 
     int32_t data[kFftSize];
-    int from = (start + 1216) % kHistory;
-    for (int i = 0; i < kFftSize; ++i) {
-        data[i] = ((int32_t)hist[from] * window[i]) >> 14;
-        if (++from == kHistory) from = 0;
-    }
+    // The 1024 samples may wrap around the end of the history: two straight runs.
+    const int from = (start + 1216) % kHistory;
+    const int firstRun = std::min(kFftSize, kHistory - from);
+    for (int i = 0; i < firstRun; ++i) data[i] = ((int32_t)hist[from + i] * window[i]) >> 14;
+    for (int i = firstRun; i < kFftSize; ++i) data[i] = ((int32_t)hist[i - firstRun] * window[i]) >> 14;
     fht(data);
     for (int i = 0; i < kFftSize; ++i) data[i] >>= 10 - kExtraBits / 2;
 
@@ -197,7 +264,8 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     int32_t level[kLines];
     power[0] = (uint64_t)((int64_t)data[0] * data[0]);
     for (int k = 1; k < kLines; ++k)
-        power[k] = (uint64_t)(((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) / 2);
+        power[k] =
+            (uint64_t)((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) >> 1;
     for (int k = 0; k < kLines; ++k) level[k] = scaledLevel(power[k]);
 
     int32_t energy[32];
@@ -212,8 +280,15 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     int count = 0;
     int16_t tonalLine[kLines];
     int tonalCount = 0;
+    // Local maxima first, gathered without a branch on the levels.
+    int16_t peakLine[kLines];
+    int peaks = 0;
     for (int k = 2; k < 500; ++k) {
-        if (level[k] <= level[k - 1] || level[k] < level[k + 1]) continue;
+        peakLine[peaks] = (int16_t)k;
+        peaks += (level[k] > level[k - 1]) & (level[k] >= level[k + 1]);
+    }
+    for (int p = 0; p < peaks; ++p) {
+        const int k = peakLine[p];
         const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
         bool tonal = true;
         for (int j = 2; j <= reach && tonal; ++j) {
@@ -227,14 +302,15 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     for (int t = 0; t < tonalCount && count < kMaxComponents; ++t) {
         const int k = tonalLine[t];
         const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
-        comp[count++] = {lineEntry[k], kTonal, add_dbi(add_dbi(level[k - 1], level[k]), level[k + 1])};
+        comp[count++] = {lineEntry[k], kTonal,
+                         addLevelsByTable(addLevelsByTable(level[k - 1], level[k]), level[k + 1])};
         for (int j = -reach; j <= reach; ++j)
             if (k + j >= 0 && k + j < kLines) rest[k + j] = kNoLevel;
     }
     // Non-tonal components: what is left of each critical band.
     for (int b = 0; b < bandCount && count < kMaxComponents; ++b) {
         int32_t sum = kNoLevel;
-        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = add_dbi(sum, rest[k]);
+        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = addLevelsByTable(sum, rest[k]);
         if (sum > kNoLevel) comp[count++] = {bandEntry[b], kNonTonal, sum};
     }
     // Decimation: below the threshold in quiet, or a weaker tonal neighbour within 0.5 bark.
@@ -256,26 +332,27 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
             prevTonal = i;
         }
     }
-    int kept = 0;
-    for (int i = 0; i < count; ++i)
-        if (comp[i].type) comp[kept++] = comp[i];
+    // The tonal maskers, then the non-tonal ones, each list sorted by bark.
+    Masker tonal[kMaxComponents], noise[kMaxComponents];
+    int tonalKept = 0, noiseKept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (comp[i].type == kTonal) tonal[tonalKept++] = maskerOf(comp[i]);
+        if (comp[i].type == kNonTonal) noise[noiseKept++] = maskerOf(comp[i]);
+    }
 
     // Global threshold per threshold band, then the smallest one per subband.
     int32_t global[kMaxEntries];
+    int firstTonal = 0, firstNoise = 0;
     for (int i = 0; i < entryCount; ++i) {
-        int32_t g = entryAth[i];
-        for (int j = 0; j < kept; ++j) {
-            const int32_t dz = entryBark[i] - entryBark[comp[j].entry];
-            if (dz < -300 || dz >= 800) continue;
-            g = add_dbi(g, individualThreshold(comp[j], dz));
-        }
-        global[i] = g;
+        const int32_t g = addMaskers(entryAth[i], entryBark[i], tonal, tonalKept, &firstTonal);
+        global[i] = addMaskers(g, entryBark[i], noise, noiseKept, &firstNoise);
     }
     for (int sb = 0; sb < sblimit; ++sb) {
         int32_t minimum = subbandQuiet[sb];
         if (subbandFirst[sb] >= 0) {
             minimum = global[subbandFirst[sb]];
-            for (int i = subbandFirst[sb] + 1; i <= subbandLast[sb]; ++i) minimum = std::min(minimum, global[i]);
+            for (int i = subbandFirst[sb] + 1; i <= subbandLast[sb]; ++i)
+                minimum = std::min(minimum, global[i]);
         }
         smr[sb] = std::max(energy[sb], multiplei[minScale[sb] & 63]) - minimum;
     }

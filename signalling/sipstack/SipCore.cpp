@@ -51,34 +51,6 @@ bool setNonBlocking(int fd) {
     return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
 }
 
-// Length of the message at the start of a TCP stream: -1 when incomplete, -2 when broken.
-long tcpMessageLength(const std::string& in) {
-    size_t end = in.find("\r\n\r\n");
-    if (end == std::string::npos) return in.size() > kMaxMessage ? -2 : -1;
-    long body = 0;
-    size_t pos = 0;
-    while (pos < end) {
-        size_t eol = in.find("\r\n", pos);
-        if (eol == std::string::npos || eol > end) eol = end;
-        std::string line = in.substr(pos, eol - pos);
-        size_t colon = line.find(':');
-        if (colon != std::string::npos) {
-            std::string name = line.substr(0, colon);
-            while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-            if (strcasecmp(name.c_str(), "Content-Length") == 0 || strcasecmp(name.c_str(), "l") == 0) {
-                char* stop = nullptr;
-                long v = strtol(line.c_str() + colon + 1, &stop, 10);
-                if (v < 0 || v > static_cast<long>(kMaxMessage)) return -2;
-                body = v;
-            }
-        }
-        pos = eol + 2;
-    }
-    long total = static_cast<long>(end) + 4 + body;
-    if (total > static_cast<long>(kMaxMessage)) return -2;
-    return static_cast<long>(in.size()) >= total ? total : -1;
-}
-
 void silentTrace(const char*, int, osip_trace_level_t, const char*, va_list) {}
 
 }  // namespace
@@ -392,25 +364,18 @@ void SipCore::readTcp(int fd) {
     for (;;) {
         auto it = conns_.find(fd);
         if (it == conns_.end()) return;
-        std::string& in = it->second.in;
-        size_t skip = 0;
-        while (skip < in.size() && (in[skip] == '\r' || in[skip] == '\n')) ++skip;
-        if (skip) {
-            // A double CRLF is a keep-alive ping, answered with a single CRLF.
-            if (skip >= 4) {
-                ssize_t ignored = ::send(fd, "\r\n", 2, MSG_NOSIGNAL);
-                (void)ignored;
-            }
-            in.erase(0, skip);
+        std::string msg;
+        bool ping = false;
+        int taken = takeTcpMessage(it->second.in, kMaxMessage, &msg, &ping);
+        if (ping) {
+            ssize_t ignored = ::send(fd, "\r\n", 2, MSG_NOSIGNAL);
+            (void)ignored;
         }
-        long total = tcpMessageLength(in);
-        if (total == -2) {
+        if (taken < 0) {
             closeConn(fd);
             return;
         }
-        if (total < 0) return;
-        std::string msg = in.substr(0, static_cast<size_t>(total));
-        in.erase(0, static_cast<size_t>(total));
+        if (taken == 0) return;
         Peer from = it->second.peer;
         receive(msg.data(), msg.size(), from);
     }
@@ -627,6 +592,7 @@ int SipCore::onSend(osip_transaction_t* tr, osip_message_t* msg, const char* hos
             tx->hasPeer = true;
         }
     }
+    if (tr && tr->ctx_type == ICT && MSG_IS_ACK(msg)) completeFailureAck(tr, msg);
     char* buf = nullptr;
     size_t len = 0;
     osip_message_force_update(msg);

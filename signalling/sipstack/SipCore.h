@@ -259,6 +259,7 @@ private:
     osip_message_t* buildInDialog(Dialog& dlg, const char* method);
     void renewVia(osip_message_t* request, const Peer& dest);
     void addContactIfMissing(osip_message_t* msg, const Peer& dest, const char* user);
+    void completeFailureAck(osip_transaction_t* tr, osip_message_t* ack);
 
     // Events.
     std::mutex eventMutex_;

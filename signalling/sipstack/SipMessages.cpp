@@ -211,4 +211,47 @@ osip_message_t* SipCore::buildInDialog(Dialog& dlg, const char* method) {
     return m;
 }
 
+// The ACK of a failure answer belongs to the INVITE's transaction (RFC 3261 17.1.1.3): the
+// INVITE's Request-URI, Call-ID, From, CSeq number, top Via and Route, the answer's To, and
+// Max-Forwards like every request. oSIP2 builds it without Max-Forwards, which strict peers
+// answer with 400 while they keep repeating their failure answer.
+void SipCore::completeFailureAck(osip_transaction_t* tr, osip_message_t* ack) {
+    osip_message_t* invite = tr ? tr->orig_request : nullptr;
+    if (!invite || !invite->req_uri || !invite->cseq || !invite->cseq->number) return;
+    osip_uri_t* uri = nullptr;
+    if (osip_uri_clone(invite->req_uri, &uri) == 0) {
+        osip_uri_free(ack->req_uri);
+        ack->req_uri = uri;
+    }
+    osip_from_t* from = nullptr;
+    if (invite->from && osip_from_clone(invite->from, &from) == 0) {
+        osip_from_free(ack->from);
+        ack->from = from;
+    }
+    osip_call_id_t* callId = nullptr;
+    if (invite->call_id && osip_call_id_clone(invite->call_id, &callId) == 0) {
+        osip_call_id_free(ack->call_id);
+        ack->call_id = callId;
+    }
+    osip_to_t* to = nullptr;
+    if (tr->last_response && tr->last_response->to && osip_to_clone(tr->last_response->to, &to) == 0) {
+        osip_to_free(ack->to);
+        ack->to = to;
+    }
+    osip_cseq_free(ack->cseq);
+    ack->cseq = nullptr;
+    osip_message_set_cseq(ack, (std::string(invite->cseq->number) + " ACK").c_str());
+    osip_list_special_free(&ack->vias, reinterpret_cast<void (*)(void*)>(&osip_via_free));
+    osip_via_t* topVia = nullptr;
+    auto* inviteVia = static_cast<osip_via_t*>(osip_list_get(&invite->vias, 0));
+    if (inviteVia && osip_via_clone(inviteVia, &topVia) == 0) osip_list_add(&ack->vias, topVia, 0);
+    osip_list_special_free(&ack->routes, reinterpret_cast<void (*)(void*)>(&osip_route_free));
+    osip_list_clone(&invite->routes, &ack->routes,
+                    reinterpret_cast<int (*)(void*, void**)>(&osip_route_clone));
+    osip_header_t* maxForwards = nullptr;
+    if (osip_message_get_max_forwards(ack, 0, &maxForwards) < 0 || !maxForwards)
+        osip_message_set_max_forwards(ack, "70");
+    osip_message_force_update(ack);
+}
+
 }  // namespace sipstack

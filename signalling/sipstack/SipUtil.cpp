@@ -2,6 +2,7 @@
 #include "SipUtil.h"
 
 #include <openssl/rand.h>
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +144,51 @@ sdp_message_t* parseSdpText(const std::string& text) {
         return nullptr;
     }
     return sdp;
+}
+
+namespace {
+
+// Length of the message at the start of a TCP stream: -1 when incomplete, -2 when broken.
+long tcpMessageLength(const std::string& in, size_t maxMessage) {
+    size_t end = in.find("\r\n\r\n");
+    if (end == std::string::npos) return in.size() > maxMessage ? -2 : -1;
+    long body = 0;
+    size_t pos = 0;
+    while (pos < end) {
+        size_t eol = in.find("\r\n", pos);
+        if (eol == std::string::npos || eol > end) eol = end;
+        std::string line = in.substr(pos, eol - pos);
+        size_t colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::string name = line.substr(0, colon);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+            if (strcasecmp(name.c_str(), "Content-Length") == 0 || strcasecmp(name.c_str(), "l") == 0) {
+                char* stop = nullptr;
+                long v = strtol(line.c_str() + colon + 1, &stop, 10);
+                if (v < 0 || v > static_cast<long>(maxMessage)) return -2;
+                body = v;
+            }
+        }
+        pos = eol + 2;
+    }
+    long total = static_cast<long>(end) + 4 + body;
+    if (total > static_cast<long>(maxMessage)) return -2;
+    return static_cast<long>(in.size()) >= total ? total : -1;
+}
+
+}  // namespace
+
+int takeTcpMessage(std::string& in, size_t maxMessage, std::string* msg, bool* ping) {
+    size_t skip = 0;
+    while (skip < in.size() && (in[skip] == '\r' || in[skip] == '\n')) ++skip;
+    *ping = skip >= 4;  // a double CRLF is a keep-alive ping, answered with a single CRLF
+    in.erase(0, skip);
+    long total = tcpMessageLength(in, maxMessage);
+    if (total == -2) return -1;
+    if (total < 0) return 0;
+    msg->assign(in, 0, static_cast<size_t>(total));
+    in.erase(0, static_cast<size_t>(total));
+    return 1;
 }
 
 }  // namespace sipstack

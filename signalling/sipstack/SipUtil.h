@@ -31,6 +31,11 @@ int cseqNumber(osip_message_t* msg);
 // and the buffer padded first: oSIP2's SDP parser reads past the end of a text whose last line
 // is a short m= line ended by a lone LF or CR, and overran fuzzed media lines.
 sdp_message_t* parseSdpText(const std::string& text);
+// Takes the next message off the front of a SIP-over-TCP stream: leading CR LF keep-alives are
+// dropped (*ping when they held a double CRLF, which wants a CRLF back), then a whole message
+// framed by its Content-Length goes into *msg. 1 taken, 0 incomplete, -1 broken (a message or
+// body beyond maxMessage, a negative length): the connection is then closed.
+int takeTcpMessage(std::string& in, size_t maxMessage, std::string* msg, bool* ping);
 // A random token of hex digits.
 std::string randomToken(int bytes);
 

@@ -3,7 +3,8 @@
 // as registrar (registration codes, the countdown of an unanswered registration, refusals of
 // calls with 486, 603 and 480) and baresip as the far end (an outgoing call with audio both
 // ways while the configured RTP port is taken, hang-ups from either side, an incoming call
-// that rings with the notice and is picked up, rejected or answered automatically).
+// that rings with the notice and is picked up, rejected or answered automatically, and a stray
+// stream of another payload type from the far end's host during a call).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -25,6 +26,8 @@
 #include "OnAirSupport.h"
 #include "callwarning.h"
 #include "xplatform.h"
+#include "Live2Lib.h"
+#include "LiveUDP.h"
 
 using namespace vesktest;
 
@@ -313,6 +316,67 @@ TEST(SipStationPeers, OutgoingCallWithAudioBothWaysOnTheAdvertisedPort)
     QUdpSocket probe;
     EXPECT_TRUE(probe.bind(QHostAddress::LocalHost, quint16(advertised), QAbstractSocket::DontShareAddress))
         << "Connect off gives the port back";
+}
+
+// A stray stream from the far end's host into the call's media port: PT 8 (A-law noise, a
+// sequence and SSRC of its own) at 100 packets a second, sent by a Python script. The call
+// settled G.722, so the receiver drops and counts those datagrams; the far end's tone on the
+// paced playback keeps its level and its signal-to-noise ratio.
+TEST(SipStationPeers, StrayPayloadTypeFromTheFarEndsHostLeavesTheToneClean)
+{
+    if (!HavePeers(false, true) || !haveProgram("python3"))
+        GTEST_SKIP() << "baresip or python3 missing";
+    siptest::Baresip b;
+    b.codecModules = "module g722.so\n";
+    b.toneSeconds = 30;
+    ASSERT_TRUE(b.start()) << b.log();
+    SipStation st("b@127.0.0.1:" + std::to_string(b.sipPort), "", "", "", freeUdpPort() & ~1);
+    ASSERT_TRUE(st.Connect().isEmpty());
+    ASSERT_TRUE(st.owner->Mic(true).isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 8000)) << st.CodeList() << b.log();
+    ASSERT_TRUE(st.WaitCode(CallCode::StreamIdentified, 5000)) << st.CodeList();
+    st.TickUntil(2500, nullptr);
+    auto lastSecond = [&] {
+        const std::vector<uint8_t> raw = readFile(st.dev.playbackFile());
+        std::vector<int32_t> samples(raw.size() / 4);
+        memcpy(samples.data(), raw.data(), samples.size() * 4);
+        const size_t want = 48000 * 2;
+        std::vector<int32_t> tail(samples.end() - static_cast<long>(std::min(want, samples.size())), samples.end());
+        return channelOf32(tail, 2, 0);
+    };
+    const std::vector<double> clean = lastSecond();
+    const double cleanLevel = rmsDbfs(clean), cleanSnr = snrDb(clean, 48000, 440.0);
+    ASSERT_GT(cleanLevel, -40.0) << "no tone before the stray stream";
+
+    TempDir dir;
+    const std::string script = dir.file("stray.py");
+    std::ofstream(script) << "import os, socket, struct, sys, time\n"
+                             "port = int(sys.argv[1])\n"
+                             "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                             "s.bind(('127.0.0.1', 0))\n"
+                             "start = time.monotonic()\n"
+                             "for n in range(400):\n"
+                             "    head = struct.pack('!BBHII', 0x80, 8, (n * 7) & 0xFFFF, n * 160, 0x5eed)\n"
+                             "    s.sendto(head + os.urandom(160), ('127.0.0.1', port))\n"
+                             "    time.sleep(max(0.0, start + (n + 1) / 100.0 - time.monotonic()))\n"
+                             "    if n == 200:\n"
+                             "        print('200 sent', flush=True)\n";
+    const int mediaPort = st.owner->mediaSockets().first().socket->localPort();
+    ChildProcess stray;
+    ASSERT_TRUE(stray.start({"python3", script, std::to_string(mediaPort)}, dir.file("stray.log")));
+    liveudp* receiver = st.owner->engine->Core()->receiver;
+    // Two seconds into the stray stream, the last second of playback is measured.
+    ASSERT_TRUE(st.TickUntil(20000, [&] {
+        const std::vector<uint8_t> log = readFile(dir.file("stray.log"));
+        return std::string(log.begin(), log.end()).find("200 sent") != std::string::npos;
+    })) << "the stray stream did not run";
+    const std::vector<double> hit = lastSecond();
+    EXPECT_GE(receiver->StrayPayloads(), 200);
+    EXPECT_NEAR(rmsDbfs(hit), cleanLevel, 1.0);
+    EXPECT_GT(snrDb(hit, 48000, 440.0), cleanSnr - 3.0) << "clean " << cleanSnr;
+    EXPECT_NEAR(dominantFrequency(hit, 48000), 440.0, 10.0);
+    EXPECT_GE(stray.wait(20000), 0);
+    EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
 }
 
 struct IncomingCase {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -74,8 +75,6 @@ int maxDifference(const std::vector<int>& ours, const std::vector<int16_t>& thei
     return worst;
 }
 
-}  // namespace
-
 TEST(G722, OneOctetPerSixInputSamples) {
     struct Case {
         int count, bytes;
@@ -117,7 +116,8 @@ TEST(G722, FfmpegDecodesOurStream) {
 
         auto peer = ffmpegDecodeG722(dir, ffmpegEncodeG722(dir, sine16(16000, 1, 1.0, c.hz, level)));
         ASSERT_GE(peer.size(), 15000u);
-        double peerSnr = snrDb(channelOf(std::vector<int16_t>(peer.begin() + 800, peer.end()), 1, 0), 16000, c.hz);
+        double peerSnr =
+            snrDb(channelOf(std::vector<int16_t>(peer.begin() + 800, peer.end()), 1, 0), 16000, c.hz);
         double snr = snrDb(s, 16000, c.hz);
         EXPECT_GT(snr, peerSnr - 3.0) << c.hz << " " << c.dbfs;
         EXPECT_GT(snr, c.hz < 4000 ? 35.0 : 20.0) << c.hz << " " << c.dbfs;
@@ -174,7 +174,8 @@ TEST(G722, SubBandEncoderWritesFfmpegsOctets) {
     auto theirs = ffmpegEncodeG722(dir, signal);
     G722Exit(G722Init());  // resets the encoder state
     std::vector<uint8_t> ours;
-    for (size_t i = 0; i + 1 < signal.size(); i += 2) ours.push_back(G722EncodePair(signal[i] / 2, signal[i + 1] / 2));
+    for (size_t i = 0; i + 1 < signal.size(); i += 2)
+        ours.push_back(G722EncodePair(signal[i] / 2, signal[i + 1] / 2));
     ASSERT_EQ(ours.size(), theirs.size());
     size_t firstDiff = 0;
     while (firstDiff < ours.size() && ours[firstDiff] == theirs[firstDiff]) ++firstDiff;
@@ -232,3 +233,72 @@ TEST(G722, InitResetsState) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(decodeOurs(first), decodeOurs(second));
 }
+
+// Speech-like tones, noise, silence and clipped full scale through the whole encoder
+// (decimator and sub-band coder), and back through our decoder: octets and samples must stay
+// exactly as recorded before the coder's speed work. Renew the digests only for an intended
+// change of output (VESK_PRINT_G722_DIGESTS=1 prints them).
+std::vector<int32_t> mixedSignal(int seconds) {
+    // Integer oscillators over a rounded sine table, so the signal is the same everywhere.
+    static int32_t table[4096];
+    for (int i = 0; i < 4096; ++i) table[i] = (int32_t)std::lround(16383.0 * std::sin(2 * M_PI * i / 4096));
+    auto sine = [](uint32_t phase) { return table[phase >> 20]; };
+    std::vector<int32_t> pcm((size_t)seconds * 48000);
+    uint32_t seed = 777, vibrato = 0, voice = 0, second = 0, third = 0;
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const int32_t noise = (int32_t)seed >> 4;
+        vibrato += 268435;                                                       // 3 Hz
+        voice += (uint32_t)(16106127 + sine(vibrato) * 328);                     // 180 Hz +- 60 Hz
+        second += 214748365;                                                     // 2400 Hz
+        third += 545818760;                                                      // 6100 Hz
+        const int32_t v = sine(voice) + sine(second) * 2 / 5 + sine(third) / 5;  // about 15 bits
+        switch ((i / 24000) % 5) {
+            case 0:
+                pcm[i] = v * 36000;
+                break;
+            case 1:
+                pcm[i] = noise;
+                break;
+            case 2:
+                pcm[i] = 0;
+                break;
+            case 3:
+                pcm[i] = (i / 40) % 2 ? INT32_MAX : INT32_MIN;
+                break;
+            default:
+                pcm[i] = v * 120 + noise / 4096;
+                break;
+        }
+    }
+    return pcm;
+}
+
+uint64_t fnv1a(const void* data, size_t size) {
+    uint64_t h = 1469598103934665603ULL;
+    for (size_t i = 0; i < size; ++i) {
+        h ^= static_cast<const uint8_t*>(data)[i];
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+TEST(G722, OctetsAndSamplesAsRecorded) {
+    // The vector and the plain arithmetic of the predictor give the same octets and samples.
+    for (bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "vector arithmetic" : "plain arithmetic");
+        G722UseVectorPath(vector);
+        const auto octets = encodeOurs(mixedSignal(20));
+        ASSERT_EQ(octets.size(), 20u * 8000u);
+        const auto samples = decodeOurs(octets);
+        const uint64_t encoded = fnv1a(octets.data(), octets.size());
+        const uint64_t decoded = fnv1a(samples.data(), samples.size() * sizeof(int));
+        if (std::getenv("VESK_PRINT_G722_DIGESTS"))
+            printf("0x%016llxULL, 0x%016llxULL\n", (unsigned long long)encoded, (unsigned long long)decoded);
+        EXPECT_EQ(encoded, 0xcdf76e1192d32fd7ULL);
+        EXPECT_EQ(decoded, 0x032d0402fc1320f1ULL);
+    }
+    G722UseVectorPath(true);
+}
+
+}  // namespace

@@ -89,6 +89,7 @@ TEST_P(EveryOfferedCombo, FfmpegDecodesItCleanly) {
     std::string log;
     ASSERT_TRUE(ffmpegDecode(path, c.rate, c.channels, &decoded, "", &log)) << log;
     EXPECT_EQ(log, "") << "ffmpeg complained about our stream";
+    EXPECT_TRUE(mpg123DecodesCleanly(path, &log)) << log;
     for (int ch = 0; ch < c.channels; ++ch) {
         auto mine = channelOf(decoded, c.channels, ch);
         ASSERT_GT(mine.size(), 4096u);
@@ -149,6 +150,7 @@ TEST_P(EveryTableBitrate, FfmpegDecodesItCleanly) {
         std::string log;
         ASSERT_TRUE(ffmpegDecode(path, m.rate, m.channels, &decoded, "", &log)) << log;
         EXPECT_EQ(log, "") << "ffmpeg complained about our stream";
+        EXPECT_TRUE(mpg123DecodesCleanly(path, &log)) << log;
         // Even 4 kbit/s per channel keeps the louder low tone where it belongs.
         auto first = channelOf(decoded, m.channels, 0);
         ASSERT_GT(first.size(), 4096u);
@@ -256,6 +258,7 @@ TEST(Layer2Encoder, ExtremeInputStaysDecodable) {
             std::string log;
             ASSERT_TRUE(ffmpegDecode(dir.file("x.mp2"), rate, 2, &decoded, "", &log));
             EXPECT_EQ(log, "");
+            EXPECT_TRUE(mpg123DecodesCleanly(dir.file("x.mp2"), &log)) << log;
             EXPECT_GT(rmsDbfs(channelOf(decoded, 2, 0)), -8.0);
         }
 }

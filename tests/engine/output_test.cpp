@@ -7,13 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Levels.h"
 #include "Live2Lib.h"
 #include "LiveLib.h"
 #include "LiveLink.h"
 #include "LiveUDP.h"
 #include "TestSupport.h"
-#include "AllocationCounter.h"
 #include "audiothreads.h"
 
 using namespace vesktest;
@@ -38,7 +38,8 @@ struct Out {
         std::vector<uint8_t> p(1 + kPeriod * 4);
         p[0] = 0xC9;
         for (int i = 0; i < kPeriod; ++i) {
-            int16_t v = int16_t(std::lround(amplitude * std::sin(2 * M_PI * 1000.0 * (seq * kPeriod + i) / 48000.0)));
+            int16_t v =
+                int16_t(std::lround(amplitude * std::sin(2 * M_PI * 1000.0 * (seq * kPeriod + i) / 48000.0)));
             for (int c = 0; c < 2; ++c) {
                 p[1 + 4 * i + 2 * c] = uint8_t(uint16_t(v) >> 8);
                 p[2 + 4 * i + 2 * c] = uint8_t(v);
@@ -81,7 +82,8 @@ TEST(Output, ReturnLevelAppliedOnce) {
         Out o;
         o.lib.SetReturnLevel(c.levelDb, c.levelDb);
         std::vector<int32_t> out = o.play(200, 100, 8192);  // a -12 dBFS tone
-        for (int ch = 0; ch < 2; ++ch) EXPECT_NEAR(AmplitudeDb(out, 2, ch), -12.04 + c.levelDb, 0.05) << c.levelDb;
+        for (int ch = 0; ch < 2; ++ch)
+            EXPECT_NEAR(AmplitudeDb(out, 2, ch), -12.04 + c.levelDb, 0.05) << c.levelDb;
         ConnectionQuality s{}, r{};
         o.lib.GetConnectionQuality(&s, &r);
         EXPECT_EQ(r.missingPackets, 0);
@@ -166,8 +168,21 @@ TEST(Meters, ScaleTable) {
     struct Case {
         int v, pos;
     } cases[] = {{32767, 0}, {32768, 0}, {256 * 64, 12}, {16 * 64, 60}, {4 * 64, 65},
-                 {255, 65}, {128, 67}, {1, 79}, {0, 79}};
+                 {255, 65},  {128, 67},  {1, 79},        {0, 79}};
     for (const Case& c : cases) EXPECT_EQ(CalcVUPix(c.v), c.pos) << c.v;
+}
+
+// The meters' division by multiplication gives exactly the quotients of a division.
+TEST(Meters, DividerMatchesDivision) {
+    const uint32_t divisors[] = {1, 2, 3, 7, 10, 49, 1000, 16000, 48001, 65537, 1u << 31, 0xFFFFFFFFu};
+    uint32_t seed = 99;
+    for (uint32_t d : divisors) {
+        const MeterDivider divide(d);
+        std::vector<uint32_t> xs = {0, 1, d - 1, d, d + 1, 2 * d - 1, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+        for (int i = 0; i < 2000; ++i) xs.push_back(seed = seed * 1664525u + 1013904223u);
+        for (uint32_t x : xs) ASSERT_EQ(divide(x), x / d) << x << " / " << d;
+    }
+    EXPECT_EQ(MeterDivider(0)(12345), 12345u) << "a divisor of 0 counts as 1";
 }
 
 TEST(Meters, ReadersPeaksAndSilence) {
@@ -197,6 +212,13 @@ TEST(Meters, ReadersPeaksAndSilence) {
     for (int i = 0; i < 4; ++i) core->CalcMicLevel(quiet.data(), kPeriod);
     core->GetExtMicLevel(peaks, levels, 2);
     EXPECT_EQ(peaks[0], 79);
+    // Negative full scale is full scale too, even at the fastest attack.
+    o.core()->resetmiclevels();
+    std::vector<int32_t> negative(kPeriod * 2, INT32_MIN);
+    core->CalcMicLevel(negative.data(), kPeriod);
+    core->GetExtMicLevel(peaks, levels, 3);
+    EXPECT_EQ(levels[0], 0);
+    EXPECT_EQ(peaks[0], 0);
 }
 
 // The return meters measure the decoded feed; with record source 3 the record-level scaled one.
@@ -236,8 +258,9 @@ TEST(Output, ReceiveAndMixDoNotAllocate) {
     AllocationCounter allocations;
     struct Case {
         int type, channels, rate;
-    } cases[] = {{ENC_L16, 2, 48000},   {ENC_G711_U, 1, 48000},  {ENC_G722, 1, 48000}, {ENC_ULCC, 2, 48000},
-                 {ENC_ULCC24, 2, 48000}, {ENC_OPUS_AUDIO, 2, 48000}, {ENC_MP2, 2, 48000}, {ENC_L24, 2, 96000}};
+    } cases[] = {{ENC_L16, 2, 48000},  {ENC_G711_U, 1, 48000}, {ENC_G722, 1, 48000},
+                 {ENC_ULCC, 2, 48000}, {ENC_ULCC24, 2, 48000}, {ENC_OPUS_AUDIO, 2, 48000},
+                 {ENC_MP2, 2, 48000},  {ENC_L24, 2, 96000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         // Packets made by a sending engine beforehand, so only the receiving side is counted.
@@ -253,7 +276,8 @@ TEST(Output, ReceiveAndMixDoNotAllocate) {
         tx.Core()->encoderThread->stop();
         tx.Core()->encoderThreadRunning = false;
         std::vector<int32_t> in = sine32(48000, c.channels, 3.0, 1000.0, -12.0);
-        for (size_t at = 0; at + size_t(kPeriod) * c.channels <= in.size(); at += size_t(kPeriod) * c.channels)
+        for (size_t at = 0; at + size_t(kPeriod) * c.channels <= in.size();
+             at += size_t(kPeriod) * c.channels)
             tx.ASIOAudioIn(in.data() + at, kPeriod, true);
         gCaptured = nullptr;
         ASSERT_GT(packets.size(), 20u);

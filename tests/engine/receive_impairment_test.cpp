@@ -61,31 +61,60 @@ TEST(Impairment, FiguresReportExactlyWhatTheRelayDid) {
     EXPECT_EQ(rx.receiver()->Malformed(), 0);
 }
 
-// The same relay script run in virtual time: the receiver's clock, the arrivals and the audio
-// periods all follow a clock of the test's own, so jitter and latency figures are exact.
+// The receiver run in virtual time: its clock, the arrivals and the audio periods all follow a
+// clock of the test's own, so the jitter and latency figures are exact. Minimum latency 10 ms,
+// dynamic part up to 100 ms; 20 ms G.711 packets, the first arriving 10 ms after the origin.
+//   packets   0- 49: steady.
+//   packets  50-149: every odd packet 15 ms late, so the gaps alternate 35 and 5 ms and every
+//                    inter-arrival time differs from the one before by 30 ms.
+//   packets 150-399: steady again.
+// Worked out from the rule, step by step:
+// - Calm: the first gap only sets the last inter-arrival time (20); after that every change is
+//   0, so the average and the peak stay 0 and the target stays at the minimum, 10 ms.
+// - Shaken: packet 51 (gap 35) makes the average 15, packet 52 (gap 5) 30; it stays 30 (a
+//   change equal to the average leaves it), the peak is 30 and the dynamic latency
+//   (30 - 10) x 256 = 5120, a target of 30 ms.
+// - After: packet 151 (gap 20 after 5: change 15) takes the average from 30 by ceil(15/20) = 1
+//   to 29; then each steady gap takes ceil(average / 20) off: 27, 25, 23, 21, 19, 18, 17, 16,
+//   15 at packet 160, and on to 0. The peak was last raised at packet 52, more than a second
+//   before, so it follows the average packet by packet. The dynamic latency falls by 1/256 of
+//   itself (rounded up) at most once a second: 5120 - 20 = 5100 (29 ms) at packet 155, and
+//   29 ms at the end (5020).
+// The jitter shown is 100 x peak / the receive latency in ms (about 60 ms calm and 80 ms from
+// then on: the packets held plus three decoded buffers of about 20 ms).
 std::atomic<int64_t> gVirtualMs{1000};
-int64_t VirtualClock() { return gVirtualMs.load(); }
+int64_t VirtualClock() {
+    return gVirtualMs.load();
+}
 
-TEST(Impairment, LatencyFollowsJitterAndSettlesBack) {
+TEST(Impairment, JitterAndLatencyFollowTheRuleExactly) {
     livelib lib;
     initlive s{};
-    fillEngineSetup(&s, PROTO_RTP, ENC_NO_ENCODING, 2, 2, 20, 300);
+    fillEngineSetup(&s, PROTO_RTP, ENC_NO_ENCODING, 2, 2, 10, 100);
     lib.Init(&s);
+    gVirtualMs = 1000;
     lib.Core()->receiver->SetClock(VirtualClock);
 
-    // 20 ms G.711 packets; from 1.5 s to 3.5 s held back by a triangle of 0 to 60 ms in steps of
-    // 20 ms: arrival gaps of 40, 40, 40, 0, 0, 0 ms, never out of order.
     const int count = 400;
-    const int kTriangle[6] = {0, 20, 40, 60, 40, 20};
-    auto arrival = [&](int i) { return 20 * i + (i >= 72 && i < 174 ? kTriangle[i % 6] : 0); };
+    auto arrival = [](int i) { return 20 * i + 10 + (i >= 50 && i < 150 && i % 2 == 1 ? 15 : 0); };
     std::vector<int32_t> period(256 * 2);
     int next = 0;
     int64_t framesOut = 0;
-    ConnectionQuality calm{}, shaken{}, after{}, send{};
-    for (int t = 0; t < 20 * count; ++t) {
+    struct Sample {
+        int at;                 // virtual ms
+        int latencyMs, peakMs;  // worked out above
+        ConnectionQuality q;
+    } samples[] = {
+        {1000, 10, 0, {}},   // calm: packet 49 arrived at 990
+        {2006, 30, 30, {}},  // shaken: packet 99 at 2005
+        {3211, 29, 15, {}},  // settling: packet 160 at 3210
+        {8000, 29, 0, {}},   // after: every packet in
+    };
+    for (int t = 0; t <= 8000; ++t) {
         gVirtualMs = 1000 + t;
         while (next < count && arrival(next) <= t) {
-            std::vector<uint8_t> p = rtpPacket(8, next, uint32_t(next * 160), 7, std::vector<uint8_t>(160, 0xD5));
+            std::vector<uint8_t> p =
+                rtpPacket(8, next, uint32_t(next * 160), 7, std::vector<uint8_t>(160, 0xD5));
             lib.ReceiveUDP(p.data(), int(p.size()));
             ++next;
         }
@@ -93,21 +122,17 @@ TEST(Impairment, LatencyFollowsJitterAndSettlesBack) {
             lib.ASIOAudioOut(period.data(), 256);
             framesOut += 256;
         }
-        if (t == 1400) lib.GetConnectionQuality(&send, &calm);
-        if (t == 3400) lib.GetConnectionQuality(&send, &shaken);
-        if (t == 20 * count - 100) lib.GetConnectionQuality(&send, &after);
+        ConnectionQuality send{};
+        for (Sample& x : samples)
+            if (x.at == t) lib.GetConnectionQuality(&send, &x.q);
     }
-    EXPECT_EQ(calm.latencyMs, 20);
-    EXPECT_EQ(calm.missingPackets, 0);
-    EXPECT_GE(shaken.latencyMs, 34);  // the target follows the 40 ms arrival jitter
-    EXPECT_LE(shaken.latencyMs, 40);
-    EXPECT_GT(shaken.bufferMs, calm.bufferMs);
-    EXPECT_GT(shaken.jitterPercent, calm.jitterPercent);
-    EXPECT_LT(after.latencyMs, shaken.latencyMs);  // 1/256 of itself a second back down
-    EXPECT_GT(after.latencyMs, calm.latencyMs);
-    EXPECT_LT(after.jitterPercent, shaken.jitterPercent);
-    EXPECT_EQ(after.sequenceErrors, 0);
-    EXPECT_EQ(after.missingPackets, 0);
+    for (const Sample& x : samples) {
+        EXPECT_EQ(x.q.latencyMs, x.latencyMs) << "at " << x.at << " ms";
+        ASSERT_GT(x.q.bufferMs, 50) << "at " << x.at << " ms";
+        EXPECT_EQ(x.q.jitterPercent, 100 * x.peakMs / x.q.bufferMs) << "at " << x.at << " ms";
+        EXPECT_EQ(x.q.sequenceErrors, 0) << "at " << x.at << " ms";
+        EXPECT_EQ(x.q.missingPackets, 0) << "at " << x.at << " ms";
+    }
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ const PeerCase kPeers[] = {
     {"FfmpegG722", "ffmpeg", "-c:a g722 -ar 16000 -ac 1", "", 0, 0, ENC_G722, 1, 16000, 1.5},
     {"FfmpegMp2", "ffmpeg", "-c:a mp2 -b:a 192k -ar 48000 -ac 2", "", 0, 0, ENC_MP2, 2, 48000, 1.0},
     {"FfmpegMp2Mono32k", "ffmpeg", "-c:a mp2 -b:a 64k -ar 32000 -ac 1", "", 0, 0, ENC_MP2, 1, 32000, 1.0},
+    // At 44.1 kHz Layer II frames alternate between 417 and 418 bytes (the padding byte), and
+    // ffmpeg packs three of them into each datagram.
+    {"FfmpegMp2Padded44k", "ffmpeg", "-c:a mp2 -b:a 128k -ar 44100 -ac 2", "", 0, 0, ENC_MP2, 2, 44100, 1.0},
     {"FfmpegOpus", "ffmpeg", "-c:a libopus -b:a 96k -ar 48000 -ac 2", "OPUS", 48000, 2, ENC_OPUS_AUDIO, 2, 48000, 1.5},
     {"FfmpegAacLc", "ffmpeg", "-c:a aac -b:a 128k -ar 48000 -ac 2", "mpeg4-generic", 48000, 2, ENC_AAC_LC, 2, 48000, 1.5},
     {"GstL16Stereo44k", "gst", "audio/x-raw,format=S16BE,rate=44100,channels=2 ! rtpL16pay pt=10", "", 0, 0, ENC_L16, 2, 44100, 0.3},
@@ -47,6 +50,16 @@ const PeerCase kPeers[] = {
 class OutsideSender : public ::testing::TestWithParam<PeerCase> {};
 
 double Db(double a) { return 20.0 * std::log10(a > 1e-12 ? a : 1e-12); }
+
+// The payload type of ffmpeg's SDP ("m=audio PORT RTP/AVP 97"), -1 while none is written.
+int PayloadTypeFromSdp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string s = all.str();
+    size_t at = s.find("RTP/AVP ");
+    return at == std::string::npos ? -1 : atoi(s.c_str() + at + 8);
+}
 
 // The AudioSpecificConfig that ffmpeg wrote into its SDP ("config=1190").
 std::string ConfigFromSdp(const std::string& path) {
@@ -90,8 +103,11 @@ TEST_P(OutsideSender, DecodesTheTone) {
     ChildProcess peer;
     ASSERT_TRUE(StartSender(c, rx.port(), dir, &peer));
     if (c.sdpName[0] != 0) {
-        // What the SIP agent reads from the far end's SDP.
+        // What the SIP agent reads from the far end's SDP: ffmpeg names its own payload type.
         media.payloadType = 96;
+        for (int i = 0; i < 250 && std::string(c.tool) == "ffmpeg" && PayloadTypeFromSdp(dir.file("peer.sdp")) < 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::string(c.tool) == "ffmpeg") media.payloadType = PayloadTypeFromSdp(dir.file("peer.sdp"));
         media.rate = c.sdpRate;
         media.channels = c.sdpChannels;
         snprintf(media.name, sizeof media.name, "%s", c.sdpName);

@@ -162,6 +162,32 @@ TEST(Receiver, PacketOrderAcrossTheWrapLossesAndLatePackets) {
     }
 }
 
+// A stream running in order through the 16-bit wrap: the order check and the jitter
+// measurement take 65535 -> 0 as the next packet, and a missing packet right at the wrap counts
+// as exactly one loss and one sequence error.
+TEST(Receiver, SequenceChecksAcrossTheWrap) {
+    struct Case {
+        const char* name;
+        int first, count, missing;  // sequence numbers first.. (mod 65536), one of them left out
+        std::vector<int> delivered;  // the low byte of each packet handed on, -1 for a loss
+        int sequenceErrors;
+    } cases[] = {
+        {"in order", 65530, 12, -1, {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05}, 0},
+        {"0 lost", 65530, 12, 0, {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, -1, 0x01, 0x02, 0x03, 0x04, 0x05}, 1},
+        {"65535 lost", 65530, 12, 65535, {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, -1, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05}, 1},
+    };
+    for (const Case& c : cases) {
+        Rx rx;
+        ASSERT_TRUE(rx.r()->TryDecodeToken());
+        for (int i = 0; i < c.count; ++i) {
+            const int seq = (c.first + i) & 0xFFFF;
+            if (seq != c.missing) rx.send(rtpPacket(96, seq, uint32_t(i * 48), 1, {uint8_t(seq & 0xFF)}));
+        }
+        EXPECT_EQ(Delivered(rx.r(), int(c.delivered.size())), c.delivered) << c.name;
+        EXPECT_EQ(rx.quality().sequenceErrors, c.sequenceErrors) << c.name;
+    }
+}
+
 TEST(Receiver, DuplicatesAreDroppedAndTheWatchedOneCounted) {
     Rx rx;
     ASSERT_TRUE(rx.r()->TryDecodeToken());

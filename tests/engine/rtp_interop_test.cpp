@@ -152,4 +152,41 @@ TEST_P(RtpInterop, ReceiverDecodesTheTone)
 INSTANTIATE_TEST_SUITE_P(Codecs, RtpInterop, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
+// Streams whose payloads a standard receiver would decode as noise get no SDP at all: the
+// tool says why and leaves no file behind.
+TEST(RtpSdp, StreamsStandardReceiversCannotDecodeGetNoSdp)
+{
+    struct Refused {
+        const char* name;
+        const char* args;
+        const char* reason;
+    } cases[] = {
+        {"L16 48 kHz under plain RTP (PT 22)", "--type l16 --protocol rtp --rate 48000", "format byte"},
+        {"L24 under plain RTP (PT 22)", "--type l24 --protocol rtp", "format byte"},
+        {"Opus under plain RTP (PT 21)", "--type opus-audio --protocol rtp", "bitrate byte"},
+        {"Opus negotiated on 21", "--type opus-audio --protocol sip --pt 21", "bitrate byte"},
+        {"ULCC under SIP", "--type ulcc --protocol sip --pt 96", "ULCC"},
+        {"MPEG audio on a dynamic type", "--type mp2 --protocol sip --pt 96", "RFC 2250"},
+        {"AAC under plain RTP", "--type aac-lc --protocol rtp", "AU headers"},
+    };
+    TempDir dir;
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string sdp = dir.file("refused.sdp");
+        std::string log;
+        EXPECT_EQ(2, runCommand(Tool("rtpsdp") + " --port 5004 " + c.args + " --out " + sdp + " 2>&1", &log)) << log;
+        EXPECT_NE(std::string::npos, log.find("no SDP written")) << log;
+        EXPECT_NE(std::string::npos, log.find(c.reason)) << log;
+        EXPECT_TRUE(readFile(sdp).empty()) << "an SDP was written";
+    }
+    // The same codecs in a form standard receivers decode are described.
+    for (const char* args : {"--type l16 --protocol rtp --rate 44100 --channels 1", "--type l16 --protocol sip --pt 96",
+                             "--type opus-audio --protocol sip --pt 101", "--type mp2 --protocol rtp"}) {
+        SCOPED_TRACE(args);
+        std::string log;
+        EXPECT_EQ(0, runCommand(Tool("rtpsdp") + " --port 5004 " + args + " 2>&1", &log)) << log;
+        EXPECT_NE(std::string::npos, log.find("m=audio 5004 RTP/AVP ")) << log;
+    }
+}
+
 }  // namespace

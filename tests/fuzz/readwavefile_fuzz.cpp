@@ -12,7 +12,9 @@
 #include "readwavefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = FuzzTempFile("readwavefile_fuzz", ".wav", data, size);
+    // Small files straight from memory: the disk would make this the slowest target.
+    if (size > 65536) return 0;
+    const std::string path = FuzzMemoryFile("readwavefile_fuzz", ".wav", data, size);
     if (path.empty()) return 0;
 
     readwavefile r(path.c_str());

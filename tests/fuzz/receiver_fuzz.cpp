@@ -1,7 +1,8 @@
 // Arbitrary datagrams into the receive path: header checks, extensions, the packet store,
 // payload detection, every decoder, concealment, rate conversion and the output mixer.
 // Input: one selector byte (which engine: RTP, SIP with a negotiated format, bare UDP, own
-// protocol), then datagrams, each preceded by a two-byte length.
+// protocol), then datagrams, each preceded by a two-byte length. For SIP the next bytes also
+// shape the negotiated format, any rate and channel count included.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -63,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t n = data[3] & 31;
         for (size_t i = 0; i < n && i < sizeof m.config - 1 && 4 + i < size; ++i) m.config[i] = char(data[4 + i]);
         if (data[1] & 4) std::strcpy(m.channelOrder, "SMPTE");
+        if ((data[1] & 16) && size >= 9) {
+            // Any rate and channel count a far end's SDP may name.
+            int32_t rate;
+            std::memcpy(&rate, data + 4, sizeof rate);
+            m.rate = rate;
+            m.channels = int8_t(data[8]);
+        }
         e->lib.Core()->receiver->SetNegotiatedMedia(&m, (data[1] & 8) ? 1 : 0);
     }
     size_t at = 1;

@@ -3,23 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzSipContext.h"
 #include "SipStack.h"
-
-namespace {
-
-// Transactions live for half a minute; a fresh context now and then keeps each run short.
-eXosip_t* context() {
-    static eXosip_t* ctx = eXosip_malloc();
-    static unsigned runs = 0;
-    if (runs++ % 256 == 0) eXosip_init(ctx);
-    return ctx;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 70000) return 0;
-    eXosip_t* ctx = context();
+    eXosip_t* ctx = RecycledSipContext();
     eXosip_receive_datagram(ctx, reinterpret_cast<const char*>(data), static_cast<int>(size));
     while (eXosip_event_t* ev = eXosip_event_wait(ctx, 0, 0)) {
         // Answer what can be answered, as an application would, then release.

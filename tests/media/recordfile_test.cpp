@@ -88,6 +88,9 @@ TEST(RecordFileNames, TemplateAndNextFreeNumber)
         {"%b_%n", "show", 5, {"show_005.wav", "show_006.wav"}, "show_007.wav"},
         // Other names and other templates do not count.
         {"%b_%n", "show", -1, {"showx_050.wav", "show_050.mp3", "show_abc.wav"}, "show_001.wav"},
+        // Look-alikes count neither: a name must be the template's whole name, ".wav" at its end.
+        {"%b_%n", "show", -1, {"show_001.wav.bak", "show_002.wav~", "show_003.wave", "old show_004.wav"}, "show_001.wav"},
+        {"%b_%n", "show", -1, {"show_001.wav", "show_009.wav.bak", "my show_020.wav"}, "show_002.wav"},
         // Separators inside the name no longer confuse the search.
         {"%b_%n", "my show_x.y", -1, {"my show_x.y_004.wav"}, "my show_x.y_005.wav"},
         {"%n-%b", "take", -1, {"002-take.wav", "010-take.wav"}, "011-take.wav"},
@@ -320,13 +323,22 @@ TEST(RecordFileFormat, HeaderIsCurrentWhileRecordingAndWriterFinishesOnDestructi
         const SoxInfo sox = soxInfo(path);
         EXPECT_EQ(sox.samples, rec.FramesWritten());
         EXPECT_GT(sox.samples, 40000);
+        const std::vector<uint8_t> bytes = vesktest::readFile(path);
+        ASSERT_GE(bytes.size(), 656u);
+        EXPECT_EQ(le32(&bytes[652]), static_cast<uint32_t>(rec.FramesWritten() * 6)) << "data size";
+        EXPECT_EQ(le32(&bytes[4]), bytes.size() - 8) << "RIFF size";
         feed(rec, 48000, 1000, 2, 48000);
     }
     const Probe probe = ffprobe(path);
     ASSERT_TRUE(probe.ok);
     EXPECT_EQ(probe.stream["duration_ts"].toVariant().toLongLong(), 49000);
-    auto chunks = riffChunks(vesktest::readFile(path));
+    const std::vector<uint8_t> bytes = vesktest::readFile(path);
+    auto chunks = riffChunks(bytes);
     EXPECT_TRUE(chunks.count("levl"));
+    // Finished: every frame counted, and the RIFF size covers the whole file.
+    ASSERT_GE(bytes.size(), 656u);
+    EXPECT_EQ(le32(&bytes[652]), 49000u * 6) << "data size";
+    EXPECT_EQ(le32(&bytes[4]), bytes.size() - 8) << "RIFF size";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,6 +513,15 @@ TEST(RecordFileRing, KilledRecordingStaysReadableToTheLastBufferWritten)
         for (int c = 0; c < 2; ++c) wrong += decoded[f * 2 + c] != truncated(signalSample(f, c, 48000), 16);
     EXPECT_EQ(wrong, 0);
     EXPECT_GE(soxInfo(path).samples, onDisk);
+    // The sizes in the header are those of the last buffer written: whole frames, all on disk,
+    // and the RIFF size exactly the header's 648 bytes after its size field plus the data.
+    const std::vector<uint8_t> bytes = vesktest::readFile(path);
+    ASSERT_GE(bytes.size(), 656u);
+    const uint32_t data = le32(&bytes[652]);
+    EXPECT_EQ(data % 4, 0u);
+    EXPECT_GE(data / 4, static_cast<uint32_t>(onDisk));
+    EXPECT_LE(656u + data, bytes.size());
+    EXPECT_EQ(le32(&bytes[4]), 648u + data) << "RIFF size";
 }
 
 // The writer keeps up with 8 channels at 96 kHz, 24 bits, fed in real time from one thread and

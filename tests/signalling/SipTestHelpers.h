@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -100,6 +101,22 @@ struct RawUdp {
         return std::string();
     }
 };
+
+// The value of a header of a raw message, name without the colon, matched without regard to
+// case ("" when missing).
+inline std::string rawHeader(const std::string& msg, const std::string& name) {
+    size_t pos = 0;
+    while ((pos = msg.find("\r\n", pos)) != std::string::npos) {
+        pos += 2;
+        if (strncasecmp(msg.c_str() + pos, (name + ":").c_str(), name.size() + 1) == 0) {
+            size_t end = msg.find("\r\n", pos);
+            std::string v = msg.substr(pos + name.size() + 1, end - pos - name.size() - 1);
+            while (!v.empty() && v.front() == ' ') v.erase(0, 1);
+            return v;
+        }
+    }
+    return std::string();
+}
 
 // The value of the first header line of a raw message that starts with name (e.g. "Via:").
 inline std::string HeaderLine(const std::string& msg, const std::string& name)

@@ -252,8 +252,14 @@ TEST_P(NacipAudio, TonesCrossBothWays)
     EXPECT_EQ(c.encoder, engine.setup.farEncoderType);
     gFarPort = engine.setup.sendAddress[0];
     engine.sending = true;
+    // A loaded machine can start the far end's stream late: wait until the last second holds
+    // its tone (generous deadline), then judge that second.
     std::this_thread::sleep_for(std::chrono::milliseconds(1800));
     std::vector<double> heard = engine.lastSecond();
+    for (int i = 0; i < 40 && vesktest::toneAmplitude(heard, 48000, 440.0) <= 0.03; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        heard = engine.lastSecond();
+    }
     if (theyCall) {
         peer.command("hangup");
         EXPECT_GE(engine.pollFor(21, 5000), 0) << peer.log();

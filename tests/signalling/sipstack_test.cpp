@@ -359,21 +359,6 @@ TEST(SipStack, SecureTransportAndBadArgumentsFail) {
 
 namespace {
 
-// The value of a header line in a raw message ("" when missing).
-std::string rawHeader(const std::string& msg, const std::string& name) {
-    size_t pos = 0;
-    while ((pos = msg.find("\r\n", pos)) != std::string::npos) {
-        pos += 2;
-        if (strncasecmp(msg.c_str() + pos, (name + ":").c_str(), name.size() + 1) == 0) {
-            size_t end = msg.find("\r\n", pos);
-            std::string v = msg.substr(pos + name.size() + 1, end - pos - name.size() - 1);
-            while (!v.empty() && v.front() == ' ') v.erase(0, 1);
-            return v;
-        }
-    }
-    return std::string();
-}
-
 // A response to a raw request: Via, From, To (with tag), Call-ID and CSeq copied.
 std::string rawAnswer(const std::string& req, const std::string& status, const std::string& extra) {
     return "SIP/2.0 " + status + "\r\nVia: " + rawHeader(req, "Via") + "\r\nFrom: " + rawHeader(req, "From") +

@@ -3,6 +3,7 @@
 #include <twolame.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -158,6 +159,18 @@ bool decodeOurs(const std::vector<uint8_t>& stream, std::vector<int16_t>* out, i
     if (refusedFrames) *refusedFrames = refused;
     dec.Exit();
     return true;
+}
+
+bool mpg123DecodesCleanly(const std::string& path, std::string* log) {
+    std::string out;
+    const int status = runCommand("mpg123 -t '" + path + "'", &out);
+    if (log) *log = out;
+    std::string lower(out);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    // mpg123 resynchronises silently and only says so: every complaint is a failure here.
+    for (const char* word : {"note:", "warning", "error", "illegal", "skipped", "bad "})
+        if (lower.find(word) != std::string::npos) return false;
+    return status == 0 && lower.find("finished") != std::string::npos;
 }
 
 bool probeStream(const std::string& path, StreamFacts* facts) {

@@ -50,6 +50,10 @@ struct StreamFacts {
 };
 bool probeStream(const std::string& path, StreamFacts* facts);
 
+// Decodes a file with mpg123 in test mode (`mpg123 -t`); true when it finished without a
+// note, warning or error. `log` takes what mpg123 printed.
+bool mpg123DecodesCleanly(const std::string& path, std::string* log);
+
 // SNR in dB of `test` against `ref` (one channel each) at the delay (0..maxDelay samples of
 // `test` behind `ref`) that fits best; the first `skip` samples are left out.
 double alignedSnrDb(const std::vector<double>& ref, const std::vector<double>& test, int maxDelay, int skip,

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "AlsaConfig.h"
 #include "TestSupport.h"
 
 namespace vesktest {
@@ -13,9 +14,9 @@ struct PacedAlsaOptions {
     double levelDb = -6.0;      // capture level, dBFS
     long failAfterMs = 0;       // > 0: the device fails with -ENODEV after this time
     int channelsMax = 8;
-    int rate = 0;               // 0: the standard rates 16000..192000, else only this one
-    double channelStepHz = 0;   // channel c captures frequency + c * channelStepHz
-    bool s16Only = false;       // offer S16_LE alone
+    int rate = 0;              // 0: the standard rates 16000..192000, else only this one
+    double channelStepHz = 0;  // channel c captures frequency + c * channelStepHz
+    bool s16Only = false;      // offer S16_LE alone
     // What ALSA's "default" PCM becomes for the test: empty leaves it alone, "paced" makes it
     // this paced device, any other PCM name puts a "plug" PCM over that PCM.
     std::string defaultPcm;
@@ -24,7 +25,6 @@ struct PacedAlsaOptions {
 class PacedAlsa {
 public:
     explicit PacedAlsa(const PacedAlsaOptions& options = PacedAlsaOptions());
-    ~PacedAlsa();
     // The PCM name to open for capture and playback.
     static const char* pcmName() { return "vesk_paced"; }
     // Everything written to playback, as interleaved signed 32-bit samples.
@@ -33,8 +33,7 @@ public:
 
 private:
     TempDir dir_;
-    std::string previous_;
-    bool hadPrevious_ = false;
+    AlsaConfig config_;
 };
 
 }  // namespace vesktest

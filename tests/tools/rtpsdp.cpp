@@ -23,10 +23,13 @@ void Usage()
 {
     printf("usage: rtpsdp --port N [--host 127.0.0.1] [--out FILE] [station options]\n\n"
            "Writes the SDP for the stream rtpsend sends with the same station options (to FILE or\n"
-           "standard output): PCMU, PCMA, G722, L16, L24, MPA, opus (RFC 7587), mpeg4-generic (RFC\n"
-           "3640, AAC-hbr with the encoder's AudioSpecificConfig), or the own ULCC names.\n\n%s"
+           "standard output): PCMU, PCMA, G722, L16, L24, MPA (payload type 14), opus (RFC 7587),\n"
+           "mpeg4-generic (RFC 3640, AAC-hbr with the encoder's AudioSpecificConfig, under SIP).\n"
+           "Streams a standard receiver cannot decode get no SDP: payload types 21 and 22 (the\n"
+           "system's own leading byte under plain RTP), ULCC, MPEG audio on another payload type\n"
+           "and AAC under plain RTP.\n\n%s"
            "\nExit status: 0 written, 1 bad arguments, 2 the engine refused the station or the\n"
-           "stream has no RTP form.\n",
+           "stream has no form a standard receiver decodes.\n",
            stationopts::StationHelp());
 }
 
@@ -39,6 +42,26 @@ std::string Hex(const unsigned char* p, int n)
         s += b;
     }
     return s;
+}
+
+// Why a standard receiver could not decode the stream as it leaves the engine, or null when it
+// can: what the payload type on the wire and the payload carry must be what the SDP names.
+const char* Undecodable(const stationopts::Options& o, int pt)
+{
+    if (pt == 22)
+        return "under plain RTP, L16, L24 and ULCC streams on payload type 22 begin every payload with the "
+               "system's own format byte";
+    if (pt == 21)
+        return "under plain RTP, Opus on payload type 21 begins every payload with the system's own bitrate byte";
+    if (o.type == ENC_ULCC || o.type == ENC_ULCC_S || o.type == ENC_ULCC24 || o.type == ENC_ULCC24_SURR)
+        return "ULCC is the system's own codec; no standard receiver decodes it";
+    if ((o.type == ENC_MP2 || o.type == ENC_MP2_DM) && pt != 14)
+        return "MPEG audio carries its RFC 2250 header on payload type 14 only";
+    const bool aac = o.type == ENC_AAC_LC || o.type == ENC_AAC_HE || o.type == ENC_AAC_HEV2 ||
+                     (o.type >= ENC_AAC_LD && o.type <= ENC_AAC_ELDV2);
+    if (aac && !IsSipProtocol(o.protocol))
+        return "under plain RTP, AAC frames travel without the AU headers of RFC 3640";
+    return nullptr;
 }
 
 // rtpmap and fmtp lines of the stream; false when the type has no RTP form.
@@ -108,6 +131,12 @@ int main(int argc, char** argv)
     std::string media;
     if (o.protocol == PROTO_UDP || firstPayloadType < 0 || !MediaLines(o, firstPayloadType, &media)) {
         fprintf(stderr, "rtpsdp: this station sends no RTP stream a standard receiver can describe\n");
+        return 2;
+    }
+    if (const char* why = Undecodable(o, firstPayloadType)) {
+        // An SDP for such a stream would only lead a receiver to decode noise.
+        fprintf(stderr, "rtpsdp: no SDP written: %s (payload type %d); use --protocol sip with a negotiated --pt\n",
+                why, firstPayloadType);
         return 2;
     }
     const bool v6 = o.host.find(':') != std::string::npos;

@@ -1,0 +1,84 @@
+// The program's entry point: one instance per user, the application object, the main window.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <csignal>
+
+#include "apposx.h"
+#include "mainwindow.h"
+#include "programwide.h"
+#include "singleinstance.h"
+
+namespace {
+
+// Qt's own plug-in folder stays first, so the platform plug-in is always found; a "plugins"
+// folder beside the program may add to it. The start folder is never searched.
+void AddProgramPluginFolder() {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+    if (!QFileInfo(beside).isDir()) return;
+    QStringList paths = QCoreApplication::libraryPaths();
+    if (!paths.contains(beside)) paths.append(beside);
+    QCoreApplication::setLibraryPaths(paths);
+}
+
+int quitPipe[2] = {-1, -1};
+
+void OnQuitSignal(int) {
+    const char byte = 1;
+    // Only a write is safe inside a signal handler; the event loop does the rest.
+    [[maybe_unused]] const ssize_t n = ::write(quitPipe[1], &byte, 1);
+}
+
+// A desktop logout or a service manager ends the program with SIGTERM (or SIGHUP, SIGINT): it
+// then closes its window and ends as after File, Exit, so the settings are stored and the
+// single-instance segment is released instead of being left behind.
+void EndOnQuitSignals(QMainWindow* window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(quitPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        window->close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    for (int i = 0; i < argc; ++i) commandline.append(QByteArray(argv[i]));
+
+    if (SingleInstance::OtherInstanceRuns(smem)) {
+        if (commandline.size() > 1) SingleInstance::HandOver(commandline.at(1));
+        return 0;
+    }
+    SingleInstance::ClaimFirst(smem);
+
+    QApplication::setStyle(QStringLiteral("fusion"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    auto* app = new AppOSX(argc, argv);
+    AddProgramPluginFolder();
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarnell"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quarnell.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("VESK Kordanel"));
+
+    auto* window = new MainWindow(nullptr);
+    EndOnQuitSignals(window);
+    window->show();
+    app->exec();
+
+    delete window;
+    delete app;
+    return 0;
+}

@@ -1,0 +1,772 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QNetworkProxyFactory>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTextCodec>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+
+#include "VeskResources.h"
+#include "about.h"
+#include "asktocall.h"
+#include "clivelib.h"
+#include "livewindow.h"
+#include "programwide.h"
+#include "singleinstance.h"
+#include "ui_mainwindow.h"
+#include "uihelpers.h"
+#include "xplatform.h"
+
+Q_LOGGING_CATEGORY(lcInstance, "vesk.instance", QtWarningMsg)
+
+bool MainWindow::m_configLoaded = false;
+int MainWindow::appliedLookMode = -2;
+
+namespace {
+
+const char kTitle[] = "VESK Kordanel";
+const char kGeometryKey[] = "Geometry/MainWindow";
+const char kProxyQueryKey[] = "Network/ProxyQueryURL";
+const char kProxyQueryDefault[] = "https://www.quarnell.com/";
+const char kLogoScreenStyle[] =
+    "QStackedWidget { border-image: url(:/LogoScreen); background-color: black; }";
+
+// The faces bundled under the product's font names, and the family they stand in for.
+const char* const kFontFiles[] = {":/files/Neo Sans.ttf", ":/files/Neo Sans Medium.ttf",
+                                  ":/files/Neo Sans Bold.ttf"};
+const char kFontFamily[] = "Neo Sans";
+
+bool SettingOn(const char* key) {
+    return inisettings != nullptr && inisettings->value(QLatin1String(key), false).toBool();
+}
+
+QPalette DarkDesktopPalette(const QColor& accent) {
+    struct Row {
+        QPalette::ColorRole role;
+        QColor active, inactive, disabled;
+    };
+    const QColor gray(Qt::gray);
+    const Row rows[] = {
+        {QPalette::WindowText, Qt::white, QColor("#cccccc"), gray},
+        {QPalette::Button, QColor("#3d3d3f"), QColor("#3d3d3f"), QColor("#2a2a2e")},
+        {QPalette::Light, QColor("#3d3d3f"), QColor("#3d3d3f"), QColor("#2a2a2e")},
+        {QPalette::Dark, QColor("#050505"), QColor("#050505"), QColor("#2a2a2e")},
+        {QPalette::Mid, QColor("#101010"), QColor("#101010"), QColor("#2a2a2e")},
+        {QPalette::Text, Qt::white, QColor("#cccccc"), gray},
+        {QPalette::BrightText, accent, accent, accent},
+        {QPalette::Base, Qt::black, Qt::black, QColor("#101010")},
+        {QPalette::Window, QColor("#2a2a2e"), QColor("#2a2a2e"), QColor("#2a2a2e")},
+    };
+    QPalette palette;
+    for (const Row& r : rows) {
+        palette.setColor(QPalette::Active, r.role, r.active);
+        palette.setColor(QPalette::Inactive, r.role, r.inactive);
+        palette.setColor(QPalette::Disabled, r.role, r.disabled);
+    }
+    return palette;
+}
+
+void RunWarning(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    CenterBox(&box);
+    box.exec();
+}
+
+}  // namespace
+
+void replacestylesheetpart(QWidget* widget, QString from, QString to) {
+    if (widget == nullptr) return;
+    QString sheet = widget->styleSheet();
+    sheet.replace(from, to, Qt::CaseSensitive);
+    widget->setStyleSheet(sheet);
+}
+
+QString MainWindow::selectionTextColour(const QColor& accent) {
+    const double luminance = 0.2126 * accent.redF() + 0.7152 * accent.greenF() + 0.0722 * accent.blueF();
+    return luminance > 0.5 ? QStringLiteral("black") : QStringLiteral("white");
+}
+
+MainWindow* MainWindow::instance() {
+    return static_winprt;
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags()), ui(new Ui_MainWindow) {
+    VeskInitResources();
+    initialPalette = QApplication::palette();
+    static_winprt = this;
+
+    ControlLiveLib = new CLiveLib(this);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::availableGeometryChanged);
+    WebUserAgent = QStringLiteral("VESK Kordanel(_%1_)Linux").arg(QLatin1String(version)).toUtf8();
+
+    localServer = new QLocalServer(this);
+    connect(localServer, &QLocalServer::newConnection, this, &MainWindow::receiveICPMessage);
+    if (SingleInstance::Listen(localServer))
+        qCInfo(lcInstance, "listening as the first instance");
+    else
+        qCWarning(lcInstance, "cannot listen for later starts: %s", qPrintable(localServer->errorString()));
+
+    currentLanguage = QLocale::English;
+    translator = nullptr;
+    qtTranslator = nullptr;
+    platform.mainWindow = this;
+    setAcceptDrops(true);
+
+    inisettings = new QSettings();
+    inipath =
+        QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/VeskKordanel/");
+    inisettings->setFallbacksEnabled(false);
+    if (!inipath.isEmpty()) QDir().mkpath(inipath);
+    MakeSettingsPrivate();
+    ControlLiveLib->settings = inisettings;
+    ControlLiveLib->ReadBuiltInSettings(*inisettings);
+
+    setWindowFlags(windowType() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    QDir::setSearchPaths(QStringLiteral("product"), {QStringLiteral(":/")});
+
+    ui->setupUi(this);
+    setFixedSize(minimumSize());
+
+    for (const char* file : kFontFiles) QFontDatabase::addApplicationFont(QLatin1String(file));
+    QFont::insertSubstitutions(QLatin1String(kFontFamily), VeskFontFamilies());
+    fontsize = static_cast<float>(logicalDpiY() / 7.384615384615385);
+    QFont font = QApplication::font();
+    font.setFamily(QLatin1String(kFontFamily));
+    font.setPixelSize(static_cast<int>(fontsize));
+    QApplication::setFont(font);
+
+    setWindowTitle(QLatin1String(kTitle));
+    ApplyStoredGeometry();
+    createMenus();
+    ConnectMenuActions();
+
+    const QString proxyQuery =
+        inisettings->value(QLatin1String(kProxyQueryKey), QLatin1String(kProxyQueryDefault)).toString();
+    proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(QUrl(proxyQuery)));
+
+    aboutBox = new about(nullptr);
+    connect(aboutBox, &about::SwitchToLive, this, &MainWindow::ShowLiveWindow);
+    createAudioIO();
+    createOptions();
+    SetOptions();
+    CheckCommandLine(commandline);
+
+    ui->actionFTP->setVisible(SettingOn("Upload/FTP/On"));
+    for (QAction* a : {ui->actionOMT, ui->actionDIRA, ui->actionFT, ui->actionSTORY}) a->setVisible(false);
+    ui->actionOMT->setText(QStringLiteral("DigaMailbox"));
+    ui->actionOMT->setShortcut(QKeySequence(QStringLiteral("D")));
+
+    connect(ControlLiveLib, &CLiveLib::DefaultRecordingFolderError, this,
+            &MainWindow::DefaultRecordingFolderError, Qt::QueuedConnection);
+    connect(ControlLiveLib, &CLiveLib::LiveActive, this, &MainWindow::LiveActive);
+
+    stack = new QStackedWidget();
+    stack->setStyleSheet(QLatin1String(kLogoScreenStyle));
+    setCentralWidget(stack);
+    createLiveWindow(false);
+    createSWUpdate();
+
+    connect(&platform, &xplatform::Open, this, &MainWindow::ActivateMainWindow);
+    connect(&platform, &xplatform::Dismiss, ControlLiveLib, &CLiveLib::CallDismiss);
+    connect(&platform, &xplatform::Pickup, this, &MainWindow::Pickup, Qt::QueuedConnection);
+
+    setWindowIcon(QIcon(QStringLiteral(":/linuxicon")));
+    ui->actionAnswering_Machine->setVisible(false);
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    delete liveWindow;
+    liveWindow = nullptr;
+    delete aboutBox;
+    aboutBox = nullptr;
+    destroySetupDialogs();
+    destroyOptions();
+    delete askToCall;
+    askToCall = nullptr;
+    delete localServer;
+    localServer = nullptr;
+    delete stack;
+    stack = nullptr;
+    clearTranslation();
+    // The engine owner outlives the store (it goes with the window's children).
+    if (ControlLiveLib != nullptr && ControlLiveLib->settings == inisettings)
+        ControlLiveLib->settings = nullptr;
+    delete inisettings;
+    inisettings = nullptr;
+    MakeSettingsPrivate();
+    delete ui;
+    ui = nullptr;
+    if (static_winprt == this) static_winprt = nullptr;
+    if (platform.mainWindow == this) platform.mainWindow = nullptr;
+}
+
+// The settings file holds credentials: only its user may read it.
+void MainWindow::MakeSettingsPrivate() {
+    const QString file = inisettings != nullptr ? inisettings->fileName() : QSettings().fileName();
+    if (file.isEmpty()) return;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    if (!f.exists() && f.open(QIODevice::WriteOnly)) f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void MainWindow::ApplyStoredGeometry() {
+    windowRect = inisettings->value(QLatin1String(kGeometryKey), geometry()).toRect();
+    if (QGuiApplication::screenAt(windowRect.topLeft()) != nullptr && windowRect != geometry())
+        setGeometry(windowRect);
+    else
+        inisettings->remove(QStringLiteral("Geometry"));
+}
+
+void MainWindow::createMenus() {
+    fileMenu = menuBar()->addMenu(QString());
+    fileMenu->addAction(ui->actionOpen_file_for_playing);
+    fileMenu->addAction(ui->actionChoose_file_for_recording);
+    fileMenu->addSeparator();
+    phonebookMenu = fileMenu->addMenu(QString());
+    phonebookMenu->addAction(ui->actionFrom_file);
+    phonebookMenu->addAction(ui->actionFrom_internet);
+    fileMenu->addAction(ui->actionAdd_Station);
+    fileMenu->addSeparator();
+    fileMenu->addAction(ui->actionExit);
+
+    toolsMenu = menuBar()->addMenu(QString());
+    toolsMenu->addAction(ui->actionSound_file_Player);
+    toolsMenu->addAction(ui->actionAudio_Editor);
+    toolsMenu->addSeparator();
+    for (QAction* a : {ui->actionFTP, ui->actionOMT, ui->actionFT, ui->actionDIRA, ui->actionSTORY})
+        toolsMenu->addAction(a);
+    toolsMenu->addSeparator();
+    for (QAction* a : {ui->actionSelect_a_station, ui->actionSelect_audio_I_O, ui->actionSelect_video_I_O,
+                       ui->actionOptions, ui->actionKeyboard_shortcuts})
+        toolsMenu->addAction(a);
+    toolsMenu->addSeparator();
+    toolsMenu->addAction(ui->actionAbout);
+    translateMenu();
+}
+
+void MainWindow::translateMenu() {
+    struct Title {
+        QMenu* menu;
+        QString text;
+    };
+    const Title titles[] = {{fileMenu, tr("File")},         {phonebookMenu, tr("Add Phonebook")},
+                            {toolsMenu, tr("Tools")},       {settingsMenu, tr("Settings")},
+                            {presenceMenu, tr("Presence")}, {hostMenu, tr("Host")}};
+    for (const Title& t : titles) {
+        if (t.menu != nullptr) t.menu->setTitle(t.text);
+    }
+}
+
+void MainWindow::ConnectMenuActions() {
+    struct Binding {
+        QAction* action;
+        void (MainWindow::*slot)();
+    };
+    const Binding bindings[] = {
+        {ui->actionOpen_file_for_playing, &MainWindow::FileForPlaying},
+        {ui->actionChoose_file_for_recording, &MainWindow::FileForRecording},
+        {ui->actionSelect_a_station, &MainWindow::ChooseStations},
+        {ui->actionAbout, &MainWindow::ShowAboutWindow},
+        {ui->actionFrom_file, &MainWindow::PhonebookFromFile},
+        {ui->actionFrom_internet, &MainWindow::PhonebookFromInternetMenu},
+        {ui->actionSelect_audio_I_O, &MainWindow::SelectAudioIO},
+        {ui->actionAdd_Station, &MainWindow::AddStation},
+        {ui->actionOptions, qOverload<>(&MainWindow::ShowOptions)},
+        {ui->actionAudio_Editor, &MainWindow::ShowEditor},
+        {ui->actionOMT, &MainWindow::ShowOMT},
+        {ui->actionFTP, &MainWindow::ShowFTP},
+        {ui->actionDIRA, &MainWindow::ShowDIRA},
+        {ui->actionFT, &MainWindow::ShowFT},
+        {ui->actionSelect_video_I_O, &MainWindow::SelectVideoIO},
+        {ui->actionSTORY, &MainWindow::ShowSTORY},
+        {ui->actionInvite_guest, &MainWindow::HostInviteGuest},
+        {ui->actionMixing_console, &MainWindow::HostMixingConsole},
+        {ui->actionLogging, &MainWindow::HostLogging},
+        {ui->actionManager, &MainWindow::HostManager},
+        {ui->actionSound_file_Player, &MainWindow::ShowPlayer},
+        {ui->actionKeyboard_shortcuts, &MainWindow::ShowKeyboardEditor},
+    };
+    for (const Binding& b : bindings) connect(b.action, &QAction::triggered, this, b.slot);
+    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+}
+
+// ---- start-up completion and the window's own events ------------------------------------------
+
+void MainWindow::FinishStartup() {
+    ActivateMe();
+    for (QAction* a : {ui->actionOpen_file_for_playing, ui->actionChoose_file_for_recording,
+                       ui->actionSound_file_Player, ui->actionAudio_Editor})
+        a->setVisible(true);
+    NewOptions();
+    ShowLiveScreenAtStart();
+    if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
+    ui->actionSelect_video_I_O->setVisible(false);
+    if (firstStart != 0) {
+        doURI();
+        firstStart = 0;
+    }
+}
+
+void MainWindow::ActivateMe() {
+    repaint();
+    // A window the display does not show yet cannot take the focus (X answers with an error);
+    // the window manager activates it when it maps it.
+    if (windowHandle() != nullptr && windowHandle()->isExposed()) activateWindow();
+    if (stack != nullptr && stack->currentWidget() != nullptr)
+        stack->currentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ActivateMe();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    windowRect = geometry();
+    if (inisettings != nullptr) inisettings->setValue(QLatin1String(kGeometryKey), windowRect);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Keyboard commands are routed here once the key table exists.
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- links and messages from outside ----------------------------------------------------------
+
+void MainWindow::receiveICPMessage() {
+    QLocalSocket* socket = localServer != nullptr ? localServer->nextPendingConnection() : nullptr;
+    if (socket == nullptr) return;
+    bool dropped = false;
+    const QByteArray data = SingleInstance::ReadMessage(socket, 1000, &dropped);
+    socket->disconnectFromServer();
+    socket->deleteLater();
+    if (dropped) {
+        qCWarning(lcInstance, "a handed-over message longer than %d bytes was dropped",
+                  SingleInstance::maxBytes);
+        return;
+    }
+    if (!data.isEmpty()) {
+        qCInfo(lcInstance, "handed-over message: %d bytes, sha256 %s", data.size(),
+               QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().constData());
+        if (CheckCommandLine({QCoreApplication::applicationFilePath().toLatin1(), data})) return;
+    }
+    activateWindow();
+    raise();
+}
+
+bool MainWindow::CheckCommandLine(QList<QByteArray> line) {
+    if (line.size() >= 2 && !line.at(1).isNull()) {
+        QByteArray bytes = line.at(1);
+        const int zero = bytes.indexOf('\0');
+        if (zero >= 0) bytes.truncate(zero);
+        const QString text = QString::fromLocal8Bit(bytes);
+        if (!text.isEmpty()) newURL(text);
+    }
+    return line.size() >= 2;
+}
+
+void MainWindow::newURL(QString link) {
+    pendingLink = link;
+    if (chooseStation != nullptr && firstStart == 0) doURI();
+}
+
+bool MainWindow::engineIdle() const {
+    const CLiveLib* owner = ControlLiveLib;
+    if (owner == nullptr) return true;
+    const bool onAir = owner->connectionState.load() > 9 && owner->talking.load();
+    return !owner->recording.load() && !owner->playing.load() && !onAir;
+}
+
+void MainWindow::doURI() {
+    if (!pendingLink.isEmpty() && engineIdle()) onReceiveIntentInfo(pendingLink);
+    pendingLink.clear();
+}
+
+void MainWindow::onReceiveIntentInfo(QString link) {
+    // Station links, phonebook files, backups and imports are dispatched here once their
+    // windows exist.
+    Q_UNUSED(link);
+}
+
+void MainWindow::openDropFile(QUrl file) {
+    newURL(file.toLocalFile());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (engineIdle()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    event->acceptProposedAction();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent* event) {
+    event->accept();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls()) return;
+    for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
+}
+
+void MainWindow::PhonebookFromFile() {}
+void MainWindow::PhonebookFromInternet(QString url) {
+    Q_UNUSED(url);
+}
+void MainWindow::PhonebookFromInternetMenu() {
+    PhonebookFromInternet(QString());
+}
+void MainWindow::NewPhonebookURL(QString url) {
+    Q_UNUSED(url);
+}
+void MainWindow::PhonebookFromInternetOk() {
+    QMessageBox box(QMessageBox::Information, tr("Load PhoneBook"), tr("Phone book loaded succesfully"),
+                    QMessageBox::NoButton, this);
+    CenterBox(&box);
+    box.exec();
+}
+void MainWindow::doBackupData(QString file) {
+    Q_UNUSED(file);
+}
+void MainWindow::doRestoreData(QString file) {
+    Q_UNUSED(file);
+}
+
+// ---- looks and languages -----------------------------------------------------------------------
+
+void MainWindow::nightMode(int mode) {
+    if (mode == appliedLookMode) return;
+    appliedLookMode = mode;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (mode >= 0) {
+        QString sheet = loadStyleSheet(QStringLiteral(":/baseDesktop"));
+        sheet += loadStyleSheet(mode == 0 ? QStringLiteral(":/lightStyle%1").arg(QLatin1String("VeskDesk"))
+                                          : QStringLiteral(":/darkStyle%1").arg(QLatin1String("VeskDesk")));
+        qApp->setStyleSheet(sheet);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    const bool dark = platform.systemInDarkMode();
+    const QColor accent(platform.systemAccentColor());
+    const QString selectionText = selectionTextColour(accent);
+    QApplication::setPalette(dark ? DarkDesktopPalette(accent) : initialPalette);
+    const QString button = QApplication::palette().color(QPalette::Button).lighter(120).name();
+    qApp->setStyleSheet(
+        QStringLiteral("QWidget { selection-color: %1; selection-background-color: %2;}"
+                       "QAbstractItemView::item { min-height: 1.2em; padding: 0.1em; }"
+                       "QDialog QAbstractButton{ min-height: 1.2em;  min-width: 1.2em; }"
+                       "QCheckBox { spacing: 0.3em;}QRadioButton { spacing: 0.3em;}"
+                       "QAbstractItemView::item:selected { outline: none; color: %1; background-color: %2; }"
+                       "QAbstractButton[autoRepeatDelay=\"0\"] { border: none; }"
+                       "QWidget#scrollAreaWidgetContents{ background-color: %3; }"
+                       "QWidget#scrollAreaWidgetContents_2{ background-color: %3; }"
+                       "QSlider::handle:vertical:disabled {image:none;}")
+            .arg(selectionText, accent.name(), button));
+    QApplication::restoreOverrideCursor();
+}
+
+QString MainWindow::loadStyleSheet(const QString& path) {
+    if (path.isEmpty()) return QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    QByteArray text = file.readAll();
+    const int zero = text.indexOf('\0');
+    if (zero >= 0) text.truncate(zero);
+    return QString::fromLatin1(text);
+}
+
+void MainWindow::retranslate(QLocale::Language language) {
+    if (language == currentLanguage) return;
+    currentLanguage = language;
+    loadLanguage(language == QLocale::AnyLanguage ? QLocale::system().language() : language);
+    ui->retranslateUi(this);
+    setWindowTitle(QLatin1String(kTitle));
+    translateMenu();
+    // The chooser and the other dialogs retranslate here once they exist.
+    if (liveWindow != nullptr) liveWindow->retranslate();
+    if (aboutBox != nullptr) aboutBox->retranslate();
+    retranslateSetupDialogs();
+}
+
+void MainWindow::loadLanguage(QLocale::Language language) {
+    clearTranslation();
+    if (language == QLocale::English) return;
+    const QString name = QLocale(language).bcp47Name();
+    translator = new QTranslator(this);
+    if (translator->load(QStringLiteral(":/translation_%1.qm").arg(name))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        if (currentLanguage != QLocale::AnyLanguage)
+            RunWarning(this, tr("Language"),
+                       tr("Cannot find %1 Translation Resource").arg(QLocale::languageToString(language)));
+        currentLanguage = QLocale::English;
+        clearTranslation();
+    }
+    qtTranslator = new QTranslator(this);
+    if (qtTranslator->load(QStringLiteral("qt_%1").arg(name),
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTranslator);
+    } else {
+        delete qtTranslator;
+        qtTranslator = nullptr;
+    }
+}
+
+void MainWindow::clearTranslation() {
+    for (QTranslator** t : {&translator, &qtTranslator}) {
+        if (*t == nullptr) continue;
+        QCoreApplication::removeTranslator(*t);
+        delete *t;
+        *t = nullptr;
+    }
+}
+
+// ---- settings hand-over ------------------------------------------------------------------------
+
+void MainWindow::SetOptions() {
+    if (options != nullptr)
+        SetOptionsFromDialog();
+    else
+        SetOptionsFromStore();
+    SetLiveOptions();
+    if (ControlLiveLib != nullptr && inisettings != nullptr) ControlLiveLib->ReadBuiltInSettings(*inisettings);
+}
+
+// Until the settings dialog exists, the look, the theme images and the language come straight
+// from the store, with the dialog's defaults.
+void MainWindow::SetOptionsFromStore() {
+    const auto value = [](const char* key, const QVariant& fallback) {
+        return inisettings != nullptr ? inisettings->value(QLatin1String(key), fallback) : fallback;
+    };
+    nightMode(value("Options/ThemeStyle", 1).toInt());
+    VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
+    retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
+}
+
+void MainWindow::NewOptions() {
+    SetOptions();
+    ui->actionFTP->setVisible(SettingOn("Upload/FTP/On"));
+    m_configLoaded = true;
+}
+
+// ---- dialogs -------------------------------------------------------------------------------------
+
+void MainWindow::ShowDialog(QDialog* dialog, bool unused) {
+    Q_UNUSED(unused);
+    if (dialog == nullptr) return;
+    dialog->show();
+    dialog->raise();
+}
+
+void MainWindow::hideDialog(QDialog* dialog, bool backToMain) {
+    if (dialog != nullptr) dialog->hide();
+    if (backToMain) ActivateMe();
+}
+
+void MainWindow::ShowAboutWindow() {
+    if (aboutBox != nullptr) aboutBox->show();
+}
+
+void MainWindow::ShowLiveWindow() {
+    if (aboutBox != nullptr) aboutBox->hide();
+    ActivateMe();
+}
+
+void MainWindow::ActivateMainWindow() {
+    if (editor == nullptr) ActivateMe();
+}
+
+void MainWindow::AskToCall(QString name) {
+    if (askToCall == nullptr) {
+        askToCall = new asktocall(this);
+        connect(askToCall, &asktocall::hideme, this, &MainWindow::HideAskToCall);
+        if (liveWindow != nullptr)
+            connect(askToCall, &asktocall::Call, liveWindow, &LiveBase::StartStopMicConnect);
+    }
+    askToCall->setWindowTitle(QLatin1String(kTitle));
+    askToCall->setLabel(tr("Added to station list:\n") + name);
+    askToCall->showNormal();
+    askToCall->activateWindow();
+    askToCall->raise();
+}
+
+void MainWindow::HideAskToCall() {
+    if (askToCall != nullptr) askToCall->hide();
+    ActivateMe();
+}
+
+bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
+    Q_UNUSED(name);
+    Q_UNUSED(seed);
+    Q_UNUSED(icon);
+    // Without the access-code dialog no code can be checked: the station is refused.
+    return false;
+}
+
+void MainWindow::enableMenus(bool on) {
+    for (QMenu* menu : {fileMenu, toolsMenu, settingsMenu}) {
+        if (menu == nullptr) continue;
+        for (QAction* a : menu->actions()) a->setEnabled(on);
+    }
+    for (QAction* a : {ui->actionAudio_Editor, ui->actionOpen_file_for_playing, ui->actionSound_file_Player,
+                       ui->actionExit})
+        a->setEnabled(true);
+}
+
+void MainWindow::SetPresence(QAction* chosen, int code) {
+    for (QAction* a :
+         {ui->actionAvailable, ui->actionAway, ui->actionOn_the_phone, ui->actionBusy, ui->actionOffline})
+        a->setChecked(a == chosen);
+    ControlLiveLib->presenceState = static_cast<PresenceStatus>(code);
+    if (ControlLiveLib->engine != nullptr)
+        ControlLiveLib->engine->setPresence(static_cast<PresenceStatus>(code));
+}
+
+void MainWindow::on_actionAvailable_triggered() {
+    SetPresence(ui->actionAvailable, PRESENCE_AVAILABLE);
+}
+void MainWindow::on_actionAway_triggered() {
+    SetPresence(ui->actionAway, PRESENCE_AWAY);
+}
+void MainWindow::on_actionOn_the_phone_triggered() {
+    SetPresence(ui->actionOn_the_phone, PRESENCE_ON_THE_PHONE);
+}
+void MainWindow::on_actionBusy_triggered() {
+    SetPresence(ui->actionBusy, PRESENCE_BUSY);
+}
+void MainWindow::on_actionOffline_triggered() {
+    SetPresence(ui->actionOffline, PRESENCE_OFFLINE);
+}
+
+// Dialogs of later windows: until they exist their actions do nothing.
+void MainWindow::ChooseStations() {}
+void MainWindow::SelectVideoIO() {}
+void MainWindow::ShowOptions() {
+    ShowOptions(-1, QString());
+}
+void MainWindow::ShowOptions(int tab) {
+    ShowOptions(tab, QString());
+}
+void MainWindow::ShowKeyboardEditor() {}
+void MainWindow::ShowEditor() {}
+void MainWindow::ShowPlayer() {}
+void MainWindow::OpenFTP(QString file, int update) {
+    Q_UNUSED(file);
+    Q_UNUSED(update);
+}
+void MainWindow::ShowFTP() {}
+void MainWindow::ShowOMT() {}
+void MainWindow::ShowDIRA() {}
+void MainWindow::ShowFT() {}
+void MainWindow::ShowSTORY() {}
+void MainWindow::AddStation() {}
+void MainWindow::EditStation(StationProfile* station, int phonebook, int number) {
+    Q_UNUSED(station);
+    Q_UNUSED(phonebook);
+    Q_UNUSED(number);
+}
+void MainWindow::ChooseName(QObject* receiver, const char* member, QString title, QString label,
+                            QString comment, QString name, QString format) {
+    Q_UNUSED(receiver);
+    Q_UNUSED(member);
+    Q_UNUSED(title);
+    Q_UNUSED(label);
+    Q_UNUSED(comment);
+    Q_UNUSED(name);
+    Q_UNUSED(format);
+}
+void MainWindow::LiveActive(bool on) {
+    Q_UNUSED(on);
+}
+
+void MainWindow::HideChooseStation() {
+    ActivateMe();
+}
+void MainWindow::HideKeyboardEditor() {
+    ActivateMe();
+}
+void MainWindow::HideVideoIO() {
+    hideDialog(videoIO, true);
+}
+void MainWindow::HideEditor() {}
+void MainWindow::HideChooseURL() {}
+void MainWindow::HideChooseName() {}
+void MainWindow::HideFTPUpload() {
+    ActivateMe();
+}
+void MainWindow::HideOMTUpload() {
+    ActivateMe();
+}
+void MainWindow::HideFTUpload() {
+    ActivateMe();
+}
+void MainWindow::HideAddStation() {
+    ActivateMe();
+}
+void MainWindow::HidePlayer() {
+    ActivateMe();
+}
+
+int MainWindow::MigrateFrom32bit() {
+    return 0;
+}
+void MainWindow::NewProfile(StationProfile*, int) {}
+void MainWindow::SetOnThePhone(bool) {}
+void MainWindow::LiveShortcut(int) {}
+void MainWindow::createSettings() {}
+void MainWindow::SettingsClicked(QRect) {}
+void MainWindow::HideSettings() {}
+void MainWindow::EditPlay(long long) {}
+void MainWindow::EditStop() {}
+void MainWindow::OpenOMT(QString, int) {}
+void MainWindow::OpenDIRA(QString, int) {}
+void MainWindow::OpenFT(QString, bool) {}
+void MainWindow::OpenSTORY(QString, int) {}
+void MainWindow::HideDIRAUpload() {}
+void MainWindow::HideSTORYUpload() {}
+void MainWindow::HostInviteGuest() {}
+void MainWindow::HostMixingConsole() {}
+void MainWindow::HostManager() {}
+void MainWindow::HostLogging() {}
+void MainWindow::ShowVideoIn(bool) {}
+void MainWindow::ShowVideoPlay(bool) {}
+void MainWindow::CheckVideoInUpdate() {}
+void MainWindow::MigrateAllUsers() {}
+void MainWindow::showExpanded() {
+    show();
+}

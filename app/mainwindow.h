@@ -1,0 +1,255 @@
+// The one top-level window. It creates the engine owner, the settings store and the data folder,
+// the single-instance server, its form with the menus, every dialog that must exist from the
+// start, the central stack with the live screen, and completes the start-up on the first turn of
+// the event loop. Dialogs that are not part of this build stay null; every use is guarded.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QLocale>
+#include <QMainWindow>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <QUrl>
+
+#include "stations/StationProfile.h"
+
+class CLiveLib;
+class LiveWindow;
+class about;
+class choosestation;
+class chooseaudioio;
+class addstation;
+class ChooseURL;
+class Options;
+class swupdate;
+class Edit;
+class choosename;
+class Upload;
+class uploadOMT;
+class asktocall;
+class stationpincode;
+class Player;
+class KeyCommands;
+class QDialog;
+class QLocalServer;
+class QMenu;
+class QStackedWidget;
+class QTranslator;
+class Ui_MainWindow;
+struct presence;
+
+// Replaces every occurrence of a text in the widget's style sheet.
+void replacestylesheetpart(QWidget* widget, QString from, QString to);
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    static MainWindow* instance();
+
+    // ---- the window's own state ------------------------------------------------------------
+    int firstStart = 1;   // start-up not yet completed
+    QString pendingLink;  // a link or file waiting to run
+    QRect windowRect;     // as read from or written to "Geometry/MainWindow"
+
+    // ---- windows the main window owns; null while absent ------------------------------------
+    LiveWindow* liveWindow = nullptr;
+    about* aboutBox = nullptr;
+    choosestation* chooseStation = nullptr;
+    chooseaudioio* chooseAudioIO = nullptr;
+    QDialog* videoIO = nullptr;        // never created
+    addstation* addStation = nullptr;  // created on first use
+    ChooseURL* chooseUrl = nullptr;    // created on first use, deleted when hidden
+    QStackedWidget* stack = nullptr;   // the live screen at index 0
+    Ui_MainWindow* ui = nullptr;
+    Options* options = nullptr;
+    swupdate* swUpdate = nullptr;
+    Edit* editor = nullptr;            // created on first use, deleted when hidden
+    choosename* chooseName = nullptr;  // recreated for every request
+    Upload* upload = nullptr;          // created on first use
+    uploadOMT* omtUpload = nullptr;    // the broadcaster upload dialogs are never
+    QDialog* diraUpload = nullptr;     // created in this system
+    QDialog* ftUpload = nullptr;
+    QDialog* storyUpload = nullptr;
+    QLocalServer* localServer = nullptr;
+    asktocall* askToCall = nullptr;
+    stationpincode* pinCode = nullptr;  // parent: the station chooser
+    Player* player = nullptr;           // created on first use
+    KeyCommands* keyCommands = nullptr;
+    QPalette initialPalette;
+    QMenu* fileMenu = nullptr;
+    QMenu* phonebookMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* settingsMenu = nullptr;  // never created
+    QMenu* presenceMenu = nullptr;  // never created
+    QMenu* hostMenu = nullptr;      // never created
+    QLocale::Language currentLanguage = QLocale::English;
+    QTranslator* translator = nullptr;
+    QTranslator* qtTranslator = nullptr;
+
+    static bool m_configLoaded;
+    // The look last applied; -2 before the first.
+    static int appliedLookMode;
+
+    // ---- menus, looks, settings ----------------------------------------------------------------
+    void createMenus();
+    void translateMenu();
+    QString loadStyleSheet(const QString& path);
+    // Text on the accent colour of the desktop-following look: black on a light accent, else white.
+    static QString selectionTextColour(const QColor& accent);
+    void retranslate(QLocale::Language language);
+    void loadLanguage(QLocale::Language language);
+    void clearTranslation();
+    void SetOptions();
+    void createLiveWindow(bool init);
+    void initLiveWindow();
+    // The audio device dialog and the update check (mainwindow_setup.cpp).
+    void createAudioIO();
+    void createSWUpdate();
+    void retranslateSetupDialogs();
+    void destroySetupDialogs();
+    // The settings dialog (mainwindow_options.cpp).
+    void createOptions();
+    void destroyOptions();
+    void SetOptionsFromDialog();
+
+    // ---- links and messages from outside ---------------------------------------------------------
+    bool CheckCommandLine(QList<QByteArray> line);
+    void doURI();
+    // True when nothing is recorded or played and the engine owner is not on air.
+    bool engineIdle() const;
+
+public slots:
+    void availableGeometryChanged(const QRect& rect);
+    void ActivateMe();
+    void FinishStartup();
+    void nightMode(int mode);
+    void NewOptions();
+
+    void receiveICPMessage();
+    void newURL(QString link);
+    void onReceiveIntentInfo(QString link);
+    void openDropFile(QUrl file);
+    void PhonebookFromFile();
+    void PhonebookFromInternet(QString url);
+    void PhonebookFromInternetMenu();
+    void NewPhonebookURL(QString url);
+    void PhonebookFromInternetOk();
+    void doBackupData(QString file);
+    void doRestoreData(QString file);
+
+    void ShowDialog(QDialog* dialog, bool unused = false);
+    void hideDialog(QDialog* dialog, bool backToMain);
+    void ChooseStations();
+    void SelectAudioIO();
+    void SelectVideoIO();
+    void ShowOptions();
+    void ShowOptions(int tab);
+    void ShowOptions(int tab, QString objectName);
+    void ShowKeyboardEditor();
+    void ShowAboutWindow();
+    void ShowLiveWindow();
+    void ActivateMainWindow();
+    void FileForPlaying();
+    void FileForRecording();
+    void NewPlayFile(QString file);
+    void ShowEditor();
+    void ShowPlayer();
+    void OpenFTP(QString file, int update);
+    void ShowFTP();
+    void ShowOMT();
+    void ShowDIRA();
+    void ShowFT();
+    void ShowSTORY();
+    void AddStation();
+    void EditStation(StationProfile* station, int phonebook, int number);
+    void AskToCall(QString name);
+    void Pickup(QString name);
+    bool CheckStationPinCode(QString name, QString seed, QString icon);
+    void ChooseName(QObject* receiver, const char* member, QString title, QString label, QString comment,
+                    QString name, QString format);
+    void LiveActive(bool on);
+    void enableMenus(bool on);
+    void DefaultRecordingFolderError(QString folder);
+
+    void HideChooseStation();
+    void HideKeyboardEditor();
+    void HideAudioIO();
+    void HideVideoIO();
+    void HideOptions();
+    void HideEditor();
+    void HideChooseURL();
+    void HideChooseName();
+    void HideFTPUpload();
+    void HideOMTUpload();
+    void HideFTUpload();
+    void HideAddStation();
+    void HidePlayer();
+    void HideSWUpdate();
+    void HideAskToCall();
+
+    int MigrateFrom32bit();
+    void NewProfile(StationProfile* station, int presenceState);
+    void SetOnThePhone(bool on);
+    void LiveShortcut(int command);
+    void createSettings();
+    void SettingsClicked(QRect rect);
+    void HideSettings();
+    void EditPlay(long long ms);
+    void EditStop();
+    void OpenOMT(QString file, int update);
+    void OpenDIRA(QString file, int update);
+    void OpenFT(QString file, bool update);
+    void OpenSTORY(QString file, int update);
+    void HideDIRAUpload();
+    void HideSTORYUpload();
+    void HostInviteGuest();
+    void HostMixingConsole();
+    void HostManager();
+    void HostLogging();
+    void ShowVideoIn(bool on);
+    void ShowVideoPlay(bool on);
+    void CheckVideoInUpdate();
+    void MigrateAllUsers();
+    void showExpanded();
+
+    void on_actionAvailable_triggered();
+    void on_actionAway_triggered();
+    void on_actionOn_the_phone_triggered();
+    void on_actionBusy_triggered();
+    void on_actionOffline_triggered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    // A recording problem the engine owner reports, shown in a warning box.
+    void ShowRecordWarning(QString text);
+
+private:
+    // The live screen's part of the settings hand-over (mainwindow_live.cpp).
+    void SetLiveOptions();
+    // Shows the live screen at the end of the start-up when it is still hidden.
+    void ShowLiveScreenAtStart();
+    void ConnectMenuActions();
+    void ApplyStoredGeometry();
+    void SetPresence(QAction* chosen, int code);
+    void MakeSettingsPrivate();
+    void SetOptionsFromStore();
+};

@@ -1,0 +1,56 @@
+// The main window's part in the settings dialog: it is made once at start-up, right after the
+// audio device dialog, and its held values are what the window applies.
+#include <QMessageBox>
+
+#include "VeskResources.h"
+#include "clivelib.h"
+#include "mainwindow.h"
+#include "options.h"
+#include "programwide.h"
+#include "uihelpers.h"
+
+void MainWindow::createOptions() {
+    options = new Options(this);
+    connect(options, &Options::NewOptions, this, &MainWindow::NewOptions);
+    connect(options, &Options::hideme, this, &MainWindow::HideOptions, Qt::QueuedConnection);
+    connect(options, &Options::signalBackupData, this, &MainWindow::doBackupData, Qt::QueuedConnection);
+    connect(options, &Options::signalRestoreData, this, &MainWindow::doRestoreData, Qt::QueuedConnection);
+    connect(options, &Options::NewPbURL, this, &MainWindow::NewPhonebookURL, Qt::QueuedConnection);
+}
+
+// Hidden first, so that its place is stored while the store still exists.
+void MainWindow::destroyOptions() {
+    if (options != nullptr) options->hide();
+    delete options;
+    options = nullptr;
+}
+
+// What the dialog holds, not what the store says: the two differ after a provisioning change
+// that was not yet written, and reading the dialog spares a round through the file.
+void MainWindow::SetOptionsFromDialog() {
+    nightMode(options->themeStyle);
+    VeskSelectTheme(options->displayTheme);
+    retranslate(static_cast<QLocale::Language>(options->languageSet));
+}
+
+void MainWindow::ShowOptions(int tab, QString objectName) {
+    if (options == nullptr) return;
+    options->showTab(tab, objectName);
+    ShowDialog(options);
+}
+
+void MainWindow::HideOptions() {
+    hideDialog(options, true);
+}
+
+void MainWindow::DefaultRecordingFolderError(QString folder) {
+    QMessageBox box(
+        QMessageBox::Critical, tr("Error"),
+        tr("Due to current system policies,<br>a recording can not be created at this location:<br><b>%1</b>"
+           "<br>Please choose a different recording location in Options")
+            .arg(folder.toHtmlEscaped()),
+        QMessageBox::NoButton, this);
+    CenterBox(&box);
+    box.exec();
+    if (options != nullptr) ShowOptions(options->ixTabRecording(), QString());
+}

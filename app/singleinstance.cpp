@@ -1,0 +1,77 @@
+#include "singleinstance.h"
+
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSharedMemory>
+
+QString SingleInstance::Key() {
+    return QStringLiteral("com.quarnell.veskkordanel.%1").arg(static_cast<qulonglong>(getuid()));
+}
+
+bool SingleInstance::OtherInstanceRuns(QSharedMemory& segment) {
+    segment.setKey(Key());
+    // Detaching the last attachment removes the segment: one left by a killed instance goes,
+    // one held by a running instance stays and is found again below.
+    if (segment.attach(QSharedMemory::ReadWrite)) segment.detach();
+    if (!segment.attach(QSharedMemory::ReadWrite)) return false;
+    return true;
+}
+
+void SingleInstance::ClaimFirst(QSharedMemory& segment) {
+    if (segment.key().isEmpty()) segment.setKey(Key());
+    if (!segment.create(1, QSharedMemory::ReadWrite)) segment.attach(QSharedMemory::ReadWrite);
+}
+
+bool SingleInstance::HandOver(const QByteArray& message, int waitMs) {
+    QLocalSocket socket;
+    socket.connectToServer(Key(), QIODevice::WriteOnly);
+    if (!socket.waitForConnected(waitMs)) return false;
+    socket.write(message);
+    if (!socket.waitForBytesWritten(waitMs)) return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(waitMs);
+    return true;
+}
+
+bool SingleInstance::Listen(QLocalServer* server) {
+    QLocalServer::removeServer(Key());
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    return server->listen(Key());
+}
+
+QByteArray SingleInstance::ReadMessage(QLocalSocket* socket, int waitMs, bool* dropped) {
+    if (dropped != nullptr) *dropped = false;
+    QByteArray data;
+    QDeadlineTimer deadline(waitMs);
+    // The sender closes the connection after its last byte; read until then, or until the
+    // wait is over, never holding more than the cap.
+    for (;;) {
+        data += socket->read(maxBytes + 1 - data.size());
+        if (data.size() > maxBytes) {
+            if (dropped != nullptr) *dropped = true;
+            socket->abort();
+            return QByteArray();
+        }
+        if (socket->state() != QLocalSocket::ConnectedState && socket->bytesAvailable() == 0) break;
+        if (deadline.hasExpired()) break;
+        if (!socket->waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
+            if (socket->bytesAvailable() == 0 &&
+                (socket->state() != QLocalSocket::ConnectedState || deadline.hasExpired()))
+                break;
+        }
+    }
+    data += socket->read(maxBytes + 1 - data.size());
+    if (data.size() > maxBytes) {
+        if (dropped != nullptr) *dropped = true;
+        return QByteArray();
+    }
+    return data;
+}
+
+QString SingleInstance::TextOfArgument(const QByteArray& bytes) {
+    const int zero = bytes.indexOf('\0');
+    return QString::fromLocal8Bit(zero >= 0 ? bytes.left(zero) : bytes);
+}

@@ -1,0 +1,44 @@
+// One running program per user. The first start holds a one-byte shared-memory segment and
+// serves a local socket; a later start finds the segment, hands its first argument over the
+// socket and exits. Segment and socket are named by one key that includes the user id, so
+// users on one machine never meet, and the server admits only its own user.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class QSharedMemory;
+
+class SingleInstance {
+public:
+    // The key of segment and socket: a reverse-domain name plus the user id.
+    static QString Key();
+
+    // True when another instance holds the segment. A segment that nobody holds (left by a
+    // killed instance) is freed first, so that this start becomes the first instance.
+    static bool OtherInstanceRuns(QSharedMemory& segment);
+
+    // The first instance takes the segment; failures are not fatal.
+    static void ClaimFirst(QSharedMemory& segment);
+
+    // Sends the bytes to the running instance, waiting at most waitMs for each step.
+    // False when nothing was delivered.
+    static bool HandOver(const QByteArray& message, int waitMs = 1000);
+
+    // Listens under the key after removing a socket left by a crash; the user only.
+    static bool Listen(QLocalServer* server);
+
+    // Reads one whole message from a fresh connection: waits up to waitMs for the sender to
+    // finish. A message longer than maxBytes is dropped whole (an empty result with *dropped
+    // set). An empty result without a drop means nothing arrived in time.
+    static QByteArray ReadMessage(QLocalSocket* socket, int waitMs = 1000, bool* dropped = nullptr);
+
+    // The text of a handed-over argument: its bytes up to the first NUL, in the local 8-bit
+    // encoding.
+    static QString TextOfArgument(const QByteArray& bytes);
+
+    // Longest message accepted: a link or a file path, never more.
+    static constexpr int maxBytes = 8192;
+};

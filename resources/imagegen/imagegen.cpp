@@ -1,0 +1,494 @@
+// Paints every picture the program shows into PNG files and writes the resource collections
+// that hold them. Run at build time: imagegen <output folder>. Nothing is copied from elsewhere;
+// each picture is drawn here from plain shapes.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QTextStream>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    QString name;  // resource name under the collection's prefix
+    QSize size;
+    std::function<void(QPainter&, const QRectF&)> paint;
+};
+
+struct Collection {
+    QString name;    // resource collection (qrc) name
+    QString prefix;  // resource prefix: "/" or the theme folder
+    std::vector<Picture> pictures;
+};
+
+// Colours of one theme image set.
+struct Theme {
+    QString folder;
+    QColor background, backgroundEnd, face, faceEdge, on, trying, glyph, accent;
+    bool raised;  // bevelled (3D) faces
+};
+
+QFont Sans(qreal pixels, bool bold = true) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qMax(1, qRound(pixels)));
+    font.setBold(bold);
+    return font;
+}
+
+void Text(QPainter& p, const QRectF& r, const QString& text, qreal pixels, const QColor& colour,
+          bool bold = true) {
+    p.setFont(Sans(pixels, bold));
+    p.setPen(colour);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void Led(QPainter& p, const QRectF& r, const QColor& colour) {
+    QRadialGradient g(r.center() - QPointF(r.width() / 6, r.height() / 6), r.width() / 2);
+    g.setColorAt(0, colour.lighter(170));
+    g.setColorAt(0.6, colour);
+    g.setColorAt(1, colour.darker(180));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(20, 20, 20), r.width() / 16));
+    p.drawEllipse(r.adjusted(r.width() / 10, r.height() / 10, -r.width() / 10, -r.height() / 10));
+}
+
+// Signal bars: lit bars of five, or a cross when off.
+void Antenna(QPainter& p, const QRectF& r, int lit, bool off) {
+    const qreal w = r.width() / 6;
+    for (int i = 0; i < 5; ++i) {
+        const qreal h = r.height() * (i + 1) / 5.5;
+        const QRectF bar(r.left() + w * (i + 0.5), r.bottom() - h, w * 0.8, h);
+        p.fillRect(bar, i < lit ? QColor(80, 220, 90) : QColor(90, 90, 90));
+    }
+    if (off) {
+        p.setPen(QPen(QColor(230, 60, 50), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(r.topLeft() + QPointF(r.width() * 0.2, r.height() * 0.2),
+                   r.bottomRight() - QPointF(r.width() * 0.2, r.height() * 0.2));
+    }
+}
+
+void PlayGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(r.left() + r.width() * 0.3, r.top() + r.height() * 0.2);
+    path.lineTo(r.left() + r.width() * 0.8, r.center().y());
+    path.lineTo(r.left() + r.width() * 0.3, r.bottom() - r.height() * 0.2);
+    path.closeSubpath();
+    p.fillPath(path, c);
+}
+
+void ListGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    PlayGlyph(p, QRectF(r.left(), r.top(), r.width() * 0.6, r.height()), c);
+    for (int i = 0; i < 3; ++i)
+        p.fillRect(QRectF(r.left() + r.width() * 0.6, r.top() + r.height() * (0.25 + 0.2 * i),
+                          r.width() * 0.3, r.height() * 0.1),
+                   c);
+}
+
+void RecordGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(r.center(), r.width() * 0.3, r.height() * 0.3);
+}
+
+void MicGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    const qreal w = r.width(), h = r.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(r.left() + w * 0.38, r.top() + h * 0.12, w * 0.24, h * 0.45), w * 0.12,
+                      w * 0.12);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(c, w * 0.06, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(r.left() + w * 0.28, r.top() + h * 0.3, w * 0.44, h * 0.4), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(r.center().x(), r.top() + h * 0.7), QPointF(r.center().x(), r.top() + h * 0.85));
+    p.drawLine(QPointF(r.left() + w * 0.38, r.top() + h * 0.85),
+               QPointF(r.left() + w * 0.62, r.top() + h * 0.85));
+}
+
+void ConnectGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    const qreal w = r.width(), h = r.height();
+    p.setPen(QPen(c, w * 0.07, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) {
+        const qreal rad = w * 0.12 * i;
+        p.drawArc(QRectF(r.center().x() - rad, r.center().y() - rad + h * 0.1, 2 * rad, 2 * rad), 45 * 16,
+                  90 * 16);
+    }
+    p.setBrush(c);
+    p.drawEllipse(QPointF(r.center().x(), r.center().y() + h * 0.1), w * 0.05, w * 0.05);
+}
+
+void FolderGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    const qreal w = r.width(), h = r.height();
+    QPainterPath path;
+    path.moveTo(r.left() + w * 0.15, r.top() + h * 0.3);
+    path.lineTo(r.left() + w * 0.4, r.top() + h * 0.3);
+    path.lineTo(r.left() + w * 0.47, r.top() + h * 0.38);
+    path.lineTo(r.left() + w * 0.85, r.top() + h * 0.38);
+    path.lineTo(r.left() + w * 0.85, r.top() + h * 0.75);
+    path.lineTo(r.left() + w * 0.15, r.top() + h * 0.75);
+    path.closeSubpath();
+    p.fillPath(path, c);
+}
+
+void HeadphoneGlyph(QPainter& p, const QRectF& r, const QColor& c, bool crossed) {
+    const qreal w = r.width(), h = r.height();
+    p.setPen(QPen(c, w * 0.08, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(r.left() + w * 0.2, r.top() + h * 0.18, w * 0.6, h * 0.6), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(r.left() + w * 0.15, r.top() + h * 0.48, w * 0.16, h * 0.3), 3, 3);
+    p.drawRoundedRect(QRectF(r.left() + w * 0.69, r.top() + h * 0.48, w * 0.16, h * 0.3), 3, 3);
+    if (crossed) {
+        p.setPen(QPen(QColor(230, 60, 50), w * 0.08, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + w * 0.15, r.top() + h * 0.85),
+                   QPointF(r.right() - w * 0.15, r.top() + h * 0.15));
+    }
+}
+
+void GearGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.translate(r.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    const qreal rad = r.width() * 0.28;
+    for (int i = 0; i < 8; ++i) {
+        p.rotate(45);
+        p.drawRect(QRectF(-r.width() * 0.06, -rad - r.width() * 0.12, r.width() * 0.12, r.width() * 0.16));
+    }
+    p.drawEllipse(QPointF(0, 0), rad, rad);
+    p.setBrush(QColor(0, 0, 0, 160));
+    p.drawEllipse(QPointF(0, 0), rad * 0.45, rad * 0.45);
+    p.restore();
+}
+
+void Face(QPainter& p, const QRectF& r, const QColor& fill, const Theme& t) {
+    const QRectF inner = r.adjusted(2, 2, -2, -2);
+    const qreal radius = inner.height() / 5;
+    if (t.raised) {
+        QLinearGradient g(inner.topLeft(), inner.bottomLeft());
+        g.setColorAt(0, fill.lighter(150));
+        g.setColorAt(0.5, fill);
+        g.setColorAt(1, fill.darker(160));
+        p.setBrush(g);
+    } else {
+        p.setBrush(fill);
+    }
+    p.setPen(QPen(t.faceEdge, 2));
+    p.drawRoundedRect(inner, radius, radius);
+}
+
+void Cue(QPainter& p, const QRectF& r, const Theme& t, bool on, bool mute) {
+    Face(p, r, on ? t.on : t.face, t);
+    HeadphoneGlyph(p, r.adjusted(r.width() * 0.2, r.height() * 0.15, -r.width() * 0.2, -r.height() * 0.15),
+                   t.glyph, false);
+    if (mute) {
+        p.setPen(QPen(QColor(230, 60, 50), r.width() / 14, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(r.topLeft() + QPointF(r.width() * 0.2, r.height() * 0.8),
+                   r.topLeft() + QPointF(r.width() * 0.8, r.height() * 0.2));
+    }
+}
+
+void Knob(QPainter& p, const QRectF& r, const Theme& t, bool locked) {
+    const QRectF body = r.adjusted(1, r.height() * 0.2, -1, -r.height() * 0.2);
+    QLinearGradient g(body.topLeft(), body.bottomLeft());
+    g.setColorAt(0, t.face.lighter(170));
+    g.setColorAt(0.5, t.face.lighter(120));
+    g.setColorAt(1, t.face.darker(150));
+    p.setBrush(g);
+    p.setPen(QPen(t.faceEdge, 1));
+    p.drawRoundedRect(body, 3, 3);
+    p.setPen(QPen(t.accent, 2));
+    p.drawLine(QPointF(body.left() + 3, body.center().y()), QPointF(body.right() - 3, body.center().y()));
+    if (locked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 60, 50));
+        p.drawRect(QRectF(body.center().x() - 4, body.center().y() - 3, 8, 7));
+    }
+}
+
+void Logo(QPainter& p, const QRectF& r, const QColor& accent) {
+    // Three sound waves beside a bold product word.
+    const qreal h = r.height();
+    p.setPen(QPen(accent, h * 0.05, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) {
+        const qreal rad = h * 0.12 * i;
+        p.drawArc(QRectF(r.left() + h * 0.05 - rad, r.center().y() - rad, 2 * rad, 2 * rad), -50 * 16,
+                  100 * 16);
+    }
+    Text(p, QRectF(r.left() + h * 0.45, r.top(), r.width() - h * 0.45, h), QStringLiteral("VESK"), h * 0.55,
+         Qt::white);
+}
+
+Collection Common() {
+    Collection c{QStringLiteral("CommonImages"), QStringLiteral("/"), {}};
+    const QSize small(32, 32);
+    struct LedDef {
+        const char* name;
+        QColor colour;
+    };
+    for (const LedDef& l :
+         {LedDef{"LEDGreen", QColor(40, 200, 60)}, LedDef{"LEDRed", QColor(220, 40, 40)},
+          LedDef{"LEDAmber", QColor(240, 170, 20)}, LedDef{"LEDGray", QColor(120, 120, 120)}})
+        c.pictures.push_back(
+            {QLatin1String(l.name), small, [l](QPainter& p, const QRectF& r) { Led(p, r, l.colour); }});
+    c.pictures.push_back({QStringLiteral("DisplayAntenna-Off"), small,
+                          [](QPainter& p, const QRectF& r) { Antenna(p, r, 0, true); }});
+    c.pictures.push_back({QStringLiteral("DisplayAntenna-Full"), small,
+                          [](QPainter& p, const QRectF& r) { Antenna(p, r, 5, false); }});
+    for (int i = 0; i <= 4; ++i)
+        c.pictures.push_back({QStringLiteral("DisplayAntenna-%1").arg(i), small,
+                              [i](QPainter& p, const QRectF& r) { Antenna(p, r, i, false); }});
+    const QColor lit(240, 240, 240), dim(110, 110, 110), red(230, 50, 40);
+    struct GlyphDef {
+        const char* name;
+        std::function<void(QPainter&, const QRectF&)> paint;
+    };
+    const GlyphDef glyphs[] = {
+        {"DisplayPlay", [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }},
+        {"DisplayPlayOff", [dim](QPainter& p, const QRectF& r) { PlayGlyph(p, r, dim); }},
+        {"DisplayPlaylist", [lit](QPainter& p, const QRectF& r) { ListGlyph(p, r, lit); }},
+        {"DisplayPlaylistOff", [dim](QPainter& p, const QRectF& r) { ListGlyph(p, r, dim); }},
+        {"DisplayRecord", [red](QPainter& p, const QRectF& r) { RecordGlyph(p, r, red); }},
+        {"DisplayRecordOff", [dim](QPainter& p, const QRectF& r) { RecordGlyph(p, r, dim); }},
+        {"TalkBackOn", [](QPainter& p, const QRectF& r) { MicGlyph(p, r, QColor(250, 200, 40)); }},
+        {"TalkBackOff", [dim](QPainter& p, const QRectF& r) { MicGlyph(p, r, dim); }},
+        {"RecordButton", [red](QPainter& p, const QRectF& r) { RecordGlyph(p, r, red); }},
+        {"PlayButton", [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }},
+        {"MicButton", [lit](QPainter& p, const QRectF& r) { MicGlyph(p, r, lit); }},
+        {"ConnectButton", [lit](QPainter& p, const QRectF& r) { ConnectGlyph(p, r, lit); }},
+        {"DirButton", [lit](QPainter& p, const QRectF& r) { FolderGlyph(p, r, lit); }},
+    };
+    for (const GlyphDef& g : glyphs) c.pictures.push_back({QLatin1String(g.name), QSize(64, 64), g.paint});
+    c.pictures.push_back(
+        {QStringLiteral("sliderValueUp"), QSize(24, 16), [lit](QPainter& p, const QRectF& r) {
+             QPainterPath path;
+             path.moveTo(r.left() + 2, r.bottom() - 2);
+             path.lineTo(r.center().x(), r.top() + 2);
+             path.lineTo(r.right() - 2, r.bottom() - 2);
+             path.closeSubpath();
+             p.fillPath(path, lit);
+         }});
+    struct PresenceDef {
+        const char* name;
+        QColor colour;
+    };
+    for (const PresenceDef& d :
+         {PresenceDef{"PresenceAvailable", QColor(40, 200, 60)},
+          PresenceDef{"PresenceAway", QColor(240, 170, 20)}, PresenceDef{"PresenceBusy", QColor(220, 40, 40)},
+          PresenceDef{"PresenceOffline", QColor(140, 140, 140)},
+          PresenceDef{"PresenceOnthephone", QColor(60, 120, 230)}})
+        c.pictures.push_back({QLatin1String(d.name), small, [d](QPainter& p, const QRectF& r) {
+                                  p.setPen(QPen(Qt::white, 2));
+                                  p.setBrush(d.colour);
+                                  p.drawEllipse(r.adjusted(3, 3, -3, -3));
+                              }});
+    // Faces of the style sheet's push buttons (plain, disabled, checked, pressed).
+    struct PushDef {
+        const char* name;
+        QColor fill, edge;
+    };
+    for (const PushDef& d : {PushDef{"pushbuttongray", QColor(92, 96, 104), QColor(60, 62, 68)},
+                             PushDef{"pushbuttonoffgray", QColor(150, 150, 150), QColor(120, 120, 120)},
+                             PushDef{"pushbuttonsel", QColor(40, 150, 70), QColor(24, 100, 44)},
+                             PushDef{"pushbuttonselh", QColor(30, 110, 52), QColor(16, 70, 30)}})
+        c.pictures.push_back({QLatin1String(d.name), QSize(60, 40), [d](QPainter& p, const QRectF& r) {
+                                  p.setPen(QPen(d.edge, 2));
+                                  p.setBrush(d.fill);
+                                  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+                              }});
+    return c;
+}
+
+Collection Product() {
+    Collection c{QStringLiteral("VeskKordanel"), QStringLiteral("/"), {}};
+    const QColor accent(3, 140, 234);
+    c.pictures.push_back({QStringLiteral("About"), QSize(600, 600), [](QPainter& p, const QRectF& r) {
+                              QLinearGradient g(r.topLeft(), r.bottomRight());
+                              g.setColorAt(0, QColor(18, 32, 52));
+                              g.setColorAt(1, QColor(4, 8, 16));
+                              p.fillRect(r, g);
+                              p.fillRect(QRectF(r.left(), r.bottom() - 100, r.width(), 100),
+                                         QColor(0, 0, 0, 90));
+                          }});
+    c.pictures.push_back(
+        {QStringLiteral("ButtonAbout"), QSize(150, 200), [accent](QPainter& p, const QRectF& r) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(255, 255, 255, 25));
+             p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 18, 18);
+             Logo(p, QRectF(r.left() + 8, r.top() + 40, r.width() - 16, 60), accent);
+             Text(p, QRectF(r.left(), r.top() + 110, r.width(), 40), QStringLiteral("Kordanel"), 22,
+                  Qt::white, false);
+         }});
+    c.pictures.push_back({QStringLiteral("LogoQRN"), QSize(126, 57), [accent](QPainter& p, const QRectF& r) {
+                              p.setPen(QPen(accent, 3));
+                              p.setBrush(Qt::NoBrush);
+                              p.drawEllipse(QRectF(r.left() + 6, r.top() + 10, 37, 37));
+                              Text(p, QRectF(r.left() + 6, r.top() + 10, 37, 37), QStringLiteral("Q"), 22,
+                                   Qt::white);
+                              Text(p, QRectF(r.left() + 46, r.top(), r.width() - 46, r.height()),
+                                   QStringLiteral("Quarnell"), 14, Qt::white, false);
+                          }});
+    c.pictures.push_back(
+        {QStringLiteral("LogoScreen"), QSize(320, 458), [accent](QPainter& p, const QRectF& r) {
+             p.fillRect(r, Qt::black);
+             Logo(p, QRectF(r.left() + 40, r.center().y() - 70, r.width() - 80, 80), accent);
+             Text(p, QRectF(r.left(), r.center().y() + 20, r.width(), 40), QStringLiteral("Kordanel"), 30,
+                  QColor(220, 220, 220), false);
+         }});
+    c.pictures.push_back(
+        {QStringLiteral("linuxicon"), QSize(256, 256), [accent](QPainter& p, const QRectF& r) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(10, 20, 34));
+             p.drawRoundedRect(r.adjusted(8, 8, -8, -8), 48, 48);
+             p.setPen(QPen(accent, 16, Qt::SolidLine, Qt::RoundCap));
+             p.setBrush(Qt::NoBrush);
+             for (int i = 1; i <= 3; ++i) {
+                 const qreal rad = 40.0 * i;
+                 p.drawArc(QRectF(60 - rad, 128 - rad, 2 * rad, 2 * rad), -50 * 16, 100 * 16);
+             }
+         }});
+    return c;
+}
+
+Collection ThemeSet(const Theme& t) {
+    Collection c{t.folder, QLatin1Char('/') + t.folder, {}};
+    const QSize button(96, 96), square(64, 64);
+    c.pictures.push_back({QStringLiteral("BackGround"), QSize(320, 458), [t](QPainter& p, const QRectF& r) {
+                              QLinearGradient g(r.topLeft(), r.bottomLeft());
+                              g.setColorAt(0, t.background);
+                              g.setColorAt(1, t.backgroundEnd);
+                              p.fillRect(r, g);
+                          }});
+    struct FaceDef {
+        const char* name;
+        QColor fill;
+    };
+    for (const FaceDef& f :
+         {FaceDef{"ButtonOff", t.face}, FaceDef{"ButtonOn", t.on}, FaceDef{"ButtonTrying", t.trying}})
+        c.pictures.push_back(
+            {QLatin1String(f.name), button, [t, f](QPainter& p, const QRectF& r) { Face(p, r, f.fill, t); }});
+    struct CueDef {
+        const char* name;
+        bool on, mute;
+    };
+    for (const CueDef& d : {CueDef{"CueOff", false, false}, CueDef{"CueOffMute", false, true},
+                            CueDef{"CueOn", true, false}, CueDef{"CueOnMute", true, true}})
+        c.pictures.push_back({QLatin1String(d.name), square,
+                              [t, d](QPainter& p, const QRectF& r) { Cue(p, r, t, d.on, d.mute); }});
+    // The check mark of chosen devices and routed matrix cells.
+    c.pictures.push_back({QStringLiteral("Selected"), QSize(48, 48), [t](QPainter& p, const QRectF& r) {
+                              p.setPen(QPen(t.on, r.width() / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                              QPolygonF tick;
+                              tick << QPointF(r.width() * 0.18, r.height() * 0.52)
+                                   << QPointF(r.width() * 0.42, r.height() * 0.76)
+                                   << QPointF(r.width() * 0.84, r.height() * 0.26);
+                              p.drawPolyline(tick);
+                          }});
+    c.pictures.push_back({QStringLiteral("HeadPhoneOn"), square,
+                          [t](QPainter& p, const QRectF& r) { HeadphoneGlyph(p, r, t.glyph, false); }});
+    c.pictures.push_back({QStringLiteral("HeadPhoneOff"), square,
+                          [t](QPainter& p, const QRectF& r) { HeadphoneGlyph(p, r, t.glyph, true); }});
+    c.pictures.push_back({QStringLiteral("Settings"), square,
+                          [t](QPainter& p, const QRectF& r) { GearGlyph(p, r, t.glyph); }});
+    c.pictures.push_back({QStringLiteral("SliderGroove"), QSize(24, 198), [t](QPainter& p, const QRectF& r) {
+                              const QRectF slot(r.center().x() - 3, r.top() + 4, 6, r.height() - 8);
+                              p.setPen(QPen(t.faceEdge, 1));
+                              p.setBrush(t.backgroundEnd.darker(150));
+                              p.drawRoundedRect(slot, 3, 3);
+                              p.setPen(QPen(t.glyph, 1));
+                              for (int i = 0; i <= 10; ++i) {
+                                  const qreal y = r.top() + 6 + (r.height() - 12) * i / 10.0;
+                                  p.drawLine(QPointF(r.left() + 2, y), QPointF(r.left() + 7, y));
+                              }
+                          }});
+    c.pictures.push_back({QStringLiteral("SliderKnob"), QSize(24, 36),
+                          [t](QPainter& p, const QRectF& r) { Knob(p, r, t, false); }});
+    c.pictures.push_back({QStringLiteral("SliderKnobLock"), QSize(24, 36),
+                          [t](QPainter& p, const QRectF& r) { Knob(p, r, t, true); }});
+    // A small sketch of the live screen in this theme, for the theme choice.
+    c.pictures.push_back(
+        {QStringLiteral("ScreenShot"), QSize(80, 150), [t](QPainter& p, const QRectF& r) {
+             QLinearGradient g(r.topLeft(), r.bottomLeft());
+             g.setColorAt(0, t.background);
+             g.setColorAt(1, t.backgroundEnd);
+             p.fillRect(r, g);
+             p.fillRect(QRectF(r.left() + 6, r.top() + 8, r.width() - 12, 34), QColor(0, 0, 0, 120));
+             for (int i = 0; i < 3; ++i)
+                 Face(p, QRectF(r.left() + 5 + i * 24, r.bottom() - 30, 22, 22), i == 1 ? t.on : t.face, t);
+             Knob(p, QRectF(r.left() + 12, r.top() + 60, 14, 24), t, false);
+             Knob(p, QRectF(r.right() - 26, r.top() + 70, 14, 24), t, false);
+         }});
+    return c;
+}
+
+std::vector<Theme> Themes() {
+    return {
+        {QStringLiteral("classic"), QColor(28, 34, 44), QColor(8, 10, 14), QColor(70, 78, 92),
+         QColor(20, 22, 28), QColor(40, 170, 70), QColor(230, 160, 30), QColor(235, 235, 235),
+         QColor(3, 140, 234), false},
+        {QStringLiteral("VESKLive-grey"), QColor(96, 96, 100), QColor(52, 52, 56), QColor(128, 128, 132),
+         QColor(40, 40, 44), QColor(60, 180, 90), QColor(235, 170, 40), QColor(250, 250, 250),
+         QColor(200, 200, 200), false},
+        {QStringLiteral("VESKLive-gold"), QColor(60, 46, 22), QColor(20, 14, 6), QColor(150, 118, 52),
+         QColor(60, 44, 16), QColor(251, 209, 122), QColor(230, 120, 40), QColor(255, 244, 220),
+         QColor(251, 209, 122), false},
+        {QStringLiteral("VESKLive-grey3D"), QColor(110, 110, 116), QColor(44, 44, 48), QColor(120, 120, 126),
+         QColor(30, 30, 34), QColor(60, 190, 100), QColor(240, 175, 45), QColor(250, 250, 250),
+         QColor(3, 140, 234), true},
+    };
+}
+
+bool Write(const QString& folder, const Collection& c) {
+    const QString dir = folder + QStringLiteral("/images/") + c.name;
+    if (!QDir().mkpath(dir)) return false;
+    QFile qrc(folder + QLatin1Char('/') + c.name + QStringLiteral(".qrc"));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QTextStream out(&qrc);
+    out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"" << c.prefix << "\">\n";
+    for (const Picture& pic : c.pictures) {
+        QImage image(pic.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            pic.paint(p, QRectF(QPointF(0, 0), QSizeF(pic.size)));
+        }
+        const QString file = dir + QLatin1Char('/') + pic.name + QStringLiteral(".png");
+        if (!image.save(file, "PNG")) return false;
+        out << "    <file alias=\"" << pic.name << "\">images/" << c.name << '/' << pic.name
+            << ".png</file>\n";
+    }
+    out << "</qresource>\n</RCC>\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    std::vector<Collection> all = {Common(), Product()};
+    for (const Theme& t : Themes()) all.push_back(ThemeSet(t));
+    for (const Collection& c : all) {
+        if (!Write(folder, c)) {
+            fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(c.name));
+            return 1;
+        }
+    }
+    return 0;
+}

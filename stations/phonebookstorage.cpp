@@ -1,0 +1,428 @@
+// The chooser's storage side: the phonebook table and the phonebook folder. A file is written
+// whole from every node it was split into, through a temporary file renamed into place, and
+// only when all its stations loaded; nothing here ever replaces a file it did not write.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QUrl>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "GetServerList.h"
+#include "choosestation.h"
+#include "options.h"
+#include "phonebook.h"
+#include "programwide.h"
+
+namespace {
+
+const QString kLocalFile = QStringLiteral("local.csv");
+const QString kWebLinksFile = QStringLiteral("URI.csv");
+const QByteArray kEncryptedPrefix = QByteArrayLiteral("encrypted,");
+constexpr int kFirstLockedIndex = 2;
+
+// The two fixed phonebook files, in any letter case.
+bool IsReservedName(const QString& name) {
+    return name.compare(kLocalFile, Qt::CaseInsensitive) == 0 ||
+           name.compare(kWebLinksFile, Qt::CaseInsensitive) == 0;
+}
+
+// A name that stays inside the phonebook folder.
+bool IsPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool IsServerList(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".xml"));
+}
+
+StationProfile Station(const char* name, const QString& server, int encoder, int bitrate, int locked) {
+    StationProfile s;
+    memset(&s, 0, sizeof s);
+    strcpy_qrn(s.name, name, sizeof s.name);
+    strcpy_qrn(s.Server, server.toUtf8().constData(), sizeof s.Server);
+    s.Protocol = 32;
+    s.Encoder = static_cast<int8_t>(encoder);
+    s.Mode = 1;
+    s.Bitrate = bitrate;
+    s.SampleRate = 48000;
+    s.ExtraJitter = 100;
+    s.Locked = locked;
+    return s;
+}
+
+QString Setting(const char* key, const char* fallback) {
+    const QString def = QString::fromLatin1(fallback);
+    return inisettings != nullptr ? inisettings->value(QLatin1String(key), def).toString() : def;
+}
+
+// A file that failed to load may still hold stations someone wants (a damaged or foreign
+// enciphered file); a lone header line holds none.
+bool MayHoldStations(const QByteArray& data) {
+    const QByteArray t = data.trimmed();
+    return t.startsWith(kEncryptedPrefix) || t.contains('\n') || t.contains('\r');
+}
+
+// Writes through a temporary file in the same folder, readable by the user only, renamed into
+// place when complete.
+bool SaveWhole(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0 || file.write(data) != data.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+// Writes a file that must not exist yet.
+bool SaveNew(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    bool ok =
+        fchmod(file.handle(), S_IRUSR | S_IWUSR) == 0 && file.write(data) == data.size() && file.flush();
+    file.close();
+    if (!ok) file.remove();
+    return ok;
+}
+
+}  // namespace
+
+QString choosestation::FolderPath(const QString& fileName) const {
+    return phonebookFolder + fileName;
+}
+
+bool choosestation::EnsureFolder() const {
+    if (phonebookFolder.isEmpty() || !QDir().mkpath(phonebookFolder)) return false;
+    QFile::setPermissions(phonebookFolder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+bool choosestation::canWriteBack(const QString& fileName) const {
+    return !partialFiles.contains(fileName) && !IsServerList(fileName);
+}
+
+void choosestation::DeletePhonebooks() {
+    for (int i = 0; i < nrPhonebooks; ++i) {
+        delete phonebooks[i];
+        phonebooks[i] = nullptr;
+    }
+    nrPhonebooks = 0;
+    partialFiles.clear();
+}
+
+void choosestation::AddNode(PhoneBook* node) {
+    phonebooks[nrPhonebooks++] = node;
+}
+
+void choosestation::RemoveNode(int index) {
+    delete phonebooks[index];
+    for (int i = index; i + 1 < nrPhonebooks; ++i) phonebooks[i] = phonebooks[i + 1];
+    phonebooks[--nrPhonebooks] = nullptr;
+}
+
+void choosestation::initPhonebooks() {
+    memset(&currentProfile, 0, sizeof currentProfile);
+    DeletePhonebooks();
+    auto* local = new PhoneBook(kLocalFile, kLocalFile, QString());
+    StationProfile placeholder = Station("...", QStringLiteral("127.0.0.1:5042"), 9, 64000, 1);
+    local->AddProfile(&placeholder);
+    AddNode(local);
+    SetProfile(0, 0);
+}
+
+void choosestation::CreateDefaultLocalPhonebook() {
+    auto* local = new PhoneBook(kLocalFile, kLocalFile, QString());
+    StationProfile echo =
+        Station("Echo server", Setting("Options/EchoServer", "echo.vesk.audio:5042"), 0, 64000, 0);
+    StationProfile office = Station("Call the Vesk office",
+                                    Setting("Options/OfficeServer", "office.vesk.audio:5010"), 3, 32000, 0);
+    local->AddProfile(&echo);
+    local->AddProfile(&office);
+    AddNode(local);
+    WritePhonebook(0);
+}
+
+// Keeps an unreadable fixed phonebook beside the folder's files under a free ".bak" name before
+// a fresh one takes its place.
+void choosestation::SetAsideUnreadable(const QString& fileName) {
+    QFile file(FolderPath(fileName));
+    if (!file.exists()) return;
+    // One we cannot even read is kept too: its stations may be fine.
+    if (file.open(QIODevice::ReadOnly) && !MayHoldStations(file.readAll())) return;
+    file.close();
+    QString target = FolderPath(fileName + QStringLiteral(".bak"));
+    for (int i = 1; QFile::exists(target); ++i)
+        target = FolderPath(QStringLiteral("%1.%2.bak").arg(fileName).arg(i));
+    QFile::rename(FolderPath(fileName), target);
+}
+
+void choosestation::LoadAllPhonebooks() {
+    memset(&currentProfile, 0, sizeof currentProfile);
+    DeletePhonebooks();
+    if (LoadPhonebook(kLocalFile, kLocalFile) == 0) {
+        SetAsideUnreadable(kLocalFile);
+        CreateDefaultLocalPhonebook();
+    }
+    if (LoadPhonebook(kWebLinksFile, kWebLinksFile) == 0) {
+        SetAsideUnreadable(kWebLinksFile);
+        AddNode(new PhoneBook(kWebLinksFile, kWebLinksFile, QStringLiteral("Web links")));
+    }
+    if (inisettings != nullptr) {
+        inisettings->beginGroup(QStringLiteral("Phonebooks"));
+        const QStringList keys = inisettings->childKeys();
+        inisettings->endGroup();
+        for (const QString& key : keys) {
+            const QString full = QStringLiteral("Phonebooks/") + key;
+            const QString source = inisettings->value(full).toString();
+            if (source.contains(kLocalFile, Qt::CaseInsensitive) || IsReservedName(key) ||
+                LoadPhonebook(key, source) == 0)
+                inisettings->remove(full);
+        }
+    }
+    updateLastStation();
+    if (currentPhonebook < 0 && phonebooks[0] != nullptr && phonebooks[0]->count > 0) {
+        phonebooks[0]->expanded = true;
+        SetProfile(0, 0);
+    }
+    sortOn = inisettings != nullptr ? inisettings->value(QStringLiteral("Stations/Sort"), 0).toInt() : 0;
+    InitStationList(true);
+}
+
+int choosestation::LoadPhonebook(const QString& fileName, const QString& source) {
+    if (!IsPlainFileName(fileName)) return 0;
+    QFile file(FolderPath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    QByteArray data = file.readAll();
+    file.close();
+    const QByteArray plain = DecryptPhonebookData(data);
+    if (!plain.isEmpty()) data = plain;
+    int n = LoadPhonebookFromData(data, fileName, source);
+    if (n > 0) LoadIcons(fileName);
+    return n;
+}
+
+int choosestation::LoadPhonebookFromData(const QByteArray& data, const QString& fileName,
+                                         const QString& source) {
+    if (nrPhonebooks >= kMaxPhonebooks) return 0;
+    const int locked = nrPhonebooks > 1 ? 1 : 0;
+    int count = 0;
+    StationProfile** table = nullptr;
+    bool complete = true;
+    if (IsServerList(fileName)) {
+        table = KQParseStationList(data.constData(), data.size(), &count, locked);
+    } else {
+        table = ParseStationList(data.constData(), data.size(), &count, locked);
+        complete = StationListComplete();
+    }
+    if (count == 0) return 0;
+    if (FillNodes(table, count, fileName, source) != count) complete = false;
+    if (complete)
+        partialFiles.remove(fileName);
+    else
+        partialFiles.insert(fileName);
+    return count;
+}
+
+// Puts the stations read into this file's nodes: one per folder and one for the stations
+// without folder, in the order their first stations come. Returns how many found a place.
+int choosestation::FillNodes(StationProfile** table, int count, const QString& fileName,
+                             const QString& source) {
+    const int firstNode = nrPhonebooks;
+    const bool localPhonebook = firstNode == 0;
+    PhoneBook* plain = nullptr;
+    int placed = 0;
+    for (int k = 0; k < count; ++k) {
+        StationProfile* s = table[k];
+        if (localPhonebook) s->Folder[0] = 0;
+        const QString folder = QString::fromUtf8(s->Folder);
+        PhoneBook* node = folder.isEmpty() ? plain : nullptr;
+        // Folders of this file only: a folder of another file of the same name is a different
+        // list, and mixing them would write one file's stations into the other.
+        for (int i = firstNode; !folder.isEmpty() && node == nullptr && i < nrPhonebooks; ++i)
+            if (phonebooks[i]->folder == folder) node = phonebooks[i];
+        if (node == nullptr && nrPhonebooks < kMaxPhonebooks) {
+            node = new PhoneBook(fileName, source, folder);
+            node->folder = folder;
+            AddNode(node);
+            if (folder.isEmpty()) plain = node;
+        }
+        if (node != nullptr && node->AddProfile(s) == 0) ++placed;
+    }
+    return placed;
+}
+
+bool choosestation::WritePhonebook(int index) {
+    if (index < 0 || index >= nrPhonebooks || phonebooks[index] == nullptr) return false;
+    const QString fileName = phonebooks[index]->fileName;
+    if (!canWriteBack(fileName)) return false;
+    // Every node of the file, each station with the folder its node stands for.
+    std::vector<StationProfile> rows;
+    for (int i = 0; i < nrPhonebooks; ++i) {
+        const PhoneBook* node = phonebooks[i];
+        if (node->fileName != fileName) continue;
+        const QByteArray folder = node->folder.toUtf8();
+        for (int j = 0; j < node->count; ++j) {
+            rows.push_back(*node->profiles[j]);
+            strcpy_qrn(rows.back().Folder, folder.constData(), sizeof rows.back().Folder);
+        }
+    }
+    std::vector<StationProfile*> table;
+    for (StationProfile& s : rows) table.push_back(&s);
+    std::string text;
+    text.reserve(1 << 20);
+    WriteStationsToCSV(kStationCsvMode, table.data(), static_cast<int>(table.size()), &text);
+    return WritePhonebookFile(fileName, phonebooks[index]->source,
+                              QByteArray(text.data(), static_cast<int>(text.size())));
+}
+
+bool choosestation::WritePhonebookFile(const QString& fileName, const QString& source,
+                                       const QByteArray& data) {
+    if (!IsPlainFileName(fileName) || !EnsureFolder()) return false;
+    const bool fromUrl = !QUrl(source, QUrl::TolerantMode).scheme().isEmpty();
+    // A phonebook from outside never takes the place of the local or the web-links phonebook.
+    if (fromUrl && IsReservedName(fileName)) return false;
+    const QByteArray stored = fromUrl ? EncryptPhonebookData(data) : data;
+    if (fromUrl && stored.isEmpty()) return false;
+    return SaveWhole(FolderPath(fileName), stored);
+}
+
+QByteArray choosestation::EncryptPhonebookData(const QByteArray& data) {
+    const QByteArray e = Options::encrypt(data, true);
+    return e.isEmpty() ? QByteArray() : kEncryptedPrefix + e;
+}
+
+QByteArray choosestation::DecryptPhonebookData(const QByteArray& data) {
+    if (!data.startsWith(kEncryptedPrefix)) return QByteArray();
+    QByteArray plain = Options::decrypt(data.mid(kEncryptedPrefix.size()), true);
+    // A phonebook is not stored again because it was read.
+    Options::resaveIniSettings = false;
+    return plain;
+}
+
+void choosestation::AddPhonebookFromFile(QString path) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) return;
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) return;
+    const QByteArray data = source.readAll();
+    source.close();
+    const QString base = info.completeBaseName(), suffix = info.suffix();
+    auto nameOf = [&suffix](const QString& b) {
+        return suffix.isEmpty() ? b : b + QLatin1Char('.') + suffix;
+    };
+    QString target = nameOf(base);
+    for (int i = 0; IsReservedName(target) || QFile::exists(FolderPath(target)); ++i)
+        target = nameOf(base + QLatin1Char('_') + QString::number(i));
+    if (!IsPlainFileName(target) || !EnsureFolder() || !SaveNew(FolderPath(target), data)) return;
+    LoadPhonebook(target, path);
+    InitStationList(true);
+    if (inisettings != nullptr) inisettings->setValue(QStringLiteral("Phonebooks/") + target, path);
+}
+
+void choosestation::RemovePhonebook(int index) {
+    if (index <= 0 || index >= nrPhonebooks) return;
+    PhoneBook* node = phonebooks[index];
+    // The web links (and any node of a fixed file) are emptied, never deleted.
+    if (index == 1 || IsReservedName(node->fileName)) {
+        node->EmptyPhonebook();
+        if (currentPhonebook == index) SetProfile(0, 0);
+        WritePhonebook(index);
+        return;
+    }
+    const QString fileName = node->fileName;
+    if (IsPlainFileName(fileName)) QFile::remove(FolderPath(fileName));
+    bool removedCurrent = false;
+    for (int i = 0; i < nrPhonebooks;) {
+        if (phonebooks[i]->fileName != fileName) {
+            ++i;
+            continue;
+        }
+        RemoveNode(i);
+        if (currentPhonebook == i)
+            removedCurrent = true;
+        else if (currentPhonebook > i)
+            --currentPhonebook;
+    }
+    partialFiles.remove(fileName);
+    if (removedCurrent) SetProfile(0, 0);
+}
+
+void choosestation::RemovePhonebook(const QString& source) {
+    for (int i = 0; i < nrPhonebooks; ++i)
+        if (phonebooks[i]->source == source) return RemovePhonebook(i);
+}
+
+void choosestation::RemovePhonebookEntry(int phonebook, int station) {
+    if (phonebook < 0 || phonebook >= nrPhonebooks) return;
+    PhoneBook* node = phonebooks[phonebook];
+    if (station < 0 || station >= node->count || (phonebook == 0 && node->count == 1) ||
+        node->profiles[station]->Locked != 0)
+        return;
+    node->RemoveProfile(station);
+    if (currentPhonebook == phonebook && currentStation == station) {
+        if (station > 0)
+            NewSelection(phonebook, station - 1);
+        else
+            NewSelection(0, 0);
+    } else if (currentPhonebook == phonebook && currentStation > station) {
+        --currentStation;
+    }
+    InitStationList(true);
+    WritePhonebook(phonebook);
+}
+
+void choosestation::EditPhonebookEntry(int phonebook, int station) {
+    if (phonebook < 0 || phonebook >= nrPhonebooks) return;
+    PhoneBook* node = phonebooks[phonebook];
+    if (station < 0 || station >= node->count || node->profiles[station]->Locked != 0) return;
+    emit EditStation(node->profiles[station], phonebook, station);
+}
+
+void choosestation::unHideProfile(int phonebook, int station) {
+    if (phonebook < 0 || phonebook >= nrPhonebooks || phonebooks[phonebook] == nullptr) return;
+    PhoneBook* node = phonebooks[phonebook];
+    if (station < 0 || station >= node->count) return;
+    StationProfile* s = node->profiles[station];
+    if (s->Hostcode[0] != 0 && s->Hidden != 0) s->Hidden = 0;
+}
+
+int choosestation::UpdatePhonebook(const QByteArray& data, int index) {
+    if (index < 0 || index >= nrPhonebooks) return 0;
+    PhoneBook* old = phonebooks[index];
+    // A file split into folders is replaced by a full load, never folded into one of its nodes.
+    for (int i = 0; i < nrPhonebooks; ++i)
+        if (i != index && phonebooks[i]->fileName == old->fileName) return 0;
+    int count = 0;
+    StationProfile** table =
+        ParseStationList(data.constData(), data.size(), &count, index >= kFirstLockedIndex ? 1 : 0);
+    if (count == 0) return 0;
+    bool complete = StationListComplete();
+    auto* node = new PhoneBook(old->fileName, old->source, QString());
+    for (int k = 0; k < count; ++k)
+        if (node->AddProfile(table[k]) != 0) complete = false;
+    if (complete)
+        partialFiles.remove(old->fileName);
+    else
+        partialFiles.insert(old->fileName);
+    delete old;
+    phonebooks[index] = node;
+    return count;
+}
+
+int choosestation::ReloadPhonebook(int index) {
+    if (index < 0 || index >= nrPhonebooks || !IsPlainFileName(phonebooks[index]->fileName)) return 0;
+    QFile file(FolderPath(phonebooks[index]->fileName));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    QByteArray data = file.readAll();
+    const QByteArray plain = DecryptPhonebookData(data);
+    return UpdatePhonebook(plain.isEmpty() ? data : plain, index);
+}

@@ -1,0 +1,85 @@
+// Shared set-up of the application-shell tests: the program's names, an isolated temporary
+// folder (the single-instance segment and socket live there), a UTF-8 C locale, and the
+// keyfile back end of the desktop settings inside the test's own XDG folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "../control/GuiTestSupport.h"
+#include "mainwindow.h"
+#include "programwide.h"
+
+// Readable failure messages for texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace vesktest {
+
+inline QApplication* ShellApp() {
+    static QApplication* app = nullptr;
+    if (app == nullptr) {
+        TempDir* home = QtTestHome();
+        const std::string tmp = home->file("tmp");
+        QDir().mkpath(QString::fromStdString(tmp));
+        setenv("TMPDIR", tmp.c_str(), 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("GSETTINGS_BACKEND", "keyfile", 1);
+        app = GuiApp();
+        QCoreApplication::setOrganizationName(QStringLiteral("Quarnell"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("quarnell.com"));
+        QCoreApplication::setApplicationName(QStringLiteral("VESK Kordanel"));
+    }
+    return app;
+}
+
+// Runs the event loop until the condition holds or the deadline passes.
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// A fresh store for each test, with the update check kept on this machine (its base address is
+// a closed local port, and today's check already done), and the main window made on request.
+struct WindowTest : ::testing::Test {
+    void SetUp() override {
+        ShellApp();
+        QFile::remove(QSettings().fileName());
+        commandline = {QByteArray("vesk-kordanel")};
+        QSettings s;
+        s.setValue("Network/UpdateBaseURL", "https://127.0.0.1:9/");
+        s.setValue("Update check/last", QDate::currentDate());
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MainWindow* Make() {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        EXPECT_TRUE(WaitFor([this] { return window->firstStart == 0; }));
+        return window.get();
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace vesktest

@@ -1,0 +1,73 @@
+// The main window's settings dialog: made at start-up with the window as parent, opened from the
+// Tools menu, hidden by OK and Cancel, its held values applied after OK, and a recording folder
+// error that opens it on the recording tab.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "clivelib.h"
+#include "mainwindow.h"
+#include "options.h"
+#include "programwide.h"
+#include "ui_mainwindow.h"
+#include "ui_options.h"
+
+using namespace vesktest;
+
+namespace {
+
+struct SettingsDialog : WindowTest {
+    void SetUp() override {
+        WindowTest::SetUp();
+        QSettings().setValue("Options/ThemeStyle", 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsDialog, FromTheMenuThroughOkToTheAppliedLook) {
+    MainWindow* w = Make();
+    ASSERT_NE(w->options, nullptr);
+    EXPECT_EQ(w->options->parent(), w);
+    EXPECT_EQ(MainWindow::appliedLookMode, 1);
+    w->ui->actionOptions->trigger();
+    ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+    Ui_Options* u = w->options->form();
+    u->radioLightTheme->setChecked(true);
+    u->OK->click();
+    EXPECT_TRUE(WaitFor([&] { return !w->options->isVisible(); })) << "hideme hides the dialog";
+    EXPECT_EQ(MainWindow::appliedLookMode, 0) << "the held value is applied";
+    EXPECT_EQ(QSettings().value("Options/ThemeStyle").toInt(), 0);
+
+    w->ShowOptions(3, QString());
+    ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+    EXPECT_EQ(u->tabWidget->currentIndex(), 3);
+    u->Cancel->click();
+    EXPECT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+    EXPECT_TRUE(QSettings().contains("Geometry/Options"));
+}
+
+TEST_F(SettingsDialog, FolderErrorOpensTheRecordingTab) {
+    MainWindow* w = Make();
+    bool boxSeen = false;
+    // The box is modal: close it from the event loop it runs.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxSeen = box->text().contains("/no/such/place");
+            box->accept();
+        }
+    });
+    closer.start(50);
+    emit ControlLiveLib->DefaultRecordingFolderError("/no/such/place");
+    ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(w->options->form()->tabWidget->currentWidget(), w->options->form()->tab_Recording);
+}

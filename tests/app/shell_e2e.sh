@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
+# window, the About box, the audio device dialog and the settings dialog from the Tools menu, second starts handing
+# over their argument, a start after the first instance was killed, File, Exit storing the
+# window's rectangle, the live screen on the paced sound device (microphone and record clicked,
+# the program closed while recording leaves a complete file), and a cached newer version offered
+# in the update dialog at start.
+# Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
+#   shell_e2e.sh <program> <screenshot folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  program=$(readlink -f "$1")
+  shots=$2
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+  done
+  mkdir -p "$shots"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$program" "$(readlink -f "$shots")"
+fi
+
+program=$2
+shots=$3
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+export XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp LC_ALL=C.UTF-8
+export QT_LOGGING_RULES="vesk.instance.info=true" ASAN_OPTIONS=detect_leaks=0
+unset QT_QPA_PLATFORM QT_PLUGIN_PATH
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+settings="$XDG_CONFIG_HOME/Quarnell/VESK Kordanel.conf"
+deadline=60
+
+fail() { echo "FAIL: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
+now_ms() { date +%s%3N; }
+
+# Waits for a visible window with exactly this title; prints its id.
+wait_window() {
+  local title=$1 end=$(( $(date +%s) + deadline )) w
+  while [ "$(date +%s)" -lt "$end" ]; do
+    w=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_gone() {
+  local w=$1 end=$(( $(date +%s) + deadline ))
+  while [ "$(date +%s)" -lt "$end" ]; do
+    xdotool search --onlyvisible --name "^About Info\$" 2>/dev/null | grep -qx "$w" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for a pop-up menu of the process to appear; prints its id.
+wait_popup() {
+  local pid=$1 main=$2 end=$(( $(date +%s) + deadline )) w
+  while [ "$(date +%s)" -lt "$end" ]; do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+      # Qt titles its pop-ups after the application; any other window of the process is the menu.
+      [ "$w" = "$main" ] || { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks a menu bar title, then the last entry of the menu that opens.
+click_last_menu_entry() {
+  local pid=$1 main=$2 x=$3 popup h
+  xdotool mousemove --window "$main" "$x" 10 click 1
+  popup=$(wait_popup "$pid" "$main") || fail "menu did not open"
+  sleep 0.3
+  import -window root "$shots/$4"
+  eval "$(xdotool getwindowgeometry --shell "$popup")"
+  h=$HEIGHT
+  xdotool mousemove --window "$popup" 30 $(( h - 12 )) click 1
+}
+
+wait_log() {
+  local file=$1 text=$2 end=$(( $(date +%s) + deadline ))
+  while [ "$(date +%s)" -lt "$end" ]; do
+    grep -qF "$text" "$file" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until no visible window has this title.
+wait_closed() {
+  local title=$1 end=$(( $(date +%s) + deadline ))
+  while xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until the settings file holds a line matching the pattern.
+wait_setting() {
+  local end=$(( $(date +%s) + deadline ))
+  until grep -q "$1" "$settings" 2>/dev/null; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+start_first() {
+  "$program" 2>"$1" &
+  pids+=($!)
+  first=$!
+}
+
+# The update check must not leave this machine: its base address is a closed local port.
+mkdir -p "$(dirname "$settings")"
+printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n' >"$settings"
+
+# ---- the main window ----
+start_first "$work/first.log"
+main=$(wait_window "VESK Kordanel") || fail "no main window"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" = 320 ] && [ "$HEIGHT" = 480 ] || fail "window is ${WIDTH}x${HEIGHT}, not 320x480"
+sleep 0.5
+import -window root "$shots/main-window.png"
+
+# ---- About from the Tools menu, by mouse, and back with Close ----
+click_last_menu_entry "$first" "$main" 62 tools-menu.png
+box=$(wait_window "About Info") || fail "About did not open"
+sleep 0.5
+import -window root "$shots/about.png"
+xdotool mousemove --window "$box" 385 496 click 1
+wait_gone "$box" || fail "Close did not close the About box"
+
+# ---- the audio device dialog from the Tools menu, by keyboard from the menu's end ----
+# From the bottom: About, Keyboard shortcuts, Options, Select audio I/O (video I/O is hidden).
+xdotool mousemove --window "$main" 62 10 click 1
+wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+sleep 0.3
+xdotool key Up Up Up Up Return
+audio=$(wait_window "Select audio I/O") || fail "the audio dialog did not open"
+# The lists are filled half a second after the dialog appears.
+sleep 2
+import -window root "$shots/audio-dialog.png"
+# "Ok" sits left of "Cancel" in the dialog's bottom right corner.
+eval "$(xdotool getwindowgeometry --shell "$audio")"
+xdotool mousemove --window "$audio" $(( WIDTH - 120 )) $(( HEIGHT - 25 )) click 1
+wait_closed "Select audio I/O" || fail "OK did not close the audio dialog"
+wait_setting '^Input=System default$' || fail "OK did not store the audio choice"
+grep -q '^Interface=$' "$settings" || fail "OK did not store the empty interface name"
+
+# ---- the settings dialog from the Tools menu: every tab, a SIP user typed, OK ----
+# From the bottom: About, Keyboard shortcuts, Options.
+xdotool mousemove --window "$main" 62 10 click 1
+wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+sleep 0.3
+xdotool key Up Up Up Return
+opts=$(wait_window "Options") || fail "the settings dialog did not open"
+sleep 0.5
+# The tab titles sit in a row at the dialog's top left; their centres for the fonts bundled.
+xdotool windowfocus --sync "$opts"
+for tab in general:49 config:121 recording:199 sip:267 upload:325 instance:401; do
+  xdotool mousemove --window "$opts" "${tab#*:}" 26 click 1
+  sleep 0.4
+  import -window root "$shots/options-${tab%:*}.png"
+done
+xdotool mousemove --window "$opts" 267 26 click 1
+sleep 0.4
+eval "$(xdotool getwindowgeometry --shell "$opts")"
+xdotool mousemove --window "$opts" $(( WIDTH / 2 + 40 )) 92 click 1
+sleep 0.2
+xdotool type --delay 30 "e2e-sip-user"
+import -window root "$shots/options-typed.png"
+xdotool mousemove --window "$opts" $(( WIDTH - 130 )) $(( HEIGHT - 25 )) click 1
+wait_closed "Options" || fail "OK did not close the settings dialog"
+wait_setting '^eDefaultUser=.' || fail "OK did not store the SIP user"
+stored=$(sed -n 's/^eDefaultUser=//p' "$settings")
+grep -q 'e2e-sip-user' "$settings" && fail "the SIP user is stored in the clear"
+grep -q 'e2e-sip-user' "$work/first.log" && fail "the SIP user reached the program's output"
+echo "SIP user stored enciphered: ${#stored} characters"
+
+# ---- second starts hand over their first argument and end at once ----
+for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do
+  t0=$(now_ms)
+  if [ -z "$arg" ]; then "$program" 2>/dev/null; else "$program" "$arg" "never sent" 2>/dev/null; fi
+  rc=$?
+  t1=$(now_ms)
+  [ "$rc" = 0 ] || fail "second start exited $rc"
+  [ $(( t1 - t0 )) -le 2000 ] || fail "second start took $(( t1 - t0 )) ms"
+  echo "second start ${arg:+with an argument }ended in $(( t1 - t0 )) ms"
+done
+arg="Studio Zwei – Ünïcode Übergabe.wav"
+digest=$(printf '%s' "$arg" | sha256sum | cut -d' ' -f1)
+bytes=$(printf '%s' "$arg" | wc -c)
+wait_log "$work/first.log" "handed-over message: $bytes bytes, sha256 $digest" || fail "the first did not receive the argument"
+[ "$(grep -c 'handed-over message' "$work/first.log")" = 1 ] || fail "a start without an argument sent something"
+
+# ---- a start after SIGKILL becomes the first instance ----
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+start_first "$work/again.log"
+main=$(wait_window "VESK Kordanel") || fail "no window after the first was killed"
+sleep 0.5
+import -window root "$shots/after-kill.png"
+
+# ---- File, Exit ends with 0 and stores the rectangle ----
+click_last_menu_entry "$first" "$main" 20 file-menu.png
+end=$(( $(date +%s) + deadline ))
+while kill -0 "$first" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+kill -0 "$first" 2>/dev/null && fail "File, Exit did not end the program"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc"
+grep -q '^MainWindow=@Rect(' "$settings" || fail "Geometry/MainWindow not stored"
+[ "$(stat -c %a "$settings")" = 600 ] || fail "settings file mode $(stat -c %a "$settings")"
+# ---- the live screen on the paced sound device: microphone, record, close while recording ----
+plugin=$(readlink -f "$(dirname "$program")/../lib/libasound_module_pcm_veskpaced.so")
+[ -f "$plugin" ] || fail "the paced sound device plug-in is missing ($plugin)"
+paced=" {
+  type veskpaced
+  frequency 1000
+  level -12
+  file \"$work/playback.raw\"
+}"
+printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
+export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
+recordings=$work/recordings
+mkdir -p "$recordings"
+printf '\n[Options]\nDefaultRecordingFolder=%s\n' "$recordings" >>"$settings"
+export QT_LOGGING_RULES="vesk.instance.info=true;vesk.livescreen.info=true"
+start_first "$work/live.log"
+main=$(wait_window "VESK Kordanel") || fail "no window for the live screen"
+wait_log "$work/live.log" "RecordButton at" || fail "the live screen did not report its buttons"
+place() { sed -n "s/.*$1 at \([0-9]*\) \([0-9]*\).*/\1 \2/p" "$work/live.log" | tail -1; }
+sleep 0.5
+import -window root "$shots/live-screen.png"
+read -r mx my <<<"$(place MicButton)"
+xdotool mousemove --window "$main" "$mx" "$my" click 1
+sleep 1
+read -r rx ry <<<"$(place RecordButton)"
+xdotool mousemove --window "$main" "$rx" "$ry" click 1
+end=$(( $(date +%s) + deadline ))
+file=""
+while [ "$(date +%s)" -lt "$end" ]; do
+  file=$(ls "$recordings"/*.wav 2>/dev/null | head -1 || true)
+  [ -n "$file" ] && [ "$(stat -c %s "$file")" -gt 200000 ] && break
+  sleep 0.2
+done
+[ -n "$file" ] || fail "the record button made no file"
+import -window root "$shots/live-meters.png"
+# Closing while recording: the program ends with 0 and the file is complete.
+click_last_menu_entry "$first" "$main" 20 live-file-menu.png
+end=$(( $(date +%s) + deadline ))
+while kill -0 "$first" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+kill -0 "$first" 2>/dev/null && fail "closing while recording did not end the program"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc after closing while recording"
+file=$(ls "$recordings"/*.wav 2>/dev/null | head -1 || true)
+[ -n "$file" ] || fail "no recording left after closing: $(ls -la "$recordings"; tail -20 "$work/live.log")"
+size=$(stat -c %s "$file")
+riff=$(od -An -tu4 -j4 -N4 "$file" | tr -d ' ')
+[ "$riff" = $(( size - 8 )) ] || fail "the recording's header does not cover the file ($riff, $size bytes)"
+duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file")
+awk -v d="$duration" 'BEGIN { exit !(d >= 1.0) }' || fail "ffprobe reads ${duration}s of the recording"
+echo "recording of ${duration}s complete after closing while recording"
+
+# ---- a cached newer version is offered at start; the history is shown as plain text ----
+history='9.0.0<b>Many fixes</b>'
+if grep -q '^\[Update%20check\]$' "$settings"; then
+  sed -i "/^\[Update%20check\]\$/a lastversion=9.0.0\nlastdownload=https://www.example.org/vesk\nlasthistory=$history" "$settings"
+else
+  printf '[Update%%20check]\nlastversion=9.0.0\nlastdownload=https://www.example.org/vesk\nlasthistory=%s\n' "$history" >>"$settings"
+fi
+start_first "$work/update.log"
+update=$(wait_window "Update") || fail "the update dialog did not open at start"
+sleep 0.5
+import -window root "$shots/update-dialog.png"
+kill -TERM "$first"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc after SIGTERM"
+echo "PASS: screenshots in $shots"

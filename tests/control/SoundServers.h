@@ -1,0 +1,205 @@
+// A private desktop sound server for a test: PulseAudio, or PipeWire with its PulseAudio server
+// and WirePlumber, each with its own runtime folder, session bus and sockets inside the test's
+// temporary folder. One null sink, "vesk", is the default sink and its monitor the default
+// source: what the program plays comes back as what it captures. A silent low-latency stream
+// keeps playing into the sink, or the idle monitor delivers capture in bursts. ALSA's default
+// PCM becomes the pulse plug-in.
+#pragma once
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AlsaConfig.h"
+#include "NetworkTestSupport.h"
+#include "TestSupport.h"
+
+namespace vesktest {
+
+enum class SoundServerKind { PulseAudio, PipeWire };
+
+class PrivateSoundServer {
+public:
+    explicit PrivateSoundServer(SoundServerKind kind) : kind_(kind) {}
+    ~PrivateSoundServer() {
+        if (alsa_) {
+            alsa_.reset();
+            RestoreEnv("PULSE_SERVER", hadServer_, oldServer_);
+            RestoreEnv("PULSE_CLIENTCONFIG", hadClientConfig_, oldClientConfig_);
+        }
+        // The last started first: clients before their servers.
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) (*it)->stop(SIGTERM, 3000);
+    }
+    PrivateSoundServer(const PrivateSoundServer&) = delete;
+    PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+
+    const char* name() const { return kind_ == SoundServerKind::PulseAudio ? "PulseAudio" : "PipeWire"; }
+    // Why start() failed, for the skip message.
+    const std::string& failure() const { return failure_; }
+
+    // Starts the server, its sinks and the tone; then this process's ALSA default is the pulse
+    // plug-in in front of it.
+    bool start() {
+        const std::string missing = MissingProgram();
+        if (!missing.empty()) return Fail(missing + " is not installed");
+        for (const char* d : {"run", "home", "home/.config"}) runCommand("mkdir -p " + dir_.file(d));
+        const std::string conf = dir_.file("client.conf");
+        const std::string text = "autospawn = no\n";
+        writeFile(conf, text.data(), text.size());
+        env_ = {"env",
+                "XDG_RUNTIME_DIR=" + dir_.file("run"),
+                "HOME=" + dir_.file("home"),
+                "XDG_CONFIG_HOME=" + dir_.file("home/.config"),
+                "PULSE_SERVER=" + server(),
+                "PULSE_CLIENTCONFIG=" + conf,
+                "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir_.file("run/bus")};
+        if (!(kind_ == SoundServerKind::PulseAudio ? StartPulseAudio() : StartPipeWire())) return false;
+        if (!WaitForSource()) return Fail("the null sink did not appear");
+        if (!StartKeepAlive()) return Fail("the keep-alive stream did not start");
+        SaveEnv("PULSE_SERVER", &hadServer_, &oldServer_);
+        SaveEnv("PULSE_CLIENTCONFIG", &hadClientConfig_, &oldClientConfig_);
+        setenv("PULSE_SERVER", server().c_str(), 1);
+        setenv("PULSE_CLIENTCONFIG", conf.c_str(), 1);
+        // As on a desktop: the plug-in with the server's default sink and source. (The system's
+        // own configuration makes the same choice whenever a server answers.)
+        alsa_ = std::make_unique<AlsaConfig>(dir_.file("asound.conf"),
+                                             "pcm.!default { type pulse }\nctl.!default { type pulse }\n");
+        return true;
+    }
+
+    std::string server() const {
+        return "unix:" +
+               dir_.file(kind_ == SoundServerKind::PulseAudio ? "run/pulse.sock" : "run/pulse/native");
+    }
+
+    // A pactl command against this server; its exit status.
+    int Pactl(const std::string& args, std::string* output = nullptr) const {
+        std::string cmd;
+        for (size_t i = 1; i < env_.size(); i++) cmd += "'" + env_[i] + "' ";
+        return runCommand("env " + cmd + "pactl " + args, output);
+    }
+
+private:
+    SoundServerKind kind_;
+    TempDir dir_;
+    std::vector<std::string> env_;
+    std::vector<std::unique_ptr<ChildProcess>> children_;
+    std::unique_ptr<AlsaConfig> alsa_;
+    std::string failure_;
+    std::string oldServer_, oldClientConfig_;
+    bool hadServer_ = false, hadClientConfig_ = false;
+
+    bool Fail(const std::string& why) {
+        failure_ = std::string(name()) + ": " + why;
+        return false;
+    }
+
+    std::string MissingProgram() const {
+        std::vector<std::string> need = {"pactl", "pacat"};
+        if (kind_ == SoundServerKind::PulseAudio)
+            need.push_back("pulseaudio");
+        else
+            need.insert(need.end(), {"pipewire", "pipewire-pulse", "wireplumber", "dbus-daemon"});
+        for (const std::string& p : need)
+            if (!haveProgram(p)) return p;
+        if (runCommand("ls /usr/lib/*/alsa-lib/libasound_module_pcm_pulse.so") != 0)
+            return "ALSA's pulse plug-in (libasound2-plugins)";
+        return std::string();
+    }
+
+    bool Spawn(const std::vector<std::string>& argv, const std::string& log) {
+        std::vector<std::string> full = env_;
+        full.insert(full.end(), argv.begin(), argv.end());
+        children_.push_back(std::make_unique<ChildProcess>());
+        return children_.back()->start(full, dir_.file(log));
+    }
+
+    // Until the server answers, or the time is up.
+    bool WaitForServer() {
+        return WaitFor([this] { return Pactl("info") == 0; }, 15000);
+    }
+
+    bool StartPulseAudio() {
+        const std::string pa = dir_.file("default.pa");
+        std::string script =
+            "load-module module-native-protocol-unix auth-anonymous=1 socket=" + dir_.file("run/pulse.sock") +
+            "\nload-module " + SinkArgs() + "\n";
+        for (const std::string& line : DefaultArgs()) script += line + "\n";
+        writeFile(pa, script.data(), script.size());
+        // As root it only warns; the exit on idle is switched off, since the test's own streams
+        // come and go.
+        if (!Spawn({"pulseaudio", "-n", "-F", pa, "--daemonize=no", "--system=false", "--exit-idle-time=-1",
+                    "--use-pid-file=no", "--log-target=stderr"},
+                   "pulseaudio.log"))
+            return Fail("pulseaudio could not be run");
+        if (!WaitForServer())
+            return Fail("pulseaudio did not answer (see " + dir_.file("pulseaudio.log") + ")");
+        return true;
+    }
+
+    bool StartPipeWire() {
+        // WirePlumber ends without a session bus; each server gets a private one.
+        if (!Spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                    "--address=unix:path=" + dir_.file("run/bus")},
+                   "dbus.log"))
+            return Fail("dbus-daemon could not be run");
+        if (!WaitFor([this] { return access(dir_.file("run/bus").c_str(), F_OK) == 0; }, 10000))
+            return Fail("the session bus did not start");
+        if (!Spawn({"pipewire"}, "pipewire.log") || !Spawn({"wireplumber"}, "wireplumber.log") ||
+            !Spawn({"pipewire-pulse"}, "pipewire-pulse.log"))
+            return Fail("pipewire could not be run");
+        if (!WaitForServer())
+            return Fail("pipewire-pulse did not answer (see " + dir_.file("pipewire-pulse.log") + ")");
+        if (Pactl("load-module " + SinkArgs()) != 0) return Fail("the null sink could not be made");
+        if (!WaitForSource()) return Fail("the null sink did not appear");
+        for (const std::string& line : DefaultArgs())
+            if (Pactl(line) != 0) return Fail("the default sink or source could not be set");
+        return true;
+    }
+
+    static std::string SinkArgs() { return "module-null-sink sink_name=vesk rate=48000 channels=2"; }
+
+    static std::vector<std::string> DefaultArgs() {
+        return {"set-default-sink vesk", "set-default-source vesk.monitor"};
+    }
+
+    bool WaitForSource() {
+        return WaitFor(
+            [this] {
+                std::string out;
+                return Pactl("list short sources", &out) == 0 &&
+                       out.find("vesk.monitor") != std::string::npos;
+            },
+            15000);
+    }
+
+    bool StartKeepAlive() {
+        if (!Spawn({"sh", "-c", "exec pacat --latency-msec=10 -d vesk </dev/zero"}, "keepalive.log"))
+            return false;
+        // Playing once the sink input shows up.
+        return WaitFor(
+            [this] {
+                std::string out;
+                return Pactl("list short sink-inputs", &out) == 0 && out.find('\t') != std::string::npos;
+            },
+            10000);
+    }
+
+    static void SaveEnv(const char* name, bool* had, std::string* value) {
+        const char* v = getenv(name);
+        *had = v != nullptr;
+        if (v != nullptr) *value = v;
+    }
+
+    static void RestoreEnv(const char* name, bool had, const std::string& value) {
+        if (had)
+            setenv(name, value.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+};
+
+}  // namespace vesktest

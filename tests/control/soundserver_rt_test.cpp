@@ -1,0 +1,208 @@
+// The return feed through ALSA's pulse plug-in, the sound path of desktop users, in front of a
+// private PulseAudio and a private PipeWire: the engine owner runs an RTP station whose far end
+// answers with a tone, start after start; the sink's monitor is the capture, so the tone played
+// comes back to the input. Playback must stay whole (no frame dropped), no audio error may end
+// the run, the tone must show on the return and the input meters, and the datagrams must leave
+// at the audio's pace.
+//
+// Ten starts per server: the first runs 10 s, the other nine 1 s each (start-up is where the
+// plug-in's capture backlog arrives); VESK_LONG_TESTS=1 runs every start for 10 s.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "NetworkTestSupport.h"
+#include "SoundServers.h"
+
+using namespace vesktest;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kStarts = 10;
+constexpr int kLongRunMs = 10000;
+constexpr int kShortRunMs = 1000;
+constexpr int kSettleMs = 2000;
+
+// The far end: answers every datagram of the station's L16 stream with one of the same form
+// whose samples are a 1000 Hz tone at -12 dBFS (48 samples a cycle), so the return feed is
+// the tone at the station's own pace; notes when each datagram arrived and the RTP timestamp it
+// carried while `noting` is raised.
+class FarEnd {
+public:
+    FarEnd() : peer_("127.0.0.1", 0) {
+        const double amplitude = 32767.0 * std::pow(10.0, kToneDb / 20.0);
+        for (int i = 0; i < 48; i++)
+            cycle_[i] = int16_t(std::lround(amplitude * std::sin(2.0 * M_PI * i / 48.0)));
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~FarEnd() {
+        running_ = false;
+        thread_.join();
+    }
+    int port() const { return peer_.port; }
+    void StartNoting() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        arrivals_.clear();
+        noting_ = true;
+    }
+    // Frames the noted datagrams carry (from their timestamps) per second of arrival time;
+    // 0 with fewer than two.
+    double FramesPerSecond(int* datagrams) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        noting_ = false;
+        *datagrams = int(arrivals_.size());
+        if (arrivals_.size() < 2) return 0.0;
+        const Arrival& a = arrivals_.front();
+        const Arrival& b = arrivals_.back();
+        const double seconds = std::chrono::duration<double>(b.at - a.at).count();
+        return seconds > 0 ? double(uint32_t(b.timestamp - a.timestamp)) / seconds : 0.0;
+    }
+
+private:
+    static constexpr double kToneDb = -12.0;
+    struct Arrival {
+        std::chrono::steady_clock::time_point at;
+        uint32_t timestamp;
+    };
+    UdpPeer peer_;
+    int16_t cycle_[48];
+    int64_t toneFrame_ = 0;
+    std::thread thread_;
+    std::atomic<bool> running_{true};
+    std::mutex mutex_;
+    bool noting_ = false;
+    std::vector<Arrival> arrivals_;
+
+    // The station's L16 datagrams: a 12-byte header, one leading byte, then big-endian stereo
+    // frames to the end.
+    void PutTone(std::vector<unsigned char>* p) {
+        for (size_t at = 13; at + 4 <= p->size(); at += 4, toneFrame_++) {
+            const uint16_t v = uint16_t(cycle_[toneFrame_ % 48]);
+            for (size_t b = 0; b < 4; b += 2) {
+                (*p)[at + b] = uint8_t(v >> 8);
+                (*p)[at + b + 1] = uint8_t(v);
+            }
+        }
+    }
+
+    void Run() {
+        std::vector<unsigned char> bytes;
+        while (running_) {
+            int from = 0;
+            if (peer_.Receive(&bytes, 50, &from) < 13) continue;
+            const uint32_t timestamp =
+                uint32_t(bytes[4]) << 24 | uint32_t(bytes[5]) << 16 | uint32_t(bytes[6]) << 8 | bytes[7];
+            PutTone(&bytes);
+            peer_.SendTo("127.0.0.1", from, bytes);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (noting_) arrivals_.push_back({std::chrono::steady_clock::now(), timestamp});
+        }
+    }
+};
+
+// What one start showed.
+struct StartResult {
+    int64_t dropped = 0, playbackXruns = 0, captureXruns = 0, largestRead = 0, fullestPlayback = 0,
+            buffer = 0;
+    int errors = 0;
+    int inputLevel = 79, returnLevel = 79;  // the loudest meter positions after the first half second
+    int datagrams = 0;
+    double framesPerSecond = 0;
+};
+
+StartResult RunOneStart(CLiveLib& owner, FarEnd& farEnd, int runMs) {
+    StartResult r;
+    EXPECT_EQ(owner.Connect(true).toStdString(), "");
+    owner.talking = true;
+    QSignalSpy errors(&owner, &CLiveLib::OnAudioError);
+    EXPECT_EQ(owner.AudioOn(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    bool noting = false;
+    // The meters are polled every 30 ms, as the live screen does.
+    while (clock.elapsed() < runMs) {
+        QSignalSpy idle(&owner, &CLiveLib::reloadCurrentStation);
+        idle.wait(30);
+        if (clock.elapsed() < 500) continue;
+        if (!noting) {
+            farEnd.StartNoting();
+            noting = true;
+        }
+        level in, ret;
+        owner.GetLevels(&in, &ret);
+        r.inputLevel = std::min(r.inputLevel, std::max(in.level[0], in.level[1]));
+        r.returnLevel = std::min(r.returnLevel, std::max(ret.level[0], ret.level[1]));
+    }
+    r.framesPerSecond = farEnd.FramesPerSecond(&r.datagrams);
+    const AudioLoopStats& st = owner.audioStats();
+    r.dropped = st.droppedFrames.load();
+    r.playbackXruns = st.playbackXruns.load();
+    r.captureXruns = st.captureXruns.load();
+    r.largestRead = st.largestRead.load();
+    r.fullestPlayback = st.fullestPlayback.load();
+    r.buffer = st.playbackBuffer.load();
+    r.errors = errors.count();
+    owner.AudioOff();
+    owner.talking = false;
+    owner.Connect(false);
+    return r;
+}
+
+void RunStarts(SoundServerKind kind) {
+    QtApp();
+    PrivateSoundServer server(kind);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    // The server settles before the first start, as on a desktop that has been running.
+    WaitFor([] { return false; }, kSettleMs);
+
+    FarEnd farEnd;
+    const std::string address = "127.0.0.1:" + std::to_string(farEnd.port());
+    StationOwner s(NetStation(PROTO_RTP, address.c_str()));
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+
+    const bool longRuns = getenv("VESK_LONG_TESTS") != nullptr;
+    printf("%s: start    ms  dropped xruns(c/p) input return datagrams  frames/s  read  fill\n",
+           server.name());
+    for (int i = 0; i < kStarts; i++) {
+        const int runMs = (i == 0 || longRuns) ? kLongRunMs : kShortRunMs;
+        const StartResult r = RunOneStart(owner, farEnd, runMs);
+        printf("%s: %5d %5d %8lld %5lld/%-5lld %5d %6d %9d %9.0f %5lld %5lld\n", server.name(), i, runMs,
+               static_cast<long long>(r.dropped), static_cast<long long>(r.captureXruns),
+               static_cast<long long>(r.playbackXruns), r.inputLevel, r.returnLevel, r.datagrams,
+               r.framesPerSecond, static_cast<long long>(r.largestRead),
+               static_cast<long long>(r.fullestPlayback));
+        const std::string where = std::string(server.name()) + " start " + std::to_string(i);
+        EXPECT_EQ(r.dropped, 0) << where;
+        // Playback is kept near half full, never close to overflowing, whatever capture does.
+        EXPECT_GT(r.buffer, 0) << where;
+        EXPECT_LE(r.fullestPlayback, r.buffer * 3 / 4) << where;
+        EXPECT_EQ(r.errors, 0) << where;
+        // The -12 dBFS tone: meter positions are two per dB down to -30 dB.
+        EXPECT_GE(r.inputLevel, 14) << where;
+        EXPECT_LE(r.inputLevel, 36) << where;
+        // The stream came back and is heard on the return meter.
+        EXPECT_LE(r.returnLevel, 40) << where;
+        EXPECT_GT(r.datagrams, 0) << where;
+        if (runMs >= kLongRunMs) EXPECT_NEAR(r.framesPerSecond, kRate, kRate * 0.03) << where;
+    }
+}
+
+TEST(SoundServer, ReturnFeedStaysWholeThroughPulseAudio) {
+    RunStarts(SoundServerKind::PulseAudio);
+}
+
+TEST(SoundServer, ReturnFeedStaysWholeThroughPipeWire) {
+    RunStarts(SoundServerKind::PipeWire);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Messages a later start hands to the running program over the local socket: read through the
+// real server path (size cap, whole-message reading) and turned into the link text.
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+
+#include "singleinstance.h"
+
+namespace {
+
+QLocalServer* Server() {
+    static QLocalServer* server = nullptr;
+    if (server == nullptr) {
+        static int argc = 1;
+        static char name[] = "instance_message_fuzz";
+        static char* argv[] = {name, nullptr};
+        static QTemporaryDir dir;
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        new QCoreApplication(argc, argv);
+        server = new QLocalServer();
+        if (!SingleInstance::Listen(server)) __builtin_trap();
+    }
+    return server;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QLocalServer* server = Server();
+    const QByteArray message(reinterpret_cast<const char*>(data), int(size));
+    QLocalSocket client;
+    client.connectToServer(SingleInstance::Key(), QIODevice::WriteOnly);
+    if (!client.waitForConnected(5000)) __builtin_trap();
+    client.write(message);
+    client.waitForBytesWritten(5000);
+    client.disconnectFromServer();
+    if (!server->waitForNewConnection(5000)) __builtin_trap();
+    QLocalSocket* socket = server->nextPendingConnection();
+    bool dropped = false;
+    const QByteArray got = SingleInstance::ReadMessage(socket, 5000, &dropped);
+    delete socket;
+    if (got.size() > SingleInstance::maxBytes) __builtin_trap();
+    if (dropped != (message.size() > SingleInstance::maxBytes)) __builtin_trap();
+    if (!dropped && got != message) __builtin_trap();
+    const QString text = SingleInstance::TextOfArgument(got);
+    if (text.contains(QChar(0))) __builtin_trap();
+    return 0;
+}

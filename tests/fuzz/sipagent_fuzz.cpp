@@ -1,0 +1,202 @@
+// Whole SIP messages into the call agent with a call in one of four states: ringing (an
+// incoming INVITE answered 180), answered (200 sent, ACK received), a re-INVITE of ours
+// pending, and a presence subscription of ours accepted. The first input byte picks the
+// state; in the rest, %CALLID%, %LTAG%, %RTAG%, %VIA% and %CSEQ% stand for the dialog's
+// Call-ID, the agent's tag, the far end's tag, and the Via line and CSeq number of the
+// request of ours under way, so that messages reach the dialog and its transactions.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "../signalling/NacipTestSupport.h"
+#include "../signalling/SipTestHelpers.h"
+#include "LiveLib.h"
+#include "nacip.h"
+
+namespace {
+
+std::string headerLine(const std::string& msg, const std::string& name) {
+    size_t at = msg.find("\r\n" + name + ":");
+    if (at == std::string::npos) return std::string();
+    return msg.substr(at + 2, msg.find("\r\n", at + 2) - at - 2);
+}
+
+std::string tagOf(const std::string& line) {
+    size_t at = line.find(";tag=");
+    if (at == std::string::npos) return std::string();
+    return line.substr(at + 5, line.find_first_of(";> \r", at + 5) - at - 5);
+}
+
+const char kSdp[] =
+    "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n";
+
+class Scene {
+public:
+    enum State { Ringing, Answered, ReInvitePending, Subscribed };
+
+    explicit Scene(State state) : state_(state), setup_("127.0.0.1:" + std::to_string(far_.port)) {
+        setup_.local = "127.0.0.1";
+        setup_.sipServerText = setup_.server;
+        if (state == Subscribed) setup_.user = "alice";
+        agent_.reset(new NACIP(setup_.bind()));
+        ready_ = build();
+    }
+    bool ready() const { return ready_; }
+    bool stillInState() {
+        switch (state_) {
+            case Ringing:
+                return agent_->Ringing();
+            case Answered:
+            case ReInvitePending:
+                return agent_->InCall();
+            case Subscribed: {
+                presence* records = nullptr;
+                return agent_->getPresence(&records) > 0 && records[0].subscriptionState == 1;
+            }
+        }
+        return false;
+    }
+    void deliver(std::string text) {
+        for (const auto& kv : tokens_) {
+            for (size_t at; (at = text.find(kv.first)) != std::string::npos;)
+                text.replace(at, kv.first.size(), kv.second);
+        }
+        eXosip_receive_datagram(agent_->Context(), text.data(), static_cast<int>(text.size()));
+        pump(8);
+        while (!far_.receive(0).empty()) {
+        }
+    }
+
+private:
+    State state_;
+    siptest::RawUdp far_;  // the far end that scripts the state
+    siptest::AgentSetup setup_;
+    std::string watched_;
+    std::unique_ptr<NACIP> agent_;
+    std::map<std::string, std::string> tokens_;
+    bool ready_ = false;
+
+    // Runs the agent's event loop n times (it never blocks).
+    int pump(int n) {
+        char name[256], text[256], user[256];
+        int last = 0xFFFF;
+        for (int i = 0; i < n; ++i) {
+            int r = agent_->GetStatus(name, text, user) & 0xFFFF;
+            if (r != 0xFFFF) last = r;
+        }
+        return last;
+    }
+    // Runs the event loop until the far end receives a message starting with prefix.
+    std::string await(const std::string& prefix) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < end) {
+            pump(1);
+            std::string m = far_.receive(5);
+            if (m.compare(0, prefix.size(), prefix) == 0) return m;
+        }
+        return std::string();
+    }
+    std::string request(const std::string& method, int cseq, const std::string& toTag,
+                        const std::string& body) {
+        std::string me = std::to_string(far_.port);
+        std::string m = method + " sip:b@127.0.0.1:" + std::to_string(agent_->ListenPort()) +
+                        " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + me + ";branch=z9hG4bKfz" + method +
+                        std::to_string(cseq) + "\r\nMax-Forwards: 70\r\nFrom: <sip:far@127.0.0.1:" + me +
+                        ">;tag=far\r\nTo: <sip:b@127.0.0.1>" + (toTag.empty() ? "" : ";tag=" + toTag) +
+                        "\r\nCall-ID: fz-call\r\nCSeq: " + std::to_string(cseq) + " " + method +
+                        "\r\nContact: <sip:far@127.0.0.1:" + me + ">\r\n";
+        if (!body.empty()) m += "Content-Type: application/sdp\r\n";
+        return m + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+    bool build() {
+        if (state_ == Subscribed) return buildSubscription();
+        if (agent_->Init() != 0) return false;
+        tokens_["%CALLID%"] = "fz-call";
+        tokens_["%RTAG%"] = "far";
+        far_.sendTo(agent_->ListenPort(), request("INVITE", 1, "", kSdp));
+        std::string ringing = await("SIP/2.0 180");
+        tokens_["%LTAG%"] = tagOf(headerLine(ringing, "To"));
+        if (state_ == Ringing) return agent_->Ringing();
+        char* text = nullptr;
+        if (agent_->TakeCall(&text) == nullptr) return false;
+        std::string ok = await("SIP/2.0 200");
+        far_.sendTo(agent_->ListenPort(), request("ACK", 1, tokens_["%LTAG%"], ""));
+        for (int i = 0; i < 300 && !agent_->InCall(); ++i) {
+            pump(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (state_ == ReInvitePending) {
+            agent_->sendReInvite();
+            std::string reinvite = await("INVITE ");
+            tokens_["%VIA%"] = headerLine(reinvite, "Via");
+            std::string cseq = headerLine(reinvite, "CSeq");
+            tokens_["%CSEQ%"] = cseq.substr(cseq.find(' ') + 1, cseq.rfind(' ') - cseq.find(' ') - 1);
+        }
+        return agent_->InCall();
+    }
+    bool buildSubscription() {
+        watched_ = "bob@127.0.0.1:" + std::to_string(far_.port);
+        char* names[] = {&watched_[0], nullptr};
+        agent_->SetSubscriptionNames(names, nullptr);
+        if (agent_->Register() != 0) return false;
+        std::string reg = await("REGISTER ");
+        far_.sendTo(agent_->ListenPort(), "SIP/2.0 403 Forbidden\r\n" + headerLine(reg, "Via") + "\r\n" +
+                                              headerLine(reg, "From") + "\r\n" + headerLine(reg, "To") +
+                                              ";tag=reg\r\n" + headerLine(reg, "Call-ID") + "\r\n" +
+                                              headerLine(reg, "CSeq") + "\r\nContent-Length: 0\r\n\r\n");
+        pump(20);
+        agent_->SendOutSubscriptionRequests();
+        std::string sub = await("SUBSCRIBE ");
+        std::string callId = headerLine(sub, "Call-ID");
+        tokens_["%CALLID%"] = callId.substr(callId.find(' ') + 1);
+        tokens_["%LTAG%"] = tagOf(headerLine(sub, "From"));
+        tokens_["%RTAG%"] = "far";
+        std::string cseq = headerLine(sub, "CSeq");
+        tokens_["%CSEQ%"] = cseq.substr(cseq.find(' ') + 1, cseq.rfind(' ') - cseq.find(' ') - 1);
+        tokens_["%VIA%"] = headerLine(sub, "Via");
+        far_.sendTo(agent_->ListenPort(),
+                    "SIP/2.0 200 OK\r\n" + headerLine(sub, "Via") + "\r\n" + headerLine(sub, "From") +
+                        "\r\n" + headerLine(sub, "To") + ";tag=far\r\n" + headerLine(sub, "Call-ID") +
+                        "\r\n" + headerLine(sub, "CSeq") + "\r\nContact: <sip:bob@127.0.0.1:" +
+                        std::to_string(far_.port) + ">\r\nExpires: 600\r\nContent-Length: 0\r\n\r\n");
+        for (int i = 0; i < 300 && !stillInState(); ++i) {
+            pump(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return stillInState();
+    }
+};
+
+// One scene per state, built again when an input ended its state and now and then anyway
+// (transactions live half a minute).
+Scene* SceneFor(int selector) {
+    static std::unique_ptr<Scene> scenes[4];
+    static unsigned uses[4] = {};
+    const int i = selector & 3;
+    if (!scenes[i] || uses[i]++ % 200 == 0 || !scenes[i]->stillInState()) {
+        scenes[i].reset();
+        scenes[i].reset(new Scene(static_cast<Scene::State>(i)));
+    }
+    return scenes[i].get();
+}
+
+}  // namespace
+
+// The scenes' stack threads still run when the process ends; OpenSSL keeps a random generator
+// per thread that drew tags, which the leak check then finds unreferenced.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libcrypto.so\n";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2 || size > 20000) return 0;
+    Scene* scene = SceneFor(data[0]);
+    if (!scene->ready()) return 0;
+    scene->deliver(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    return 0;
+}

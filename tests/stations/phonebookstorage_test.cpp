@@ -1,0 +1,380 @@
+// The chooser's phonebook storage on a real phonebook folder: the first start, loading every
+// phonebook named in the settings, folders as nodes, enciphered downloads, adding and removing,
+// and the rules that keep every stored station: whole-file writes through a temporary file, no
+// write-back of a file that did not load whole, never replacing a file on adding.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "../control/GuiTestSupport.h"
+#include "GetServerList.h"
+#include "choosestation.h"
+#include "installationid.h"
+#include "phonebook.h"
+#include "programwide.h"
+
+using namespace vesktest;
+
+namespace {
+
+const char kHeader[] = "profile,Server,User,Protocol,Encoder,Locked,Folder\r\n";
+
+struct Storage : ::testing::Test {
+    void SetUp() override {
+        GuiApp();
+        dir = std::make_unique<TempDir>();
+        inipath = QString::fromStdString(dir->path()) + "/";
+        settings = std::make_unique<QSettings>(inipath + "settings.ini", QSettings::IniFormat);
+        inisettings = settings.get();
+        ASSERT_TRUE(LoadInstallationId(inipath));
+        chooser = std::make_unique<choosestation>();
+        folder = inipath + "Phonebooks/";
+    }
+    void TearDown() override {
+        chooser.reset();
+        inisettings = nullptr;
+        settings.reset();
+    }
+
+    void Put(const QString& name, const QByteArray& data) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QByteArray Get(const QString& name) {
+        QFile f(folder + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static int Mode(const QString& path) {
+        struct stat st;
+        return stat(path.toLocal8Bit().constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    }
+    PhoneBook* Node(int i) { return chooser->phonebooks[i]; }
+    QStringList Names(int i) {
+        QStringList names;
+        for (int j = 0; j < Node(i)->count; ++j) names << Node(i)->profileNameKey(j);
+        return names;
+    }
+    int IndexOfFile(const QString& file) {
+        for (int i = 0; i < chooser->nrPhonebooks; ++i)
+            if (Node(i)->fileName == file) return i;
+        return -1;
+    }
+
+    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<choosestation> chooser;
+    QString folder;
+};
+
+QByteArray Rows(int n, const char* prefix, const char* folderText = "", const char* locked = "no") {
+    QByteArray data = kHeader;
+    for (int i = 0; i < n; ++i)
+        data += QByteArray(prefix) + QByteArray::number(i) + ",h:5004,u,rtp,G722," + locked + ",\"" +
+                folderText + "\"\r\n";
+    return data;
+}
+
+}  // namespace
+
+TEST_F(Storage, FirstStartMakesTheDefaultLocalPhonebookReadableByTheUserOnly) {
+    EXPECT_EQ(chooser->nrPhonebooks, 1);
+    EXPECT_EQ(Names(0), QStringList{"..."}) << "the placeholder before the first load";
+    EXPECT_EQ(chooser->currentProfile.Locked, 1);
+
+    settings->setValue("Options/EchoServer", "echo.test:5042");
+    chooser->LoadAllPhonebooks();
+    ASSERT_EQ(chooser->nrPhonebooks, 2);
+    EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
+    EXPECT_STREQ(Node(0)->profiles[0]->Server, "echo.test:5042");
+    EXPECT_EQ(Node(0)->profiles[1]->Encoder, 3);
+    EXPECT_EQ(Node(1)->displayName, "Web links");
+    EXPECT_EQ(Node(1)->count, 0);
+    EXPECT_FALSE(QFile::exists(folder + "URI.csv"));
+    const QByteArray local = Get("local.csv");
+    EXPECT_EQ(local.count("\n\r"), 3) << "a header line and two rows";
+    EXPECT_EQ(Mode(folder + "local.csv"), 0600);
+    EXPECT_EQ(Mode(folder), 0700);
+    EXPECT_EQ(Mode(inipath + kInstallationIdFile), 0600);
+    EXPECT_EQ(chooser->currentPhonebook, 0);
+    EXPECT_STREQ(chooser->currentProfile.name, "Echo server");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"local.csv"})) << "no temporary file left";
+}
+
+TEST_F(Storage, AnUnreadableLocalPhonebookIsKeptAsideBeforeItIsReplaced) {
+    const QByteArray unreadable = "PROFILE,SERVER,USER\nmine,h,u\n";
+    Put("local.csv", unreadable);
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
+    EXPECT_EQ(Get("local.csv.bak"), unreadable);
+
+    Put("local.csv", "profile,Server\r\n");
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
+    EXPECT_FALSE(QFile::exists(folder + "local.csv.1.bak")) << "a lone header holds no station";
+}
+
+TEST_F(Storage, SettingsKeysNameThePhonebooksToLoad) {
+    Put("local.csv", Rows(2, "L"));
+    Put("URI.csv", Rows(1, "W"));
+    Put("list.csv", kHeader + QByteArray("Studio,h,u,rtp,G722\r\n"));
+    Put("uri.CSV", Rows(1, "X"));
+    settings->setValue("Phonebooks/list.csv", "/home/me/list.csv");
+    settings->setValue("Phonebooks/gone.csv", "/home/me/gone.csv");
+    settings->setValue("Phonebooks/evil.csv", "/tmp/LOCAL.CSV");
+    settings->setValue("Phonebooks/uri.CSV", "/tmp/x.csv");
+    chooser->LoadAllPhonebooks();
+    ASSERT_EQ(chooser->nrPhonebooks, 3);
+    EXPECT_EQ(Names(1), QStringList{"W0"});
+    EXPECT_EQ(Node(0)->profiles[0]->Locked, 0);
+    EXPECT_EQ(Node(2)->profiles[0]->Locked, 1) << "later phonebooks are locked unless they say";
+    EXPECT_EQ(Node(2)->source, "/home/me/list.csv");
+    settings->beginGroup("Phonebooks");
+    EXPECT_EQ(settings->childKeys(), QStringList{"list.csv"});
+    settings->endGroup();
+}
+
+TEST_F(Storage, FoldersBecomeNodesAndAWriteKeepsEveryNodeOfTheFile) {
+    Put("local.csv", Rows(1, "L", "Ignored"));
+    QByteArray split = kHeader;
+    split += "A1,h,u,rtp,G722,no,\"News 1.5\"\r\nP1,h,u,rtp,G722,no,\r\n";
+    split += "B1,h,u,rtp,G722,no,Sport\r\nA2,h,u,rtp,G722,no,News 1.5\r\nP2,h,u,rtp,G722,no,\r\n";
+    Put("split.csv", split);
+    Put("other.csv", kHeader + QByteArray("O1,h,u,rtp,G722,no,Sport\r\n"));
+    settings->setValue("Phonebooks/other.csv", "/x/other.csv");
+    settings->setValue("Phonebooks/split.csv", "/x/split.csv");
+    chooser->LoadAllPhonebooks();
+    EXPECT_STREQ(Node(0)->profiles[0]->Folder, "") << "the local phonebook has no folders";
+    const int first = IndexOfFile("split.csv");
+    ASSERT_GE(first, 2);
+    ASSERT_EQ(chooser->nrPhonebooks, first + 3);
+    EXPECT_EQ(Node(first)->displayName, "News 1.5");
+    EXPECT_EQ(Names(first), (QStringList{"A1", "A2"}));
+    EXPECT_EQ(Node(first + 1)->displayName, "split");
+    EXPECT_EQ(Names(first + 1), (QStringList{"P1", "P2"}));
+    EXPECT_EQ(Names(first + 2), QStringList{"B1"}) << "another file's folder of the same name stays apart";
+    EXPECT_EQ(Names(IndexOfFile("other.csv")), QStringList{"O1"});
+
+    chooser->RemovePhonebookEntry(first + 1, 0);
+    std::string text = Get("split.csv").toStdString();
+    int count = 0;
+    StationProfile** rows = ParseStationList(text.data(), int(text.size()), &count, 1);
+    ASSERT_EQ(count, 4) << text;
+    EXPECT_STREQ(rows[0]->name, "A1");
+    EXPECT_STREQ(rows[0]->Folder, "News 1.5");
+    EXPECT_STREQ(rows[2]->name, "P2");
+    EXPECT_STREQ(rows[2]->Folder, "");
+    EXPECT_STREQ(rows[3]->Folder, "Sport");
+    EXPECT_EQ(Mode(folder + "split.csv"), 0600);
+
+    chooser->RemovePhonebook(first + 2);
+    EXPECT_FALSE(QFile::exists(folder + "split.csv"));
+    EXPECT_EQ(IndexOfFile("split.csv"), -1) << "every node of the file goes";
+    EXPECT_GE(IndexOfFile("other.csv"), 0);
+}
+
+TEST_F(Storage, FilesThatDidNotLoadWholeAreNeverWrittenBack) {
+    Put("local.csv", Rows(1, "L"));
+    struct Case {
+        const char* file;
+        QByteArray data;
+    } cases[] = {
+        {"rows.csv", Rows(4097, "R")},
+        {"node.csv", Rows(1001, "N")},
+    };
+    QByteArray folders = kHeader;
+    for (int i = 0; i < 120; ++i)
+        folders += "F" + QByteArray::number(i) + ",h,u,rtp,G722,no,Folder " + QByteArray::number(i) + "\r\n";
+    for (const Case& c : cases) {
+        Put(c.file, c.data);
+        settings->setValue(QString("Phonebooks/") + c.file, QString("/x/") + c.file);
+    }
+    Put("wide.csv", folders);
+    settings->setValue("Phonebooks/wide.csv", "/x/wide.csv");
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(chooser->nrPhonebooks, choosestation::kMaxPhonebooks);
+    for (const char* file : {"rows.csv", "node.csv", "wide.csv"}) {
+        const QByteArray before = Get(file);
+        const int i = IndexOfFile(file);
+        ASSERT_GE(i, 0) << file;
+        EXPECT_FALSE(chooser->canWriteBack(file)) << file;
+        chooser->RemovePhonebookEntry(i, 0);
+        EXPECT_FALSE(chooser->WritePhonebook(i)) << file;
+        EXPECT_EQ(Get(file), before) << file << " keeps every station";
+    }
+    EXPECT_TRUE(chooser->WritePhonebook(0));
+}
+
+TEST_F(Storage, DownloadedPhonebooksAreStoredEnciphered) {
+    chooser->LoadAllPhonebooks();
+    const QByteArray csv = Rows(3, "D");
+    ASSERT_EQ(chooser->LoadPhonebookFromData(csv, "web.csv", "https://example.org/web.csv"), 3);
+    const int i = IndexOfFile("web.csv");
+    ASSERT_TRUE(chooser->WritePhonebook(i));
+    const QByteArray stored = Get("web.csv");
+    ASSERT_TRUE(stored.startsWith("encrypted,"));
+    EXPECT_FALSE(stored.contains("h:5004")) << "no plain row";
+    EXPECT_FALSE(stored.contains('\n'));
+    const QByteArray local = Get("local.csv");
+    EXPECT_FALSE(chooser->WritePhonebookFile("LOCAL.csv", "https://example.org/local.csv", csv));
+    EXPECT_FALSE(chooser->WritePhonebookFile("Uri.csv", "https://example.org/Uri.csv", csv));
+    EXPECT_EQ(Get("local.csv"), local);
+    EXPECT_FALSE(QFile::exists(folder + "Uri.csv"));
+
+    if (haveProgram("python3")) {
+        const std::string py = dir->file("b64.py");
+        const std::string code =
+            "import base64,sys\nd=open(sys.argv[1],'rb').read()\nb=base64.b64decode(d[10:],validate=True)\n"
+            "print(len(b), b[0])\n";
+        ASSERT_TRUE(writeFile(py, code.data(), code.size()));
+        std::string out;
+        ASSERT_EQ(runCommand("python3 " + py + " " + (folder + "web.csv").toStdString(), &out), 0) << out;
+        const std::string plain = choosestation::DecryptPhonebookData(stored).toStdString();
+        EXPECT_EQ(out, std::to_string(plain.size() + 4) + " 1\n");
+    }
+
+    settings->setValue("Phonebooks/web.csv", "https://example.org/web.csv");
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(Names(IndexOfFile("web.csv")), (QStringList{"D0", "D1", "D2"}));
+    EXPECT_FALSE(Get("local.csv").startsWith("encrypted,"));
+
+    UUIDbuf[0] ^= 0xFF;  // another installation
+    EXPECT_TRUE(choosestation::DecryptPhonebookData(stored).isEmpty());
+    UUIDbuf[0] ^= 0xFF;
+}
+
+TEST_F(Storage, AddingAFileNeverReplacesOneAndAvoidsTheFixedNames) {
+    chooser->LoadAllPhonebooks();
+    TempDir outside;
+    struct Case {
+        const char* name;
+        QStringList targets;
+    } cases[] = {
+        {"list.csv", {"list.csv", "list_0.csv"}},
+        {"Local.CSV", {"Local_0.CSV", "Local_1.CSV"}},
+        {"URI.csv", {"URI_0.csv", "URI_1.csv"}},
+        {"book", {"book", "book_0"}},
+    };
+    for (const Case& c : cases) {
+        const QString path = QString::fromStdString(outside.file(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Rows(1, c.name));
+        f.close();
+        chooser->AddPhonebookFromFile(path);
+        chooser->AddPhonebookFromFile(path);
+        for (const QString& t : c.targets) {
+            EXPECT_TRUE(QFile::exists(folder + t)) << t.toStdString();
+            EXPECT_EQ(settings->value("Phonebooks/" + t).toString(), path) << t.toStdString();
+            EXPECT_EQ(Mode(folder + t), 0600);
+        }
+    }
+    EXPECT_EQ(Get("local.csv").count("Echo server"), 1) << "the local phonebook was not replaced";
+    EXPECT_FALSE(QFile::exists(folder + "book."));
+    chooser->AddPhonebookFromFile(QString::fromStdString(outside.file("missing.csv")));
+    EXPECT_FALSE(QFile::exists(folder + "missing.csv"));
+}
+
+TEST_F(Storage, RemovingKeepsTheFixedPhonebooksAndLockedStations) {
+    Put("local.csv", Rows(1, "L"));
+    Put("URI.csv", Rows(2, "W"));
+    Put("locked.csv", Rows(2, "K", "", "yes"));
+    settings->setValue("Phonebooks/locked.csv", "/x/locked.csv");
+    chooser->LoadAllPhonebooks();
+    QSignalSpy edits(chooser.get(), &choosestation::EditStation);
+
+    chooser->RemovePhonebookEntry(0, 0);
+    EXPECT_EQ(Names(0), QStringList{"L0"}) << "the last local station stays";
+    chooser->RemovePhonebookEntry(2, 0);
+    chooser->EditPhonebookEntry(2, 0);
+    EXPECT_EQ(Names(2), (QStringList{"K0", "K1"})) << "a locked station stays";
+    EXPECT_EQ(edits.count(), 0);
+    chooser->EditPhonebookEntry(1, 1);
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits[0][2].toInt(), 1);
+
+    chooser->NewSelection(1, 1);
+    chooser->RemovePhonebook(1);
+    EXPECT_EQ(chooser->nrPhonebooks, 3);
+    EXPECT_EQ(Node(1)->count, 0);
+    EXPECT_EQ(chooser->currentPhonebook, 0);
+    std::string uri = Get("URI.csv").toStdString();
+    EXPECT_EQ(std::count(uri.begin(), uri.end(), '\n'), 1) << "only the header line";
+    chooser->RemovePhonebook(0);
+    EXPECT_EQ(Names(0), QStringList{"L0"});
+}
+
+TEST_F(Storage, ServerListsLoadButAreNotRewrittenAsCsv) {
+    chooser->LoadAllPhonebooks();
+    const QByteArray xml =
+        "<profiles><profile name=\"G\"><sdp>m=audio 1 RTP/AVP 9\na=rtpmap:9 G722/8000\n</sdp></profile>"
+        "</profiles><user-agents><user-agent sip-id=\"A&lt;sip:a@x&gt;\"><profile-rec>"
+        "<profile-ref name=\"G\"/></profile-rec></user-agent></user-agents>";
+    Put("list.xml", xml);
+    ASSERT_EQ(chooser->LoadPhonebook("list.xml", "https://example.org/list"), 1);
+    EXPECT_FALSE(chooser->WritePhonebook(IndexOfFile("list.xml")));
+    EXPECT_EQ(Get("list.xml"), xml);
+    EXPECT_EQ(chooser->LoadPhonebook("../settings.ini", "x"), 0) << "names stay inside the folder";
+}
+
+TEST_F(Storage, SelectionHandsOverAnAdaptedCopyAndIsRemembered) {
+    QByteArray data =
+        "profile,Server,Protocol,Encoder,Video resolution,Video bitrate,Video Framerate\r\n"
+        "Video,h,avrtp,G722,1280x720,2000,25\r\nMulti,h,mc-rcv,G722,,,\r\n";
+    Put("local.csv", data);
+    chooser->LoadAllPhonebooks();
+    QSignalSpy chosen(chooser.get(), &choosestation::NewProfile);
+    chooser->NewSelection(0, 0);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chooser->currentProfile.Protocol, 32);
+    EXPECT_EQ(chooser->currentProfile.VideoWidth, 0);
+    EXPECT_EQ(chooser->currentProfile.VideoFramerate, 0);
+    EXPECT_EQ(chooser->currentProfile.VideoBitrate, 2000);
+    EXPECT_EQ(Node(0)->profiles[0]->Protocol, 40) << "the phonebook keeps its record";
+    EXPECT_EQ(settings->value("Stations/laststation").toString(), "Video");
+    chooser->SetProfile(0, 1);
+    EXPECT_EQ(chooser->currentProfile.Encoder, 33);
+    chooser->SetProfile(7, 3);
+    EXPECT_EQ(chooser->currentPhonebook, 0);
+    EXPECT_EQ(chooser->currentStation, 0);
+
+    settings->setValue("Stations/laststation", "Multi");
+    settings->setValue("LastUsed/Multi", "01/02/26 10:00");
+    settings->setValue("LastUsed/Gone", "01/02/26 10:00");
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(chooser->currentStation, 1);
+    EXPECT_EQ(Node(0)->lastUsed[1], "01/02/26 10:00");
+    EXPECT_FALSE(settings->contains("LastUsed/Gone"));
+}
+
+TEST_F(Storage, ReloadingReplacesAWholeNodeAndUnhidingNeedsAHostCode) {
+    Put("local.csv",
+        "profile,Server,Protocol,Hidden,Hostcode\r\nRoom,h,rtp,yes,1234\r\nPlain,h,rtp,yes,\r\n");
+    Put("book.csv", Rows(2, "B"));
+    Put("split.csv", Rows(1, "S", "Folder") + "T0,h,u,rtp,G722,no,\r\n");
+    settings->setValue("Phonebooks/book.csv", "/x/book.csv");
+    settings->setValue("Phonebooks/split.csv", "/x/split.csv");
+    chooser->LoadAllPhonebooks();
+    chooser->unHideProfile(0, 0);
+    chooser->unHideProfile(0, 1);
+    chooser->unHideProfile(0, 2);
+    EXPECT_EQ(Node(0)->profiles[0]->Hidden, 0);
+    EXPECT_EQ(Node(0)->profiles[1]->Hidden, 1) << "no host code, stays hidden";
+
+    const int book = IndexOfFile("book.csv");
+    EXPECT_EQ(chooser->UpdatePhonebook("not,a,phonebook\n", book), 0);
+    EXPECT_EQ(Names(book), (QStringList{"B0", "B1"}));
+    Put("book.csv", Rows(3, "C"));
+    EXPECT_EQ(chooser->ReloadPhonebook(book), 3);
+    EXPECT_EQ(Names(book), (QStringList{"C0", "C1", "C2"}));
+    EXPECT_EQ(Node(book)->source, "/x/book.csv");
+    EXPECT_EQ(chooser->UpdatePhonebook(Rows(1, "X"), IndexOfFile("split.csv")), 0)
+        << "a file split into folders is not folded into one node";
+}

@@ -1,0 +1,197 @@
+// The file servers of the upload tests, started on 127.0.0.1 and stopped by the test: vsftpd
+// and OpenSSH's sshd (internal SFTP), both with one local test user whose files land in its
+// home folder. Each test works in its own sub-folder there.
+#pragma once
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace vesktest {
+
+constexpr const char* kUploadUser = "veskupload";
+// A marker: the tests look for it in everything the program writes.
+constexpr const char* kUploadPassword = "Mk7-upload-marker";
+constexpr const char* kUploadHome = "/home/veskupload";
+
+// Makes the test user (shell listed in /etc/shells, as vsftpd wants) and sets its password.
+// False when not running as root or the tools are missing.
+inline bool EnsureUploadUser() {
+    if (geteuid() != 0) return false;
+    if (runCommand(std::string("id -u ") + kUploadUser + " >/dev/null 2>&1") != 0 &&
+        runCommand(std::string("useradd -m -d ") + kUploadHome + " -s /bin/bash " + kUploadUser) != 0)
+        return false;
+    return runCommand(std::string("echo '") + kUploadUser + ":" + kUploadPassword + "' | chpasswd") == 0;
+}
+
+// A folder in the user's home that the user owns; removed at the end.
+class UserFolder {
+public:
+    explicit UserFolder(const std::string& name) : path_(std::string(kUploadHome) + "/" + name) {
+        runCommand("rm -rf '" + path_ + "' && mkdir -p '" + path_ + "' && chown " + kUploadUser + " '" +
+                   path_ + "'");
+    }
+    ~UserFolder() { runCommand("rm -rf '" + path_ + "'"); }
+    const std::string& path() const { return path_; }
+    // The name relative to the user's home.
+    std::string relative() const { return path_.substr(std::string(kUploadHome).size() + 1); }
+
+private:
+    std::string path_;
+};
+
+inline std::string Sha256OfFile(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return "missing";
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex().toStdString();
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every process below pid (the servers fork one per connection).
+inline std::vector<int> Descendants(int pid) {
+    std::vector<int> out;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    int child = 0;
+    while (in >> child) {
+        out.push_back(child);
+        for (int d : Descendants(child)) out.push_back(d);
+    }
+    return out;
+}
+
+// The start time of a process (clock ticks since boot); empty when it is gone.
+inline std::string StartTime(int pid) {
+    const std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return "";
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 0; i < 20 && (fields >> field); i++) {
+    }
+    return field;
+}
+
+// A server started by a test (through setpriv, so that it dies with a test that crashes)
+// together with the connection processes it forks. Every process
+// seen below it is remembered (by id and start time), so that the end of the test also ends
+// sessions that a killed server left behind, and never a process that merely reused an id.
+class PeerServer {
+public:
+    // Signals the server and its connection processes.
+    void signal(int sig) {
+        remember();
+        for (const auto& p : seen_) {
+            if (StartTime(p.first) == p.second) ::kill(p.first, sig);
+        }
+    }
+    void stop() {
+        signal(SIGCONT);
+        signal(SIGKILL);
+        process_.stop();
+        seen_.clear();
+    }
+    virtual ~PeerServer() = default;
+
+protected:
+    void remember() {
+        if (process_.pid() <= 0) return;
+        std::vector<int> all = Descendants(process_.pid());
+        all.insert(all.begin(), process_.pid());
+        for (int p : all) {
+            const std::string start = StartTime(p);
+            if (!start.empty()) seen_.emplace_back(p, start);
+        }
+    }
+
+    TempDir dir_;
+    ChildProcess process_;
+    int port_ = 0;
+
+private:
+    std::vector<std::pair<int, std::string>> seen_;
+};
+
+class Vsftpd : public PeerServer {
+public:
+    // maxRate: bytes per second per transfer, 0 unlimited.
+    bool start(int maxRate = 0) {
+        port_ = freeTcpPort();
+        const std::string conf = dir_.file("vsftpd.conf");
+        std::ofstream c(conf);
+        c << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << port_
+          << "\npasv_address=127.0.0.1\nbackground=NO\nseccomp_sandbox=NO\nlocal_enable=YES\nwrite_enable="
+             "YES\n"
+             "anonymous_enable=NO\nlocal_umask=022\nsecure_chroot_dir="
+          << dir_.path() << "\nxferlog_enable=YES\nvsftpd_log_file=" << dir_.file("vsftpd.log")
+          << "\nlog_ftp_protocol=YES\nconnect_from_port_20=NO\nidle_session_timeout=120\ndata_connection_"
+             "timeout=60\nlocal_max_rate="
+          << maxRate << "\n";
+        c.close();
+        if (!process_.start({"setpriv", "--pdeathsig", "KILL", "/usr/sbin/vsftpd", conf},
+                            dir_.file("vsftpd.out")))
+            return false;
+        return waitForTcpPort(port_, 10000);
+    }
+    int port() const { return port_; }
+    std::string log() const { return ReadText(dir_.file("vsftpd.log")) + ReadText(dir_.file("vsftpd.out")); }
+    ~Vsftpd() { stop(); }
+};
+
+class Sshd : public PeerServer {
+public:
+    bool start(bool newKey = true) {
+        ::mkdir("/run/sshd", 0755);
+        if (newKey || !QFile::exists(QString::fromStdString(dir_.file("hostkey")))) {
+            runCommand("rm -f '" + dir_.file("hostkey") + "' '" + dir_.file("hostkey.pub") + "'");
+            if (runCommand("ssh-keygen -q -t ed25519 -N '' -f '" + dir_.file("hostkey") + "'") != 0)
+                return false;
+        }
+        if (port_ == 0) port_ = freeTcpPort();
+        const std::string conf = dir_.file("sshd.conf");
+        std::ofstream c(conf);
+        c << "ListenAddress 127.0.0.1\nPort " << port_ << "\nHostKey " << dir_.file("hostkey")
+          << "\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\nUsePAM no\nPubkeyAuthentication "
+             "no\n"
+             "Subsystem sftp internal-sftp\nPidFile none\nAllowUsers "
+          << kUploadUser << "\nLogLevel VERBOSE\nMaxStartups 50\n";
+        c.close();
+        if (!process_.start({"setpriv", "--pdeathsig", "KILL", "/usr/sbin/sshd", "-D", "-e", "-f", conf},
+                            dir_.file("sshd.log")))
+            return false;
+        return waitForTcpPort(port_, 10000);
+    }
+    // Restarts on the same port, with a fresh host key when asked.
+    bool restart(bool newKey) {
+        stop();
+        return start(newKey);
+    }
+    int port() const { return port_; }
+    std::string log() const { return ReadText(dir_.file("sshd.log")); }
+    ~Sshd() { stop(); }
+};
+
+}  // namespace vesktest

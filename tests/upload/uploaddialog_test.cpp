@@ -1,0 +1,197 @@
+// The dialog "FTP" on the offscreen platform against vsftpd and sshd: a recording and a play
+// list in each codec by FTP and SFTP arrive equal to the render; refused renders, wrong
+// passwords, missing folders, refused connections and bad addresses end in their status; the
+// host key is asked about in a box; the password shows up nowhere.
+#include <gtest/gtest.h>
+
+#include "../control/GuiTestSupport.h"
+#include "UploadDialogFixture.h"
+
+using namespace vesktest;
+
+namespace {
+
+// Every codec the build encodes, for a recording and a play list, by both protocols, into
+// relative, absolute and empty directories and through URL paths.
+TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start());
+    Sshd ssh;
+    ASSERT_TRUE(ssh.start());
+    UserFolder folder(Unique("dialog"));
+    runCommand("mkdir -p '" + folder.path() + "/base/in' && chown -R veskupload '" + folder.path() + "'");
+    const QString rel = QString::fromStdString(folder.relative());
+    const QString abs = QString::fromStdString(folder.path());
+    KeyAnswerer answer(true);
+    int round = 0;
+    for (bool sftp : {false, true}) {
+        for (const char* source : {"wav", "lpl"}) {
+            struct Codec {
+                int row;
+                bool bwf;
+                const char* extension;
+            } codecs[] = {{1, false, ".mp2"}, {1, true, ".bwf"}, {2, false, ".wav"}};
+            for (const Codec& codec : codecs) {
+                const int variant = round++ % 4;
+                const QString host = QString("127.0.0.1:%1").arg(sftp ? ssh.port() : ftp.port());
+                QString url = sftp ? "sftp://" + host : (variant == 1 ? "FTP://" + host : host);
+                QString directory = variant == 0 ? rel : (variant == 1 ? abs : (variant == 2 ? "in" : ""));
+                std::string where = variant == 2 ? folder.path() + "/base/in" : folder.path();
+                if (variant == 2)
+                    url = sftp ? "SFTP://" + host + abs + "/base" : "ftp://" + host + "/" + rel + "/base";
+                // Into the login folder itself under a typed name that is unique to this run; the
+                // typed folder part is dropped, spaces and "#%?" and UTF-8 stay.
+                QString typed;
+                QString base = std::string(source) == "wav" ? "take one" : "show";
+                if (variant == 3) {
+                    base = QString::fromUtf8("x y#%?\xc3\xbc-") + QString::number(getpid()) + "-" +
+                           QString::number(round);
+                    typed = "../sub/" + base;
+                    where = kUploadHome;
+                }
+                const QString name = base + codec.extension;
+                SCOPED_TRACE((url + " [" + directory + "] " + name).toStdString());
+                SetServer(url, directory);
+                Upload d;
+                const std::string path = std::string(source) == "wav" ? wav : dir.file("show.lpl");
+                EXPECT_EQ(Send(d, path, codec.row, codec.bwf, kUploadPassword, typed),
+                          "Upload ready: " + name);
+                const std::string arrived = where + "/" + name.toStdString();
+                if (!codec.bwf) {
+                    EXPECT_EQ(Sha256OfFile(arrived),
+                              Reference(path, codec.row == 1 ? 0 : 10,
+                                        d.form()->bitrate->currentText().toInt(), base));
+                } else {
+                    // The broadcast wave header carries the time of the render: a RIFF file with a
+                    // bext chunk and the MPEG data is what must arrive.
+                    const std::vector<uint8_t> bytes = readFile(arrived);
+                    ASSERT_GT(bytes.size(), 700u);
+                    EXPECT_EQ(memcmp(bytes.data(), "RIFF", 4), 0);
+                    EXPECT_EQ(memcmp(bytes.data() + 12, "bext", 4), 0);
+                }
+                EXPECT_EQ(addresses.last(), url) << "the credentials are asked for the chosen address";
+                EXPECT_TRUE(QDir(QDir::tempPath()).entryList({name}).isEmpty());
+                ::unlink(arrived.c_str());
+            }
+        }
+    }
+    ASSERT_EQ(answer.texts.size(), 1) << "one question for the one SSH server";
+    EXPECT_TRUE(answer.texts[0].startsWith(
+        QString("Unknown host key for 127.0.0.1:%1\nssh-ed25519 SHA256:").arg(ssh.port())))
+        << answer.texts[0].toStdString();
+    EXPECT_TRUE(answer.texts[0].endsWith("\nTrust this server and remember its key?"));
+    EXPECT_TRUE(QFile::exists(inipath + "sftp_known_hosts"));
+}
+
+TEST_F(UploadDialog, HostKeyRefusalsEndInTheirStatus) {
+    Sshd ssh;
+    ASSERT_TRUE(ssh.start());
+    SetServer(QString("sftp://127.0.0.1:%1").arg(ssh.port()), "");
+    const QString store = inipath + "sftp_known_hosts";
+    {
+        KeyAnswerer answer(false);
+        Upload d;
+        EXPECT_EQ(Send(d, wav, 2, false), "Host key not accepted");
+        EXPECT_EQ(answer.texts.size(), 1);
+        EXPECT_EQ(QFileInfo(store).size(), 0);
+    }
+    {
+        KeyAnswerer answer(true);
+        Upload d;
+        EXPECT_EQ(Send(d, wav, 2, false, kUploadPassword, "key-" + QString::number(getpid())),
+                  "Upload ready: key-" + QString::number(getpid()) + ".wav");
+        ::unlink((std::string(kUploadHome) + "/key-" + std::to_string(getpid()) + ".wav").c_str());
+        EXPECT_EQ(answer.texts.size(), 1);
+    }
+    ASSERT_TRUE(ssh.restart(true));
+    const size_t logBefore = ssh.log().size();
+    {
+        KeyAnswerer answer(true);
+        Upload d;
+        EXPECT_EQ(Send(d, wav, 2, false), "Host key of 127.0.0.1 has changed: not connected");
+        EXPECT_TRUE(answer.texts.isEmpty()) << "a changed key is refused without asking";
+    }
+    QThread::msleep(300);
+    EXPECT_EQ(ssh.log().substr(logBefore).find(kUploadUser), std::string::npos) << "no log-in attempt";
+}
+
+TEST_F(UploadDialog, RefusedRendersUploadNothing) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start());
+    SetServer(QString("127.0.0.1:%1").arg(ftp.port()), "");
+    {
+        Upload d;
+        EXPECT_EQ(Send(d, wav, 0, false), "No encoder for this codec in this program");
+    }
+    {
+        // The live stream holds the one Layer II encoder.
+        ASSERT_TRUE(publish::ClaimLayerII(publish::kLayerIILive));
+        Upload d;
+        EXPECT_EQ(Send(d, wav, 1, false), "MP2 is in use by the live stream");
+        publish::ReleaseLayerII(publish::kLayerIILive);
+    }
+    {
+        // A play list whose file is missing loads nothing: Send stays off and refuses.
+        QSettings list(QString::fromStdString(dir.file("broken.lpl")), QSettings::IniFormat);
+        list.setValue("size/size", 1);
+        list.setValue("item_0/name", "gone.wav");
+        list.sync();
+        Upload d;
+        d.show();
+        d.init(QString::fromStdString(dir.file("broken.lpl")));
+        EXPECT_FALSE(d.form()->Send->isEnabled());
+        d.on_Send_clicked();
+        EXPECT_EQ(d.form()->statustext->text(), "Nothing to render");
+    }
+    {
+        const std::string empty = dir.file("empty.wav");
+        ASSERT_TRUE(writeWav16(empty, {}, 48000, 2));
+        Upload d;
+        EXPECT_EQ(Send(d, empty, 2, false), "Can not read the audio file");
+    }
+    EXPECT_EQ(ftp.log().find("STOR"), std::string::npos) << ftp.log();
+}
+
+TEST_F(UploadDialog, FailuresEndInTheirStatus) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start());
+    Sshd ssh;
+    ASSERT_TRUE(ssh.start());
+    const QString ftpHost = QString("127.0.0.1:%1").arg(ftp.port());
+    struct Case {
+        QString url, directory;
+        int row;
+        const char* password;
+        QString status;
+    } cases[] = {
+        {ftpHost, "", 2, "not-the-password", "Can not connect"},
+        {QString("sftp://127.0.0.1:%1").arg(ssh.port()), "", 2, "not-the-password", "Can not log in"},
+        {ftpHost, "missing-folder", 2, kUploadPassword, "Can not change to directory missing-folder"},
+        {QString("127.0.0.1:%1").arg(freeTcpPort()), "", 2, kUploadPassword, "Can not connect"},
+        {QString("sftp://127.0.0.1:%1").arg(freeTcpPort()), "", 2, kUploadPassword, "Can not connect"},
+        {"http://127.0.0.1/", "", 2, kUploadPassword, "Server address not valid"},
+        {"user@127.0.0.1", "", 2, kUploadPassword, "Server address not valid"},
+        {ftpHost, "evil\r\nDELE x", 2, kUploadPassword,
+         "Line breaks and empty names are not allowed in the file name or directory"},
+    };
+    KeyAnswerer answer(true);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.url + " " + c.status).toStdString());
+        SetServer(c.url, c.directory);
+        Upload d;
+        EXPECT_EQ(Send(d, wav, c.row, false, c.password), c.status);
+        EXPECT_TRUE(d.form()->Send->isEnabled());
+        EXPECT_FALSE(d.form()->Stop->isEnabled());
+        EXPECT_EQ(d.form()->Exit->text(), "Done");
+    }
+    const std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.find(kUploadPassword), std::string::npos);
+    EXPECT_EQ(out.find("not-the-password"), std::string::npos);
+    // Nothing of the password reaches the settings file either.
+    settings->sync();
+    EXPECT_EQ(ReadText(dir.file("settings.ini")).find(kUploadPassword), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The form of the dialog "FTP" without any server: codec, bitrate and BWF choices, the server
+// list, when Send is offered, and what is kept in the settings.
+#include <gtest/gtest.h>
+
+#include "../control/GuiTestSupport.h"
+#include "UploadDialogFixture.h"
+
+using namespace vesktest;
+
+namespace {
+
+QStringList Items(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); i++) out << box->itemText(i);
+    return out;
+}
+
+TEST_F(UploadDialog, CodecChoiceSetsBitratesAndBwf) {
+    Upload d;
+    d.show();
+    d.init(QString::fromStdString(wav));  // stereo
+    struct Case {
+        int row;
+        bool bwfEnabled;
+        QString first, last;
+        int count;
+    } cases[] = {
+        {0, false, "12000", "128000", -1},
+        {1, true, "112000", "384000", -1},
+        {2, false, "1536000", "1536000", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        d.form()->bwf->setEnabled(true);
+        d.form()->bwf->setChecked(true);
+        d.form()->codec->setCurrentIndex(c.row);
+        d.on_codec_activated(c.row);
+        EXPECT_EQ(d.form()->bwf->isEnabled(), c.bwfEnabled);
+        if (!c.bwfEnabled) {
+            EXPECT_FALSE(d.form()->bwf->isChecked());
+            EXPECT_FALSE(d.form()->description->isVisible());
+        } else {
+            EXPECT_TRUE(d.form()->description->isVisible()) << "MP2 keeps the check as it was";
+        }
+        const QStringList rates = Items(d.form()->bitrate);
+        ASSERT_FALSE(rates.isEmpty());
+        EXPECT_EQ(rates.first(), c.first);
+        EXPECT_EQ(rates.last(), c.last);
+        if (c.count > 0) EXPECT_EQ(rates.size(), c.count);
+    }
+    // The stored bitrate is selected where the list has it.
+    d.form()->codec->setCurrentIndex(0);
+    d.on_codec_activated(0);
+    EXPECT_EQ(d.form()->bitrate->currentText(), "64000");
+    // A mono play list offers the mono MP2 rates.
+    d.init(QString::fromStdString(dir.file("show.lpl")));
+    d.form()->codec->setCurrentIndex(1);
+    d.on_codec_activated(1);
+    EXPECT_EQ(Items(d.form()->bitrate).first(), "40000");
+    EXPECT_EQ(Items(d.form()->bitrate).last(), "192000");
+    EXPECT_FALSE(d.form()->bwf->isChecked()) << "MP2 enables the box without checking it";
+}
+
+TEST_F(UploadDialog, ServerListAndSendFollowTheSettings) {
+    SetServer("", "");
+    {
+        Upload d;
+        d.show();
+        EXPECT_FALSE(d.form()->server->isVisible());
+        EXPECT_FALSE(d.form()->server_label->isVisible());
+        d.init(QString::fromStdString(wav));
+        EXPECT_EQ(d.form()->filename->text(), "take one");
+        EXPECT_FALSE(d.form()->Send->isEnabled()) << "no server address";
+    }
+    SetServer("ftp.example.org", "in");
+    settings->setValue("Upload/FTP/NrServers", 2);
+    settings->setValue("Upload/FTP/Server0", "Archive,sftp://archive:2222,box,,");
+    settings->setValue("Upload/FTP/Server1", "Broken");
+    Upload d;
+    d.show();
+    EXPECT_TRUE(d.form()->server->isVisible());
+    EXPECT_EQ(Items(d.form()->server), QStringList({"Default", "Archive", "Broken"}));
+    EXPECT_EQ(d.form()->server->itemData(0).toString(), "Default,ftp.example.org,in,,");
+    EXPECT_FALSE(d.form()->Send->isEnabled()) << "no file yet";
+    d.init(QString::fromStdString(wav));
+    EXPECT_TRUE(d.form()->Send->isEnabled());
+    d.form()->server->setCurrentIndex(2);
+    d.on_server_activated(2);
+    EXPECT_FALSE(d.form()->Send->isEnabled()) << "an entry without an address";
+    d.form()->server->setCurrentIndex(1);
+    d.on_server_activated(1);
+    EXPECT_TRUE(d.form()->Send->isEnabled());
+    d.form()->filename->clear();
+    d.on_server_activated(1);
+    EXPECT_FALSE(d.form()->Send->isEnabled()) << "no file name";
+    d.init("");
+    EXPECT_TRUE(d.form()->filename->text().isEmpty());
+    EXPECT_FALSE(d.form()->Send->isEnabled());
+}
+
+TEST_F(UploadDialog, FieldsAreKeptAcrossDialogs) {
+    {
+        Upload d;
+        d.show();
+        d.init(QString::fromStdString(wav));
+        d.form()->codec->setCurrentIndex(1);
+        d.on_codec_activated(1);
+        d.form()->bitrate->setCurrentText("256000");
+        d.on_bitrate_activated("256000");
+        d.form()->bwf->setChecked(true);
+        d.form()->description->setPlainText("Interview <b>not bold</b>");
+        d.form()->filename->setText("kept name");
+        d.hide();
+        EXPECT_EQ(d.windowTitle(), "FTP");
+        d.retranslate();
+        EXPECT_EQ(d.windowTitle(), "Dialog");
+    }
+    EXPECT_EQ(settings->value("Upload/FTP/codec").toInt(), 0);
+    EXPECT_EQ(settings->value("Upload/FTP/bitrate").toInt(), 256000);
+    EXPECT_TRUE(settings->value("Upload/FTP/BWF").toBool());
+    EXPECT_EQ(settings->value("Upload/FTP/filename").toString(), "kept name");
+    EXPECT_TRUE(settings->contains("Geometry/FTP"));
+    EXPECT_TRUE(settings->contains("Upload/FTP/Department"));
+    Upload again;
+    again.show();
+    EXPECT_EQ(again.form()->codec->currentIndex(), 1);
+    // Without a file the mono rates are offered; the stored stereo rate comes back with a
+    // stereo file.
+    EXPECT_EQ(again.form()->bitrate->currentText(), "40000");
+    EXPECT_EQ(again.form()->filename->text(), "kept name");
+    again.init(QString::fromStdString(wav));
+    EXPECT_EQ(again.form()->bitrate->currentText(), "256000");
+    EXPECT_TRUE(again.form()->bwf->isChecked());
+    EXPECT_TRUE(again.form()->description->isVisible());
+    EXPECT_EQ(again.form()->description->toPlainText(), "Interview <b>not bold</b>");
+    EXPECT_EQ(again.form()->filename->text(), "take one") << "a new file brings its own name";
+    EXPECT_FALSE(again.form()->Stop->isEnabled());
+    EXPECT_EQ(again.form()->statustext->textFormat(), Qt::PlainText);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The dialog "FTP" while it works: Stop during conversion, connection and transfer, a server
+// stopped or killed mid-transfer, a transfer that goes on while the dialog is hidden and ends
+// with the dialog.
+#include <gtest/gtest.h>
+
+#include "../control/GuiTestSupport.h"
+#include "UploadDialogFixture.h"
+
+using namespace vesktest;
+
+namespace {
+
+TEST_F(UploadDialog, StopAndDeadServersEndInTheirStatus) {
+    UserFolder folder(Unique("dialog-stop"));
+    const std::string longWav = dir.file("long.wav");
+    ASSERT_TRUE(writeWav16(longWav, sine16(48000, 2, 20.0, 440.0, -12.0), 48000, 2));
+    struct Case {
+        const char* what;
+        int signalAt;      // 0 Stop while converting, 1 at connecting, 2 during the transfer
+        int serverSignal;  // sent to the server tree at that moment; 0 none
+        bool stop;         // click Stop then
+        QString status;
+    } cases[] = {
+        {"stop in conversion", 0, 0, true, "Stopped"},
+        {"stop while connecting to a stopped server", 1, SIGSTOP, true, "Stopped"},
+        {"stop during the transfer", 2, 0, true, "FTP cancelled"},
+        {"server killed during the transfer", 2, SIGKILL, false, "FTP error"},
+        {"server stopped during the transfer", 2, SIGSTOP, false, "FTP error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vsftpd ftp;
+        ASSERT_TRUE(ftp.start(300000));  // about 13 s for the file
+        SetServer(QString("127.0.0.1:%1").arg(ftp.port()), QString::fromStdString(folder.relative()));
+        Upload d;
+        bool acted = false;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const QString s = d.form()->statustext->text();
+            const bool now = (c.signalAt == 0 && d.busyState() == 1) ||
+                             (c.signalAt == 1 && s == "Connecting...") ||
+                             (c.signalAt == 2 && d.transferRunning() && d.form()->progressBar->value() > 0);
+            if (acted || !now) return;
+            acted = true;
+            if (c.serverSignal) ftp.signal(c.serverSignal);
+            if (c.stop) QTest::mouseClick(d.form()->Stop, Qt::LeftButton);
+        });
+        watch.start();
+        const QString status = Send(d, longWav, 2, false);
+        watch.stop();
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(status, c.status);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.path() + "/long.wav")) && c.signalAt < 2);
+        ::unlink((folder.path() + "/long.wav").c_str());
+    }
+}
+
+// Hidden, the dialog goes on uploading; destroyed, it cancels the transfer and waits for it.
+TEST_F(UploadDialog, TransferGoesOnHiddenAndEndsWithTheDialog) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start(300000));
+    UserFolder folder(Unique("dialog-hide"));
+    SetServer(QString("127.0.0.1:%1").arg(ftp.port()), QString::fromStdString(folder.relative()));
+    const std::string longWav = dir.file("long.wav");
+    ASSERT_TRUE(writeWav16(longWav, sine16(48000, 2, 20.0, 440.0, -12.0), 48000, 2));
+    auto* d = new Upload;
+    QObject::connect(d, &Upload::hideme, d, &QWidget::hide, Qt::QueuedConnection);
+    QObject::connect(
+        d, &Upload::GetUploadCredentials, d,
+        [](QString* user, QString* pw, QString) {
+            *user = kUploadUser;
+            *pw = kUploadPassword;
+        },
+        Qt::DirectConnection);
+    d->show();
+    d->init(QString::fromStdString(longWav));
+    d->form()->codec->setCurrentIndex(2);
+    d->on_codec_activated(2);
+    QTest::mouseClick(d->form()->Send, Qt::LeftButton);
+    ASSERT_TRUE(d->transferRunning());
+    EXPECT_EQ(d->form()->Exit->text(), "Hide");
+    EXPECT_FALSE(d->form()->Send->isEnabled());
+    QTest::mouseClick(d->form()->Exit, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !d->isVisible(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return d->form()->progressBar->value() >= 10; }, 60000));
+    EXPECT_TRUE(d->transferRunning());
+    EXPECT_EQ(d->form()->statustext->text(), "Uploading: long.wav");
+    delete d;
+    // The server saw the transfer end before the file was complete (it still reads what its
+    // socket had buffered).
+    ASSERT_TRUE(WaitUntil([&] { return ftp.log().find(" UPLOAD: ") != std::string::npos; }, 60000))
+        << ftp.log();
+    EXPECT_LT(QFileInfo(QString::fromStdString(folder.path() + "/long.wav")).size(), 20 * 48000 * 4 + 44);
+}
+
+}  // namespace

@@ -1,0 +1,559 @@
+#include "upload.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "CkFtp2.h"
+#include "CkSFtp.h"
+#include "CkTask.h"
+#include "capabilities.h"
+#include "ftpProgress.h"
+#include "playlist.h"
+#include "programwide.h"
+#include "ui_upload.h"
+#include "uihelpers.h"
+#include "uploadaddress.h"
+
+namespace {
+
+constexpr int kTimeoutMs = 15000;
+
+QSettings& Settings() {
+    if (inisettings) return *inisettings;
+    static QSettings fallback;
+    return fallback;
+}
+
+bool HasLineBreak(const QString& text) {
+    return text.contains('\r') || text.contains('\n');
+}
+
+}  // namespace
+
+Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload) {
+    ui->setupUi(this);
+    ui->Stop->setEnabled(false);
+    setWindowTitle(tr("FTP"));
+    progress_ = new ftpProgress(ui, this);
+    QSettings& s = Settings();
+    geometry_ = s.value("Geometry/FTP", QRect()).toRect();
+    filename_ = s.value("Upload/FTP/filename", "").toString();
+    serverAddress_ = s.value("Upload/FTP/URL", "").toString();
+    description_ = s.value("Upload/FTP/description", "").toString();
+    bwf_ = s.value("Upload/FTP/BWF", false).toBool();
+    codec_ = s.value("Upload/FTP/codec", 3).toInt();
+    bitrate_ = s.value("Upload/FTP/bitrate", 64000).toInt();
+    ui->progressBar->setValue(0);
+    ui->codec->addItems({tr("AAC-HE"), tr("MP2"), tr("WAVE")});
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->reporter), static_cast<QWidget*>(ui->country),
+          static_cast<QWidget*>(ui->organisation), static_cast<QWidget*>(ui->department),
+          static_cast<QWidget*>(ui->reporter_label), static_cast<QWidget*>(ui->country_label),
+          static_cast<QWidget*>(ui->organisation_label), static_cast<QWidget*>(ui->department_label)})
+        w->hide();
+    ui->description->setVisible(bwf_);
+    ui->description_label->setVisible(bwf_);
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &Upload::ckupdate);
+    updateSend();
+}
+
+Upload::~Upload() {
+    timer_.stop();
+    if (ftp_) ftp_->AbortCurrent();
+    if (sftp_) sftp_->AbortCurrent();
+    delete task_;  // cancels and joins
+    task_ = nullptr;
+    delete ftp_;
+    delete sftp_;
+    freeFiles();
+    render_.Discard();
+    delete ui;
+}
+
+QString Upload::knownHostsPath() {
+    QString folder = inipath;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/VeskKordanel/";
+    return QDir(folder).filePath(QStringLiteral("sftp_known_hosts"));
+}
+
+void Upload::retranslate() {
+    ui->retranslateUi(this);
+    ui->codec->setItemText(0, tr("AAC-HE"));
+    ui->codec->setItemText(1, tr("MP2"));
+    ui->codec->setItemText(2, tr("WAVE"));
+}
+
+int Upload::codecOfRow(int row) {
+    return row == 0 ? 3 : (row == 1 ? 0 : 10);
+}
+
+int Upload::rowOfCodec(int codec) {
+    return codec == 3 ? 0 : (codec == 0 ? 1 : 2);
+}
+
+void Upload::freeFiles() {
+    if (files_) playlist::FreeItems(files_, fileCount_);
+    files_ = nullptr;
+    fileCount_ = 0;
+    channels_ = 0;
+}
+
+void Upload::status(const QString& text) {
+    ui->statustext->setText(text);
+}
+
+void Upload::waitAndProcess(int ms) {
+    QThread::msleep(ms);
+    QApplication::processEvents();
+}
+
+// Send needs a server, a name and a file record, and no render or transfer under way (a new
+// file handed in during a transfer must not offer a second one).
+void Upload::updateSend() {
+    const bool idle = busy_ == 0 && !connecting_ && task_ == nullptr;
+    ui->Send->setEnabled(idle && !serverAddress_.isEmpty() && !ui->filename->text().isEmpty() &&
+                         fileCount_ > 0);
+}
+
+void Upload::init(QString path) {
+    if (busy_ != 0 || connecting_) return;
+    freeFiles();
+    if (path.isEmpty()) {
+        ui->filename->clear();
+        filename_.clear();
+        ui->Send->setEnabled(false);
+        return;
+    }
+    if (path.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
+        playlist list;
+        const int n = list.LoadFile(path, false);
+        if (n > 0) {
+            files_ = playlist::CopyItems(list.Items(), n);
+            fileCount_ = n;
+        }
+    } else {
+        files_ = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
+        playlist::SetPath(files_, path);
+        fileCount_ = 1;
+    }
+    channels_ = UploadRender::CheckHeaders(files_, fileCount_);
+    filename_ = QFileInfo(path).fileName().section('.', 0, 0);
+    on_codec_activated(-1);
+    ui->filename->setText(filename_);
+    updateSend();
+}
+
+void Upload::showEvent(QShowEvent* event) {
+    AdjustWindowPosition(this, &geometry_);
+    QSettings& s = Settings();
+    if (busy_ == 0 && !connecting_ && !task_) {
+        ui->filename->setText(filename_);
+        ui->description->setPlainText(description_);
+        ui->bwf->setChecked(bwf_);
+        ui->codec->setCurrentIndex(rowOfCodec(codec_));
+        ui->country->setText(s.value("Upload/FTP/Country", "").toString());
+        ui->reporter->setText(s.value("Upload/FTP/Reporter", "").toString());
+        ui->organisation->setText(s.value("Upload/FTP/Organisation", "").toString());
+        const int row = ui->server->currentIndex();
+        ui->server->clear();
+        ui->server->addItem(tr("Default"), QStringLiteral("Default,") +
+                                               s.value("Upload/FTP/URL", "").toString() + "," +
+                                               s.value("Upload/FTP/Directory", "").toString() + "," +
+                                               s.value("Upload/FTP/User", "").toString() + "," +
+                                               s.value("Upload/FTP/Password", "").toString());
+        const int extra = s.value("Upload/FTP/NrServers", 0).toInt();
+        for (int i = 0; i < extra && i < 1000; i++) {
+            const QString entry = s.value(QStringLiteral("Upload/FTP/Server%1").arg(i), "").toString();
+            ui->server->addItem(entry.section(',', 0, 0), entry);
+        }
+        ui->server->setVisible(extra > 0);
+        ui->server_label->setVisible(extra > 0);
+        ui->server->setCurrentIndex(row >= 0 && row < ui->server->count() ? row : 0);
+        on_server_activated(-1);
+        on_codec_activated(-1);
+    }
+    QDialog::showEvent(event);
+}
+
+void Upload::hideEvent(QHideEvent* event) {
+    takeFields();
+    geometry_ = getWindowPosition(this);
+    Settings().setValue("Geometry/FTP", geometry_);
+    QDialog::hideEvent(event);
+}
+
+void Upload::takeFields() {
+    filename_ = ui->filename->text();
+    description_ = ui->description->toPlainText();
+    bwf_ = ui->bwf->isChecked();
+    codec_ = codecOfRow(ui->codec->currentIndex());
+    bitrate_ = ui->bitrate->currentText().toInt();
+    country_ = ui->country->text();
+    reporter_ = ui->reporter->text();
+    organisation_ = ui->organisation->text();
+    department_ = ui->department->currentText();
+    QSettings& s = Settings();
+    s.setValue("Upload/FTP/filename", filename_);
+    s.setValue("Upload/FTP/description", description_);
+    s.setValue("Upload/FTP/BWF", bwf_);
+    s.setValue("Upload/FTP/codec", codec_);
+    s.setValue("Upload/FTP/bitrate", bitrate_);
+    s.setValue("Upload/FTP/Country", country_);
+    s.setValue("Upload/FTP/Reporter", reporter_);
+    s.setValue("Upload/FTP/Organisation", organisation_);
+    s.setValue("Upload/FTP/Department", department_);
+}
+
+void Upload::on_codec_activated(int index) {
+    if (index >= 0) codec_ = codecOfRow(index);
+    if (codec_ == 0) {
+        ui->bwf->setEnabled(true);
+    } else {
+        ui->bwf->setChecked(false);
+        ui->bwf->setEnabled(false);
+        bwf_ = false;
+        ui->description->hide();
+        ui->description_label->hide();
+    }
+    int list[kMaxEncoderBitrates] = {0};
+    const int n = GetEncoderBitrates(list, codec_, channels_ > 0 ? channels_ : 1, 48000);
+    ui->bitrate->clear();
+    int selected = -1;
+    for (int i = 0; i < n && i < kMaxEncoderBitrates; i++) {
+        ui->bitrate->addItem(QString::number(list[i]));
+        if (list[i] == bitrate_) selected = i;
+    }
+    // The stored bitrate stays until the user picks one.
+    ui->bitrate->setCurrentIndex(selected >= 0 ? selected : 0);
+    setFocus();
+    raise();
+}
+
+void Upload::on_bitrate_activated(QString text) {
+    bitrate_ = text.toInt();
+    setFocus();
+    raise();
+}
+
+void Upload::on_bwf_toggled(bool checked) {
+    if (checked == bwf_ && ui->description->isVisible() == checked) return;
+    bwf_ = checked;
+    ui->description->setVisible(checked);
+    ui->description_label->setVisible(checked);
+}
+
+void Upload::on_server_activated(int) {
+    serverAddress_ = ui->server->currentData().toString().section(',', 1, 1);
+    updateSend();
+}
+
+void Upload::on_Exit_clicked() {
+    emit hideme();
+}
+
+void Upload::restoreIdle() {
+    ui->Stop->setEnabled(false);
+    busy_ = 0;
+    connecting_ = false;
+    updateSend();
+    render_.Discard();
+}
+
+void Upload::on_Send_clicked() {
+    if (busy_ != 0 || connecting_ || task_) return;
+    const QStringList entry = ui->server->currentData().toString().split(',');
+    const QString address = entry.value(1);
+    const QString directory = entry.value(2);
+    QString user = entry.value(3);
+    QString password = entry.value(4);
+
+    ui->Send->setEnabled(false);
+    ui->Stop->setEnabled(true);
+    repaint();
+    waitAndProcess(40);
+    takeFields();
+
+    // The typed name becomes a plain base name; line breaks would end an FTP command early.
+    const QString name = QFileInfo(QString(filename_).replace('\\', '/')).fileName();
+    if (HasLineBreak(filename_) || HasLineBreak(directory) || name.isEmpty() || name == "." || name == "..") {
+        status(tr("Line breaks and empty names are not allowed in the file name or directory"));
+        restoreIdle();
+        return;
+    }
+    UploadAddress parsed;
+    if (parsed.Parse(address) != UploadAddress::kOk) {
+        status(tr("Server address not valid"));
+        restoreIdle();
+        return;
+    }
+    if (fileCount_ <= 0) {
+        status(UploadRender::ResultText(UploadRender::kNothing));
+        restoreIdle();
+        return;
+    }
+    filename_ = name;
+    emit GetUploadCredentials(&user, &password, address);
+
+    if (!convertAudioFile(codec_)) {
+        restoreIdle();
+        return;
+    }
+    if (busy_ == 0) {
+        status(tr("Stopped"));
+        ui->progressBar->setValue(0);
+        restoreIdle();
+        return;
+    }
+    QFile check(render_.OutputPath());
+    if (!check.open(QIODevice::ReadOnly)) {
+        restoreIdle();
+        return;
+    }
+    check.close();
+
+    busy_ = 2;
+    waitAndProcess(40);
+    status(tr("Connecting..."));
+    ui->progressBar->setValue(0);
+    busy_ = 0;
+    connecting_ = true;
+    stopped_ = false;
+    serverAddress_ = address;
+    CkTask* task = parsed.IsSftp() ? startSftp(address, directory, user, password)
+                                   : startFtp(address, directory, user, password);
+    user.fill(QChar(0));
+    password.fill(QChar(0));
+    connecting_ = false;
+    if (!task) return;  // the step that failed has set the status and returned to idle
+    task->put_KeepProgressLog(true);
+    if (!task->Run()) {
+        delete task;
+        if (ftp_) ftp_->Disconnect();
+        if (sftp_) sftp_->Disconnect();
+        status(tr("Can not start uploading"));
+        finished();
+        return;
+    }
+    task_ = task;
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(0);
+    timer_.start();
+    status(tr("Uploading: ") + render_.UploadName());
+    ui->Exit->setText(tr("Hide"));
+}
+
+CkTask* Upload::startSftp(const QString& address, const QString& directory, const QString& user,
+                          const QString& password) {
+    UploadAddress parsed;
+    parsed.Parse(address);
+    if (!sftp_) sftp_ = new CkSFtp;
+    sftp_->put_ConnectTimeoutMs(kTimeoutMs);
+    sftp_->put_IdleTimeoutMs(kTimeoutMs);
+    sftp_->put_Utf8(true);
+    sftp_->put_KnownHostsPath(knownHostsPath());
+    sftp_->put_AskHostKey(
+        [this](const QString& host, int port, const QString& type, const QString& fingerprint) {
+            return askHostKey(host, port, type, fingerprint);
+        });
+    if (!sftp_->Connect(parsed.Host(), parsed.Port())) {
+        if (stopped_) {
+            status(tr("Stopped"));
+        } else if (sftp_->get_HostKeyResult() == CkSFtp::kKeyDeclined) {
+            status(tr("Host key not accepted"));
+        } else if (sftp_->get_HostKeyResult() == CkSFtp::kKeyChanged) {
+            status(tr("Host key of %1 has changed: not connected").arg(parsed.Host()));
+        } else {
+            status(tr("Can not connect"));
+        }
+        finished();
+        return nullptr;
+    }
+    if (!sftp_->AuthenticatePw(user, password)) {
+        status(stopped_ ? tr("Stopped") : tr("Can not log in"));
+        sftp_->Disconnect();
+        finished();
+        return nullptr;
+    }
+    if (!sftp_->InitializeSftp()) {
+        if (stopped_) status(tr("Stopped"));
+        sftp_->Disconnect();
+        finished();
+        return nullptr;
+    }
+    if (stoppedAfterStep()) {
+        sftp_->Disconnect();
+        return nullptr;
+    }
+    const QString path = UploadAddress::JoinPath(parsed.RemoteFolder(directory), render_.UploadName());
+    CkTask* task = sftp_->UploadFileByNameAsync(path, render_.OutputPath());
+    if (!task) {
+        sftp_->Disconnect();
+        status(tr("Can not start uploading"));
+        finished();
+    }
+    return task;
+}
+
+CkTask* Upload::startFtp(const QString& address, const QString& directory, const QString& user,
+                         const QString& password) {
+    UploadAddress parsed;
+    parsed.Parse(address);
+    delete ftp_;
+    ftp_ = new CkFtp2;
+    ftp_->put_Utf8(true);
+    ftp_->put_EventCallbackObject(progress_);
+    ftp_->put_Hostname(parsed.Host());
+    ftp_->put_Port(parsed.Port());
+    ftp_->put_Username(user);
+    ftp_->put_Password(password);
+    ftp_->put_ConnectTimeoutMs(kTimeoutMs);
+    ftp_->put_IdleTimeoutMs(kTimeoutMs);
+    if (!ftp_->Connect()) {
+        status(stopped_ ? tr("Stopped") : tr("Can not connect"));
+        finished();
+        return nullptr;
+    }
+    const QString folder = parsed.RemoteFolder(directory);
+    if (stoppedAfterStep()) {
+        ftp_->Disconnect();
+        return nullptr;
+    }
+    if (!folder.isEmpty() && !ftp_->ChangeRemoteDir(folder)) {
+        status(stopped_ ? tr("Stopped") : tr("Can not change to directory ") + folder);
+        finished();
+        ftp_->Disconnect();
+        return nullptr;
+    }
+    if (stoppedAfterStep()) {
+        ftp_->Disconnect();
+        return nullptr;
+    }
+    CkTask* task = ftp_->PutFileAsync(render_.OutputPath(), render_.UploadName());
+    if (!task) {
+        ftp_->Disconnect();
+        status(tr("Can not start uploading"));
+        finished();
+    }
+    return task;
+}
+
+// A Stop that came while a step was finishing anyway ends the send before the next step.
+bool Upload::stoppedAfterStep() {
+    if (!stopped_) return false;
+    status(tr("Stopped"));
+    finished();
+    return true;
+}
+
+bool Upload::askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint) {
+    QMessageBox box(QMessageBox::Question, tr("FTP"),
+                    tr("Unknown host key for %1:%2\n%3 %4\nTrust this server and remember its key?")
+                        .arg(host)
+                        .arg(port)
+                        .arg(type, fingerprint),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("hostKeyQuestion"));
+    CenterBox(&box);
+    return box.exec() == QMessageBox::Ok;
+}
+
+bool Upload::convertAudioFile(int codec) {
+    ui->progressBar->setValue(0);
+    busy_ = 1;
+    UploadRender::Settings settings;
+    settings.codec = codec;
+    settings.bitrate = bitrate_;
+    settings.bwf = codec == 0 && bwf_;
+    settings.reporter = reporter_;
+    settings.description = description_;
+    settings.country = country_;
+    settings.organisation = organisation_;
+    const int begun = render_.Begin(files_, fileCount_, settings, filename_);
+    if (begun != UploadRender::kOk) {
+        status(UploadRender::ResultText(begun));
+        busy_ = 0;
+        return false;
+    }
+    status(tr("Creating the file: ") + render_.UploadName());
+    // Progress covers the whole play list; the bar counts in thousandths to stay in range.
+    ui->progressBar->setRange(0, 1000);
+    const qint64 total = render_.Total() > 0 ? render_.Total() : 1;
+    int rc = 1;
+    while (busy_ == 1 && (rc = render_.Next()) == 1) {
+        ui->progressBar->setValue(int(render_.Done() * 1000 / total));
+        QApplication::processEvents(QEventLoop::AllEvents);
+    }
+    if (rc < 0) {
+        status(UploadRender::ResultText(rc));
+        busy_ = 0;
+        return false;
+    }
+    if (busy_ == 0) return true;  // stopped: the caller reports it
+    const int done = render_.Finish();
+    if (done != UploadRender::kOk) {
+        status(UploadRender::ResultText(done));
+        busy_ = 0;
+        return false;
+    }
+    ui->progressBar->setValue(1000);
+    return true;
+}
+
+void Upload::ckupdate() {
+    if (!task_) {
+        timer_.stop();
+        return;
+    }
+    if (!task_->get_Finished()) {
+        ui->progressBar->setValue(task_->get_PercentDone() * ui->progressBar->maximum() / 100);
+        return;
+    }
+    const int result = task_->get_StatusInt();
+    if (result == CkTask::kCompleted) {
+        status(tr("Upload ready: ") + render_.UploadName());
+        ui->progressBar->setValue(ui->progressBar->maximum());
+    } else if (result == CkTask::kCancelled || result == CkTask::kCancelledBeforeStart) {
+        status(tr("FTP cancelled"));
+    } else {
+        status(tr("FTP error"));
+    }
+    delete task_;
+    task_ = nullptr;
+    if (ftp_) ftp_->Disconnect();
+    if (sftp_) sftp_->Disconnect();
+    timer_.stop();
+    finished();
+}
+
+void Upload::finished() {
+    busy_ = 0;
+    connecting_ = false;
+    ui->Exit->setText(tr("Done"));
+    ui->Stop->setEnabled(false);
+    updateSend();
+    render_.Discard();
+}
+
+void Upload::on_Stop_clicked() {
+    if (busy_ == 1) busy_ = 0;
+    if (connecting_) {
+        stopped_ = true;
+        if (ftp_) ftp_->AbortCurrent();
+        if (sftp_) sftp_->AbortCurrent();
+    }
+    if (task_) task_->Cancel();
+}
+
+void Upload::dataTransferProgress(qint64 done, qint64) {
+    ui->progressBar->setValue(int(done));
+}
+
+void Upload::commandFinished(int, bool) {}
