@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -40,7 +41,10 @@ struct FileDialogAnswer {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(choice);
+            // Typed into the name field, as a person would; the dialog takes what the field holds.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr) return;
+            name->setText(choice);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         timer.start(20);
