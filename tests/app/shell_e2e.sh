@@ -113,6 +113,17 @@ wait_setting() {
   done
 }
 
+# Opens the settings dialog from the Tools menu by keyboard (from the bottom: About, Keyboard
+# shortcuts, Options); its window id lands in $opts.
+open_options() {
+  xdotool mousemove --window "$main" 62 10 click 1
+  wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+  sleep 0.3
+  xdotool key Up Up Up Return
+  opts=$(wait_window "Options") || fail "the settings dialog did not open"
+  sleep 0.5
+}
+
 start_first() {
   "$program" 2>"$1" &
   pids+=($!)
@@ -159,12 +170,7 @@ grep -q '^Interface=$' "$settings" || fail "OK did not store the empty interface
 
 # ---- the settings dialog from the Tools menu: every tab, a SIP user typed, OK ----
 # From the bottom: About, Keyboard shortcuts, Options.
-xdotool mousemove --window "$main" 62 10 click 1
-wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
-sleep 0.3
-xdotool key Up Up Up Return
-opts=$(wait_window "Options") || fail "the settings dialog did not open"
-sleep 0.5
+open_options
 # The tab titles sit in a row at the dialog's top left; their centres for the fonts bundled.
 xdotool windowfocus --sync "$opts"
 for tab in general:49 config:121 recording:199 sip:267 upload:325 instance:401; do
@@ -281,12 +287,7 @@ main=$(wait_window "VESK Kordanel") || fail "no window for the backup"
 sleep 0.5
 # Options from the Tools menu, its Config tab, then Backup or Restore; the file dialog takes a typed path.
 config_button() {
-  xdotool mousemove --window "$main" 62 10 click 1
-  wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
-  sleep 0.3
-  xdotool key Up Up Up Return
-  opts=$(wait_window "Options") || fail "the settings dialog did not open"
-  sleep 0.5
+  open_options
   xdotool windowfocus --sync "$opts"
   xdotool mousemove --window "$opts" 121 26 click 1
   sleep 0.4
