@@ -156,7 +156,12 @@ void playerWidget::setKey(const QString& text)
 {
     QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
     const QString portable = sequence.toString(QKeySequence::PortableText);
-    if (portable.isEmpty() || portable.contains(QLatin1String("space"), Qt::CaseInsensitive))
+    // The parser makes something of any text: a stored or typed text that is not the
+    // sequence's own text form names no key and gives no shortcut.
+    auto bare = [](QString t) { return t.remove(QLatin1Char(' ')).toLower(); };
+    const bool named = bare(sequence.toString(QKeySequence::NativeText)) == bare(text) ||
+                       bare(portable) == bare(text);
+    if (!named || portable.isEmpty() || portable.contains(QLatin1String("space"), Qt::CaseInsensitive))
         sequence = QKeySequence();
     keyText = sequence.toString(QKeySequence::PortableText);
     ui->keyLabel->setText(keyText);
