@@ -36,33 +36,34 @@ struct ColourTag {
     const char* colour;
 };
 const ColourTag kColourTags[] = {
-    {QT_TRANSLATE_NOOP("Player", "None"), "transparent"}, {"Khaki", "DarkKhaki"},
-    {"Sienna", "Sienna"},         {"Indianred", "indianred"},
-    {"DarkRed", "DarkRed"},       {"Olive", "DarkOliveGreen "},
-    {"Teal", "Teal"},             {"SteelBlue", "SteelBlue"},
+    {QT_TRANSLATE_NOOP("Player", "None"), "transparent"},
+    {"Khaki", "DarkKhaki"},
+    {"Sienna", "Sienna"},
+    {"Indianred", "indianred"},
+    {"DarkRed", "DarkRed"},
+    {"Olive", "DarkOliveGreen "},
+    {"Teal", "Teal"},
+    {"SteelBlue", "SteelBlue"},
 };
 
-QCursor PointerCursor(const QString& image)
-{
+QCursor PointerCursor(const QString& image) {
     return QCursor(QPixmap(image).scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0, 0);
 }
 
-playerWidgetItem* RowItem(QTableWidgetItem* item)
-{
-    return item != nullptr && item->type() == playerWidgetItem::ItemType ? static_cast<playerWidgetItem*>(item)
-                                                                        : nullptr;
+playerWidgetItem* RowItem(QTableWidgetItem* item) {
+    return item != nullptr && item->type() == playerWidgetItem::ItemType
+               ? static_cast<playerWidgetItem*>(item)
+               : nullptr;
 }
 
 // The row's path, or an empty text for an item that is no file row.
-QString RowPath(QTableWidgetItem* item)
-{
+QString RowPath(QTableWidgetItem* item) {
     playerWidgetItem* row = RowItem(item);
     return row != nullptr ? row->widget()->path() : QString();
 }
 }  // namespace
 
-Player::Player(QWidget* parent) : QDialog(parent), ui(new Ui_Player)
-{
+Player::Player(QWidget* parent) : QDialog(parent), ui(new Ui_Player) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     levelLabel = new QLabel(this);
@@ -87,16 +88,15 @@ Player::Player(QWidget* parent) : QDialog(parent), ui(new Ui_Player)
     position = -1;
     if (ui->ContainerTable->rowCount() == 0 && ControlLiveLib != nullptr) {
         QString folder = ControlLiveLib->playFile.left(qMax(0, ControlLiveLib->playFile.lastIndexOf('/')));
-        if (folder.isEmpty())
-            folder = ControlLiveLib->recordFolder;
-        if (!folder.isEmpty())
-            addContainer(folder);
+        if (folder.isEmpty()) folder = ControlLiveLib->recordFolder;
+        if (!folder.isEmpty()) addContainer(folder);
     }
     for (QTableWidget* table : {ui->PlayerTable, ui->PinnedTable}) {
         connect(table, &QTableWidget::currentItemChanged, this, &Player::on_currentPlayerItemChanged);
         connect(table, &QTableWidget::itemPressed, this, &Player::on_itemPlayerPressed);
         connect(table, &QTableWidget::itemDoubleClicked, this, &Player::on_itemPlayerDoublePressed);
-        connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &Player::on_ItemNameChanged);
+        connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+                &Player::on_ItemNameChanged);
         table->setFocusPolicy(Qt::NoFocus);
     }
     playCursor = PointerCursor(QStringLiteral(":/PlayPointer"));
@@ -106,40 +106,32 @@ Player::Player(QWidget* parent) : QDialog(parent), ui(new Ui_Player)
     ui->PlayerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-Player::~Player()
-{
+Player::~Player() {
     saveSettings();
-    if (playerWidget::itemMenu == rowMenu)
-        playerWidget::itemMenu = nullptr;
+    if (playerWidget::itemMenu == rowMenu) playerWidget::itemMenu = nullptr;
     delete ui;
 }
 
 // ---- settings ------------------------------------------------------------------------------
 
-QString Player::containerSettingsGroup()
-{
+QString Player::containerSettingsGroup() {
     return QStringLiteral("Player/Containers");
 }
 
-QString Player::pinnedSettingsGroup()
-{
+QString Player::pinnedSettingsGroup() {
     return QStringLiteral("Player/Pinned");
 }
 
-QString Player::containerSettingsKey(const QString& folder)
-{
+QString Player::containerSettingsKey(const QString& folder) {
     return containerSettingsGroup() + QLatin1Char('/') + playerWidget::settingsName(folder);
 }
 
-QString Player::pinnedSettingsKey(const QString& file)
-{
+QString Player::pinnedSettingsKey(const QString& file) {
     return pinnedSettingsGroup() + QLatin1Char('/') + playerWidget::settingsName(file);
 }
 
-void Player::saveSettings()
-{
-    if (inisettings == nullptr)
-        return;
+void Player::saveSettings() {
+    if (inisettings == nullptr) return;
     QSettings& s = *inisettings;
     s.setValue(QStringLiteral("Geometry/Player"), getWindowPosition(this));
     s.setValue(QStringLiteral("Player/SplitterH"), ui->splitterH->saveState());
@@ -152,29 +144,28 @@ void Player::saveSettings()
     }
 }
 
-void Player::readSettings()
-{
+void Player::readSettings() {
     QRect fallback(QPoint(0, 0), size());
     if (parentWidget() != nullptr) {
         const QRect main = parentWidget()->frameGeometry();
         fallback.moveTopLeft(QPoint(main.right() + 5, main.top()));
     }
-    windowRect = inisettings != nullptr ? inisettings->value(QStringLiteral("Geometry/Player"), fallback).toRect()
-                                        : fallback;
+    windowRect = inisettings != nullptr
+                     ? inisettings->value(QStringLiteral("Geometry/Player"), fallback).toRect()
+                     : fallback;
     AdjustWindowPosition(this, &windowRect);
     if (inisettings != nullptr) {
         const QByteArray v = inisettings->value(QStringLiteral("Player/SplitterV")).toByteArray();
         const QByteArray h = inisettings->value(QStringLiteral("Player/SplitterH")).toByteArray();
-        if (!v.isEmpty())
-            ui->splitterV->restoreState(v);
-        if (!h.isEmpty())
-            ui->splitterH->restoreState(h);
+        if (!v.isEmpty()) ui->splitterV->restoreState(v);
+        if (!h.isEmpty()) ui->splitterH->restoreState(h);
         sortFlags = inisettings->value(QStringLiteral("Player/SortFiles"), 0).toInt() & 0xb;
     }
     actSortSize->setChecked(sortFlags & QDir::Size);
     actSortTime->setChecked(sortFlags & QDir::Time);
     actSortReversed->setChecked(sortFlags & QDir::Reversed);
-    const int stored = inisettings != nullptr ? inisettings->value(QStringLiteral("Player/Playmode"), 0).toInt() : 0;
+    const int stored =
+        inisettings != nullptr ? inisettings->value(QStringLiteral("Player/Playmode"), 0).toInt() : 0;
     const int chosen = stored >= PlayStop && stored <= LoopStop ? stored : DoubleClick;
     actModes[chosen]->setChecked(true);
     setPlayMode(e_playmode(chosen));
@@ -189,36 +180,29 @@ void Player::readSettings()
     readSettingsPinned();
 }
 
-void Player::readSettingsContainer()
-{
-    if (inisettings == nullptr)
-        return;
+void Player::readSettingsContainer() {
+    if (inisettings == nullptr) return;
     const QSignalBlocker blocker(ui->ContainerTable);
     inisettings->beginGroup(containerSettingsGroup());
     const QStringList keys = inisettings->childKeys();
     QStringList folders;
-    for (const QString& key : keys)
-        folders << inisettings->value(key).toString();
+    for (const QString& key : keys) folders << inisettings->value(key).toString();
     inisettings->endGroup();
     for (const QString& folder : folders)
-        if (!folder.isEmpty())
-            addContainer(folder);
+        if (!folder.isEmpty()) addContainer(folder);
 }
 
-void Player::readSettingsPinned()
-{
+void Player::readSettingsPinned() {
     ui->PinnedTable->setRowCount(0);
     if (inisettings != nullptr) {
         inisettings->beginGroup(pinnedSettingsGroup());
         const QStringList keys = inisettings->childKeys();
         QStringList files;
-        for (const QString& key : keys)
-            files << inisettings->value(key).toString();
+        for (const QString& key : keys) files << inisettings->value(key).toString();
         inisettings->endGroup();
         for (const QString& path : files) {
             QFileInfo file(path);
-            if (!path.isEmpty())
-                addPinedItem(file);
+            if (!path.isEmpty()) addPinedItem(file);
         }
     }
     showPinnedByCount();
@@ -227,8 +211,7 @@ void Player::readSettingsPinned()
 
 // ---- containers ----------------------------------------------------------------------------
 
-QTableWidgetItem* Player::addContainer(const QString& folder)
-{
+QTableWidgetItem* Player::addContainer(const QString& folder) {
     for (int row = 0; row < ui->ContainerTable->rowCount(); ++row) {
         QTableWidgetItem* item = ui->ContainerTable->item(row, 0);
         if (item != nullptr && item->data(Qt::UserRole).toString() == folder) {
@@ -237,8 +220,7 @@ QTableWidgetItem* Player::addContainer(const QString& folder)
         }
     }
     const QString greetings = platform.WritableLocation(1, QStringLiteral("Greetings"));
-    if (folder.isEmpty() || !QFileInfo(folder).isDir() || folder.contains(greetings))
-        return nullptr;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || folder.contains(greetings)) return nullptr;
     QDir walk(folder);
     while (!walk.isRoot() && !walk.dirName().contains(QLatin1String("Music")) &&
            !walk.dirName().contains(QLatin1String("Drive")) && walk.cdUp()) {
@@ -251,46 +233,35 @@ QTableWidgetItem* Player::addContainer(const QString& folder)
     ui->ContainerTable->setItem(row, 0, item);
     ui->ContainerTable->setCurrentItem(item);
     actRemoveContainer->setEnabled(ui->ContainerTable->rowCount() >= 2);
-    if (inisettings != nullptr)
-        inisettings->setValue(containerSettingsKey(folder), folder);
+    if (inisettings != nullptr) inisettings->setValue(containerSettingsKey(folder), folder);
     return item;
 }
 
-void Player::on_ContainerTable_currentItemChanged(QTableWidgetItem* item, QTableWidgetItem*)
-{
-    if (item == nullptr)
-        item = ui->ContainerTable->currentItem();
-    if (item == nullptr)
-        return;
+void Player::on_ContainerTable_currentItemChanged(QTableWidgetItem* item, QTableWidgetItem*) {
+    if (item == nullptr) item = ui->ContainerTable->currentItem();
+    if (item == nullptr) return;
     const QStringList watched = watcher->directories() + watcher->files();
-    if (!watched.isEmpty())
-        watcher->removePaths(watched);
+    if (!watched.isEmpty()) watcher->removePaths(watched);
     const QString folder = item->data(Qt::UserRole).toString();
     initPlayerTable(folder, item);
-    if (QFileInfo(folder).isDir())
-        watcher->addPath(folder);
+    if (QFileInfo(folder).isDir()) watcher->addPath(folder);
 }
 
-void Player::on_ContainerTable_itemDoubleClicked(QTableWidgetItem* item)
-{
-    if (item != nullptr)
-        QDesktopServices::openUrl(containerUrl(item->data(Qt::UserRole).toString()));
+void Player::on_ContainerTable_itemDoubleClicked(QTableWidgetItem* item) {
+    if (item != nullptr) QDesktopServices::openUrl(containerUrl(item->data(Qt::UserRole).toString()));
 }
 
-QUrl Player::containerUrl(const QString& folder)
-{
+QUrl Player::containerUrl(const QString& folder) {
     return QUrl::fromLocalFile(folder);
 }
 
-void Player::on_AddContainer()
-{
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Add a wav file container"));
-    if (!folder.isEmpty())
-        addContainer(folder);
+void Player::on_AddContainer() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Add a wav file container"));
+    if (!folder.isEmpty()) addContainer(folder);
 }
 
-void Player::removeContainerRow(int row)
-{
+void Player::removeContainerRow(int row) {
     QTableWidgetItem* item = ui->ContainerTable->item(row, 0);
     if (item != nullptr && inisettings != nullptr)
         inisettings->remove(containerSettingsKey(item->data(Qt::UserRole).toString()));
@@ -298,22 +269,18 @@ void Player::removeContainerRow(int row)
     actRemoveContainer->setEnabled(ui->ContainerTable->rowCount() >= 2);
 }
 
-void Player::on_RemoveContainer()
-{
+void Player::on_RemoveContainer() {
     const int row = ui->ContainerTable->currentRow();
-    if (row >= 0)
-        removeContainerRow(row);
+    if (row >= 0) removeContainerRow(row);
 }
 
-void Player::listCurrentContainer()
-{
+void Player::listCurrentContainer() {
     on_ContainerTable_currentItemChanged(nullptr, nullptr);
 }
 
 // ---- listing -------------------------------------------------------------------------------
 
-QFileInfoList Player::listFolder(const QString& folder) const
-{
+QFileInfoList Player::listFolder(const QString& folder) const {
     QDir dir(folder);
     dir.setFilter(QDir::Files);
     dir.setNameFilters(QStringLiteral("*.wav;*.bwf;*.lpl").split(QLatin1Char(';')));
@@ -321,65 +288,52 @@ QFileInfoList Player::listFolder(const QString& folder) const
     return dir.entryInfoList();
 }
 
-void Player::initPlayerTable(const QString& folder, QTableWidgetItem*)
-{
+void Player::initPlayerTable(const QString& folder, QTableWidgetItem*) {
     ui->PlayerTable->setRowCount(0);
-    if (!QFileInfo(folder).isDir())
-        return;
+    if (!QFileInfo(folder).isDir()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QFileInfoList files = listFolder(folder);
-    for (QFileInfo& file : files)
-        addPlayerItem(file);
+    for (QFileInfo& file : files) addPlayerItem(file);
     sortTable();
     QApplication::restoreOverrideCursor();
 }
 
-void Player::addPlayerItem(QFileInfo& file)
-{
-    if (!file.exists())
-        return;
+void Player::addPlayerItem(QFileInfo& file) {
+    if (!file.exists()) return;
     const QString path = file.absoluteFilePath();
-    if (inisettings != nullptr && inisettings->value(pinnedSettingsKey(path)).toString() == path)
-        return;
+    if (inisettings != nullptr && inisettings->value(pinnedSettingsKey(path)).toString() == path) return;
     addPlayerItemToTable(ui->PlayerTable, new playerWidgetItem(file, true), path == current);
 }
 
-void Player::addPinedItem(QFileInfo& file)
-{
+void Player::addPinedItem(QFileInfo& file) {
     if (file.exists())
         addPlayerItemToTable(ui->PinnedTable, new playerWidgetItem(file, true),
                              file.absoluteFilePath() == current);
 }
 
-void Player::addPlayerItemToTable(QTableWidget* table, playerWidgetItem* item, bool makeCurrent)
-{
+void Player::addPlayerItemToTable(QTableWidget* table, playerWidgetItem* item, bool makeCurrent) {
     const int row = table->rowCount();
     table->insertRow(row);
     table->setItem(row, 0, item);
     table->setCellWidget(row, 0, item->widget());
-    if (makeCurrent)
-        table->setCurrentItem(item);
+    if (makeCurrent) table->setCurrentItem(item);
 }
 
-bool Player::sortTable()
-{
-    if (sortFlags & (QDir::Time | QDir::Size))
-        return false;
+bool Player::sortTable() {
+    if (sortFlags & (QDir::Time | QDir::Size)) return false;
     ui->PlayerTable->sortItems(0, (sortFlags & QDir::Reversed) ? Qt::DescendingOrder : Qt::AscendingOrder);
     if (ui->PlayerTable->currentItem() != nullptr)
         ui->PlayerTable->scrollToItem(ui->PlayerTable->currentItem());
     return true;
 }
 
-void Player::sortPinned()
-{
+void Player::sortPinned() {
     ui->PinnedTable->sortItems(0, Qt::AscendingOrder);
     if (ui->PinnedTable->currentItem() != nullptr)
         ui->PinnedTable->scrollToItem(ui->PinnedTable->currentItem());
 }
 
-void Player::on_ItemNameChanged(int, Qt::SortOrder)
-{
+void Player::on_ItemNameChanged(int, Qt::SortOrder) {
     auto* header = qobject_cast<QHeaderView*>(sender());
     if (header == ui->PinnedTable->horizontalHeader())
         sortPinned();
@@ -387,33 +341,26 @@ void Player::on_ItemNameChanged(int, Qt::SortOrder)
         sortTable();
 }
 
-void Player::setSortBit(int bit, bool on)
-{
+void Player::setSortBit(int bit, bool on) {
     sortFlags = on ? (sortFlags | bit) : (sortFlags & ~bit);
-    if (!sortTable())
-        listCurrentContainer();
+    if (!sortTable()) listCurrentContainer();
 }
 
-void Player::selectSortTime(bool on)
-{
+void Player::selectSortTime(bool on) {
     setSortBit(QDir::Time, on);
 }
 
-void Player::selectSortSize(bool on)
-{
+void Player::selectSortSize(bool on) {
     setSortBit(QDir::Size, on);
 }
 
-void Player::selectSortReversed(bool on)
-{
+void Player::selectSortReversed(bool on) {
     setSortBit(QDir::Reversed, on);
 }
 
-void Player::on_dirContentsChanged(const QString& path)
-{
+void Player::on_dirContentsChanged(const QString& path) {
     QTableWidgetItem* item = ui->ContainerTable->currentItem();
-    if (item == nullptr || item->data(Qt::UserRole).toString() != path)
-        return;
+    if (item == nullptr || item->data(Qt::UserRole).toString() != path) return;
     if (QFileInfo(path).isDir()) {
         updatePlayerTable();
         return;
@@ -427,18 +374,15 @@ void Player::on_dirContentsChanged(const QString& path)
     }
 }
 
-void Player::updatePlayerTable()
-{
+void Player::updatePlayerTable() {
     QTableWidgetItem* container = ui->ContainerTable->currentItem();
-    if (container == nullptr)
-        return;
+    if (container == nullptr) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QFileInfoList listed = listFolder(container->data(Qt::UserRole).toString());
     auto isListed = [&listed](const QString& path) {
         const QFileInfo shown(path);
         for (const QFileInfo& file : listed)
-            if (file == shown)
-                return true;
+            if (file == shown) return true;
         return false;
     };
     QStringList shown;
@@ -449,8 +393,7 @@ void Player::updatePlayerTable()
             shown << path;
             continue;
         }
-        if (inisettings != nullptr)
-            inisettings->remove(pinnedSettingsKey(path));
+        if (inisettings != nullptr) inisettings->remove(pinnedSettingsKey(path));
         ui->PinnedTable->removeRow(row);
     }
     for (int row = ui->PlayerTable->rowCount() - 1; row >= 0; --row) {
@@ -463,10 +406,8 @@ void Player::updatePlayerTable()
     }
     for (QFileInfo& file : listed) {
         bool present = false;
-        for (const QString& path : shown)
-            present = present || QFileInfo(path) == file;
-        if (!present)
-            addPlayerItem(file);
+        for (const QString& path : shown) present = present || QFileInfo(path) == file;
+        if (!present) addPlayerItem(file);
     }
     sortTable();
     QApplication::restoreOverrideCursor();
@@ -474,41 +415,31 @@ void Player::updatePlayerTable()
 
 // ---- pinning -------------------------------------------------------------------------------
 
-void Player::showPinnedByCount()
-{
+void Player::showPinnedByCount() {
     ui->PinnedTable->setVisible(ui->PinnedTable->rowCount() > 0);
 }
 
-void Player::on_AddPinned()
-{
+void Player::on_AddPinned() {
     const QString path = RowPath(ui->PlayerTable->currentItem());
-    if (path.isEmpty())
-        return;
-    if (inisettings != nullptr)
-        inisettings->setValue(pinnedSettingsKey(path), path);
+    if (path.isEmpty()) return;
+    if (inisettings != nullptr) inisettings->setValue(pinnedSettingsKey(path), path);
     swapItemInTables(ui->PlayerTable, ui->PinnedTable);
     showPinnedByCount();
     sortPinned();
 }
 
-void Player::on_RemovePinned()
-{
+void Player::on_RemovePinned() {
     const QString path = RowPath(ui->PinnedTable->currentItem());
-    if (path.isEmpty())
-        return;
-    if (inisettings != nullptr)
-        inisettings->remove(pinnedSettingsKey(path));
+    if (path.isEmpty()) return;
+    if (inisettings != nullptr) inisettings->remove(pinnedSettingsKey(path));
     swapItemInTables(ui->PinnedTable, ui->PlayerTable);
     showPinnedByCount();
-    if (!sortTable())
-        listCurrentContainer();
+    if (!sortTable()) listCurrentContainer();
 }
 
-void Player::swapItemInTables(QTableWidget* from, QTableWidget* to)
-{
+void Player::swapItemInTables(QTableWidget* from, QTableWidget* to) {
     const QString path = RowPath(from->currentItem());
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     {
         const QSignalBlocker blocker(from);
         const int row = from->currentRow();
@@ -520,89 +451,73 @@ void Player::swapItemInTables(QTableWidget* from, QTableWidget* to)
     addPlayerItemToTable(to, new playerWidgetItem(file, true), true);
 }
 
-void Player::clearCurrentFile()
-{
+void Player::clearCurrentFile() {
     current.clear();
     currentLengthMs = 0;
 }
 
-void Player::on_currentPlayerItemChanged(QTableWidgetItem* item, QTableWidgetItem*)
-{
+void Player::on_currentPlayerItemChanged(QTableWidgetItem* item, QTableWidgetItem*) {
     const QString path = RowPath(item);
-    if (path.isEmpty() || path == current)
-        return;
-    if (playing)
-        emit PlayerStop();
+    if (path.isEmpty() || path == current) return;
+    if (playing) emit PlayerStop();
     playing = false;
     newPlayingSample(-1);
     setPlayButtonLook();
     emit NewPlayFile(path);
 }
 
-playerWidgetItem* Player::rowOf(QTableWidget* table, const QString& path)
-{
+playerWidgetItem* Player::rowOf(QTableWidget* table, const QString& path) {
     for (int row = 0; row < table->rowCount(); ++row) {
         playerWidgetItem* item = RowItem(table->item(row, 0));
-        if (item != nullptr && item->widget()->path() == path)
-            return item;
+        if (item != nullptr && item->widget()->path() == path) return item;
     }
     return nullptr;
 }
 
-QTableWidgetItem* Player::selectPlayerItem(const QString& path)
-{
+QTableWidgetItem* Player::selectPlayerItem(const QString& path) {
     for (QTableWidget* table : {ui->PinnedTable, ui->PlayerTable}) {
         playerWidgetItem* item = rowOf(table, path);
-        if (item == nullptr)
-            continue;
+        if (item == nullptr) continue;
         table->setCurrentItem(item);
-        if (path == current)
-            item->widget()->setFileLenght(static_cast<unsigned long>(currentLengthMs), true);
+        if (path == current) item->widget()->setFileLenght(static_cast<unsigned long>(currentLengthMs), true);
         return item;
     }
     return nullptr;
 }
 
-qint64 Player::playJobLength()
-{
-    if (ControlLiveLib == nullptr)
-        return 0;
+qint64 Player::playJobLength() {
+    if (ControlLiveLib == nullptr) return 0;
     const initpublish& job = ControlLiveLib->PlayJob();
     const int index = ControlLiveLib->playItem;
-    if (job.files == nullptr || index < 0 || index >= job.fileCount)
-        return 0;
+    if (job.files == nullptr || index < 0 || index >= job.fileCount) return 0;
     const FileToPublish& record = job.files[index];
     qint64 samples = job.length;
     if (job.fileCount > 1)
-        samples = record.partCount > 0 && record.parts != nullptr ? record.parts[0].end - record.parts[0].start
-                                                                  : qint64(record.sampleCount);
+        samples = record.partCount > 0 && record.parts != nullptr
+                      ? record.parts[0].end - record.parts[0].start
+                      : qint64(record.sampleCount);
     // A record the engine could not read has no rate: no length rather than a division by zero.
     return record.sampleRate > 0 ? samples * 1000 / record.sampleRate : 0;
 }
 
-void Player::newfileselected(QString path, int)
-{
-    if (path == current)
-        return;
+void Player::newfileselected(QString path, int) {
+    if (path == current) return;
     clearCurrentFile();
     for (QTableWidget* table : {ui->PlayerTable, ui->PinnedTable}) {
         const QSignalBlocker blocker(table);
         table->setCurrentItem(nullptr);
     }
     QFileInfo file(path);
-    if (path.isEmpty() || !file.exists())
-        return;
+    if (path.isEmpty() || !file.exists()) return;
     current = file.absoluteFilePath();
     currentLengthMs = playJobLength();
     QTableWidgetItem* row = selectPlayerItem(current);
     if (row != nullptr && row->tableWidget() == ui->PinnedTable) {
-        if (ui->PlayerTable->rowCount() == 0)
-            listCurrentContainer();
+        if (ui->PlayerTable->rowCount() == 0) listCurrentContainer();
         return;
     }
     addContainer(file.absolutePath());
-    if (selectPlayerItem(current) != nullptr)
-        return;
+    if (selectPlayerItem(current) != nullptr) return;
     if (ui->PlayerTable->rowCount() > 0)
         updatePlayerTable();
     else
@@ -612,27 +527,23 @@ void Player::newfileselected(QString path, int)
 
 // ---- window --------------------------------------------------------------------------------
 
-void Player::closeWindow()
-{
+void Player::closeWindow() {
     saveSettings();
     emit hideme();
 }
 
-void Player::closeEvent(QCloseEvent* event)
-{
+void Player::closeEvent(QCloseEvent* event) {
     closeWindow();
     event->accept();
 }
 
-void Player::movePlayer(QPoint& delta)
-{
+void Player::movePlayer(QPoint& delta) {
     move(pos() + delta);
 }
 
 // ---- actions and menus ---------------------------------------------------------------------
 
-void Player::createActions()
-{
+void Player::createActions() {
     actAddContainer = new QAction(QIcon(QStringLiteral(":/Plus")), QString(), this);
     actRemoveContainer = new QAction(QIcon(QStringLiteral(":/Minus")), QString(), this);
     actAddPinned = new QAction(QIcon(QStringLiteral(":/Plus")), QString(), this);
@@ -650,8 +561,7 @@ void Player::createActions()
     actSortTime = new QAction(this);
     actSortSize = new QAction(this);
     actSortReversed = new QAction(this);
-    for (QAction* a : {actSortTime, actSortSize, actSortReversed})
-        a->setCheckable(true);
+    for (QAction* a : {actSortTime, actSortSize, actSortReversed}) a->setCheckable(true);
     connect(actSortTime, &QAction::triggered, this, &Player::selectSortTime);
     connect(actSortSize, &QAction::triggered, this, &Player::selectSortSize);
     connect(actSortReversed, &QAction::triggered, this, &Player::selectSortReversed);
@@ -681,11 +591,9 @@ void Player::createActions()
     actShortkey->setData(1);
 }
 
-void Player::setColorItem(QAction* action, const QString& colour)
-{
+void Player::setColorItem(QAction* action, const QString& colour) {
     action->setData(colour);
-    if (colour == QLatin1String("transparent"))
-        return;
+    if (colour == QLatin1String("transparent")) return;
     QPixmap swatch(16, 16);
     swatch.fill(QColor(colour.trimmed()));
     QPainter painter(&swatch);
@@ -694,8 +602,7 @@ void Player::setColorItem(QAction* action, const QString& colour)
     action->setIcon(QIcon(swatch));
 }
 
-void Player::createMenus()
-{
+void Player::createMenus() {
     sortMenu = new QMenu(this);
     sortMenu->addActions({actSortTime, actSortSize, actSortReversed});
     ui->toolSort->setMenu(sortMenu);
@@ -712,18 +619,15 @@ void Player::createMenus()
     playerWidget::itemMenu = rowMenu;
 }
 
-QAction* Player::sortAction(int bit) const
-{
+QAction* Player::sortAction(int bit) const {
     return bit == QDir::Time ? actSortTime : bit == QDir::Size ? actSortSize : actSortReversed;
 }
 
-QAction* Player::playModeAction(int m) const
-{
+QAction* Player::playModeAction(int m) const {
     return m >= 0 && m < 4 ? actModes[m] : nullptr;
 }
 
-void Player::retranslate()
-{
+void Player::retranslate() {
     ui->retranslateUi(this);
     actAddContainer->setToolTip(tr("Add Folder, Drive or Cloud"));
     ui->toolAddContainer->setAccessibleName(tr("Add container"));
@@ -765,8 +669,7 @@ void Player::retranslate()
     actSortReversed->setText(tr("Reversed"));
     playMenu->setTitle(tr("Play Mode"));
     const QString modes[4] = {tr("Double click"), tr("Play - Stop"), tr("Play on Hit"), tr("Loop - Stop")};
-    for (int m = 0; m < 4; ++m)
-        actModes[m]->setText(modes[m]);
+    for (int m = 0; m < 4; ++m) actModes[m]->setText(modes[m]);
     actSetLabel->setText(tr("Set:"));
     for (int i = 0; i < colourActions.size(); ++i)
         colourActions[i]->setText(i == 0 ? tr(kColourTags[0].text) : QLatin1String(kColourTags[i].text));
@@ -776,71 +679,62 @@ void Player::retranslate()
 
 // ---- playing -------------------------------------------------------------------------------
 
-void Player::setPlayButtonLook()
-{
+void Player::setPlayButtonLook() {
     ui->PlayButton->setStyleSheet(playing ? kPauseLook : kPlayLook);
 }
 
-void Player::PlayCurrent(e_playmode how)
-{
+void Player::PlayCurrent(e_playmode how) {
     switch (how) {
-    case PlayStop:
-    case LoopStop:
-        newPlayingSample(-1);
-        playing = !playing;
-        if (playing)
+        case PlayStop:
+        case LoopStop:
+            newPlayingSample(-1);
+            playing = !playing;
+            if (playing)
+                emit PlayerPlay(position);
+            else
+                emit PlayerStop();
+            break;
+        case PlayOnHit:
+            playing = true;
+            newPlayingSample(-1);
             emit PlayerPlay(position);
-        else
-            emit PlayerStop();
-        break;
-    case PlayOnHit:
-        playing = true;
-        newPlayingSample(-1);
-        emit PlayerPlay(position);
-        break;
-    case PlayPause:
-        playing = !playing;
-        if (playing)
-            emit PlayerPlay(position);
-        else
-            emit PlayerStop();
-        break;
-    case DoubleClick:
-        break;
+            break;
+        case PlayPause:
+            playing = !playing;
+            if (playing)
+                emit PlayerPlay(position);
+            else
+                emit PlayerStop();
+            break;
+        case DoubleClick:
+            break;
     }
     setPlayButtonLook();
-    if (sender() != ui->PlayButton)
-        ui->PlayButton->setChecked(playing);
+    if (sender() != ui->PlayButton) ui->PlayButton->setChecked(playing);
 }
 
-void Player::on_itemPlayerPressed(QTableWidgetItem*)
-{
+void Player::on_itemPlayerPressed(QTableWidgetItem*) {
     PlayCurrent(mode);
     setCursors();
 }
 
-void Player::on_itemPlayerDoublePressed(QTableWidgetItem*)
-{
+void Player::on_itemPlayerDoublePressed(QTableWidgetItem*) {
     PlayCurrent(mode == DoubleClick ? PlayStop : mode);
     setCursors();
 }
 
-void Player::on_PlayButton_pressed()
-{
+void Player::on_PlayButton_pressed() {
     PlayCurrent(PlayPause);
     setCursors();
 }
 
-void Player::on_StopButton_pressed()
-{
-    if (playing)
-        PlayCurrent(PlayStop);
+void Player::on_StopButton_pressed() {
+    if (playing) PlayCurrent(PlayStop);
     newPlayingSample(-1);
     setCursors();
 }
 
-void Player::PlayerStarted()
-{
+void Player::PlayerStarted() {
     if (!playing) {
         ui->PlayButton->setStyleSheet(kPauseLook);
         ui->PlayButton->setChecked(true);
@@ -849,28 +743,23 @@ void Player::PlayerStarted()
     setCursors();
 }
 
-void Player::PlayerStopped()
-{
+void Player::PlayerStopped() {
     if (playing) {
         newPlayingSample(-1);
         ui->PlayButton->setStyleSheet(kPlayLook);
         ui->PlayButton->setChecked(false);
         playing = false;
-        if (mode == LoopStop && isVisible())
-            PlayCurrent(LoopStop);
+        if (mode == LoopStop && isVisible()) PlayCurrent(LoopStop);
     }
     setCursors();
 }
 
-void Player::newPlayingSample(int ms)
-{
-    if (playing || position != -1)
-        position = ms;
+void Player::newPlayingSample(int ms) {
+    if (playing || position != -1) position = ms;
     redrawPlay();
 }
 
-void Player::redrawPlay()
-{
+void Player::redrawPlay() {
     const qint64 at = qMax<qint64>(0, position);
     ui->playcounter->setText(QStringLiteral("%1:%2.%3")
                                  .arg(at / 60000)
@@ -878,14 +767,12 @@ void Player::redrawPlay()
                                  .arg(at % 1000, 3, 10, QLatin1Char('0')));
 }
 
-void Player::setPlayMode(e_playmode m)
-{
+void Player::setPlayMode(e_playmode m) {
     mode = m;
     setCursors();
 }
 
-void Player::selectPlayMode(QAction* action)
-{
+void Player::selectPlayMode(QAction* action) {
     if (action != nullptr) {
         const int m = action->data().toInt();
         setPlayMode(m >= PlayStop && m <= LoopStop ? e_playmode(m) : DoubleClick);
@@ -894,8 +781,7 @@ void Player::selectPlayMode(QAction* action)
     }
 }
 
-void Player::setCursors()
-{
+void Player::setCursors() {
     for (QTableWidget* table : {ui->PlayerTable, ui->PinnedTable}) {
         if (mode == DoubleClick)
             table->unsetCursor();
@@ -908,8 +794,7 @@ void Player::setCursors()
 
 // ---- level ---------------------------------------------------------------------------------
 
-void Player::on_PlayLevel_valueChanged(int value)
-{
+void Player::on_PlayLevel_valueChanged(int value) {
     if (ControlLiveLib != nullptr) {
         ControlLiveLib->playFlag = ui->SoloButton->isChecked();
         ControlLiveLib->playLevelDb = value;
@@ -920,13 +805,11 @@ void Player::on_PlayLevel_valueChanged(int value)
     setValueLabel(ui->PlayLevel, levelLabel, value);
 }
 
-void Player::on_SoloButton_stateChanged(int)
-{
+void Player::on_SoloButton_stateChanged(int) {
     on_PlayLevel_valueChanged(ui->PlayLevel->value());
 }
 
-void Player::setValueLabel(QSlider* slider, QLabel* label, double value)
-{
+void Player::setValueLabel(QSlider* slider, QLabel* label, double value) {
     const bool whole = value == double(qint64(value));
     label->setText(QStringLiteral("%1 dB").arg(value, 0, 'f', whole ? 0 : 1));
     QPoint at = slider->mapToGlobal(QPoint(0, 0));
@@ -934,11 +817,11 @@ void Player::setValueLabel(QSlider* slider, QLabel* label, double value)
     const int range = slider->maximum() - slider->minimum();
     const int mid = slider->minimum() + range / 2;
     const int travel = int(float(slider->height()) * 0.82f);
-    if (range > 0)
-        at.ry() -= (slider->sliderPosition() - mid) * travel / range;
-    label->setStyleSheet(QStringLiteral("color: black; font-size: %1px; background-color:none; border: none; ")
-                             .arg(int(float(label->height()) * 0.4f)) +
-                         QStringLiteral("image: url(:/sliderValueUp);"));
+    if (range > 0) at.ry() -= (slider->sliderPosition() - mid) * travel / range;
+    label->setStyleSheet(
+        QStringLiteral("color: black; font-size: %1px; background-color:none; border: none; ")
+            .arg(int(float(label->height()) * 0.4f)) +
+        QStringLiteral("image: url(:/sliderValueUp);"));
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     at.ry() -= int(label->height() * 1.4);
     if (at.y() < 0) {
@@ -949,10 +832,8 @@ void Player::setValueLabel(QSlider* slider, QLabel* label, double value)
     showValueLabel(label);
 }
 
-void Player::showValueLabel(QLabel* label)
-{
-    if (!isVisible())
-        return;
+void Player::showValueLabel(QLabel* label) {
+    if (!isVisible()) return;
     if (hideTimer == nullptr) {
         hideTimer = new QTimer(this);
         hideTimer->setSingleShot(true);
@@ -965,27 +846,23 @@ void Player::showValueLabel(QLabel* label)
 
 // ---- keys ----------------------------------------------------------------------------------
 
-void Player::stepRow(int delta)
-{
+void Player::stepRow(int delta) {
     QTableWidget* table = ui->PlayerTable->currentItem() != nullptr   ? ui->PlayerTable
                           : ui->PinnedTable->currentItem() != nullptr ? ui->PinnedTable
                                                                       : nullptr;
-    if (table == nullptr)
-        return;
+    if (table == nullptr) return;
     const int row = table->currentRow() + delta;
-    if (row >= 0 && row < table->rowCount())
-        table->setCurrentCell(row, 0);
+    if (row >= 0 && row < table->rowCount()) table->setCurrentCell(row, 0);
 }
 
-bool Player::rowShortcut(QKeyEvent* event)
-{
-    if (event == nullptr)
-        return false;
+bool Player::rowShortcut(QKeyEvent* event) {
+    if (event == nullptr) return false;
     const QKeySequence pressed(event->key());
     for (QTableWidget* table : {ui->PlayerTable, ui->PinnedTable}) {
         for (int row = 0; row < table->rowCount(); ++row) {
             playerWidgetItem* item = RowItem(table->item(row, 0));
-            if (item != nullptr && !item->widget()->key().isEmpty() && item->widget()->keySequence() == pressed) {
+            if (item != nullptr && !item->widget()->key().isEmpty() &&
+                item->widget()->keySequence() == pressed) {
                 item->widget()->on_iconButton();
                 return true;
             }
@@ -994,36 +871,33 @@ bool Player::rowShortcut(QKeyEvent* event)
     return false;
 }
 
-int Player::KeyCmdEvent(KeyCmd command, QKeyEvent* event)
-{
+int Player::KeyCmdEvent(KeyCmd command, QKeyEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (edit != nullptr && !edit->isHidden())
-        return -1;
+    if (edit != nullptr && !edit->isHidden()) return -1;
     switch (command) {
-    case KeyCmds::PlayPause:
-    case KeyCmds::PlayStop:
-        on_PlayButton_pressed();
-        return 1;
-    case KeyCmds::Stop:
-        on_StopButton_pressed();
-        return 1;
-    case KeyCmds::PlayVolumeUp:
-    case KeyCmds::PlayVolumeDown:
-        ui->PlayLevel->setValue(ui->PlayLevel->value() + (command == KeyCmds::PlayVolumeUp ? 1 : -1));
-        return 1;
-    case KeyCmds::Previous:
-    case KeyCmds::Next:
-        stepRow(command == KeyCmds::Previous ? -1 : 1);
-        return 1;
-    default:
-        return rowShortcut(event) ? 1 : 0;
+        case KeyCmds::PlayPause:
+        case KeyCmds::PlayStop:
+            on_PlayButton_pressed();
+            return 1;
+        case KeyCmds::Stop:
+            on_StopButton_pressed();
+            return 1;
+        case KeyCmds::PlayVolumeUp:
+        case KeyCmds::PlayVolumeDown:
+            ui->PlayLevel->setValue(ui->PlayLevel->value() + (command == KeyCmds::PlayVolumeUp ? 1 : -1));
+            return 1;
+        case KeyCmds::Previous:
+        case KeyCmds::Next:
+            stepRow(command == KeyCmds::Previous ? -1 : 1);
+            return 1;
+        default:
+            return rowShortcut(event) ? 1 : 0;
     }
 }
 
 // Escape pressed in a row's text field belongs to the field (its release undoes the edit); it
 // must not reach the dialog, which would hide the window in the middle of the editing.
-void Player::keyPressEvent(QKeyEvent* event)
-{
+void Player::keyPressEvent(QKeyEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (event->key() == Qt::Key_Escape && edit != nullptr && isAncestorOf(edit)) {
         event->accept();
@@ -1033,13 +907,11 @@ void Player::keyPressEvent(QKeyEvent* event)
 }
 
 // Escape outside a text field closes the window the way its close button does.
-void Player::reject()
-{
+void Player::reject() {
     closeWindow();
 }
 
-void Player::keyReleaseEvent(QKeyEvent* event)
-{
+void Player::keyReleaseEvent(QKeyEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (event->key() == Qt::Key_Escape && edit != nullptr && isAncestorOf(edit)) {
         edit->undo();

@@ -24,13 +24,11 @@ const QString kFilesGroup = QStringLiteral("Player/Files");
 }  // namespace
 
 playerWidgetItem::playerWidgetItem(QFileInfo& file, bool editable)
-    : QTableWidgetItem(ItemType), rowWidget(new playerWidget(this))
-{
+    : QTableWidgetItem(ItemType), rowWidget(new playerWidget(this)) {
     rowWidget->init(file, editable);
 }
 
-playerWidget::playerWidget(QTableWidgetItem* item) : ui(new Ui_playeritem), rowItem(item)
-{
+playerWidget::playerWidget(QTableWidgetItem* item) : ui(new Ui_playeritem), rowItem(item) {
     ui->setupUi(this);
     connect(ui->iconButton, &QToolButton::clicked, this, &playerWidget::on_iconButton);
     connect(ui->menuButton, &QPushButton::clicked, this, &playerWidget::on_menuButton);
@@ -43,35 +41,31 @@ playerWidget::playerWidget(QTableWidgetItem* item) : ui(new Ui_playeritem), rowI
     ui->menuButton->setIconSize(QSize(24, 24));
 }
 
-playerWidget::~playerWidget()
-{
+playerWidget::~playerWidget() {
     delete ui;
 }
 
-QString playerWidget::settingsName(const QString& path)
-{
+QString playerWidget::settingsName(const QString& path) {
     static const QRegularExpression removed(QStringLiteral("[/\\.,{} :_]"));
     return QString(path).remove(removed);
 }
 
-QIcon playerWidget::fileIcon(const QFileInfo& file)
-{
+QIcon playerWidget::fileIcon(const QFileInfo& file) {
     QFileInfo same(file);
     QFileIconProvider provider;
     if (CLiveLib::VideoFileInfo(same).exists()) {
         const QIcon video = provider.icon(QFileInfo(QStringLiteral("*.mp4")));
         return video.isNull() ? QIcon(QStringLiteral(":/mime_video")) : video;
     }
-    if (file.suffix() == QLatin1String("lpl"))
-        return QIcon(QStringLiteral(":/mime_audio"));
+    if (file.suffix() == QLatin1String("lpl")) return QIcon(QStringLiteral(":/mime_audio"));
     return provider.icon(file);
 }
 
-void playerWidget::init(QFileInfo& file, bool editable)
-{
+void playerWidget::init(QFileInfo& file, bool editable) {
     filePath = file.absoluteFilePath();
     // Outside text: a tooltip that looks like markup would otherwise be rendered as such.
-    ui->nameLabel->setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(filePath.toHtmlEscaped()));
+    ui->nameLabel->setToolTip(
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(filePath.toHtmlEscaped()));
     isEditable(editable);
     icon = fileIcon(file);
     ui->iconButton->setIcon(icon);
@@ -81,27 +75,21 @@ void playerWidget::init(QFileInfo& file, bool editable)
     readSettings();
 }
 
-QString playerWidget::setSettingGroup()
-{
-    if (settingName.isEmpty())
-        settingName = settingsName(filePath);
+QString playerWidget::setSettingGroup() {
+    if (settingName.isEmpty()) settingName = settingsName(filePath);
     return settingName;
 }
 
-QString playerWidget::settingsGroup()
-{
+QString playerWidget::settingsGroup() {
     return kFilesGroup + QLatin1Char('/') + setSettingGroup();
 }
 
-void playerWidget::readSettings()
-{
-    if (ui->menuButton->isHidden() || inisettings == nullptr)
-        return;
+void playerWidget::readSettings() {
+    if (ui->menuButton->isHidden() || inisettings == nullptr) return;
     inisettings->beginGroup(kFilesGroup);
     const bool known = inisettings->childGroups().contains(setSettingGroup());
     inisettings->endGroup();
-    if (!known)
-        return;
+    if (!known) return;
     const QString group = settingsGroup() + QLatin1Char('/');
     const QString name = inisettings->value(group + QLatin1String("name"), aliasText).toString();
     const QString tag = inisettings->value(group + QLatin1String("tag"), tagText).toString();
@@ -113,10 +101,8 @@ void playerWidget::readSettings()
     setFileLenght(size);
 }
 
-void playerWidget::saveSettings()
-{
-    if (ui->menuButton->isHidden() || inisettings == nullptr)
-        return;
+void playerWidget::saveSettings() {
+    if (ui->menuButton->isHidden() || inisettings == nullptr) return;
     const QString group = settingsGroup() + QLatin1Char('/');
     inisettings->setValue(group + QLatin1String("name"), aliasText);
     inisettings->setValue(group + QLatin1String("tag"), tagText);
@@ -124,14 +110,12 @@ void playerWidget::saveSettings()
     inisettings->setValue(group + QLatin1String("size"), sizeText);
 }
 
-void playerWidget::elideName()
-{
+void playerWidget::elideName() {
     const QFontMetrics metrics(ui->nameLabel->font());
     ui->nameLabel->setText(metrics.elidedText(aliasText, Qt::ElideRight, ui->nameLabel->width()));
 }
 
-void playerWidget::setName(const QString& text)
-{
+void playerWidget::setName(const QString& text) {
     aliasText = text.isEmpty() ? QFileInfo(filePath).fileName() : text;
     elideName();
     rowItem->setData(Qt::DisplayRole, aliasText);
@@ -140,27 +124,24 @@ void playerWidget::setName(const QString& text)
         emit table->horizontalHeader()->sortIndicatorChanged(0, Qt::AscendingOrder);
 }
 
-void playerWidget::setTag(const QString& colour)
-{
+void playerWidget::setTag(const QString& colour) {
     if (colour.isEmpty()) {
         tagText = QStringLiteral("transparent");
         return;
     }
-    if (colour == tagText)
-        return;
+    if (colour == tagText) return;
     tagText = colour;
     setStyleSheet(QStringLiteral("QFrame#playeritem { background-color: %1; }").arg(colour));
 }
 
-void playerWidget::setKey(const QString& text)
-{
+void playerWidget::setKey(const QString& text) {
     QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
     const QString portable = sequence.toString(QKeySequence::PortableText);
     // The parser makes something of any text: a stored or typed text that is not the
     // sequence's own text form names no key and gives no shortcut.
     auto bare = [](QString t) { return t.remove(QLatin1Char(' ')).toLower(); };
-    const bool named = bare(sequence.toString(QKeySequence::NativeText)) == bare(text) ||
-                       bare(portable) == bare(text);
+    const bool named =
+        bare(sequence.toString(QKeySequence::NativeText)) == bare(text) || bare(portable) == bare(text);
     if (!named || portable.isEmpty() || portable.contains(QLatin1String("space"), Qt::CaseInsensitive))
         sequence = QKeySequence();
     keyText = sequence.toString(QKeySequence::PortableText);
@@ -168,34 +149,28 @@ void playerWidget::setKey(const QString& text)
     shortcut->setKey(sequence);
 }
 
-QKeySequence playerWidget::keySequence() const
-{
+QKeySequence playerWidget::keySequence() const {
     return shortcut->key();
 }
 
-void playerWidget::setFileLenght(const QString& text)
-{
+void playerWidget::setFileLenght(const QString& text) {
     sizeText = text;
     ui->sizeLabel->setText(text);
 }
 
-void playerWidget::setFileLenght(unsigned long value, bool inMs)
-{
+void playerWidget::setFileLenght(unsigned long value, bool inMs) {
     const unsigned long seconds = inMs ? value / 1000 : value / 176400;
     setFileLenght(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    if (inMs)
-        saveSettings();
+    if (inMs) saveSettings();
 }
 
-void playerWidget::isEditable(bool on)
-{
+void playerWidget::isEditable(bool on) {
     ui->menuButton->setVisible(on);
     // The visibility above is what the settings calls test; keep it explicit while not shown.
     ui->menuButton->setHidden(!on);
 }
 
-void playerWidget::setNameEditable(bool on)
-{
+void playerWidget::setNameEditable(bool on) {
     if (on) {
         ui->lineEdit->setPlaceholderText(QString());
         ui->lineEdit->setText(aliasText);
@@ -211,8 +186,7 @@ void playerWidget::setNameEditable(bool on)
     saveSettings();
 }
 
-void playerWidget::setKeyEditable(bool on)
-{
+void playerWidget::setKeyEditable(bool on) {
     if (on) {
         ui->lineEdit->setPlaceholderText(QStringLiteral(" "));
         ui->lineEdit->setText(keyText);
@@ -228,10 +202,8 @@ void playerWidget::setKeyEditable(bool on)
     saveSettings();
 }
 
-void playerWidget::on_editfinished()
-{
-    if (endingEdit || ui->lineEdit->isHidden())
-        return;
+void playerWidget::on_editfinished() {
+    if (endingEdit || ui->lineEdit->isHidden()) return;
     endingEdit = true;
     if (ui->lineEdit->placeholderText() == QLatin1String(" "))
         setKeyEditable(false);
@@ -240,23 +212,18 @@ void playerWidget::on_editfinished()
     endingEdit = false;
 }
 
-void playerWidget::on_menuButton()
-{
-    if (itemMenu == nullptr)
-        return;
+void playerWidget::on_menuButton() {
+    if (itemMenu == nullptr) return;
     for (QAction* action : itemMenu->actions()) {
-        if (action->isCheckable())
-            action->setChecked(action->data().toString() == tagText);
+        if (action->isCheckable()) action->setChecked(action->data().toString() == tagText);
         if (!action->isCheckable() && action->data().isValid() && action->data().toInt() == 1)
             action->setShortcut(QKeySequence::fromString(keyText, QKeySequence::PortableText));
     }
     applyMenuChoice(itemMenu->exec(QCursor::pos()));
 }
 
-void playerWidget::applyMenuChoice(QAction* chosen)
-{
-    if (chosen == nullptr)
-        return;
+void playerWidget::applyMenuChoice(QAction* chosen) {
+    if (chosen == nullptr) return;
     if (chosen->isCheckable()) {
         const QString colour = chosen->data().toString();
         if (!colour.isEmpty()) {
@@ -265,25 +232,21 @@ void playerWidget::applyMenuChoice(QAction* chosen)
         }
         return;
     }
-    if (!chosen->data().isValid())
-        return;
+    if (!chosen->data().isValid()) return;
     if (chosen->data().toInt() == 1)
         setKeyEditable(true);
     else if (chosen->data().toInt() == 0)
         setNameEditable(true);
 }
 
-void playerWidget::on_iconButton()
-{
+void playerWidget::on_iconButton() {
     QTableWidget* table = rowItem->tableWidget();
-    if (table == nullptr)
-        return;
+    if (table == nullptr) return;
     table->setCurrentItem(rowItem);
     emit table->itemDoubleClicked(rowItem);
 }
 
-void playerWidget::resizeEvent(QResizeEvent* event)
-{
+void playerWidget::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const int h = event->size().height();
     ui->iconButton->setFixedWidth(h);
@@ -292,13 +255,11 @@ void playerWidget::resizeEvent(QResizeEvent* event)
     bool passed = false;
     QSize last;
     for (const QSize& available : icon.availableSizes()) {
-        if (available.width() >= h)
-            break;
+        if (available.width() >= h) break;
         last = available;
         passed = true;
     }
-    if (passed)
-        size = last;
+    if (passed) size = last;
     ui->iconButton->setIconSize(size);
     elideName();
 }

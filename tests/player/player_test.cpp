@@ -16,8 +16,7 @@ namespace {
 class PlayerTest : public PlayerFixture {
 protected:
     // Announces a file through the owner, as the live screen's play-name handling does.
-    void announce(Player* p, const QString& path)
-    {
+    void announce(Player* p, const QString& path) {
         QSignalSpy shown(owner.get(), &CLiveLib::NewPlayFileEditor);
         ASSERT_EQ(owner->SetPlayFile(path), 0);
         ASSERT_EQ(shown.count(), 1);
@@ -25,21 +24,19 @@ protected:
     }
     // The player with its NewPlayFile wired straight to the owner, and the owner's announcements
     // back to the player, as the live screen and the main window wire them.
-    Player* wiredPlayer()
-    {
+    Player* wiredPlayer() {
         Player* p = makePlayer();
-        QObject::connect(p, &Player::NewPlayFile, owner.get(), [this](const QString& path) { owner->SetPlayFile(path); });
+        QObject::connect(p, &Player::NewPlayFile, owner.get(),
+                         [this](const QString& path) { owner->SetPlayFile(path); });
         QObject::connect(owner.get(), &CLiveLib::NewPlayFileEditor, p, &Player::newfileselected);
         return p;
     }
-    QString pinnedValue(const QString& path)
-    {
+    QString pinnedValue(const QString& path) {
         return inisettings->value(Player::pinnedSettingsKey(path)).toString();
     }
 };
 
-TEST_F(PlayerTest, FirstStartListsTheRecordingFolderAndReadsStoredContainersLater)
-{
+TEST_F(PlayerTest, FirstStartListsTheRecordingFolderAndReadsStoredContainersLater) {
     sox(QStringLiteral("b.wav"), 0.2);
     sox(QStringLiteral("A.WAV"), 0.2);
     sox(QStringLiteral("c.bwf"), 0.2);
@@ -68,8 +65,7 @@ TEST_F(PlayerTest, FirstStartListsTheRecordingFolderAndReadsStoredContainersLate
     EXPECT_EQ(p->form()->PlayerTable->rowCount(), 4);
 }
 
-TEST_F(PlayerTest, ContainersAddSelectRemoveAndSkipGreetings)
-{
+TEST_F(PlayerTest, ContainersAddSelectRemoveAndSkipGreetings) {
     Player* p = makePlayer();
     const QString other = root + QStringLiteral("/other #1?");
     QDir().mkpath(other);
@@ -99,8 +95,7 @@ TEST_F(PlayerTest, ContainersAddSelectRemoveAndSkipGreetings)
     EXPECT_FALSE(p->removeContainerAction()->isEnabled());
 }
 
-TEST_F(PlayerTest, SortEntriesOrderTheListing)
-{
+TEST_F(PlayerTest, SortEntriesOrderTheListing) {
     const QString big = sox(QStringLiteral("a-big.wav"), 2.0);
     sox(QStringLiteral("c-small.wav"), 0.1);
     sox(QStringLiteral("b-mid.wav"), 1.0);
@@ -125,8 +120,7 @@ TEST_F(PlayerTest, SortEntriesOrderTheListing)
     EXPECT_EQ(inisettings->value(QStringLiteral("Player/SortFiles")).toInt(), 0);
 }
 
-TEST_F(PlayerTest, WatcherFollowsFilesThatSoxMvAndRmAddAndRemove)
-{
+TEST_F(PlayerTest, WatcherFollowsFilesThatSoxMvAndRmAddAndRemove) {
     const QString first = sox(QStringLiteral("first.wav"), 0.2);
     Player* p = makePlayer();
     QTableWidget* files = p->form()->PlayerTable;
@@ -136,23 +130,23 @@ TEST_F(PlayerTest, WatcherFollowsFilesThatSoxMvAndRmAddAndRemove)
     QProcess mv;
     mv.start(QStringLiteral("mv"), {added, music + QStringLiteral("/moved.wav")});
     ASSERT_TRUE(mv.waitForFinished(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(rowPaths(files).contains(music + QStringLiteral("/moved.wav")) &&
-                                 !rowPaths(files).contains(added),
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rowPaths(files).contains(music + QStringLiteral("/moved.wav")) && !rowPaths(files).contains(added),
+        kWaitMs);
     QProcess rm;
     rm.start(QStringLiteral("rm"), {first});
     ASSERT_TRUE(rm.waitForFinished(kWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(rowPaths(files), QStringList(music + QStringLiteral("/moved.wav")), kWaitMs);
 }
 
-TEST_F(PlayerTest, RefreshKeepsPinsOfOtherFoldersAndDropsPinsOfVanishedFiles)
-{
+TEST_F(PlayerTest, RefreshKeepsPinsOfOtherFoldersAndDropsPinsOfVanishedFiles) {
     const QString elsewhere = root + QStringLiteral("/elsewhere");
     QDir().mkpath(elsewhere);
     const QString far = sox(QStringLiteral("far.wav"), 0.2, 44100, 2, elsewhere);
     const QString near = sox(QStringLiteral("near.wav"), 0.2);
     inisettings->setValue(Player::pinnedSettingsKey(far), far);
-    inisettings->setValue(Player::pinnedSettingsKey(QStringLiteral("/gone/x.wav")), QStringLiteral("/gone/x.wav"));
+    inisettings->setValue(Player::pinnedSettingsKey(QStringLiteral("/gone/x.wav")),
+                          QStringLiteral("/gone/x.wav"));
     Player* p = makePlayer();
     QTableWidget* pinned = p->form()->PinnedTable;
     EXPECT_EQ(rowPaths(pinned), QStringList(far));
@@ -178,8 +172,7 @@ TEST_F(PlayerTest, RefreshKeepsPinsOfOtherFoldersAndDropsPinsOfVanishedFiles)
     EXPECT_FALSE(inisettings->contains(Player::pinnedSettingsKey(far)));
 }
 
-TEST_F(PlayerTest, AnnouncedPlayFileBecomesCurrentWithItsExactLength)
-{
+TEST_F(PlayerTest, AnnouncedPlayFileBecomesCurrentWithItsExactLength) {
     const QString mono = sox(QStringLiteral("mono48.wav"), 60.0, 48000, 1);
     Player* p = wiredPlayer();
     QTableWidget* files = p->form()->PlayerTable;
@@ -201,8 +194,7 @@ TEST_F(PlayerTest, AnnouncedPlayFileBecomesCurrentWithItsExactLength)
     EXPECT_EQ(p->form()->PlayerTable->currentItem(), nullptr);
 }
 
-TEST_F(PlayerTest, SelectingARowAsksForItAsPlayFileAndStopsPlayback)
-{
+TEST_F(PlayerTest, SelectingARowAsksForItAsPlayFileAndStopsPlayback) {
     const QString a = sox(QStringLiteral("a.wav"), 0.5);
     const QString b = sox(QStringLiteral("b.wav"), 0.5);
     Player* p = wiredPlayer();
@@ -225,8 +217,7 @@ TEST_F(PlayerTest, SelectingARowAsksForItAsPlayFileAndStopsPlayback)
 }
 
 // The requests each path sends in each mode: 'P' a start from the beginning, 'S' a stop.
-TEST_F(PlayerTest, PressAndDoubleClickInEveryMode)
-{
+TEST_F(PlayerTest, PressAndDoubleClickInEveryMode) {
     sox(QStringLiteral("clip.wav"), 0.5);
     Player* p = wiredPlayer();
     QTableWidget* files = p->form()->PlayerTable;
@@ -249,8 +240,7 @@ TEST_F(PlayerTest, PressAndDoubleClickInEveryMode)
         p->playModeAction(c.mode)->trigger();
         ASSERT_EQ(p->playMode(), c.mode);
         auto settle = [&] {
-            if (p->isPlaying())
-                p->form()->StopButton->pressed();
+            if (p->isPlaying()) p->form()->StopButton->pressed();
             log.clear();
         };
         settle();
@@ -271,8 +261,7 @@ TEST_F(PlayerTest, PressAndDoubleClickInEveryMode)
     EXPECT_EQ(inisettings->value(QStringLiteral("Player/Playmode")).toInt(), int(Player::LoopStop));
 }
 
-TEST_F(PlayerTest, PlayButtonPausesAndResumesAtTheLastReportedPosition)
-{
+TEST_F(PlayerTest, PlayButtonPausesAndResumesAtTheLastReportedPosition) {
     sox(QStringLiteral("clip.wav"), 0.5);
     Player* p = wiredPlayer();
     p->form()->PlayerTable->setCurrentCell(0, 0);
@@ -303,8 +292,7 @@ TEST_F(PlayerTest, PlayButtonPausesAndResumesAtTheLastReportedPosition)
     EXPECT_EQ(p->form()->playcounter->text(), QStringLiteral("0:00.000"));
 }
 
-TEST_F(PlayerTest, LoopStopRestartsOnlyWhileShown)
-{
+TEST_F(PlayerTest, LoopStopRestartsOnlyWhileShown) {
     sox(QStringLiteral("clip.wav"), 0.5);
     Player* p = wiredPlayer();
     p->form()->PlayerTable->setCurrentCell(0, 0);
@@ -326,8 +314,7 @@ TEST_F(PlayerTest, LoopStopRestartsOnlyWhileShown)
     EXPECT_TRUE(p->form()->PlayButton->isChecked());
 }
 
-TEST_F(PlayerTest, LevelAndSoloReachTheOwnerAndTheSettings)
-{
+TEST_F(PlayerTest, LevelAndSoloReachTheOwnerAndTheSettings) {
     owner->playLevelDb = 35.7;  // out of range: clamped and written back
     owner->playFlag = false;
     Player* p = makePlayer();
@@ -361,8 +348,7 @@ TEST_F(PlayerTest, LevelAndSoloReachTheOwnerAndTheSettings)
     EXPECT_TRUE(inisettings->value(QStringLiteral("Buttons/Solo")).toBool());
 }
 
-TEST_F(PlayerTest, CommandsAndRowShortcuts)
-{
+TEST_F(PlayerTest, CommandsAndRowShortcuts) {
     const QString a = sox(QStringLiteral("a.wav"), 0.3);
     const QString b = sox(QStringLiteral("b.wav"), 0.3);
     const QString c = sox(QStringLiteral("c.wav"), 0.3);

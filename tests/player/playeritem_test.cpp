@@ -13,8 +13,7 @@ namespace {
 class RowTest : public PlayerFixture {
 protected:
     // A row inside a table, as the player builds it.
-    playerWidget* addRow(const QString& path)
-    {
+    playerWidget* addRow(const QString& path) {
         QFileInfo file(path);
         auto* item = new playerWidgetItem(file, true);
         const int row = table->rowCount();
@@ -23,28 +22,26 @@ protected:
         table->setCellWidget(row, 0, item->widget());
         return item->widget();
     }
-    QString stored(const QString& path, const char* key)
-    {
+    QString stored(const QString& path, const char* key) {
         return inisettings
-            ->value(QStringLiteral("Player/Files/%1/%2").arg(playerWidget::settingsName(path), QLatin1String(key)))
+            ->value(QStringLiteral("Player/Files/%1/%2")
+                        .arg(playerWidget::settingsName(path), QLatin1String(key)))
             .toString();
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         PlayerFixture::SetUp();
         table = std::make_unique<QTableWidget>(0, 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         table->reset();
         PlayerFixture::TearDown();
     }
     std::unique_ptr<QTableWidget> table;
 };
 
-TEST_F(RowTest, SettingsNameDropsTheCharactersPathsAreKeyedWithout)
-{
-    EXPECT_EQ(playerWidget::settingsName(QStringLiteral("/a b/c_d.e,f{g}:h.wav")), QStringLiteral("abcdefghwav"));
+TEST_F(RowTest, SettingsNameDropsTheCharactersPathsAreKeyedWithout) {
+    EXPECT_EQ(playerWidget::settingsName(QStringLiteral("/a b/c_d.e,f{g}:h.wav")),
+              QStringLiteral("abcdefghwav"));
     // Two files that differ only in those characters share one group.
     const QString a = sox(QStringLiteral("x_y.wav"), 0.2);
     const QString b = sox(QStringLiteral("x y.wav"), 0.2);
@@ -54,8 +51,7 @@ TEST_F(RowTest, SettingsNameDropsTheCharactersPathsAreKeyedWithout)
     EXPECT_EQ(addRow(b)->alias(), QStringLiteral("Shared alias"));
 }
 
-TEST_F(RowTest, LengthIsEstimatedFromSizeUntilTheExactLengthArrives)
-{
+TEST_F(RowTest, LengthIsEstimatedFromSizeUntilTheExactLengthArrives) {
     const QString stereo = sox(QStringLiteral("stereo.wav"), 60.0, 44100, 2);
     const QString mono = sox(QStringLiteral("mono.wav"), 60.0, 48000, 1);
     EXPECT_EQ(addRow(stereo)->lengthText(), QStringLiteral("1:00"));
@@ -69,15 +65,15 @@ TEST_F(RowTest, LengthIsEstimatedFromSizeUntilTheExactLengthArrives)
         unsigned long value;
         bool ms;
         const char* text;
-    } cases[] = {{0, true, "0:00"}, {61005, true, "1:01"}, {3599999, true, "59:59"}, {176400 * 75, false, "1:15"}};
+    } cases[] = {
+        {0, true, "0:00"}, {61005, true, "1:01"}, {3599999, true, "59:59"}, {176400 * 75, false, "1:15"}};
     for (const auto& c : cases) {
         row->setFileLenght(c.value, c.ms);
         EXPECT_EQ(row->lengthText(), QLatin1String(c.text)) << c.value;
     }
 }
 
-TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown)
-{
+TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown) {
     Player* p = makePlayer();
     (void)p;
     ASSERT_NE(playerWidget::itemMenu, nullptr);
@@ -87,8 +83,7 @@ TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown)
     EXPECT_TRUE(row->styleSheet().isEmpty());
     QMap<QString, QAction*> byText;
     for (QAction* a : playerWidget::itemMenu->actions())
-        if (a->isCheckable())
-            byText[a->text()] = a;
+        if (a->isCheckable()) byText[a->text()] = a;
     ASSERT_EQ(byText.size(), 8);
     row->applyMenuChoice(byText[QStringLiteral("Olive")]);
     EXPECT_EQ(stored(path, "tag"), QStringLiteral("DarkOliveGreen "));
@@ -104,8 +99,7 @@ TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown)
     EXPECT_TRUE(row->styleSheet().contains(QLatin1String("Teal")));
 }
 
-TEST_F(RowTest, AliasAndNamesAreShownAsPlainText)
-{
+TEST_F(RowTest, AliasAndNamesAreShownAsPlainText) {
     const QString path = sox(QStringLiteral("<b>bold<b>.wav"), 0.2);
     playerWidget* row = addRow(path);
     row->resize(600, 30);
@@ -123,15 +117,14 @@ TEST_F(RowTest, AliasAndNamesAreShownAsPlainText)
     EXPECT_EQ(stored(path, "name"), QStringLiteral("<b>bold<b>.wav"));
 }
 
-TEST_F(RowTest, ShortcutsRejectSpaceAndTextThatIsNoKey)
-{
+TEST_F(RowTest, ShortcutsRejectSpaceAndTextThatIsNoKey) {
     playerWidget* row = addRow(sox(QStringLiteral("key.wav"), 0.2));
     const struct {
         const char* text;
         const char* key;
-    } cases[] = {{"F5", "F5"},         {"Ctrl+J", "Ctrl+J"}, {"Space", ""},  {"Ctrl+Space", ""},
-                 {"Backspace", ""},    {"", ""},             {"Ctrl+", ""},  {"\xff\xfe+++,,,", ""},
-                 {"a", "A"}};
+    } cases[] = {{"F5", "F5"},       {"Ctrl+J", "Ctrl+J"},   {"Space", ""},
+                 {"Ctrl+Space", ""}, {"Backspace", ""},      {"", ""},
+                 {"Ctrl+", ""},      {"\xff\xfe+++,,,", ""}, {"a", "A"}};
     for (const auto& c : cases) {
         row->setKey(QString::fromLatin1(c.text));
         EXPECT_EQ(row->key(), QLatin1String(c.key)) << c.text;
@@ -139,8 +132,7 @@ TEST_F(RowTest, ShortcutsRejectSpaceAndTextThatIsNoKey)
     }
 }
 
-TEST_F(RowTest, StaleOrHostileStoredSettingsAreReadSafely)
-{
+TEST_F(RowTest, StaleOrHostileStoredSettingsAreReadSafely) {
     const QString path = sox(QStringLiteral("stale.wav"), 0.2);
     const QString group = QStringLiteral("Player/Files/") + playerWidget::settingsName(path);
     inisettings->setValue(group + QStringLiteral("/key"), QStringLiteral("Ctrl+Alt+Shift+Meta+,,+Space"));
@@ -152,8 +144,7 @@ TEST_F(RowTest, StaleOrHostileStoredSettingsAreReadSafely)
     EXPECT_EQ(row->alias().size(), 5000);
 }
 
-TEST_F(RowTest, EditingTheShortcutEndsOnceAndEscapeUndoesTheLastEdit)
-{
+TEST_F(RowTest, EditingTheShortcutEndsOnceAndEscapeUndoesTheLastEdit) {
     Player* p = makePlayer();
     const QString path = sox(QStringLiteral("edit.wav"), 0.2);
     p->newfileselected(path, 0);
@@ -182,8 +173,7 @@ TEST_F(RowTest, EditingTheShortcutEndsOnceAndEscapeUndoesTheLastEdit)
     EXPECT_EQ(stored(path, "key"), QStringLiteral("F8"));
 }
 
-TEST_F(RowTest, IconsForVideoCompanionsAndPlayLists)
-{
+TEST_F(RowTest, IconsForVideoCompanionsAndPlayLists) {
     const QString clip = sox(QStringLiteral("clip.wav"), 0.2);
     QFile video(music + QStringLiteral("/clip.mp4"));
     ASSERT_TRUE(video.open(QIODevice::WriteOnly));
@@ -198,12 +188,12 @@ TEST_F(RowTest, IconsForVideoCompanionsAndPlayLists)
     EXPECT_EQ(lplIcon.pixmap(32).toImage(), QIcon(QStringLiteral(":/mime_audio")).pixmap(32).toImage());
 }
 
-TEST_F(RowTest, IconButtonActsAsADoubleClickOnTheRow)
-{
+TEST_F(RowTest, IconButtonActsAsADoubleClickOnTheRow) {
     addRow(sox(QStringLiteral("one.wav"), 0.2));
     playerWidget* second = addRow(sox(QStringLiteral("two.wav"), 0.2));
     QList<QTableWidgetItem*> doubles;
-    QObject::connect(table.get(), &QTableWidget::itemDoubleClicked, [&doubles](QTableWidgetItem* i) { doubles << i; });
+    QObject::connect(table.get(), &QTableWidget::itemDoubleClicked,
+                     [&doubles](QTableWidgetItem* i) { doubles << i; });
     QTest::mouseClick(second->form()->iconButton, Qt::LeftButton);
     ASSERT_EQ(doubles.size(), 1);
     EXPECT_EQ(doubles.first(), second->item());
