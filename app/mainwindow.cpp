@@ -30,11 +30,15 @@
 #include "VeskResources.h"
 #include "about.h"
 #include "asktocall.h"
+#include "choosestation.h"
 #include "clivelib.h"
+#include "livewindow.h"
+#include "installationid.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
 #include "uihelpers.h"
+#include "uploadomt.h"
 #include "xplatform.h"
 
 Q_LOGGING_CATEGORY(lcInstance, "vesk.instance", QtWarningMsg)
@@ -139,6 +143,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     inisettings->setFallbacksEnabled(false);
     if (!inipath.isEmpty()) QDir().mkpath(inipath);
     MakeSettingsPrivate();
+    // Keys the stored credentials: before anything reads an enciphered setting or phonebook.
+    LoadInstallationId(inipath);
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
 
@@ -178,6 +184,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     ui->actionOMT->setText(QStringLiteral("DigaMailbox"));
     ui->actionOMT->setShortcut(QKeySequence(QStringLiteral("D")));
 
+    CreateChooser();
     connect(ControlLiveLib, &CLiveLib::DefaultRecordingFolderError, this,
             &MainWindow::DefaultRecordingFolderError, Qt::QueuedConnection);
     connect(ControlLiveLib, &CLiveLib::LiveActive, this, &MainWindow::LiveActive);
@@ -199,10 +206,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    delete liveWindow;
+    liveWindow = nullptr;
     delete aboutBox;
     aboutBox = nullptr;
     destroySetupDialogs();
     destroyOptions();
+    delete chooseStation;
+    chooseStation = nullptr;
     delete askToCall;
     askToCall = nullptr;
     delete localServer;
@@ -315,23 +326,14 @@ void MainWindow::ConnectMenuActions() {
 
 // ---- start-up completion and the window's own events ------------------------------------------
 
-void MainWindow::createLiveWindow(bool init) {
-    // The live screen is built here once it exists; until then the logo screen stays and only
-    // the start-up completion is queued.
-    if (init)
-        initLiveWindow();
-    else
-        QTimer::singleShot(0, this, &MainWindow::FinishStartup);
-}
-
-void MainWindow::initLiveWindow() {}
-
 void MainWindow::FinishStartup() {
     ActivateMe();
     for (QAction* a : {ui->actionOpen_file_for_playing, ui->actionChoose_file_for_recording,
                        ui->actionSound_file_Player, ui->actionAudio_Editor})
         a->setVisible(true);
     NewOptions();
+    ChooserStartup();
+    ShowLiveScreenAtStart();
     if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
     ui->actionSelect_video_I_O->setVisible(false);
     if (firstStart != 0) {
@@ -347,11 +349,6 @@ void MainWindow::ActivateMe() {
     if (windowHandle() != nullptr && windowHandle()->isExposed()) activateWindow();
     if (stack != nullptr && stack->currentWidget() != nullptr)
         stack->currentWidget()->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::availableGeometryChanged(const QRect& rect) {
-    Q_UNUSED(rect);
-    // Handed to the live screen's landscape check once the live screen exists.
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -371,11 +368,6 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    // Without a live screen nothing can refuse the close.
-    event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -461,7 +453,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
 }
 
-void MainWindow::PhonebookFromFile() {}
 void MainWindow::PhonebookFromInternet(QString url) {
     Q_UNUSED(url);
 }
@@ -534,9 +525,12 @@ void MainWindow::retranslate(QLocale::Language language) {
     ui->retranslateUi(this);
     setWindowTitle(QLatin1String(kTitle));
     translateMenu();
-    // The live screen, chooser and the other dialogs retranslate here once they exist.
+    // The chooser and the other dialogs retranslate here once they exist.
+    if (liveWindow != nullptr) liveWindow->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
+    if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
+    if (chooseStation != nullptr) chooseStation->retranslate();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -579,6 +573,8 @@ void MainWindow::SetOptions() {
         SetOptionsFromDialog();
     else
         SetOptionsFromStore();
+    SetLiveOptions();
+    if (ControlLiveLib != nullptr && inisettings != nullptr) ControlLiveLib->ReadBuiltInSettings(*inisettings);
 }
 
 // Until the settings dialog exists, the look, the theme images and the language come straight
@@ -589,6 +585,7 @@ void MainWindow::SetOptionsFromStore() {
     };
     nightMode(value("Options/ThemeStyle", 1).toInt());
     VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
+    ChooserOptions();
     retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
 }
 
@@ -629,6 +626,8 @@ void MainWindow::AskToCall(QString name) {
     if (askToCall == nullptr) {
         askToCall = new asktocall(this);
         connect(askToCall, &asktocall::hideme, this, &MainWindow::HideAskToCall);
+        if (liveWindow != nullptr)
+            connect(askToCall, &asktocall::Call, liveWindow, &LiveBase::StartStopMicConnect);
     }
     askToCall->setWindowTitle(QLatin1String(kTitle));
     askToCall->setLabel(tr("Added to station list:\n") + name);
@@ -640,12 +639,6 @@ void MainWindow::AskToCall(QString name) {
 void MainWindow::HideAskToCall() {
     if (askToCall != nullptr) askToCall->hide();
     ActivateMe();
-}
-
-void MainWindow::Pickup(QString name) {
-    Q_UNUSED(name);
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
 }
 
 bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
@@ -692,7 +685,6 @@ void MainWindow::on_actionOffline_triggered() {
 }
 
 // Dialogs of later windows: until they exist their actions do nothing.
-void MainWindow::ChooseStations() {}
 void MainWindow::SelectVideoIO() {}
 void MainWindow::ShowOptions() {
     ShowOptions(-1, QString());
@@ -701,11 +693,6 @@ void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
 void MainWindow::ShowKeyboardEditor() {}
-void MainWindow::FileForPlaying() {}
-void MainWindow::FileForRecording() {}
-void MainWindow::NewPlayFile(QString file) {
-    Q_UNUSED(file);
-}
 void MainWindow::ShowEditor() {}
 void MainWindow::ShowPlayer() {}
 void MainWindow::OpenFTP(QString file, int update) {
@@ -733,13 +720,7 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
     Q_UNUSED(name);
     Q_UNUSED(format);
 }
-void MainWindow::LiveActive(bool on) {
-    Q_UNUSED(on);
-}
 
-void MainWindow::HideChooseStation() {
-    ActivateMe();
-}
 void MainWindow::HideKeyboardEditor() {
     ActivateMe();
 }
@@ -750,9 +731,6 @@ void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
 void MainWindow::HideFTPUpload() {
-    ActivateMe();
-}
-void MainWindow::HideOMTUpload() {
     ActivateMe();
 }
 void MainWindow::HideFTUpload() {
@@ -768,7 +746,6 @@ void MainWindow::HidePlayer() {
 int MainWindow::MigrateFrom32bit() {
     return 0;
 }
-void MainWindow::NewProfile(StationProfile*, int) {}
 void MainWindow::SetOnThePhone(bool) {}
 void MainWindow::LiveShortcut(int) {}
 void MainWindow::createSettings() {}
@@ -776,7 +753,6 @@ void MainWindow::SettingsClicked(QRect) {}
 void MainWindow::HideSettings() {}
 void MainWindow::EditPlay(long long) {}
 void MainWindow::EditStop() {}
-void MainWindow::OpenOMT(QString, int) {}
 void MainWindow::OpenDIRA(QString, int) {}
 void MainWindow::OpenFT(QString, bool) {}
 void MainWindow::OpenSTORY(QString, int) {}

@@ -238,8 +238,21 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+private slots:
+    // A recording problem the engine owner reports, shown in a warning box.
+    void ShowRecordWarning(QString text);
+
 private:
+    // The live screen's part of the settings hand-over (mainwindow_live.cpp).
+    void SetLiveOptions();
+    // Shows the live screen at the end of the start-up when it is still hidden.
+    void ShowLiveScreenAtStart();
     void ConnectMenuActions();
+    // The station chooser (mainwindow_chooser.cpp).
+    void CreateChooser();
+    void ChooserOptions();
+    void ChooserStartup();
+    void ConnectChooserToLiveScreen();
     void ApplyStoredGeometry();
     void SetPresence(QAction* chosen, int code);
     void MakeSettingsPrivate();

@@ -30,6 +30,7 @@ void MainWindow::destroyOptions() {
 void MainWindow::SetOptionsFromDialog() {
     nightMode(options->themeStyle);
     VeskSelectTheme(options->displayTheme);
+    ChooserOptions();
     retranslate(static_cast<QLocale::Language>(options->languageSet));
 }
 

@@ -434,9 +434,10 @@ int CLiveLib::AudioOn()
     if (pthread != nullptr) {
         AudioOff();
         const int error = audioError.exchange(0);
+        const int side = audioErrorSide;
         if (error != 0)
             QMetaObject::invokeMethod(
-                this, [this, error] { emit OnAudioError(error); }, Qt::QueuedConnection);
+                this, [this, side] { emit OnAudioError(side); }, Qt::QueuedConnection);
     }
     // A receive fault shown before belongs to the last run; the indicator starts afresh.
     TestUDPError(true);
@@ -568,8 +569,10 @@ void CLiveLib::WritePlayback(const char* data, int frames)
             continue;
         }
         if (retried || !RecoverPcm(play_handle, int(w), false)) {
-            if (!retried)
+            if (!retried) {
+                audioErrorSide = 0;
                 audioError = int(w);
+            }
             break;
         }
         retried = true;
@@ -726,8 +729,10 @@ void CLiveLib::RunAudioLoop()
         if (audioError != 0)
             break;
     }
-    if (error != 0)
+    if (error != 0) {
+        audioErrorSide = 1;
         audioError = error;
+    }
     // A failed device ends the run: the flag stops the engine owner's callbacks at once and the
     // GUI thread joins this thread, closes the devices and reports the error.
     if (audioError != 0)

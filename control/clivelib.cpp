@@ -529,6 +529,8 @@ void CLiveLib::NewProfile(StationProfile* chosen)
         EngineGate gate(this);
         station = *chosen;
         stationChosen = true;
+        // Judged on the record as chosen, before the own protocol puts its fixed codec in.
+        stationCodecOffered = EncoderOffered(chosen->Encoder);
         if (station.Protocol == PROTO_VESK) {
             station.Encoder = ENC_ULCC;
             station.ExtraJitter = 100;
@@ -771,7 +773,7 @@ void CLiveLib::deliverAudioNotices()
     if (error != 0) {
         // The loop has ended by itself: join it and close the devices before telling the GUI.
         AudioOff();
-        emit OnAudioError(error);
+        emit OnAudioError(audioErrorSide);
     }
 }
 

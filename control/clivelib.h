@@ -170,6 +170,10 @@ extern const char kBuiltInRendezvousServer[];
 extern const char kRoomServiceHostKey[];        // "Options/RoomServiceHost"
 extern const char kBuiltInRoomServiceHost[];
 
+// The encoder types a station may be connected with: those the capability table offers, and
+// "Follow caller" (32) and "No encoding" (33).
+bool EncoderOffered(int type);
+
 // Text Connect shows when no station has been chosen.
 QString NoStationMessage();
 
@@ -505,7 +509,8 @@ signals:
     // GUI thread whoever noticed it.
     void RecordWarning(QString text);
     void MidiMessage(QByteArray message);
-    void OnAudioError(int error);
+    // A sound device failed and both were closed: 1 the input was lost, 0 the output.
+    void OnAudioError(int side);
     void reloadCurrentStation();
 
 public slots:
@@ -589,6 +594,8 @@ private:
     void ReportRecorderTrouble();
 
     bool stationChosen = false;
+    // False when the chosen station names a codec this build cannot encode with.
+    bool stationCodecOffered = true;
     int gateDepth = 0;
     std::atomic<int> audioInside{0};
     std::atomic<int> workerInside{0};
@@ -652,6 +659,8 @@ private:
     int playSlackFrames = 0;
     int64_t droppedReported = 0;
     std::atomic<int> audioError{0};
+    // The side that failed, as OnAudioError reports it: 1 the input, 0 the output.
+    std::atomic<int> audioErrorSide{1};
     std::atomic<const AudioPathHooks*> pathHooks{nullptr};
     AudioLoopStats stats;
 

@@ -68,6 +68,13 @@ int PortFromText(const QString& text)
 // Connect on and off
 // ---------------------------------------------------------------------------------------------
 
+bool EncoderOffered(int type)
+{
+    if (type == 32 || type == 33)
+        return true;
+    return type >= 0 && type <= 33 && GetEncoderCapabilities(type, 0)->channels[0] != 0;
+}
+
 QString CLiveLib::Connect(bool on)
 {
     // The name look-up processes events while it waits; anything those events start must not
@@ -97,6 +104,12 @@ QString CLiveLib::ConnectOn()
     clearSockets();
     if (!stationChosen)
         return NoStationMessage();
+    // A phonebook may name a codec this build does not have (read as -1) or one the editor
+    // does not offer; such a station can be chosen and edited, never connected.
+    if (!stationCodecOffered)
+        return tr("The codec of station %1 is not supported by this version.\nPlease choose another codec "
+                  "for this station.")
+            .arg(QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
     if (engine == nullptr)
         Startlivelib(0);
     if (initLive.server == nullptr || initLive.server[0] == 0)

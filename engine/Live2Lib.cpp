@@ -873,6 +873,8 @@ int live2lib::TakeCall()
         return -1;
     HandSipPayloadType(encoder, receiver, sipAgent);
     memcpy(setup->sendAddress, ports, sizeof setup->sendAddress);
+    // An answered call sends to the caller's media address, as an answered outgoing one does.
+    setup->remoteMediaText = text;
     return 0;
 }
 

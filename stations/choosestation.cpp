@@ -1,28 +1,76 @@
 #include "choosestation.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QSettings>
 #include <cstring>
 
 #include "clivelib.h"
+#include "mytreewidgetitem.h"
 #include "phonebook.h"
 #include "programwide.h"
+#include "ui_choosestation.h"
 #include "uihelpers.h"
 
-choosestation::choosestation(QWidget* parent) : QDialog(parent) {
+namespace {
+
+const char kGeometryKey[] = "Geometry/ChooseStation";
+const char kLastPhonebookKey[] = "Stations/lastphonebook";
+const char kLastStationKey[] = "Stations/laststation";
+
+void RememberChoice(const QString& source, const QString& name) {
+    if (inisettings == nullptr) return;
+    inisettings->setValue(QLatin1String(kLastPhonebookKey), source);
+    inisettings->setValue(QLatin1String(kLastStationKey), name);
+}
+
+// Every key below the group, sub-groups included: a station name holding "/" is stored as a
+// key of a sub-group.
+QStringList AllKeysOf(const QString& group) {
+    inisettings->beginGroup(group);
+    const QStringList keys = inisettings->allKeys();
+    inisettings->endGroup();
+    return keys;
+}
+
+}  // namespace
+
+choosestation::choosestation(QWidget* parent) : QDialog(parent), ui(new Ui_choosestation) {
+    LoadThemeIcons();
+    iconPinCoded = QIcon(QStringLiteral(":/PinCoded"));
+    iconCross = QIcon(QStringLiteral(":/Cross"));
+    iconOffline = QIcon(QStringLiteral(":/PresenceOffline"));
+    iconAvailable = QIcon(QStringLiteral(":/PresenceAvailable"));
+    iconAway = QIcon(QStringLiteral(":/PresenceAway"));
+    iconBusy = QIcon(QStringLiteral(":/PresenceBusy"));
+    iconOnThePhone = QIcon(QStringLiteral(":/PresenceOnthephone"));
     memset(&currentProfile, 0, sizeof currentProfile);
     phonebookFolder = inipath + QStringLiteral("Phonebooks/");
     EnsureFolder();
+    ui->setupUi(this);
+    ui->DefaultButton->hide();
+    setWindowFlags(windowType() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    const QRect fallback(QPoint(0, 20), QPoint(480, 600));
+    windowRect = inisettings != nullptr ? inisettings->value(QLatin1String(kGeometryKey), fallback).toRect()
+                                        : fallback;
+    // Keeps the title bar below the desktop's top panel.
+    if (windowRect.top() < 20) windowRect.setTop(20);
     SetStationIconLookup(&PhoneBook::getIcon);
     initPhonebooks();
 }
 
 choosestation::~choosestation() {
     DeletePhonebooks();
+    delete ui;
+}
+
+bool choosestation::ValidPhonebook(int index) const {
+    return index >= 0 && index < nrPhonebooks && phonebooks[index] != nullptr;
 }
 
 void choosestation::SetProfile(int phonebook, int station) {
-    if (phonebook < 0 || phonebook >= nrPhonebooks || phonebooks[phonebook] == nullptr || station < 0 ||
-        station >= phonebooks[phonebook]->count) {
+    if (!ValidPhonebook(phonebook) || station < 0 || station >= phonebooks[phonebook]->count) {
         phonebook = 0;
         station = 0;
     }
@@ -31,9 +79,12 @@ void choosestation::SetProfile(int phonebook, int station) {
     currentPhonebook = phonebook;
     currentStation = station;
     currentProfile = *node->profiles[station];
+    SetEditButtons(currentProfile.Locked != 0);
     // The engine gets what it can play: a multicast receiver encodes nothing, and the
     // audio/video protocols carry their audio as plain RTP without the picture's size and rate.
-    if (currentProfile.Protocol == 35)
+    // A codec this build does not know stays as it is, so that the engine owner refuses to
+    // connect the station whatever its protocol.
+    if (currentProfile.Protocol == 35 && EncoderOffered(currentProfile.Encoder))
         currentProfile.Encoder = 33;
     else if (currentProfile.Protocol >= 39 && currentProfile.Protocol <= 41)
         currentProfile.Protocol = 32;
@@ -45,12 +96,45 @@ void choosestation::SetProfile(int phonebook, int station) {
 }
 
 void choosestation::NewSelection(int phonebook, int station) {
-    if (phonebook < 0 || phonebook >= nrPhonebooks || phonebooks[phonebook] == nullptr) return;
+    if (!ValidPhonebook(phonebook)) return;
+    // Noted before the hand-over: a receiver of NewProfile may reload the phonebooks.
+    const QString source = phonebooks[phonebook]->source;
+    const QString name = phonebooks[phonebook]->profileNameKey(station);
     SetProfile(phonebook, station);
-    if (inisettings == nullptr) return;
-    inisettings->setValue(QStringLiteral("Stations/lastphonebook"), phonebooks[phonebook]->source);
-    inisettings->setValue(QStringLiteral("Stations/laststation"),
-                          phonebooks[phonebook]->profileNameKey(station));
+    RememberChoice(source, name);
+}
+
+void choosestation::AddLocalStation(StationProfile np, int phonebook, int index) {
+    AddStation(phonebook, np, index);
+}
+
+void choosestation::AddStation(int pbnr, StationProfile np, int index) {
+    // The editor hands back the numbers it was opened with; phonebooks may have been reloaded
+    // or stations removed since, so the station noted then is looked up again.
+    const bool noted =
+        index >= 0 && editNoted.isSet() && editNoted.phonebook == pbnr && editNoted.station == index;
+    if (!noted && (pbnr < 0 || pbnr >= nrPhonebooks)) return;
+    if (index >= 0) {
+        int pb = pbnr, st = index;
+        const bool found =
+            noted ? FindNoted(editNoted, &pb, &st) : ValidPhonebook(pb) && st < phonebooks[pb]->count;
+        editNoted = NotedStation();
+        if (found) {
+            phonebooks[pb]->ReplaceProfile(st, np);
+            WritePhonebook(pb);
+            InitStationList(true);
+            NewSelection(pb, st);
+            InitStationList(true);
+            return;
+        }
+        // The station is gone: the user's edit is kept as a new local station.
+        pbnr = 0;
+    }
+    PhoneBook* node = phonebooks[pbnr];
+    node->AddProfile(&np);
+    WritePhonebook(pbnr);
+    NewSelection(pbnr, node->count - 1);
+    InitStationList(true);
 }
 
 int choosestation::selectProfilebyName(QString name, int currentphonebook, bool) {
@@ -66,10 +150,7 @@ int choosestation::selectProfilebyName(QString name, int currentphonebook, bool)
         }
     }
     if (found < 0) return -1;
-    if (inisettings != nullptr) {
-        inisettings->setValue(QStringLiteral("Stations/lastphonebook"), phonebooks[found]->source);
-        inisettings->setValue(QStringLiteral("Stations/laststation"), name);
-    }
+    RememberChoice(phonebooks[found]->source, name);
     SetProfile(found, index);
     return index;
 }
@@ -93,8 +174,21 @@ void choosestation::SetStation(const QString& phonebook, const QString& station)
 void choosestation::updateLastStation() {
     updatePhoneBookFromHistory();
     if (inisettings == nullptr) return SetStation(QString(), QString());
-    SetStation(inisettings->value(QStringLiteral("Stations/lastphonebook")).toString(),
-               inisettings->value(QStringLiteral("Stations/laststation")).toString());
+    SetStation(inisettings->value(QLatin1String(kLastPhonebookKey)).toString(),
+               inisettings->value(QLatin1String(kLastStationKey)).toString());
+}
+
+void choosestation::UpdateLastUsed() {
+    // Recorded whether or not the filter shows the station: the connection was made.
+    if (!ValidPhonebook(currentPhonebook)) return;
+    PhoneBook* node = phonebooks[currentPhonebook];
+    if (currentStation < 0 || currentStation >= node->count) return;
+    const QString text = myTreeWidgetItem::LastUsedText(QDateTime::currentDateTime());
+    if (QTreeWidgetItem* item = getItem(currentPhonebook, currentStation)) item->setText(2, text);
+    node->lastUsed[currentStation] = text;
+    const QString name = node->profileNameKey(currentStation);
+    if (inisettings != nullptr && !name.isEmpty())
+        inisettings->setValue(QStringLiteral("LastUsed/") + name, text);
 }
 
 void choosestation::updatePhoneBookFromHistory() {
@@ -104,13 +198,12 @@ void choosestation::updatePhoneBookFromHistory() {
             if (phonebooks[i] != nullptr && phonebooks[i]->FindProfile(name) >= 0) return true;
         return false;
     };
-    inisettings->beginGroup(QStringLiteral("LastAccessEn"));
-    for (const QString& key : inisettings->childKeys())
-        if (!holds(key)) inisettings->remove(key);
-    inisettings->endGroup();
-    inisettings->beginGroup(QStringLiteral("LastUsed"));
-    for (const QString& key : inisettings->childKeys()) {
-        const QString text = inisettings->value(key).toString();
+    const QString accessGroup = QStringLiteral("LastAccessEn/");
+    for (const QString& key : AllKeysOf(QStringLiteral("LastAccessEn")))
+        if (!holds(key)) inisettings->remove(accessGroup + key);
+    const QString usedGroup = QStringLiteral("LastUsed/");
+    for (const QString& key : AllKeysOf(QStringLiteral("LastUsed"))) {
+        const QString text = inisettings->value(usedGroup + key).toString();
         bool kept = false;
         for (int i = 0; i < nrPhonebooks; ++i) {
             int j = phonebooks[i] != nullptr ? phonebooks[i]->FindProfile(key) : -1;
@@ -119,17 +212,23 @@ void choosestation::updatePhoneBookFromHistory() {
                 kept = true;
             }
         }
-        if (!kept) inisettings->remove(key);
+        if (!kept) inisettings->remove(usedGroup + key);
     }
-    inisettings->endGroup();
 }
-
-// The station tree arrives with the chooser's window; until then there is nothing to rebuild.
-void choosestation::InitStationList(bool) {}
 
 // Icon archives arrive with phonebooks from URLs; a phonebook file alone carries none.
 void choosestation::LoadIcons(const QString&) {}
 
 bool choosestation::SingleStation() const {
     return nrPhonebooks == 1 && phonebooks[0] != nullptr && phonebooks[0]->count == 1;
+}
+
+void choosestation::setSipServer(QString srv, QString user) {
+    sipServer = srv;
+    sipUser = user;
+}
+
+void choosestation::setPresence(bool on, int max) {
+    presenceOn = on;
+    maxPresence = max;
 }

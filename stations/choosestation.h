@@ -1,19 +1,41 @@
 // The station chooser: owns the phonebook table and the current station. Every way of choosing a
 // station ends in SetProfile, which hands a copy of the record to the engine owner and announces
 // it with NewProfile. The storage side (loading, splitting by folder, writing, adding and removing
-// phonebooks and stations) is in phonebookstorage.cpp; the dialog's form, tree and actions build
-// on the members below.
+// phonebooks and stations) is in phonebookstorage.cpp; the window and its tree in
+// choosestation_tree.cpp; clicks, buttons, the context menu, the live state and presence in
+// choosestation_actions.cpp.
 #pragma once
 
 #include <QByteArray>
 #include <QDialog>
+#include <QIcon>
+#include <QPoint>
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "StationProfile.h"
 
 class PhoneBook;
+class QAction;
+class QMenu;
+class QTreeWidgetItem;
+class Ui_choosestation;
+struct presence;
+
+// Where a station (or, with an empty name and station -1, a phonebook) was when someone asked
+// about it. Indices move when phonebooks are reloaded or stations removed while a question or a
+// menu is open; the file, folder and name find the same entry again afterwards.
+struct NotedStation {
+    QString fileName;
+    QString folder;
+    QString name;
+    int phonebook = -1;
+    int station = -1;
+    bool isSet() const { return phonebook >= 0; }
+};
 
 class choosestation : public QDialog {
     Q_OBJECT
@@ -53,6 +75,20 @@ public:
     void LoadIcons(const QString& name);
     bool SingleStation() const;
 
+    // --- window and tree (choosestation_tree.cpp) ---
+    QTreeWidgetItem* getItem(int phonebook, int station) const;
+    void reloadTheme(int theme);
+    void retranslate();
+
+    // --- actions and live state (choosestation_actions.cpp) ---
+    void setState(bool live);
+    bool testlock() const;
+    void SetSelection(int phonebook, int station);
+    void setPresenceIcon(QTreeWidgetItem* item, int state);
+    NotedStation NoteStation(int phonebook, int station) const;
+    // The noted entry's indices now, or false when it is gone.
+    bool FindNoted(const NotedStation& noted, int* phonebook, int* station) const;
+
     // The table of phonebook nodes: 0 the local phonebook, 1 the web links after a full load.
     PhoneBook* phonebooks[kMaxPhonebooks] = {};
     int nrPhonebooks = 0;
@@ -62,18 +98,78 @@ public:
     int sortOn = 0;
     QRect windowRect;
     QString phonebookFolder;
+    QString sipServer;
+    QString sipUser;
+    bool presenceOn = false;
+    int maxPresence = 5;
+    // Runs a context menu at a global position and returns the chosen action (null when none);
+    // empty: the menu's own exec. Window tests answer menus through it.
+    std::function<QAction*(QMenu*, const QPoint&)> runMenu;
+    // Set between setState(true) and setState(false); a rebuild keeps the live restriction.
+    bool liveOn = false;
 
 signals:
+    void NewGuestName(QString name);
+    void AddNewStation();
+    void AddFromFile();
     // The chosen station (the chooser's own copy) and its presence state.
     void NewProfile(StationProfile* profile, int presence);
     void EditStation(StationProfile* profile, int phonebook, int index);
+    void PhonebookFromInternet(QString source);
+    void AskToCall(QString name);
+    void GetPhonebookCredentials(QString& source, QString* user, QString* password);
+    void setPresenceLiveWindow(int state);
+    void PhonebookFromInternetOk();
+    void hideme();
 
 public slots:
     void LoadAllPhonebooks();
     void AddPhonebookFromFile(QString path);
     int selectProfilebyName(QString name, int currentphonebook = -1, bool saveit = false);
+    void reloadCurrentStation() {}
+    void setSipServer(QString srv, QString user);
+    void setPresence(bool on, int max);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void AddStation(int pbnr, StationProfile np, int index);
+    void AddLocalStation(StationProfile np, int phonebook, int index);
+    void UpdateLastUsed();
+    void getSubscriptionNames(QStringList* list, QString destination);
+    void displayPresence(presence* ps, int count);
+
+    void on_Sort_clicked(bool checked);
+    void on_editFilter_textEdited(const QString& text);
+    void on_pushClear_clicked();
+    void on_StationList_itemExpanded(QTreeWidgetItem* item);
+    void on_StationList_itemCollapsed(QTreeWidgetItem* item);
+    void on_StationList_itemClicked(QTreeWidgetItem* item, int column);
+    void on_StationList_itemDoubleClicked(QTreeWidgetItem* item, int column);
+    void on_StationList_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void on_StationList_itemActivated(QTreeWidgetItem* item, int column);
+    void on_StationList_customContextMenuRequested(const QPoint& pos);
+    void on_AddNew_clicked();
+    void on_Edit_clicked();
+    void on_Trashcan_clicked();
+    void on_done_clicked();
+    void on_DefaultButton_clicked();
 
 private:
+    void LoadThemeIcons();
+    // The tree's sort column and order and the sort switch as the settings keep them.
+    void ApplySortSettings();
+    void SetEditButtons(bool locked);
+    void ToggleExpanded(QTreeWidgetItem* entry);
+    void ExpandedByUser(QTreeWidgetItem* item, bool open);
+    void ApplyLiveRestriction();
+    void UpdateFromSource(const QString& source);
+    void StationMenu(QTreeWidgetItem* entry, const QPoint& global);
+    void PhonebookMenu(QTreeWidgetItem* entry, const QPoint& global);
+    bool ValidPhonebook(int index) const;
+
     void DeletePhonebooks();
     void AddNode(PhoneBook* node);
     void RemoveNode(int index);
@@ -85,4 +181,10 @@ private:
 
     // Files whose stations did not all load; they are never written back.
     QSet<QString> partialFiles;
+
+    Ui_choosestation* ui = nullptr;
+    QIcon iconAddressBook, iconGeneric, iconWebLinks, iconPinCoded, iconCross;
+    QIcon iconOffline, iconAvailable, iconAway, iconBusy, iconOnThePhone;
+    // The station the editor was opened on, found again when its record comes back.
+    NotedStation editNoted;
 };

@@ -193,7 +193,7 @@ void choosestation::LoadAllPhonebooks() {
         phonebooks[0]->expanded = true;
         SetProfile(0, 0);
     }
-    sortOn = inisettings != nullptr ? inisettings->value(QStringLiteral("Stations/Sort"), 0).toInt() : 0;
+    ApplySortSettings();
     InitStationList(true);
 }
 
@@ -384,6 +384,7 @@ void choosestation::EditPhonebookEntry(int phonebook, int station) {
     if (phonebook < 0 || phonebook >= nrPhonebooks) return;
     PhoneBook* node = phonebooks[phonebook];
     if (station < 0 || station >= node->count || node->profiles[station]->Locked != 0) return;
+    editNoted = NoteStation(phonebook, station);
     emit EditStation(node->profiles[station], phonebook, station);
 }
 

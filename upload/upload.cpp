@@ -131,18 +131,7 @@ void Upload::init(QString path) {
         ui->Send->setEnabled(false);
         return;
     }
-    if (path.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
-        playlist list;
-        const int n = list.LoadFile(path, false);
-        if (n > 0) {
-            files_ = playlist::CopyItems(list.Items(), n);
-            fileCount_ = n;
-        }
-    } else {
-        files_ = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
-        playlist::SetPath(files_, path);
-        fileCount_ = 1;
-    }
+    files_ = UploadRender::LoadRecords(path, &fileCount_);
     channels_ = UploadRender::CheckHeaders(files_, fileCount_);
     filename_ = QFileInfo(path).fileName().section('.', 0, 0);
     on_codec_activated(-1);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "filepublish.h"
+#include "playlist.h"
 #include "publish.h"
 
 UploadRender::UploadRender() {
@@ -16,7 +17,23 @@ UploadRender::~UploadRender() {
     Discard();
 }
 
-int UploadRender::CheckHeaders(FileToPublish* files, int count) {
+FileToPublish* UploadRender::LoadRecords(const QString& path, int* count) {
+    *count = 0;
+    if (path.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
+        playlist list;
+        const int n = list.LoadFile(path, false);
+        if (n <= 0) return nullptr;
+        *count = n;
+        return playlist::CopyItems(list.Items(), n);
+    }
+    auto* record = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
+    playlist::SetPath(record, path);
+    *count = 1;
+    return record;
+}
+
+int UploadRender::CheckHeaders(FileToPublish* files, int count, qint64* length) {
+    if (length) *length = 0;
     if (!files || count <= 0) return 0;
     initpublish check;
     memset(&check, 0, sizeof check);
@@ -28,6 +45,7 @@ int UploadRender::CheckHeaders(FileToPublish* files, int count) {
     check.fileCount = count;
     check.files = files;
     { filepublish job(&check); }
+    if (length) *length = check.length > 0 ? check.length : 0;
     return check.channels;
 }
 

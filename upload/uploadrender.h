@@ -62,9 +62,14 @@ public:
 
     // The status text of a failure.
     static QString ResultText(int result);
+    // The records of what an upload sends: one for an audio file, one per item of a ".lpl" play
+    // list (any letter case). Null with count 0 for a list without items. Free the records
+    // with playlist::FreeItems.
+    static FileToPublish* LoadRecords(const QString& path, int* count);
     // Clears a header-check job over the records: lengths, rates and channel counts are
-    // filled in; returns the job's channel count (0 without records).
-    static int CheckHeaders(FileToPublish* files, int count);
+    // filled in; returns the job's channel count (0 without records). `length`, when given,
+    // receives the frames the whole job would render.
+    static int CheckHeaders(FileToPublish* files, int count, qint64* length = nullptr);
 
 private:
     int Refusal(const initpublish& job) const;

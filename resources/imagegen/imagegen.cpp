@@ -534,6 +534,78 @@ bool Write(const QString& folder, const Collection& c) {
 
 }  // namespace
 
+// The station chooser's pictures: the access-code lock, the unsupported-codec cross, the search
+// and clear glyphs of the filter and the station fallback logo.
+void AddChooserPictures(Collection& c) {
+    const QSize small(32, 32);
+    c.pictures.push_back({QStringLiteral("PinCoded"), small, [](QPainter& p, const QRectF& r) {
+                              const QColor gold(230, 180, 40);
+                              p.setPen(QPen(gold, r.width() / 10));
+                              p.setBrush(Qt::NoBrush);
+                              p.drawArc(QRectF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.1,
+                                               r.width() * 0.4, r.height() * 0.45),
+                                        0, 180 * 16);
+                              p.setPen(Qt::NoPen);
+                              p.setBrush(gold);
+                              p.drawRoundedRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.4,
+                                                       r.width() * 0.6, r.height() * 0.5),
+                                                3, 3);
+                          }});
+    c.pictures.push_back({QStringLiteral("Cross"), small, [](QPainter& p, const QRectF& r) {
+                              p.setPen(QPen(QColor(220, 40, 40), r.width() / 7, Qt::SolidLine, Qt::RoundCap));
+                              const QRectF in = r.adjusted(6, 6, -6, -6);
+                              p.drawLine(in.topLeft(), in.bottomRight());
+                              p.drawLine(in.topRight(), in.bottomLeft());
+                          }});
+    c.pictures.push_back({QStringLiteral("Search"), small, [](QPainter& p, const QRectF& r) {
+                              p.setPen(QPen(QColor(120, 120, 120), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
+                              p.setBrush(Qt::NoBrush);
+                              p.drawEllipse(QRectF(r.left() + 5, r.top() + 5, r.width() * 0.5, r.height() * 0.5));
+                              p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + r.height() * 0.62),
+                                         QPointF(r.right() - 5, r.bottom() - 5));
+                          }});
+    c.pictures.push_back({QStringLiteral("EditClear"), small, [](QPainter& p, const QRectF& r) {
+                              p.setPen(Qt::NoPen);
+                              p.setBrush(QColor(150, 150, 150));
+                              p.drawEllipse(r.adjusted(3, 3, -3, -3));
+                              p.setPen(QPen(Qt::white, r.width() / 10, Qt::SolidLine, Qt::RoundCap));
+                              const QRectF in = r.adjusted(11, 11, -11, -11);
+                              p.drawLine(in.topLeft(), in.bottomRight());
+                              p.drawLine(in.topRight(), in.bottomLeft());
+                          }});
+    c.pictures.push_back({QStringLiteral("Logo"), QSize(48, 48), [](QPainter& p, const QRectF& r) {
+                              p.setPen(Qt::NoPen);
+                              p.setBrush(QColor(3, 140, 234));
+                              p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 8, 8);
+                              Text(p, r, QStringLiteral("V"), r.height() * 0.6, Qt::white);
+                          }});
+}
+
+// The chooser's phonebook pictures of one theme: an address book, the local phonebook and the
+// web links.
+void AddChooserThemePictures(Collection& c, const Theme& t) {
+    const QSize small(32, 32);
+    auto book = [t](QPainter& p, const QRectF& r, const QString& mark) {
+        p.setPen(QPen(t.faceEdge, 1));
+        p.setBrush(t.face);
+        p.drawRoundedRect(r.adjusted(5, 3, -5, -3), 3, 3);
+        p.fillRect(QRectF(r.left() + 5, r.top() + 3, 4, r.height() - 6), t.accent);
+        Text(p, r.adjusted(8, 3, -5, -3), mark, r.height() * 0.4, t.glyph);
+    };
+    c.pictures.push_back({QStringLiteral("AddressBook"), small,
+                          [book](QPainter& p, const QRectF& r) { book(p, r, QStringLiteral("@")); }});
+    c.pictures.push_back({QStringLiteral("Generic"), small,
+                          [book](QPainter& p, const QRectF& r) { book(p, r, QStringLiteral("\u2302")); }});
+    c.pictures.push_back({QStringLiteral("URI"), small, [t](QPainter& p, const QRectF& r) {
+                              p.setPen(QPen(t.accent, r.width() / 14));
+                              p.setBrush(Qt::NoBrush);
+                              const QRectF g = r.adjusted(4, 4, -4, -4);
+                              p.drawEllipse(g);
+                              p.drawEllipse(g.adjusted(g.width() * 0.3, 0, -g.width() * 0.3, 0));
+                              p.drawLine(QPointF(g.left(), g.center().y()), QPointF(g.right(), g.center().y()));
+                          }});
+}
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -543,7 +615,11 @@ int main(int argc, char* argv[]) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     std::vector<Collection> all = {Common(), Product()};
-    for (const Theme& t : Themes()) all.push_back(ThemeSet(t));
+    AddChooserPictures(all.front());
+    for (const Theme& t : Themes()) {
+        all.push_back(ThemeSet(t));
+        AddChooserThemePictures(all.back(), t);
+    }
     for (const Collection& c : all) {
         if (!Write(folder, c)) {
             fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(c.name));

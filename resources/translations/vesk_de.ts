@@ -105,132 +105,139 @@ Eingang: %1
 Ausgang: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="76" />
+        <location filename="../../control/clivelib_connect.cpp" line="83" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Eine Verbindung wird aufgebaut. Bitte warten.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="106" />
+        <location filename="../../control/clivelib_connect.cpp" line="110" />
+        <source>The codec of station %1 is not supported by this version.
+Please choose another codec for this station.</source>
+        <translation>Der Codec der Station %1 wird von dieser Version nicht unterstützt.
+Bitte wählen Sie einen anderen Codec für diese Station.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_connect.cpp" line="119" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>SRT-Verbindungen sind in dieser Version nicht verfügbar.
 Station: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="144" />
-        <location filename="../../control/clivelib_connect.cpp" line="165" />
+        <location filename="../../control/clivelib_connect.cpp" line="157" />
+        <location filename="../../control/clivelib_connect.cpp" line="178" />
         <source>Can not find server: </source>
         <translation>Server nicht gefunden: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="146" />
+        <location filename="../../control/clivelib_connect.cpp" line="159" />
         <source>No free local port for the connection.</source>
         <translation>Kein freier lokaler Port für die Verbindung.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159" />
+        <location filename="../../control/clivelib_connect.cpp" line="172" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Serveradresse &lt;b&gt;%1&lt;/b&gt; nennt nur einen Port.&lt;/p&gt;&lt;p&gt;Das Warten als RTP-Server ist in dieser Version nicht verfügbar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="176" />
+        <location filename="../../control/clivelib_connect.cpp" line="189" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Kein freier Server gefunden
 Bitte später erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="200" />
+        <location filename="../../control/clivelib_connect.cpp" line="213" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
         <translation>Kein freier lokaler Port für die Verbindung (Ports %1 bis %2 sind belegt).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="211" />
-        <location filename="../../control/clivelib_connect.cpp" line="264" />
+        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="277" />
         <source>No free local port for the connection from port %1 on.</source>
         <translation>Kein freier lokaler Port für die Verbindung ab Port %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="237" />
         <source>Can not join multicast group </source>
         <translation>Multicast-Gruppe kann nicht beigetreten werden: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="533" />
+        <location filename="../../control/clivelib_connect.cpp" line="546" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Der %1-Encoder kann nicht geöffnet werden: %2.
 Bitte wählen Sie für Station %3 einen anderen Codec.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="544" />
+        <location filename="../../control/clivelib_connect.cpp" line="557" />
         <source>Codec busy.</source>
         <translation>Codec belegt.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="545" />
+        <location filename="../../control/clivelib_connect.cpp" line="558" />
         <source>Codec refused.</source>
         <translation>Codec abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546" />
+        <location filename="../../control/clivelib_connect.cpp" line="559" />
         <source>No response from server: </source>
         <translation>Keine Antwort vom Server: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="547" />
+        <location filename="../../control/clivelib_connect.cpp" line="560" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
         <translation>Anmeldung am SIP-Server nicht möglich.
 Benutzername oder Passwort falsch?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="548" />
+        <location filename="../../control/clivelib_connect.cpp" line="561" />
         <source>No answer.</source>
         <translation>Keine Antwort.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="549" />
-        <location filename="../../control/clivelib_connect.cpp" line="564" />
+        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="577" />
         <source>Connect error: </source>
         <translation>Verbindungsfehler: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="554" />
+        <location filename="../../control/clivelib_connect.cpp" line="567" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
         <translation>Der Codec von %1 kann nicht an einen Streaming-Server gesendet werden.
 Bitte wählen Sie MP2 oder AAC (LC, HE oder HEv2) für diese Station.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558" />
+        <location filename="../../control/clivelib_connect.cpp" line="571" />
         <source>Unsupported settings.</source>
         <translation>Nicht unterstützte Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559" />
+        <location filename="../../control/clivelib_connect.cpp" line="572" />
         <source>Error in metadata.</source>
         <translation>Fehler in den Metadaten.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560" />
+        <location filename="../../control/clivelib_connect.cpp" line="573" />
         <source>Not enough memory.</source>
         <translation>Nicht genug Speicher.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>Can not logon to: </source>
         <translation>Anmeldung nicht möglich bei: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>
 Error nr:</source>
         <translation>
 Fehlernr.:</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="563" />
+        <location filename="../../control/clivelib_connect.cpp" line="576" />
         <source>Wrong parameter in server settings.</source>
         <translation>Falscher Parameter in den Servereinstellungen.</translation>
     </message>
@@ -489,71 +496,81 @@ Fehlernr.:</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>Add Phonebook</source>
         <translation>Telefonbuch hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Presence</source>
         <translation>Präsenz</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Host</source>
         <translation>Gastgeber</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Load PhoneBook</source>
         <translation>Telefonbuch laden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Phone book loaded succesfully</source>
         <translation>Telefonbuch erfolgreich geladen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="611" />
+        <location filename="../../app/mainwindow.cpp" line="556" />
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="612" />
+        <location filename="../../app/mainwindow.cpp" line="557" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Übersetzung für %1 nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="707" />
+        <location filename="../../app/mainwindow.cpp" line="637" />
         <source>Added to station list:
 </source>
         <translation>Zur Stationsliste hinzugefügt:
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="738" />
+        <location filename="../../app/mainwindow.cpp" line="664" />
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="739" />
+        <location filename="../../app/mainwindow.cpp" line="665" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
         <translation>Wegen der aktuellen Systemrichtlinien&lt;br&gt;kann an diesem Ort keine Aufnahme angelegt werden:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Bitte wählen Sie in den Einstellungen einen anderen Aufnahmeort</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="65" />
+        <source>Add phonebook from a file</source>
+        <translation>Telefonbuch aus einer Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="66" />
+        <source>csv Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -579,19 +596,19 @@ Bitte wählen Sie zuerst eine Station.</translation>
         <translation>Neuer Anruf in xxx Sekunden...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="10" />
+        <location filename="../../app/redial.cpp" line="9" />
         <source>Redial now</source>
         <translation>Jetzt neu wählen</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="37" />
+        <location filename="../../app/redial.cpp" line="33" />
         <source>Number of tries left : %1
 Calling:%2</source>
         <translation>Verbleibende Versuche: %1
 Anruf an:%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="46" />
+        <location filename="../../app/redial.cpp" line="41" />
         <source>Redialing in %1 seconds...</source>
         <translation>Neuer Anruf in %1 Sekunden...</translation>
     </message>
@@ -617,17 +634,17 @@ Anruf an:%2</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32" />
+        <location filename="../../app/about.cpp" line="29" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel Build %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="34" />
+        <location filename="../../app/about.cpp" line="31" />
         <source>VESK Kordanel V %1</source>
         <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="35" />
+        <location filename="../../app/about.cpp" line="32" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
         <translation>&amp;copy; Quarnell &amp;middot; erstellt mit Qt %1</translation>
     </message>
@@ -681,6 +698,114 @@ Anruf an:%2</translation>
         <location filename="../../app/callwarning.ui" line="65" />
         <source>Reject</source>
         <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
+    <name>choosestation</name>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="15" />
+        <source>Select a station</source>
+        <translation>Station wählen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="30" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP-Nummer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="42" />
+        <location filename="../../stations/choosestation.ui" line="45" />
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="48" />
+        <source>New..</source>
+        <translation>Neu..</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="58" />
+        <location filename="../../stations/choosestation_actions.cpp" line="186" />
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="68" />
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="75" />
+        <location filename="../../stations/choosestation.ui" line="78" />
+        <source>delete</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="81" />
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="98" />
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="148" />
+        <location filename="../../stations/choosestation.ui" line="151" />
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="178" />
+        <location filename="../../stations/choosestation.ui" line="181" />
+        <source>station list</source>
+        <translation>Stationsliste</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="216" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="218" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Last used</source>
+        <translation>Zuletzt benutzt</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="236" />
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="143" />
+        <source>Delete Station</source>
+        <translation>Station löschen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="144" />
+        <source>Removing "%1",
+Are you sure ?</source>
+        <translation>„%1“ wird entfernt,
+Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="190" />
+        <location filename="../../stations/choosestation_actions.cpp" line="212" />
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="209" />
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_tree.cpp" line="114" />
+        <source>Unsupported codec</source>
+        <translation>Codec nicht unterstützt</translation>
     </message>
 </context>
 <context>

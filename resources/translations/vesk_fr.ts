@@ -105,132 +105,139 @@ Entrée : %1
 Sortie : %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="76" />
+        <location filename="../../control/clivelib_connect.cpp" line="83" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Une connexion est en cours d'établissement. Veuillez patienter.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="106" />
+        <location filename="../../control/clivelib_connect.cpp" line="110" />
+        <source>The codec of station %1 is not supported by this version.
+Please choose another codec for this station.</source>
+        <translation>Le codec de la station %1 n'est pas pris en charge par cette version.
+Veuillez choisir un autre codec pour cette station.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_connect.cpp" line="119" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>Les connexions SRT ne sont pas disponibles dans cette version.
 Station : %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="144" />
-        <location filename="../../control/clivelib_connect.cpp" line="165" />
+        <location filename="../../control/clivelib_connect.cpp" line="157" />
+        <location filename="../../control/clivelib_connect.cpp" line="178" />
         <source>Can not find server: </source>
         <translation>Serveur introuvable : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="146" />
+        <location filename="../../control/clivelib_connect.cpp" line="159" />
         <source>No free local port for the connection.</source>
         <translation>Aucun port local libre pour la connexion.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159" />
+        <location filename="../../control/clivelib_connect.cpp" line="172" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L'adresse du serveur &lt;b&gt;%1&lt;/b&gt; ne donne qu'un port.&lt;/p&gt;&lt;p&gt;L'écoute en tant que serveur RTP n'est pas disponible dans cette version.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="176" />
+        <location filename="../../control/clivelib_connect.cpp" line="189" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Aucun serveur libre trouvé
 Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="200" />
+        <location filename="../../control/clivelib_connect.cpp" line="213" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
         <translation>Aucun port local libre pour la connexion (les ports %1 à %2 sont pris).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="211" />
-        <location filename="../../control/clivelib_connect.cpp" line="264" />
+        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="277" />
         <source>No free local port for the connection from port %1 on.</source>
         <translation>Aucun port local libre pour la connexion à partir du port %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="237" />
         <source>Can not join multicast group </source>
         <translation>Impossible de rejoindre le groupe multicast </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="533" />
+        <location filename="../../control/clivelib_connect.cpp" line="546" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Impossible d'ouvrir l'encodeur %1 : %2.
 Veuillez choisir un autre codec pour la station %3.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="544" />
+        <location filename="../../control/clivelib_connect.cpp" line="557" />
         <source>Codec busy.</source>
         <translation>Codec occupé.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="545" />
+        <location filename="../../control/clivelib_connect.cpp" line="558" />
         <source>Codec refused.</source>
         <translation>Codec refusé.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546" />
+        <location filename="../../control/clivelib_connect.cpp" line="559" />
         <source>No response from server: </source>
         <translation>Pas de réponse du serveur : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="547" />
+        <location filename="../../control/clivelib_connect.cpp" line="560" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
         <translation>Impossible de s'enregistrer sur le serveur SIP.
 Nom d'utilisateur ou mot de passe erroné ?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="548" />
+        <location filename="../../control/clivelib_connect.cpp" line="561" />
         <source>No answer.</source>
         <translation>Pas de réponse.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="549" />
-        <location filename="../../control/clivelib_connect.cpp" line="564" />
+        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="577" />
         <source>Connect error: </source>
         <translation>Erreur de connexion : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="554" />
+        <location filename="../../control/clivelib_connect.cpp" line="567" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
         <translation>Le codec de %1 ne peut pas être diffusé vers un serveur de streaming.
 Veuillez choisir MP2 ou AAC (LC, HE ou HEv2) pour cette station.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558" />
+        <location filename="../../control/clivelib_connect.cpp" line="571" />
         <source>Unsupported settings.</source>
         <translation>Réglages non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559" />
+        <location filename="../../control/clivelib_connect.cpp" line="572" />
         <source>Error in metadata.</source>
         <translation>Erreur dans les métadonnées.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560" />
+        <location filename="../../control/clivelib_connect.cpp" line="573" />
         <source>Not enough memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>Can not logon to: </source>
         <translation>Connexion impossible à : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>
 Error nr:</source>
         <translation>
 Erreur n° :</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="563" />
+        <location filename="../../control/clivelib_connect.cpp" line="576" />
         <source>Wrong parameter in server settings.</source>
         <translation>Paramètre erroné dans les réglages du serveur.</translation>
     </message>
@@ -489,71 +496,81 @@ Erreur n° :</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>Add Phonebook</source>
         <translation>Ajouter un annuaire</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Tools</source>
         <translation>Outils</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Presence</source>
         <translation>Présence</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Host</source>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Phone book loaded succesfully</source>
         <translation>Annuaire chargé avec succès</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="611" />
+        <location filename="../../app/mainwindow.cpp" line="556" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="612" />
+        <location filename="../../app/mainwindow.cpp" line="557" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Traduction %1 introuvable</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="707" />
+        <location filename="../../app/mainwindow.cpp" line="637" />
         <source>Added to station list:
 </source>
         <translation>Ajoutée à la liste des stations :
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="738" />
+        <location filename="../../app/mainwindow.cpp" line="664" />
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="739" />
+        <location filename="../../app/mainwindow.cpp" line="665" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
         <translation>En raison des règles actuelles du système,&lt;br&gt;aucun enregistrement ne peut être créé à cet emplacement :&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Veuillez choisir un autre emplacement d'enregistrement dans les Options</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="65" />
+        <source>Add phonebook from a file</source>
+        <translation>Ajouter un annuaire depuis un fichier</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="66" />
+        <source>csv Files (*.csv)</source>
+        <translation>Fichiers csv (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -579,19 +596,19 @@ Veuillez d'abord choisir une station.</translation>
         <translation>Rappel dans xxx secondes...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="10" />
+        <location filename="../../app/redial.cpp" line="9" />
         <source>Redial now</source>
         <translation>Rappeler maintenant</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="37" />
+        <location filename="../../app/redial.cpp" line="33" />
         <source>Number of tries left : %1
 Calling:%2</source>
         <translation>Tentatives restantes : %1
 Appel de :%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="46" />
+        <location filename="../../app/redial.cpp" line="41" />
         <source>Redialing in %1 seconds...</source>
         <translation>Rappel dans %1 secondes...</translation>
     </message>
@@ -617,17 +634,17 @@ Appel de :%2</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32" />
+        <location filename="../../app/about.cpp" line="29" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel build %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="34" />
+        <location filename="../../app/about.cpp" line="31" />
         <source>VESK Kordanel V %1</source>
         <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="35" />
+        <location filename="../../app/about.cpp" line="32" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
         <translation>&amp;copy; Quarnell &amp;middot; conçu avec Qt %1</translation>
     </message>
@@ -681,6 +698,114 @@ Appel de :%2</translation>
         <location filename="../../app/callwarning.ui" line="65" />
         <source>Reject</source>
         <translation>Refuser</translation>
+    </message>
+</context>
+<context>
+    <name>choosestation</name>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="15" />
+        <source>Select a station</source>
+        <translation>Choisir une station</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="30" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Numéro SIP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="42" />
+        <location filename="../../stations/choosestation.ui" line="45" />
+        <source>new</source>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="48" />
+        <source>New..</source>
+        <translation>Nouvelle..</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="58" />
+        <location filename="../../stations/choosestation_actions.cpp" line="186" />
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="68" />
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="75" />
+        <location filename="../../stations/choosestation.ui" line="78" />
+        <source>delete</source>
+        <translation>supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="81" />
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="98" />
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="148" />
+        <location filename="../../stations/choosestation.ui" line="151" />
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="178" />
+        <location filename="../../stations/choosestation.ui" line="181" />
+        <source>station list</source>
+        <translation>liste des stations</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="216" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="218" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Last used</source>
+        <translation>Dernière utilisation</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="236" />
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="143" />
+        <source>Delete Station</source>
+        <translation>Supprimer la station</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="144" />
+        <source>Removing "%1",
+Are you sure ?</source>
+        <translation>Suppression de « %1 »,
+Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="190" />
+        <location filename="../../stations/choosestation_actions.cpp" line="212" />
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="209" />
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_tree.cpp" line="114" />
+        <source>Unsupported codec</source>
+        <translation>Codec non pris en charge</translation>
     </message>
 </context>
 <context>

@@ -105,132 +105,139 @@ Ingresso: %1
 Uscita: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="76" />
+        <location filename="../../control/clivelib_connect.cpp" line="83" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Connessione in corso. Attendere.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="106" />
+        <location filename="../../control/clivelib_connect.cpp" line="110" />
+        <source>The codec of station %1 is not supported by this version.
+Please choose another codec for this station.</source>
+        <translation>Il codec della stazione %1 non è supportato da questa versione.
+Scegli un altro codec per questa stazione.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_connect.cpp" line="119" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>Le connessioni SRT non sono disponibili in questa versione.
 Stazione: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="144" />
-        <location filename="../../control/clivelib_connect.cpp" line="165" />
+        <location filename="../../control/clivelib_connect.cpp" line="157" />
+        <location filename="../../control/clivelib_connect.cpp" line="178" />
         <source>Can not find server: </source>
         <translation>Server non trovato: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="146" />
+        <location filename="../../control/clivelib_connect.cpp" line="159" />
         <source>No free local port for the connection.</source>
         <translation>Nessuna porta locale libera per la connessione.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159" />
+        <location filename="../../control/clivelib_connect.cpp" line="172" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L'indirizzo del server &lt;b&gt;%1&lt;/b&gt; indica solo una porta.&lt;/p&gt;&lt;p&gt;L'ascolto come server RTP non è disponibile in questa versione.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="176" />
+        <location filename="../../control/clivelib_connect.cpp" line="189" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Nessun server libero trovato
 Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="200" />
+        <location filename="../../control/clivelib_connect.cpp" line="213" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
         <translation>Nessuna porta locale libera per la connessione (le porte da %1 a %2 sono occupate).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="211" />
-        <location filename="../../control/clivelib_connect.cpp" line="264" />
+        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="277" />
         <source>No free local port for the connection from port %1 on.</source>
         <translation>Nessuna porta locale libera per la connessione a partire dalla porta %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="237" />
         <source>Can not join multicast group </source>
         <translation>Impossibile unirsi al gruppo multicast </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="533" />
+        <location filename="../../control/clivelib_connect.cpp" line="546" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Impossibile aprire l'encoder %1: %2.
 Scegli un altro codec per la stazione %3.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="544" />
+        <location filename="../../control/clivelib_connect.cpp" line="557" />
         <source>Codec busy.</source>
         <translation>Codec occupato.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="545" />
+        <location filename="../../control/clivelib_connect.cpp" line="558" />
         <source>Codec refused.</source>
         <translation>Codec rifiutato.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546" />
+        <location filename="../../control/clivelib_connect.cpp" line="559" />
         <source>No response from server: </source>
         <translation>Nessuna risposta dal server: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="547" />
+        <location filename="../../control/clivelib_connect.cpp" line="560" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
         <translation>Impossibile registrarsi sul server SIP.
 Nome utente o password errati?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="548" />
+        <location filename="../../control/clivelib_connect.cpp" line="561" />
         <source>No answer.</source>
         <translation>Nessuna risposta.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="549" />
-        <location filename="../../control/clivelib_connect.cpp" line="564" />
+        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="577" />
         <source>Connect error: </source>
         <translation>Errore di connessione: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="554" />
+        <location filename="../../control/clivelib_connect.cpp" line="567" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
         <translation>Il codec di %1 non può essere inviato a un server di streaming.
 Scegli MP2 o AAC (LC, HE o HEv2) per questa stazione.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558" />
+        <location filename="../../control/clivelib_connect.cpp" line="571" />
         <source>Unsupported settings.</source>
         <translation>Impostazioni non supportate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559" />
+        <location filename="../../control/clivelib_connect.cpp" line="572" />
         <source>Error in metadata.</source>
         <translation>Errore nei metadati.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560" />
+        <location filename="../../control/clivelib_connect.cpp" line="573" />
         <source>Not enough memory.</source>
         <translation>Memoria insufficiente.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>Can not logon to: </source>
         <translation>Impossibile accedere a: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>
 Error nr:</source>
         <translation>
 Errore n.:</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="563" />
+        <location filename="../../control/clivelib_connect.cpp" line="576" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parametro errato nelle impostazioni del server.</translation>
     </message>
@@ -489,71 +496,81 @@ Errore n.:</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>Add Phonebook</source>
         <translation>Aggiungi rubrica</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Tools</source>
         <translation>Strumenti</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Presence</source>
         <translation>Presenza</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Host</source>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Phone book loaded succesfully</source>
         <translation>Rubrica caricata correttamente</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="611" />
+        <location filename="../../app/mainwindow.cpp" line="556" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="612" />
+        <location filename="../../app/mainwindow.cpp" line="557" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Traduzione %1 non trovata</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="707" />
+        <location filename="../../app/mainwindow.cpp" line="637" />
         <source>Added to station list:
 </source>
         <translation>Aggiunta all'elenco delle stazioni:
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="738" />
+        <location filename="../../app/mainwindow.cpp" line="664" />
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="739" />
+        <location filename="../../app/mainwindow.cpp" line="665" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
         <translation>A causa delle attuali regole di sistema,&lt;br&gt;non è possibile creare una registrazione in questa posizione:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Scegli un'altra posizione di registrazione nelle Opzioni</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="65" />
+        <source>Add phonebook from a file</source>
+        <translation>Aggiungi rubrica da un file</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="66" />
+        <source>csv Files (*.csv)</source>
+        <translation>File csv (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -579,19 +596,19 @@ Scegli prima una stazione.</translation>
         <translation>Nuova chiamata tra xxx secondi...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="10" />
+        <location filename="../../app/redial.cpp" line="9" />
         <source>Redial now</source>
         <translation>Richiama ora</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="37" />
+        <location filename="../../app/redial.cpp" line="33" />
         <source>Number of tries left : %1
 Calling:%2</source>
         <translation>Tentativi rimasti: %1
 Chiamata a:%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="46" />
+        <location filename="../../app/redial.cpp" line="41" />
         <source>Redialing in %1 seconds...</source>
         <translation>Nuova chiamata tra %1 secondi...</translation>
     </message>
@@ -617,17 +634,17 @@ Chiamata a:%2</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32" />
+        <location filename="../../app/about.cpp" line="29" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel build %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="34" />
+        <location filename="../../app/about.cpp" line="31" />
         <source>VESK Kordanel V %1</source>
         <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="35" />
+        <location filename="../../app/about.cpp" line="32" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
         <translation>&amp;copy; Quarnell &amp;middot; realizzato con Qt %1</translation>
     </message>
@@ -681,6 +698,114 @@ Chiamata a:%2</translation>
         <location filename="../../app/callwarning.ui" line="65" />
         <source>Reject</source>
         <translation>Rifiuta</translation>
+    </message>
+</context>
+<context>
+    <name>choosestation</name>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="15" />
+        <source>Select a station</source>
+        <translation>Seleziona una stazione</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="30" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Numero SIP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="42" />
+        <location filename="../../stations/choosestation.ui" line="45" />
+        <source>new</source>
+        <translation>nuova</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="48" />
+        <source>New..</source>
+        <translation>Nuova..</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="58" />
+        <location filename="../../stations/choosestation_actions.cpp" line="186" />
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="68" />
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="75" />
+        <location filename="../../stations/choosestation.ui" line="78" />
+        <source>delete</source>
+        <translation>elimina</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="81" />
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="98" />
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="148" />
+        <location filename="../../stations/choosestation.ui" line="151" />
+        <source>clear</source>
+        <translation>cancella</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="178" />
+        <location filename="../../stations/choosestation.ui" line="181" />
+        <source>station list</source>
+        <translation>elenco stazioni</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="216" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="218" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Last used</source>
+        <translation>Ultimo uso</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="236" />
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="143" />
+        <source>Delete Station</source>
+        <translation>Elimina stazione</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="144" />
+        <source>Removing "%1",
+Are you sure ?</source>
+        <translation>Rimozione di "%1",
+Sei sicuro?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="190" />
+        <location filename="../../stations/choosestation_actions.cpp" line="212" />
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="209" />
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_tree.cpp" line="114" />
+        <source>Unsupported codec</source>
+        <translation>Codec non supportato</translation>
     </message>
 </context>
 <context>

@@ -105,132 +105,139 @@ Ingang: %1
 Uitgang: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="76" />
+        <location filename="../../control/clivelib_connect.cpp" line="83" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Er wordt een verbinding opgezet. Even geduld.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="106" />
+        <location filename="../../control/clivelib_connect.cpp" line="110" />
+        <source>The codec of station %1 is not supported by this version.
+Please choose another codec for this station.</source>
+        <translation>De codec van station %1 wordt door deze versie niet ondersteund.
+Kies een andere codec voor dit station.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_connect.cpp" line="119" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>SRT-verbindingen zijn in deze versie niet beschikbaar.
 Station: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="144" />
-        <location filename="../../control/clivelib_connect.cpp" line="165" />
+        <location filename="../../control/clivelib_connect.cpp" line="157" />
+        <location filename="../../control/clivelib_connect.cpp" line="178" />
         <source>Can not find server: </source>
         <translation>Server niet gevonden: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="146" />
+        <location filename="../../control/clivelib_connect.cpp" line="159" />
         <source>No free local port for the connection.</source>
         <translation>Geen vrije lokale poort voor de verbinding.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159" />
+        <location filename="../../control/clivelib_connect.cpp" line="172" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Het serveradres &lt;b&gt;%1&lt;/b&gt; noemt alleen een poort.&lt;/p&gt;&lt;p&gt;Luisteren als RTP-server is in deze versie niet beschikbaar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="176" />
+        <location filename="../../control/clivelib_connect.cpp" line="189" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Geen vrije server gevonden
 Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="200" />
+        <location filename="../../control/clivelib_connect.cpp" line="213" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
         <translation>Geen vrije lokale poort voor de verbinding (poorten %1 tot %2 zijn bezet).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="211" />
-        <location filename="../../control/clivelib_connect.cpp" line="264" />
+        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="277" />
         <source>No free local port for the connection from port %1 on.</source>
         <translation>Geen vrije lokale poort voor de verbinding vanaf poort %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="237" />
         <source>Can not join multicast group </source>
         <translation>Kan niet deelnemen aan multicastgroep </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="533" />
+        <location filename="../../control/clivelib_connect.cpp" line="546" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>De %1-encoder kan niet worden geopend: %2.
 Kies een andere codec voor station %3.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="544" />
+        <location filename="../../control/clivelib_connect.cpp" line="557" />
         <source>Codec busy.</source>
         <translation>Codec bezet.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="545" />
+        <location filename="../../control/clivelib_connect.cpp" line="558" />
         <source>Codec refused.</source>
         <translation>Codec geweigerd.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546" />
+        <location filename="../../control/clivelib_connect.cpp" line="559" />
         <source>No response from server: </source>
         <translation>Geen antwoord van server: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="547" />
+        <location filename="../../control/clivelib_connect.cpp" line="560" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
         <translation>Registreren bij de SIP-server lukt niet.
 Gebruikersnaam of wachtwoord onjuist?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="548" />
+        <location filename="../../control/clivelib_connect.cpp" line="561" />
         <source>No answer.</source>
         <translation>Geen antwoord.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="549" />
-        <location filename="../../control/clivelib_connect.cpp" line="564" />
+        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="577" />
         <source>Connect error: </source>
         <translation>Verbindingsfout: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="554" />
+        <location filename="../../control/clivelib_connect.cpp" line="567" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
         <translation>De codec van %1 kan niet naar een streamingserver worden gestuurd.
 Kies MP2 of AAC (LC, HE of HEv2) voor dit station.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558" />
+        <location filename="../../control/clivelib_connect.cpp" line="571" />
         <source>Unsupported settings.</source>
         <translation>Niet-ondersteunde instellingen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559" />
+        <location filename="../../control/clivelib_connect.cpp" line="572" />
         <source>Error in metadata.</source>
         <translation>Fout in de metadata.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560" />
+        <location filename="../../control/clivelib_connect.cpp" line="573" />
         <source>Not enough memory.</source>
         <translation>Onvoldoende geheugen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>Can not logon to: </source>
         <translation>Aanmelden mislukt bij: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>
 Error nr:</source>
         <translation>
 Foutnr.:</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="563" />
+        <location filename="../../control/clivelib_connect.cpp" line="576" />
         <source>Wrong parameter in server settings.</source>
         <translation>Onjuiste parameter in de serverinstellingen.</translation>
     </message>
@@ -489,71 +496,81 @@ Foutnr.:</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>Add Phonebook</source>
         <translation>Telefoonboek toevoegen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Tools</source>
         <translation>Extra</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Presence</source>
         <translation>Aanwezigheid</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Host</source>
         <translation>Host</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Phone book loaded succesfully</source>
         <translation>Telefoonboek geladen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="611" />
+        <location filename="../../app/mainwindow.cpp" line="556" />
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="612" />
+        <location filename="../../app/mainwindow.cpp" line="557" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Vertaling voor %1 niet gevonden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="707" />
+        <location filename="../../app/mainwindow.cpp" line="637" />
         <source>Added to station list:
 </source>
         <translation>Toegevoegd aan de stationslijst:
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="738" />
+        <location filename="../../app/mainwindow.cpp" line="664" />
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="739" />
+        <location filename="../../app/mainwindow.cpp" line="665" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
         <translation>Door het huidige systeembeleid&lt;br&gt;kan op deze locatie geen opname worden gemaakt:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Kies in Opties een andere opnamelocatie</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="65" />
+        <source>Add phonebook from a file</source>
+        <translation>Telefoonboek uit een bestand toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="66" />
+        <source>csv Files (*.csv)</source>
+        <translation>csv-bestanden (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -579,19 +596,19 @@ Kies eerst een station.</translation>
         <translation>Opnieuw bellen over xxx seconden...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="10" />
+        <location filename="../../app/redial.cpp" line="9" />
         <source>Redial now</source>
         <translation>Nu opnieuw bellen</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="37" />
+        <location filename="../../app/redial.cpp" line="33" />
         <source>Number of tries left : %1
 Calling:%2</source>
         <translation>Resterende pogingen: %1
 Bellen naar:%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="46" />
+        <location filename="../../app/redial.cpp" line="41" />
         <source>Redialing in %1 seconds...</source>
         <translation>Opnieuw bellen over %1 seconden...</translation>
     </message>
@@ -617,17 +634,17 @@ Bellen naar:%2</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32" />
+        <location filename="../../app/about.cpp" line="29" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel build %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="34" />
+        <location filename="../../app/about.cpp" line="31" />
         <source>VESK Kordanel V %1</source>
         <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="35" />
+        <location filename="../../app/about.cpp" line="32" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
         <translation>&amp;copy; Quarnell &amp;middot; gebouwd met Qt %1</translation>
     </message>
@@ -681,6 +698,114 @@ Bellen naar:%2</translation>
         <location filename="../../app/callwarning.ui" line="65" />
         <source>Reject</source>
         <translation>Weigeren</translation>
+    </message>
+</context>
+<context>
+    <name>choosestation</name>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="15" />
+        <source>Select a station</source>
+        <translation>Station kiezen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="30" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP-nummer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="42" />
+        <location filename="../../stations/choosestation.ui" line="45" />
+        <source>new</source>
+        <translation>nieuw</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="48" />
+        <source>New..</source>
+        <translation>Nieuw..</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="58" />
+        <location filename="../../stations/choosestation_actions.cpp" line="186" />
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="68" />
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="75" />
+        <location filename="../../stations/choosestation.ui" line="78" />
+        <source>delete</source>
+        <translation>verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="81" />
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="98" />
+        <source>Sort</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="148" />
+        <location filename="../../stations/choosestation.ui" line="151" />
+        <source>clear</source>
+        <translation>wissen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="178" />
+        <location filename="../../stations/choosestation.ui" line="181" />
+        <source>station list</source>
+        <translation>stationslijst</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="216" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="218" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Last used</source>
+        <translation>Laatst gebruikt</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="236" />
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="143" />
+        <source>Delete Station</source>
+        <translation>Station verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="144" />
+        <source>Removing "%1",
+Are you sure ?</source>
+        <translation>"%1" wordt verwijderd,
+Weet u het zeker?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="190" />
+        <location filename="../../stations/choosestation_actions.cpp" line="212" />
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="209" />
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_tree.cpp" line="114" />
+        <source>Unsupported codec</source>
+        <translation>Codec niet ondersteund</translation>
     </message>
 </context>
 <context>

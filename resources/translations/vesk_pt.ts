@@ -105,132 +105,139 @@ Entrada: %1
 Saída: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="76" />
+        <location filename="../../control/clivelib_connect.cpp" line="83" />
         <source>A connection is being set up. Please wait.</source>
         <translation>A estabelecer uma ligação. Aguarde.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="106" />
+        <location filename="../../control/clivelib_connect.cpp" line="110" />
+        <source>The codec of station %1 is not supported by this version.
+Please choose another codec for this station.</source>
+        <translation>O codec da estação %1 não é suportado por esta versão.
+Escolha outro codec para esta estação.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_connect.cpp" line="119" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>As ligações SRT não estão disponíveis nesta versão.
 Estação: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="144" />
-        <location filename="../../control/clivelib_connect.cpp" line="165" />
+        <location filename="../../control/clivelib_connect.cpp" line="157" />
+        <location filename="../../control/clivelib_connect.cpp" line="178" />
         <source>Can not find server: </source>
         <translation>Servidor não encontrado: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="146" />
+        <location filename="../../control/clivelib_connect.cpp" line="159" />
         <source>No free local port for the connection.</source>
         <translation>Nenhuma porta local livre para a ligação.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159" />
+        <location filename="../../control/clivelib_connect.cpp" line="172" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O endereço do servidor &lt;b&gt;%1&lt;/b&gt; indica apenas uma porta.&lt;/p&gt;&lt;p&gt;Escutar como servidor RTP não está disponível nesta versão.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="176" />
+        <location filename="../../control/clivelib_connect.cpp" line="189" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Nenhum servidor livre encontrado
 Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="200" />
+        <location filename="../../control/clivelib_connect.cpp" line="213" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
         <translation>Nenhuma porta local livre para a ligação (as portas %1 a %2 estão ocupadas).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="211" />
-        <location filename="../../control/clivelib_connect.cpp" line="264" />
+        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="277" />
         <source>No free local port for the connection from port %1 on.</source>
         <translation>Nenhuma porta local livre para a ligação a partir da porta %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224" />
+        <location filename="../../control/clivelib_connect.cpp" line="237" />
         <source>Can not join multicast group </source>
         <translation>Não é possível aderir ao grupo multicast </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="533" />
+        <location filename="../../control/clivelib_connect.cpp" line="546" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Não é possível abrir o codificador %1: %2.
 Escolha outro codec para a estação %3.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="544" />
+        <location filename="../../control/clivelib_connect.cpp" line="557" />
         <source>Codec busy.</source>
         <translation>Codec ocupado.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="545" />
+        <location filename="../../control/clivelib_connect.cpp" line="558" />
         <source>Codec refused.</source>
         <translation>Codec recusado.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546" />
+        <location filename="../../control/clivelib_connect.cpp" line="559" />
         <source>No response from server: </source>
         <translation>Sem resposta do servidor: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="547" />
+        <location filename="../../control/clivelib_connect.cpp" line="560" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
         <translation>Não é possível registar no servidor SIP.
 Utilizador ou palavra-passe errados?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="548" />
+        <location filename="../../control/clivelib_connect.cpp" line="561" />
         <source>No answer.</source>
         <translation>Sem resposta.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="549" />
-        <location filename="../../control/clivelib_connect.cpp" line="564" />
+        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="577" />
         <source>Connect error: </source>
         <translation>Erro de ligação: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="554" />
+        <location filename="../../control/clivelib_connect.cpp" line="567" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
         <translation>O codec de %1 não pode ser transmitido para um servidor de streaming.
 Escolha MP2 ou AAC (LC, HE ou HEv2) para esta estação.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558" />
+        <location filename="../../control/clivelib_connect.cpp" line="571" />
         <source>Unsupported settings.</source>
         <translation>Definições não suportadas.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559" />
+        <location filename="../../control/clivelib_connect.cpp" line="572" />
         <source>Error in metadata.</source>
         <translation>Erro nos metadados.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560" />
+        <location filename="../../control/clivelib_connect.cpp" line="573" />
         <source>Not enough memory.</source>
         <translation>Memória insuficiente.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>Can not logon to: </source>
         <translation>Não é possível iniciar sessão em: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
+        <location filename="../../control/clivelib_connect.cpp" line="575" />
         <source>
 Error nr:</source>
         <translation>
 Erro n.º:</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="563" />
+        <location filename="../../control/clivelib_connect.cpp" line="576" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parâmetro errado nas definições do servidor.</translation>
     </message>
@@ -489,71 +496,81 @@ Erro n.º:</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286" />
+        <location filename="../../app/mainwindow.cpp" line="280" />
         <source>Add Phonebook</source>
         <translation>Adicionar lista telefónica</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Tools</source>
         <translation>Ferramentas</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="287" />
+        <location filename="../../app/mainwindow.cpp" line="281" />
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Presence</source>
         <translation>Presença</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288" />
+        <location filename="../../app/mainwindow.cpp" line="282" />
         <source>Host</source>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="523" />
+        <location filename="../../app/mainwindow.cpp" line="480" />
         <source>Phone book loaded succesfully</source>
         <translation>Lista telefónica carregada com sucesso</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="611" />
+        <location filename="../../app/mainwindow.cpp" line="556" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="612" />
+        <location filename="../../app/mainwindow.cpp" line="557" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Tradução para %1 não encontrada</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="707" />
+        <location filename="../../app/mainwindow.cpp" line="637" />
         <source>Added to station list:
 </source>
         <translation>Adicionada à lista de estações:
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="738" />
+        <location filename="../../app/mainwindow.cpp" line="664" />
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="739" />
+        <location filename="../../app/mainwindow.cpp" line="665" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
         <translation>Devido às políticas atuais do sistema,&lt;br&gt;não é possível criar uma gravação neste local:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Escolha outro local de gravação nas Opções</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="65" />
+        <source>Add phonebook from a file</source>
+        <translation>Adicionar lista telefónica de um ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_chooser.cpp" line="66" />
+        <source>csv Files (*.csv)</source>
+        <translation>Ficheiros csv (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -579,19 +596,19 @@ Escolha primeiro uma estação.</translation>
         <translation>Nova chamada em xxx segundos...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="10" />
+        <location filename="../../app/redial.cpp" line="9" />
         <source>Redial now</source>
         <translation>Ligar novamente agora</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="37" />
+        <location filename="../../app/redial.cpp" line="33" />
         <source>Number of tries left : %1
 Calling:%2</source>
         <translation>Tentativas restantes: %1
 A ligar para:%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="46" />
+        <location filename="../../app/redial.cpp" line="41" />
         <source>Redialing in %1 seconds...</source>
         <translation>Nova chamada em %1 segundos...</translation>
     </message>
@@ -617,17 +634,17 @@ A ligar para:%2</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32" />
+        <location filename="../../app/about.cpp" line="29" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel compilação %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="34" />
+        <location filename="../../app/about.cpp" line="31" />
         <source>VESK Kordanel V %1</source>
         <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="35" />
+        <location filename="../../app/about.cpp" line="32" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
         <translation>&amp;copy; Quarnell &amp;middot; feito com Qt %1</translation>
     </message>
@@ -681,6 +698,114 @@ A ligar para:%2</translation>
         <location filename="../../app/callwarning.ui" line="65" />
         <source>Reject</source>
         <translation>Rejeitar</translation>
+    </message>
+</context>
+<context>
+    <name>choosestation</name>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="15" />
+        <source>Select a station</source>
+        <translation>Selecionar uma estação</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="30" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Número SIP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="42" />
+        <location filename="../../stations/choosestation.ui" line="45" />
+        <source>new</source>
+        <translation>nova</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="48" />
+        <source>New..</source>
+        <translation>Nova..</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="58" />
+        <location filename="../../stations/choosestation_actions.cpp" line="186" />
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="68" />
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="75" />
+        <location filename="../../stations/choosestation.ui" line="78" />
+        <source>delete</source>
+        <translation>eliminar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="81" />
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="98" />
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="148" />
+        <location filename="../../stations/choosestation.ui" line="151" />
+        <source>clear</source>
+        <translation>limpar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="178" />
+        <location filename="../../stations/choosestation.ui" line="181" />
+        <source>station list</source>
+        <translation>lista de estações</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="216" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="218" />
+        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <source>Last used</source>
+        <translation>Última utilização</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.ui" line="236" />
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="143" />
+        <source>Delete Station</source>
+        <translation>Eliminar estação</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="144" />
+        <source>Removing "%1",
+Are you sure ?</source>
+        <translation>A remover "%1",
+Tem a certeza?</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="190" />
+        <location filename="../../stations/choosestation_actions.cpp" line="212" />
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_actions.cpp" line="209" />
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_tree.cpp" line="114" />
+        <source>Unsupported codec</source>
+        <translation>Codec não suportado</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocalServer>
@@ -28,6 +29,7 @@
 #include "AppTestSupport.h"
 #include "about.h"
 #include "clivelib.h"
+#include "livewindow.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_about.h"
@@ -110,7 +112,10 @@ TEST_F(Shell, ConstructionThenStartupCompletion) {
     EXPECT_FALSE(w->windowIcon().isNull());
     ASSERT_NE(w->aboutBox, nullptr);
     EXPECT_EQ(w->aboutBox->parent(), nullptr);
-    EXPECT_EQ(w->liveWindow, nullptr);
+    // The live screen waits hidden at index 0 of the stack until the start-up completes.
+    ASSERT_NE(w->liveWindow, nullptr);
+    EXPECT_EQ(w->stack->widget(0), static_cast<QWidget*>(w->liveWindow));
+    EXPECT_TRUE(w->liveWindow->isHidden());
     EXPECT_FALSE(w->ui->actionAnswering_Machine->isVisible());
     // The link of the command line waits for the start-up completion.
     EXPECT_EQ(w->firstStart, 1);
@@ -124,7 +129,8 @@ TEST_F(Shell, ConstructionThenStartupCompletion) {
                        w->ui->actionSound_file_Player, w->ui->actionAudio_Editor})
         EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
     EXPECT_TRUE(MainWindow::m_configLoaded);
-    EXPECT_TRUE(w->stack->styleSheet().contains("LogoScreen")) << "without a live screen the logo stays";
+    EXPECT_FALSE(w->liveWindow->isHidden()) << "the completion shows the live screen";
+    EXPECT_TRUE(w->stack->styleSheet().isEmpty()) << "and the logo goes";
 }
 
 TEST_F(Shell, SettingsFileReadableByItsUserOnly) {
@@ -226,13 +232,21 @@ TEST_F(Shell, MenusAndTheirEntries) {
     EXPECT_EQ(w->ui->actionAbout->menuRole(), QAction::AboutRole);
     EXPECT_TRUE(w->ui->actionAvailable->isChecked());
 
-    // Actions of windows not in this build do nothing and break nothing.
+    // Actions of windows not in this build do nothing and break nothing; the play file is chosen
+    // through the live screen, whose file dialog is cancelled here.
+    QString startFolder;
+    LiveWindow::fileDialogHook = [&startFolder](QFileDialog* d) {
+        startFolder = d->directory().absolutePath();
+        return QString();
+    };
     for (QAction* a :
          {w->ui->actionOpen_file_for_playing, w->ui->actionSelect_a_station, w->ui->actionOptions,
           w->ui->actionAudio_Editor, w->ui->actionSound_file_Player, w->ui->actionAdd_Station,
           w->ui->actionSelect_audio_I_O, w->ui->actionKeyboard_shortcuts})
         a->trigger();
     EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(startFolder.isEmpty()) << "the play file is chosen on the live screen";
+    LiveWindow::fileDialogHook = nullptr;
 }
 
 TEST_F(Shell, FtpActionFollowsItsSetting) {
@@ -550,6 +564,9 @@ TEST_F(Shell, PicturesAndFontsUnderTheirNames) {
 
 TEST_F(Shell, HandedOverArgumentBecomesThePendingLink) {
     MainWindow* w = MakeStarted();
+    // With the station chooser present a link runs at once once start-up is complete; marked
+    // as still starting, it stays pending where the test can read it.
+    w->firstStart = 1;
     const QByteArray cases[] = {
         QByteArray("vesk://call?name=Studio One"),
         QByteArray("/home/user/Müsic/Räume mit Blanks.wav"),
@@ -596,6 +613,7 @@ TEST_F(Shell, ServerKeyAndAccess) {
 
 TEST_F(Shell, CommandLineTakesOnlyTheSecondElement) {
     MainWindow* w = MakeStarted();
+    w->firstStart = 1;  // links stay pending, as before start-up completes
     struct Case {
         QList<QByteArray> line;
         bool result;

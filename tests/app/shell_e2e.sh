@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
 # window, the About box, the audio device dialog and the settings dialog from the Tools menu, second starts handing
-# over their argument, a start after the first instance was killed, File, Exit storing the
-# window's rectangle, and a cached newer version offered in the update dialog at start.
+# over their argument, a start after the first instance was killed, the station chooser (opened
+# by its key, filtered by typing, a station chosen by a double click), File, Exit storing the
+# window's rectangle, the live screen on the paced sound device (microphone and record clicked,
+# the program closed while recording leaves a complete file), and a cached newer version offered
+# in the update dialog at start.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
 #   shell_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -204,10 +207,47 @@ wait_log "$work/first.log" "handed-over message: $bytes bytes, sha256 $digest" |
 # ---- a start after SIGKILL becomes the first instance ----
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
+# The local phonebook the chooser shows from this start on, as a spreadsheet would write it.
+phonebooks="$XDG_CONFIG_HOME/VeskKordanel/Phonebooks"
+mkdir -p "$phonebooks"
+python3 - "$phonebooks/local.csv" <<'PY'
+import csv, sys
+with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
+    w = csv.writer(f, lineterminator="\r\n")
+    w.writerow(["profile", "Server", "Protocol", "Encoder", "Locked"])
+    for name, port in [("Echo test", 5042), ("Studio Berlin", 5004), ("Studio Hamburg", 5006), ("Reporter", 5008)]:
+        w.writerow([name, "127.0.0.1:%d" % port, "rtp", "G722", "no"])
+PY
 start_first "$work/again.log"
 main=$(wait_window "VESK Kordanel") || fail "no window after the first was killed"
 sleep 0.5
 import -window root "$shots/after-kill.png"
+
+# ---- the station chooser: S opens it, typing filters it, a double click chooses and closes ----
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --window "$main" s
+chooser=$(wait_window "Select a station") || fail "S did not open the station chooser"
+sleep 0.5
+import -window root "$shots/chooser.png"
+xdotool windowactivate --sync "$chooser" 2>/dev/null || true
+# The tree has the focus; the filter is next in the tab order.
+xdotool key --window "$chooser" Tab
+xdotool type --window "$chooser" --delay 50 "ham"
+sleep 0.5
+import -window root "$shots/chooser-filter.png"
+# The filter leaves the local phonebook with its one match below it: the second row of the
+# tree, 149 pixels down in the window.
+xdotool mousemove --window "$chooser" 120 149 click --repeat 2 --delay 80 1
+end=$(( $(date +%s) + deadline ))
+while xdotool search --onlyvisible --name "^Select a station\$" 2>/dev/null | grep -qx "$chooser" &&
+  [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+import -window root "$shots/chooser-chosen.png"
+xdotool search --onlyvisible --name "^Select a station\$" 2>/dev/null | grep -qx "$chooser" &&
+  fail "the double click did not close the chooser"
+end=$(( $(date +%s) + deadline ))
+until grep -q '^laststation=Studio Hamburg$' "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
+grep -q '^laststation=Studio Hamburg$' "$settings" || fail "the double-clicked station was not chosen"
+grep -q '^lastphonebook=local.csv$' "$settings" || fail "the chosen station's phonebook was not stored"
 
 # ---- File, Exit ends with 0 and stores the rectangle ----
 click_last_menu_entry "$first" "$main" 20 file-menu.png
@@ -218,6 +258,57 @@ set +e; wait "$first"; rc=$?; set -e
 [ "$rc" = 0 ] || fail "program exited $rc"
 grep -q '^MainWindow=@Rect(' "$settings" || fail "Geometry/MainWindow not stored"
 [ "$(stat -c %a "$settings")" = 600 ] || fail "settings file mode $(stat -c %a "$settings")"
+# ---- the live screen on the paced sound device: microphone, record, close while recording ----
+plugin=$(readlink -f "$(dirname "$program")/../lib/libasound_module_pcm_veskpaced.so")
+[ -f "$plugin" ] || fail "the paced sound device plug-in is missing ($plugin)"
+paced=" {
+  type veskpaced
+  frequency 1000
+  level -12
+  file \"$work/playback.raw\"
+}"
+printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
+export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
+recordings=$work/recordings
+mkdir -p "$recordings"
+printf '\n[Options]\nDefaultRecordingFolder=%s\n' "$recordings" >>"$settings"
+export QT_LOGGING_RULES="vesk.instance.info=true;vesk.livescreen.info=true"
+start_first "$work/live.log"
+main=$(wait_window "VESK Kordanel") || fail "no window for the live screen"
+wait_log "$work/live.log" "RecordButton at" || fail "the live screen did not report its buttons"
+place() { sed -n "s/.*$1 at \([0-9]*\) \([0-9]*\).*/\1 \2/p" "$work/live.log" | tail -1; }
+sleep 0.5
+import -window root "$shots/live-screen.png"
+read -r mx my <<<"$(place MicButton)"
+xdotool mousemove --window "$main" "$mx" "$my" click 1
+sleep 1
+read -r rx ry <<<"$(place RecordButton)"
+xdotool mousemove --window "$main" "$rx" "$ry" click 1
+end=$(( $(date +%s) + deadline ))
+file=""
+while [ "$(date +%s)" -lt "$end" ]; do
+  file=$(ls "$recordings"/*.wav 2>/dev/null | head -1 || true)
+  [ -n "$file" ] && [ "$(stat -c %s "$file")" -gt 200000 ] && break
+  sleep 0.2
+done
+[ -n "$file" ] || fail "the record button made no file"
+import -window root "$shots/live-meters.png"
+# Closing while recording: the program ends with 0 and the file is complete.
+click_last_menu_entry "$first" "$main" 20 live-file-menu.png
+end=$(( $(date +%s) + deadline ))
+while kill -0 "$first" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+kill -0 "$first" 2>/dev/null && fail "closing while recording did not end the program"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc after closing while recording"
+file=$(ls "$recordings"/*.wav 2>/dev/null | head -1 || true)
+[ -n "$file" ] || fail "no recording left after closing: $(ls -la "$recordings"; tail -20 "$work/live.log")"
+size=$(stat -c %s "$file")
+riff=$(od -An -tu4 -j4 -N4 "$file" | tr -d ' ')
+[ "$riff" = $(( size - 8 )) ] || fail "the recording's header does not cover the file ($riff, $size bytes)"
+duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file")
+awk -v d="$duration" 'BEGIN { exit !(d >= 1.0) }' || fail "ffprobe reads ${duration}s of the recording"
+echo "recording of ${duration}s complete after closing while recording"
+
 # ---- a cached newer version is offered at start; the history is shown as plain text ----
 history='9.0.0<b>Many fixes</b>'
 if grep -q '^\[Update%20check\]$' "$settings"; then

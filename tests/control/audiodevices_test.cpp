@@ -316,7 +316,8 @@ TEST(AudioDevices, AnUnpluggedDeviceEndsTheLoopClosesTheDevicesAndReportsTheErro
     ASSERT_EQ(rig.owner.AudioOn(), 0);
     ASSERT_TRUE(error.wait(5000));
     ASSERT_EQ(error.count(), 1);
-    EXPECT_LT(error.at(0).at(0).toInt(), 0);
+    // The side that was lost: 1 the input, 0 the output.
+    EXPECT_TRUE(error.at(0).at(0).toInt() == 0 || error.at(0).at(0).toInt() == 1) << error.at(0).at(0).toInt();
     EXPECT_FALSE(rig.owner.AudioIsOn.load());
     EXPECT_EQ(rig.owner.rec_handle, nullptr);
     EXPECT_EQ(rig.owner.play_handle, nullptr);
@@ -350,7 +351,8 @@ TEST(AudioDevices, OpeningAgainRightAfterADeviceErrorEndsTheOldRunFirst)
     // The first run's error arrives long before the new run's device can fail (300 ms).
     ASSERT_TRUE(error.wait(200));
     ASSERT_EQ(error.count(), 1);
-    EXPECT_LT(error.at(0).at(0).toInt(), 0);
+    // The side that was lost: 1 the input, 0 the output.
+    EXPECT_TRUE(error.at(0).at(0).toInt() == 0 || error.at(0).at(0).toInt() == 1) << error.at(0).at(0).toInt();
     EXPECT_TRUE(rig.owner.AudioIsOn.load());
     EXPECT_NE(rig.owner.rec_handle, nullptr);
     rig.owner.AudioOff();

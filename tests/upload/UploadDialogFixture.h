@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "UploadPeers.h"
+#include "UploadWait.h"
 #include "playlist.h"
 #include "programwide.h"
 #include "publish.h"
@@ -30,17 +31,6 @@ namespace vesktest {
 
 inline std::string Unique(const std::string& stem) {
     return stem + "-" + std::to_string(getpid());
-}
-
-inline bool WaitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 // Answers every host-key question with OK or Cancel and keeps its text.

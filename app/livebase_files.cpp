@@ -1,0 +1,150 @@
+// The live screen's play file and recording set-up: restored from the settings store, changed
+// from the screen, the player, the editor or the naming dialog, and labelled on the buttons.
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonValue>
+
+#include "clivelib.h"
+#include "livebase.h"
+#include "livestore.h"
+
+namespace {
+
+const char kPlayKey[] = "Files/Play";
+const char kRecordKey[] = "Files/Record";
+const char kRecordFormatKey[] = "Files/RecordFormat";
+const char kRecordNrKey[] = "Files/RecordNr";
+const char kDefaultRecordName[] = "Recording";
+const char kDefaultFormat[] = "%b_%n";
+// What the player and the editor are told when the play file is gone.
+const char kMissingPlayFile[] = "nonextistentfile.wav";
+
+}  // namespace
+
+QString LiveBase::PlayLabelText() const {
+    return ControlLiveLib->playFile.isEmpty() ? QString() : ControlLiveLib->GetPlayName();
+}
+
+// Through the owner's own set-up, which stops the player and frees the list under its lock:
+// nothing here frees what the audio thread may still read.
+void LiveBase::ClearPlayFile() {
+    CLiveLib* owner = ControlLiveLib;
+    owner->playFile.clear();
+    owner->SetPlayFile(QString());
+    UpdatePlayFileName(tr("Play from... press me"));
+    StoreValue(kPlayKey, QString());
+    emit UpdateUploadFile(QString());
+}
+
+void LiveBase::SetDefaultRecordingFolder(QString folder) {
+    if (folder == recordingFolder) return;
+    const QString previous = recordingFolder;
+    recordingFolder = folder;
+    if (!folder.isEmpty() && !QFileInfo::exists(folder)) QDir().mkpath(folder);
+    CLiveLib* owner = ControlLiveLib;
+    if (owner->recordName.isEmpty() || previous.isEmpty()) return;
+    const QString name = StoredValue(kRecordKey, QLatin1String(kDefaultRecordName)).toString();
+    if (owner->SetRecordFile(folder, name, -1, recordFormat) != 0) return;
+    UpdateRecFileName(owner->GetRecordName());
+    StoreValue(kRecordNrKey, owner->recordFileNumber);
+}
+
+void LiveBase::UpdatePlayRecFile() {
+    if (recordingFolder.isEmpty()) return;
+    CLiveLib* owner = ControlLiveLib;
+    const QString play = StoredValue(kPlayKey, QString()).toString();
+    int number = StoredValue(kRecordNrKey, -1).toInt();
+    if (play.isEmpty()) {
+        number = -1;
+    } else if (QFileInfo::exists(play) && owner->SetPlayFile(play) == 0) {
+        UpdatePlayFileName(PlayLabelText());
+    } else {
+        ClearPlayFile();
+        number = -1;
+    }
+    redrawPlay();
+    QString name = StoredValue(kRecordKey, QLatin1String(kDefaultRecordName)).toString();
+    if (name.isEmpty()) name = QLatin1String(kDefaultRecordName);
+    recordFormat = StoredValue(kRecordFormatKey, recordFormat).toString();
+    if (recordFormat.isEmpty()) recordFormat = QLatin1String(kDefaultFormat);
+    if (owner->SetRecordFile(recordingFolder, name, number, recordFormat) != 0) return;
+    UpdateRecFileName(owner->GetRecordName());
+    StoreValue(kRecordNrKey, owner->recordFileNumber);
+    redrawRecord();
+}
+
+void LiveBase::NewRecordName(QString name, QString format) {
+    CLiveLib* owner = ControlLiveLib;
+    if (name.isEmpty()) return;
+    if (name == owner->recordName && recordingFolder == owner->recordFolder &&
+        format == owner->recordTemplate)
+        return;
+    if (owner->SetRecordFile(recordingFolder, name, -1, format) != 0) return;
+    UpdateRecFileName(owner->GetRecordName());
+    recordFormat = format;
+    StoreValue(kRecordFormatKey, format);
+    StoreValue(kRecordKey, name);
+    StoreValue(kRecordNrKey, owner->recordFileNumber);
+    NewPlayName(QString());
+}
+
+void LiveBase::PlayListFileNrUpdated(int) {
+    UpdatePlayFileName(PlayLabelText());
+    StoreValue(kPlayKey, ControlLiveLib->playFile);
+    redrawPlay();
+    emit UpdateUploadFile(ControlLiveLib->playFile);
+}
+
+void LiveBase::RecordFileIncremented(int number) {
+    UpdateRecFileName(ControlLiveLib->GetRecordName());
+    StoreValue(kRecordNrKey, number);
+    const QString label = PlayLabelText();
+    if (label.isEmpty()) return;
+    UpdatePlayFileName(label);
+    redrawPlay();
+    StoreValue(kPlayKey, ControlLiveLib->playFile);
+}
+
+void LiveBase::ShowPlayFailure(const QString& file, int result) {
+    const bool exists = QFileInfo::exists(file);
+    QString reason;
+    if (!exists)
+        reason = tr("File not found");
+    else if (result == 2)
+        reason = tr("Unsupported sample-rate.");
+    else if (result == 3)
+        reason = tr("Only 16, 24 or 32-bit files allowed.");
+    else if (result < 6)
+        reason = tr("File error %1").arg(result);
+    else
+        reason = tr("Unsupported data Format %1").arg(result);
+    const QString lower = file.toLower();
+    if (lower.endsWith(QLatin1String(".lpl")))
+        ShowBox(
+            QMessageBox::Critical, tr("Can not load playlist"),
+            exists ? tr("At least one file has %1").arg(reason) : tr("Maybe a referred file doesn't exist?"));
+    else if (lower.endsWith(QLatin1String(".wav")) || lower.endsWith(QLatin1String(".bwf")))
+        ShowBox(QMessageBox::Critical, tr("Can not load file"), reason);
+}
+
+void LiveBase::NewPlayName(QString file) {
+    CLiveLib* owner = ControlLiveLib;
+    const int r = owner->SetPlayFile(file);
+    if (r == 0) {
+        UpdatePlayFileName(PlayLabelText());
+        StoreValue(kPlayKey, owner->playFile);
+        emit UpdateUploadFile(owner->playFile);
+    } else {
+        ShowPlayFailure(file, r);
+        emit owner->NewPlayFileEditor(QLatin1String(kMissingPlayFile), 0);
+        ClearPlayFile();
+    }
+    emit ActivateMainWindow();
+    redrawPlay();
+    CheckDisplayIndicators();
+}
+
+void LiveBase::updateWithJSON(QJsonObject config) {
+    const QJsonValue v = config.value(QLatin1String("opt_rec_name"));
+    NewRecordName(v.isString() ? v.toString() : QString(), recordFormat);
+}

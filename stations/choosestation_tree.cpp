@@ -1,0 +1,204 @@
+// The chooser's window: showing and hiding, the station tree, its filter and its sorting.
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QSettings>
+#include <QShowEvent>
+#include <QTreeWidget>
+
+#include "choosestation.h"
+#include "mytreewidgetitem.h"
+#include "phonebook.h"
+#include "programwide.h"
+#include "ui_choosestation.h"
+#include "uihelpers.h"
+
+namespace {
+
+const char kGeometryKey[] = "Geometry/ChooseStation";
+const char kSortKey[] = "Stations/Sort";
+const char kSortColumnKey[] = "Stations/SortColumn";
+const char kSortOrderKey[] = "Stations/SortOrder";
+
+int StoredInt(const char* key) {
+    return inisettings != nullptr ? inisettings->value(QLatin1String(key), 0).toInt() : 0;
+}
+
+}  // namespace
+
+void choosestation::LoadThemeIcons() {
+    iconAddressBook = QIcon(QStringLiteral("theme:AddressBook"));
+    iconGeneric = QIcon(QStringLiteral("theme:Generic"));
+    iconWebLinks = QIcon(QStringLiteral("theme:URI"));
+}
+
+void choosestation::reloadTheme(int) {
+    LoadThemeIcons();
+}
+
+void choosestation::retranslate() {
+    ui->retranslateUi(this);
+    if (isVisible()) showEvent(nullptr);
+}
+
+void choosestation::ApplySortSettings() {
+    const int column = qBound(0, StoredInt(kSortColumnKey), 2);
+    const Qt::SortOrder order = StoredInt(kSortOrderKey) == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
+    ui->StationList->sortByColumn(column, order);
+    sortOn = StoredInt(kSortKey) != 0 ? 1 : 0;
+    ui->Sort->setChecked(sortOn != 0);
+}
+
+void choosestation::showEvent(QShowEvent* event) {
+    if (event != nullptr) QDialog::showEvent(event);
+    ui->StationList->setHeaderLabels({tr("Name"), QString(), tr("Last used")});
+    setWindowState(Qt::WindowNoState);
+    AdjustWindowPosition(this, &windowRect);
+    ui->labelSIPurl->hide();
+    const int column = qBound(0, StoredInt(kSortColumnKey), 2);
+    ui->StationList->sortByColumn(column,
+                                  StoredInt(kSortOrderKey) == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ui->editFilter->clear();
+    InitStationList(true);
+    ui->StationList->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+}
+
+void choosestation::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!isMaximized()) windowRect = getWindowPosition(this);
+    if (inisettings == nullptr) return;
+    inisettings->setValue(QLatin1String(kGeometryKey), windowRect);
+    inisettings->setValue(QLatin1String(kSortColumnKey), ui->StationList->sortColumn());
+    inisettings->setValue(QLatin1String(kSortOrderKey),
+                          static_cast<int>(ui->StationList->header()->sortIndicatorOrder()));
+}
+
+void choosestation::InitStationList(bool resize) {
+    QTreeWidget* tree = ui->StationList;
+    const int width0 = tree->columnWidth(0);
+    tree->setUpdatesEnabled(false);
+    // Expanding entries here is not the user's doing: the expanded flags are set below where
+    // they change, and fitting the columns once at the end is enough.
+    const bool blocked = tree->blockSignals(true);
+    tree->clear();
+    tree->setSortingEnabled(false);
+    const QString filter = ui->editFilter->text();
+    const QIcon logo = QFile::exists(QStringLiteral(":/Logo")) ? QIcon(QStringLiteral(":/Logo")) : QIcon();
+    QTreeWidgetItem* only = nullptr;
+    int counted = 0;
+    for (int i = 0; i < nrPhonebooks; ++i) {
+        PhoneBook* node = phonebooks[i];
+        if (node == nullptr || node->count == 0 || node->known) continue;
+        auto* entry = new QTreeWidgetItem(QStringList(node->displayName));
+        entry->setData(0, Qt::UserRole, i);
+        tree->addTopLevelItem(entry);
+        entry->setIcon(0, i == 0                                     ? iconGeneric
+                          : node->source == QLatin1String("URI.csv") ? iconWebLinks
+                                                                     : iconAddressBook);
+        QTreeWidgetItem* current = nullptr;
+        QList<QTreeWidgetItem*> children;
+        for (int j = 0; j < node->count; ++j) {
+            const StationProfile* s = node->profiles[j];
+            const QString name = QString::fromUtf8(s->name);
+            if (!name.contains(filter, Qt::CaseInsensitive)) continue;
+            auto* item = new myTreeWidgetItem(QStringList{name, QString(), node->lastUsed[j]});
+            item->setData(0, Qt::UserRole, i * 65536 + j);
+            if (s->StreamIcon[0] != 0)
+                item->setIcon(0, PhoneBook::getIcon(QString::fromUtf8(s->StreamIcon)));
+            else
+                item->setIcon(0, logo);
+            if (s->SecureSeed[0] != 0) item->setIcon(1, iconPinCoded);
+            setPresenceIcon(item, node->presence[j]);
+            if (s->Encoder < 0) {
+                item->setText(2, tr("Unsupported codec"));
+                item->setIcon(1, iconCross);
+            }
+            children.append(item);
+            only = item;
+            ++counted;
+            if (i == currentPhonebook && j == currentStation) current = item;
+        }
+        entry->addChildren(children);
+        // Only an item in a tree can be hidden.
+        for (QTreeWidgetItem* item : children)
+            item->setHidden(node->profiles[item->data(0, Qt::UserRole).toInt() & 0xffff]->Hidden != 0);
+        if (node->expanded) entry->setExpanded(true);
+        if (current != nullptr) {
+            tree->scrollToItem(current);
+            current->setSelected(true);
+            tree->setCurrentItem(current);
+            if (!tree->isEnabled())
+                SetEditButtons(true);
+            else
+                SetEditButtons(node->profiles[currentStation]->Locked != 0);
+            entry->setExpanded(true);
+            node->expanded = true;
+        }
+        if (!filter.isEmpty()) {
+            // Shown open while filtering, without changing what the user chose to open.
+            if (children.isEmpty())
+                delete entry;
+            else
+                entry->setExpanded(true);
+        }
+    }
+    if (sortOn != 0) tree->setSortingEnabled(true);
+    if (resize)
+        tree->resizeColumnToContents(0);
+    else
+        tree->setColumnWidth(0, width0);
+    tree->resizeColumnToContents(1);
+    tree->resizeColumnToContents(2);
+    if (counted == 1) tree->setCurrentItem(only);
+    if (liveOn) ApplyLiveRestriction();
+    tree->blockSignals(blocked);
+    tree->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* choosestation::getItem(int phonebook, int station) const {
+    const QVariant wanted(phonebook * 65536 + station);
+    QTreeWidget* tree = ui->StationList;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* entry = tree->topLevelItem(i);
+        if (entry->data(0, Qt::UserRole).toInt() != phonebook) continue;
+        for (int j = 0; j < entry->childCount(); ++j)
+            if (entry->child(j)->data(0, Qt::UserRole) == wanted) return entry->child(j);
+    }
+    return nullptr;
+}
+
+void choosestation::on_Sort_clicked(bool checked) {
+    sortOn = checked ? 1 : 0;
+    ui->StationList->setSortingEnabled(checked);
+    if (!checked) InitStationList(true);
+    if (inisettings != nullptr) inisettings->setValue(QLatin1String(kSortKey), sortOn);
+}
+
+void choosestation::on_editFilter_textEdited(const QString&) {
+    InitStationList(false);
+}
+
+void choosestation::on_pushClear_clicked() {
+    if (ui->editFilter->text().isEmpty()) return;
+    ui->editFilter->clear();
+    InitStationList(false);
+    ui->editFilter->setFocus(Qt::OtherFocusReason);
+}
+
+// The user opened or closed a phonebook: a later rebuild shows it the same way.
+void choosestation::ExpandedByUser(QTreeWidgetItem* item, bool open) {
+    ui->StationList->resizeColumnToContents(0);
+    ui->StationList->resizeColumnToContents(1);
+    if (item == nullptr || item->parent() != nullptr) return;
+    const int index = item->data(0, Qt::UserRole).toInt();
+    if (ValidPhonebook(index)) phonebooks[index]->expanded = open;
+}
+
+void choosestation::on_StationList_itemExpanded(QTreeWidgetItem* item) {
+    ExpandedByUser(item, true);
+}
+
+void choosestation::on_StationList_itemCollapsed(QTreeWidgetItem* item) {
+    ExpandedByUser(item, false);
+}

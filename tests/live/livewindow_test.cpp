@@ -1,0 +1,750 @@
+// The live screen on the offscreen platform with the real engine owner: fader and time
+// conversions, the level meter's layout, readings and safe painting, the long-press button,
+// the microphone pop-up and its settings, every call status code, the button guard, the
+// keyboard commands, the play and record file set-up, the looks in both orientations, and the
+// mends (a closed screen finishes its recording, a lost device switches the microphone off,
+// a failed play set-up clears the play file through the owner, outside text stays plain).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "../control/NetworkTestSupport.h"
+#include "../control/OnAirSupport.h"
+#include "ButtonLongPress.h"
+#include "LiveScreenSupport.h"
+#include "TimerThread.h"
+#include "WavFiles.h"
+#include "levelmeter.h"
+#include "micpopup.h"
+#include "ui_micpopup.h"
+
+using namespace vesktest;
+
+namespace {
+
+StationProfile RtpStation(int port) {
+    StationProfile s = MakeStation(PROTO_RTP, ENC_G722, 48000, 1);
+    const std::string server = "127.0.0.1:" + std::to_string(port);
+    strcpy_qrn(s.Server, server.c_str(), sizeof s.Server);
+    strcpy_qrn(s.name, "Studio & Co", sizeof s.name);
+    return s;
+}
+
+TEST(LiveConversions, MicFaderPositionsAndGains) {
+    LiveScreen t;
+    LiveWindow& w = *t.screen;
+    struct Case {
+        int type;
+        int position;
+        double dB;
+    } cases[] = {{1, 200, 0.0}, {1, 199, -0.3}, {1, 201, 0.1},  {1, -10, -60.0},
+                 {1, 0, -60.0}, {1, 400, 20.0}, {1, 999, 20.0}, {0, 20, 0.0},
+                 {0, 0, -20.0}, {0, 40, 20.0},  {0, -5, -20.0}, {0, 77, 20.0}};
+    for (const Case& c : cases) {
+        w.micFaderType = c.type;
+        EXPECT_NEAR(w.MicValuetodB(c.position), c.dB, 1e-9) << c.type << "/" << c.position;
+    }
+    struct Back {
+        int type;
+        double dB;
+        int position;
+    } back[] = {{0, -100, 0}, {1, -100, 0}, {0, 25, 40}, {1, 25, 400}, {1, 0, 200}, {0, -0.5, 19}};
+    for (const Back& b : back) {
+        w.micFaderType = b.type;
+        EXPECT_EQ(w.MicdBtoValue(b.dB), b.position) << b.type << "/" << b.dB;
+    }
+    // Truncation loses a step on these positions of the level fader; the 1 dB fader keeps all.
+    w.micFaderType = 1;
+    for (int p : {73, 78, 83, 88, 93}) EXPECT_EQ(w.MicdBtoValue(w.MicValuetodB(p)), p - 1) << p;
+    w.micFaderType = 0;
+    for (int p = 0; p <= 40; p++) EXPECT_EQ(w.MicdBtoValue(w.MicValuetodB(p)), p);
+}
+
+TEST(LiveConversions, ConnectionTimeAndAntennaFrames) {
+    struct Case {
+        quint64 ms;
+        const char* text;
+    } cases[] = {{0, "00:00"},
+                 {59 * 60000 + 59000, "59:59"},
+                 {3600000, "1:00:00"},
+                 {86399999, "23:59:59"},
+                 {25 * 3600000 + 60000, "1 d 1:01:00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LiveWindow::ConnectionTimeText(c.ms), QString::fromLatin1(c.text)) << c.ms;
+    struct Frame {
+        quint64 ms;
+        int frame;
+    } frames[] = {{0, 0}, {1, 1}, {399, 1}, {400, 2}, {2399, 6}, {2400, 1}};
+    for (const Frame& f : frames) EXPECT_EQ(LiveWindow::AntennaFrame(f.ms), f.frame) << f.ms;
+}
+
+TEST(LevelMeterWidget, SegmentsStepsAndChannelCounts) {
+    GuiApp();
+    struct Seg {
+        int position;
+        int lit;
+    } segs[] = {{0, 60}, {79, 0}, {8, 53}, {1, 60}, {-50, 60}, {100000, 0}};
+    for (const Seg& s : segs) EXPECT_EQ(LevelMeter::SegmentsFor(s.position), s.lit) << s.position;
+    struct Step {
+        int figure;
+        int per;
+        int steps;
+    } steps[] = {{-1, 25, 0}, {0, 25, 1},    {49, 25, 2},   {50, 25, 3},   {100, 25, 5},  {5000, 25, 5},
+                 {0, 250, 1}, {250, 250, 2}, {500, 250, 3}, {750, 250, 4}, {1000, 250, 5}};
+    for (const Step& s : steps)
+        EXPECT_EQ(LevelMeter::StepsFor(s.figure, s.per), s.steps) << s.figure << "/" << s.per;
+
+    LevelMeter meter;
+    meter.resize(300, 198);
+    meter.grab();  // one paint: the layout of a 198 pixel high meter
+    EXPECT_EQ(meter.micStrip().height, 66);
+    EXPECT_EQ(meter.returnStrip().top, 198 - 66);
+    level mic = {};
+    level ret = {};
+    mic.channels = 2;
+    ret.channels = 1;
+    mic.peak[0] = 0x10000 + 3;
+    mic.peak[1] = 1;
+    mic.level[0] = 8;
+    mic.level[1] = 79;
+    ret.level[0] = 0;
+    ConnectionQuality send = {};
+    ConnectionQuality receive = {};
+    send.jitterPercent = -1;
+    receive.jitterPercent = 49;
+    meter.TakeReading(mic, ret, send, receive);
+    EXPECT_EQ(meter.micStrip().lit[0], 53);
+    EXPECT_EQ(meter.micStrip().lit[1], 0);
+    EXPECT_EQ(meter.micStrip().clip[0], 1);
+    EXPECT_EQ(meter.micStrip().peak[0], 58);  // marker at segments 56 and 57
+    EXPECT_EQ(meter.micStrip().peak[1], 60);  // marker at 58 and 59, in the top colour
+    EXPECT_EQ(meter.micStrip().steps, 0);
+    EXPECT_EQ(meter.returnStrip().steps, 2);
+    EXPECT_EQ(meter.returnStrip().channels, 1);
+    EXPECT_EQ(meter.fullRepaintCountdown(), 4) << "2 -> 1 return channels repaints everything";
+    // The single row takes the whole strip height.
+    EXPECT_EQ(meter.returnStrip().segments[0][0].height(), 66);
+    // Counts above 8 are taken as 8; 0 and negative counts leave the strip alone.
+    ret.channels = 9;
+    mic.channels = -1;
+    meter.TakeReading(mic, ret, send, receive);
+    EXPECT_EQ(meter.returnStrip().channels, 8);
+    EXPECT_EQ(meter.micStrip().channels, 2);
+    ret.channels = 1000000;
+    mic.channels = 0;
+    meter.TakeReading(mic, ret, send, receive);
+    EXPECT_EQ(meter.returnStrip().channels, 8);
+    EXPECT_EQ(meter.micStrip().channels, 2);
+    // Four paints count the full repaints down.
+    for (int i = 0; i < 5; i++) meter.grab();
+    EXPECT_EQ(meter.fullRepaintCountdown(), 0);
+}
+
+TEST(LevelMeterWidget, PaintsSafelyAtAnySize) {
+    GuiApp();
+    LevelMeter meter;
+    level full = {};
+    full.channels = 8;
+    ConnectionQuality q = {};
+    q.jitterPercent = 100000;
+    const QSize sizes[] = {{0, 0},    {1, 1},    {13, 1},   {1, 500}, {60, 3},
+                           {320, 40}, {3000, 7}, {74, 600}, {2, 2000}};
+    for (const QSize& s : sizes) {
+        meter.resize(s);
+        meter.TakeReading(full, full, q, q);
+        const QImage image = meter.grab().toImage();
+        EXPECT_EQ(image.size(), s.expandedTo(QSize(0, 0))) << s.width() << "x" << s.height();
+    }
+}
+
+TEST(LongPressButton, ShortPressClicksLongPressCancels) {
+    GuiApp();
+    ButtonLongPress b;
+    b.setCheckable(true);
+    b.show();
+    QSignalSpy longs(&b, &ButtonLongPress::longpressed);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_TRUE(b.isChecked());
+    EXPECT_EQ(longs.count(), 0);
+    QTest::mousePress(&b, Qt::LeftButton);
+    ASSERT_TRUE(longs.wait(5000));
+    QTest::mouseRelease(&b, Qt::LeftButton);
+    EXPECT_TRUE(b.isChecked()) << "a long press toggles nothing";
+    EXPECT_EQ(longs.count(), 1);
+}
+
+TEST(LiveScreenForm, BuiltAsDesigned) {
+    LiveScreen t;
+    Ui::LiveWindow* ui = t.ui();
+    EXPECT_EQ(t.screen->minimumSize(), QSize(320, 460));
+    EXPECT_EQ(t.screen->windowTitle(), "Vesk Live");
+    for (QWidget* hidden : {static_cast<QWidget*>(ui->pushInfo), static_cast<QWidget*>(ui->Settings),
+                            static_cast<QWidget*>(ui->stationPresence), static_cast<QWidget*>(ui->rt_clock),
+                            static_cast<QWidget*>(ui->labelHPdB), static_cast<QWidget*>(ui->labelMicDB),
+                            static_cast<QWidget*>(ui->DirButton), static_cast<QWidget*>(ui->pushMuteBell),
+                            static_cast<QWidget*>(ui->PushToTalk), static_cast<QWidget*>(ui->pushPhoneUI)})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_EQ(ui->labelMicDB->parentWidget(), ui->BackGround);
+    EXPECT_EQ(ui->RecordFile->text(), "Record to... press me");
+    EXPECT_EQ(ui->PlayFile->text(), "Play from... press me");
+    EXPECT_EQ(ui->HeadPhoneLevel->maximum(), 40);
+    EXPECT_EQ(ui->MicLevel->value(), 20);
+    EXPECT_EQ(ui->ConnectButton->styleSheet(), t.screen->recordConnectStyles[0]);
+    EXPECT_FALSE(t.screen->recordConnectStyles[0].isEmpty());
+}
+
+TEST(LiveScreenForm, OrientationScaleAndThemes) {
+    LiveScreen t;
+    LiveWindow& w = *t.screen;
+    QGridLayout* grid = t.ui()->gridLayout;
+    w.resize(640, 460);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(w.scale, 640.0 / 460.0, 1e-4);
+    int row, col, rs, cs;
+    grid->getItemPosition(grid->indexOf(t.ui()->sliderswidget), &row, &col, &rs, &cs);
+    EXPECT_EQ(QVector<int>({row, col, rs}), QVector<int>({0, 1, 2})) << "faders right of display and buttons";
+    w.resize(320, 920);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(w.scale, 1.0, 1e-6);
+    grid->getItemPosition(grid->indexOf(t.ui()->sliderswidget), &row, &col, &rs, &cs);
+    EXPECT_EQ(QVector<int>({row, col}), QVector<int>({2, 0})) << "faders below";
+    EXPECT_EQ(grid->rowStretch(2), 2);
+    struct Theme {
+        int index;
+        const char* display;
+        const char* text;
+    } themes[] = {{0, "#9d987f", "black"},
+                  {1, "#838c93", "black"},
+                  {2, "#9f8c6e", "black"},
+                  {3, "rgb(255,255,255,50)", "#cccccc"},
+                  {7, "rgb(255,255,255,50)", "#cccccc"}};
+    for (const Theme& th : themes) {
+        w.reloadTheme(th.index);
+        EXPECT_EQ(w.displayColour, th.display) << th.index;
+        EXPECT_EQ(w.textColour, th.text) << th.index;
+        EXPECT_TRUE(t.ui()->DisplayFrame->styleSheet().contains(th.display)) << th.index;
+    }
+}
+
+TEST(LiveScreenSettings, FadersAndLevelsFromTheStore) {
+    LiveScreen t(false);
+    t.store->setValue("Buttons/MicLevel", 31);
+    t.store->setValue("Buttons/HPLevel", 9);
+    t.store->setValue("Buttons/PlayLevel", -6.5);
+    t.store->setValue("Buttons/Solo", false);
+    t.Make();
+    EXPECT_EQ(t.ui()->MicLevel->value(), 31);
+    EXPECT_NEAR(t.owner->inputGainDb, 11.0, 1e-9);
+    EXPECT_NEAR(t.owner->returnLevelDb, -11.0, 1e-9);
+    EXPECT_NEAR(t.owner->playLevelDb, -6.5, 1e-9);
+    EXPECT_FALSE(t.owner->playFlag);
+    EXPECT_EQ(t.ui()->HeadPhoneLevel->toolTip(), "Headphone level\n-11 dB");
+    t.ui()->HeadPhoneLevel->setValue(20);
+    EXPECT_EQ(t.ui()->HeadPhoneLevel->toolTip(), "Headphone level\n  0 dB");
+    t.ui()->MicLevel->setValue(12);
+    t.screen->hide();
+    EXPECT_EQ(t.store->value("Buttons/MicLevel").toInt(), 12);
+    EXPECT_EQ(t.store->value("Buttons/HPLevel").toInt(), 20);
+    // The level fader: the gain survives the change of fader type.
+    t.store->setValue("Options/MicFaderAsLevel", true);
+    t.screen->setMicFaderType();
+    EXPECT_EQ(t.ui()->MicLevel->maximum(), 400);
+    EXPECT_NEAR(t.owner->inputGainDb, -8.0, 0.31);
+    t.ui()->MicLevel->setValue(0);
+    EXPECT_EQ(t.ui()->MicLevel->toolTip(), "Mic level\n-8 dB");
+    t.screen->show();
+    t.ui()->MicLevel->setValue(150);
+    t.screen.reset();
+    EXPECT_EQ(t.store->value("Buttons/MicLevel").toInt(), 150);
+}
+
+// Moving a fader many times leaves one connection of the shared hide timer per label.
+TEST(LiveScreenSettings, ValueLabelTimerIsConnectedOncePerLabel) {
+    // The receiver count, read through a pointer to the protected member.
+    struct Peek : QObject {
+        static int count(const QObject* o, const char* signal) { return (o->*(&Peek::receivers))(signal); }
+    };
+    LiveScreen t;
+    for (int i = 0; i < 40; i++) {
+        t.ui()->MicLevel->setValue(i % 40);
+        t.ui()->HeadPhoneLevel->setValue((i * 7) % 40);
+    }
+    EXPECT_TRUE(t.ui()->labelMicDB->isVisible());
+    EXPECT_EQ(t.ui()->labelMicDB->text(), "19 dB");
+    EXPECT_EQ(Peek::count(LiveBase::valueLabelTimer(), SIGNAL(timeout())), 2);
+}
+
+TEST(MicPopupPanel, FirstStartStoredCueLevelAndMute) {
+    LiveScreen t;
+    MicPopup* popup = t.screen->micPopup;
+    ASSERT_NE(popup, nullptr);
+    Ui::MicPopup* ui = popup->form();
+    EXPECT_FALSE(ui->LoCut->isChecked());
+    EXPECT_FALSE(ui->FixedCue->isChecked());
+    EXPECT_FALSE(ui->frameMon->isEnabled());
+    EXPECT_FALSE(t.owner->isFixedCue());
+    EXPECT_EQ(t.owner->cueLevel(), 0);
+    // The context-menu request on the cue button opens it.
+    emit t.ui()->CueButton->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_TRUE(popup->isVisible());
+    ui->FixedCue->setChecked(true);
+    EXPECT_TRUE(ui->frameMon->isEnabled());
+    ui->dialMonitor->setValue(-12);
+    EXPECT_EQ(ui->editMonitor->text(), "-12");
+    EXPECT_EQ(t.owner->cueLevel(), -12);
+    popup->hide();
+    EXPECT_EQ(t.store->value("Buttons/CueLevel").toInt(), -12);
+    // Without fixed cue the level is not stored.
+    popup->show();
+    ui->dialMonitor->setValue(-30);
+    ui->FixedCue->setChecked(false);
+    popup->hide();
+    EXPECT_EQ(t.store->value("Buttons/CueLevel").toInt(), -12);
+    // Mute goes through the screen, which sets the owner and the check box and the cue look.
+    ui->MicMute->setChecked(true);
+    EXPECT_TRUE(t.owner->inputMuted);
+    EXPECT_EQ(t.ui()->CueButton->styleSheet(), t.screen->cueStyles[1]);
+    ui->MicCue->setChecked(true);
+    EXPECT_TRUE(t.owner->isCueOn());
+    EXPECT_TRUE(t.ui()->CueButton->isChecked());
+    // The next start gives the stored level to the owner.
+    t.screen.reset();
+    t.owner->setCueLevel(0);
+    t.Make();
+    EXPECT_EQ(t.owner->cueLevel(), -12);
+    // A resize closes an open pop-up.
+    t.screen->micPopup->show();
+    t.screen->resize(400, 600);
+    EXPECT_FALSE(t.screen->micPopup->isVisible());
+}
+
+TEST(LiveScreenConnect, WithoutAStationTheOwnersRefusalIsShown) {
+    LiveScreen t;
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    EXPECT_FALSE(t.ui()->ConnectButton->isChecked());
+    ASSERT_EQ(t.boxes.size(), 1u) << t.BoxTexts().toStdString();
+    EXPECT_EQ(t.boxes[0].title, "Connect error");
+    EXPECT_EQ(t.boxes[0].text, NoStationMessage());
+    EXPECT_EQ(t.boxes[0].format, Qt::PlainText);
+    EXPECT_EQ(t.ui()->ConnectButton->styleSheet(), t.screen->recordConnectStyles[0]);
+    EXPECT_EQ(t.screen->activeFlags, 0u);
+}
+
+TEST(LiveScreenConnect, SeededStationAsksForItsCode) {
+    LiveScreen t;
+    StationProfile s = RtpStation(freeUdpPort());
+    strcpy_qrn(s.SecureSeed, "pincode_1234", sizeof s.SecureSeed);
+    int asked = 0;
+    bool answer = false;
+    QObject::connect(t.screen.get(), &LiveBase::CheckStationPinCode, [&](QString, QString seed, QString) {
+        asked++;
+        EXPECT_EQ(seed, "pincode_1234");
+        return answer;
+    });
+    t.Choose(s);
+    EXPECT_EQ(asked, 1) << "asked as soon as the station is selected";
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(t.ui()->ConnectButton->isChecked());
+    ASSERT_FALSE(t.boxes.empty());
+    EXPECT_EQ(t.boxes.back().text, "Pincode incorrect");
+    EXPECT_EQ(t.owner->connectionState, ConnState::Idle);
+    answer = true;
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    EXPECT_TRUE(t.ui()->ConnectButton->isChecked()) << t.BoxTexts().toStdString();
+    EXPECT_EQ(t.owner->connectionState, ConnState::Sending);
+    EXPECT_TRUE(t.screen->connectionTimer->isActive());
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    EXPECT_FALSE(t.screen->connectionTimer->isActive());
+    EXPECT_EQ(t.ui()->_LED->styleSheet(), "QPushButton{image: url(:/LEDGray);}");
+}
+
+struct CodeCase {
+    int code;
+    const char* text;
+    bool connectBefore, micBefore;
+    bool connectAfter, micAfter;
+    const char* station;  // what the station button shows afterwards; null: not checked
+    const char* box;      // the message; null: none
+    QMessageBox::Icon icon;
+};
+
+// Every call status code from a known state: the buttons, the station text and the message.
+TEST(LiveScreenCalls, EveryCallStatusCode) {
+    PacedAlsa dev(OnAirDevice());
+    const QMessageBox::Icon C = QMessageBox::Critical, W = QMessageBox::Warning, N = QMessageBox::NoIcon;
+    const CodeCase cases[] = {
+        {0, "", true, true, true, false, "Studio && Co", nullptr, N},
+        {101, "far", true, true, true, false, "Studio && Co", nullptr, N},
+        {2, "", true, false, true, false, nullptr, nullptr, N},
+        {3, "x", true, false, false, false, nullptr, "Wrong user name or password.", C},
+        {4, "Caller", true, true, true, true, "Caller", nullptr, N},
+        {5, "x", true, true, true, true, nullptr, nullptr, N},
+        {6, "x", true, true, true, false, nullptr, "No answer", C},
+        {8, "far.example", true, false, false, false, nullptr, "Can not connect to:\nfar.example", C},
+        {9, "bob", true, true, true, false, nullptr, "Tried to call bob\nBut that user is not online.", W},
+        {10, "bob", true, true, true, false, nullptr, "Tried to call bob\nBut that user cancelled the call.",
+         W},
+        {11, "bob", true, true, true, false, nullptr, "Tried to call bob\nBut that user is busy.", W},
+        {12, "bob", true, true, true, false, nullptr,
+         "Tried to call bob\nBut that user refused the requested format.", W},
+        {14, "bob", true, true, true, false, nullptr,
+         "Tried to call bob\nBut that user does not seem to exist.", W},
+        {15, "", false, false, true, false, nullptr, nullptr, N},
+        {16, "x", true, true, true, false, nullptr,
+         "Call refused by SIP server.\nMaybe you're not registered ?", W},
+        {17, "x", true, true, true, false, nullptr, "Malformed response received.", W},
+        {18, "sip", true, false, false, false, nullptr, "SIP Server down.", W},
+        {19, "Auto <b>caller</b>", true, false, true, true, "Auto <b>caller</b>", nullptr, N},
+        {20, "", true, true, true, false, nullptr, "Time out.\nNo input stream anymore.", W},
+        {21, "", true, false, false, false, nullptr, nullptr, N},
+        {22, "", true, false, true, true, nullptr, nullptr, N},
+        {23, "", true, true, true, false, nullptr, nullptr, N},
+        {40, "", true, true, true, false, nullptr,
+         "! No Audio clock from Audioinput !<br>Check Digital Input", C},
+        {41, "", true, false, false, false, nullptr,
+         "! No Audio clock from Audioinput !<br>Check Digital Input", C},
+        {110, "00:05", true, false, true, false, "SIP registering..", nullptr, N},
+        {110, "", true, false, true, false, "Studio && Co", nullptr, N},
+        {180, "sip", true, true, true, true, nullptr, nullptr, N},
+        {181, "sip", true, false, false, false, nullptr, "SIP Server not known,", C},
+        {182, "sip", true, false, false, false, nullptr,
+         "Can not register.\nMaybe username or password wrong ?", C},
+    };
+    const int ignored[] = {25, 50, 51, 52, 53, 54, 55, 56, 57, 191, 201, 202, 999, -1};
+    LiveScreen t;
+    UdpPeer far("127.0.0.1", 0);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(RtpStation(far.port));
+    // The guard is on and the station sends while talking: a code never asks it.
+    t.screen->buttonGuard = true;
+    auto setState = [&](bool c, bool m) {
+        t.ui()->ConnectButton->setChecked(c);
+        t.ui()->MicButton->setChecked(m);
+        EXPECT_EQ(t.ui()->ConnectButton->isChecked(), c);
+        EXPECT_EQ(t.ui()->MicButton->isChecked(), m);
+    };
+    for (const CodeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.text);
+        t.screen->buttonGuard = false;
+        setState(c.connectBefore, c.micBefore);
+        t.screen->buttonGuard = true;
+        t.boxes.clear();
+        t.screen->UpdateCall(QString::fromUtf8(c.text), c.code);
+        EXPECT_EQ(t.ui()->ConnectButton->isChecked(), c.connectAfter);
+        EXPECT_EQ(t.ui()->MicButton->isChecked(), c.micAfter);
+        EXPECT_EQ(t.owner->talking.load(), c.micAfter);
+        EXPECT_TRUE(t.screen->buttonGuard) << "restored afterwards";
+        if (c.station != nullptr) EXPECT_EQ(t.ui()->Station->text(), QString::fromUtf8(c.station));
+        EXPECT_FALSE(t.HasBox("Button Guard")) << t.BoxTexts().toStdString();
+        if (c.box == nullptr) {
+            EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+            continue;
+        }
+        ASSERT_EQ(t.boxes.size(), 1u) << t.BoxTexts().toStdString();
+        EXPECT_EQ(t.boxes[0].title, "Connect error");
+        EXPECT_EQ(t.boxes[0].text, QString::fromUtf8(c.box));
+        EXPECT_EQ(t.boxes[0].icon, c.icon);
+    }
+    // Looks: 2 and 4 put the on looks up, 5 both and the antenna follows the connection time.
+    t.screen->buttonGuard = false;
+    setState(true, true);
+    t.screen->UpdateCall(QString(), 5);
+    EXPECT_EQ(t.ui()->MicButton->styleSheet(), t.screen->playMicStyles[1]);
+    EXPECT_EQ(t.ui()->ConnectButton->styleSheet(), t.screen->recordConnectStyles[1]);
+    // 1 blinks the caller's name with and without the prefix.
+    const QString expected[] = {"Incoming call from: Bob", "Bob", "Incoming call from: Bob"};
+    for (const QString& e : expected) {
+        t.screen->UpdateCall("Bob", 1);
+        EXPECT_EQ(t.ui()->Station->text(), e);
+    }
+    // 7 flips the antenna between its full and off frames.
+    t.screen->UpdateCall(QString(), 7);
+    const QString first = t.ui()->DisplayAntenna->styleSheet();
+    t.screen->UpdateCall(QString(), 7);
+    EXPECT_NE(t.ui()->DisplayAntenna->styleSheet(), first);
+    EXPECT_TRUE(first == t.screen->antennaStyles[0] || first == t.screen->antennaStyles[1]);
+    // Ignored codes change nothing.
+    for (int code : ignored) {
+        t.boxes.clear();
+        const QString station = t.ui()->Station->text();
+        t.screen->UpdateCall("x", code);
+        EXPECT_TRUE(t.ui()->ConnectButton->isChecked()) << code;
+        EXPECT_TRUE(t.ui()->MicButton->isChecked()) << code;
+        EXPECT_EQ(t.ui()->Station->text(), station) << code;
+        EXPECT_TRUE(t.boxes.empty()) << code;
+    }
+    setState(false, false);
+}
+
+TEST(LiveScreenCalls, RecordingCodesAndAutomaticRecording) {
+    PacedAlsa dev(OnAirDevice());
+    LiveScreen t;
+    t.screen->SetDefaultRecordingFolder(QString::fromStdString(t.dir.file("rec")));
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(RtpStation(freeUdpPort()));
+    ASSERT_NE(t.owner->recorder, nullptr);
+    struct Case {
+        int code;
+        const char* text;
+        bool recording;
+    } cases[] = {{301, "", true}, {300, "", false}, {151, "oN", true}, {151, "off", false}};
+    for (const Case& c : cases) {
+        t.screen->UpdateCall(QString::fromLatin1(c.text), c.code);
+        EXPECT_EQ(t.ui()->RecordButton->isChecked(), c.recording) << c.code << c.text;
+        EXPECT_EQ(t.owner->recording.load(), c.recording) << c.code << c.text;
+    }
+}
+
+TEST(LiveScreenCalls, ButtonGuardQuestion) {
+    PacedAlsa dev(OnAirDevice());
+    LiveScreen t;
+    UdpPeer far("127.0.0.1", 0);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(RtpStation(far.port));
+    // Not sending: never asks.
+    t.screen->buttonGuard = true;
+    EXPECT_TRUE(t.screen->testButtonGuard(LiveBase::Connected));
+    EXPECT_TRUE(t.boxes.empty());
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+    ASSERT_TRUE(t.owner->talking);
+    ASSERT_EQ(t.owner->connectionState, ConnState::Sending);
+    struct Case {
+        bool guard;
+        bool compat3;
+        unsigned what;
+        const char* answer;
+        bool asked;
+        bool result;
+    } cases[] = {
+        {false, false, LiveBase::Connected, "Yes", false, true},
+        {false, false, LiveBase::MicOn, "Yes", false, true},
+        {false, false, 0, "Yes", true, true},
+        {false, false, 0, "No", true, false},
+        {false, false, 0, "", true, false},
+        {true, false, LiveBase::Connected, "No", true, false},
+        {true, false, LiveBase::MicOn, "Yes", true, true},
+        {true, true, LiveBase::MicOn, "No", false, true},
+        {true, true, LiveBase::Connected, "No", true, false},
+    };
+    for (const Case& c : cases) {
+        t.screen->buttonGuard = c.guard;
+        t.screen->compatMode3 = c.compat3;
+        t.answer = QString::fromLatin1(c.answer);
+        t.boxes.clear();
+        EXPECT_EQ(t.screen->testButtonGuard(c.what), c.result) << c.guard << c.compat3 << c.what << c.answer;
+        EXPECT_EQ(t.HasBox("Button Guard"), c.asked) << c.guard << c.compat3 << c.what << c.answer;
+    }
+    // Refused with the button: the microphone stays on, silently re-checked.
+    t.screen->compatMode3 = false;
+    t.screen->buttonGuard = true;
+    t.answer = "No";
+    QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+    EXPECT_TRUE(t.ui()->MicButton->isChecked());
+    EXPECT_TRUE(t.owner->talking);
+    EXPECT_FALSE(t.screen->askClose());
+    t.answer = "Yes";
+    QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+    EXPECT_FALSE(t.ui()->MicButton->isChecked());
+    EXPECT_FALSE(t.owner->talking);
+    EXPECT_TRUE(t.screen->askClose());
+    t.screen->buttonGuard = false;
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+}
+
+TEST(LiveScreenKeys, KeyboardCommands) {
+    LiveScreen t;
+    Ui::LiveWindow* ui = t.ui();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    struct Case {
+        int cmd;
+        bool handled;
+    } cases[] = {{0, false},  {1, false},  {2, false},  {12, false}, {13, false}, {14, false},
+                 {15, false}, {17, false}, {99, false}, {3, true},   {4, true},   {16, true}};
+    for (const Case& c : cases) EXPECT_EQ(t.screen->KeyCmdEvent(c.cmd, &key), c.handled) << c.cmd;
+    const int mic = ui->MicLevel->value();
+    const int hp = ui->HeadPhoneLevel->value();
+    EXPECT_TRUE(t.screen->KeyCmdEvent(KeyCmds::MicVolumeUp, &key));
+    EXPECT_TRUE(t.screen->KeyCmdEvent(KeyCmds::HPVolumeDown, &key));
+    EXPECT_EQ(ui->MicLevel->value(), mic + 1);
+    EXPECT_EQ(ui->HeadPhoneLevel->value(), hp - 1);
+    ui->MicLevel->setValue(ui->MicLevel->maximum());
+    t.screen->KeyCmdEvent(KeyCmds::MicVolumeUp, &key);
+    EXPECT_EQ(ui->MicLevel->value(), ui->MicLevel->maximum()) << "within its range";
+    // Without a station the connect key tries and the owner refuses.
+    EXPECT_TRUE(t.screen->KeyCmdEvent(KeyCmds::Connect, &key));
+    EXPECT_TRUE(t.HasBox("Connect error"));
+    EXPECT_FALSE(ui->ConnectButton->isChecked());
+}
+
+TEST(LiveScreenFiles, PlayAndRecordSetUpAndFailures) {
+    LiveScreen t(false);
+    const QString folder = QString::fromStdString(t.dir.file("recordings"));
+    const std::string good = t.dir.file("clip.wav");
+    ASSERT_TRUE(writeWav16(good, sine16(48000, 2, 1.0, 440, -12), 48000, 2));
+    t.store->setValue("Files/Play", QString::fromStdString(t.dir.file("gone.wav")));
+    t.store->setValue("Files/RecordNr", 7);
+    t.store->setValue("Files/Record", "Morning");
+    t.Make();
+    t.screen->SetDefaultRecordingFolder(folder);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    t.screen->UpdatePlayRecFile();
+    // A missing play file is cleared and its stored recording number not used.
+    EXPECT_EQ(t.store->value("Files/Play").toString(), "");
+    EXPECT_EQ(t.ui()->PlayFile->text(), "Play from... press me");
+    EXPECT_EQ(t.ui()->RecordFile->text(), "Morning_(001)");
+    EXPECT_EQ(t.store->value("Files/RecordNr").toInt(), 1);
+    // A good file is taken and stored.
+    QSignalSpy upload(t.screen.get(), &LiveBase::UpdateUploadFile);
+    t.screen->NewPlayName(QString::fromStdString(good));
+    EXPECT_EQ(t.ui()->PlayFile->text(), "clip");
+    EXPECT_EQ(t.store->value("Files/Play").toString(), QString::fromStdString(good));
+    EXPECT_EQ(t.owner->playItemCount(), 1);
+    EXPECT_EQ(t.ui()->playcounter->text(), "0:02");
+    // Failures show their box by the name's ending and clear the play file through the owner.
+    const std::string junk = t.dir.file("junk.wav");
+    ASSERT_TRUE(writeFile(junk, "not a wave file at all", 22));
+    struct Case {
+        std::string file;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {t.dir.file("missing.wav"), "Can not load file", "File not found"},
+        {junk, "Can not load file", nullptr},
+        {t.dir.file("missing.lpl"), "Can not load playlist", "Maybe a referred file doesn't exist?"},
+        {t.dir.file("missing.ogg"), nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        t.screen->NewPlayName(QString::fromStdString(good));
+        ASSERT_EQ(t.owner->playItemCount(), 1);
+        t.boxes.clear();
+        QSignalSpy editor(t.owner.get(), &CLiveLib::NewPlayFileEditor);
+        t.screen->NewPlayName(QString::fromStdString(c.file));
+        EXPECT_EQ(t.owner->playItemCount(), 0) << c.file;
+        EXPECT_TRUE(t.owner->playFile.isEmpty()) << c.file;
+        EXPECT_EQ(t.ui()->PlayFile->text(), "Play from... press me");
+        EXPECT_EQ(t.store->value("Files/Play").toString(), "");
+        EXPECT_EQ(upload.last().at(0).toString(), "");
+        ASSERT_GE(editor.count(), 1);
+        EXPECT_EQ(editor.last().at(0).toString(), "nonextistentfile.wav");
+        if (c.title == nullptr) {
+            EXPECT_TRUE(t.boxes.empty()) << c.file;
+            continue;
+        }
+        ASSERT_EQ(t.boxes.size(), 1u) << c.file;
+        EXPECT_EQ(t.boxes[0].title, c.title);
+        EXPECT_EQ(t.boxes[0].icon, QMessageBox::Critical);
+        if (c.text != nullptr) EXPECT_EQ(t.boxes[0].text, c.text);
+    }
+    // A new recording name is set up and stored; the same name again changes nothing.
+    t.screen->NewRecordName("Evening", "%b_%n");
+    EXPECT_EQ(t.ui()->RecordFile->text(), "Evening_(001)");
+    EXPECT_EQ(t.store->value("Files/Record").toString(), "Evening");
+    t.store->remove("Files/Record");
+    t.screen->NewRecordName("Evening", "%b_%n");
+    EXPECT_FALSE(t.store->contains("Files/Record"));
+    t.screen->NewRecordName("", "%b_%n");
+    EXPECT_EQ(t.owner->recordName, "Evening");
+    QJsonObject config;
+    config.insert("opt_rec_name", "Night");
+    t.screen->updateWithJSON(config);
+    EXPECT_EQ(t.owner->recordName, "Night");
+    config.insert("opt_rec_name", 5);
+    t.screen->updateWithJSON(config);
+    EXPECT_EQ(t.owner->recordName, "Night");
+    // The same folder again does nothing, not even create it.
+    const QString before = t.screen->recordingFolder;
+    QDir(folder).removeRecursively();
+    t.screen->SetDefaultRecordingFolder(before);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST(LiveScreenText, OutsideTextIsShownPlain) {
+    LiveScreen t;
+    const QString html = "<img src=x><a href='http://127.0.0.1/'>studio</a>";
+    t.screen->UpdateStatusLabel({html, "<b>2</b>"});
+    EXPECT_EQ(t.ui()->status_label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(t.ui()->status_label->text(), html + "<b>2</b>");
+    t.screen->UpdateCall(html, 110);
+    EXPECT_EQ(t.ui()->connectTime->textFormat(), Qt::PlainText);
+    t.screen->UpdateCall(html, 11);
+    ASSERT_EQ(t.boxes.size(), 1u);
+    EXPECT_EQ(t.boxes[0].format, Qt::PlainText);
+    EXPECT_TRUE(t.boxes[0].text.contains(html));
+}
+
+// The owner closes both devices when one fails: the microphone goes off and the box names
+// the side that was lost.
+TEST(LiveScreenAudio, ALostDeviceSwitchesTheMicrophoneOff) {
+    PacedAlsaOptions o = OnAirDevice();
+    o.failAfterMs = 1500;
+    PacedAlsa dev(o);
+    LiveScreen t;
+    UdpPeer far("127.0.0.1", 0);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    QObject::connect(t.owner.get(), &CLiveLib::OnAudioError, t.screen.get(), &LiveBase::OnAudioError);
+    t.Choose(RtpStation(far.port));
+    t.screen->buttonGuard = true;
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+    ASSERT_TRUE(t.owner->talking);
+    ASSERT_TRUE(WaitUntil([&] { return t.HasBox("Audio Disconnected"); }, 20000))
+        << t.BoxTexts().toStdString();
+    EXPECT_FALSE(t.ui()->MicButton->isChecked());
+    EXPECT_FALSE(t.owner->talking);
+    EXPECT_EQ(t.screen->activeFlags & LiveBase::MicOn, 0u);
+    EXPECT_FALSE(t.HasBox("Button Guard"));
+    ASSERT_EQ(t.boxes.size(), 1u) << t.BoxTexts().toStdString();
+    EXPECT_TRUE(t.boxes[0].text == "The used audio input device is disconnected" ||
+                t.boxes[0].text == "The used audio output device is disconnected")
+        << t.boxes[0].text.toStdString();
+    // Values that name no side are ignored.
+    t.boxes.clear();
+    t.screen->OnAudioError(-19);
+    EXPECT_TRUE(t.boxes.empty());
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+}
+
+// Closing the screen while recording finishes the file: the ticks are stopped and waited for
+// after the recording was stopped through the owner.
+TEST(LiveScreenAudio, ClosingWhileRecordingLeavesACompleteFile) {
+    PacedAlsa dev(OnAirDevice());
+    LiveScreen t;
+    const QString folder = QString::fromStdString(t.dir.file("rec"));
+    t.screen->SetDefaultRecordingFolder(folder);
+    UdpPeer far("127.0.0.1", 0);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(RtpStation(far.port));
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+    QTest::mouseClick(t.ui()->RecordButton, Qt::LeftButton);
+    ASSERT_TRUE(t.owner->recording);
+    ASSERT_TRUE(t.screen->recordTick->isRunning());
+    ASSERT_TRUE(WaitUntil([&] { return t.owner->recordSeconds >= 2; }, 20000));
+    t.screen.reset();
+    EXPECT_FALSE(t.owner->recording);
+    const QStringList files = QDir(folder).entryList({"*.wav"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(",").toStdString();
+    const std::string path = QDir(folder).filePath(files[0]).toStdString();
+    // The header is complete: the RIFF size covers the whole file.
+    const std::vector<uint8_t> bytes = readFile(path);
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ(le32(bytes, 4), bytes.size() - 8);
+    if (haveProgram("ffprobe")) {
+        std::string log;
+        const auto fields = ffprobeFields(path, &log);
+        ASSERT_TRUE(fields.count("duration")) << log;
+        EXPECT_GE(atof(fields.at("duration").c_str()), 2.0) << log;
+    }
+}
+
+}  // namespace
