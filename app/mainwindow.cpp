@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "player.h"
 
 #include <QAction>
 #include <QApplication>
@@ -206,6 +207,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    destroyPlayer();
     delete liveWindow;
     liveWindow = nullptr;
     delete aboutBox;
@@ -364,6 +366,7 @@ void MainWindow::hideEvent(QHideEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    movePlayerAlong(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -527,6 +530,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     translateMenu();
     // The chooser and the other dialogs retranslate here once they exist.
     if (liveWindow != nullptr) liveWindow->retranslate();
+    if (player != nullptr) player->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
     if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
@@ -694,7 +698,6 @@ void MainWindow::ShowOptions(int tab) {
 }
 void MainWindow::ShowKeyboardEditor() {}
 void MainWindow::ShowEditor() {}
-void MainWindow::ShowPlayer() {}
 void MainWindow::OpenFTP(QString file, int update) {
     Q_UNUSED(file);
     Q_UNUSED(update);
@@ -737,9 +740,6 @@ void MainWindow::HideFTUpload() {
     ActivateMe();
 }
 void MainWindow::HideAddStation() {
-    ActivateMe();
-}
-void MainWindow::HidePlayer() {
     ActivateMe();
 }
 

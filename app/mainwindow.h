@@ -229,6 +229,9 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void movePlayerAlong(QMoveEvent* event);
+    void destroyPlayer();
+    void connectPlayerToLiveScreen();
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -80,6 +80,7 @@ void MainWindow::createLiveWindow(bool init) {
         connect(chooseAudioIO, &chooseaudioio::live_cue, w, &LiveBase::on_MicAndCue, Qt::DirectConnection);
     if (askToCall != nullptr) connect(askToCall, &asktocall::Call, w, &LiveBase::StartStopMicConnect);
     ConnectChooserToLiveScreen();
+    connectPlayerToLiveScreen();
 
     stack->insertWidget(0, w);
     stack->setCurrentWidget(w);
