@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -379,13 +380,17 @@ void Player::updatePlayerTable() {
     if (container == nullptr) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QFileInfoList listed = listFolder(container->data(Qt::UserRole).toString());
-    auto isListed = [&listed](const QString& path) {
+    // Same path or same canonical path, looked up in sets: a folder of thousands of files is
+    // refreshed for every file a recording adds.
+    QSet<QString> listedPaths;
+    for (const QFileInfo& file : listed) listedPaths << file.absoluteFilePath() << file.canonicalFilePath();
+    listedPaths.remove(QString());
+    auto isListed = [&listedPaths](const QString& path) {
         const QFileInfo shown(path);
-        for (const QFileInfo& file : listed)
-            if (file == shown) return true;
-        return false;
+        return listedPaths.contains(shown.absoluteFilePath()) ||
+               (!shown.canonicalFilePath().isEmpty() && listedPaths.contains(shown.canonicalFilePath()));
     };
-    QStringList shown;
+    QSet<QString> shown;
     // Pinned clips from other folders stay pinned: only a file that is gone loses its pin.
     for (int row = ui->PinnedTable->rowCount() - 1; row >= 0; --row) {
         const QString path = RowPath(ui->PinnedTable->item(row, 0));
@@ -404,11 +409,10 @@ void Player::updatePlayerTable() {
         }
         ui->PlayerTable->removeRow(row);
     }
-    for (QFileInfo& file : listed) {
-        bool present = false;
-        for (const QString& path : shown) present = present || QFileInfo(path) == file;
-        if (!present) addPlayerItem(file);
-    }
+    for (const QString& path : QSet<QString>(shown)) shown << QFileInfo(path).canonicalFilePath();
+    for (QFileInfo& file : listed)
+        if (!shown.contains(file.absoluteFilePath()) && !shown.contains(file.canonicalFilePath()))
+            addPlayerItem(file);
     sortTable();
     QApplication::restoreOverrideCursor();
 }

@@ -86,11 +86,13 @@ QString playerWidget::settingsGroup() {
 
 void playerWidget::readSettings() {
     if (ui->menuButton->isHidden() || inisettings == nullptr) return;
-    inisettings->beginGroup(kFilesGroup);
-    const bool known = inisettings->childGroups().contains(setSettingGroup());
-    inisettings->endGroup();
-    if (!known) return;
+    // A group exists when one of its keys does; asking for the list of all groups would cost a
+    // walk over every stored file for each row.
     const QString group = settingsGroup() + QLatin1Char('/');
+    bool known = false;
+    for (const char* key : {"name", "tag", "key", "size"})
+        known = known || inisettings->contains(group + QLatin1String(key));
+    if (!known) return;
     const QString name = inisettings->value(group + QLatin1String("name"), aliasText).toString();
     const QString tag = inisettings->value(group + QLatin1String("tag"), tagText).toString();
     const QString key = inisettings->value(group + QLatin1String("key"), keyText).toString();

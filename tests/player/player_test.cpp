@@ -1,6 +1,7 @@
 // The player window with the real engine owner: containers, listing and sorting, the folder
 // watcher, pinning, play files announced back, the play modes, the counter and the commands.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -388,6 +389,47 @@ TEST_F(PlayerTest, CommandsAndRowShortcuts) {
     rowWidget(files, a)->setKey(QStringLiteral("Ctrl+F6"));
     QKeyEvent ctrlF6(QEvent::KeyPress, Qt::Key_F6, Qt::ControlModifier);
     EXPECT_EQ(p->KeyCmdEvent(KeyCmds::None, &ctrlF6), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Not a pass/fail check: listing a container of 2,000 sound files with stored per-file
+// settings, and refreshing it after one file is added, for the test report.
+TEST_F(PlayerTest, ListingTwoThousandFilesWithStoredSettings)
+{
+    const QString one = sox(QStringLiteral("seed.wav"), 0.05);
+    QFile seed(one);
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = seed.readAll();
+    seed.close();
+    QFile::remove(one);
+    for (int i = 0; i < 2000; ++i) {
+        const QString path = music + QStringLiteral("/clip %1.wav").arg(i, 4, 10, QLatin1Char('0'));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        const QString group = QStringLiteral("Player/Files/") + playerWidget::settingsName(path);
+        inisettings->setValue(group + QStringLiteral("/name"), QStringLiteral("Clip %1").arg(i));
+        inisettings->setValue(group + QStringLiteral("/tag"), QStringLiteral("Teal"));
+        inisettings->setValue(group + QStringLiteral("/key"), QString());
+        inisettings->setValue(group + QStringLiteral("/size"), QStringLiteral("0:00"));
+    }
+    inisettings->sync();
+    QElapsedTimer clock;
+    clock.start();
+    Player* p = makePlayer();
+    const qint64 listMs = clock.elapsed();
+    ASSERT_EQ(p->form()->PlayerTable->rowCount(), 2000);
+    clock.restart();
+    sox(QStringLiteral("zz new.wav"), 0.05);
+    QTRY_COMPARE_WITH_TIMEOUT(p->form()->PlayerTable->rowCount(), 2001, 60000);
+    const qint64 refreshMs = clock.elapsed();
+    RecordProperty("list_2000_ms", std::to_string(listMs));
+    RecordProperty("refresh_after_one_ms", std::to_string(refreshMs));
+    std::printf("listing 2000 files: %lld ms; refresh after one added (sox included): %lld ms\n",
+                static_cast<long long>(listMs), static_cast<long long>(refreshMs));
 }
 
 }  // namespace
