@@ -631,41 +631,37 @@ QAction* Player::playModeAction(int m) const {
     return m >= 0 && m < 4 ? actModes[m] : nullptr;
 }
 
+// Tooltip, accessible name and description of a widget; an empty text leaves that one alone.
+static void SetTexts(QWidget* w, const QString& tip, const QString& name,
+                     const QString& description = QString()) {
+    if (!tip.isEmpty()) w->setToolTip(tip);
+    if (!name.isEmpty()) w->setAccessibleName(name);
+    if (!description.isEmpty()) w->setAccessibleDescription(description);
+}
+
 void Player::retranslate() {
     ui->retranslateUi(this);
     actAddContainer->setToolTip(tr("Add Folder, Drive or Cloud"));
-    ui->toolAddContainer->setAccessibleName(tr("Add container"));
     actRemoveContainer->setToolTip(tr("Remove Container"));
-    ui->toolRemoveContainer->setAccessibleName(tr("Remove Container"));
-    ui->ContainerTable->setAccessibleName(tr("Favorite Containers list"));
-    ui->toolSort->setText(tr("Sort List"));
-    ui->toolSort->setToolTip(tr("Sorting options"));
-    ui->toolSort->setAccessibleName(tr("Sorting options"));
-    ui->toolPlay->setText(tr("Play mode"));
-    ui->toolPlay->setToolTip(tr("File playing options"));
-    ui->toolPlay->setAccessibleName(tr("File playing options"));
-    ui->PlayerTable->setAccessibleName(tr("Sound File list"));
     actAddPinned->setToolTip(tr("Add to Pinned list"));
-    ui->toolAddPinned->setAccessibleName(tr("Add to Pinned list"));
     actRemovePinned->setToolTip(tr("Remove from Pinned list"));
-    ui->toolRemovePinned->setAccessibleName(tr("Remove from Pinned list"));
-    ui->PinnedTable->setToolTip(tr("Pinned File list"));
-    ui->PinnedTable->setAccessibleName(tr("Pinned File list"));
-    ui->SoloButton->setToolTip(tr("Switch Solo On/Off : Only the file is heard"));
-    ui->SoloButton->setAccessibleName(tr("Switch Solo On Off"));
-    ui->SoloButton->setAccessibleDescription(tr("Switch Solo On Off"));
-    ui->MonitorButton->setAccessibleName(tr("Monitor"));
-    ui->MonitorButton->setToolTip(tr("Switch Monitor On/Off"));
-    ui->MonitorButton->setAccessibleDescription(tr("Switch Monitor On/Off"));
-    ui->PlayLevel->setAccessibleName(tr("Play level"));
-    ui->PlayLevel->setAccessibleDescription(tr("Play level"));
-    ui->PlayLevel->setToolTip(tr("Play level"));
-    for (QPushButton* b : {ui->StopButton, ui->PlayButton}) {
-        const QString text = b == ui->StopButton ? tr("Stop") : tr("Play");
-        b->setToolTip(text);
-        b->setAccessibleName(text);
-        b->setAccessibleDescription(text);
-    }
+    SetTexts(ui->toolAddContainer, QString(), tr("Add container"));
+    SetTexts(ui->toolRemoveContainer, QString(), tr("Remove Container"));
+    SetTexts(ui->ContainerTable, QString(), tr("Favorite Containers list"));
+    ui->toolSort->setText(tr("Sort List"));
+    SetTexts(ui->toolSort, tr("Sorting options"), tr("Sorting options"));
+    ui->toolPlay->setText(tr("Play mode"));
+    SetTexts(ui->toolPlay, tr("File playing options"), tr("File playing options"));
+    SetTexts(ui->PlayerTable, QString(), tr("Sound File list"));
+    SetTexts(ui->toolAddPinned, QString(), tr("Add to Pinned list"));
+    SetTexts(ui->toolRemovePinned, QString(), tr("Remove from Pinned list"));
+    SetTexts(ui->PinnedTable, tr("Pinned File list"), tr("Pinned File list"));
+    SetTexts(ui->SoloButton, tr("Switch Solo On/Off : Only the file is heard"), tr("Switch Solo On Off"),
+             tr("Switch Solo On Off"));
+    SetTexts(ui->MonitorButton, tr("Switch Monitor On/Off"), tr("Monitor"), tr("Switch Monitor On/Off"));
+    SetTexts(ui->PlayLevel, tr("Play level"), tr("Play level"), tr("Play level"));
+    SetTexts(ui->StopButton, tr("Stop"), tr("Stop"), tr("Stop"));
+    SetTexts(ui->PlayButton, tr("Play"), tr("Play"), tr("Play"));
     ui->PlayButton->setShortcut(QKeySequence(tr("Space")));
     sortMenu->setTitle(tr("Sort List"));
     actSortTime->setText(tr("by Time"));

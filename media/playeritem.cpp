@@ -58,7 +58,9 @@ QIcon playerWidget::fileIcon(const QFileInfo& file) {
         return video.isNull() ? QIcon(QStringLiteral(":/mime_video")) : video;
     }
     if (file.suffix() == QLatin1String("lpl")) return QIcon(QStringLiteral(":/mime_audio"));
-    return provider.icon(file);
+    // Desktops without an icon theme give empty icons; the row's button would show nothing.
+    const QIcon own = provider.icon(file);
+    return own.availableSizes().isEmpty() ? QIcon(QStringLiteral(":/mime_audio")) : own;
 }
 
 void playerWidget::init(QFileInfo& file, bool editable) {
@@ -167,19 +169,22 @@ void playerWidget::setFileLenght(unsigned long value, bool inMs) {
 }
 
 void playerWidget::isEditable(bool on) {
-    ui->menuButton->setVisible(on);
-    // The visibility above is what the settings calls test; keep it explicit while not shown.
     ui->menuButton->setHidden(!on);
+}
+
+// The line edit takes the place of a label; the placeholder tells the two editings apart.
+void playerWidget::openEditing(QLabel* replaced, const QString& placeholder, const QString& text) {
+    ui->lineEdit->setPlaceholderText(placeholder);
+    ui->lineEdit->setText(text);
+    ui->lineEdit->show();
+    replaced->hide();
+    ui->lineEdit->setFocus();
+    ui->lineEdit->selectAll();
 }
 
 void playerWidget::setNameEditable(bool on) {
     if (on) {
-        ui->lineEdit->setPlaceholderText(QString());
-        ui->lineEdit->setText(aliasText);
-        ui->lineEdit->show();
-        ui->nameLabel->hide();
-        ui->lineEdit->setFocus();
-        ui->lineEdit->selectAll();
+        openEditing(ui->nameLabel, QString(), aliasText);
         return;
     }
     ui->lineEdit->hide();
@@ -190,12 +195,7 @@ void playerWidget::setNameEditable(bool on) {
 
 void playerWidget::setKeyEditable(bool on) {
     if (on) {
-        ui->lineEdit->setPlaceholderText(QStringLiteral(" "));
-        ui->lineEdit->setText(keyText);
-        ui->lineEdit->show();
-        ui->keyLabel->hide();
-        ui->lineEdit->setFocus();
-        ui->lineEdit->selectAll();
+        openEditing(ui->keyLabel, QStringLiteral(" "), keyText);
         return;
     }
     ui->lineEdit->hide();

@@ -11,6 +11,7 @@
 #include <QTableWidgetItem>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QShortcut;
 class Ui_playeritem;
@@ -77,6 +78,7 @@ protected:
 private:
     QString settingsGroup();
     void elideName();
+    void openEditing(QLabel* replaced, const QString& placeholder, const QString& text);
     static QIcon fileIcon(const QFileInfo& file);
 
     Ui_playeritem* ui;

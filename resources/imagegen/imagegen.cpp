@@ -230,7 +230,7 @@ void Logo(QPainter& p, const QRectF& r, const QColor& accent) {
 
 // The clip player's pictures: transport buttons, pointers, list buttons and file kinds.
 void PlayerPictures(Collection& c) {
-    const QColor ink(60, 64, 72), lit(40, 150, 70), red(200, 50, 40);
+    const QColor ink(205, 208, 214), lit(40, 150, 70), red(200, 50, 40);
     auto bars = [](QPainter& p, const QRectF& r, const QColor& col) {
         p.fillRect(QRectF(r.left() + r.width() * 0.28, r.top() + r.height() * 0.2, r.width() * 0.16,
                           r.height() * 0.6), col);

@@ -346,6 +346,8 @@ played() { stat -c %s "$work/playback.raw" 2>/dev/null || echo 0; }
 # Fires a key in the player and waits until the device's playback grows by a second of audio.
 fire() {
   local before; before=$(played)
+  # As a person would: the player is the active window when its keys are pressed.
+  xdotool windowactivate --sync "$playerwin" 2>/dev/null || xdotool windowfocus --sync "$playerwin"
   xdotool key --window "$playerwin" "$1"
   local end=$(( $(date +%s) + deadline ))
   until [ "$(played)" -gt $(( before + 48000 * 8 )) ] || [ "$(date +%s)" -ge "$end" ]; do sleep 0.1; done
