@@ -1,5 +1,6 @@
 // The main window's side of the sound-file player: created on first use, wired to the live
 // screen and the engine owner, shown with the current play file, moved along with the window.
+#include <QApplication>
 #include <QMoveEvent>
 
 #include "clivelib.h"
@@ -48,4 +49,15 @@ void MainWindow::movePlayerAlong(QMoveEvent* event) {
 void MainWindow::destroyPlayer() {
     delete player;
     player = nullptr;
+}
+
+bool MainWindow::playerActive() const {
+    return player != nullptr && QApplication::activePopupWidget() == nullptr &&
+           QApplication::activeWindow() == player;
+}
+
+// The player is offered its command first while it exists and is not hidden.
+int MainWindow::playerKeyCommand(int command, QKeyEvent* event) {
+    if (player == nullptr || player->isHidden()) return 0;
+    return player->KeyCmdEvent(command, event);
 }

@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <memory>
 
+#include <QStandardPaths>
+
 #include "AppTestSupport.h"
+#include "installationid.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
@@ -16,6 +19,9 @@
 using namespace vesktest;
 
 TEST_F(WindowTest, OmtDialogCreatedOnFirstUseAndHiddenOnRequest) {
+    // The credentials are enciphered with this installation's key, as the window will read them.
+    ASSERT_TRUE(LoadInstallationId(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                                   "/VeskKordanel/"));
     {
         QSettings s;
         // The login goes to a closed local port.
