@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QDir>
 #include <QMoveEvent>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTableWidget>
 
 #include "AppTestSupport.h"
@@ -59,6 +61,23 @@ TEST_F(WindowTest, PlayerMadeOnFirstUseFollowsTheLiveScreenAndTheWindow) {
     EXPECT_TRUE(p->isPlaying());
     emit w->liveWindow->StopEditPlay();
     EXPECT_FALSE(p->isPlaying());
+    // Key commands: the player is offered its command first while shown; a key the table does not
+    // bind for it looks for a row shortcut, also while the main window is the active one.
+    if (w->keyCommands != nullptr) {
+        QSignalSpy plays(p, &Player::PlayerPlay);
+        QApplication::setActiveWindow(p);
+        EXPECT_TRUE(WaitFor([p] { return QApplication::activeWindow() == p; }));
+        const int level = p->form()->PlayLevel->value();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p, Qt::Key_Down);
+        EXPECT_EQ(p->form()->PlayLevel->value(), level - 1);
+        Player::rowOf(files, a)->widget()->setKey(QStringLiteral("F9"));
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(WaitFor([w] { return QApplication::activeWindow() == w; }));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F9);
+        EXPECT_TRUE(WaitFor([p, a] { return p->currentFile() == a; }));
+        EXPECT_GE(plays.count(), 1);
+        emit w->liveWindow->StopEditPlay();
+    }
     // The player moves with the main window.
     const QPoint before = p->pos();
     QMoveEvent move(w->pos() + QPoint(30, 12), w->pos());
