@@ -683,16 +683,21 @@ void Player::setPlayButtonLook() {
     ui->PlayButton->setStyleSheet(playing ? kPauseLook : kPlayLook);
 }
 
+// Starts from the stored position when stopped, stops when playing.
+void Player::toggle() {
+    playing = !playing;
+    if (playing)
+        emit PlayerPlay(position);
+    else
+        emit PlayerStop();
+}
+
 void Player::PlayCurrent(e_playmode how) {
     switch (how) {
         case PlayStop:
         case LoopStop:
             newPlayingSample(-1);
-            playing = !playing;
-            if (playing)
-                emit PlayerPlay(position);
-            else
-                emit PlayerStop();
+            toggle();
             break;
         case PlayOnHit:
             playing = true;
@@ -700,11 +705,8 @@ void Player::PlayCurrent(e_playmode how) {
             emit PlayerPlay(position);
             break;
         case PlayPause:
-            playing = !playing;
-            if (playing)
-                emit PlayerPlay(position);
-            else
-                emit PlayerStop();
+            // Keeps the position: a start resumes where the last report stood.
+            toggle();
             break;
         case DoubleClick:
             break;

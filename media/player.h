@@ -132,6 +132,7 @@ private:
     void setColorItem(QAction* action, const QString& colour);
     void setCursors();
     void setPlayButtonLook();
+    void toggle();
     void setValueLabel(QSlider* slider, QLabel* label, double value);
     void showValueLabel(QLabel* label);
     void stepRow(int delta);
