@@ -60,7 +60,7 @@ QIcon playerWidget::fileIcon(const QFileInfo& file) {
     if (file.suffix() == QLatin1String("lpl")) return QIcon(QStringLiteral(":/mime_audio"));
     // Desktops without an icon theme give empty icons; the row's button would show nothing.
     const QIcon own = provider.icon(file);
-    return own.availableSizes().isEmpty() ? QIcon(QStringLiteral(":/mime_audio")) : own;
+    return own.pixmap(QSize(16, 16)).isNull() ? QIcon(QStringLiteral(":/mime_audio")) : own;
 }
 
 void playerWidget::init(QFileInfo& file, bool editable) {
