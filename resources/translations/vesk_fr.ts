@@ -298,27 +298,27 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Entrée</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Inser</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Début</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Fin</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Gauche</translation>
     </message>
     <message>
         <location line="+1" />
@@ -358,32 +358,32 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Media play</source>
-        <translation type="unfinished" />
+        <translation>Média lecture</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media stop</source>
-        <translation type="unfinished" />
+        <translation>Média arrêt</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media previous</source>
-        <translation type="unfinished" />
+        <translation>Média précédent</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media next</source>
-        <translation type="unfinished" />
+        <translation>Média suivant</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media record</source>
-        <translation type="unfinished" />
+        <translation>Média enregistrer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media pause</source>
-        <translation type="unfinished" />
+        <translation>Média pause</translation>
     </message>
     <message>
         <location line="+28" />
@@ -413,7 +413,7 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Mic</source>
-        <translation type="unfinished" />
+        <translation>Micro</translation>
     </message>
     <message>
         <location line="+1" />
@@ -428,22 +428,22 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Mic Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volume micro plus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Mic Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volume micro moins</translation>
     </message>
     <message>
         <location line="+1" />
         <source>HP Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volume casque plus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>HP Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volume casque moins</translation>
     </message>
     <message>
         <location line="+1" />
@@ -463,7 +463,7 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+1" />
@@ -503,7 +503,7 @@ Disconnect ?</source>
     <message>
         <location line="+1" />
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+13" />
@@ -528,7 +528,7 @@ Disconnect ?</source>
     <message>
         <location line="+78" />
         <source>File not found</source>
-        <translation type="unfinished" />
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <location line="+2" />
@@ -543,7 +543,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>File error %1</source>
-        <translation type="unfinished" />
+        <translation>Erreur de fichier %1</translation>
     </message>
     <message>
         <location line="+2" />
@@ -563,7 +563,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Maybe a referred file doesn't exist?</source>
-        <translation type="unfinished" />
+        <translation>Un fichier référencé n'existe peut-être pas ?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -586,7 +586,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Invite guests via email</source>
-        <translation type="unfinished" />
+        <translation>Inviter des invités par e-mail</translation>
     </message>
     <message>
         <location line="+0" />
@@ -612,17 +612,17 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Mute Bell</source>
-        <translation type="unfinished" />
+        <translation>Couper la sonnerie</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Headphone level</source>
-        <translation type="unfinished" />
+        <translation>Niveau du casque</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Headphone Mute/Unmute</source>
-        <translation type="unfinished" />
+        <translation>Couper/rétablir le casque</translation>
     </message>
     <message>
         <location line="+0" />
@@ -642,7 +642,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Mic level</source>
-        <translation type="unfinished" />
+        <translation>Niveau micro</translation>
     </message>
     <message>
         <location line="+0" />
@@ -678,30 +678,33 @@ Waiting for a call...</source>
     <message>
         <location line="+41" />
         <source>Mic error</source>
-        <translation type="unfinished" />
+        <translation>Erreur micro</translation>
     </message>
     <message>
         <location line="+154" />
         <source>Mic level
 -8 dB</source>
-        <translation type="unfinished" />
+        <translation>Niveau micro
+-8 dB</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Mic level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Niveau micro
+%1 dB</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Headphone level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Niveau du casque
+%1 dB</translation>
     </message>
     <message>
         <location line="+29" />
         <source>Mic Mute On/Off</source>
-        <translation type="unfinished" />
+        <translation>Micro muet oui/non</translation>
     </message>
     <message>
         <location line="+127" />
@@ -731,7 +734,7 @@ Waiting for a call...</source>
     <message>
         <location line="+20" />
         <source>Incoming call from: </source>
-        <translation type="unfinished" />
+        <translation>Appel entrant de : </translation>
     </message>
     <message>
         <location line="+8" />
@@ -795,7 +798,7 @@ Peut-être n'êtes-vous pas enregistré ?</translation>
     <message>
         <location line="+4" />
         <source>Malformed response received.</source>
-        <translation type="unfinished" />
+        <translation>Réponse mal formée reçue.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1218,7 +1221,7 @@ L'application doit redémarrer</translation>
     <message>
         <location filename="../../app/mainwindow_links.cpp" line="+31" />
         <source>Load as Phonebook: </source>
-        <translation type="unfinished" />
+        <translation>Charger comme annuaire : </translation>
     </message>
     <message>
         <location line="+18" />
@@ -1263,7 +1266,7 @@ L'application doit redémarrer</translation>
         <location line="+6" />
         <location line="+6" />
         <source>Monitor</source>
-        <translation type="unfinished" />
+        <translation>Écoute</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1285,29 +1288,29 @@ L'application doit redémarrer</translation>
         <location line="+6" />
         <location line="+6" />
         <source>Mute Microphone</source>
-        <translation type="unfinished" />
+        <translation>Couper le micro</translation>
     </message>
     <message>
         <location line="+1" />
         <source>MUTE</source>
-        <translation type="unfinished" />
+        <translation>MUET</translation>
     </message>
     <message>
         <location line="+6" />
         <location line="+6" />
         <source>Lo Cut filter</source>
-        <translation type="unfinished" />
+        <translation>Filtre coupe-bas</translation>
     </message>
     <message>
         <location line="+1" />
         <source>LO CUT</source>
-        <translation type="unfinished" />
+        <translation>COUPE-BAS</translation>
     </message>
     <message>
         <location line="+24" />
         <location line="+16" />
         <source>Monitor level in dB</source>
-        <translation type="unfinished" />
+        <translation>Niveau d'écoute en dB</translation>
     </message>
     <message>
         <location line="-8" />
@@ -1331,7 +1334,7 @@ L'application doit redémarrer</translation>
         <location line="+13" />
         <location line="+1543" />
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Général</translation>
     </message>
     <message>
         <location line="-1500" />
@@ -1341,7 +1344,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+74" />
         <source>Light Theme</source>
-        <translation type="unfinished" />
+        <translation>Thème clair</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1356,7 +1359,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+28" />
         <source>Large Clock Display</source>
-        <translation type="unfinished" />
+        <translation>Grande horloge</translation>
     </message>
     <message>
         <location line="+31" />
@@ -1371,17 +1374,17 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+25" />
         <source>Microphone Fader  lock</source>
-        <translation type="unfinished" />
+        <translation>Verrouiller le fader micro</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Microphone Fader as Level Control</source>
-        <translation type="unfinished" />
+        <translation>Fader micro comme réglage de niveau</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Mic Mute instead of Cue</source>
-        <translation type="unfinished" />
+        <translation>Micro muet au lieu de Cue</translation>
     </message>
     <message>
         <location line="+34" />
@@ -1443,7 +1446,7 @@ L'application doit redémarrer</translation>
         <location line="+29" />
         <location line="+1805" />
         <source>Network interface</source>
-        <translation type="unfinished" />
+        <translation>Interface réseau</translation>
     </message>
     <message>
         <location line="-1774" />
@@ -1480,7 +1483,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+25" />
         <source>Logging level :</source>
-        <translation type="unfinished" />
+        <translation>Niveau de journalisation :</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1501,7 +1504,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+5" />
         <source>EVENTS</source>
-        <translation type="unfinished" />
+        <translation>ÉVÉNEMENTS</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1511,7 +1514,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+8" />
         <source>Keep log file:</source>
-        <translation type="unfinished" />
+        <translation>Conserver le journal :</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1552,12 +1555,12 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+5" />
         <source>Indefinitly</source>
-        <translation type="unfinished" />
+        <translation>Indéfiniment</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Log files Base Location :</source>
-        <translation type="unfinished" />
+        <translation>Emplacement de base des journaux :</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1605,7 +1608,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+25" />
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Langue :</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1655,7 +1658,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+7" />
         <source>Load now</source>
-        <translation type="unfinished" />
+        <translation>Charger maintenant</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1665,7 +1668,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+22" />
         <source>Load Configuration</source>
-        <translation type="unfinished" />
+        <translation>Charger la configuration</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1676,7 +1679,7 @@ L'application doit redémarrer</translation>
         <location line="+10" />
         <location filename="../../settings/options.cpp" line="+476" />
         <source>Last loaded:</source>
-        <translation type="unfinished" />
+        <translation>Dernier chargé :</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1757,17 +1760,17 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+22" />
         <source>Edit Fade Type:</source>
-        <translation type="unfinished" />
+        <translation>Type de fondu de l'éditeur :</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Linear</source>
-        <translation type="unfinished" />
+        <translation>Linéaire</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Journal</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1783,7 +1786,7 @@ L'application doit redémarrer</translation>
         <location line="+18" />
         <location line="+1082" />
         <source>Identity</source>
-        <translation type="unfinished" />
+        <translation>Identité</translation>
     </message>
     <message>
         <location line="-1065" />
@@ -1842,7 +1845,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+15" />
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1901,7 +1904,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+7" />
         <source>Framing timeout</source>
-        <translation type="unfinished" />
+        <translation>Délai de trame dépassé</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1951,7 +1954,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>New Server</source>
-        <translation type="unfinished" />
+        <translation>Nouveau serveur</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2118,7 +2121,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+7" />
         <source>Given name</source>
-        <translation type="unfinished" />
+        <translation>Prénom</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2148,27 +2151,27 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>FTP Destination</source>
-        <translation type="unfinished" />
+        <translation>Destination FTP</translation>
     </message>
     <message>
         <location line="+59" />
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>Réseau</translation>
     </message>
     <message>
         <location line="+43" />
         <source>Enable UPNP network tools</source>
-        <translation type="unfinished" />
+        <translation>Activer les outils réseau UPnP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>For Port-forward Set and Test.&lt;br&gt;Not all routers support UPNP by default, make sure it is &lt;b&gt;also&lt;/b&gt; enabled in your router at least for this computer.</source>
-        <translation type="unfinished" />
+        <translation>Pour configurer et tester la redirection de ports.&lt;br&gt;Tous les routeurs ne prennent pas en charge UPnP par défaut ; vérifiez qu'il est &lt;b&gt;aussi&lt;/b&gt; activé dans votre routeur, au moins pour cet ordinateur.</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Instance</source>
-        <translation type="unfinished" />
+        <translation>Instance</translation>
     </message>
     <message>
         <location line="+25" />
@@ -2193,12 +2196,12 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>Max Number of columns</source>
-        <translation type="unfinished" />
+        <translation>Nombre maximal de colonnes</translation>
     </message>
     <message>
         <location line="+22" />
         <source>Ember+ port</source>
-        <translation type="unfinished" />
+        <translation>Port Ember+</translation>
     </message>
     <message>
         <location line="+27" />
@@ -2228,7 +2231,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+1" />
         <source>IN stream</source>
-        <translation type="unfinished" />
+        <translation>Flux ENTRANT</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2248,7 +2251,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+229" />
         <source>Last 5 Connected</source>
-        <translation type="unfinished" />
+        <translation>5 dernières connexions</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2444,7 +2447,7 @@ Appel de :%2</translation>
     <message>
         <location line="+120" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
-        <translation type="unfinished" />
+        <translation>Les sauts de ligne et les noms vides ne sont pas autorisés dans le nom de fichier ou le dossier</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2482,17 +2485,17 @@ Appel de :%2</translation>
     <message>
         <location line="+1" />
         <source>Hide</source>
-        <translation type="unfinished" />
+        <translation>Masquer</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Host key not accepted</source>
-        <translation type="unfinished" />
+        <translation>Clé d'hôte refusée</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Host key of %1 has changed: not connected</source>
-        <translation type="unfinished" />
+        <translation>La clé d'hôte de %1 a changé : non connecté</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2530,12 +2533,12 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+3" />
         <source>FTP cancelled</source>
-        <translation type="unfinished" />
+        <translation>FTP annulé</translation>
     </message>
     <message>
         <location line="+2" />
         <source>FTP error</source>
-        <translation type="unfinished" />
+        <translation>Erreur FTP</translation>
     </message>
     <message>
         <location filename="../../upload/uploadrender.cpp" line="+178" />
@@ -2550,7 +2553,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+2" />
         <source>MP2 is in use by the live stream</source>
-        <translation type="unfinished" />
+        <translation>MP2 est utilisé par le flux en direct</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2698,12 +2701,12 @@ Trust this server and remember its key?</source>
         <location line="+5" />
         <location line="+27" />
         <source>Input device</source>
-        <translation type="unfinished" />
+        <translation>Périphérique d'entrée</translation>
     </message>
     <message>
         <location line="-21" />
         <source>Input FS = 44100 Hz </source>
-        <translation type="unfinished" />
+        <translation>Entrée FS = 44100 Hz </translation>
     </message>
     <message>
         <location line="+4" />
@@ -2741,14 +2744,14 @@ Panneau de configuration</translation>
     <message>
         <location line="+4" />
         <source>Input channel for mono stream:</source>
-        <translation type="unfinished" />
+        <translation>Canal d'entrée pour le flux mono :</translation>
     </message>
     <message>
         <location line="+4" />
         <location line="+11" />
         <location filename="../../setup/chooseaudioio.cpp" line="+32" />
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Gauche</translation>
     </message>
     <message>
         <location line="-9" />
@@ -2760,7 +2763,7 @@ Panneau de configuration</translation>
     <message>
         <location line="-9" />
         <source>Left+Right</source>
-        <translation type="unfinished" />
+        <translation>Gauche+Droite</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2985,7 +2988,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <source>Input Driver</source>
-        <translation type="unfinished" />
+        <translation>Pilote d'entrée</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2996,7 +2999,7 @@ Are you sure ?</source>
         <location line="+0" />
         <location filename="../../setup/choosevideoio.cpp" line="+29" />
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Entrée</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3021,22 +3024,22 @@ Are you sure ?</source>
     <message>
         <location line="+5" />
         <source>Flip Vertical</source>
-        <translation type="unfinished" />
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <location line="+0" />
         <source>If the picture is upside down</source>
-        <translation type="unfinished" />
+        <translation>Si l'image est à l'envers</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Flip Horizontal</source>
-        <translation type="unfinished" />
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Mirror for Front Cameras</source>
-        <translation type="unfinished" />
+        <translation>Miroir pour caméras frontales</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3182,7 +3185,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+13" />
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Historique</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3243,12 +3246,12 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+11" />
         <location line="+192" />
         <source>Error at uploading</source>
-        <translation type="unfinished" />
+        <translation>Erreur lors de l'envoi</translation>
     </message>
     <message>
         <location line="-170" />
         <source>Finishing upload...</source>
-        <translation type="unfinished" />
+        <translation>Finalisation de l'envoi...</translation>
     </message>
     <message>
         <location line="+29" />
@@ -3270,17 +3273,17 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+72" />
         <source>Error at upload:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erreur d'envoi : %1, état : %2</translation>
     </message>
     <message>
         <location line="+38" />
         <source>Error at creating box</source>
-        <translation type="unfinished" />
+        <translation>Erreur lors de la création de la boîte</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Error at post file metadata</source>
-        <translation type="unfinished" />
+        <translation>Erreur lors de l'envoi des métadonnées du fichier</translation>
     </message>
     <message>
         <location line="+30" />
@@ -3290,17 +3293,17 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+2" />
         <source>Error at finishing box</source>
-        <translation type="unfinished" />
+        <translation>Erreur lors de la finalisation de la boîte</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Error at getting destinations:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erreur lors de la lecture des destinations : %1, état : %2</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Error at history:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erreur de l'historique : %1, état : %2</translation>
     </message>
 </context>
 <context>
@@ -3506,7 +3509,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>Kommentar</source>
-        <translation type="unfinished" />
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3558,7 +3561,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+41" />
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Historique</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3602,7 +3605,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location filename="../../upload/uploadomt.cpp" line="-7" />
         <source>File loaded</source>
-        <translation type="unfinished" />
+        <translation>Fichier chargé</translation>
     </message>
     <message>
         <location line="+173" />
@@ -3633,7 +3636,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+80" />
         <source>Logging in...</source>
-        <translation type="unfinished" />
+        <translation>Connexion...</translation>
     </message>
     <message>
         <location line="+44" />
@@ -3659,7 +3662,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>Logged in</source>
-        <translation type="unfinished" />
+        <translation>Connecté</translation>
     </message>
     <message>
         <location line="+73" />
@@ -3669,7 +3672,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+9" />
         <source>Error at upload:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erreur d'envoi : %1, état : %2</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3684,7 +3687,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+0" />
         <source>Error at registering upload</source>
-        <translation type="unfinished" />
+        <translation>Erreur lors de l'enregistrement de l'envoi</translation>
     </message>
     <message>
         <location line="+82" />

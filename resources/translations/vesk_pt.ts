@@ -298,27 +298,27 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Enter</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>End</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Esquerda</translation>
     </message>
     <message>
         <location line="+1" />
@@ -358,32 +358,32 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Media play</source>
-        <translation type="unfinished" />
+        <translation>Multimédia reproduzir</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media stop</source>
-        <translation type="unfinished" />
+        <translation>Multimédia parar</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media previous</source>
-        <translation type="unfinished" />
+        <translation>Multimédia anterior</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media next</source>
-        <translation type="unfinished" />
+        <translation>Multimédia seguinte</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media record</source>
-        <translation type="unfinished" />
+        <translation>Multimédia gravar</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Media pause</source>
-        <translation type="unfinished" />
+        <translation>Multimédia pausa</translation>
     </message>
     <message>
         <location line="+28" />
@@ -413,7 +413,7 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Mic</source>
-        <translation type="unfinished" />
+        <translation>Micro</translation>
     </message>
     <message>
         <location line="+1" />
@@ -428,22 +428,22 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Mic Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volume do micro para cima</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Mic Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volume do micro para baixo</translation>
     </message>
     <message>
         <location line="+1" />
         <source>HP Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volume dos auscultadores para cima</translation>
     </message>
     <message>
         <location line="+1" />
         <source>HP Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volume dos auscultadores para baixo</translation>
     </message>
     <message>
         <location line="+1" />
@@ -463,7 +463,7 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Seguinte</translation>
     </message>
     <message>
         <location line="+1" />
@@ -503,7 +503,7 @@ Disconnect ?</source>
     <message>
         <location line="+1" />
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Não</translation>
     </message>
     <message>
         <location line="+13" />
@@ -528,7 +528,7 @@ Disconnect ?</source>
     <message>
         <location line="+78" />
         <source>File not found</source>
-        <translation type="unfinished" />
+        <translation>Ficheiro não encontrado</translation>
     </message>
     <message>
         <location line="+2" />
@@ -543,7 +543,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>File error %1</source>
-        <translation type="unfinished" />
+        <translation>Erro de ficheiro %1</translation>
     </message>
     <message>
         <location line="+2" />
@@ -563,7 +563,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Maybe a referred file doesn't exist?</source>
-        <translation type="unfinished" />
+        <translation>Talvez um ficheiro referido não exista?</translation>
     </message>
     <message>
         <location line="+2" />
@@ -586,7 +586,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Invite guests via email</source>
-        <translation type="unfinished" />
+        <translation>Convidar por e-mail</translation>
     </message>
     <message>
         <location line="+0" />
@@ -612,17 +612,17 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Mute Bell</source>
-        <translation type="unfinished" />
+        <translation>Silenciar toque</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Headphone level</source>
-        <translation type="unfinished" />
+        <translation>Nível dos auscultadores</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Headphone Mute/Unmute</source>
-        <translation type="unfinished" />
+        <translation>Silenciar/ativar auscultadores</translation>
     </message>
     <message>
         <location line="+0" />
@@ -642,7 +642,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Mic level</source>
-        <translation type="unfinished" />
+        <translation>Nível do micro</translation>
     </message>
     <message>
         <location line="+0" />
@@ -678,30 +678,33 @@ Waiting for a call...</source>
     <message>
         <location line="+41" />
         <source>Mic error</source>
-        <translation type="unfinished" />
+        <translation>Erro do micro</translation>
     </message>
     <message>
         <location line="+154" />
         <source>Mic level
 -8 dB</source>
-        <translation type="unfinished" />
+        <translation>Nível do micro
+-8 dB</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Mic level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Nível do micro
+%1 dB</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Headphone level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Nível dos auscultadores
+%1 dB</translation>
     </message>
     <message>
         <location line="+29" />
         <source>Mic Mute On/Off</source>
-        <translation type="unfinished" />
+        <translation>Silenciar micro sim/não</translation>
     </message>
     <message>
         <location line="+127" />
@@ -731,7 +734,7 @@ Waiting for a call...</source>
     <message>
         <location line="+20" />
         <source>Incoming call from: </source>
-        <translation type="unfinished" />
+        <translation>Chamada recebida de: </translation>
     </message>
     <message>
         <location line="+8" />
@@ -795,7 +798,7 @@ Talvez não esteja registado?</translation>
     <message>
         <location line="+4" />
         <source>Malformed response received.</source>
-        <translation type="unfinished" />
+        <translation>Foi recebida uma resposta mal formada.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1218,7 +1221,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location filename="../../app/mainwindow_links.cpp" line="+31" />
         <source>Load as Phonebook: </source>
-        <translation type="unfinished" />
+        <translation>Carregar como lista telefónica: </translation>
     </message>
     <message>
         <location line="+18" />
@@ -1263,7 +1266,7 @@ A aplicação tem de reiniciar</translation>
         <location line="+6" />
         <location line="+6" />
         <source>Monitor</source>
-        <translation type="unfinished" />
+        <translation>Monitor</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1285,29 +1288,29 @@ A aplicação tem de reiniciar</translation>
         <location line="+6" />
         <location line="+6" />
         <source>Mute Microphone</source>
-        <translation type="unfinished" />
+        <translation>Silenciar microfone</translation>
     </message>
     <message>
         <location line="+1" />
         <source>MUTE</source>
-        <translation type="unfinished" />
+        <translation>SILÊNCIO</translation>
     </message>
     <message>
         <location line="+6" />
         <location line="+6" />
         <source>Lo Cut filter</source>
-        <translation type="unfinished" />
+        <translation>Filtro de corte de graves</translation>
     </message>
     <message>
         <location line="+1" />
         <source>LO CUT</source>
-        <translation type="unfinished" />
+        <translation>CORTE DE GRAVES</translation>
     </message>
     <message>
         <location line="+24" />
         <location line="+16" />
         <source>Monitor level in dB</source>
-        <translation type="unfinished" />
+        <translation>Nível de monitor em dB</translation>
     </message>
     <message>
         <location line="-8" />
@@ -1331,7 +1334,7 @@ A aplicação tem de reiniciar</translation>
         <location line="+13" />
         <location line="+1543" />
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Geral</translation>
     </message>
     <message>
         <location line="-1500" />
@@ -1341,7 +1344,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+74" />
         <source>Light Theme</source>
-        <translation type="unfinished" />
+        <translation>Tema claro</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1356,7 +1359,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+28" />
         <source>Large Clock Display</source>
-        <translation type="unfinished" />
+        <translation>Relógio grande</translation>
     </message>
     <message>
         <location line="+31" />
@@ -1371,17 +1374,17 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+25" />
         <source>Microphone Fader  lock</source>
-        <translation type="unfinished" />
+        <translation>Bloquear fader do microfone</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Microphone Fader as Level Control</source>
-        <translation type="unfinished" />
+        <translation>Fader do microfone como controlo de nível</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Mic Mute instead of Cue</source>
-        <translation type="unfinished" />
+        <translation>Silenciar micro em vez de Cue</translation>
     </message>
     <message>
         <location line="+34" />
@@ -1443,7 +1446,7 @@ A aplicação tem de reiniciar</translation>
         <location line="+29" />
         <location line="+1805" />
         <source>Network interface</source>
-        <translation type="unfinished" />
+        <translation>Interface de rede</translation>
     </message>
     <message>
         <location line="-1774" />
@@ -1480,7 +1483,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+25" />
         <source>Logging level :</source>
-        <translation type="unfinished" />
+        <translation>Nível de registo:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1501,7 +1504,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+5" />
         <source>EVENTS</source>
-        <translation type="unfinished" />
+        <translation>EVENTOS</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1511,7 +1514,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+8" />
         <source>Keep log file:</source>
-        <translation type="unfinished" />
+        <translation>Manter registo:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1552,12 +1555,12 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+5" />
         <source>Indefinitly</source>
-        <translation type="unfinished" />
+        <translation>Indefinidamente</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Log files Base Location :</source>
-        <translation type="unfinished" />
+        <translation>Localização base dos registos:</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1605,7 +1608,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+25" />
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Idioma:</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1655,7 +1658,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+7" />
         <source>Load now</source>
-        <translation type="unfinished" />
+        <translation>Carregar agora</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1665,7 +1668,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+22" />
         <source>Load Configuration</source>
-        <translation type="unfinished" />
+        <translation>Carregar configuração</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1676,7 +1679,7 @@ A aplicação tem de reiniciar</translation>
         <location line="+10" />
         <location filename="../../settings/options.cpp" line="+476" />
         <source>Last loaded:</source>
-        <translation type="unfinished" />
+        <translation>Último carregado:</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1757,17 +1760,17 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+22" />
         <source>Edit Fade Type:</source>
-        <translation type="unfinished" />
+        <translation>Tipo de desvanecimento do editor:</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Linear</source>
-        <translation type="unfinished" />
+        <translation>Linear</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Registo</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1783,7 +1786,7 @@ A aplicação tem de reiniciar</translation>
         <location line="+18" />
         <location line="+1082" />
         <source>Identity</source>
-        <translation type="unfinished" />
+        <translation>Identidade</translation>
     </message>
     <message>
         <location line="-1065" />
@@ -1842,7 +1845,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+15" />
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Novo</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1901,7 +1904,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+7" />
         <source>Framing timeout</source>
-        <translation type="unfinished" />
+        <translation>Tempo limite de enquadramento</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1951,7 +1954,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>New Server</source>
-        <translation type="unfinished" />
+        <translation>Novo servidor</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2118,7 +2121,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+7" />
         <source>Given name</source>
-        <translation type="unfinished" />
+        <translation>Nome próprio</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2148,27 +2151,27 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>FTP Destination</source>
-        <translation type="unfinished" />
+        <translation>Destino FTP</translation>
     </message>
     <message>
         <location line="+59" />
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>Rede</translation>
     </message>
     <message>
         <location line="+43" />
         <source>Enable UPNP network tools</source>
-        <translation type="unfinished" />
+        <translation>Ativar ferramentas de rede UPnP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>For Port-forward Set and Test.&lt;br&gt;Not all routers support UPNP by default, make sure it is &lt;b&gt;also&lt;/b&gt; enabled in your router at least for this computer.</source>
-        <translation type="unfinished" />
+        <translation>Para configurar e testar o reencaminhamento de portas.&lt;br&gt;Nem todos os routers suportam UPnP por predefinição; confirme que está &lt;b&gt;também&lt;/b&gt; ativado no seu router, pelo menos para este computador.</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Instance</source>
-        <translation type="unfinished" />
+        <translation>Instância</translation>
     </message>
     <message>
         <location line="+25" />
@@ -2193,12 +2196,12 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>Max Number of columns</source>
-        <translation type="unfinished" />
+        <translation>Número máximo de colunas</translation>
     </message>
     <message>
         <location line="+22" />
         <source>Ember+ port</source>
-        <translation type="unfinished" />
+        <translation>Porta Ember+</translation>
     </message>
     <message>
         <location line="+27" />
@@ -2228,7 +2231,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+1" />
         <source>IN stream</source>
-        <translation type="unfinished" />
+        <translation>Fluxo de ENTRADA</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2248,7 +2251,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+229" />
         <source>Last 5 Connected</source>
-        <translation type="unfinished" />
+        <translation>Últimas 5 ligações</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2444,7 +2447,7 @@ A ligar para:%2</translation>
     <message>
         <location line="+120" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
-        <translation type="unfinished" />
+        <translation>Quebras de linha e nomes vazios não são permitidos no nome do ficheiro ou na pasta</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2482,17 +2485,17 @@ A ligar para:%2</translation>
     <message>
         <location line="+1" />
         <source>Hide</source>
-        <translation type="unfinished" />
+        <translation>Ocultar</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Host key not accepted</source>
-        <translation type="unfinished" />
+        <translation>Chave do anfitrião não aceite</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Host key of %1 has changed: not connected</source>
-        <translation type="unfinished" />
+        <translation>A chave do anfitrião %1 mudou: não ligado</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2530,12 +2533,12 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+3" />
         <source>FTP cancelled</source>
-        <translation type="unfinished" />
+        <translation>FTP cancelado</translation>
     </message>
     <message>
         <location line="+2" />
         <source>FTP error</source>
-        <translation type="unfinished" />
+        <translation>Erro de FTP</translation>
     </message>
     <message>
         <location filename="../../upload/uploadrender.cpp" line="+178" />
@@ -2550,7 +2553,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+2" />
         <source>MP2 is in use by the live stream</source>
-        <translation type="unfinished" />
+        <translation>O MP2 está a ser usado pelo fluxo em direto</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2698,12 +2701,12 @@ Trust this server and remember its key?</source>
         <location line="+5" />
         <location line="+27" />
         <source>Input device</source>
-        <translation type="unfinished" />
+        <translation>Dispositivo de entrada</translation>
     </message>
     <message>
         <location line="-21" />
         <source>Input FS = 44100 Hz </source>
-        <translation type="unfinished" />
+        <translation>Entrada FS = 44100 Hz </translation>
     </message>
     <message>
         <location line="+4" />
@@ -2741,14 +2744,14 @@ Painel de controlo</translation>
     <message>
         <location line="+4" />
         <source>Input channel for mono stream:</source>
-        <translation type="unfinished" />
+        <translation>Canal de entrada para fluxo mono:</translation>
     </message>
     <message>
         <location line="+4" />
         <location line="+11" />
         <location filename="../../setup/chooseaudioio.cpp" line="+32" />
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Esquerda</translation>
     </message>
     <message>
         <location line="-9" />
@@ -2760,7 +2763,7 @@ Painel de controlo</translation>
     <message>
         <location line="-9" />
         <source>Left+Right</source>
-        <translation type="unfinished" />
+        <translation>Esquerda+Direita</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2985,7 +2988,7 @@ Tem a certeza?</translation>
     <message>
         <location line="+1" />
         <source>Input Driver</source>
-        <translation type="unfinished" />
+        <translation>Controlador de entrada</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2996,7 +2999,7 @@ Tem a certeza?</translation>
         <location line="+0" />
         <location filename="../../setup/choosevideoio.cpp" line="+29" />
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Entrada</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3021,22 +3024,22 @@ Tem a certeza?</translation>
     <message>
         <location line="+5" />
         <source>Flip Vertical</source>
-        <translation type="unfinished" />
+        <translation>Inverter na vertical</translation>
     </message>
     <message>
         <location line="+0" />
         <source>If the picture is upside down</source>
-        <translation type="unfinished" />
+        <translation>Se a imagem estiver ao contrário</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Flip Horizontal</source>
-        <translation type="unfinished" />
+        <translation>Inverter na horizontal</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Mirror for Front Cameras</source>
-        <translation type="unfinished" />
+        <translation>Espelho para câmaras frontais</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3182,7 +3185,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+13" />
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Histórico</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3243,12 +3246,12 @@ Histórico de versões desde a sua versão %4:</translation>
         <location line="+11" />
         <location line="+192" />
         <source>Error at uploading</source>
-        <translation type="unfinished" />
+        <translation>Erro ao enviar</translation>
     </message>
     <message>
         <location line="-170" />
         <source>Finishing upload...</source>
-        <translation type="unfinished" />
+        <translation>A concluir o envio...</translation>
     </message>
     <message>
         <location line="+29" />
@@ -3270,17 +3273,17 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+72" />
         <source>Error at upload:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erro no envio: %1, estado: %2</translation>
     </message>
     <message>
         <location line="+38" />
         <source>Error at creating box</source>
-        <translation type="unfinished" />
+        <translation>Erro ao criar a caixa</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Error at post file metadata</source>
-        <translation type="unfinished" />
+        <translation>Erro ao enviar os metadados do ficheiro</translation>
     </message>
     <message>
         <location line="+30" />
@@ -3290,17 +3293,17 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+2" />
         <source>Error at finishing box</source>
-        <translation type="unfinished" />
+        <translation>Erro ao concluir a caixa</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Error at getting destinations:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erro ao obter os destinos: %1, estado: %2</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Error at history:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erro no histórico: %1, estado: %2</translation>
     </message>
 </context>
 <context>
@@ -3506,7 +3509,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>Kommentar</source>
-        <translation type="unfinished" />
+        <translation>Comentário</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3558,7 +3561,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+41" />
         <source>History</source>
-        <translation type="unfinished" />
+        <translation>Histórico</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3602,7 +3605,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location filename="../../upload/uploadomt.cpp" line="-7" />
         <source>File loaded</source>
-        <translation type="unfinished" />
+        <translation>Ficheiro carregado</translation>
     </message>
     <message>
         <location line="+173" />
@@ -3633,7 +3636,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+80" />
         <source>Logging in...</source>
-        <translation type="unfinished" />
+        <translation>A iniciar sessão...</translation>
     </message>
     <message>
         <location line="+44" />
@@ -3659,7 +3662,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>Logged in</source>
-        <translation type="unfinished" />
+        <translation>Sessão iniciada</translation>
     </message>
     <message>
         <location line="+73" />
@@ -3669,7 +3672,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+9" />
         <source>Error at upload:%1, status:%2</source>
-        <translation type="unfinished" />
+        <translation>Erro no envio: %1, estado: %2</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3684,7 +3687,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+0" />
         <source>Error at registering upload</source>
-        <translation type="unfinished" />
+        <translation>Erro ao registar o envio</translation>
     </message>
     <message>
         <location line="+82" />
