@@ -257,7 +257,7 @@ Error n.º:</translation>
     <message>
         <location line="+3" />
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <location line="+3" />
@@ -278,7 +278,7 @@ Error n.º:</translation>
     <message>
         <location line="+6" />
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
@@ -293,7 +293,7 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Return</source>
-        <translation type="unfinished" />
+        <translation>Retorno</translation>
     </message>
     <message>
         <location line="+1" />
@@ -328,7 +328,7 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+1" />
@@ -338,12 +338,12 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Page up</source>
-        <translation type="unfinished" />
+        <translation>Re Pág</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Page down</source>
-        <translation type="unfinished" />
+        <translation>Av Pág</translation>
     </message>
     <message>
         <location line="+1" />
@@ -388,22 +388,22 @@ Error n.º:</translation>
     <message>
         <location line="+28" />
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Reproducir</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Pause</source>
-        <translation type="unfinished" />
+        <translation>Reproducir/Pausa</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Stop</source>
-        <translation type="unfinished" />
+        <translation>Reproducir/Detener</translation>
     </message>
     <message>
         <location line="+1" />
@@ -423,7 +423,7 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Record</source>
-        <translation type="unfinished" />
+        <translation>Grabar</translation>
     </message>
     <message>
         <location line="+1" />
@@ -448,17 +448,17 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Play Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volumen de reproducción arriba</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volumen de reproducción abajo</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1" />
@@ -468,12 +468,12 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Recordings list</source>
-        <translation type="unfinished" />
+        <translation>Lista de grabaciones</translation>
     </message>
     <message>
         <location line="+81" />
         <source>Space-bar</source>
-        <translation type="unfinished" />
+        <translation>Barra espaciadora</translation>
     </message>
     <message>
         <location line="+68" />
@@ -523,7 +523,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Reproducir desde... púlseme</translation>
     </message>
     <message>
         <location line="+78" />
@@ -538,7 +538,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Only 16, 24 or 32-bit files allowed.</source>
-        <translation type="unfinished" />
+        <translation>Solo se admiten archivos de 16, 24 o 32 bits.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -591,7 +591,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Record to... press me</source>
-        <translation type="unfinished" />
+        <translation>Grabar en... púlseme</translation>
     </message>
     <message>
         <location line="+0" />
@@ -602,7 +602,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Reproducir desde... púlseme</translation>
     </message>
     <message>
         <location line="+0" />
@@ -632,7 +632,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Talk Back</source>
-        <translation type="unfinished" />
+        <translation>Talkback</translation>
     </message>
     <message>
         <location line="+0" />
@@ -648,12 +648,12 @@ Disconnect ?</source>
         <location line="+0" />
         <location filename="../../app/livewindow.cpp" line="-141" />
         <source>Switch Cue On/Off</source>
-        <translation type="unfinished" />
+        <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
         <location filename="../../app/livewindow.cpp" line="-250" />
         <source>Pincode incorrect</source>
-        <translation type="unfinished" />
+        <translation>PIN incorrecto</translation>
     </message>
     <message>
         <location line="+6" />
@@ -709,7 +709,7 @@ Waiting for a call...</source>
     <message>
         <location line="+127" />
         <source>Open file for playing</source>
-        <translation type="unfinished" />
+        <translation>Abrir archivo para reproducir</translation>
     </message>
     <message>
         <location line="+1" />
@@ -719,7 +719,7 @@ Waiting for a call...</source>
     <message>
         <location line="+14" />
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre del proyecto</translation>
     </message>
     <message>
         <location line="+0" />
@@ -744,7 +744,7 @@ Waiting for a call...</source>
     <message>
         <location line="+13" />
         <source>No answer</source>
-        <translation type="unfinished" />
+        <translation>Sin respuesta</translation>
     </message>
     <message>
         <location line="+8" />
@@ -803,7 +803,7 @@ Maybe you're not registered ?</source>
     <message>
         <location line="+4" />
         <source>SIP Server down.</source>
-        <translation type="unfinished" />
+        <translation>Servidor SIP caído.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -819,12 +819,12 @@ No input stream anymore.</source>
     <message>
         <location line="+11" />
         <source>SIP registering..</source>
-        <translation type="unfinished" />
+        <translation>Registro SIP..</translation>
     </message>
     <message>
         <location line="+17" />
         <source>SIP Server not known,</source>
-        <translation type="unfinished" />
+        <translation>Servidor SIP desconocido,</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1185,7 +1185,7 @@ Maybe username or password wrong ?</source>
         <location line="+5" />
         <location line="+21" />
         <source>Restore data</source>
-        <translation type="unfinished" />
+        <translation>Restaurar datos</translation>
     </message>
     <message>
         <location line="-20" />
@@ -1197,12 +1197,12 @@ Maybe username or password wrong ?</source>
     <message>
         <location line="+7" />
         <source>Restore data error</source>
-        <translation type="unfinished" />
+        <translation>Error en la restauración</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Restore data done</source>
-        <translation type="unfinished" />
+        <translation>Restauración completada</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1216,7 +1216,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+10" />
         <source>The program could not be started again. Please start it yourself.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo volver a iniciar el programa. Inícielo usted mismo.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_links.cpp" line="+31" />
@@ -1226,7 +1226,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+18" />
         <source>Station link</source>
-        <translation type="unfinished" />
+        <translation>Enlace de estación</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1236,7 +1236,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Grabación</translation>
     </message>
 </context>
 <context>
@@ -1249,18 +1249,18 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+1" />
         <source>Preset</source>
-        <translation type="unfinished" />
+        <translation>Preajuste</translation>
     </message>
     <message>
         <location line="+21" />
         <location line="+6" />
         <source>Stereo or Mono input</source>
-        <translation type="unfinished" />
+        <translation>Entrada estéreo o mono</translation>
     </message>
     <message>
         <location line="+1" />
         <source>STEREO</source>
-        <translation type="unfinished" />
+        <translation>ESTÉREO</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1277,7 +1277,7 @@ El programa debe reiniciarse</translation>
         <location line="+7" />
         <location line="+6" />
         <source>Pre output monitor</source>
-        <translation type="unfinished" />
+        <translation>Monitor previo a la salida</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1328,7 +1328,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location filename="../../settings/options.ui" line="+17" />
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1354,7 +1354,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+7" />
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+28" />
@@ -1364,7 +1364,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+31" />
         <source>Status Light</source>
-        <translation type="unfinished" />
+        <translation>Luz de estado</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1389,7 +1389,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+34" />
         <source>TAVO-D Integration</source>
-        <translation type="unfinished" />
+        <translation>Integración TAVO-D</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1415,7 +1415,7 @@ El programa debe reiniciarse</translation>
         <location line="+8" />
         <location line="+1155" />
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desactivado</translation>
     </message>
     <message>
         <location line="-1150" />
@@ -1494,7 +1494,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+4" />
         <source>OFF</source>
-        <translation type="unfinished" />
+        <translation>NO</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1571,13 +1571,13 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+10" />
         <source>Show Files</source>
-        <translation type="unfinished" />
+        <translation>Mostrar archivos</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>Show log files</source>
-        <translation type="unfinished" />
+        <translation>Mostrar registros</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1603,7 +1603,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+10" />
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1663,7 +1663,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+10" />
         <source>Reload at startup</source>
-        <translation type="unfinished" />
+        <translation>Recargar al iniciar</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1673,7 +1673,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+7" />
         <source>Reload remote configuration</source>
-        <translation type="unfinished" />
+        <translation>Recargar la configuración remota</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1684,12 +1684,12 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+18" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Grabación</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording location:</source>
-        <translation type="unfinished" />
+        <translation>Ubicación de grabación:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1705,12 +1705,12 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+22" />
         <source>Recording Mode:</source>
-        <translation type="unfinished" />
+        <translation>Modo de grabación:</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording Channels:</source>
-        <translation type="unfinished" />
+        <translation>Canales de grabación:</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1730,7 +1730,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+10" />
         <source>Recording Format:</source>
-        <translation type="unfinished" />
+        <translation>Formato de grabación:</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1755,7 +1755,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+7" />
         <source>Play loaded file in return stream at auto answer</source>
-        <translation type="unfinished" />
+        <translation>Reproducir el archivo cargado en el retorno al responder automáticamente</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1811,7 +1811,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="-142" />
         <source>SIP server</source>
-        <translation type="unfinished" />
+        <translation>Servidor SIP</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1959,7 +1959,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+10" />
         <source>Remove Server</source>
-        <translation type="unfinished" />
+        <translation>Quitar servidor</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2136,7 +2136,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+25" />
         <source>Story</source>
-        <translation type="unfinished" />
+        <translation>Noticia</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2181,17 +2181,17 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+20" />
         <source>Show instance name as Window title</source>
-        <translation type="unfinished" />
+        <translation>Mostrar el nombre de instancia como título de ventana</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Show instance name as Group Tag</source>
-        <translation type="unfinished" />
+        <translation>Mostrar el nombre de instancia como etiqueta de grupo</translation>
     </message>
     <message>
         <location line="+159" />
         <source>Snap to Grid on Move</source>
-        <translation type="unfinished" />
+        <translation>Ajustar a la cuadrícula al mover</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2206,12 +2206,12 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+27" />
         <source>Test Reachability</source>
-        <translation type="unfinished" />
+        <translation>Probar accesibilidad</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+13" />
@@ -2226,7 +2226,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+1" />
         <source>OUT stream</source>
-        <translation type="unfinished" />
+        <translation>Flujo de SALIDA</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2236,17 +2236,17 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+1" />
         <source>OUT and IN stream Mix</source>
-        <translation type="unfinished" />
+        <translation>Mezcla de flujos de SALIDA y ENTRADA</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate channels</source>
-        <translation type="unfinished" />
+        <translation>Flujos de SALIDA y ENTRADA en canales separados</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate files</source>
-        <translation type="unfinished" />
+        <translation>Flujos de SALIDA y ENTRADA en archivos separados</translation>
     </message>
     <message>
         <location line="+229" />
@@ -2261,7 +2261,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+26" />
         <source>System Locale (%1)</source>
-        <translation type="unfinished" />
+        <translation>Idioma del sistema (%1)</translation>
     </message>
     <message>
         <location line="+417" />
@@ -2413,7 +2413,7 @@ Llamando a:%2</translation>
     <message>
         <location line="+1" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <location filename="../../upload/upload.cpp" line="-487" />
@@ -2452,7 +2452,7 @@ Llamando a:%2</translation>
     <message>
         <location line="+6" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Dirección del servidor no válida</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2463,7 +2463,7 @@ Llamando a:%2</translation>
         <location line="+10" />
         <location line="+21" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Detenido</translation>
     </message>
     <message>
         <location line="-127" />
@@ -2543,12 +2543,12 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../upload/uploadrender.cpp" line="+178" />
         <source>Nothing to render</source>
-        <translation type="unfinished" />
+        <translation>Nada que procesar</translation>
     </message>
     <message>
         <location line="+2" />
         <source>No encoder for this codec in this program</source>
-        <translation type="unfinished" />
+        <translation>Este programa no tiene codificador para este códec</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2558,7 +2558,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+2" />
         <source>No valid sample rate</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia de muestreo no válida</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2673,7 +2673,7 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../setup/chooseaudioio.ui" line="+6" />
         <source>Select audio I/O</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar E/S de audio</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2712,12 +2712,12 @@ Trust this server and remember its key?</source>
         <location line="+4" />
         <location line="+19" />
         <source>Output device</source>
-        <translation type="unfinished" />
+        <translation>Dispositivo de salida</translation>
     </message>
     <message>
         <location line="-13" />
         <source>Output FS = 44100 Hz </source>
-        <translation type="unfinished" />
+        <translation>Salida FS = 44100 Hz </translation>
     </message>
     <message>
         <location line="+6" />
@@ -2758,7 +2758,7 @@ Panel de control</translation>
         <location line="+11" />
         <location filename="../../setup/chooseaudioio.cpp" line="+0" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="-9" />
@@ -2768,7 +2768,7 @@ Panel de control</translation>
     <message>
         <location line="+5" />
         <source>Output channel:</source>
-        <translation type="unfinished" />
+        <translation>Canal de salida:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2785,12 +2785,12 @@ Panel de control</translation>
         <location line="-5" />
         <location line="+7" />
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Test Mic to Heaphones</source>
-        <translation type="unfinished" />
+        <translation>Probar micro en auriculares</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2803,7 +2803,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
     <message>
         <location line="+6" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3004,7 +3004,7 @@ Are you sure ?</source>
     <message>
         <location line="+2" />
         <source>Resolution</source>
-        <translation type="unfinished" />
+        <translation>Resolución</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3044,7 +3044,7 @@ Are you sure ?</source>
     <message>
         <location line="+4" />
         <source>Output Driver</source>
-        <translation type="unfinished" />
+        <translation>Controlador de salida</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3055,12 +3055,12 @@ Are you sure ?</source>
         <location line="+0" />
         <location filename="../../setup/choosevideoio.cpp" line="+1" />
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Salida</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3100,7 +3100,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>Skip this version</source>
-        <translation type="unfinished" />
+        <translation>Omitir esta versión</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3135,7 +3135,7 @@ Historial de versiones desde su versión %4:</translation>
         <location filename="../../upload/uploaddira.ui" line="+13" />
         <location line="+42" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="-40" />
@@ -3170,7 +3170,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+0" />
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Activado</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3203,7 +3203,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+17" />
@@ -3220,7 +3220,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+20" />
         <location line="+164" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Dirección del servidor no válida</translation>
     </message>
     <message>
         <location line="-142" />
@@ -3230,7 +3230,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+15" />
         <source>Send file metadata...</source>
-        <translation type="unfinished" />
+        <translation>Enviando metadatos del archivo...</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3257,7 +3257,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+29" />
         <location line="+38" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún archivo que enviar</translation>
     </message>
     <message>
         <location line="-34" />
@@ -3288,7 +3288,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+30" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>¡Listo!</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3317,7 +3317,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+13" />
         <location line="+551" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="-539" />
@@ -3338,7 +3338,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <source>RA-Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Tabla de destinos RA</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3362,7 +3362,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <source>Rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>Titular de derechos</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3422,7 +3422,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+3" />
         <source>The place where the material was recorded.</source>
-        <translation type="unfinished" />
+        <translation>El lugar donde se grabó el material.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3443,7 +3443,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Prioridad</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3454,7 +3454,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <source>Sprache</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3465,7 +3465,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <source>Ressort</source>
-        <translation type="unfinished" />
+        <translation>Sección</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3525,7 +3525,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <source>The audio format the file is converted to before it is sent.</source>
-        <translation type="unfinished" />
+        <translation>El formato de audio al que se convierte el archivo antes de enviarlo.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3535,7 +3535,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <source>The bitrate of the converted file in bit/s.</source>
-        <translation type="unfinished" />
+        <translation>La tasa de bits del archivo convertido en bit/s.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3585,7 +3585,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+18" />
@@ -3610,18 +3610,18 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+173" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún archivo que enviar</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Not logged in</source>
-        <translation type="unfinished" />
+        <translation>Sesión no iniciada</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+30" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Detenido</translation>
     </message>
     <message>
         <location line="-13" />
@@ -3652,7 +3652,8 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+99" />
         <source>SSL certificate error:
 </source>
-        <translation type="unfinished" />
+        <translation>Error de certificado SSL:
+</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3677,12 +3678,12 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+13" />
         <source>Registering upload</source>
-        <translation type="unfinished" />
+        <translation>Registrando la subida</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>¡Listo!</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3692,7 +3693,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+82" />
         <source>No permission for this table.&lt;br&gt;Please contact support.</source>
-        <translation type="unfinished" />
+        <translation>Sin permiso para esta tabla.&lt;br&gt;Póngase en contacto con el soporte.</translation>
     </message>
 </context>
 <context>

@@ -257,7 +257,7 @@ Erreur n° :</translation>
     <message>
         <location line="+3" />
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+3" />
@@ -278,7 +278,7 @@ Erreur n° :</translation>
     <message>
         <location line="+6" />
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
@@ -293,7 +293,7 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Return</source>
-        <translation type="unfinished" />
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+1" />
@@ -328,7 +328,7 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Droite</translation>
     </message>
     <message>
         <location line="+1" />
@@ -338,12 +338,12 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Page up</source>
-        <translation type="unfinished" />
+        <translation>Page précédente</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Page down</source>
-        <translation type="unfinished" />
+        <translation>Page suivante</translation>
     </message>
     <message>
         <location line="+1" />
@@ -388,22 +388,22 @@ Erreur n° :</translation>
     <message>
         <location line="+28" />
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Lecture</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Pause</source>
-        <translation type="unfinished" />
+        <translation>Lecture/Pause</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Stop</source>
-        <translation type="unfinished" />
+        <translation>Lecture/Arrêt</translation>
     </message>
     <message>
         <location line="+1" />
@@ -423,7 +423,7 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Record</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1" />
@@ -448,17 +448,17 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Play Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volume de lecture plus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volume de lecture moins</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+1" />
@@ -468,12 +468,12 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Recordings list</source>
-        <translation type="unfinished" />
+        <translation>Liste des enregistrements</translation>
     </message>
     <message>
         <location line="+81" />
         <source>Space-bar</source>
-        <translation type="unfinished" />
+        <translation>Barre d'espace</translation>
     </message>
     <message>
         <location line="+68" />
@@ -523,7 +523,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Lire depuis... appuyez ici</translation>
     </message>
     <message>
         <location line="+78" />
@@ -538,7 +538,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Only 16, 24 or 32-bit files allowed.</source>
-        <translation type="unfinished" />
+        <translation>Seuls les fichiers 16, 24 ou 32 bits sont autorisés.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -591,7 +591,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Record to... press me</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer vers... appuyez ici</translation>
     </message>
     <message>
         <location line="+0" />
@@ -602,7 +602,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Lire depuis... appuyez ici</translation>
     </message>
     <message>
         <location line="+0" />
@@ -632,7 +632,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Talk Back</source>
-        <translation type="unfinished" />
+        <translation>Talkback</translation>
     </message>
     <message>
         <location line="+0" />
@@ -648,12 +648,12 @@ Disconnect ?</source>
         <location line="+0" />
         <location filename="../../app/livewindow.cpp" line="-141" />
         <source>Switch Cue On/Off</source>
-        <translation type="unfinished" />
+        <translation>Cue marche/arrêt</translation>
     </message>
     <message>
         <location filename="../../app/livewindow.cpp" line="-250" />
         <source>Pincode incorrect</source>
-        <translation type="unfinished" />
+        <translation>Code PIN incorrect</translation>
     </message>
     <message>
         <location line="+6" />
@@ -709,7 +709,7 @@ Waiting for a call...</source>
     <message>
         <location line="+127" />
         <source>Open file for playing</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir un fichier à lire</translation>
     </message>
     <message>
         <location line="+1" />
@@ -719,7 +719,7 @@ Waiting for a call...</source>
     <message>
         <location line="+14" />
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>Nom du projet</translation>
     </message>
     <message>
         <location line="+0" />
@@ -744,7 +744,7 @@ Waiting for a call...</source>
     <message>
         <location line="+13" />
         <source>No answer</source>
-        <translation type="unfinished" />
+        <translation>Pas de réponse</translation>
     </message>
     <message>
         <location line="+8" />
@@ -803,7 +803,7 @@ Peut-être n'êtes-vous pas enregistré ?</translation>
     <message>
         <location line="+4" />
         <source>SIP Server down.</source>
-        <translation type="unfinished" />
+        <translation>Serveur SIP hors service.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -819,12 +819,12 @@ No input stream anymore.</source>
     <message>
         <location line="+11" />
         <source>SIP registering..</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement SIP..</translation>
     </message>
     <message>
         <location line="+17" />
         <source>SIP Server not known,</source>
-        <translation type="unfinished" />
+        <translation>Serveur SIP inconnu,</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1185,7 +1185,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <location line="+5" />
         <location line="+21" />
         <source>Restore data</source>
-        <translation type="unfinished" />
+        <translation>Restaurer les données</translation>
     </message>
     <message>
         <location line="-20" />
@@ -1197,12 +1197,12 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     <message>
         <location line="+7" />
         <source>Restore data error</source>
-        <translation type="unfinished" />
+        <translation>Erreur de restauration des données</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Restore data done</source>
-        <translation type="unfinished" />
+        <translation>Restauration des données terminée</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1216,7 +1216,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>The program could not be started again. Please start it yourself.</source>
-        <translation type="unfinished" />
+        <translation>Le programme n'a pas pu être relancé. Veuillez le démarrer vous-même.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_links.cpp" line="+31" />
@@ -1226,7 +1226,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+18" />
         <source>Station link</source>
-        <translation type="unfinished" />
+        <translation>Lien de station</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1236,7 +1236,7 @@ L'application doit redémarrer</translation>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1249,18 +1249,18 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+1" />
         <source>Preset</source>
-        <translation type="unfinished" />
+        <translation>Préréglage</translation>
     </message>
     <message>
         <location line="+21" />
         <location line="+6" />
         <source>Stereo or Mono input</source>
-        <translation type="unfinished" />
+        <translation>Entrée stéréo ou mono</translation>
     </message>
     <message>
         <location line="+1" />
         <source>STEREO</source>
-        <translation type="unfinished" />
+        <translation>STÉRÉO</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1277,7 +1277,7 @@ L'application doit redémarrer</translation>
         <location line="+7" />
         <location line="+6" />
         <source>Pre output monitor</source>
-        <translation type="unfinished" />
+        <translation>Écoute avant la sortie</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1328,7 +1328,7 @@ L'application doit redémarrer</translation>
     <message>
         <location filename="../../settings/options.ui" line="+17" />
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1354,7 +1354,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+7" />
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Système</translation>
     </message>
     <message>
         <location line="+28" />
@@ -1364,7 +1364,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+31" />
         <source>Status Light</source>
-        <translation type="unfinished" />
+        <translation>Voyant d'état</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1389,7 +1389,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+34" />
         <source>TAVO-D Integration</source>
-        <translation type="unfinished" />
+        <translation>Intégration TAVO-D</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1415,7 +1415,7 @@ L'application doit redémarrer</translation>
         <location line="+8" />
         <location line="+1155" />
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="-1150" />
@@ -1494,7 +1494,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+4" />
         <source>OFF</source>
-        <translation type="unfinished" />
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1571,13 +1571,13 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>Show Files</source>
-        <translation type="unfinished" />
+        <translation>Afficher les fichiers</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>Show log files</source>
-        <translation type="unfinished" />
+        <translation>Afficher les journaux</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1603,7 +1603,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1663,7 +1663,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>Reload at startup</source>
-        <translation type="unfinished" />
+        <translation>Recharger au démarrage</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1673,7 +1673,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+7" />
         <source>Reload remote configuration</source>
-        <translation type="unfinished" />
+        <translation>Recharger la configuration distante</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1684,12 +1684,12 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+18" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording location:</source>
-        <translation type="unfinished" />
+        <translation>Emplacement d'enregistrement :</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1705,12 +1705,12 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+22" />
         <source>Recording Mode:</source>
-        <translation type="unfinished" />
+        <translation>Mode d'enregistrement :</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording Channels:</source>
-        <translation type="unfinished" />
+        <translation>Canaux d'enregistrement :</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1730,7 +1730,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>Recording Format:</source>
-        <translation type="unfinished" />
+        <translation>Format d'enregistrement :</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1755,7 +1755,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+7" />
         <source>Play loaded file in return stream at auto answer</source>
-        <translation type="unfinished" />
+        <translation>Lire le fichier chargé dans le retour en réponse automatique</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1811,7 +1811,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="-142" />
         <source>SIP server</source>
-        <translation type="unfinished" />
+        <translation>Serveur SIP</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1959,7 +1959,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+10" />
         <source>Remove Server</source>
-        <translation type="unfinished" />
+        <translation>Retirer le serveur</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2136,7 +2136,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+25" />
         <source>Story</source>
-        <translation type="unfinished" />
+        <translation>Sujet</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2181,17 +2181,17 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+20" />
         <source>Show instance name as Window title</source>
-        <translation type="unfinished" />
+        <translation>Afficher le nom d'instance comme titre de fenêtre</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Show instance name as Group Tag</source>
-        <translation type="unfinished" />
+        <translation>Afficher le nom d'instance comme étiquette de groupe</translation>
     </message>
     <message>
         <location line="+159" />
         <source>Snap to Grid on Move</source>
-        <translation type="unfinished" />
+        <translation>Aligner sur la grille lors du déplacement</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2206,12 +2206,12 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+27" />
         <source>Test Reachability</source>
-        <translation type="unfinished" />
+        <translation>Tester l'accessibilité</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13" />
@@ -2226,7 +2226,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+1" />
         <source>OUT stream</source>
-        <translation type="unfinished" />
+        <translation>Flux SORTANT</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2236,17 +2236,17 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+1" />
         <source>OUT and IN stream Mix</source>
-        <translation type="unfinished" />
+        <translation>Mélange des flux SORTANT et ENTRANT</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate channels</source>
-        <translation type="unfinished" />
+        <translation>Flux SORTANT et ENTRANT sur des canaux séparés</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate files</source>
-        <translation type="unfinished" />
+        <translation>Flux SORTANT et ENTRANT dans des fichiers séparés</translation>
     </message>
     <message>
         <location line="+229" />
@@ -2261,7 +2261,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+26" />
         <source>System Locale (%1)</source>
-        <translation type="unfinished" />
+        <translation>Langue du système (%1)</translation>
     </message>
     <message>
         <location line="+417" />
@@ -2413,7 +2413,7 @@ Appel de :%2</translation>
     <message>
         <location line="+1" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location filename="../../upload/upload.cpp" line="-487" />
@@ -2452,7 +2452,7 @@ Appel de :%2</translation>
     <message>
         <location line="+6" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Adresse du serveur non valide</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2463,7 +2463,7 @@ Appel de :%2</translation>
         <location line="+10" />
         <location line="+21" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location line="-127" />
@@ -2543,12 +2543,12 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../upload/uploadrender.cpp" line="+178" />
         <source>Nothing to render</source>
-        <translation type="unfinished" />
+        <translation>Rien à rendre</translation>
     </message>
     <message>
         <location line="+2" />
         <source>No encoder for this codec in this program</source>
-        <translation type="unfinished" />
+        <translation>Aucun encodeur pour ce codec dans ce programme</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2558,7 +2558,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+2" />
         <source>No valid sample rate</source>
-        <translation type="unfinished" />
+        <translation>Aucune fréquence d'échantillonnage valide</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2673,7 +2673,7 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../setup/chooseaudioio.ui" line="+6" />
         <source>Select audio I/O</source>
-        <translation type="unfinished" />
+        <translation>Choisir les E/S audio</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2712,12 +2712,12 @@ Trust this server and remember its key?</source>
         <location line="+4" />
         <location line="+19" />
         <source>Output device</source>
-        <translation type="unfinished" />
+        <translation>Périphérique de sortie</translation>
     </message>
     <message>
         <location line="-13" />
         <source>Output FS = 44100 Hz </source>
-        <translation type="unfinished" />
+        <translation>Sortie FS = 44100 Hz </translation>
     </message>
     <message>
         <location line="+6" />
@@ -2758,7 +2758,7 @@ Panneau de configuration</translation>
         <location line="+11" />
         <location filename="../../setup/chooseaudioio.cpp" line="+0" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Droite</translation>
     </message>
     <message>
         <location line="-9" />
@@ -2768,7 +2768,7 @@ Panneau de configuration</translation>
     <message>
         <location line="+5" />
         <source>Output channel:</source>
-        <translation type="unfinished" />
+        <translation>Canal de sortie :</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2785,12 +2785,12 @@ Panneau de configuration</translation>
         <location line="-5" />
         <location line="+7" />
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Test Mic to Heaphones</source>
-        <translation type="unfinished" />
+        <translation>Tester le micro dans le casque</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2803,7 +2803,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
     <message>
         <location line="+6" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3004,7 +3004,7 @@ Are you sure ?</source>
     <message>
         <location line="+2" />
         <source>Resolution</source>
-        <translation type="unfinished" />
+        <translation>Résolution</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3044,7 +3044,7 @@ Are you sure ?</source>
     <message>
         <location line="+4" />
         <source>Output Driver</source>
-        <translation type="unfinished" />
+        <translation>Pilote de sortie</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3055,12 +3055,12 @@ Are you sure ?</source>
         <location line="+0" />
         <location filename="../../setup/choosevideoio.cpp" line="+1" />
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Sortie</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3100,7 +3100,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>Skip this version</source>
-        <translation type="unfinished" />
+        <translation>Ignorer cette version</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3135,7 +3135,7 @@ Historique des versions depuis votre version %4 :</translation>
         <location filename="../../upload/uploaddira.ui" line="+13" />
         <location line="+42" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="-40" />
@@ -3170,7 +3170,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+0" />
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3203,7 +3203,7 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>État</translation>
     </message>
     <message>
         <location line="+17" />
@@ -3220,7 +3220,7 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+20" />
         <location line="+164" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Adresse du serveur non valide</translation>
     </message>
     <message>
         <location line="-142" />
@@ -3230,7 +3230,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+15" />
         <source>Send file metadata...</source>
-        <translation type="unfinished" />
+        <translation>Envoi des métadonnées du fichier...</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3257,7 +3257,7 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+29" />
         <location line="+38" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>Aucun fichier à envoyer</translation>
     </message>
     <message>
         <location line="-34" />
@@ -3288,7 +3288,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+30" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>Prêt !</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3317,7 +3317,7 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+13" />
         <location line="+551" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="-539" />
@@ -3338,7 +3338,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>RA-Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Table de destinations RA</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3362,7 +3362,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>Rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>Ayant droit</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3422,7 +3422,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+3" />
         <source>The place where the material was recorded.</source>
-        <translation type="unfinished" />
+        <translation>Le lieu où le contenu a été enregistré.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3443,7 +3443,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3454,7 +3454,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>Sprache</source>
-        <translation type="unfinished" />
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3465,7 +3465,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>Ressort</source>
-        <translation type="unfinished" />
+        <translation>Rubrique</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3525,7 +3525,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>The audio format the file is converted to before it is sent.</source>
-        <translation type="unfinished" />
+        <translation>Le format audio dans lequel le fichier est converti avant l'envoi.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3535,7 +3535,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <source>The bitrate of the converted file in bit/s.</source>
-        <translation type="unfinished" />
+        <translation>Le débit du fichier converti en bit/s.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3585,7 +3585,7 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>État</translation>
     </message>
     <message>
         <location line="+18" />
@@ -3610,18 +3610,18 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+173" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>Aucun fichier à envoyer</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Not logged in</source>
-        <translation type="unfinished" />
+        <translation>Non connecté</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+30" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location line="-13" />
@@ -3652,7 +3652,8 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+99" />
         <source>SSL certificate error:
 </source>
-        <translation type="unfinished" />
+        <translation>Erreur de certificat SSL :
+</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3677,12 +3678,12 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+13" />
         <source>Registering upload</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement de l'envoi</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>Prêt !</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3692,7 +3693,7 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+82" />
         <source>No permission for this table.&lt;br&gt;Please contact support.</source>
-        <translation type="unfinished" />
+        <translation>Aucune autorisation pour cette table.&lt;br&gt;Veuillez contacter le support.</translation>
     </message>
 </context>
 <context>

@@ -257,7 +257,7 @@ Foutnr.:</translation>
     <message>
         <location line="+3" />
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <location line="+3" />
@@ -278,7 +278,7 @@ Foutnr.:</translation>
     <message>
         <location line="+6" />
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
@@ -293,7 +293,7 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Return</source>
-        <translation type="unfinished" />
+        <translation>Return</translation>
     </message>
     <message>
         <location line="+1" />
@@ -328,7 +328,7 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Rechts</translation>
     </message>
     <message>
         <location line="+1" />
@@ -338,12 +338,12 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Page up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Page down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <location line="+1" />
@@ -388,22 +388,22 @@ Foutnr.:</translation>
     <message>
         <location line="+28" />
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Geen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Afspelen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Pause</source>
-        <translation type="unfinished" />
+        <translation>Afspelen/Pauze</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Stop</source>
-        <translation type="unfinished" />
+        <translation>Afspelen/Stoppen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -423,7 +423,7 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Record</source>
-        <translation type="unfinished" />
+        <translation>Opnemen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -448,17 +448,17 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Play Volume up</source>
-        <translation type="unfinished" />
+        <translation>Afspeelvolume omhoog</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Volume down</source>
-        <translation type="unfinished" />
+        <translation>Afspeelvolume omlaag</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Vorige</translation>
     </message>
     <message>
         <location line="+1" />
@@ -468,12 +468,12 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Recordings list</source>
-        <translation type="unfinished" />
+        <translation>Opnamelijst</translation>
     </message>
     <message>
         <location line="+81" />
         <source>Space-bar</source>
-        <translation type="unfinished" />
+        <translation>Spatiebalk</translation>
     </message>
     <message>
         <location line="+68" />
@@ -523,7 +523,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Afspelen vanaf... druk hier</translation>
     </message>
     <message>
         <location line="+78" />
@@ -538,7 +538,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Only 16, 24 or 32-bit files allowed.</source>
-        <translation type="unfinished" />
+        <translation>Alleen 16-, 24- of 32-bits bestanden toegestaan.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -591,7 +591,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Record to... press me</source>
-        <translation type="unfinished" />
+        <translation>Opnemen naar... druk hier</translation>
     </message>
     <message>
         <location line="+0" />
@@ -602,7 +602,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Afspelen vanaf... druk hier</translation>
     </message>
     <message>
         <location line="+0" />
@@ -632,7 +632,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Talk Back</source>
-        <translation type="unfinished" />
+        <translation>Talkback</translation>
     </message>
     <message>
         <location line="+0" />
@@ -648,12 +648,12 @@ Disconnect ?</source>
         <location line="+0" />
         <location filename="../../app/livewindow.cpp" line="-141" />
         <source>Switch Cue On/Off</source>
-        <translation type="unfinished" />
+        <translation>Cue aan/uit</translation>
     </message>
     <message>
         <location filename="../../app/livewindow.cpp" line="-250" />
         <source>Pincode incorrect</source>
-        <translation type="unfinished" />
+        <translation>Pincode onjuist</translation>
     </message>
     <message>
         <location line="+6" />
@@ -709,7 +709,7 @@ Waiting for a call...</source>
     <message>
         <location line="+127" />
         <source>Open file for playing</source>
-        <translation type="unfinished" />
+        <translation>Bestand openen om af te spelen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -719,7 +719,7 @@ Waiting for a call...</source>
     <message>
         <location line="+14" />
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>Projectnaam</translation>
     </message>
     <message>
         <location line="+0" />
@@ -744,7 +744,7 @@ Waiting for a call...</source>
     <message>
         <location line="+13" />
         <source>No answer</source>
-        <translation type="unfinished" />
+        <translation>Geen antwoord</translation>
     </message>
     <message>
         <location line="+8" />
@@ -803,7 +803,7 @@ Misschien bent u niet geregistreerd?</translation>
     <message>
         <location line="+4" />
         <source>SIP Server down.</source>
-        <translation type="unfinished" />
+        <translation>SIP-server onbereikbaar.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -819,12 +819,12 @@ No input stream anymore.</source>
     <message>
         <location line="+11" />
         <source>SIP registering..</source>
-        <translation type="unfinished" />
+        <translation>SIP-registratie..</translation>
     </message>
     <message>
         <location line="+17" />
         <source>SIP Server not known,</source>
-        <translation type="unfinished" />
+        <translation>SIP-server onbekend,</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1185,7 +1185,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <location line="+5" />
         <location line="+21" />
         <source>Restore data</source>
-        <translation type="unfinished" />
+        <translation>Gegevens herstellen</translation>
     </message>
     <message>
         <location line="-20" />
@@ -1197,12 +1197,12 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     <message>
         <location line="+7" />
         <source>Restore data error</source>
-        <translation type="unfinished" />
+        <translation>Fout bij herstel van gegevens</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Restore data done</source>
-        <translation type="unfinished" />
+        <translation>Herstel van gegevens voltooid</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1216,7 +1216,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+10" />
         <source>The program could not be started again. Please start it yourself.</source>
-        <translation type="unfinished" />
+        <translation>Het programma kon niet opnieuw worden gestart. Start het zelf.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_links.cpp" line="+31" />
@@ -1226,7 +1226,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+18" />
         <source>Station link</source>
-        <translation type="unfinished" />
+        <translation>Stationslink</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1236,7 +1236,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Opname</translation>
     </message>
 </context>
 <context>
@@ -1249,18 +1249,18 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+1" />
         <source>Preset</source>
-        <translation type="unfinished" />
+        <translation>Voorinstelling</translation>
     </message>
     <message>
         <location line="+21" />
         <location line="+6" />
         <source>Stereo or Mono input</source>
-        <translation type="unfinished" />
+        <translation>Stereo- of mono-ingang</translation>
     </message>
     <message>
         <location line="+1" />
         <source>STEREO</source>
-        <translation type="unfinished" />
+        <translation>STEREO</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1277,7 +1277,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+7" />
         <location line="+6" />
         <source>Pre output monitor</source>
-        <translation type="unfinished" />
+        <translation>Monitor vóór de uitgang</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1328,7 +1328,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location filename="../../settings/options.ui" line="+17" />
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opties</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1354,7 +1354,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+7" />
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Systeem</translation>
     </message>
     <message>
         <location line="+28" />
@@ -1364,7 +1364,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+31" />
         <source>Status Light</source>
-        <translation type="unfinished" />
+        <translation>Statuslampje</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1389,7 +1389,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+34" />
         <source>TAVO-D Integration</source>
-        <translation type="unfinished" />
+        <translation>TAVO-D-integratie</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1415,7 +1415,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+8" />
         <location line="+1155" />
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Uit</translation>
     </message>
     <message>
         <location line="-1150" />
@@ -1494,7 +1494,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+4" />
         <source>OFF</source>
-        <translation type="unfinished" />
+        <translation>UIT</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1571,13 +1571,13 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+10" />
         <source>Show Files</source>
-        <translation type="unfinished" />
+        <translation>Bestanden tonen</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>Show log files</source>
-        <translation type="unfinished" />
+        <translation>Logbestanden tonen</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1603,7 +1603,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+10" />
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1663,7 +1663,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+10" />
         <source>Reload at startup</source>
-        <translation type="unfinished" />
+        <translation>Herladen bij opstarten</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1673,7 +1673,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+7" />
         <source>Reload remote configuration</source>
-        <translation type="unfinished" />
+        <translation>Externe configuratie herladen</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1684,12 +1684,12 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+18" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Opname</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording location:</source>
-        <translation type="unfinished" />
+        <translation>Opnamelocatie:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1705,12 +1705,12 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+22" />
         <source>Recording Mode:</source>
-        <translation type="unfinished" />
+        <translation>Opnamemodus:</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording Channels:</source>
-        <translation type="unfinished" />
+        <translation>Opnamekanalen:</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1730,7 +1730,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+10" />
         <source>Recording Format:</source>
-        <translation type="unfinished" />
+        <translation>Opnameformaat:</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1755,7 +1755,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+7" />
         <source>Play loaded file in return stream at auto answer</source>
-        <translation type="unfinished" />
+        <translation>Geladen bestand in de retourstream afspelen bij automatisch beantwoorden</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1811,7 +1811,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="-142" />
         <source>SIP server</source>
-        <translation type="unfinished" />
+        <translation>SIP-server</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1959,7 +1959,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+10" />
         <source>Remove Server</source>
-        <translation type="unfinished" />
+        <translation>Server verwijderen</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2136,7 +2136,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+25" />
         <source>Story</source>
-        <translation type="unfinished" />
+        <translation>Reportage</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2181,17 +2181,17 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+20" />
         <source>Show instance name as Window title</source>
-        <translation type="unfinished" />
+        <translation>Instantienaam tonen als venstertitel</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Show instance name as Group Tag</source>
-        <translation type="unfinished" />
+        <translation>Instantienaam tonen als groepslabel</translation>
     </message>
     <message>
         <location line="+159" />
         <source>Snap to Grid on Move</source>
-        <translation type="unfinished" />
+        <translation>Uitlijnen op raster bij verplaatsen</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2206,12 +2206,12 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+27" />
         <source>Test Reachability</source>
-        <translation type="unfinished" />
+        <translation>Bereikbaarheid testen</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13" />
@@ -2226,7 +2226,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+1" />
         <source>OUT stream</source>
-        <translation type="unfinished" />
+        <translation>UITGAANDE stream</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2236,17 +2236,17 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+1" />
         <source>OUT and IN stream Mix</source>
-        <translation type="unfinished" />
+        <translation>Mix van UITGAANDE en INKOMENDE stream</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate channels</source>
-        <translation type="unfinished" />
+        <translation>UITGAANDE en INKOMENDE stream als aparte kanalen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate files</source>
-        <translation type="unfinished" />
+        <translation>UITGAANDE en INKOMENDE stream als aparte bestanden</translation>
     </message>
     <message>
         <location line="+229" />
@@ -2261,7 +2261,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+26" />
         <source>System Locale (%1)</source>
-        <translation type="unfinished" />
+        <translation>Systeemtaal (%1)</translation>
     </message>
     <message>
         <location line="+417" />
@@ -2413,7 +2413,7 @@ Bellen naar:%2</translation>
     <message>
         <location line="+1" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
     <message>
         <location filename="../../upload/upload.cpp" line="-487" />
@@ -2452,7 +2452,7 @@ Bellen naar:%2</translation>
     <message>
         <location line="+6" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Serveradres ongeldig</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2463,7 +2463,7 @@ Bellen naar:%2</translation>
         <location line="+10" />
         <location line="+21" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Gestopt</translation>
     </message>
     <message>
         <location line="-127" />
@@ -2543,12 +2543,12 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../upload/uploadrender.cpp" line="+178" />
         <source>Nothing to render</source>
-        <translation type="unfinished" />
+        <translation>Niets te renderen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>No encoder for this codec in this program</source>
-        <translation type="unfinished" />
+        <translation>Geen encoder voor deze codec in dit programma</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2558,7 +2558,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+2" />
         <source>No valid sample rate</source>
-        <translation type="unfinished" />
+        <translation>Geen geldige samplefrequentie</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2673,7 +2673,7 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../setup/chooseaudioio.ui" line="+6" />
         <source>Select audio I/O</source>
-        <translation type="unfinished" />
+        <translation>Audio-in/uitvoer kiezen</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2712,12 +2712,12 @@ Trust this server and remember its key?</source>
         <location line="+4" />
         <location line="+19" />
         <source>Output device</source>
-        <translation type="unfinished" />
+        <translation>Uitvoerapparaat</translation>
     </message>
     <message>
         <location line="-13" />
         <source>Output FS = 44100 Hz </source>
-        <translation type="unfinished" />
+        <translation>Uitgang FS = 44100 Hz </translation>
     </message>
     <message>
         <location line="+6" />
@@ -2758,7 +2758,7 @@ Configuratiescherm</translation>
         <location line="+11" />
         <location filename="../../setup/chooseaudioio.cpp" line="+0" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Rechts</translation>
     </message>
     <message>
         <location line="-9" />
@@ -2768,7 +2768,7 @@ Configuratiescherm</translation>
     <message>
         <location line="+5" />
         <source>Output channel:</source>
-        <translation type="unfinished" />
+        <translation>Uitgangskanaal:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2785,12 +2785,12 @@ Configuratiescherm</translation>
         <location line="-5" />
         <location line="+7" />
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Openen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Test Mic to Heaphones</source>
-        <translation type="unfinished" />
+        <translation>Micro testen op koptelefoon</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2803,7 +2803,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
     <message>
         <location line="+6" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3004,7 +3004,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+2" />
         <source>Resolution</source>
-        <translation type="unfinished" />
+        <translation>Resolutie</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3044,7 +3044,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+4" />
         <source>Output Driver</source>
-        <translation type="unfinished" />
+        <translation>Uitvoerstuurprogramma</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3055,12 +3055,12 @@ Weet u het zeker?</translation>
         <location line="+0" />
         <location filename="../../setup/choosevideoio.cpp" line="+1" />
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Uitgang</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3100,7 +3100,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>Skip this version</source>
-        <translation type="unfinished" />
+        <translation>Deze versie overslaan</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3135,7 +3135,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location filename="../../upload/uploaddira.ui" line="+13" />
         <location line="+42" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
     <message>
         <location line="-40" />
@@ -3170,7 +3170,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+0" />
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Aan</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3203,7 +3203,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+17" />
@@ -3220,7 +3220,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+20" />
         <location line="+164" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Serveradres ongeldig</translation>
     </message>
     <message>
         <location line="-142" />
@@ -3230,7 +3230,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+15" />
         <source>Send file metadata...</source>
-        <translation type="unfinished" />
+        <translation>Bestandsmetadata verzenden...</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3257,7 +3257,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+29" />
         <location line="+38" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>Geen bestand om te verzenden</translation>
     </message>
     <message>
         <location line="-34" />
@@ -3288,7 +3288,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+30" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>Gereed!</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3317,7 +3317,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+13" />
         <location line="+551" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Verzenden</translation>
     </message>
     <message>
         <location line="-539" />
@@ -3338,7 +3338,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <source>RA-Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>RA-doeltabel</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3362,7 +3362,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <source>Rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>Rechthebbende</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3422,7 +3422,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+3" />
         <source>The place where the material was recorded.</source>
-        <translation type="unfinished" />
+        <translation>De plaats waar het materiaal is opgenomen.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3443,7 +3443,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Prioriteit</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3454,7 +3454,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <source>Sprache</source>
-        <translation type="unfinished" />
+        <translation>Taal</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3465,7 +3465,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <source>Ressort</source>
-        <translation type="unfinished" />
+        <translation>Redactie</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3525,7 +3525,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <source>The audio format the file is converted to before it is sent.</source>
-        <translation type="unfinished" />
+        <translation>Het audioformaat waarnaar het bestand vóór verzending wordt omgezet.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3535,7 +3535,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <source>The bitrate of the converted file in bit/s.</source>
-        <translation type="unfinished" />
+        <translation>De bitrate van het omgezette bestand in bit/s.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3585,7 +3585,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+18" />
@@ -3610,18 +3610,18 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+173" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>Geen bestand om te verzenden</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Not logged in</source>
-        <translation type="unfinished" />
+        <translation>Niet aangemeld</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+30" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Gestopt</translation>
     </message>
     <message>
         <location line="-13" />
@@ -3652,7 +3652,8 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+99" />
         <source>SSL certificate error:
 </source>
-        <translation type="unfinished" />
+        <translation>SSL-certificaatfout:
+</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3677,12 +3678,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+13" />
         <source>Registering upload</source>
-        <translation type="unfinished" />
+        <translation>Upload wordt geregistreerd</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>Gereed!</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3692,7 +3693,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+82" />
         <source>No permission for this table.&lt;br&gt;Please contact support.</source>
-        <translation type="unfinished" />
+        <translation>Geen toestemming voor deze tabel.&lt;br&gt;Neem contact op met support.</translation>
     </message>
 </context>
 <context>

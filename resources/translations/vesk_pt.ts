@@ -257,7 +257,7 @@ Erro n.º:</translation>
     <message>
         <location line="+3" />
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Repor</translation>
     </message>
     <message>
         <location line="+3" />
@@ -278,7 +278,7 @@ Erro n.º:</translation>
     <message>
         <location line="+6" />
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
@@ -293,7 +293,7 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Return</source>
-        <translation type="unfinished" />
+        <translation>Return</translation>
     </message>
     <message>
         <location line="+1" />
@@ -328,7 +328,7 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Direita</translation>
     </message>
     <message>
         <location line="+1" />
@@ -338,12 +338,12 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Page up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Page down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <location line="+1" />
@@ -388,22 +388,22 @@ Erro n.º:</translation>
     <message>
         <location line="+28" />
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Nenhum</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Pause</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir/Pausa</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play/Stop</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir/Parar</translation>
     </message>
     <message>
         <location line="+1" />
@@ -423,7 +423,7 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Record</source>
-        <translation type="unfinished" />
+        <translation>Gravar</translation>
     </message>
     <message>
         <location line="+1" />
@@ -448,17 +448,17 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Play Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volume de reprodução para cima</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volume de reprodução para baixo</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1" />
@@ -468,12 +468,12 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Recordings list</source>
-        <translation type="unfinished" />
+        <translation>Lista de gravações</translation>
     </message>
     <message>
         <location line="+81" />
         <source>Space-bar</source>
-        <translation type="unfinished" />
+        <translation>Barra de espaço</translation>
     </message>
     <message>
         <location line="+68" />
@@ -523,7 +523,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir de... prima aqui</translation>
     </message>
     <message>
         <location line="+78" />
@@ -538,7 +538,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Only 16, 24 or 32-bit files allowed.</source>
-        <translation type="unfinished" />
+        <translation>Só são permitidos ficheiros de 16, 24 ou 32 bits.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -591,7 +591,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Record to... press me</source>
-        <translation type="unfinished" />
+        <translation>Gravar para... prima aqui</translation>
     </message>
     <message>
         <location line="+0" />
@@ -602,7 +602,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Play from... press me</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir de... prima aqui</translation>
     </message>
     <message>
         <location line="+0" />
@@ -632,7 +632,7 @@ Disconnect ?</source>
     <message>
         <location line="+0" />
         <source>Talk Back</source>
-        <translation type="unfinished" />
+        <translation>Talkback</translation>
     </message>
     <message>
         <location line="+0" />
@@ -648,12 +648,12 @@ Disconnect ?</source>
         <location line="+0" />
         <location filename="../../app/livewindow.cpp" line="-141" />
         <source>Switch Cue On/Off</source>
-        <translation type="unfinished" />
+        <translation>Cue ligar/desligar</translation>
     </message>
     <message>
         <location filename="../../app/livewindow.cpp" line="-250" />
         <source>Pincode incorrect</source>
-        <translation type="unfinished" />
+        <translation>PIN incorreto</translation>
     </message>
     <message>
         <location line="+6" />
@@ -709,7 +709,7 @@ Waiting for a call...</source>
     <message>
         <location line="+127" />
         <source>Open file for playing</source>
-        <translation type="unfinished" />
+        <translation>Abrir ficheiro para reproduzir</translation>
     </message>
     <message>
         <location line="+1" />
@@ -719,7 +719,7 @@ Waiting for a call...</source>
     <message>
         <location line="+14" />
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>Nome do projeto</translation>
     </message>
     <message>
         <location line="+0" />
@@ -744,7 +744,7 @@ Waiting for a call...</source>
     <message>
         <location line="+13" />
         <source>No answer</source>
-        <translation type="unfinished" />
+        <translation>Sem resposta</translation>
     </message>
     <message>
         <location line="+8" />
@@ -803,7 +803,7 @@ Talvez não esteja registado?</translation>
     <message>
         <location line="+4" />
         <source>SIP Server down.</source>
-        <translation type="unfinished" />
+        <translation>Servidor SIP em baixo.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -819,12 +819,12 @@ No input stream anymore.</source>
     <message>
         <location line="+11" />
         <source>SIP registering..</source>
-        <translation type="unfinished" />
+        <translation>Registo SIP..</translation>
     </message>
     <message>
         <location line="+17" />
         <source>SIP Server not known,</source>
-        <translation type="unfinished" />
+        <translation>Servidor SIP desconhecido,</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1185,7 +1185,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <location line="+5" />
         <location line="+21" />
         <source>Restore data</source>
-        <translation type="unfinished" />
+        <translation>Restaurar dados</translation>
     </message>
     <message>
         <location line="-20" />
@@ -1197,12 +1197,12 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
     <message>
         <location line="+7" />
         <source>Restore data error</source>
-        <translation type="unfinished" />
+        <translation>Erro no restauro</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Restore data done</source>
-        <translation type="unfinished" />
+        <translation>Restauro concluído</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1216,7 +1216,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>The program could not be started again. Please start it yourself.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível reiniciar o programa. Inicie-o manualmente.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_links.cpp" line="+31" />
@@ -1226,7 +1226,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+18" />
         <source>Station link</source>
-        <translation type="unfinished" />
+        <translation>Ligação da estação</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1236,7 +1236,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Gravação</translation>
     </message>
 </context>
 <context>
@@ -1249,18 +1249,18 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+1" />
         <source>Preset</source>
-        <translation type="unfinished" />
+        <translation>Predefinição</translation>
     </message>
     <message>
         <location line="+21" />
         <location line="+6" />
         <source>Stereo or Mono input</source>
-        <translation type="unfinished" />
+        <translation>Entrada estéreo ou mono</translation>
     </message>
     <message>
         <location line="+1" />
         <source>STEREO</source>
-        <translation type="unfinished" />
+        <translation>ESTÉREO</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1277,7 +1277,7 @@ A aplicação tem de reiniciar</translation>
         <location line="+7" />
         <location line="+6" />
         <source>Pre output monitor</source>
-        <translation type="unfinished" />
+        <translation>Monitor antes da saída</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1328,7 +1328,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location filename="../../settings/options.ui" line="+17" />
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opções</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1354,7 +1354,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+7" />
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+28" />
@@ -1364,7 +1364,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+31" />
         <source>Status Light</source>
-        <translation type="unfinished" />
+        <translation>Luz de estado</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1389,7 +1389,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+34" />
         <source>TAVO-D Integration</source>
-        <translation type="unfinished" />
+        <translation>Integração TAVO-D</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1415,7 +1415,7 @@ A aplicação tem de reiniciar</translation>
         <location line="+8" />
         <location line="+1155" />
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Desligado</translation>
     </message>
     <message>
         <location line="-1150" />
@@ -1494,7 +1494,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+4" />
         <source>OFF</source>
-        <translation type="unfinished" />
+        <translation>DESL.</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1571,13 +1571,13 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>Show Files</source>
-        <translation type="unfinished" />
+        <translation>Mostrar ficheiros</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>Show log files</source>
-        <translation type="unfinished" />
+        <translation>Mostrar ficheiros de registo</translation>
     </message>
     <message>
         <location line="+13" />
@@ -1603,7 +1603,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1663,7 +1663,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>Reload at startup</source>
-        <translation type="unfinished" />
+        <translation>Recarregar no arranque</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1673,7 +1673,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+7" />
         <source>Reload remote configuration</source>
-        <translation type="unfinished" />
+        <translation>Recarregar a configuração remota</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1684,12 +1684,12 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+18" />
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Gravação</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording location:</source>
-        <translation type="unfinished" />
+        <translation>Localização da gravação:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1705,12 +1705,12 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+22" />
         <source>Recording Mode:</source>
-        <translation type="unfinished" />
+        <translation>Modo de gravação:</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Recording Channels:</source>
-        <translation type="unfinished" />
+        <translation>Canais de gravação:</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1730,7 +1730,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>Recording Format:</source>
-        <translation type="unfinished" />
+        <translation>Formato de gravação:</translation>
     </message>
     <message>
         <location line="+19" />
@@ -1755,7 +1755,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+7" />
         <source>Play loaded file in return stream at auto answer</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir o ficheiro carregado no retorno no atendimento automático</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1811,7 +1811,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="-142" />
         <source>SIP server</source>
-        <translation type="unfinished" />
+        <translation>Servidor SIP</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1959,7 +1959,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+10" />
         <source>Remove Server</source>
-        <translation type="unfinished" />
+        <translation>Remover servidor</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2136,7 +2136,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+25" />
         <source>Story</source>
-        <translation type="unfinished" />
+        <translation>Reportagem</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2181,17 +2181,17 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+20" />
         <source>Show instance name as Window title</source>
-        <translation type="unfinished" />
+        <translation>Mostrar o nome da instância como título da janela</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Show instance name as Group Tag</source>
-        <translation type="unfinished" />
+        <translation>Mostrar o nome da instância como etiqueta de grupo</translation>
     </message>
     <message>
         <location line="+159" />
         <source>Snap to Grid on Move</source>
-        <translation type="unfinished" />
+        <translation>Ajustar à grelha ao mover</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2206,12 +2206,12 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+27" />
         <source>Test Reachability</source>
-        <translation type="unfinished" />
+        <translation>Testar acessibilidade</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13" />
@@ -2226,7 +2226,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+1" />
         <source>OUT stream</source>
-        <translation type="unfinished" />
+        <translation>Fluxo de SAÍDA</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2236,17 +2236,17 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+1" />
         <source>OUT and IN stream Mix</source>
-        <translation type="unfinished" />
+        <translation>Mistura dos fluxos de SAÍDA e ENTRADA</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate channels</source>
-        <translation type="unfinished" />
+        <translation>Fluxos de SAÍDA e ENTRADA em canais separados</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate files</source>
-        <translation type="unfinished" />
+        <translation>Fluxos de SAÍDA e ENTRADA em ficheiros separados</translation>
     </message>
     <message>
         <location line="+229" />
@@ -2261,7 +2261,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+26" />
         <source>System Locale (%1)</source>
-        <translation type="unfinished" />
+        <translation>Idioma do sistema (%1)</translation>
     </message>
     <message>
         <location line="+417" />
@@ -2413,7 +2413,7 @@ A ligar para:%2</translation>
     <message>
         <location line="+1" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <location filename="../../upload/upload.cpp" line="-487" />
@@ -2452,7 +2452,7 @@ A ligar para:%2</translation>
     <message>
         <location line="+6" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Endereço do servidor inválido</translation>
     </message>
     <message>
         <location line="+17" />
@@ -2463,7 +2463,7 @@ A ligar para:%2</translation>
         <location line="+10" />
         <location line="+21" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Parado</translation>
     </message>
     <message>
         <location line="-127" />
@@ -2543,12 +2543,12 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../upload/uploadrender.cpp" line="+178" />
         <source>Nothing to render</source>
-        <translation type="unfinished" />
+        <translation>Nada para processar</translation>
     </message>
     <message>
         <location line="+2" />
         <source>No encoder for this codec in this program</source>
-        <translation type="unfinished" />
+        <translation>Não há codificador para este codec neste programa</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2558,7 +2558,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+2" />
         <source>No valid sample rate</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma frequência de amostragem válida</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2673,7 +2673,7 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../setup/chooseaudioio.ui" line="+6" />
         <source>Select audio I/O</source>
-        <translation type="unfinished" />
+        <translation>Selecionar E/S de áudio</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2712,12 +2712,12 @@ Trust this server and remember its key?</source>
         <location line="+4" />
         <location line="+19" />
         <source>Output device</source>
-        <translation type="unfinished" />
+        <translation>Dispositivo de saída</translation>
     </message>
     <message>
         <location line="-13" />
         <source>Output FS = 44100 Hz </source>
-        <translation type="unfinished" />
+        <translation>Saída FS = 44100 Hz </translation>
     </message>
     <message>
         <location line="+6" />
@@ -2758,7 +2758,7 @@ Painel de controlo</translation>
         <location line="+11" />
         <location filename="../../setup/chooseaudioio.cpp" line="+0" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Direita</translation>
     </message>
     <message>
         <location line="-9" />
@@ -2768,7 +2768,7 @@ Painel de controlo</translation>
     <message>
         <location line="+5" />
         <source>Output channel:</source>
-        <translation type="unfinished" />
+        <translation>Canal de saída:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2785,12 +2785,12 @@ Painel de controlo</translation>
         <location line="-5" />
         <location line="+7" />
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Test Mic to Heaphones</source>
-        <translation type="unfinished" />
+        <translation>Testar micro nos auscultadores</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2803,7 +2803,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
     <message>
         <location line="+6" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3004,7 +3004,7 @@ Tem a certeza?</translation>
     <message>
         <location line="+2" />
         <source>Resolution</source>
-        <translation type="unfinished" />
+        <translation>Resolução</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3044,7 +3044,7 @@ Tem a certeza?</translation>
     <message>
         <location line="+4" />
         <source>Output Driver</source>
-        <translation type="unfinished" />
+        <translation>Controlador de saída</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3055,12 +3055,12 @@ Tem a certeza?</translation>
         <location line="+0" />
         <location filename="../../setup/choosevideoio.cpp" line="+1" />
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Saída</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3100,7 +3100,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>Skip this version</source>
-        <translation type="unfinished" />
+        <translation>Ignorar esta versão</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3135,7 +3135,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <location filename="../../upload/uploaddira.ui" line="+13" />
         <location line="+42" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="-40" />
@@ -3170,7 +3170,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+0" />
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Ligado</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3203,7 +3203,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+17" />
@@ -3220,7 +3220,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <location line="+20" />
         <location line="+164" />
         <source>Server address not valid</source>
-        <translation type="unfinished" />
+        <translation>Endereço do servidor inválido</translation>
     </message>
     <message>
         <location line="-142" />
@@ -3230,7 +3230,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+15" />
         <source>Send file metadata...</source>
-        <translation type="unfinished" />
+        <translation>A enviar metadados do ficheiro...</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3257,7 +3257,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <location line="+29" />
         <location line="+38" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>Nenhum ficheiro a enviar</translation>
     </message>
     <message>
         <location line="-34" />
@@ -3288,7 +3288,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+30" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>Pronto!</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3317,7 +3317,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <location line="+13" />
         <location line="+551" />
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="-539" />
@@ -3338,7 +3338,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>RA-Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Tabela de destinos RA</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3362,7 +3362,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>Rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>Titular dos direitos</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3422,7 +3422,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+3" />
         <source>The place where the material was recorded.</source>
-        <translation type="unfinished" />
+        <translation>O local onde o material foi gravado.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3443,7 +3443,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Prioridade</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3454,7 +3454,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>Sprache</source>
-        <translation type="unfinished" />
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3465,7 +3465,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>Ressort</source>
-        <translation type="unfinished" />
+        <translation>Secção</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3525,7 +3525,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>The audio format the file is converted to before it is sent.</source>
-        <translation type="unfinished" />
+        <translation>O formato de áudio para o qual o ficheiro é convertido antes do envio.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3535,7 +3535,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <source>The bitrate of the converted file in bit/s.</source>
-        <translation type="unfinished" />
+        <translation>A taxa de bits do ficheiro convertido em bit/s.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3585,7 +3585,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+18" />
@@ -3610,18 +3610,18 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+173" />
         <source>No file to send</source>
-        <translation type="unfinished" />
+        <translation>Nenhum ficheiro a enviar</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Not logged in</source>
-        <translation type="unfinished" />
+        <translation>Sessão não iniciada</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+30" />
         <source>Stopped</source>
-        <translation type="unfinished" />
+        <translation>Parado</translation>
     </message>
     <message>
         <location line="-13" />
@@ -3652,7 +3652,8 @@ Histórico de versões desde a sua versão %4:</translation>
         <location line="+99" />
         <source>SSL certificate error:
 </source>
-        <translation type="unfinished" />
+        <translation>Erro de certificado SSL:
+</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3677,12 +3678,12 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+13" />
         <source>Registering upload</source>
-        <translation type="unfinished" />
+        <translation>A registar o envio</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Ready !</source>
-        <translation type="unfinished" />
+        <translation>Pronto!</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3692,7 +3693,7 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+82" />
         <source>No permission for this table.&lt;br&gt;Please contact support.</source>
-        <translation type="unfinished" />
+        <translation>Sem permissão para esta tabela.&lt;br&gt;Contacte o suporte.</translation>
     </message>
 </context>
 <context>
