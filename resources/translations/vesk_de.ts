@@ -283,12 +283,12 @@ Fehlernr.:</translation>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1" />
@@ -323,7 +323,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+1" />
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Auf</translation>
     </message>
     <message>
         <location line="+1" />
@@ -348,12 +348,12 @@ Fehlernr.:</translation>
     <message>
         <location line="+1" />
         <source>Volume down</source>
-        <translation type="unfinished" />
+        <translation>Leiser</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Volume up</source>
-        <translation type="unfinished" />
+        <translation>Lauter</translation>
     </message>
     <message>
         <location line="+1" />
@@ -478,7 +478,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+68" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
-        <translation type="unfinished" />
+        <translation>Taste drücken. Mit Strg oder Alt kombinieren.</translation>
     </message>
 </context>
 <context>
@@ -493,12 +493,14 @@ Fehlernr.:</translation>
         <source>This will stop the Live Stream.
 
 Disconnect ?</source>
-        <translation type="unfinished" />
+        <translation>Dadurch wird der Live-Stream beendet.
+
+Trennen?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1" />
@@ -513,12 +515,12 @@ Disconnect ?</source>
     <message>
         <location line="+1" />
         <source>The used audio input device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>Das benutzte Audio-Eingabegerät ist getrennt</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The used audio output device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>Das benutzte Audio-Ausgabegerät ist getrennt</translation>
     </message>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
@@ -533,7 +535,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported sample-rate.</source>
-        <translation type="unfinished" />
+        <translation>Nicht unterstützte Abtastrate.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -548,7 +550,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported data Format %1</source>
-        <translation type="unfinished" />
+        <translation>Nicht unterstütztes Datenformat %1</translation>
     </message>
     <message>
         <location line="+4" />
@@ -576,7 +578,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livewindow.ui" line="+9" />
         <source>Vesk Live</source>
-        <translation type="unfinished" />
+        <translation>Vesk Live</translation>
     </message>
     <message>
         <location line="+2" />
@@ -659,14 +661,15 @@ Disconnect ?</source>
         <location line="+6" />
         <location line="+43" />
         <source>Transmit warning</source>
-        <translation type="unfinished" />
+        <translation>Sendewarnung</translation>
     </message>
     <message>
         <location line="-42" />
         <location line="+43" />
         <source>There is no codec destination set.
 Waiting for a call...</source>
-        <translation type="unfinished" />
+        <translation>Es ist kein Codec-Ziel eingestellt.
+Warte auf einen Anruf...</translation>
     </message>
     <message>
         <location line="-39" />
@@ -729,7 +732,7 @@ Waiting for a call...</source>
     <message>
         <location filename="../../app/livewindow_status.cpp" line="-101" />
         <source>Tried to call </source>
-        <translation type="unfinished" />
+        <translation>Anrufversuch bei </translation>
     </message>
     <message>
         <location line="+20" />
@@ -739,7 +742,7 @@ Waiting for a call...</source>
     <message>
         <location line="+8" />
         <source>Wrong user name or password.</source>
-        <translation type="unfinished" />
+        <translation>Falscher Benutzername oder falsches Passwort.</translation>
     </message>
     <message>
         <location line="+13" />
@@ -809,7 +812,8 @@ Vielleicht sind Sie nicht angemeldet?</translation>
         <location line="+8" />
         <source>Time out.
 No input stream anymore.</source>
-        <translation type="unfinished" />
+        <translation>Zeitüberschreitung.
+Kein Eingangsstream mehr.</translation>
     </message>
     <message>
         <location line="+14" />
@@ -1231,7 +1235,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+1" />
         <source>This station link asks for the default account and was not added.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
@@ -1271,7 +1275,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+1" />
         <source>CUE</source>
-        <translation type="unfinished" />
+        <translation>CUE</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1315,7 +1319,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="-8" />
         <source>dB</source>
-        <translation type="unfinished" />
+        <translation>dB</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1420,27 +1424,27 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="-1150" />
         <source>at 1 second loss</source>
-        <translation type="unfinished" />
+        <translation>bei 1 Sekunde Ausfall</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 2 seconds</source>
-        <translation type="unfinished" />
+        <translation>bei 2 Sekunden</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 3 seconds</source>
-        <translation type="unfinished" />
+        <translation>bei 3 Sekunden</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 4 seconds</source>
-        <translation type="unfinished" />
+        <translation>bei 4 Sekunden</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 5 seconds</source>
-        <translation type="unfinished" />
+        <translation>bei 5 Sekunden</translation>
     </message>
     <message>
         <location line="+29" />
@@ -1461,24 +1465,24 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+7" />
         <source>number On</source>
-        <translation type="unfinished" />
+        <translation>Nummer bei Ein</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number on</source>
-        <translation type="unfinished" />
+        <translation>Nummer bei Ein</translation>
     </message>
     <message>
         <location line="+7" />
         <source>number Off</source>
-        <translation type="unfinished" />
+        <translation>Nummer bei Aus</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number off</source>
-        <translation type="unfinished" />
+        <translation>Nummer bei Aus</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1489,7 +1493,7 @@ Das Programm muss neu starten</translation>
         <location line="+7" />
         <location line="+3" />
         <source>log level</source>
-        <translation type="unfinished" />
+        <translation>Protokollstufe</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1520,37 +1524,37 @@ Das Programm muss neu starten</translation>
         <location line="+7" />
         <location line="+3" />
         <source>keep log files</source>
-        <translation type="unfinished" />
+        <translation>Protokolldateien behalten</translation>
     </message>
     <message>
         <location line="+4" />
         <source>per Session</source>
-        <translation type="unfinished" />
+        <translation>pro Sitzung</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Day</source>
-        <translation type="unfinished" />
+        <translation>pro Tag</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per 2 Days</source>
-        <translation type="unfinished" />
+        <translation>alle 2 Tage</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Week</source>
-        <translation type="unfinished" />
+        <translation>pro Woche</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Month</source>
-        <translation type="unfinished" />
+        <translation>pro Monat</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Year</source>
-        <translation type="unfinished" />
+        <translation>pro Jahr</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1566,7 +1570,7 @@ Das Programm muss neu starten</translation>
         <location line="+3" />
         <location line="+3" />
         <source>choose log files base location</source>
-        <translation type="unfinished" />
+        <translation>Basisort der Protokolldateien wählen</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1583,7 +1587,7 @@ Das Programm muss neu starten</translation>
         <location line="+13" />
         <location line="+3" />
         <source>log files base location</source>
-        <translation type="unfinished" />
+        <translation>Basisort der Protokolldateien</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1593,7 +1597,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+18" />
         <source>User Data:</source>
-        <translation type="unfinished" />
+        <translation>Benutzerdaten:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1623,37 +1627,37 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+7" />
         <source>URL</source>
-        <translation type="unfinished" />
+        <translation>URL</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>phonebook url</source>
-        <translation type="unfinished" />
+        <translation>Telefonbuch-URL</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+394" />
         <source>user</source>
-        <translation type="unfinished" />
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="-387" />
         <location line="+3" />
         <source>phonebook user</source>
-        <translation type="unfinished" />
+        <translation>Telefonbuch-Benutzer</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+397" />
         <source>password</source>
-        <translation type="unfinished" />
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="-390" />
         <location line="+3" />
         <source>phonebook password</source>
-        <translation type="unfinished" />
+        <translation>Telefonbuch-Passwort</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1700,7 +1704,7 @@ Das Programm muss neu starten</translation>
         <location line="+13" />
         <location line="+3" />
         <source>recording location</source>
-        <translation type="unfinished" />
+        <translation>Aufnahmeort</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1715,7 +1719,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+19" />
         <source>as Station</source>
-        <translation type="unfinished" />
+        <translation>als Station</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1775,12 +1779,12 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+5" />
         <source>dB Log</source>
-        <translation type="unfinished" />
+        <translation>dB Log</translation>
     </message>
     <message>
         <location line="+19" />
         <source>SIP</source>
-        <translation type="unfinished" />
+        <translation>SIP</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1798,7 +1802,7 @@ Das Programm muss neu starten</translation>
         <location line="+930" />
         <location line="+3" />
         <source>sip user</source>
-        <translation type="unfinished" />
+        <translation>SIP-Benutzer</translation>
     </message>
     <message>
         <location line="-1068" />
@@ -1806,7 +1810,7 @@ Das Programm muss neu starten</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip password</source>
-        <translation type="unfinished" />
+        <translation>SIP-Passwort</translation>
     </message>
     <message>
         <location line="-142" />
@@ -1821,13 +1825,13 @@ Das Programm muss neu starten</translation>
         <location line="+1118" />
         <location line="+3" />
         <source>sip server</source>
-        <translation type="unfinished" />
+        <translation>SIP-Server</translation>
     </message>
     <message>
         <location line="-1263" />
         <location line="+149" />
         <source>displayname</source>
-        <translation type="unfinished" />
+        <translation>Anzeigename</translation>
     </message>
     <message>
         <location line="-139" />
@@ -1835,12 +1839,12 @@ Das Programm muss neu starten</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip displayname</source>
-        <translation type="unfinished" />
+        <translation>SIP-Anzeigename</translation>
     </message>
     <message>
         <location line="-127" />
         <source>Use extra identities for incoming calls</source>
-        <translation type="unfinished" />
+        <translation>Zusätzliche Identitäten für eingehende Anrufe nutzen</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1856,7 +1860,7 @@ Das Programm muss neu starten</translation>
         <location line="+12" />
         <location line="+320" />
         <source>name</source>
-        <translation type="unfinished" />
+        <translation>Name</translation>
     </message>
     <message>
         <location line="-300" />
@@ -1887,7 +1891,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+7" />
         <source>Use IPV6 when available</source>
-        <translation type="unfinished" />
+        <translation>IPv6 nutzen, wenn verfügbar</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1899,7 +1903,7 @@ Das Programm muss neu starten</translation>
         <location line="+10" />
         <location line="+3" />
         <source>rtp port</source>
-        <translation type="unfinished" />
+        <translation>RTP-Port</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1939,12 +1943,12 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+7" />
         <source>Which stations</source>
-        <translation type="unfinished" />
+        <translation>Welche Stationen</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Upload</source>
-        <translation type="unfinished" />
+        <translation>Hochladen</translation>
     </message>
     <message>
         <location line="+43" />
@@ -1967,7 +1971,7 @@ Das Programm muss neu starten</translation>
         <location line="+125" />
         <location line="+3" />
         <source>ftp organisation</source>
-        <translation type="unfinished" />
+        <translation>FTP-Organisation</translation>
     </message>
     <message>
         <location line="-121" />
@@ -1980,101 +1984,101 @@ Das Programm muss neu starten</translation>
         <location line="-253" />
         <location line="+3" />
         <source>ftp url</source>
-        <translation type="unfinished" />
+        <translation>FTP-URL</translation>
     </message>
     <message>
         <location line="+7" />
         <source>directory</source>
-        <translation type="unfinished" />
+        <translation>Verzeichnis</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>ftp directory</source>
-        <translation type="unfinished" />
+        <translation>FTP-Verzeichnis</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>ftp user</source>
-        <translation type="unfinished" />
+        <translation>FTP-Benutzer</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>ftp password</source>
-        <translation type="unfinished" />
+        <translation>FTP-Passwort</translation>
     </message>
     <message>
         <location line="+7" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>Reporter</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp register</source>
-        <translation type="unfinished" />
+        <translation>FTP-Anmeldung</translation>
     </message>
     <message>
         <location line="+7" />
         <source>country code</source>
-        <translation type="unfinished" />
+        <translation>Ländercode</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp country code</source>
-        <translation type="unfinished" />
+        <translation>FTP-Ländercode</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+209" />
         <location line="+151" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>Organisation</translation>
     </message>
     <message>
         <location line="-311" />
         <location line="+3" />
         <source>diga url</source>
-        <translation type="unfinished" />
+        <translation>DIGA-URL</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>diga user</source>
-        <translation type="unfinished" />
+        <translation>DIGA-Benutzer</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>diga password</source>
-        <translation type="unfinished" />
+        <translation>DIGA-Passwort</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+130" />
         <location line="+151" />
         <source>author</source>
-        <translation type="unfinished" />
+        <translation>Autor</translation>
     </message>
     <message>
         <location line="-274" />
         <location line="+3" />
         <source>diga author</source>
-        <translation type="unfinished" />
+        <translation>DIGA-Autor</translation>
     </message>
     <message>
         <location line="+7" />
         <source>id</source>
-        <translation type="unfinished" />
+        <translation>id</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>diga id</source>
-        <translation type="unfinished" />
+        <translation>DIGA-Kennung</translation>
     </message>
     <message>
         <location line="+22" />
@@ -2087,13 +2091,13 @@ Das Programm muss neu starten</translation>
         <location line="+165" />
         <location line="+3" />
         <source>daveve url</source>
-        <translation type="unfinished" />
+        <translation>Daveve-URL</translation>
     </message>
     <message>
         <location line="-151" />
         <location line="+3" />
         <source>daveve user</source>
-        <translation type="unfinished" />
+        <translation>Daveve-Benutzer</translation>
     </message>
     <message>
         <location line="+14" />
@@ -2103,7 +2107,7 @@ Das Programm muss neu starten</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve password</source>
-        <translation type="unfinished" />
+        <translation>Daveve-Passwort</translation>
     </message>
     <message>
         <location line="-171" />
@@ -2111,7 +2115,7 @@ Das Programm muss neu starten</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve organisation</source>
-        <translation type="unfinished" />
+        <translation>Daveve-Organisation</translation>
     </message>
     <message>
         <location line="-112" />
@@ -2146,7 +2150,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+23" />
         <source>..</source>
-        <translation type="unfinished" />
+        <translation>..</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2176,7 +2180,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+25" />
         <source>instance name</source>
-        <translation type="unfinished" />
+        <translation>Instanzname</translation>
     </message>
     <message>
         <location line="+20" />
@@ -2282,7 +2286,7 @@ Das Programm muss neu starten</translation>
         <location line="+1" />
         <location line="+8" />
         <source>Zip Archive (*.zip)</source>
-        <translation type="unfinished" />
+        <translation>ZIP-Archiv (*.zip)</translation>
     </message>
     <message>
         <location line="-1" />
@@ -2352,22 +2356,22 @@ Anruf an:%2</translation>
     <message>
         <location line="+2" />
         <source>server</source>
-        <translation type="unfinished" />
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+2" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+2" />
         <source>codec</source>
-        <translation type="unfinished" />
+        <translation>Codec</translation>
     </message>
     <message>
         <location line="+2" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>Bitrate</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2377,27 +2381,27 @@ Anruf an:%2</translation>
     <message>
         <location line="+1" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+2" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>Reporter</translation>
     </message>
     <message>
         <location line="+2" />
         <source>country</source>
-        <translation type="unfinished" />
+        <translation>Land</translation>
     </message>
     <message>
         <location line="+2" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>Organisation</translation>
     </message>
     <message>
         <location line="+2" />
         <source>department</source>
-        <translation type="unfinished" />
+        <translation>Abteilung</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2425,19 +2429,19 @@ Anruf an:%2</translation>
         <location line="-393" />
         <location line="+36" />
         <source>AAC-HE</source>
-        <translation type="unfinished" />
+        <translation>AAC-HE</translation>
     </message>
     <message>
         <location line="-36" />
         <location line="+37" />
         <source>MP2</source>
-        <translation type="unfinished" />
+        <translation>MP2</translation>
     </message>
     <message>
         <location line="-37" />
         <location line="+38" />
         <source>WAVE</source>
-        <translation type="unfinished" />
+        <translation>WAVE</translation>
     </message>
     <message>
         <location line="+65" />
@@ -2480,7 +2484,7 @@ Anruf an:%2</translation>
     <message>
         <location line="-93" />
         <source>Uploading: </source>
-        <translation type="unfinished" />
+        <translation>Hochladen: </translation>
     </message>
     <message>
         <location line="+1" />
@@ -2518,7 +2522,9 @@ Anruf an:%2</translation>
         <source>Unknown host key for %1:%2
 %3 %4
 Trust this server and remember its key?</source>
-        <translation type="unfinished" />
+        <translation>Unbekannter Hostschlüssel für %1:%2
+%3 %4
+Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+28" />
@@ -2528,7 +2534,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+36" />
         <source>Upload ready: </source>
-        <translation type="unfinished" />
+        <translation>Hochladen fertig: </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2678,13 +2684,13 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+3" />
         <source>ASIO</source>
-        <translation type="unfinished" />
+        <translation>ASIO</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+6" />
         <source>Wasapi Latency</source>
-        <translation type="unfinished" />
+        <translation>WASAPI-Latenz</translation>
     </message>
     <message>
         <location line="-4" />
@@ -2695,7 +2701,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="-40" />
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2734,12 +2740,12 @@ Systemsteuerung</translation>
     <message>
         <location line="+3" />
         <source>audio input list</source>
-        <translation type="unfinished" />
+        <translation>Liste der Audioeingänge</translation>
     </message>
     <message>
         <location line="+2" />
         <source>audio output list</source>
-        <translation type="unfinished" />
+        <translation>Liste der Audioausgänge</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2798,7 +2804,10 @@ Systemsteuerung</translation>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
-        <translation type="unfinished" />
+        <translation>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2831,43 +2840,43 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
         <location line="-3" />
         <location line="+3" />
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <location line="-2" />
         <location line="+3" />
         <source>LFE</source>
-        <translation type="unfinished" />
+        <translation>LFE</translation>
     </message>
     <message>
         <location line="-3" />
         <source>SL</source>
-        <translation type="unfinished" />
+        <translation>SL</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SR</source>
-        <translation type="unfinished" />
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+3" />
         <source>SLs</source>
-        <translation type="unfinished" />
+        <translation>SLs</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRs</source>
-        <translation type="unfinished" />
+        <translation>SRs</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SLr</source>
-        <translation type="unfinished" />
+        <translation>SLr</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRr</source>
-        <translation type="unfinished" />
+        <translation>SRr</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +3002,7 @@ Sind Sie sicher?</translation>
     <message>
         <location line="+7" />
         <source>video input list</source>
-        <translation type="unfinished" />
+        <translation>Liste der Videoeingänge</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3009,17 +3018,17 @@ Sind Sie sicher?</translation>
     <message>
         <location line="+2" />
         <source>resolution selection</source>
-        <translation type="unfinished" />
+        <translation>Auswahl der Auflösung</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fps</source>
-        <translation type="unfinished" />
+        <translation>fps</translation>
     </message>
     <message>
         <location line="+2" />
         <source>framerate selection</source>
-        <translation type="unfinished" />
+        <translation>Auswahl der Bildrate</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3049,7 +3058,7 @@ Sind Sie sicher?</translation>
     <message>
         <location line="+7" />
         <source>video output list</source>
-        <translation type="unfinished" />
+        <translation>Liste der Videoausgänge</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3080,7 +3089,9 @@ Sind Sie sicher?</translation>
         <source>QLabel{
 color: #000000;
 }</source>
-        <translation type="unfinished" />
+        <translation>QLabel{
+color: #000000;
+}</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3090,7 +3101,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>history list</source>
-        <translation type="unfinished" />
+        <translation>Verlaufsliste</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3140,27 +3151,27 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="-40" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+0" />
         <source>boxes</source>
-        <translation type="unfinished" />
+        <translation>Boxen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>box title</source>
-        <translation type="unfinished" />
+        <translation>Box-Titel</translation>
     </message>
     <message>
         <location line="+0" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0" />
         <source>remarks</source>
-        <translation type="unfinished" />
+        <translation>Bemerkungen</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3175,12 +3186,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+0" />
         <source>audiocodec</source>
-        <translation type="unfinished" />
+        <translation>Audiocodec</translation>
     </message>
     <message>
         <location line="+0" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>Bitrate</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3191,13 +3202,13 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+237" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Upload date</source>
-        <translation type="unfinished" />
+        <translation>Upload-Datum</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3240,7 +3251,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+6" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Hochladen</translation>
     </message>
     <message>
         <location line="+11" />
@@ -3311,7 +3322,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location filename="../../upload/uploadomt.ui" line="+14" />
         <source>uploadOMT</source>
-        <translation type="unfinished" />
+        <translation>uploadOMT</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3327,13 +3338,13 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+10" />
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>dateiname</source>
-        <translation type="unfinished" />
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3346,7 +3357,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+391" />
         <location line="+3" />
         <source>zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Zieltabelle</translation>
     </message>
     <message>
         <location line="-378" />
@@ -3357,7 +3368,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>titel</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3368,7 +3379,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>Rechteinhaber</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3379,7 +3390,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>beitragstyp</source>
-        <translation type="unfinished" />
+        <translation>Beitragstyp</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3390,7 +3401,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>themenkennung</source>
-        <translation type="unfinished" />
+        <translation>Themenkennung</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3401,12 +3412,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>quelle</source>
-        <translation type="unfinished" />
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Where the material comes from, as the outside system knows it.</source>
-        <translation type="unfinished" />
+        <translation>Woher das Material stammt, wie es das Fremdsystem kennt.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3417,7 +3428,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>aufnahmeort</source>
-        <translation type="unfinished" />
+        <translation>Aufnahmeort</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3433,12 +3444,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+13" />
         <location line="+3" />
         <source>informat</source>
-        <translation type="unfinished" />
+        <translation>informat</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The short format code of the outside system, at most 8 characters.</source>
-        <translation type="unfinished" />
+        <translation>Das kurze Formatkürzel des Fremdsystems, höchstens 8 Zeichen.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3449,7 +3460,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>priority</source>
-        <translation type="unfinished" />
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3460,7 +3471,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>sprache</source>
-        <translation type="unfinished" />
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3471,7 +3482,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>ressort</source>
-        <translation type="unfinished" />
+        <translation>Ressort</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3482,18 +3493,18 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>bearbeiter</source>
-        <translation type="unfinished" />
+        <translation>Bearbeiter</translation>
     </message>
     <message>
         <location line="+7" />
         <source>VSat</source>
-        <translation type="unfinished" />
+        <translation>VSat</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>vsat</source>
-        <translation type="unfinished" />
+        <translation>vsat</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3504,7 +3515,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+3" />
         <location line="+3" />
         <source>bwf</source>
-        <translation type="unfinished" />
+        <translation>bwf</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3515,7 +3526,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>kommentar</source>
-        <translation type="unfinished" />
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3540,7 +3551,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+16" />
         <source>Verteiler</source>
-        <translation type="unfinished" />
+        <translation>Verteiler</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3551,12 +3562,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+22" />
         <location line="+3" />
         <source>verteiler</source>
-        <translation type="unfinished" />
+        <translation>Verteiler</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Zieltabelle</translation>
     </message>
     <message>
         <location line="+41" />
@@ -3567,7 +3578,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+160" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3579,7 +3590,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3590,7 +3601,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+18" />
         <source>color: black;</source>
-        <translation type="unfinished" />
+        <translation>color: black;</translation>
     </message>
     <message>
         <location line="+30" />
@@ -3646,7 +3657,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+5" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Hochladen</translation>
     </message>
     <message>
         <location line="+99" />

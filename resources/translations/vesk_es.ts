@@ -283,12 +283,12 @@ Error n.º:</translation>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1" />
@@ -323,7 +323,7 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Arriba</translation>
     </message>
     <message>
         <location line="+1" />
@@ -348,12 +348,12 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Volume down</source>
-        <translation type="unfinished" />
+        <translation>Bajar volumen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Volume up</source>
-        <translation type="unfinished" />
+        <translation>Subir volumen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -478,7 +478,7 @@ Error n.º:</translation>
     <message>
         <location line="+68" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
-        <translation type="unfinished" />
+        <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
     </message>
 </context>
 <context>
@@ -493,12 +493,14 @@ Error n.º:</translation>
         <source>This will stop the Live Stream.
 
 Disconnect ?</source>
-        <translation type="unfinished" />
+        <translation>Esto detendrá el flujo en directo.
+
+¿Desconectar?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sí</translation>
     </message>
     <message>
         <location line="+1" />
@@ -513,12 +515,12 @@ Disconnect ?</source>
     <message>
         <location line="+1" />
         <source>The used audio input device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>El dispositivo de entrada de audio en uso está desconectado</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The used audio output device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>El dispositivo de salida de audio en uso está desconectado</translation>
     </message>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
@@ -533,7 +535,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported sample-rate.</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia de muestreo no compatible.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -548,7 +550,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported data Format %1</source>
-        <translation type="unfinished" />
+        <translation>Formato de datos %1 no compatible</translation>
     </message>
     <message>
         <location line="+4" />
@@ -576,7 +578,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livewindow.ui" line="+9" />
         <source>Vesk Live</source>
-        <translation type="unfinished" />
+        <translation>Vesk Live</translation>
     </message>
     <message>
         <location line="+2" />
@@ -659,14 +661,15 @@ Disconnect ?</source>
         <location line="+6" />
         <location line="+43" />
         <source>Transmit warning</source>
-        <translation type="unfinished" />
+        <translation>Aviso de transmisión</translation>
     </message>
     <message>
         <location line="-42" />
         <location line="+43" />
         <source>There is no codec destination set.
 Waiting for a call...</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún destino de códec configurado.
+Esperando una llamada...</translation>
     </message>
     <message>
         <location line="-39" />
@@ -729,7 +732,7 @@ Waiting for a call...</source>
     <message>
         <location filename="../../app/livewindow_status.cpp" line="-101" />
         <source>Tried to call </source>
-        <translation type="unfinished" />
+        <translation>Se intentó llamar a </translation>
     </message>
     <message>
         <location line="+20" />
@@ -739,7 +742,7 @@ Waiting for a call...</source>
     <message>
         <location line="+8" />
         <source>Wrong user name or password.</source>
-        <translation type="unfinished" />
+        <translation>Usuario o contraseña incorrectos.</translation>
     </message>
     <message>
         <location line="+13" />
@@ -809,7 +812,8 @@ Maybe you're not registered ?</source>
         <location line="+8" />
         <source>Time out.
 No input stream anymore.</source>
-        <translation type="unfinished" />
+        <translation>Tiempo agotado.
+Ya no hay flujo de entrada.</translation>
     </message>
     <message>
         <location line="+14" />
@@ -1231,7 +1235,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+1" />
         <source>This station link asks for the default account and was not added.</source>
-        <translation type="unfinished" />
+        <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
@@ -1271,7 +1275,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+1" />
         <source>CUE</source>
-        <translation type="unfinished" />
+        <translation>CUE</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1315,7 +1319,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="-8" />
         <source>dB</source>
-        <translation type="unfinished" />
+        <translation>dB</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1420,27 +1424,27 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="-1150" />
         <source>at 1 second loss</source>
-        <translation type="unfinished" />
+        <translation>con 1 segundo de pérdida</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 2 seconds</source>
-        <translation type="unfinished" />
+        <translation>con 2 segundos</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 3 seconds</source>
-        <translation type="unfinished" />
+        <translation>con 3 segundos</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 4 seconds</source>
-        <translation type="unfinished" />
+        <translation>con 4 segundos</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 5 seconds</source>
-        <translation type="unfinished" />
+        <translation>con 5 segundos</translation>
     </message>
     <message>
         <location line="+29" />
@@ -1461,24 +1465,24 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+7" />
         <source>number On</source>
-        <translation type="unfinished" />
+        <translation>número si activado</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number on</source>
-        <translation type="unfinished" />
+        <translation>número si activado</translation>
     </message>
     <message>
         <location line="+7" />
         <source>number Off</source>
-        <translation type="unfinished" />
+        <translation>número si desactivado</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number off</source>
-        <translation type="unfinished" />
+        <translation>número si desactivado</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1489,7 +1493,7 @@ El programa debe reiniciarse</translation>
         <location line="+7" />
         <location line="+3" />
         <source>log level</source>
-        <translation type="unfinished" />
+        <translation>nivel de registro</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1520,37 +1524,37 @@ El programa debe reiniciarse</translation>
         <location line="+7" />
         <location line="+3" />
         <source>keep log files</source>
-        <translation type="unfinished" />
+        <translation>conservar registros</translation>
     </message>
     <message>
         <location line="+4" />
         <source>per Session</source>
-        <translation type="unfinished" />
+        <translation>por sesión</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Day</source>
-        <translation type="unfinished" />
+        <translation>por día</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per 2 Days</source>
-        <translation type="unfinished" />
+        <translation>cada 2 días</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Week</source>
-        <translation type="unfinished" />
+        <translation>por semana</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Month</source>
-        <translation type="unfinished" />
+        <translation>por mes</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Year</source>
-        <translation type="unfinished" />
+        <translation>por año</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1566,7 +1570,7 @@ El programa debe reiniciarse</translation>
         <location line="+3" />
         <location line="+3" />
         <source>choose log files base location</source>
-        <translation type="unfinished" />
+        <translation>elegir la ubicación base de los registros</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1583,7 +1587,7 @@ El programa debe reiniciarse</translation>
         <location line="+13" />
         <location line="+3" />
         <source>log files base location</source>
-        <translation type="unfinished" />
+        <translation>ubicación base de los registros</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1593,7 +1597,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+18" />
         <source>User Data:</source>
-        <translation type="unfinished" />
+        <translation>Datos de usuario:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1623,37 +1627,37 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+7" />
         <source>URL</source>
-        <translation type="unfinished" />
+        <translation>URL</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>phonebook url</source>
-        <translation type="unfinished" />
+        <translation>URL de la agenda</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+394" />
         <source>user</source>
-        <translation type="unfinished" />
+        <translation>usuario</translation>
     </message>
     <message>
         <location line="-387" />
         <location line="+3" />
         <source>phonebook user</source>
-        <translation type="unfinished" />
+        <translation>usuario de la agenda</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+397" />
         <source>password</source>
-        <translation type="unfinished" />
+        <translation>contraseña</translation>
     </message>
     <message>
         <location line="-390" />
         <location line="+3" />
         <source>phonebook password</source>
-        <translation type="unfinished" />
+        <translation>contraseña de la agenda</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1700,7 +1704,7 @@ El programa debe reiniciarse</translation>
         <location line="+13" />
         <location line="+3" />
         <source>recording location</source>
-        <translation type="unfinished" />
+        <translation>ubicación de grabación</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1715,7 +1719,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+19" />
         <source>as Station</source>
-        <translation type="unfinished" />
+        <translation>como estación</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1775,12 +1779,12 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+5" />
         <source>dB Log</source>
-        <translation type="unfinished" />
+        <translation>dB Log</translation>
     </message>
     <message>
         <location line="+19" />
         <source>SIP</source>
-        <translation type="unfinished" />
+        <translation>SIP</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1798,7 +1802,7 @@ El programa debe reiniciarse</translation>
         <location line="+930" />
         <location line="+3" />
         <source>sip user</source>
-        <translation type="unfinished" />
+        <translation>usuario SIP</translation>
     </message>
     <message>
         <location line="-1068" />
@@ -1806,7 +1810,7 @@ El programa debe reiniciarse</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip password</source>
-        <translation type="unfinished" />
+        <translation>contraseña SIP</translation>
     </message>
     <message>
         <location line="-142" />
@@ -1821,13 +1825,13 @@ El programa debe reiniciarse</translation>
         <location line="+1118" />
         <location line="+3" />
         <source>sip server</source>
-        <translation type="unfinished" />
+        <translation>servidor SIP</translation>
     </message>
     <message>
         <location line="-1263" />
         <location line="+149" />
         <source>displayname</source>
-        <translation type="unfinished" />
+        <translation>nombre visible</translation>
     </message>
     <message>
         <location line="-139" />
@@ -1835,12 +1839,12 @@ El programa debe reiniciarse</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip displayname</source>
-        <translation type="unfinished" />
+        <translation>nombre visible SIP</translation>
     </message>
     <message>
         <location line="-127" />
         <source>Use extra identities for incoming calls</source>
-        <translation type="unfinished" />
+        <translation>Usar identidades adicionales para llamadas entrantes</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1856,7 +1860,7 @@ El programa debe reiniciarse</translation>
         <location line="+12" />
         <location line="+320" />
         <source>name</source>
-        <translation type="unfinished" />
+        <translation>nombre</translation>
     </message>
     <message>
         <location line="-300" />
@@ -1887,7 +1891,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+7" />
         <source>Use IPV6 when available</source>
-        <translation type="unfinished" />
+        <translation>Usar IPv6 cuando esté disponible</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1899,7 +1903,7 @@ El programa debe reiniciarse</translation>
         <location line="+10" />
         <location line="+3" />
         <source>rtp port</source>
-        <translation type="unfinished" />
+        <translation>puerto RTP</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1939,12 +1943,12 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+7" />
         <source>Which stations</source>
-        <translation type="unfinished" />
+        <translation>Qué estaciones</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Upload</source>
-        <translation type="unfinished" />
+        <translation>Subir</translation>
     </message>
     <message>
         <location line="+43" />
@@ -1967,7 +1971,7 @@ El programa debe reiniciarse</translation>
         <location line="+125" />
         <location line="+3" />
         <source>ftp organisation</source>
-        <translation type="unfinished" />
+        <translation>organización FTP</translation>
     </message>
     <message>
         <location line="-121" />
@@ -1980,101 +1984,101 @@ El programa debe reiniciarse</translation>
         <location line="-253" />
         <location line="+3" />
         <source>ftp url</source>
-        <translation type="unfinished" />
+        <translation>URL FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>directory</source>
-        <translation type="unfinished" />
+        <translation>carpeta</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>ftp directory</source>
-        <translation type="unfinished" />
+        <translation>carpeta FTP</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>ftp user</source>
-        <translation type="unfinished" />
+        <translation>usuario FTP</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>ftp password</source>
-        <translation type="unfinished" />
+        <translation>contraseña FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>reportero</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp register</source>
-        <translation type="unfinished" />
+        <translation>registro FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>country code</source>
-        <translation type="unfinished" />
+        <translation>código de país</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp country code</source>
-        <translation type="unfinished" />
+        <translation>código de país FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+209" />
         <location line="+151" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>organización</translation>
     </message>
     <message>
         <location line="-311" />
         <location line="+3" />
         <source>diga url</source>
-        <translation type="unfinished" />
+        <translation>URL de DIGA</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>diga user</source>
-        <translation type="unfinished" />
+        <translation>usuario DIGA</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>diga password</source>
-        <translation type="unfinished" />
+        <translation>contraseña DIGA</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+130" />
         <location line="+151" />
         <source>author</source>
-        <translation type="unfinished" />
+        <translation>autor</translation>
     </message>
     <message>
         <location line="-274" />
         <location line="+3" />
         <source>diga author</source>
-        <translation type="unfinished" />
+        <translation>autor DIGA</translation>
     </message>
     <message>
         <location line="+7" />
         <source>id</source>
-        <translation type="unfinished" />
+        <translation>id</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>diga id</source>
-        <translation type="unfinished" />
+        <translation>ID de DIGA</translation>
     </message>
     <message>
         <location line="+22" />
@@ -2087,13 +2091,13 @@ El programa debe reiniciarse</translation>
         <location line="+165" />
         <location line="+3" />
         <source>daveve url</source>
-        <translation type="unfinished" />
+        <translation>URL de Daveve</translation>
     </message>
     <message>
         <location line="-151" />
         <location line="+3" />
         <source>daveve user</source>
-        <translation type="unfinished" />
+        <translation>usuario Daveve</translation>
     </message>
     <message>
         <location line="+14" />
@@ -2103,7 +2107,7 @@ El programa debe reiniciarse</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve password</source>
-        <translation type="unfinished" />
+        <translation>contraseña Daveve</translation>
     </message>
     <message>
         <location line="-171" />
@@ -2111,7 +2115,7 @@ El programa debe reiniciarse</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve organisation</source>
-        <translation type="unfinished" />
+        <translation>organización Daveve</translation>
     </message>
     <message>
         <location line="-112" />
@@ -2146,7 +2150,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+23" />
         <source>..</source>
-        <translation type="unfinished" />
+        <translation>..</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2176,7 +2180,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+25" />
         <source>instance name</source>
-        <translation type="unfinished" />
+        <translation>nombre de instancia</translation>
     </message>
     <message>
         <location line="+20" />
@@ -2282,7 +2286,7 @@ El programa debe reiniciarse</translation>
         <location line="+1" />
         <location line="+8" />
         <source>Zip Archive (*.zip)</source>
-        <translation type="unfinished" />
+        <translation>Archivo ZIP (*.zip)</translation>
     </message>
     <message>
         <location line="-1" />
@@ -2352,22 +2356,22 @@ Llamando a:%2</translation>
     <message>
         <location line="+2" />
         <source>server</source>
-        <translation type="unfinished" />
+        <translation>servidor</translation>
     </message>
     <message>
         <location line="+2" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>nombre de archivo</translation>
     </message>
     <message>
         <location line="+2" />
         <source>codec</source>
-        <translation type="unfinished" />
+        <translation>códec</translation>
     </message>
     <message>
         <location line="+2" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>tasa de bits</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2377,27 +2381,27 @@ Llamando a:%2</translation>
     <message>
         <location line="+1" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>descripción</translation>
     </message>
     <message>
         <location line="+2" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>reportero</translation>
     </message>
     <message>
         <location line="+2" />
         <source>country</source>
-        <translation type="unfinished" />
+        <translation>país</translation>
     </message>
     <message>
         <location line="+2" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>organización</translation>
     </message>
     <message>
         <location line="+2" />
         <source>department</source>
-        <translation type="unfinished" />
+        <translation>departamento</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2425,19 +2429,19 @@ Llamando a:%2</translation>
         <location line="-393" />
         <location line="+36" />
         <source>AAC-HE</source>
-        <translation type="unfinished" />
+        <translation>AAC-HE</translation>
     </message>
     <message>
         <location line="-36" />
         <location line="+37" />
         <source>MP2</source>
-        <translation type="unfinished" />
+        <translation>MP2</translation>
     </message>
     <message>
         <location line="-37" />
         <location line="+38" />
         <source>WAVE</source>
-        <translation type="unfinished" />
+        <translation>WAVE</translation>
     </message>
     <message>
         <location line="+65" />
@@ -2480,7 +2484,7 @@ Llamando a:%2</translation>
     <message>
         <location line="-93" />
         <source>Uploading: </source>
-        <translation type="unfinished" />
+        <translation>Subiendo: </translation>
     </message>
     <message>
         <location line="+1" />
@@ -2518,7 +2522,9 @@ Llamando a:%2</translation>
         <source>Unknown host key for %1:%2
 %3 %4
 Trust this server and remember its key?</source>
-        <translation type="unfinished" />
+        <translation>Clave de host desconocida para %1:%2
+%3 %4
+¿Confiar en este servidor y recordar su clave?</translation>
     </message>
     <message>
         <location line="+28" />
@@ -2528,7 +2534,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+36" />
         <source>Upload ready: </source>
-        <translation type="unfinished" />
+        <translation>Subida terminada: </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2678,13 +2684,13 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+3" />
         <source>ASIO</source>
-        <translation type="unfinished" />
+        <translation>ASIO</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+6" />
         <source>Wasapi Latency</source>
-        <translation type="unfinished" />
+        <translation>Latencia WASAPI</translation>
     </message>
     <message>
         <location line="-4" />
@@ -2695,7 +2701,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="-40" />
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2734,12 +2740,12 @@ Panel de control</translation>
     <message>
         <location line="+3" />
         <source>audio input list</source>
-        <translation type="unfinished" />
+        <translation>lista de entradas de audio</translation>
     </message>
     <message>
         <location line="+2" />
         <source>audio output list</source>
-        <translation type="unfinished" />
+        <translation>lista de salidas de audio</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2798,7 +2804,10 @@ Panel de control</translation>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
-        <translation type="unfinished" />
+        <translation>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2831,43 +2840,43 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
         <location line="-3" />
         <location line="+3" />
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <location line="-2" />
         <location line="+3" />
         <source>LFE</source>
-        <translation type="unfinished" />
+        <translation>LFE</translation>
     </message>
     <message>
         <location line="-3" />
         <source>SL</source>
-        <translation type="unfinished" />
+        <translation>SL</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SR</source>
-        <translation type="unfinished" />
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+3" />
         <source>SLs</source>
-        <translation type="unfinished" />
+        <translation>SLs</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRs</source>
-        <translation type="unfinished" />
+        <translation>SRs</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SLr</source>
-        <translation type="unfinished" />
+        <translation>SLr</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRr</source>
-        <translation type="unfinished" />
+        <translation>SRr</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +3002,7 @@ Are you sure ?</source>
     <message>
         <location line="+7" />
         <source>video input list</source>
-        <translation type="unfinished" />
+        <translation>lista de entradas de vídeo</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3009,17 +3018,17 @@ Are you sure ?</source>
     <message>
         <location line="+2" />
         <source>resolution selection</source>
-        <translation type="unfinished" />
+        <translation>selección de resolución</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fps</source>
-        <translation type="unfinished" />
+        <translation>fps</translation>
     </message>
     <message>
         <location line="+2" />
         <source>framerate selection</source>
-        <translation type="unfinished" />
+        <translation>selección de fotogramas por segundo</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3049,7 +3058,7 @@ Are you sure ?</source>
     <message>
         <location line="+7" />
         <source>video output list</source>
-        <translation type="unfinished" />
+        <translation>lista de salidas de vídeo</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3080,7 +3089,9 @@ Are you sure ?</source>
         <source>QLabel{
 color: #000000;
 }</source>
-        <translation type="unfinished" />
+        <translation>QLabel{
+color: #000000;
+}</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3090,7 +3101,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>history list</source>
-        <translation type="unfinished" />
+        <translation>lista del historial</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3140,27 +3151,27 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="-40" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>nombre de archivo</translation>
     </message>
     <message>
         <location line="+0" />
         <source>boxes</source>
-        <translation type="unfinished" />
+        <translation>cajas</translation>
     </message>
     <message>
         <location line="+0" />
         <source>box title</source>
-        <translation type="unfinished" />
+        <translation>título de la caja</translation>
     </message>
     <message>
         <location line="+0" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>descripción</translation>
     </message>
     <message>
         <location line="+0" />
         <source>remarks</source>
-        <translation type="unfinished" />
+        <translation>observaciones</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3175,12 +3186,12 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+0" />
         <source>audiocodec</source>
-        <translation type="unfinished" />
+        <translation>códec de audio</translation>
     </message>
     <message>
         <location line="+0" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>tasa de bits</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3191,13 +3202,13 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+237" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Upload date</source>
-        <translation type="unfinished" />
+        <translation>Fecha de subida</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3240,7 +3251,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+6" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Subiendo</translation>
     </message>
     <message>
         <location line="+11" />
@@ -3311,7 +3322,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location filename="../../upload/uploadomt.ui" line="+14" />
         <source>uploadOMT</source>
-        <translation type="unfinished" />
+        <translation>uploadOMT</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3327,13 +3338,13 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+10" />
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>dateiname</source>
-        <translation type="unfinished" />
+        <translation>nombre de archivo</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3346,7 +3357,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+391" />
         <location line="+3" />
         <source>zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>tabla de destinos</translation>
     </message>
     <message>
         <location line="-378" />
@@ -3357,7 +3368,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>titel</source>
-        <translation type="unfinished" />
+        <translation>título</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3368,7 +3379,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>titular de derechos</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3379,7 +3390,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>beitragstyp</source>
-        <translation type="unfinished" />
+        <translation>tipo de pieza</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3390,7 +3401,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>themenkennung</source>
-        <translation type="unfinished" />
+        <translation>código de tema</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3401,12 +3412,12 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>quelle</source>
-        <translation type="unfinished" />
+        <translation>fuente</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Where the material comes from, as the outside system knows it.</source>
-        <translation type="unfinished" />
+        <translation>De dónde procede el material, tal como lo conoce el sistema externo.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3417,7 +3428,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>aufnahmeort</source>
-        <translation type="unfinished" />
+        <translation>lugar de grabación</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3433,12 +3444,12 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+13" />
         <location line="+3" />
         <source>informat</source>
-        <translation type="unfinished" />
+        <translation>informat</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The short format code of the outside system, at most 8 characters.</source>
-        <translation type="unfinished" />
+        <translation>El código corto de formato del sistema externo, como máximo 8 caracteres.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3449,7 +3460,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>priority</source>
-        <translation type="unfinished" />
+        <translation>prioridad</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3460,7 +3471,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>sprache</source>
-        <translation type="unfinished" />
+        <translation>idioma</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3471,7 +3482,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>ressort</source>
-        <translation type="unfinished" />
+        <translation>sección</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3482,18 +3493,18 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>bearbeiter</source>
-        <translation type="unfinished" />
+        <translation>editor</translation>
     </message>
     <message>
         <location line="+7" />
         <source>VSat</source>
-        <translation type="unfinished" />
+        <translation>VSat</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>vsat</source>
-        <translation type="unfinished" />
+        <translation>vsat</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3504,7 +3515,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+3" />
         <location line="+3" />
         <source>bwf</source>
-        <translation type="unfinished" />
+        <translation>bwf</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3515,7 +3526,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>kommentar</source>
-        <translation type="unfinished" />
+        <translation>comentario</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3540,7 +3551,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+16" />
         <source>Verteiler</source>
-        <translation type="unfinished" />
+        <translation>Lista de distribución</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3551,12 +3562,12 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+22" />
         <location line="+3" />
         <source>verteiler</source>
-        <translation type="unfinished" />
+        <translation>lista de distribución</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Tabla de destinos</translation>
     </message>
     <message>
         <location line="+41" />
@@ -3567,7 +3578,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+160" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3579,7 +3590,7 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3590,7 +3601,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+18" />
         <source>color: black;</source>
-        <translation type="unfinished" />
+        <translation>color: black;</translation>
     </message>
     <message>
         <location line="+30" />
@@ -3646,7 +3657,7 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+5" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Subiendo</translation>
     </message>
     <message>
         <location line="+99" />

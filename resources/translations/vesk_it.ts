@@ -283,12 +283,12 @@ Errore n.:</translation>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1" />
@@ -323,7 +323,7 @@ Errore n.:</translation>
     <message>
         <location line="+1" />
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Su</translation>
     </message>
     <message>
         <location line="+1" />
@@ -348,12 +348,12 @@ Errore n.:</translation>
     <message>
         <location line="+1" />
         <source>Volume down</source>
-        <translation type="unfinished" />
+        <translation>Abbassa volume</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Volume up</source>
-        <translation type="unfinished" />
+        <translation>Alza volume</translation>
     </message>
     <message>
         <location line="+1" />
@@ -478,7 +478,7 @@ Errore n.:</translation>
     <message>
         <location line="+68" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
-        <translation type="unfinished" />
+        <translation>Premi un tasto. Combinalo con Ctrl o Alt.</translation>
     </message>
 </context>
 <context>
@@ -493,12 +493,14 @@ Errore n.:</translation>
         <source>This will stop the Live Stream.
 
 Disconnect ?</source>
-        <translation type="unfinished" />
+        <translation>Questo fermerà il flusso live.
+
+Disconnettere?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+1" />
@@ -513,12 +515,12 @@ Disconnect ?</source>
     <message>
         <location line="+1" />
         <source>The used audio input device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>Il dispositivo di ingresso audio in uso è scollegato</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The used audio output device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>Il dispositivo di uscita audio in uso è scollegato</translation>
     </message>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
@@ -533,7 +535,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported sample-rate.</source>
-        <translation type="unfinished" />
+        <translation>Frequenza di campionamento non supportata.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -548,7 +550,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported data Format %1</source>
-        <translation type="unfinished" />
+        <translation>Formato dati %1 non supportato</translation>
     </message>
     <message>
         <location line="+4" />
@@ -576,7 +578,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livewindow.ui" line="+9" />
         <source>Vesk Live</source>
-        <translation type="unfinished" />
+        <translation>Vesk Live</translation>
     </message>
     <message>
         <location line="+2" />
@@ -659,14 +661,15 @@ Disconnect ?</source>
         <location line="+6" />
         <location line="+43" />
         <source>Transmit warning</source>
-        <translation type="unfinished" />
+        <translation>Avviso di trasmissione</translation>
     </message>
     <message>
         <location line="-42" />
         <location line="+43" />
         <source>There is no codec destination set.
 Waiting for a call...</source>
-        <translation type="unfinished" />
+        <translation>Nessuna destinazione codec impostata.
+In attesa di una chiamata...</translation>
     </message>
     <message>
         <location line="-39" />
@@ -729,7 +732,7 @@ Waiting for a call...</source>
     <message>
         <location filename="../../app/livewindow_status.cpp" line="-101" />
         <source>Tried to call </source>
-        <translation type="unfinished" />
+        <translation>Tentata chiamata a </translation>
     </message>
     <message>
         <location line="+20" />
@@ -739,7 +742,7 @@ Waiting for a call...</source>
     <message>
         <location line="+8" />
         <source>Wrong user name or password.</source>
-        <translation type="unfinished" />
+        <translation>Nome utente o password errati.</translation>
     </message>
     <message>
         <location line="+13" />
@@ -809,7 +812,8 @@ Forse non sei registrato?</translation>
         <location line="+8" />
         <source>Time out.
 No input stream anymore.</source>
-        <translation type="unfinished" />
+        <translation>Tempo scaduto.
+Nessun flusso in ingresso.</translation>
     </message>
     <message>
         <location line="+14" />
@@ -1231,7 +1235,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+1" />
         <source>This station link asks for the default account and was not added.</source>
-        <translation type="unfinished" />
+        <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
@@ -1271,7 +1275,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+1" />
         <source>CUE</source>
-        <translation type="unfinished" />
+        <translation>CUE</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1315,7 +1319,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="-8" />
         <source>dB</source>
-        <translation type="unfinished" />
+        <translation>dB</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1420,27 +1424,27 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="-1150" />
         <source>at 1 second loss</source>
-        <translation type="unfinished" />
+        <translation>a 1 secondo di perdita</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 2 seconds</source>
-        <translation type="unfinished" />
+        <translation>a 2 secondi</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 3 seconds</source>
-        <translation type="unfinished" />
+        <translation>a 3 secondi</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 4 seconds</source>
-        <translation type="unfinished" />
+        <translation>a 4 secondi</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 5 seconds</source>
-        <translation type="unfinished" />
+        <translation>a 5 secondi</translation>
     </message>
     <message>
         <location line="+29" />
@@ -1461,24 +1465,24 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+7" />
         <source>number On</source>
-        <translation type="unfinished" />
+        <translation>numero se attivato</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number on</source>
-        <translation type="unfinished" />
+        <translation>numero se attivato</translation>
     </message>
     <message>
         <location line="+7" />
         <source>number Off</source>
-        <translation type="unfinished" />
+        <translation>numero se disattivato</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number off</source>
-        <translation type="unfinished" />
+        <translation>numero se disattivato</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1489,7 +1493,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+7" />
         <location line="+3" />
         <source>log level</source>
-        <translation type="unfinished" />
+        <translation>livello di log</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1520,37 +1524,37 @@ L'applicazione deve essere riavviata</translation>
         <location line="+7" />
         <location line="+3" />
         <source>keep log files</source>
-        <translation type="unfinished" />
+        <translation>conserva i file di log</translation>
     </message>
     <message>
         <location line="+4" />
         <source>per Session</source>
-        <translation type="unfinished" />
+        <translation>per sessione</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Day</source>
-        <translation type="unfinished" />
+        <translation>al giorno</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per 2 Days</source>
-        <translation type="unfinished" />
+        <translation>ogni 2 giorni</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Week</source>
-        <translation type="unfinished" />
+        <translation>alla settimana</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Month</source>
-        <translation type="unfinished" />
+        <translation>al mese</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Year</source>
-        <translation type="unfinished" />
+        <translation>all'anno</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1566,7 +1570,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+3" />
         <location line="+3" />
         <source>choose log files base location</source>
-        <translation type="unfinished" />
+        <translation>scegli la posizione di base dei log</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1583,7 +1587,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+13" />
         <location line="+3" />
         <source>log files base location</source>
-        <translation type="unfinished" />
+        <translation>posizione di base dei log</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1593,7 +1597,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+18" />
         <source>User Data:</source>
-        <translation type="unfinished" />
+        <translation>Dati utente:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1623,37 +1627,37 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+7" />
         <source>URL</source>
-        <translation type="unfinished" />
+        <translation>URL</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>phonebook url</source>
-        <translation type="unfinished" />
+        <translation>URL rubrica</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+394" />
         <source>user</source>
-        <translation type="unfinished" />
+        <translation>utente</translation>
     </message>
     <message>
         <location line="-387" />
         <location line="+3" />
         <source>phonebook user</source>
-        <translation type="unfinished" />
+        <translation>utente rubrica</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+397" />
         <source>password</source>
-        <translation type="unfinished" />
+        <translation>password</translation>
     </message>
     <message>
         <location line="-390" />
         <location line="+3" />
         <source>phonebook password</source>
-        <translation type="unfinished" />
+        <translation>password rubrica</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1700,7 +1704,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+13" />
         <location line="+3" />
         <source>recording location</source>
-        <translation type="unfinished" />
+        <translation>posizione di registrazione</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1715,7 +1719,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+19" />
         <source>as Station</source>
-        <translation type="unfinished" />
+        <translation>come stazione</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1775,12 +1779,12 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+5" />
         <source>dB Log</source>
-        <translation type="unfinished" />
+        <translation>dB Log</translation>
     </message>
     <message>
         <location line="+19" />
         <source>SIP</source>
-        <translation type="unfinished" />
+        <translation>SIP</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1798,7 +1802,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+930" />
         <location line="+3" />
         <source>sip user</source>
-        <translation type="unfinished" />
+        <translation>utente SIP</translation>
     </message>
     <message>
         <location line="-1068" />
@@ -1806,7 +1810,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip password</source>
-        <translation type="unfinished" />
+        <translation>password SIP</translation>
     </message>
     <message>
         <location line="-142" />
@@ -1821,13 +1825,13 @@ L'applicazione deve essere riavviata</translation>
         <location line="+1118" />
         <location line="+3" />
         <source>sip server</source>
-        <translation type="unfinished" />
+        <translation>server SIP</translation>
     </message>
     <message>
         <location line="-1263" />
         <location line="+149" />
         <source>displayname</source>
-        <translation type="unfinished" />
+        <translation>nome visualizzato</translation>
     </message>
     <message>
         <location line="-139" />
@@ -1835,12 +1839,12 @@ L'applicazione deve essere riavviata</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip displayname</source>
-        <translation type="unfinished" />
+        <translation>nome visualizzato SIP</translation>
     </message>
     <message>
         <location line="-127" />
         <source>Use extra identities for incoming calls</source>
-        <translation type="unfinished" />
+        <translation>Usa identità aggiuntive per le chiamate in arrivo</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1856,7 +1860,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+12" />
         <location line="+320" />
         <source>name</source>
-        <translation type="unfinished" />
+        <translation>nome</translation>
     </message>
     <message>
         <location line="-300" />
@@ -1887,7 +1891,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+7" />
         <source>Use IPV6 when available</source>
-        <translation type="unfinished" />
+        <translation>Usa IPv6 quando disponibile</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1899,7 +1903,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+10" />
         <location line="+3" />
         <source>rtp port</source>
-        <translation type="unfinished" />
+        <translation>porta RTP</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1939,12 +1943,12 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+7" />
         <source>Which stations</source>
-        <translation type="unfinished" />
+        <translation>Quali stazioni</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Upload</source>
-        <translation type="unfinished" />
+        <translation>Carica</translation>
     </message>
     <message>
         <location line="+43" />
@@ -1967,7 +1971,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+125" />
         <location line="+3" />
         <source>ftp organisation</source>
-        <translation type="unfinished" />
+        <translation>organizzazione FTP</translation>
     </message>
     <message>
         <location line="-121" />
@@ -1980,101 +1984,101 @@ L'applicazione deve essere riavviata</translation>
         <location line="-253" />
         <location line="+3" />
         <source>ftp url</source>
-        <translation type="unfinished" />
+        <translation>URL FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>directory</source>
-        <translation type="unfinished" />
+        <translation>cartella</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>ftp directory</source>
-        <translation type="unfinished" />
+        <translation>cartella FTP</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>ftp user</source>
-        <translation type="unfinished" />
+        <translation>utente FTP</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>ftp password</source>
-        <translation type="unfinished" />
+        <translation>password FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>reporter</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp register</source>
-        <translation type="unfinished" />
+        <translation>registrazione FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <source>country code</source>
-        <translation type="unfinished" />
+        <translation>codice paese</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp country code</source>
-        <translation type="unfinished" />
+        <translation>codice paese FTP</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+209" />
         <location line="+151" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>organizzazione</translation>
     </message>
     <message>
         <location line="-311" />
         <location line="+3" />
         <source>diga url</source>
-        <translation type="unfinished" />
+        <translation>URL DIGA</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>diga user</source>
-        <translation type="unfinished" />
+        <translation>utente DIGA</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>diga password</source>
-        <translation type="unfinished" />
+        <translation>password DIGA</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+130" />
         <location line="+151" />
         <source>author</source>
-        <translation type="unfinished" />
+        <translation>autore</translation>
     </message>
     <message>
         <location line="-274" />
         <location line="+3" />
         <source>diga author</source>
-        <translation type="unfinished" />
+        <translation>autore DIGA</translation>
     </message>
     <message>
         <location line="+7" />
         <source>id</source>
-        <translation type="unfinished" />
+        <translation>id</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>diga id</source>
-        <translation type="unfinished" />
+        <translation>ID DIGA</translation>
     </message>
     <message>
         <location line="+22" />
@@ -2087,13 +2091,13 @@ L'applicazione deve essere riavviata</translation>
         <location line="+165" />
         <location line="+3" />
         <source>daveve url</source>
-        <translation type="unfinished" />
+        <translation>URL Daveve</translation>
     </message>
     <message>
         <location line="-151" />
         <location line="+3" />
         <source>daveve user</source>
-        <translation type="unfinished" />
+        <translation>utente Daveve</translation>
     </message>
     <message>
         <location line="+14" />
@@ -2103,7 +2107,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve password</source>
-        <translation type="unfinished" />
+        <translation>password Daveve</translation>
     </message>
     <message>
         <location line="-171" />
@@ -2111,7 +2115,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve organisation</source>
-        <translation type="unfinished" />
+        <translation>organizzazione Daveve</translation>
     </message>
     <message>
         <location line="-112" />
@@ -2146,7 +2150,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+23" />
         <source>..</source>
-        <translation type="unfinished" />
+        <translation>..</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2176,7 +2180,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+25" />
         <source>instance name</source>
-        <translation type="unfinished" />
+        <translation>nome istanza</translation>
     </message>
     <message>
         <location line="+20" />
@@ -2282,7 +2286,7 @@ L'applicazione deve essere riavviata</translation>
         <location line="+1" />
         <location line="+8" />
         <source>Zip Archive (*.zip)</source>
-        <translation type="unfinished" />
+        <translation>Archivio ZIP (*.zip)</translation>
     </message>
     <message>
         <location line="-1" />
@@ -2352,22 +2356,22 @@ Chiamata a:%2</translation>
     <message>
         <location line="+2" />
         <source>server</source>
-        <translation type="unfinished" />
+        <translation>server</translation>
     </message>
     <message>
         <location line="+2" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>nome file</translation>
     </message>
     <message>
         <location line="+2" />
         <source>codec</source>
-        <translation type="unfinished" />
+        <translation>codec</translation>
     </message>
     <message>
         <location line="+2" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>bitrate</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2377,27 +2381,27 @@ Chiamata a:%2</translation>
     <message>
         <location line="+1" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>descrizione</translation>
     </message>
     <message>
         <location line="+2" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>reporter</translation>
     </message>
     <message>
         <location line="+2" />
         <source>country</source>
-        <translation type="unfinished" />
+        <translation>paese</translation>
     </message>
     <message>
         <location line="+2" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>organizzazione</translation>
     </message>
     <message>
         <location line="+2" />
         <source>department</source>
-        <translation type="unfinished" />
+        <translation>reparto</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2425,19 +2429,19 @@ Chiamata a:%2</translation>
         <location line="-393" />
         <location line="+36" />
         <source>AAC-HE</source>
-        <translation type="unfinished" />
+        <translation>AAC-HE</translation>
     </message>
     <message>
         <location line="-36" />
         <location line="+37" />
         <source>MP2</source>
-        <translation type="unfinished" />
+        <translation>MP2</translation>
     </message>
     <message>
         <location line="-37" />
         <location line="+38" />
         <source>WAVE</source>
-        <translation type="unfinished" />
+        <translation>WAVE</translation>
     </message>
     <message>
         <location line="+65" />
@@ -2480,7 +2484,7 @@ Chiamata a:%2</translation>
     <message>
         <location line="-93" />
         <source>Uploading: </source>
-        <translation type="unfinished" />
+        <translation>Caricamento: </translation>
     </message>
     <message>
         <location line="+1" />
@@ -2518,7 +2522,9 @@ Chiamata a:%2</translation>
         <source>Unknown host key for %1:%2
 %3 %4
 Trust this server and remember its key?</source>
-        <translation type="unfinished" />
+        <translation>Chiave host sconosciuta per %1:%2
+%3 %4
+Fidarsi di questo server e memorizzarne la chiave?</translation>
     </message>
     <message>
         <location line="+28" />
@@ -2528,7 +2534,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+36" />
         <source>Upload ready: </source>
-        <translation type="unfinished" />
+        <translation>Caricamento completato: </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2678,13 +2684,13 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+3" />
         <source>ASIO</source>
-        <translation type="unfinished" />
+        <translation>ASIO</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+6" />
         <source>Wasapi Latency</source>
-        <translation type="unfinished" />
+        <translation>Latenza WASAPI</translation>
     </message>
     <message>
         <location line="-4" />
@@ -2695,7 +2701,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="-40" />
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2734,12 +2740,12 @@ Pannello di controllo</translation>
     <message>
         <location line="+3" />
         <source>audio input list</source>
-        <translation type="unfinished" />
+        <translation>elenco ingressi audio</translation>
     </message>
     <message>
         <location line="+2" />
         <source>audio output list</source>
-        <translation type="unfinished" />
+        <translation>elenco uscite audio</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2798,7 +2804,10 @@ Pannello di controllo</translation>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
-        <translation type="unfinished" />
+        <translation>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2831,43 +2840,43 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
         <location line="-3" />
         <location line="+3" />
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <location line="-2" />
         <location line="+3" />
         <source>LFE</source>
-        <translation type="unfinished" />
+        <translation>LFE</translation>
     </message>
     <message>
         <location line="-3" />
         <source>SL</source>
-        <translation type="unfinished" />
+        <translation>SL</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SR</source>
-        <translation type="unfinished" />
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+3" />
         <source>SLs</source>
-        <translation type="unfinished" />
+        <translation>SLs</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRs</source>
-        <translation type="unfinished" />
+        <translation>SRs</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SLr</source>
-        <translation type="unfinished" />
+        <translation>SLr</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRr</source>
-        <translation type="unfinished" />
+        <translation>SRr</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +3002,7 @@ Sei sicuro?</translation>
     <message>
         <location line="+7" />
         <source>video input list</source>
-        <translation type="unfinished" />
+        <translation>elenco ingressi video</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3009,17 +3018,17 @@ Sei sicuro?</translation>
     <message>
         <location line="+2" />
         <source>resolution selection</source>
-        <translation type="unfinished" />
+        <translation>selezione risoluzione</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fps</source>
-        <translation type="unfinished" />
+        <translation>fps</translation>
     </message>
     <message>
         <location line="+2" />
         <source>framerate selection</source>
-        <translation type="unfinished" />
+        <translation>selezione frequenza fotogrammi</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3049,7 +3058,7 @@ Sei sicuro?</translation>
     <message>
         <location line="+7" />
         <source>video output list</source>
-        <translation type="unfinished" />
+        <translation>elenco uscite video</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3080,7 +3089,9 @@ Sei sicuro?</translation>
         <source>QLabel{
 color: #000000;
 }</source>
-        <translation type="unfinished" />
+        <translation>QLabel{
+color: #000000;
+}</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3090,7 +3101,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>history list</source>
-        <translation type="unfinished" />
+        <translation>elenco cronologia</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3140,27 +3151,27 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="-40" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>nome file</translation>
     </message>
     <message>
         <location line="+0" />
         <source>boxes</source>
-        <translation type="unfinished" />
+        <translation>caselle</translation>
     </message>
     <message>
         <location line="+0" />
         <source>box title</source>
-        <translation type="unfinished" />
+        <translation>titolo della casella</translation>
     </message>
     <message>
         <location line="+0" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>descrizione</translation>
     </message>
     <message>
         <location line="+0" />
         <source>remarks</source>
-        <translation type="unfinished" />
+        <translation>osservazioni</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3175,12 +3186,12 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+0" />
         <source>audiocodec</source>
-        <translation type="unfinished" />
+        <translation>codec audio</translation>
     </message>
     <message>
         <location line="+0" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>bitrate</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3191,13 +3202,13 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+237" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titolo</translation>
     </message>
     <message>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Upload date</source>
-        <translation type="unfinished" />
+        <translation>Data di caricamento</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3240,7 +3251,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+6" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Caricamento</translation>
     </message>
     <message>
         <location line="+11" />
@@ -3311,7 +3322,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location filename="../../upload/uploadomt.ui" line="+14" />
         <source>uploadOMT</source>
-        <translation type="unfinished" />
+        <translation>uploadOMT</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3327,13 +3338,13 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+10" />
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>dateiname</source>
-        <translation type="unfinished" />
+        <translation>nome file</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3346,7 +3357,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+391" />
         <location line="+3" />
         <source>zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>tabella destinazioni</translation>
     </message>
     <message>
         <location line="-378" />
@@ -3357,7 +3368,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>titel</source>
-        <translation type="unfinished" />
+        <translation>titolo</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3368,7 +3379,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>titolare dei diritti</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3379,7 +3390,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>beitragstyp</source>
-        <translation type="unfinished" />
+        <translation>tipo di servizio</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3390,7 +3401,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>themenkennung</source>
-        <translation type="unfinished" />
+        <translation>codice argomento</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3401,12 +3412,12 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>quelle</source>
-        <translation type="unfinished" />
+        <translation>fonte</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Where the material comes from, as the outside system knows it.</source>
-        <translation type="unfinished" />
+        <translation>La provenienza del materiale, come la conosce il sistema esterno.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3417,7 +3428,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>aufnahmeort</source>
-        <translation type="unfinished" />
+        <translation>luogo di registrazione</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3433,12 +3444,12 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+13" />
         <location line="+3" />
         <source>informat</source>
-        <translation type="unfinished" />
+        <translation>informat</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The short format code of the outside system, at most 8 characters.</source>
-        <translation type="unfinished" />
+        <translation>Il codice breve del formato del sistema esterno, al massimo 8 caratteri.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3449,7 +3460,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>priority</source>
-        <translation type="unfinished" />
+        <translation>priorità</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3460,7 +3471,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>sprache</source>
-        <translation type="unfinished" />
+        <translation>lingua</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3471,7 +3482,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>ressort</source>
-        <translation type="unfinished" />
+        <translation>redazione</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3482,18 +3493,18 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>bearbeiter</source>
-        <translation type="unfinished" />
+        <translation>redattore</translation>
     </message>
     <message>
         <location line="+7" />
         <source>VSat</source>
-        <translation type="unfinished" />
+        <translation>VSat</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>vsat</source>
-        <translation type="unfinished" />
+        <translation>vsat</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3504,7 +3515,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+3" />
         <location line="+3" />
         <source>bwf</source>
-        <translation type="unfinished" />
+        <translation>bwf</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3515,7 +3526,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>kommentar</source>
-        <translation type="unfinished" />
+        <translation>commento</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3540,7 +3551,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+16" />
         <source>Verteiler</source>
-        <translation type="unfinished" />
+        <translation>Lista di distribuzione</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3551,12 +3562,12 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+22" />
         <location line="+3" />
         <source>verteiler</source>
-        <translation type="unfinished" />
+        <translation>lista di distribuzione</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Tabella destinazioni</translation>
     </message>
     <message>
         <location line="+41" />
@@ -3567,7 +3578,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+160" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titolo</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3579,7 +3590,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Ora</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3590,7 +3601,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+18" />
         <source>color: black;</source>
-        <translation type="unfinished" />
+        <translation>color: black;</translation>
     </message>
     <message>
         <location line="+30" />
@@ -3646,7 +3657,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+5" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Caricamento</translation>
     </message>
     <message>
         <location line="+99" />

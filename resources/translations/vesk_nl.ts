@@ -283,12 +283,12 @@ Foutnr.:</translation>
     <message>
         <location filename="../../app/keycommands.cpp" line="-5" />
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <location line="+1" />
@@ -323,7 +323,7 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Omhoog</translation>
     </message>
     <message>
         <location line="+1" />
@@ -348,12 +348,12 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Volume down</source>
-        <translation type="unfinished" />
+        <translation>Volume omlaag</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Volume up</source>
-        <translation type="unfinished" />
+        <translation>Volume omhoog</translation>
     </message>
     <message>
         <location line="+1" />
@@ -478,7 +478,7 @@ Foutnr.:</translation>
     <message>
         <location line="+68" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
-        <translation type="unfinished" />
+        <translation>Druk op een toets. Combineer met Ctrl of Alt.</translation>
     </message>
 </context>
 <context>
@@ -493,12 +493,14 @@ Foutnr.:</translation>
         <source>This will stop the Live Stream.
 
 Disconnect ?</source>
-        <translation type="unfinished" />
+        <translation>Hiermee stopt de livestream.
+
+Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1" />
@@ -513,12 +515,12 @@ Disconnect ?</source>
     <message>
         <location line="+1" />
         <source>The used audio input device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>Het gebruikte audio-invoerapparaat is losgekoppeld</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The used audio output device is disconnected</source>
-        <translation type="unfinished" />
+        <translation>Het gebruikte audio-uitvoerapparaat is losgekoppeld</translation>
     </message>
     <message>
         <location filename="../../app/livebase_files.cpp" line="+34" />
@@ -533,7 +535,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported sample-rate.</source>
-        <translation type="unfinished" />
+        <translation>Niet-ondersteunde samplefrequentie.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -548,7 +550,7 @@ Disconnect ?</source>
     <message>
         <location line="+2" />
         <source>Unsupported data Format %1</source>
-        <translation type="unfinished" />
+        <translation>Niet-ondersteund gegevensformaat %1</translation>
     </message>
     <message>
         <location line="+4" />
@@ -576,7 +578,7 @@ Disconnect ?</source>
     <message>
         <location filename="../../app/livewindow.ui" line="+9" />
         <source>Vesk Live</source>
-        <translation type="unfinished" />
+        <translation>Vesk Live</translation>
     </message>
     <message>
         <location line="+2" />
@@ -659,14 +661,15 @@ Disconnect ?</source>
         <location line="+6" />
         <location line="+43" />
         <source>Transmit warning</source>
-        <translation type="unfinished" />
+        <translation>Zendwaarschuwing</translation>
     </message>
     <message>
         <location line="-42" />
         <location line="+43" />
         <source>There is no codec destination set.
 Waiting for a call...</source>
-        <translation type="unfinished" />
+        <translation>Er is geen codecbestemming ingesteld.
+Wachten op een oproep...</translation>
     </message>
     <message>
         <location line="-39" />
@@ -729,7 +732,7 @@ Waiting for a call...</source>
     <message>
         <location filename="../../app/livewindow_status.cpp" line="-101" />
         <source>Tried to call </source>
-        <translation type="unfinished" />
+        <translation>Geprobeerd te bellen: </translation>
     </message>
     <message>
         <location line="+20" />
@@ -739,7 +742,7 @@ Waiting for a call...</source>
     <message>
         <location line="+8" />
         <source>Wrong user name or password.</source>
-        <translation type="unfinished" />
+        <translation>Onjuiste gebruikersnaam of wachtwoord.</translation>
     </message>
     <message>
         <location line="+13" />
@@ -809,7 +812,8 @@ Misschien bent u niet geregistreerd?</translation>
         <location line="+8" />
         <source>Time out.
 No input stream anymore.</source>
-        <translation type="unfinished" />
+        <translation>Time-out.
+Geen inkomende stream meer.</translation>
     </message>
     <message>
         <location line="+14" />
@@ -1231,7 +1235,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+1" />
         <source>This station link asks for the default account and was not added.</source>
-        <translation type="unfinished" />
+        <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_live.cpp" line="+215" />
@@ -1271,7 +1275,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+1" />
         <source>CUE</source>
-        <translation type="unfinished" />
+        <translation>CUE</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1315,7 +1319,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="-8" />
         <source>dB</source>
-        <translation type="unfinished" />
+        <translation>dB</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1420,27 +1424,27 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="-1150" />
         <source>at 1 second loss</source>
-        <translation type="unfinished" />
+        <translation>bij 1 seconde uitval</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 2 seconds</source>
-        <translation type="unfinished" />
+        <translation>bij 2 seconden</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 3 seconds</source>
-        <translation type="unfinished" />
+        <translation>bij 3 seconden</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 4 seconds</source>
-        <translation type="unfinished" />
+        <translation>bij 4 seconden</translation>
     </message>
     <message>
         <location line="+5" />
         <source>at 5 seconds</source>
-        <translation type="unfinished" />
+        <translation>bij 5 seconden</translation>
     </message>
     <message>
         <location line="+29" />
@@ -1461,24 +1465,24 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+7" />
         <source>number On</source>
-        <translation type="unfinished" />
+        <translation>nummer bij aan</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number on</source>
-        <translation type="unfinished" />
+        <translation>nummer bij aan</translation>
     </message>
     <message>
         <location line="+7" />
         <source>number Off</source>
-        <translation type="unfinished" />
+        <translation>nummer bij uit</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>number off</source>
-        <translation type="unfinished" />
+        <translation>nummer bij uit</translation>
     </message>
     <message>
         <location line="+25" />
@@ -1489,7 +1493,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+7" />
         <location line="+3" />
         <source>log level</source>
-        <translation type="unfinished" />
+        <translation>logniveau</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1520,37 +1524,37 @@ Het programma moet opnieuw starten</translation>
         <location line="+7" />
         <location line="+3" />
         <source>keep log files</source>
-        <translation type="unfinished" />
+        <translation>logbestanden bewaren</translation>
     </message>
     <message>
         <location line="+4" />
         <source>per Session</source>
-        <translation type="unfinished" />
+        <translation>per sessie</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Day</source>
-        <translation type="unfinished" />
+        <translation>per dag</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per 2 Days</source>
-        <translation type="unfinished" />
+        <translation>per 2 dagen</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Week</source>
-        <translation type="unfinished" />
+        <translation>per week</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Month</source>
-        <translation type="unfinished" />
+        <translation>per maand</translation>
     </message>
     <message>
         <location line="+5" />
         <source>per Year</source>
-        <translation type="unfinished" />
+        <translation>per jaar</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1566,7 +1570,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+3" />
         <location line="+3" />
         <source>choose log files base location</source>
-        <translation type="unfinished" />
+        <translation>basislocatie van logbestanden kiezen</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1583,7 +1587,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+13" />
         <location line="+3" />
         <source>log files base location</source>
-        <translation type="unfinished" />
+        <translation>basislocatie van logbestanden</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1593,7 +1597,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+18" />
         <source>User Data:</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersgegevens:</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1623,37 +1627,37 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+7" />
         <source>URL</source>
-        <translation type="unfinished" />
+        <translation>URL</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>phonebook url</source>
-        <translation type="unfinished" />
+        <translation>URL telefoonboek</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+394" />
         <source>user</source>
-        <translation type="unfinished" />
+        <translation>gebruiker</translation>
     </message>
     <message>
         <location line="-387" />
         <location line="+3" />
         <source>phonebook user</source>
-        <translation type="unfinished" />
+        <translation>gebruiker telefoonboek</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+397" />
         <source>password</source>
-        <translation type="unfinished" />
+        <translation>wachtwoord</translation>
     </message>
     <message>
         <location line="-390" />
         <location line="+3" />
         <source>phonebook password</source>
-        <translation type="unfinished" />
+        <translation>wachtwoord telefoonboek</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1700,7 +1704,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+13" />
         <location line="+3" />
         <source>recording location</source>
-        <translation type="unfinished" />
+        <translation>opnamelocatie</translation>
     </message>
     <message>
         <location line="+22" />
@@ -1715,7 +1719,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+19" />
         <source>as Station</source>
-        <translation type="unfinished" />
+        <translation>als station</translation>
     </message>
     <message>
         <location line="+10" />
@@ -1775,12 +1779,12 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+5" />
         <source>dB Log</source>
-        <translation type="unfinished" />
+        <translation>dB Log</translation>
     </message>
     <message>
         <location line="+19" />
         <source>SIP</source>
-        <translation type="unfinished" />
+        <translation>SIP</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1798,7 +1802,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+930" />
         <location line="+3" />
         <source>sip user</source>
-        <translation type="unfinished" />
+        <translation>SIP-gebruiker</translation>
     </message>
     <message>
         <location line="-1068" />
@@ -1806,7 +1810,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip password</source>
-        <translation type="unfinished" />
+        <translation>SIP-wachtwoord</translation>
     </message>
     <message>
         <location line="-142" />
@@ -1821,13 +1825,13 @@ Het programma moet opnieuw starten</translation>
         <location line="+1118" />
         <location line="+3" />
         <source>sip server</source>
-        <translation type="unfinished" />
+        <translation>SIP-server</translation>
     </message>
     <message>
         <location line="-1263" />
         <location line="+149" />
         <source>displayname</source>
-        <translation type="unfinished" />
+        <translation>weergavenaam</translation>
     </message>
     <message>
         <location line="-139" />
@@ -1835,12 +1839,12 @@ Het programma moet opnieuw starten</translation>
         <location line="+146" />
         <location line="+3" />
         <source>sip displayname</source>
-        <translation type="unfinished" />
+        <translation>SIP-weergavenaam</translation>
     </message>
     <message>
         <location line="-127" />
         <source>Use extra identities for incoming calls</source>
-        <translation type="unfinished" />
+        <translation>Extra identiteiten gebruiken voor inkomende oproepen</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1856,7 +1860,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+12" />
         <location line="+320" />
         <source>name</source>
-        <translation type="unfinished" />
+        <translation>naam</translation>
     </message>
     <message>
         <location line="-300" />
@@ -1887,7 +1891,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+7" />
         <source>Use IPV6 when available</source>
-        <translation type="unfinished" />
+        <translation>IPv6 gebruiken indien beschikbaar</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1899,7 +1903,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+10" />
         <location line="+3" />
         <source>rtp port</source>
-        <translation type="unfinished" />
+        <translation>RTP-poort</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1939,12 +1943,12 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+7" />
         <source>Which stations</source>
-        <translation type="unfinished" />
+        <translation>Welke stations</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Upload</source>
-        <translation type="unfinished" />
+        <translation>Uploaden</translation>
     </message>
     <message>
         <location line="+43" />
@@ -1967,7 +1971,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+125" />
         <location line="+3" />
         <source>ftp organisation</source>
-        <translation type="unfinished" />
+        <translation>FTP-organisatie</translation>
     </message>
     <message>
         <location line="-121" />
@@ -1980,101 +1984,101 @@ Het programma moet opnieuw starten</translation>
         <location line="-253" />
         <location line="+3" />
         <source>ftp url</source>
-        <translation type="unfinished" />
+        <translation>FTP-URL</translation>
     </message>
     <message>
         <location line="+7" />
         <source>directory</source>
-        <translation type="unfinished" />
+        <translation>map</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+3" />
         <source>ftp directory</source>
-        <translation type="unfinished" />
+        <translation>FTP-map</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>ftp user</source>
-        <translation type="unfinished" />
+        <translation>FTP-gebruiker</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>ftp password</source>
-        <translation type="unfinished" />
+        <translation>FTP-wachtwoord</translation>
     </message>
     <message>
         <location line="+7" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>verslaggever</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp register</source>
-        <translation type="unfinished" />
+        <translation>FTP-registratie</translation>
     </message>
     <message>
         <location line="+7" />
         <source>country code</source>
-        <translation type="unfinished" />
+        <translation>landcode</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>ftp country code</source>
-        <translation type="unfinished" />
+        <translation>FTP-landcode</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+209" />
         <location line="+151" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>organisatie</translation>
     </message>
     <message>
         <location line="-311" />
         <location line="+3" />
         <source>diga url</source>
-        <translation type="unfinished" />
+        <translation>DIGA-URL</translation>
     </message>
     <message>
         <location line="+17" />
         <location line="+3" />
         <source>diga user</source>
-        <translation type="unfinished" />
+        <translation>DIGA-gebruiker</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+3" />
         <source>diga password</source>
-        <translation type="unfinished" />
+        <translation>DIGA-wachtwoord</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+130" />
         <location line="+151" />
         <source>author</source>
-        <translation type="unfinished" />
+        <translation>auteur</translation>
     </message>
     <message>
         <location line="-274" />
         <location line="+3" />
         <source>diga author</source>
-        <translation type="unfinished" />
+        <translation>DIGA-auteur</translation>
     </message>
     <message>
         <location line="+7" />
         <source>id</source>
-        <translation type="unfinished" />
+        <translation>id</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+3" />
         <source>diga id</source>
-        <translation type="unfinished" />
+        <translation>DIGA-ID</translation>
     </message>
     <message>
         <location line="+22" />
@@ -2087,13 +2091,13 @@ Het programma moet opnieuw starten</translation>
         <location line="+165" />
         <location line="+3" />
         <source>daveve url</source>
-        <translation type="unfinished" />
+        <translation>Daveve-URL</translation>
     </message>
     <message>
         <location line="-151" />
         <location line="+3" />
         <source>daveve user</source>
-        <translation type="unfinished" />
+        <translation>Daveve-gebruiker</translation>
     </message>
     <message>
         <location line="+14" />
@@ -2103,7 +2107,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve password</source>
-        <translation type="unfinished" />
+        <translation>Daveve-wachtwoord</translation>
     </message>
     <message>
         <location line="-171" />
@@ -2111,7 +2115,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+148" />
         <location line="+3" />
         <source>daveve organisation</source>
-        <translation type="unfinished" />
+        <translation>Daveve-organisatie</translation>
     </message>
     <message>
         <location line="-112" />
@@ -2146,7 +2150,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+23" />
         <source>..</source>
-        <translation type="unfinished" />
+        <translation>..</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2176,7 +2180,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+25" />
         <source>instance name</source>
-        <translation type="unfinished" />
+        <translation>instantienaam</translation>
     </message>
     <message>
         <location line="+20" />
@@ -2282,7 +2286,7 @@ Het programma moet opnieuw starten</translation>
         <location line="+1" />
         <location line="+8" />
         <source>Zip Archive (*.zip)</source>
-        <translation type="unfinished" />
+        <translation>ZIP-archief (*.zip)</translation>
     </message>
     <message>
         <location line="-1" />
@@ -2352,22 +2356,22 @@ Bellen naar:%2</translation>
     <message>
         <location line="+2" />
         <source>server</source>
-        <translation type="unfinished" />
+        <translation>server</translation>
     </message>
     <message>
         <location line="+2" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>bestandsnaam</translation>
     </message>
     <message>
         <location line="+2" />
         <source>codec</source>
-        <translation type="unfinished" />
+        <translation>codec</translation>
     </message>
     <message>
         <location line="+2" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>bitrate</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2377,27 +2381,27 @@ Bellen naar:%2</translation>
     <message>
         <location line="+1" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>beschrijving</translation>
     </message>
     <message>
         <location line="+2" />
         <source>reporter</source>
-        <translation type="unfinished" />
+        <translation>verslaggever</translation>
     </message>
     <message>
         <location line="+2" />
         <source>country</source>
-        <translation type="unfinished" />
+        <translation>land</translation>
     </message>
     <message>
         <location line="+2" />
         <source>organisation</source>
-        <translation type="unfinished" />
+        <translation>organisatie</translation>
     </message>
     <message>
         <location line="+2" />
         <source>department</source>
-        <translation type="unfinished" />
+        <translation>afdeling</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2425,19 +2429,19 @@ Bellen naar:%2</translation>
         <location line="-393" />
         <location line="+36" />
         <source>AAC-HE</source>
-        <translation type="unfinished" />
+        <translation>AAC-HE</translation>
     </message>
     <message>
         <location line="-36" />
         <location line="+37" />
         <source>MP2</source>
-        <translation type="unfinished" />
+        <translation>MP2</translation>
     </message>
     <message>
         <location line="-37" />
         <location line="+38" />
         <source>WAVE</source>
-        <translation type="unfinished" />
+        <translation>WAVE</translation>
     </message>
     <message>
         <location line="+65" />
@@ -2480,7 +2484,7 @@ Bellen naar:%2</translation>
     <message>
         <location line="-93" />
         <source>Uploading: </source>
-        <translation type="unfinished" />
+        <translation>Uploaden: </translation>
     </message>
     <message>
         <location line="+1" />
@@ -2518,7 +2522,9 @@ Bellen naar:%2</translation>
         <source>Unknown host key for %1:%2
 %3 %4
 Trust this server and remember its key?</source>
-        <translation type="unfinished" />
+        <translation>Onbekende hostsleutel voor %1:%2
+%3 %4
+Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+28" />
@@ -2528,7 +2534,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+36" />
         <source>Upload ready: </source>
-        <translation type="unfinished" />
+        <translation>Upload klaar: </translation>
     </message>
     <message>
         <location line="+3" />
@@ -2678,13 +2684,13 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+3" />
         <source>ASIO</source>
-        <translation type="unfinished" />
+        <translation>ASIO</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+6" />
         <source>Wasapi Latency</source>
-        <translation type="unfinished" />
+        <translation>WASAPI-latentie</translation>
     </message>
     <message>
         <location line="-4" />
@@ -2695,7 +2701,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="-40" />
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2734,12 +2740,12 @@ Configuratiescherm</translation>
     <message>
         <location line="+3" />
         <source>audio input list</source>
-        <translation type="unfinished" />
+        <translation>lijst van audio-ingangen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>audio output list</source>
-        <translation type="unfinished" />
+        <translation>lijst van audio-uitgangen</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2798,7 +2804,10 @@ Configuratiescherm</translation>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
-        <translation type="unfinished" />
+        <translation>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2831,43 +2840,43 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
         <location line="-3" />
         <location line="+3" />
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <location line="-2" />
         <location line="+3" />
         <source>LFE</source>
-        <translation type="unfinished" />
+        <translation>LFE</translation>
     </message>
     <message>
         <location line="-3" />
         <source>SL</source>
-        <translation type="unfinished" />
+        <translation>SL</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SR</source>
-        <translation type="unfinished" />
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+3" />
         <source>SLs</source>
-        <translation type="unfinished" />
+        <translation>SLs</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRs</source>
-        <translation type="unfinished" />
+        <translation>SRs</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SLr</source>
-        <translation type="unfinished" />
+        <translation>SLr</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SRr</source>
-        <translation type="unfinished" />
+        <translation>SRr</translation>
     </message>
 </context>
 <context>
@@ -2993,7 +3002,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+7" />
         <source>video input list</source>
-        <translation type="unfinished" />
+        <translation>lijst van video-ingangen</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3009,17 +3018,17 @@ Weet u het zeker?</translation>
     <message>
         <location line="+2" />
         <source>resolution selection</source>
-        <translation type="unfinished" />
+        <translation>keuze van resolutie</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fps</source>
-        <translation type="unfinished" />
+        <translation>fps</translation>
     </message>
     <message>
         <location line="+2" />
         <source>framerate selection</source>
-        <translation type="unfinished" />
+        <translation>keuze van framerate</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3049,7 +3058,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+7" />
         <source>video output list</source>
-        <translation type="unfinished" />
+        <translation>lijst van video-uitgangen</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3080,7 +3089,9 @@ Weet u het zeker?</translation>
         <source>QLabel{
 color: #000000;
 }</source>
-        <translation type="unfinished" />
+        <translation>QLabel{
+color: #000000;
+}</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3090,7 +3101,7 @@ color: #000000;
     <message>
         <location line="+2" />
         <source>history list</source>
-        <translation type="unfinished" />
+        <translation>geschiedenislijst</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3140,27 +3151,27 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="-40" />
         <source>file name</source>
-        <translation type="unfinished" />
+        <translation>bestandsnaam</translation>
     </message>
     <message>
         <location line="+0" />
         <source>boxes</source>
-        <translation type="unfinished" />
+        <translation>boxen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>box title</source>
-        <translation type="unfinished" />
+        <translation>titel van de box</translation>
     </message>
     <message>
         <location line="+0" />
         <source>description</source>
-        <translation type="unfinished" />
+        <translation>beschrijving</translation>
     </message>
     <message>
         <location line="+0" />
         <source>remarks</source>
-        <translation type="unfinished" />
+        <translation>opmerkingen</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3175,12 +3186,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+0" />
         <source>audiocodec</source>
-        <translation type="unfinished" />
+        <translation>audiocodec</translation>
     </message>
     <message>
         <location line="+0" />
         <source>bitrate</source>
-        <translation type="unfinished" />
+        <translation>bitrate</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3191,13 +3202,13 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+237" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
         <location filename="../../upload/uploaddira.cpp" line="+0" />
         <source>Upload date</source>
-        <translation type="unfinished" />
+        <translation>Uploaddatum</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3240,7 +3251,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+6" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Uploaden</translation>
     </message>
     <message>
         <location line="+11" />
@@ -3311,7 +3322,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location filename="../../upload/uploadomt.ui" line="+14" />
         <source>uploadOMT</source>
-        <translation type="unfinished" />
+        <translation>uploadOMT</translation>
     </message>
     <message>
         <location line="+13" />
@@ -3327,13 +3338,13 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+10" />
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>dateiname</source>
-        <translation type="unfinished" />
+        <translation>bestandsnaam</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3346,7 +3357,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+391" />
         <location line="+3" />
         <source>zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>doeltabel</translation>
     </message>
     <message>
         <location line="-378" />
@@ -3357,7 +3368,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>titel</source>
-        <translation type="unfinished" />
+        <translation>titel</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3368,7 +3379,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>rechteinhaber</source>
-        <translation type="unfinished" />
+        <translation>rechthebbende</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3379,7 +3390,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>beitragstyp</source>
-        <translation type="unfinished" />
+        <translation>soort bijdrage</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3390,7 +3401,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>themenkennung</source>
-        <translation type="unfinished" />
+        <translation>onderwerpcode</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3401,12 +3412,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>quelle</source>
-        <translation type="unfinished" />
+        <translation>bron</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Where the material comes from, as the outside system knows it.</source>
-        <translation type="unfinished" />
+        <translation>Waar het materiaal vandaan komt, zoals het externe systeem het kent.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3417,7 +3428,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>aufnahmeort</source>
-        <translation type="unfinished" />
+        <translation>opnamelocatie</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3433,12 +3444,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+13" />
         <location line="+3" />
         <source>informat</source>
-        <translation type="unfinished" />
+        <translation>informat</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The short format code of the outside system, at most 8 characters.</source>
-        <translation type="unfinished" />
+        <translation>De korte formaatcode van het externe systeem, hoogstens 8 tekens.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3449,7 +3460,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>priority</source>
-        <translation type="unfinished" />
+        <translation>prioriteit</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3460,7 +3471,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>sprache</source>
-        <translation type="unfinished" />
+        <translation>taal</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3471,7 +3482,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>ressort</source>
-        <translation type="unfinished" />
+        <translation>redactie</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3482,18 +3493,18 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+7" />
         <location line="+3" />
         <source>bearbeiter</source>
-        <translation type="unfinished" />
+        <translation>bewerker</translation>
     </message>
     <message>
         <location line="+7" />
         <source>VSat</source>
-        <translation type="unfinished" />
+        <translation>VSat</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>vsat</source>
-        <translation type="unfinished" />
+        <translation>vsat</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3504,7 +3515,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+3" />
         <location line="+3" />
         <source>bwf</source>
-        <translation type="unfinished" />
+        <translation>bwf</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3515,7 +3526,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+10" />
         <location line="+3" />
         <source>kommentar</source>
-        <translation type="unfinished" />
+        <translation>opmerking</translation>
     </message>
     <message>
         <location line="+16" />
@@ -3540,7 +3551,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+16" />
         <source>Verteiler</source>
-        <translation type="unfinished" />
+        <translation>Distributielijst</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3551,12 +3562,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+22" />
         <location line="+3" />
         <source>verteiler</source>
-        <translation type="unfinished" />
+        <translation>distributielijst</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Zieltabelle</source>
-        <translation type="unfinished" />
+        <translation>Doeltabel</translation>
     </message>
     <message>
         <location line="+41" />
@@ -3567,7 +3578,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+160" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3579,7 +3590,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <location line="+5" />
         <location filename="../../upload/uploadomt.cpp" line="+0" />
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tijd</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3590,7 +3601,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+18" />
         <source>color: black;</source>
-        <translation type="unfinished" />
+        <translation>color: black;</translation>
     </message>
     <message>
         <location line="+30" />
@@ -3646,7 +3657,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+5" />
         <source>Uploading</source>
-        <translation type="unfinished" />
+        <translation>Uploaden</translation>
     </message>
     <message>
         <location line="+99" />
