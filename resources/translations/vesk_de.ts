@@ -298,7 +298,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+1" />
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location line="+1" />
@@ -323,7 +323,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+1" />
         <source>Up</source>
-        <translation>Auf</translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location line="+1" />
@@ -333,7 +333,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+1" />
         <source>Down</source>
-        <translation>Ab</translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+1" />

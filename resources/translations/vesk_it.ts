@@ -298,7 +298,7 @@ Errore n.:</translation>
     <message>
         <location line="+1" />
         <source>Enter</source>
-        <translation>Invio</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location line="+1" />
