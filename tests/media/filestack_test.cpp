@@ -1,0 +1,313 @@
+// The snapshot stack behind the editor's undo, redo, clipboard and scratch file: naming, the
+// undo/redo dance over sox-made versions of a recording, the fall-backs when snapshots are missing
+// or a copy fails, and that the edited file and the snapshots are only ever replaced whole.
+#include "filestack.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "MediaTestSupport.h"
+
+namespace {
+
+QByteArray sha256(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    return hash.result();
+}
+
+void writeBytes(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(data), data.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList folderFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// Holds the process's file size limit below a size for one scope: writes beyond it fail with
+// EFBIG as they would on a full disk, without needing a small file system.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+class FileStackTest : public ::testing::Test {
+protected:
+    QString work() const { return m_dir.path() + QStringLiteral("/data/VeskShared"); }
+    QString edited() const { return m_dir.path() + QStringLiteral("/take.wav"); }
+
+    // A stack over the edited file, holding one snapshot per given content (oldest first).
+    void fill(FileStack& stack, const QList<QByteArray>& versions) {
+        stack.setCurrentFile(edited());
+        for (const QByteArray& v : versions) {
+            writeBytes(edited(), v);
+            stack.push();
+        }
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(FileStackTest, NamesEntriesByDepthAndCreatesTheFolder) {
+    struct Case {
+        QString pattern;
+        QStringList names;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {QStringLiteral("undo_%1.wav"),
+         {"undo_0.wav", "undo_1.wav", "undo_2.wav"},
+         {"undo_0.wav", "undo_1.wav", "undo_2.wav"}},
+        {QStringLiteral("copy.wav"), {"copy.wav", "copy.wav", "copy.wav"}, {"copy.wav"}},
+        {QString(), {"temp_0.bin", "temp_1.bin", "temp_2.bin"}, {"temp_0.bin", "temp_1.bin", "temp_2.bin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        {
+            FileStack stack(work(), c.pattern);
+            ASSERT_TRUE(QDir(work()).exists());
+            for (int i = 0; i < c.names.size(); ++i) {
+                QFile f;
+                stack.getNewFile(f);
+                EXPECT_EQ(f.fileName(), QDir(work()).absolutePath() + "/" + c.names[i]);
+                // A name used again starts from nothing: the previous entry's file is gone.
+                EXPECT_FALSE(f.exists());
+                writeBytes(f.fileName(), QByteArray::number(i));
+            }
+            EXPECT_EQ(stack.depth(), 3);
+            EXPECT_EQ(folderFiles(work()), c.left);
+        }
+        // The stack owns its files and leaves none behind.
+        EXPECT_TRUE(folderFiles(work()).isEmpty());
+    }
+}
+
+// An edit snapshots twice (bottom = the unedited file), sox writes the new version; Undo and Redo
+// then move between the versions, each restored file byte for byte what it stands for.
+TEST_F(FileStackTest, UndoAndRedoRestoreSoxVersionsExactly) {
+    if (!vesktest::haveProgram("sox") || !vesktest::haveProgram("ffprobe"))
+        GTEST_SKIP() << "needs sox and ffprobe";
+    const std::string path = edited().toStdString();
+    ASSERT_EQ(vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 '" + path + "' synth 3 sine 440 gain -6"), 0);
+    const QByteArray original = sha256(edited());
+    FileStack undo(work(), QStringLiteral("undo_%1.wav"));
+    FileStack redo(work(), QStringLiteral("redo_%1.wav"));
+    undo.setCurrentFile(edited());
+    redo.setCurrentFile(edited());
+
+    undo.push();
+    undo.push();
+    const std::string tmp = m_dir.path().toStdString() + "/edit.wav";
+    ASSERT_EQ(vesktest::runCommand("sox '" + path + "' '" + tmp + "' trim 0.5 gain -3 && mv '" + tmp + "' '" +
+                                   path + "'"),
+              0);
+    const QByteArray editedHash = sha256(edited());
+    ASSERT_NE(editedHash, original);
+    EXPECT_EQ(undo.depth(), 2);
+
+    redo.push();
+    EXPECT_TRUE(undo.pop());
+    EXPECT_EQ(sha256(edited()), original);
+    EXPECT_TRUE(mediatest::ffprobe(path).ok);
+    EXPECT_EQ(undo.depth(), 1);
+    EXPECT_EQ(redo.depth(), 1);
+
+    undo.push();
+    EXPECT_TRUE(redo.pop());
+    EXPECT_EQ(sha256(edited()), editedHash);
+    EXPECT_TRUE(mediatest::ffprobe(path).ok);
+    EXPECT_EQ(undo.depth(), 2);
+    EXPECT_EQ(redo.depth(), 0);
+
+    EXPECT_TRUE(undo.revert());
+    EXPECT_EQ(sha256(edited()), original);
+    EXPECT_EQ(undo.depth(), 0);
+    EXPECT_TRUE(folderFiles(work()).isEmpty());
+}
+
+TEST_F(FileStackTest, EmptyStackPopAndRevertTouchNothing) {
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    stack.setCurrentFile(edited());
+    writeBytes(edited(), "present");
+    EXPECT_FALSE(stack.pop());
+    EXPECT_FALSE(stack.revert());
+    EXPECT_EQ(readBytes(edited()), QByteArray("present"));
+    EXPECT_TRUE(stack.errorText().isEmpty());
+}
+
+TEST_F(FileStackTest, MissingTopSnapshotDropsOnlyThatEntryUntilCleared) {
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    fill(stack, {"v0", "v1", "v2"});
+    writeBytes(edited(), "now");
+    QFile::remove(work() + "/undo_2.wav");
+
+    EXPECT_FALSE(stack.pop());
+    EXPECT_EQ(stack.errorText(), QStringLiteral("copy top stack item none existing file"));
+    EXPECT_EQ(readBytes(edited()), QByteArray("now"));
+    EXPECT_EQ(stack.depth(), 2);
+    // The recorded error keeps every later pop reporting failure, though the copy itself works.
+    EXPECT_FALSE(stack.pop());
+    EXPECT_EQ(readBytes(edited()), QByteArray("v1"));
+    stack.clear();
+    EXPECT_TRUE(stack.errorText().isEmpty());
+    EXPECT_TRUE(folderFiles(work()).isEmpty());
+}
+
+TEST_F(FileStackTest, RevertRestoresTheBottomOrStopsAtAMissingTop) {
+    {
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {"v0", "v1", "v2", "v3"});
+        writeBytes(edited(), "now");
+        EXPECT_TRUE(stack.revert());
+        EXPECT_EQ(readBytes(edited()), QByteArray("v0"));
+        EXPECT_EQ(stack.depth(), 0);
+        EXPECT_TRUE(folderFiles(work()).isEmpty());
+    }
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    fill(stack, {"v0", "v1", "v2", "v3"});
+    writeBytes(edited(), "now");
+    QFile::remove(work() + "/undo_3.wav");
+    EXPECT_TRUE(stack.revert());
+    EXPECT_EQ(readBytes(edited()), QByteArray("now"));
+    EXPECT_EQ(stack.depth(), 3);
+    EXPECT_EQ(folderFiles(work()), QStringList({"undo_0.wav", "undo_1.wav", "undo_2.wav"}));
+}
+
+// Copies that cannot be written completely (here: larger than the file size limit, as on a full
+// disk) fail visibly and never leave the edited file missing or cut.
+TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
+    const QByteArray small(1000, 's');
+    const QByteArray large(300000, 'L');
+    const QByteArray larger(400000, 'X');
+
+    {
+        SCOPED_TRACE("push");
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {small});
+        writeBytes(edited(), large);
+        {
+            FileSizeLimit limit(100000);
+            stack.push();
+        }
+        EXPECT_EQ(stack.errorText(), QStringLiteral("push current failed"));
+        EXPECT_EQ(stack.depth(), 1);
+        EXPECT_EQ(readBytes(edited()), large);
+        EXPECT_EQ(folderFiles(work()), QStringList({"undo_0.wav"}));
+    }
+    {
+        SCOPED_TRACE("pop falls back to an older snapshot");
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {small, large});
+        writeBytes(edited(), "now");
+        bool popped = true;
+        {
+            FileSizeLimit limit(100000);
+            popped = stack.pop();
+        }
+        EXPECT_FALSE(popped);
+        EXPECT_EQ(stack.errorText(), QStringLiteral("copy top stack item to the current failed"));
+        EXPECT_EQ(readBytes(edited()), small);
+        EXPECT_EQ(stack.depth(), 0);
+        // The snapshot that could not be restored stays in the folder.
+        EXPECT_EQ(folderFiles(work()), QStringList({"undo_1.wav"}));
+        stack.clear();
+    }
+    {
+        SCOPED_TRACE("pop with nothing copyable");
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {large});
+        writeBytes(edited(), "now");
+        {
+            FileSizeLimit limit(100000);
+            EXPECT_FALSE(stack.pop());
+        }
+        EXPECT_EQ(readBytes(edited()), QByteArray("now"));
+    }
+    {
+        SCOPED_TRACE("revert falls forward to the newest copyable snapshot");
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {larger, small, large});
+        writeBytes(edited(), "now");
+        bool reverted = true;
+        {
+            FileSizeLimit limit(100000);
+            reverted = stack.revert();
+        }
+        EXPECT_FALSE(reverted);
+        EXPECT_EQ(stack.errorText(), QStringLiteral("copy last stack item to the current failed"));
+        EXPECT_EQ(readBytes(edited()), small);
+        EXPECT_EQ(stack.depth(), 0);
+        EXPECT_TRUE(folderFiles(work()).isEmpty());
+    }
+}
+
+// A push killed at any moment leaves either no "undo_0.wav" or a complete one.
+TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
+    const QByteArray big(64 << 20, 'k');
+    writeBytes(edited(), big);
+    const QByteArray want = sha256(edited());
+    const QString snapshot = work() + "/undo_0.wav";
+    const QString part = snapshot + ".part";
+    QDir().mkpath(work());
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (;;) {
+            FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+            stack.setCurrentFile(edited());
+            stack.push();
+            stack.clear();
+        }
+    }
+    // Kill it while a copy is under way: wait (generously) for the temporary file to appear.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!QFile::exists(part) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (QFile::exists(snapshot)) EXPECT_EQ(sha256(snapshot), want);
+    // Whatever the kill left, a new stack over the folder still makes a complete snapshot.
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    stack.setCurrentFile(edited());
+    stack.push();
+    EXPECT_TRUE(stack.errorText().isEmpty());
+    EXPECT_EQ(sha256(snapshot), want);
+}
+
+}  // namespace
