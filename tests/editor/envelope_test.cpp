@@ -300,3 +300,30 @@ TEST(Envelope, LongRecordingsKeepExactPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The overview strip: selection band, cursor line and render progress in per mille of the file.
+TEST(Slideback, DrawsSelectionCursorAndProgressAtTheirShares) {
+    GuiApp();
+    slideback strip;
+    strip.resize(1000, 10);
+    const QImage empty = strip.grab().toImage();
+    strip.setMarks(250, 500, 900);
+    QImage img = strip.grab().toImage();
+    EXPECT_NE(img.pixel(100, 5), empty.pixel(100, 5));
+    const QRgb outside = img.pixel(100, 5), inside = img.pixel(500, 5);
+    EXPECT_EQ(QColor(outside), QColor(158, 152, 128));
+    EXPECT_GT(qRed(inside), qRed(outside));
+    EXPECT_EQ(img.pixel(760, 5), outside);
+    EXPECT_EQ(QColor(img.pixel(900, 5)), QColor(232, 52, 35));
+    strip.setProgress(200, 50);
+    img = strip.grab().toImage();
+    EXPECT_GT(qBlue(img.pixel(100, 5)), qRed(img.pixel(100, 5)));
+    EXPECT_EQ(img.pixel(300, 5), inside);
+    // A zero-width selection draws nothing, whatever else is set.
+    strip.setMarks(250, 0, 900);
+    EXPECT_EQ(strip.grab().toImage(), empty);
+}
+
+}  // namespace
