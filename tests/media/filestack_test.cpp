@@ -213,65 +213,69 @@ TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
     const QByteArray small(1000, 's');
     const QByteArray large(300000, 'L');
     const QByteArray larger(400000, 'X');
-
-    {
-        SCOPED_TRACE("push");
-        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
-        fill(stack, {small});
-        writeBytes(edited(), large);
-        {
-            FileSizeLimit limit(100000);
-            stack.push();
-        }
-        EXPECT_EQ(stack.errorText(), QStringLiteral("push current failed"));
-        EXPECT_EQ(stack.depth(), 1);
-        EXPECT_EQ(readBytes(edited()), large);
-        EXPECT_EQ(folderFiles(work()), QStringList({"undo_0.wav"}));
-    }
-    {
-        SCOPED_TRACE("pop falls back to an older snapshot");
-        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
-        fill(stack, {small, large});
-        writeBytes(edited(), "now");
-        bool popped = true;
-        {
-            FileSizeLimit limit(100000);
-            popped = stack.pop();
-        }
-        EXPECT_FALSE(popped);
-        EXPECT_EQ(stack.errorText(), QStringLiteral("copy top stack item to the current failed"));
-        EXPECT_EQ(readBytes(edited()), small);
-        EXPECT_EQ(stack.depth(), 0);
+    enum Op { Push, Pop, Revert };
+    struct Case {
+        const char* name;
+        QList<QByteArray> snapshots;  // oldest first
+        QByteArray edited;
+        Op op;
+        bool result;  // of pop and revert
+        QString error;
+        QByteArray editedAfter;
+        int depth;
+        QStringList left;  // files in the work folder afterwards
+    };
+    const Case cases[] = {
+        {"push", {small}, large, Push, false, "push current failed", large, 1, {"undo_0.wav"}},
         // The snapshot that could not be restored stays in the folder.
-        EXPECT_EQ(folderFiles(work()), QStringList({"undo_1.wav"}));
+        {"pop falls back to an older snapshot",
+         {small, large},
+         "now",
+         Pop,
+         false,
+         "copy top stack item to the current failed",
+         small,
+         0,
+         {"undo_1.wav"}},
+        {"pop with nothing copyable",
+         {large},
+         "now",
+         Pop,
+         false,
+         "copy top stack item to the current failed",
+         "now",
+         0,
+         {"undo_0.wav"}},
+        {"revert falls forward to the newest copyable snapshot",
+         {larger, small, large},
+         "now",
+         Revert,
+         false,
+         "copy last stack item to the current failed",
+         small,
+         0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, c.snapshots);
+        writeBytes(edited(), c.edited);
+        bool result = false;
+        {
+            FileSizeLimit limit(100000);
+            if (c.op == Push)
+                stack.push();
+            else
+                result = c.op == Pop ? stack.pop() : stack.revert();
+        }
+        if (c.op != Push) EXPECT_EQ(result, c.result);
+        EXPECT_EQ(stack.errorText(), c.error);
+        EXPECT_EQ(readBytes(edited()), c.editedAfter);
+        EXPECT_EQ(stack.depth(), c.depth);
+        EXPECT_EQ(folderFiles(work()), c.left);
         stack.clear();
-    }
-    {
-        SCOPED_TRACE("pop with nothing copyable");
-        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
-        fill(stack, {large});
-        writeBytes(edited(), "now");
-        {
-            FileSizeLimit limit(100000);
-            EXPECT_FALSE(stack.pop());
-        }
-        EXPECT_EQ(readBytes(edited()), QByteArray("now"));
-    }
-    {
-        SCOPED_TRACE("revert falls forward to the newest copyable snapshot");
-        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
-        fill(stack, {larger, small, large});
-        writeBytes(edited(), "now");
-        bool reverted = true;
-        {
-            FileSizeLimit limit(100000);
-            reverted = stack.revert();
-        }
-        EXPECT_FALSE(reverted);
-        EXPECT_EQ(stack.errorText(), QStringLiteral("copy last stack item to the current failed"));
-        EXPECT_EQ(readBytes(edited()), small);
-        EXPECT_EQ(stack.depth(), 0);
-        EXPECT_TRUE(folderFiles(work()).isEmpty());
+        for (const QString& name : folderFiles(work())) QFile::remove(work() + "/" + name);
     }
 }
 
