@@ -222,6 +222,14 @@ void Envelope::applyEndRule(qint64 c) {
     emit NewLength((m_selEnd - m_selStart) * 20);
 }
 
+void Envelope::SetStartAtCursor() {
+    if (m_shown > 0 && m_total > 0) applyStartRule(m_cursor);
+}
+
+void Envelope::SetEndAtCursor() {
+    if (m_shown > 0 && m_total > 0) applyEndRule(m_cursor);
+}
+
 void Envelope::mousePressEvent(QMouseEvent* event) {
     m_press = event->pos();
     m_cursor = PointtoTime(event->pos());
@@ -232,14 +240,13 @@ void Envelope::mousePressEvent(QMouseEvent* event) {
 
 void Envelope::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() != Qt::LeftButton) return;
-    const bool shown = m_shown > 0 && m_total > 0;
     if (m_drag) {
         if (std::abs(event->pos().x() - m_press.x()) < kDragThreshold) return;
-        if (shown) applyStartRule(m_cursor);
+        SetStartAtCursor();
         m_drag = false;
     }
     m_cursor = PointtoTime(event->pos());
-    if (shown) applyEndRule(m_cursor);
+    SetEndAtCursor();
 }
 
 void Envelope::KickTime(int step) {

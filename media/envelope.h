@@ -39,6 +39,9 @@ public:
     void setZoom(int direction);
     void setDisplayStart(qint64 start);
     void FileSelectionChanged(const QList<QModelIndex>& indexes);
+    // The transport's Set start and Set end: the mouse's start and end rules at the cursor.
+    void SetStartAtCursor();
+    void SetEndAtCursor();
 
     static qint64 framesPerPoint(const FileToPublish& record);
     static qint64 pointsOf(const FileToPublish& record);
