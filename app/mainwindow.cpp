@@ -685,7 +685,6 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
-void MainWindow::ShowEditor() {}
 void MainWindow::ShowPlayer() {}
 void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
@@ -711,7 +710,6 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
-void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
 void MainWindow::HideFTUpload() {

@@ -82,6 +82,9 @@ bool MainWindow::routeKeyCommands(QKeyEvent* event) {
     const QList<KeyCmd> commands = keyCommands->KeyPress(event);
     if (commands.isEmpty()) return true;
     if (commands.size() != 3) return false;
+    const int editorAnswer = editorKeyCommand(commands.at(1), event);
+    if (editorAnswer == -1) return false;
+    if (editorAnswer != 0) return true;
     const int answer = liveKeyCommand(commands.at(2), event);
     return answer != -1 && answer != 0;
 }
