@@ -23,13 +23,7 @@
 
 namespace {
 
-QByteArray sha256(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
+using mediatest::fileSha256;
 
 class EditTest : public ::testing::Test {
 protected:
@@ -70,36 +64,36 @@ TEST_F(EditTest, UndoRedoAndRevertRestoreEachVersionAndTheMenuFollows) {
         EXPECT_TRUE(QDir(m_work).entryList(QDir::Files).isEmpty());
         edit.newfileselected(m_file, 0);
         EXPECT_EQ(edit.form()->env->total(), 500);
-        const QByteArray original = sha256(m_file);
+        const QByteArray original = fileSha256(m_file);
         EXPECT_FALSE(shown(edit, "revert"));
 
         soxEdit(edit, "gain -3");
-        const QByteArray first = sha256(m_file);
+        const QByteArray first = fileSha256(m_file);
         soxEdit(edit, "trim 1");
-        const QByteArray second = sha256(m_file);
+        const QByteArray second = fileSha256(m_file);
         EXPECT_EQ(edit.undoStack().depth(), 3);
         EXPECT_TRUE(shown(edit, "undo"));
         EXPECT_EQ(edit.action("undo")->text(), QStringLiteral("Undo (2)"));
         EXPECT_FALSE(shown(edit, "redo"));
 
         edit.on_UndoAction();
-        EXPECT_EQ(sha256(m_file), first);
+        EXPECT_EQ(fileSha256(m_file), first);
         edit.on_UndoAction();
-        EXPECT_EQ(sha256(m_file), original);
+        EXPECT_EQ(fileSha256(m_file), original);
         EXPECT_TRUE(mediatest::ffprobe(m_file.toStdString()).ok);
         EXPECT_FALSE(shown(edit, "undo"));
         EXPECT_TRUE(shown(edit, "revert"));
         EXPECT_EQ(edit.action("redo")->text(), QStringLiteral("Redo (2)"));
 
         edit.on_RedoAction();
-        EXPECT_EQ(sha256(m_file), first);
+        EXPECT_EQ(fileSha256(m_file), first);
         edit.on_RedoAction();
-        EXPECT_EQ(sha256(m_file), second);
+        EXPECT_EQ(fileSha256(m_file), second);
         EXPECT_EQ(edit.form()->env->total(), 450);
         EXPECT_FALSE(shown(edit, "redo"));
 
         edit.on_CancelAction();
-        EXPECT_EQ(sha256(m_file), original);
+        EXPECT_EQ(fileSha256(m_file), original);
         EXPECT_TRUE(mediatest::ffprobe(m_file.toStdString()).ok);
         EXPECT_EQ(edit.undoStack().depth(), 0);
         EXPECT_EQ(edit.redoStack().depth(), 0);

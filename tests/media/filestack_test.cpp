@@ -21,13 +21,7 @@
 
 namespace {
 
-QByteArray sha256(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
+using mediatest::fileSha256;
 
 void writeBytes(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -123,7 +117,7 @@ TEST_F(FileStackTest, UndoAndRedoRestoreSoxVersionsExactly) {
         GTEST_SKIP() << "needs sox and ffprobe";
     const std::string path = edited().toStdString();
     ASSERT_EQ(vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 '" + path + "' synth 3 sine 440 gain -6"), 0);
-    const QByteArray original = sha256(edited());
+    const QByteArray original = fileSha256(edited());
     FileStack undo(work(), QStringLiteral("undo_%1.wav"));
     FileStack redo(work(), QStringLiteral("redo_%1.wav"));
     undo.setCurrentFile(edited());
@@ -135,26 +129,26 @@ TEST_F(FileStackTest, UndoAndRedoRestoreSoxVersionsExactly) {
     ASSERT_EQ(vesktest::runCommand("sox '" + path + "' '" + tmp + "' trim 0.5 gain -3 && mv '" + tmp + "' '" +
                                    path + "'"),
               0);
-    const QByteArray editedHash = sha256(edited());
+    const QByteArray editedHash = fileSha256(edited());
     ASSERT_NE(editedHash, original);
     EXPECT_EQ(undo.depth(), 2);
 
     redo.push();
     EXPECT_TRUE(undo.pop());
-    EXPECT_EQ(sha256(edited()), original);
+    EXPECT_EQ(fileSha256(edited()), original);
     EXPECT_TRUE(mediatest::ffprobe(path).ok);
     EXPECT_EQ(undo.depth(), 1);
     EXPECT_EQ(redo.depth(), 1);
 
     undo.push();
     EXPECT_TRUE(redo.pop());
-    EXPECT_EQ(sha256(edited()), editedHash);
+    EXPECT_EQ(fileSha256(edited()), editedHash);
     EXPECT_TRUE(mediatest::ffprobe(path).ok);
     EXPECT_EQ(undo.depth(), 2);
     EXPECT_EQ(redo.depth(), 0);
 
     EXPECT_TRUE(undo.revert());
-    EXPECT_EQ(sha256(edited()), original);
+    EXPECT_EQ(fileSha256(edited()), original);
     EXPECT_EQ(undo.depth(), 0);
     EXPECT_TRUE(folderFiles(work()).isEmpty());
 }
@@ -283,7 +277,7 @@ TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
 TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     const QByteArray big(64 << 20, 'k');
     writeBytes(edited(), big);
-    const QByteArray want = sha256(edited());
+    const QByteArray want = fileSha256(edited());
     const QString snapshot = work() + "/undo_0.wav";
     const QString part = snapshot + ".part";
     QDir().mkpath(work());
@@ -305,13 +299,13 @@ TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    if (QFile::exists(snapshot)) EXPECT_EQ(sha256(snapshot), want);
+    if (QFile::exists(snapshot)) EXPECT_EQ(fileSha256(snapshot), want);
     // Whatever the kill left, a new stack over the folder still makes a complete snapshot.
     FileStack stack(work(), QStringLiteral("undo_%1.wav"));
     stack.setCurrentFile(edited());
     stack.push();
     EXPECT_TRUE(stack.errorText().isEmpty());
-    EXPECT_EQ(sha256(snapshot), want);
+    EXPECT_EQ(fileSha256(snapshot), want);
 }
 
 }  // namespace
