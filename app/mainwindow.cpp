@@ -683,7 +683,6 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
-void MainWindow::ShowEditor() {}
 void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
@@ -708,7 +707,6 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
-void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
 void MainWindow::HideFTUpload() {

@@ -142,6 +142,8 @@ public:
     bool claimsShortcut(QKeyEvent* event) const;
     bool routeKeyCommands(QKeyEvent* event);
     int liveKeyCommand(int command, QKeyEvent* event);
+    int editorKeyCommand(int command, QKeyEvent* event);
+    void connectEditorToLiveScreen();
 
     // ---- settings hand-over and upload (mainwindow_handover.cpp, mainwindow_upload.cpp) -----------
     void SetEngineOptions();

@@ -3,7 +3,8 @@
 # window, the About box, the audio device dialog and the settings dialog from the Tools menu (with
 # backup and restore), second starts handing over their argument, a start after the first
 # instance was killed, the station chooser (opened by its key, filtered by typing, a station
-# chosen by a double click), File, Exit storing the window's rectangle, the live screen on the
+# chosen by a double click), the audio editor (opened by its key, a drag and a zoom in the
+# waveform, closed by Done), File, Exit storing the window's rectangle, the live screen on the
 # paced sound device (microphone and record clicked, the program closed while recording leaves a
 # complete file), the sound-file player (menu key, a clip fired by its row shortcut and by Space,
 # pinned rows and colour tags in the screenshots), and a cached newer version offered in the
@@ -230,6 +231,28 @@ end=$(( $(date +%s) + deadline ))
 until grep -q '^laststation=Studio Hamburg$' "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
 grep -q '^laststation=Studio Hamburg$' "$settings" || fail "the double-clicked station was not chosen"
 grep -q '^lastphonebook=local.csv$' "$settings" || fail "the chosen station's phonebook was not stored"
+
+# ---- the audio editor: E opens it, a drag in the waveform, zoom in by key, Done closes it ----
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --window "$main" e
+editor=$(wait_window "VESK EDIT") || fail "E did not open the audio editor"
+sleep 0.5
+import -window root "$shots/editor.png"
+xdotool windowactivate --sync "$editor" 2>/dev/null || true
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+# The waveform fills the lower half of the splitter, above the scroll bar and the transport.
+wy=$(( HEIGHT * 55 / 100 ))
+xdotool mousemove --window "$editor" 120 "$wy" mousedown 1
+xdotool mousemove --window "$editor" 200 "$wy" mousemove --window "$editor" 360 "$wy" mouseup 1
+sleep 0.3
+import -window root "$shots/editor-drag.png"
+xdotool key --window "$editor" ctrl+plus ctrl+plus
+sleep 0.3
+import -window root "$shots/editor-zoom.png"
+# "Done" is the first button of the tool bar.
+xdotool mousemove --window "$editor" 30 20 click 1
+wait_closed "VESK EDIT" || fail "Done did not close the audio editor"
+kill -0 "$first" 2>/dev/null || fail "the program ended when the editor closed"
 
 # ---- File, Exit ends with 0 and stores the rectangle ----
 click_last_menu_entry "$first" "$main" 20 file-menu.png
