@@ -641,14 +641,6 @@ void MainWindow::HideAskToCall() {
     ActivateMe();
 }
 
-bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
-    Q_UNUSED(name);
-    Q_UNUSED(seed);
-    Q_UNUSED(icon);
-    // Without the access-code dialog no code can be checked: the station is refused.
-    return false;
-}
-
 void MainWindow::enableMenus(bool on) {
     for (QMenu* menu : {fileMenu, toolsMenu, settingsMenu}) {
         if (menu == nullptr) continue;

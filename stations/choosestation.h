@@ -129,6 +129,9 @@ public slots:
     void reloadCurrentStation() {}
     void setSipServer(QString srv, QString user);
     void setPresence(bool on, int max);
+    // Stores the station of a "vesk" link in the web-links phonebook and makes it current. True
+    // when it was stored and the link asks to connect; otherwise AskToCall carries its name.
+    bool AddStationFromURI(QString uri);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,21 @@
+// The main window's side of stations that need more than a click: the access-code check of
+// seeded stations.
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "choosestation.h"
+#include "mainwindow.h"
+#include "stationpincode.h"
+
+bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
+    if (pinCode == nullptr) pinCode = new stationpincode(chooseStation);
+    // The dialog is up for as long as the user is asked; a second check meanwhile is refused.
+    if (pinCode->isVisible()) return false;
+    if (pinCode->checkPinCode(name, seed, icon)) return true;
+    if (chooseStation == nullptr || chooseStation->SingleStation()) return false;
+    chooseStation->NewSelection(0, 0);
+    // A first local station that is seeded as well leaves nothing usable: the program ends.
+    if (chooseStation->currentProfile.SecureSeed[0] != '\0')
+        QTimer::singleShot(250, qApp, &QCoreApplication::quit);
+    return false;
+}
