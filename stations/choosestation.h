@@ -74,6 +74,9 @@ public:
     void InitStationList(bool resize);
     void LoadIcons(const QString& name);
     bool SingleStation() const;
+    // The station a "vesk" link describes; false for a text that is no link or describes no station
+    // that may be stored.
+    static bool ReadStationLink(const QString& uri, StationProfile* station, bool* connect);
 
     // --- window and tree (choosestation_tree.cpp) ---
     QTreeWidgetItem* getItem(int phonebook, int station) const;

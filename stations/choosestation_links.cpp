@@ -40,6 +40,11 @@ StationProfile LinkDefaults() {
     return s;
 }
 
+// Every escape decoded: a pretty-decoded value would keep "%0A" or "%25" in a name or password.
+QString ItemValue(const QUrlQuery& query, const char* name) {
+    return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+}
+
 bool KnownProtocol(int code) {
     return code == 0 || code == 2 || (code >= 32 && code <= 44);
 }
@@ -57,7 +62,7 @@ bool IsSipFamily(int code) {
 // Reads the link's query items into the record. False when an item names no protocol or no
 // offered encoder: such a station must not reach the engine.
 bool ReadQuery(const QUrlQuery& query, StationProfile& s) {
-    const auto item = [&query](const char* name) { return query.queryItemValue(QLatin1String(name)); };
+    const auto item = [&query](const char* name) { return ItemValue(query, name); };
     if (!item("Protocol").isEmpty()) s.Protocol = item("Protocol").toInt();
     if (!KnownProtocol(s.Protocol)) return false;
     if (IsSipFamily(s.Protocol)) s.Encoder = 9;
@@ -86,13 +91,13 @@ bool ReadQuery(const QUrlQuery& query, StationProfile& s) {
 bool StationFromLink(const QString& link, StationProfile& s, bool* connect) {
     const QUrl url(link, QUrl::TolerantMode);
     const QUrlQuery query(url);
-    *connect = query.queryItemValue(QStringLiteral("Connect")) == QLatin1String("1") ||
-               query.queryItemValue(QStringLiteral("connect")) == QLatin1String("1");
+    *connect = ItemValue(query, "Connect") == QLatin1String("1") ||
+               ItemValue(query, "connect") == QLatin1String("1");
     if (!link.startsWith(QLatin1String("vesk:"), Qt::CaseInsensitive)) return false;
     s = LinkDefaults();
     QString server = url.host(QUrl::FullyDecoded);
     if (url.port() > 0) server += QLatin1Char(':') + QString::number(url.port());
-    const QString host = query.queryItemValue(QStringLiteral("Host"));
+    const QString host = ItemValue(query, "Host");
     CopyText(s.Server, kServerLimit, host.isEmpty() ? server : host);
     if (s.Server[0] == '\0') return false;
     CopyText(s.User, sizeof s.User, url.userName(QUrl::FullyDecoded));
@@ -102,11 +107,16 @@ bool StationFromLink(const QString& link, StationProfile& s, bool* connect) {
 }
 }  // namespace
 
-bool choosestation::AddStationFromURI(QString uri) {
+bool choosestation::ReadStationLink(const QString& uri, StationProfile* station, bool* connect) {
+    *connect = false;
     if (!uri.startsWith(QLatin1String("vesk"), Qt::CaseInsensitive)) return false;
+    return StationFromLink(Normalised(uri), *station, connect);
+}
+
+bool choosestation::AddStationFromURI(QString uri) {
     StationProfile station;
     bool connect = false;
-    if (!StationFromLink(Normalised(uri), station, &connect)) return false;
+    if (!ReadStationLink(uri, &station, &connect)) return false;
     if (nrPhonebooks < 2 || phonebooks[kWebLinks] == nullptr) return false;
     PhoneBook* webLinks = phonebooks[kWebLinks];
     const int found = webLinks->FindProfile(QString::fromUtf8(station.name));
