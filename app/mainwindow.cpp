@@ -696,12 +696,6 @@ void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
 void MainWindow::ShowSTORY() {}
-void MainWindow::AddStation() {}
-void MainWindow::EditStation(StationProfile* station, int phonebook, int number) {
-    Q_UNUSED(station);
-    Q_UNUSED(phonebook);
-    Q_UNUSED(number);
-}
 void MainWindow::ChooseName(QObject* receiver, const char* member, QString title, QString label,
                             QString comment, QString name, QString format) {
     Q_UNUSED(receiver);
@@ -726,9 +720,6 @@ void MainWindow::HideFTPUpload() {
     ActivateMe();
 }
 void MainWindow::HideFTUpload() {
-    ActivateMe();
-}
-void MainWindow::HideAddStation() {
     ActivateMe();
 }
 void MainWindow::HidePlayer() {

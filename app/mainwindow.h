@@ -125,6 +125,7 @@ public:
     void doURI();
     // True when nothing is recorded or played and the engine owner is not on air.
     bool engineIdle() const;
+    void CreateAddStation();
 
 public slots:
     void availableGeometryChanged(const QRect& rect);

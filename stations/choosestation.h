@@ -135,6 +135,8 @@ public slots:
     // Stores the station of a "vesk" link in the web-links phonebook and makes it current. True
     // when it was stored and the link asks to connect; otherwise AskToCall carries its name.
     bool AddStationFromURI(QString uri);
+    // The station editor's finished record: appended when `index` is negative, else replaces it.
+    void AddLocalStation(StationProfile np, int phonebook, int index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -142,7 +144,6 @@ protected:
 
 private slots:
     void AddStation(int pbnr, StationProfile np, int index);
-    void AddLocalStation(StationProfile np, int phonebook, int index);
     void UpdateLastUsed();
     void getSubscriptionNames(QStringList* list, QString destination);
     void displayPresence(presence* ps, int count);
