@@ -52,7 +52,7 @@ bool KnownProtocol(int code) {
 bool OfferedEncoder(long long type) {
     if (type == 32 || type == 33) return true;
     if (type < 0 || type > 33) return false;
-    return QByteArray(GetEncoderCapabilities(static_cast<int>(type), 0)->longName) != "NI";
+    return GetEncoderCapabilities(static_cast<int>(type), 0)->channels[0] != 0;
 }
 
 bool IsSipFamily(int code) {

@@ -134,7 +134,7 @@ TEST_F(Links, RefusedLinksStoreNothing) {
                                     "vesk://u@a?Username=DEFAULT USER&Connect=1",
                                     "vesk://" + QString(200, 'h')};
     for (int t = 0; t < 32; ++t)
-        if (QByteArray(GetEncoderCapabilities(t, 0)->longName) == "NI")
+        if (GetEncoderCapabilities(t, 0)->channels[0] == 0)
             refused.push_back(QString("vesk://a?Codec=%1").arg(t));
     const StationProfile before = chooser->currentProfile;
     for (const QString& link : refused) {
