@@ -201,6 +201,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
     setWindowIcon(QIcon(QStringLiteral(":/linuxicon")));
     ui->actionAnswering_Machine->setVisible(false);
+    createKeyCommands();
     qApp->installEventFilter(this);
 }
 
@@ -220,6 +221,7 @@ MainWindow::~MainWindow() {
     localServer = nullptr;
     delete stack;
     stack = nullptr;
+    destroyKeyCommands();
     clearTranslation();
     // The engine owner outlives the store (it goes with the window's children).
     if (ControlLiveLib != nullptr && ControlLiveLib->settings == inisettings)
@@ -370,11 +372,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Keyboard commands are routed here once the key table exists.
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // ---- links and messages from outside ----------------------------------------------------------
 
 void MainWindow::receiveICPMessage() {
@@ -424,12 +421,6 @@ bool MainWindow::engineIdle() const {
 void MainWindow::doURI() {
     if (!pendingLink.isEmpty() && engineIdle()) onReceiveIntentInfo(pendingLink);
     pendingLink.clear();
-}
-
-void MainWindow::onReceiveIntentInfo(QString link) {
-    // Station links, phonebook files, backups and imports are dispatched here once their
-    // windows exist.
-    Q_UNUSED(link);
 }
 
 void MainWindow::openDropFile(QUrl file) {
@@ -531,6 +522,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
     if (chooseStation != nullptr) chooseStation->retranslate();
+    retranslateDira();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -584,6 +576,7 @@ void MainWindow::SetOptionsFromStore() {
         return inisettings != nullptr ? inisettings->value(QLatin1String(key), fallback) : fallback;
     };
     nightMode(value("Options/ThemeStyle", 1).toInt());
+    SetEngineOptions();
     VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
     ChooserOptions();
     retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
@@ -684,14 +677,8 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
-void MainWindow::ShowKeyboardEditor() {}
 void MainWindow::ShowEditor() {}
 void MainWindow::ShowPlayer() {}
-void MainWindow::OpenFTP(QString file, int update) {
-    Q_UNUSED(file);
-    Q_UNUSED(update);
-}
-void MainWindow::ShowFTP() {}
 void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
@@ -707,18 +694,12 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
     Q_UNUSED(format);
 }
 
-void MainWindow::HideKeyboardEditor() {
-    ActivateMe();
-}
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
 void MainWindow::HideEditor() {}
 void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
-void MainWindow::HideFTPUpload() {
-    ActivateMe();
-}
 void MainWindow::HideFTUpload() {
     ActivateMe();
 }
@@ -736,10 +717,8 @@ void MainWindow::SettingsClicked(QRect) {}
 void MainWindow::HideSettings() {}
 void MainWindow::EditPlay(long long) {}
 void MainWindow::EditStop() {}
-void MainWindow::OpenDIRA(QString, int) {}
 void MainWindow::OpenFT(QString, bool) {}
 void MainWindow::OpenSTORY(QString, int) {}
-void MainWindow::HideDIRAUpload() {}
 void MainWindow::HideSTORYUpload() {}
 void MainWindow::HostInviteGuest() {}
 void MainWindow::HostMixingConsole() {}

@@ -29,11 +29,13 @@ class Edit;
 class choosename;
 class Upload;
 class uploadOMT;
+class uploadDIRA;
 class asktocall;
 class stationpincode;
 class Player;
 class KeyCommands;
 class QDialog;
+class QKeyEvent;
 class QLocalServer;
 class QMenu;
 class QStackedWidget;
@@ -75,7 +77,7 @@ public:
     choosename* chooseName = nullptr;  // recreated for every request
     Upload* upload = nullptr;          // created on first use
     uploadOMT* omtUpload = nullptr;    // the broadcaster upload dialogs are never
-    QDialog* diraUpload = nullptr;     // created in this system
+    uploadDIRA* diraUpload = nullptr;  // created in this system
     QDialog* ftUpload = nullptr;
     QDialog* storyUpload = nullptr;
     QLocalServer* localServer = nullptr;
@@ -114,6 +116,7 @@ public:
     void createAudioIO();
     void createSWUpdate();
     void retranslateSetupDialogs();
+    void retranslateDira();
     void destroySetupDialogs();
     // The settings dialog (mainwindow_options.cpp).
     void createOptions();
@@ -126,6 +129,25 @@ public:
     // True when nothing is recorded or played and the engine owner is not on air.
     bool engineIdle() const;
     void CreateAddStation();
+    void openStationLink(const QString& link);
+
+    // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
+    void createKeyCommands();
+    void destroyKeyCommands();
+    // The main window is active and shows the live screen.
+    bool liveScreenActive() const;
+    bool keyDialogActive() const;
+    static bool isFirstKeyDelivery(QObject* watched);
+    bool claimsShortcut(QKeyEvent* event) const;
+    bool routeKeyCommands(QKeyEvent* event);
+    int liveKeyCommand(int command, QKeyEvent* event);
+
+    // ---- settings hand-over and upload (mainwindow_handover.cpp, mainwindow_upload.cpp) -----------
+    void SetEngineOptions();
+    void SetRecordSource(int source);
+    // "Options/RTPPort": the non-zero numbers between ";", or 5004 alone when there are none.
+    static QList<int> RtpPortList(const QString& text);
+    void createUpload();
 
 public slots:
     void availableGeometryChanged(const QRect& rect);

@@ -19,6 +19,7 @@
 #include "micpopup.h"
 #include "options.h"
 #include "uihelpers.h"
+#include "upload.h"
 #include "xplatform.h"
 
 namespace {
@@ -79,6 +80,7 @@ void MainWindow::createLiveWindow(bool init) {
     if (chooseAudioIO != nullptr)
         connect(chooseAudioIO, &chooseaudioio::live_cue, w, &LiveBase::on_MicAndCue, Qt::DirectConnection);
     if (askToCall != nullptr) connect(askToCall, &asktocall::Call, w, &LiveBase::StartStopMicConnect);
+    if (upload != nullptr) connect(w, &LiveBase::UpdateUploadFile, upload, &Upload::init);
     ConnectChooserToLiveScreen();
 
     stack->insertWidget(0, w);

@@ -29,6 +29,7 @@ void MainWindow::destroyOptions() {
 // that was not yet written, and reading the dialog spares a round through the file.
 void MainWindow::SetOptionsFromDialog() {
     nightMode(options->themeStyle);
+    SetEngineOptions();
     VeskSelectTheme(options->displayTheme);
     ChooserOptions();
     retranslate(static_cast<QLocale::Language>(options->languageSet));

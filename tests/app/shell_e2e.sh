@@ -10,34 +10,8 @@
 #   shell_e2e.sh <program> <screenshot folder>
 set -euo pipefail
 
-if [ "${1:-}" != "--inner" ]; then
-  program=$(readlink -f "$1")
-  shots=$2
-  for tool in xvfb-run xdotool import; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-  done
-  mkdir -p "$shots"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$program" "$(readlink -f "$shots")"
-fi
-
-program=$2
-shots=$3
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
-export XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp LC_ALL=C.UTF-8
-export QT_LOGGING_RULES="vesk.instance.info=true" ASAN_OPTIONS=detect_leaks=0
-unset QT_QPA_PLATFORM QT_PLUGIN_PATH
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-settings="$XDG_CONFIG_HOME/Quarnell/VESK Kordanel.conf"
-deadline=60
+source "$(dirname "$0")/e2e_support.sh"
+e2e_setup "$@"
 
 fail() { echo "FAIL: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
 now_ms() { date +%s%3N; }
@@ -259,16 +233,7 @@ set +e; wait "$first"; rc=$?; set -e
 grep -q '^MainWindow=@Rect(' "$settings" || fail "Geometry/MainWindow not stored"
 [ "$(stat -c %a "$settings")" = 600 ] || fail "settings file mode $(stat -c %a "$settings")"
 # ---- the live screen on the paced sound device: microphone, record, close while recording ----
-plugin=$(readlink -f "$(dirname "$program")/../lib/libasound_module_pcm_veskpaced.so")
-[ -f "$plugin" ] || fail "the paced sound device plug-in is missing ($plugin)"
-paced=" {
-  type veskpaced
-  frequency 1000
-  level -12
-  file \"$work/playback.raw\"
-}"
-printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
-export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
+e2e_paced_device
 recordings=$work/recordings
 mkdir -p "$recordings"
 printf '\n[Options]\nDefaultRecordingFolder=%s\n' "$recordings" >>"$settings"

@@ -1,0 +1,68 @@
+// The main window's dispatch of texts from outside: station links, phonebook files, backup
+// archives and audio files to import.
+#include <QMessageBox>
+#include <QMetaObject>
+
+#include "choosestation.h"
+#include "mainwindow.h"
+#include "outsidelink.h"
+#include "uihelpers.h"
+
+namespace {
+
+// Runs a question box with plain text (the path comes from outside) and answers Yes or No.
+bool AskYesNo(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    CenterBox(&box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+void MainWindow::onReceiveIntentInfo(QString link) {
+    switch (FormOfLink(link)) {
+        case LinkForm::Nothing:
+            return;
+        case LinkForm::Station:
+            openStationLink(link);
+            return;
+        case LinkForm::Phonebook:
+            if (!AskYesNo(this, tr("Load as Phonebook: ") + link)) return;
+            ChooseStations();
+            if (chooseStation != nullptr) chooseStation->AddPhonebookFromFile(link);
+            return;
+        case LinkForm::Backup:
+            doRestoreData(link);
+            return;
+        case LinkForm::Import:
+            // The import dialog takes the file here once it exists.
+            return;
+    }
+}
+
+// A link may carry a station but never the owner's default account, and it never switches the
+// microphone on by itself: a link that asks to connect gets the call question for the stored
+// station instead.
+void MainWindow::openStationLink(const QString& link) {
+    if (StationLinkUsesDefaultAccount(link)) {
+        QMessageBox box(QMessageBox::Warning, tr("Station link"),
+                        tr("This station link asks for the default account and was not added."),
+                        QMessageBox::NoButton, this);
+        box.setTextFormat(Qt::PlainText);
+        CenterBox(&box);
+        box.exec();
+        return;
+    }
+    if (chooseStation == nullptr) return;
+    bool connectAsked = false;
+    // The chooser reads links once its link reader is built; until then nothing is stored.
+    if (!QMetaObject::invokeMethod(chooseStation, "AddStationFromURI", Qt::DirectConnection,
+                                   Q_RETURN_ARG(bool, connectAsked), Q_ARG(QString, link)))
+        return;
+    if (connectAsked) {
+        const char* name = chooseStation->currentProfile.name;
+        AskToCall(QString::fromUtf8(
+            name, static_cast<int>(qstrnlen(name, sizeof chooseStation->currentProfile.name))));
+    }
+}

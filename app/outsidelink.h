@@ -1,0 +1,23 @@
+// What a text from outside (the command line, a second start, a drop) stands for, decided by
+// its form, and the account a station link asks for.
+#pragma once
+
+#include <QString>
+
+enum class LinkForm {
+    Nothing,    // empty
+    Station,    // begins with the scheme word "vesk", in any letter case
+    Phonebook,  // contains ".csv", in any letter case
+    Backup,     // contains "Backup" and ".zip", exactly so
+    Import,     // anything else: an audio file to import
+};
+
+LinkForm FormOfLink(const QString& text);
+
+// The user a station link names: its "Username" item when not empty, else the user information
+// of the link, fully decoded. The link is read the way the station chooser reads it (a missing
+// "//" after the scheme is supplied).
+QString StationLinkUser(const QString& link);
+
+// True when a station link would select the owner's default account.
+bool StationLinkUsesDefaultAccount(const QString& link);

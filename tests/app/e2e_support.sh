@@ -1,0 +1,52 @@
+# Shared by the Xvfb end-to-end scripts (sourced): the run under xvfb-run, a private HOME with
+# XDG folders, the settings file's path, clean-up of started programs, and the paced sound device.
+# A script calls `e2e_setup "$@"` first; afterwards program, shots, work, pids, settings and
+# deadline are set.
+
+e2e_setup() {
+  if [ "${1:-}" != "--inner" ]; then
+    local program shots tool
+    program=$(readlink -f "$1")
+    shots=$2
+    for tool in xvfb-run xdotool import; do
+      command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+    done
+    mkdir -p "$shots"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$program" "$(readlink -f "$shots")"
+  fi
+  program=$2
+  shots=$3
+  work=$(mktemp -d)
+  pids=()
+  trap e2e_cleanup EXIT
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+  export XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp LC_ALL=C.UTF-8
+  export QT_LOGGING_RULES="vesk.instance.info=true" ASAN_OPTIONS=detect_leaks=0
+  unset QT_QPA_PLATFORM QT_PLUGIN_PATH
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  settings="$XDG_CONFIG_HOME/Quarnell/VESK Kordanel.conf"
+  deadline=60
+}
+
+e2e_cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
+# Makes the paced sound device ALSA's default: it captures a 1000 Hz tone at -12 dBFS and plays
+# into $work/playback.raw.
+e2e_paced_device() {
+  local plugin paced
+  plugin=$(readlink -f "$(dirname "$program")/../lib/libasound_module_pcm_veskpaced.so")
+  [ -f "$plugin" ] || fail "the paced sound device plug-in is missing ($plugin)"
+  paced=" {
+  type veskpaced
+  frequency 1000
+  level -12
+  file \"$work/playback.raw\"
+}"
+  printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
+  export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
+}

@@ -1,0 +1,604 @@
+// The key table and its editor, the application-wide key filter, the dispatch of texts from
+// outside, drops, the FTP upload dialog and the settings hand-over to a real engine owner, all
+// on the offscreen platform with the test's own settings file.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "../control/ControlTestSupport.h"
+#include "AppTestSupport.h"
+#include "Live2Lib.h"
+#include "LiveLib.h"
+#include "asktocall.h"
+#include "choosestation.h"
+#include "clivelib.h"
+#include "installationid.h"
+#include "keycommands.h"
+#include "livewindow.h"
+#include "mainwindow.h"
+#include "options.h"
+#include "outsidelink.h"
+#include "programwide.h"
+#include "ui_keycommands.h"
+#include "ui_livewindow.h"
+#include "ui_mainwindow.h"
+#include "ui_upload.h"
+#include "upload.h"
+
+using namespace vesktest;
+
+namespace {
+
+QString SettingsFile() {
+    return QSettings().fileName();
+}
+
+QList<KeyCmd> Cmds(KeyCmd player, KeyCmd editor, KeyCmd live) {
+    return {player, editor, live};
+}
+
+// Answers every modal message box and keeps what it showed.
+struct BoxCatcher {
+    QStringList texts;
+    QList<Qt::TextFormat> formats;
+    QMessageBox::StandardButton answer;
+    QTimer timer;
+    explicit BoxCatcher(QMessageBox::StandardButton a = QMessageBox::No) : answer(a) {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts << box->text();
+            formats << box->textFormat();
+            QAbstractButton* b = box->button(answer);
+            if (b == nullptr) b = box->buttons().value(0);
+            if (b != nullptr) b->click();
+        });
+        timer.start(20);
+    }
+};
+
+struct Keys : ::testing::Test {
+    void SetUp() override {
+        ShellApp();
+        QFile::remove(SettingsFile());
+        settings = std::make_unique<QSettings>();
+    }
+    void TearDown() override {
+        dialog.reset();
+        settings.reset();
+    }
+    KeyCommands* Make() {
+        settings->sync();
+        dialog = std::make_unique<KeyCommands>(nullptr, settings.get());
+        return dialog.get();
+    }
+    // Shows the editor, makes it the active window and its given row's key cell current.
+    void Activate(int row) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(WaitFor([this] { return QApplication::activeWindow() == dialog.get(); }));
+        dialog->form()->matrix->setCurrentCell(row, 0);
+    }
+    QList<KeyCmd> Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, key, mods);
+        return dialog->KeyPress(&e);
+    }
+    QString KeyLabel(int row) {
+        auto* l = qobject_cast<QLabel*>(dialog->form()->matrix->cellWidget(row, 0));
+        return l != nullptr ? l->text() : QStringLiteral("<none>");
+    }
+    QComboBox* Combo(int row, int column) {
+        return qobject_cast<QComboBox*>(dialog->form()->matrix->cellWidget(row, column));
+    }
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<KeyCommands> dialog;
+};
+
+}  // namespace
+
+TEST_F(Keys, FirstStartHasTheThirteenDefaultRows) {
+    KeyCommands* k = Make();
+    const int want[][5] = {{Qt::Key_MediaPlay, 0, 2, 2, 0},
+                           {Qt::Key_Period, Qt::KeypadModifier, 4, 4, 4},
+                           {Qt::Key_Enter, Qt::KeypadModifier, 2, 2, 3},
+                           {Qt::Key_X, 0, 0, 0, 3},
+                           {Qt::Key_Space, 0, 0, 0, 5},
+                           {Qt::Key_C, 0, 0, 0, 6},
+                           {Qt::Key_R, 0, 0, 0, 7},
+                           {Qt::Key_Up, 0, 12, 0, 8},
+                           {Qt::Key_Down, 0, 13, 0, 9},
+                           {Qt::Key_Left, 0, 0, 0, 11},
+                           {Qt::Key_Right, 0, 0, 0, 10},
+                           {Qt::Key_MediaPrevious, 0, 14, 0, 0},
+                           {Qt::Key_MediaNext, 0, 15, 0, 0}};
+    ASSERT_EQ(k->table().size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        const KeyCmdDef& r = k->table().at(i);
+        EXPECT_EQ(QList<int>({r.key, r.modifiers, r.player, r.editor, r.live}),
+                  QList<int>({want[i][0], want[i][1], want[i][2], want[i][3], want[i][4]}))
+            << "row " << i;
+    }
+    EXPECT_EQ(k->form()->matrix->rowCount(), 13);
+    EXPECT_EQ(k->form()->matrix->horizontalHeaderItem(3)->text(), "Live Window");
+}
+
+TEST_F(Keys, LookupComparesKeyAndModifiersExactly) {
+    Make();
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QList<KeyCmd> want;
+    } cases[] = {
+        {Qt::Key_X, Qt::NoModifier, Cmds(0, 0, 3)},      {Qt::Key_Period, Qt::KeypadModifier, Cmds(4, 4, 4)},
+        {Qt::Key_Period, Qt::NoModifier, Cmds(0, 0, 0)}, {Qt::Key_C, Qt::NoModifier, Cmds(0, 0, 6)},
+        {Qt::Key_C, Qt::ShiftModifier, Cmds(0, 0, 0)},   {Qt::Key_L, Qt::NoModifier, Cmds(0, 0, 0)},
+        {Qt::Key_Up, Qt::NoModifier, Cmds(12, 0, 8)},    {Qt::Key_Enter, Qt::KeypadModifier, Cmds(2, 2, 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Press(c.key, c.mods), c.want) << std::hex << c.key;
+}
+
+TEST_F(Keys, KeyTexts) {
+    struct Case {
+        int key, mods;
+        const char* want;
+    } cases[] = {
+        {Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+P"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "Keypad Enter"},
+        {Qt::Key_Period, Qt::KeypadModifier, "Keypad ."},
+        {Qt::Key_Space, 0, "Space-bar"},
+        {Qt::Key_MediaPlay, 0, "Media play"},
+        {Qt::Key_C, Qt::ShiftModifier | Qt::MetaModifier, "C"},
+        {Qt::Key_PageDown, Qt::AltModifier, "Alt+Page down"},
+        {0x61, 0, "A"},
+        {Qt::Key_F1, 0, "0"},  // other special keys give the low byte as a character
+        {0, 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeyCommands::GetKeyText(c.key, c.mods), c.want) << c.want;
+}
+
+TEST_F(Keys, CaptureStoresNewKeysAndRefusesDuplicatesAndModifiersAlone) {
+    KeyCommands* k = Make();
+    Activate(0);
+    // While the editor is active every key is taken: the caller swallows it.
+    EXPECT_TRUE(Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier).isEmpty());
+    EXPECT_EQ(k->table().at(0).key, Qt::Key_P);
+    EXPECT_EQ(k->table().at(0).modifiers, int(Qt::ControlModifier | Qt::AltModifier));
+    EXPECT_EQ(KeyLabel(0), "Ctrl+Alt+P");
+
+    for (int alone : {Qt::Key_Escape, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+        EXPECT_TRUE(Press(alone).isEmpty());
+        EXPECT_EQ(k->table().at(0).key, Qt::Key_P) << std::hex << alone;
+    }
+    // "X" belongs to row 3 already: that row is selected and nothing changes.
+    EXPECT_TRUE(Press(Qt::Key_X).isEmpty());
+    EXPECT_EQ(k->form()->matrix->currentRow(), 3);
+    EXPECT_EQ(k->table().at(0).key, Qt::Key_P);
+    EXPECT_EQ(k->table().at(3).key, Qt::Key_X);
+    // A column other than the key column captures nothing.
+    k->form()->matrix->setCurrentCell(1, 2);
+    EXPECT_TRUE(Press(Qt::Key_Q).isEmpty());
+    EXPECT_EQ(k->table().at(1).key, Qt::Key_Period);
+}
+
+TEST_F(Keys, SaveWritesKeyedRowsAndCountsAllRows) {
+    KeyCommands* k = Make();
+    Activate(0);
+    QSignalSpy hidden(k, &KeyCommands::hideme);
+    Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    Combo(0, 3)->setCurrentIndex(2);  // Live Window: "Mic"
+    k->on_Add_pressed();
+    EXPECT_EQ(k->form()->matrix->currentRow(), 13);
+    EXPECT_EQ(k->form()->matrix->currentColumn(), 0);
+    k->on_Ok_pressed();
+    EXPECT_EQ(hidden.count(), 1);
+    EXPECT_EQ(k->table().size(), 13) << "the row without a key is dropped";
+
+    settings->sync();
+    QSettings file(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("KeyboardCommands/Size").toInt(), 14);
+    EXPECT_EQ(file.value("KeyboardCommands/List/size").toInt(), 13);
+    EXPECT_EQ(file.value("KeyboardCommands/List/1/key").toInt(), int(Qt::Key_P));
+    EXPECT_EQ(file.value("KeyboardCommands/List/1/modifiers").toUInt(),
+              uint(Qt::ControlModifier | Qt::AltModifier));
+    EXPECT_EQ(file.value("KeyboardCommands/List/1/live").toInt(), int(KeyCmds::Mic));
+    EXPECT_EQ(file.value("KeyboardCommands/List/1/player").toInt(), int(KeyCmds::PlayPause));
+    EXPECT_EQ(file.value("KeyboardCommands/List/13/key").toInt(), int(Qt::Key_MediaNext));
+
+    // A new editor reads the stored table back.
+    dialog.reset();
+    Make();
+    ASSERT_EQ(dialog->table().size(), 13);
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(dialog->KeyPress(&e), Cmds(2, 2, 5));
+}
+
+TEST_F(Keys, CancelResetDefaultAndDeleteUndoWhatWasNotSaved) {
+    KeyCommands* k = Make();
+    Activate(2);
+    Press(Qt::Key_F5);
+    k->on_Reset_pressed();
+    EXPECT_EQ(k->table().at(2).key, Qt::Key_Enter) << "Reset restores the table of the last show";
+
+    k->form()->matrix->selectRow(0);
+    k->on_Delete_pressed();
+    EXPECT_EQ(k->table().size(), 12);
+    EXPECT_EQ(k->form()->matrix->rowCount(), 12);
+    EXPECT_EQ(k->table().at(0).key, Qt::Key_Period);
+    k->on_Default_pressed();
+    EXPECT_EQ(k->table().size(), 13);
+
+    k->form()->matrix->selectRow(4);
+    k->on_Delete_pressed();
+    k->on_Cancel_pressed();
+    EXPECT_EQ(k->table().size(), 13) << "Cancel drops unsaved edits";
+    EXPECT_FALSE(settings->contains("KeyboardCommands/Size"));
+
+    // Drop-down changes made without Save are gone at the next show.
+    Combo(3, 3)->setCurrentIndex(0);
+    k->hide();
+    k->show();
+    EXPECT_EQ(Combo(3, 3)->currentText(), "Play/Stop");
+    EXPECT_TRUE(settings->value("Geometry/KeyboardEditor").toRect().isValid());
+}
+
+TEST_F(Keys, StoredRowsAreCleanedAndDamagedTablesLoadSafely) {
+    settings->setValue("KeyboardCommands/Size", 5);
+    settings->beginWriteArray("KeyboardCommands/List");
+    const QVariant rows[][5] = {
+        {int(Qt::Key_A), 0u, 2, 0, 16},   // player offered: kept, live 16 still answered
+        {int(Qt::Key_B), 0u, 0, 0, 16},   // binds nothing offered: dropped
+        {"x", "y", "z", "", QVariant()},  // nothing numeric: dropped
+        {int(Qt::Key_D), 0u, 0, 1, 0},    // editor "Play"
+    };
+    for (int i = 0; i < 4; ++i) {
+        settings->setArrayIndex(i);
+        const char* names[] = {"key", "modifiers", "player", "editor", "live"};
+        for (int f = 0; f < 5; ++f)
+            if (rows[i][f].isValid()) settings->setValue(names[f], rows[i][f]);
+    }
+    settings->endArray();
+    KeyCommands* k = Make();
+    ASSERT_EQ(k->table().size(), 2);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(k->KeyPress(&a), Cmds(2, 0, 16));
+    EXPECT_EQ(Combo(0, 3)->currentText(), "None");
+    EXPECT_EQ(k->table().at(1).editor, 1);
+
+    // A huge or negative array size neither stalls nor fills memory.
+    for (int size : {2000000000, -5}) {
+        dialog.reset();
+        settings->setValue("KeyboardCommands/List/size", size);
+        k = Make();
+        EXPECT_LE(k->table().size(), KeyCommands::kMaxStoredRows);
+        EXPECT_EQ(k->table().size(), 2 * (size > 0)) << size;
+    }
+}
+
+// ---- outside texts ---------------------------------------------------------------------------
+
+TEST(OutsideLinks, FormByText) {
+    struct Case {
+        const char* text;
+        LinkForm want;
+    } cases[] = {
+        {"", LinkForm::Nothing},
+        {"vesk://studio", LinkForm::Station},
+        {"VESK://studio?x.csv", LinkForm::Station},
+        {"VeSk:studio", LinkForm::Station},
+        {"/home/a/LIST.CSV", LinkForm::Phonebook},
+        {"/home/a/backup.zip", LinkForm::Import},
+        {"/home/a/Backup-1.zip", LinkForm::Backup},
+        {"/home/a/Backup.csv.zip", LinkForm::Phonebook},
+        {"/home/a/take.wav", LinkForm::Import},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormOfLink(QString::fromUtf8(c.text)), c.want) << c.text;
+}
+
+TEST(OutsideLinks, DefaultAccountIsFoundInEveryForm) {
+    struct Case {
+        const char* link;
+        bool defaultAccount;
+    } cases[] = {
+        {"vesk://studio", false},
+        {"vesk://Default%20User:pw@studio", true},
+        {"VESK://x@studio?Username=DEFAULT%20USER", true},
+        {"vesk:studio?Username=default user", true},
+        {"vesk:/studio?Username=Default+user", false},  // a plus stays a plus
+        {"vesk://Default%20user@studio?Username=alice", false},
+        {"vesk://alice@studio", false},
+        {"vesk", false},
+        {"vesk://%zz@[::1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StationLinkUsesDefaultAccount(QString::fromUtf8(c.link)), c.defaultAccount) << c.link;
+}
+
+// ---- the main window ----------------------------------------------------------------------------
+
+namespace {
+
+struct Window : ::testing::Test {
+    void SetUp() override {
+        ShellApp();
+        QFile::remove(SettingsFile());
+        commandline = {QByteArray("vesk-kordanel")};
+        MainWindow::appliedLookMode = -2;
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MainWindow* MakeStarted() {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        EXPECT_TRUE(WaitFor([this] { return window->firstStart == 0; }));
+        return window.get();
+    }
+    void Store(const char* key, const QVariant& value) { inisettings->setValue(QLatin1String(key), value); }
+    std::unique_ptr<MainWindow> window;
+};
+
+bool Drag(MainWindow* w, const QList<QUrl>& urls, QEvent::Type type) {
+    QMimeData data;
+    data.setUrls(urls);
+    if (type == QEvent::DragEnter) {
+        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        e.ignore();
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    }
+    QDropEvent e(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    return true;
+}
+
+}  // namespace
+
+TEST_F(Window, KeyEditorFromTheToolsMenuCapturesThroughTheFilter) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->keyCommands, nullptr);
+    EXPECT_EQ(w->keyCommands->parent(), nullptr);
+    w->ui->actionKeyboard_shortcuts->trigger();
+    ASSERT_TRUE(w->keyCommands->isVisible());
+    QApplication::setActiveWindow(w->keyCommands);
+    ASSERT_TRUE(WaitFor([w] { return QApplication::activeWindow() == w->keyCommands; }));
+    w->keyCommands->form()->matrix->setCurrentCell(0, 0);
+
+    QSignalSpy recordChosen(w->ui->actionChoose_file_for_recording, &QAction::triggered);
+    QTest::keyClick(w->keyCommands, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(w->keyCommands->table().at(0).key, Qt::Key_P);
+    QTest::keyClick(w->keyCommands, Qt::Key_Escape);
+    EXPECT_TRUE(w->keyCommands->isVisible()) << "Esc does not close the editor";
+    QTest::keyClick(w->keyCommands, Qt::Key_R);
+    EXPECT_EQ(recordChosen.count(), 0) << "a captured letter fires no menu shortcut";
+
+    QTest::mousePress(w->keyCommands->form()->Ok, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([w] { return !w->keyCommands->isVisible(); }));
+    EXPECT_EQ(inisettings->value("KeyboardCommands/List/1/key").toInt(), int(Qt::Key_P));
+    EXPECT_EQ(inisettings->value("KeyboardCommands/List/7/key").toInt(), int(Qt::Key_R))
+        << "R only selected its own row";
+}
+
+// Keys go where the window system sends them: to the focus widget.
+QWidget* Focus() {
+    return nullptr;
+}
+
+// The live screen as the start-up shows it; message boxes of the screen and the owner are
+// recorded instead of run.
+LiveWindow* ShownLiveScreen(MainWindow* w) {
+    LiveBase::messageBoxHook = [](QMessageBox*) {};
+    CLiveLib::messageBoxHook = [](QMessageBox*) {};
+    if (w->liveWindow == nullptr) {
+        w->liveWindow = new LiveWindow(w);
+        w->stack->insertWidget(0, w->liveWindow);
+    }
+    w->stack->setCurrentWidget(w->liveWindow);
+    w->liveWindow->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(WaitFor([w] { return QApplication::activeWindow() == w; }));
+    return w->liveWindow;
+}
+
+TEST_F(Window, BoundKeysDriveTheLiveScreenAndOthersKeepTheirMenuShortcuts) {
+    MainWindow* w = MakeStarted();
+    LiveWindow* live = ShownLiveScreen(w);
+    Ui::LiveWindow* ui = live->form();
+    QSignalSpy recordFile(w->ui->actionChoose_file_for_recording, &QAction::triggered);
+    QSignalSpy station(w->ui->actionSelect_a_station, &QAction::triggered);
+    QSignalSpy mic(ui->MicButton, &QAbstractButton::toggled);
+    QSignalSpy record(ui->RecordButton, &QAbstractButton::toggled);
+
+    const int fader = ui->MicLevel->value();
+    QTest::keyClick(Focus(), Qt::Key_Up);
+    EXPECT_EQ(ui->MicLevel->value(), fader + 1);
+    QTest::keyClick(Focus(), Qt::Key_Down);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+
+    // "R" is bound to Record for the live screen: the menu's R (choose a recording file) stays quiet.
+    QTest::keyClick(Focus(), Qt::Key_R);
+    EXPECT_GE(record.count(), 1);
+    EXPECT_EQ(recordFile.count(), 0);
+    QTest::keyClick(Focus(), Qt::Key_Space);
+    EXPECT_GE(mic.count(), 1);
+
+    // "S" is bound to nothing: its menu shortcut still selects a station.
+    QTest::keyClick(Focus(), Qt::Key_S);
+    EXPECT_EQ(station.count(), 1);
+    // Shift+Up is no binding of "Up": the fader stays.
+    QTest::keyClick(Focus(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+
+    // An open menu keeps its keys: Up moves through the menu, not the fader, even where the
+    // window system hands the key to the main window's focus widget (as Xvfb does without a
+    // window manager).
+    w->toolsMenu->popup(w->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+    w->toolsMenu->close();
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+
+    // Hidden behind the logo screen the live screen takes no keys.
+    live->hide();
+    QTest::keyClick(Focus(), Qt::Key_Up);
+    EXPECT_EQ(ui->MicLevel->value(), fader);
+    LiveBase::messageBoxHook = nullptr;
+    CLiveLib::messageBoxHook = nullptr;
+}
+
+TEST_F(Window, PhonebookQuestionShowsThePathAsPlainText) {
+    MainWindow* w = MakeStarted();
+    BoxCatcher boxes(QMessageBox::No);
+    const QString path = QStringLiteral("/tmp/<b>list</b>.CSV");
+    w->onReceiveIntentInfo(path);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(boxes.texts.at(0), "Load as Phonebook: " + path);
+    EXPECT_EQ(boxes.formats.at(0), Qt::PlainText);
+}
+
+TEST_F(Window, StationLinkForTheDefaultAccountIsRefusedWithAMessage) {
+    MainWindow* w = MakeStarted();
+    BoxCatcher boxes;
+    w->onReceiveIntentInfo(QStringLiteral("VESK://studio?Username=Default%20USER&Connect=1"));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.at(0).contains("default account"));
+    EXPECT_EQ(w->askToCall, nullptr) << "a refused link asks nothing more";
+    // Any other station link shows no message: the chooser stores it, and a link that asks to
+    // connect gets the call question instead of a call.
+    w->onReceiveIntentInfo(QStringLiteral("VESK://studio?Connect=1"));
+    EXPECT_EQ(boxes.texts.size(), 1);
+    if (w->chooseStation == nullptr) return;
+    EXPECT_STREQ(w->chooseStation->currentProfile.name, "studio");
+    ASSERT_NE(w->askToCall, nullptr);
+    EXPECT_TRUE(vesktest::WaitFor([w] { return w->askToCall->isVisible(); }));
+}
+
+TEST_F(Window, DropsRunInOrderWhileIdleAndAreRefusedWhileBusy) {
+    MainWindow* w = MakeStarted();
+    if (w->chooseStation == nullptr) w->chooseStation = new choosestation(w);
+    const QList<QUrl> files = {QUrl::fromLocalFile("/tmp/a.csv"), QUrl::fromLocalFile("/tmp/b.csv"),
+                               QUrl::fromLocalFile("/tmp/c.csv")};
+    EXPECT_TRUE(Drag(w, files, QEvent::DragEnter));
+    BoxCatcher boxes(QMessageBox::No);
+    Drag(w, files, QEvent::Drop);
+    EXPECT_EQ(boxes.texts, QStringList({"Load as Phonebook: /tmp/a.csv", "Load as Phonebook: /tmp/b.csv",
+                                        "Load as Phonebook: /tmp/c.csv"}));
+
+    ControlLiveLib->recording = true;
+    EXPECT_FALSE(Drag(w, files, QEvent::DragEnter)) << "no drop while a recording runs";
+    Drag(w, {QUrl::fromLocalFile("/tmp/d.csv")}, QEvent::Drop);
+    EXPECT_EQ(boxes.texts.size(), 3) << "a link that arrives while busy is dropped";
+    EXPECT_TRUE(w->pendingLink.isEmpty());
+    ControlLiveLib->recording = false;
+}
+
+TEST_F(Window, UploadDialogOpensOnlyWhenAsked) {
+    MainWindow* w = MakeStarted();
+    w->OpenFTP(QStringLiteral("/tmp/none.wav"), 0);
+    EXPECT_EQ(w->upload, nullptr) << "0 only updates an existing dialog";
+    Store("Upload/FTP/On", false);
+    w->ShowFTP();
+    EXPECT_EQ(w->upload, nullptr) << "FTP upload is off";
+    Store("Upload/FTP/On", true);
+    w->ShowFTP();
+    ASSERT_NE(w->upload, nullptr);
+    EXPECT_TRUE(w->upload->isVisible());
+    w->upload->hide();
+    w->OpenFTP(QString(), 0);
+    EXPECT_FALSE(w->upload->isVisible());
+    EXPECT_TRUE(w->upload->form()->filename->text().isEmpty());
+    emit w->upload->hideme();
+    ASSERT_TRUE(WaitFor([w] { return !w->upload->isVisible(); }));
+}
+
+TEST(RtpPorts, ListFromTheSettingText) {
+    struct Case {
+        const char* text;
+        QList<int> want;
+    } cases[] = {
+        {"5004;5006", {5004, 5006}}, {"5004;;x", {5004}}, {"", {5004}}, {"0", {5004}}, {"x;y", {5004}},
+        {"6000; 6002", {6000, 6002}}};
+    for (const Case& c : cases) EXPECT_EQ(MainWindow::RtpPortList(c.text), c.want) << c.text;
+}
+
+// The program's data folder, where the key of the stored credentials lives.
+QString DataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+           QStringLiteral("/VeskKordanel/");
+}
+
+TEST_F(Window, SettingsReachTheEngineOwner) {
+    QDir().mkpath(DataFolder());
+    ASSERT_TRUE(LoadInstallationId(DataFolder()));
+    {
+        QSettings s;
+        s.setValue("Options/RTPPort", "5004;5006");
+        s.setValue("Options/SipTransport", 1);
+        s.setValue("Options/AutoAnswer", true);
+        s.setValue("Options/SipDscp", 46);
+        s.setValue("Options/DefaultSipServer", "127.0.0.1:5090");
+        s.setValue("Options/eDefaultUser", Options::encrypt(QStringLiteral("alice")));
+        s.setValue("Options/eDefaultPassword", Options::encrypt(QStringLiteral("s3cret")));
+        s.setValue("Options/SipDisplayname", "Alice");
+        s.setValue("Options/AutoConnectAtStartup", true);  // the dialog starts with it off
+        s.setValue("Options/ReturnStreamRecording", 5);
+    }
+    MainWindow* w = MakeStarted();
+    CLiveLib* o = ControlLiveLib;
+    EXPECT_EQ(o->rtpPorts, QList<int>({5004, 5006}));
+    EXPECT_EQ(o->sipTransport, 1);
+    EXPECT_TRUE(o->autoAnswer);
+    EXPECT_EQ(o->sipDscp, 46);
+    EXPECT_EQ(o->sipRegistrar, QByteArray("127.0.0.1:5090"));
+    EXPECT_EQ(o->defaultUser, QByteArray("alice"));
+    EXPECT_EQ(o->defaultPassword, QByteArray("s3cret"));
+    EXPECT_EQ(o->defaultDisplayName, QByteArray("Alice"));
+    EXPECT_EQ(o->registerRetries, 3);
+    EXPECT_FALSE(o->presenceOn);
+    EXPECT_EQ(o->recordSource, 5);
+
+    // With a running engine: a changed source reaches it (5 as 0); an unchanged OK calls no
+    // setOption.
+    StationProfile st = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    o->NewProfile(&st);
+    o->Startlivelib(0);
+    ASSERT_NE(o->engine, nullptr);
+    o->engine->setOption(OPT_RECORD_SOURCE, 3);  // a marker only a new setOption would change
+    w->NewOptions();
+    EXPECT_EQ(o->engine->Core()->Option(OPT_RECORD_SOURCE), 3);
+    struct Case {
+        int source, engineGets;
+    } cases[] = {{2, 2}, {5, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        w->options->returnStreamRecording = c.source;
+        w->NewOptions();
+        EXPECT_EQ(o->recordSource, c.source);
+        EXPECT_EQ(o->engine->Core()->Option(OPT_RECORD_SOURCE), c.engineGets) << c.source;
+    }
+    o->Stoplivelib();
+
+    // Without the dialog the store is read, with the dialog's defaults.
+    w->destroyOptions();
+    inisettings->setValue("Options/RTPPort", "x;;6000");
+    inisettings->remove("Options/SipDscp");
+    w->SetOptions();
+    EXPECT_EQ(o->rtpPorts, QList<int>({6000}));
+    EXPECT_EQ(o->sipDscp, 34);
+    EXPECT_EQ(o->defaultUser, QByteArray("alice"));
+}
