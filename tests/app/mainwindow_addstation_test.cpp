@@ -22,13 +22,7 @@ namespace {
 struct EditorWindow : WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
-        folder =
-            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/VeskKordanel/Phonebooks/";
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        QFile f(folder + "local.csv");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
+        folder = WriteLocalPhonebook(
             "profile,Server,Protocol,Encoder,Locked,Secure Seed\r\n"
             "Echo test,127.0.0.1:5042,rtp,G722,no,\r\n"
             "Studio Hamburg,127.0.0.1:5006,rtp,G722,no,\r\n"
