@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Fills the translations of the program's .ts files from the table below. Run after lupdate:
-#   cd app && lupdate *.cpp *.h *.ui ../control/*.cpp -ts ../resources/translations/vesk_*.ts
+#   cd app && lupdate *.cpp *.h *.ui ../control/*.cpp ../stations/*.cpp ../stations/*.ui -ts ../resources/translations/vesk_*.ts
 #   python3 ../resources/translations/fill.py
 # Texts that must stay as they are (shortcut letters, product and service names) are listed in
 # SAME; a text missing from both tables is left unfinished and reported.
