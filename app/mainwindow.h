@@ -128,6 +128,7 @@ public:
     void doURI();
     // True when nothing is recorded or played and the engine owner is not on air.
     bool engineIdle() const;
+    void CreateAddStation();
     void openStationLink(const QString& link);
 
     // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
