@@ -247,7 +247,7 @@ Fehlernr.:</translation>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
         <source>VESK EDIT</source>
-        <translation type="unfinished" />
+        <translation>VESK EDIT</translation>
     </message>
     <message>
         <location line="+1" />
@@ -258,19 +258,19 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
         <source>Create playlist</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabeliste erstellen</translation>
     </message>
     <message>
         <location line="+2" />
@@ -293,18 +293,18 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <source>zade!</source>
-        <translation type="unfinished" />
+        <translation>zade!</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Teilen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Render...</source>
-        <translation type="unfinished" />
+        <translation>Rendern...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -321,7 +321,7 @@ Fehlernr.:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-11" />
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+2" />
@@ -333,7 +333,7 @@ Fehlernr.:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Publish</source>
-        <translation type="unfinished" />
+        <translation>Veröffentlichen</translation>
     </message>
     <message>
         <location line="+2" />
@@ -345,187 +345,187 @@ Fehlernr.:</translation>
         <location line="+5" />
         <location line="+1" />
         <source>file list</source>
-        <translation type="unfinished" />
+        <translation>Dateiliste</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Adjust level in dB</source>
-        <translation type="unfinished" />
+        <translation>Pegel in dB anpassen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&lt;a href="level=0"&gt;Level&lt;/a&gt;&lt;br&gt;0 dB</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href="level=0"&gt;Pegel&lt;/a&gt;&lt;br&gt;0 dB</translation>
     </message>
     <message>
         <location line="+7" />
         <source>zoom less</source>
-        <translation type="unfinished" />
+        <translation>verkleinern</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomOut);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>background: transparent;</source>
-        <translation type="unfinished" />
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <location line="+2" />
         <source>zoom more</source>
-        <translation type="unfinished" />
+        <translation>vergrößern</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomIn);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomIn);</translation>
     </message>
     <message>
         <location line="+12" />
         <source>rewind</source>
-        <translation type="unfinished" />
+        <translation>Rücklauf</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditRew);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditRew);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>stop</source>
-        <translation type="unfinished" />
+        <translation>stoppen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditStop);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditStop);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>play</source>
-        <translation type="unfinished" />
+        <translation>abspielen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPlay);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPlay);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fast forward</source>
-        <translation type="unfinished" />
+        <translation>schneller Vorlauf</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditFFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditFFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>previous</source>
-        <translation type="unfinished" />
+        <translation>vorherige</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPrevious);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPrevious);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick back</source>
-        <translation type="unfinished" />
+        <translation>kleiner Sprung zurück</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickBack);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickBack);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set start</source>
-        <translation type="unfinished" />
+        <translation>Anfang setzen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetStart);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetStart);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set end</source>
-        <translation type="unfinished" />
+        <translation>Ende setzen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetEnd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetEnd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick forward</source>
-        <translation type="unfinished" />
+        <translation>kleiner Sprung vor</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>next</source>
-        <translation type="unfinished" />
+        <translation>nächste</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditNext);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditNext);</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation type="unfinished" />
+        <translation>Öffnen ...</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Save as..</source>
-        <translation type="unfinished" />
+        <translation>Speichern unter..</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Delete file</source>
-        <translation type="unfinished" />
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Accept</source>
-        <translation type="unfinished" />
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade In</source>
-        <translation type="unfinished" />
+        <translation>Einblenden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade Out</source>
-        <translation type="unfinished" />
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+1" />
@@ -535,22 +535,22 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Zuschneiden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Revert</source>
-        <translation type="unfinished" />
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>to original file</source>
-        <translation type="unfinished" />
+        <translation>auf die Originaldatei</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Render</source>
-        <translation type="unfinished" />
+        <translation>Rendern</translation>
     </message>
     <message>
         <location line="+4" />
@@ -560,12 +560,12 @@ Fehlernr.:</translation>
     <message>
         <location line="+16" />
         <source>Undo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Rückgängig (%1)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Redo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Wiederholen (%1)</translation>
     </message>
 </context>
 <context>
@@ -2637,27 +2637,27 @@ Das Programm muss neu starten</translation>
     <message>
         <location filename="../../media/player.ui" line="+6" />
         <source>Sound File Player</source>
-        <translation type="unfinished" />
+        <translation>Audiodatei-Player</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Favoriten</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Containers</source>
-        <translation type="unfinished" />
+        <translation>Container</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Sound Files</source>
-        <translation type="unfinished" />
+        <translation>Audiodateien</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Pinned Files</source>
-        <translation type="unfinished" />
+        <translation>Angeheftete Dateien</translation>
     </message>
     <message>
         <location line="+23" />
@@ -2673,87 +2673,87 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+604" />
         <source>Add Folder, Drive or Cloud</source>
-        <translation type="unfinished" />
+        <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+4" />
         <source>Remove Container</source>
-        <translation type="unfinished" />
+        <translation>Container entfernen</translation>
     </message>
     <message>
         <location line="-3" />
         <location line="+10" />
         <source>Add to Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Zur Liste der angehefteten Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+10" />
         <source>Remove from Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Aus der Liste der angehefteten Dateien entfernen</translation>
     </message>
     <message>
         <location line="-9" />
         <source>Add container</source>
-        <translation type="unfinished" />
+        <translation>Container hinzufügen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Favorite Containers list</source>
-        <translation type="unfinished" />
+        <translation>Liste der Lieblingscontainer</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+15" />
         <source>Sort List</source>
-        <translation type="unfinished" />
+        <translation>Liste sortieren</translation>
     </message>
     <message>
         <location line="-14" />
         <source>Sorting options</source>
-        <translation type="unfinished" />
+        <translation>Sortieroptionen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play mode</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabemodus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>File playing options</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabeoptionen für Dateien</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sound File list</source>
-        <translation type="unfinished" />
+        <translation>Liste der Audiodateien</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Pinned File list</source>
-        <translation type="unfinished" />
+        <translation>Liste der angehefteten Dateien</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Solo On/Off : Only the file is heard</source>
-        <translation type="unfinished" />
+        <translation>Solo ein/aus: Nur die Datei ist zu hören</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Switch Solo On Off</source>
-        <translation type="unfinished" />
+        <translation>Solo ein/aus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Monitor On/Off</source>
-        <translation type="unfinished" />
+        <translation>Abhöre ein/aus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play level</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabepegel</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2768,68 +2768,69 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+1" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Space</translation>
     </message>
     <message>
         <location line="+2" />
         <source>by Time</source>
-        <translation type="unfinished" />
+        <translation>nach Zeit</translation>
     </message>
     <message>
         <location line="+1" />
         <source>by Size</source>
-        <translation type="unfinished" />
+        <translation>nach Größe</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Umgekehrt</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabemodus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Double click</source>
-        <translation type="unfinished" />
+        <translation>Doppelklick</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play - Stop</source>
-        <translation type="unfinished" />
+        <translation>Abspielen - Stopp</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play on Hit</source>
-        <translation type="unfinished" />
+        <translation>Abspielen per Klick</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Loop - Stop</source>
-        <translation type="unfinished" />
+        <translation>Schleife - Stopp</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Set:</source>
-        <translation type="unfinished" />
+        <translation>Festlegen:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Set Alias</source>
-        <translation type="unfinished" />
+        <translation>Alias festlegen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Set Shortkey</source>
-        <translation type="unfinished" />
+        <translation>Tastenkürzel festlegen</translation>
     </message>
     <message>
         <location line="+129" />
         <source>Play level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabepegel
+%1 dB</translation>
     </message>
 </context>
 <context>
@@ -3155,7 +3156,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+97" />
         <source>Edit station</source>
-        <translation type="unfinished" />
+        <translation>Station bearbeiten</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3165,42 +3166,42 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <message>
         <location line="+0" />
         <source>protocol</source>
-        <translation type="unfinished" />
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the protocol to use.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling. Send the same stream on all available active network-interfaces. So when you have a 3G dongle and a WIFI connection, Vesk will send 2 streams. This way, if 1 connection breaks up, the studio will still receive the other. In addition to this, Vesk will send also streams via IPV4 and PV6 if the network-interface and the studio support it.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is an EBU standard that is basically the same as SIP. You can use N/ACIP in combination with formats like G711, G722 to connect to standard VOIP equipment. Or use other codecs like AAC-HE or MP2 to connect to other N/ACIP compliant codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk can be a source for a Shoutcast internet radio station you operate.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk can be a source for an Icecast internet radio station you operate.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Legen Sie das zu verwendende Protokoll fest.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;Einen symmetrischen RTP-Stream mit integrierter Signalisierung senden und empfangen.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;Einen symmetrischen RTP-Stream mit integrierter Signalisierung senden und empfangen. Denselben Stream über alle verfügbaren aktiven Netzwerkschnittstellen senden. Wenn Sie also einen 3G-Stick und eine WLAN-Verbindung haben, sendet Vesk 2 Streams. Bricht 1 Verbindung ab, empfängt das Studio so weiterhin die andere. Außerdem sendet Vesk auch Streams über IPV4 und IPV6, wenn die Netzwerkschnittstelle und das Studio dies unterstützen.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP ist ein EBU-Standard, der im Grunde SIP entspricht. Sie können N/ACIP zusammen mit Formaten wie G711 oder G722 verwenden, um sich mit üblichen VOIP-Geräten zu verbinden. Oder nutzen Sie andere Codecs wie AAC-HE oder MP2, um sich mit anderen N/ACIP-kompatiblen Codecs zu verbinden.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk kann als Quelle für einen Shoutcast-Internetradiosender dienen, den Sie betreiben.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk kann als Quelle für einen Icecast-Internetradiosender dienen, den Sie betreiben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Redial On</source>
-        <translation type="unfinished" />
+        <translation>Wahlwiederholung ein</translation>
     </message>
     <message>
         <location line="+0" />
         <source>destination</source>
-        <translation type="unfinished" />
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in the details of the server/codec you want to connect to.&lt;/p&gt;&lt;p&gt;For protocol RTP&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV DNS record like this:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV record&amp;gt; for instance:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;For Protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER or CODEC (when there is no SIP server)&lt;/p&gt;&lt;p&gt;Where SIPSERVER is the URL or IP-address of the SIP-server&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;For Protocol Shoutcast or Icecast&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Geben Sie die Daten des Servers/Codecs ein, mit dem Sie sich verbinden wollen.&lt;/p&gt;&lt;p&gt;Für das Protokoll RTP&lt;/p&gt;&lt;p&gt;IP:PORT oder URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV-DNS-Eintrag in dieser Form:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV-Eintrag&amp;gt; zum Beispiel:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;Für das Protokoll N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER oder CODEC (wenn es keinen SIP-Server gibt)&lt;/p&gt;&lt;p&gt;Wobei SIPSERVER die URL oder IP-Adresse des SIP-Servers ist&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;Für das Protokoll Shoutcast oder Icecast&lt;/p&gt;&lt;p&gt;IP:PORT oder URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>stun</source>
-        <translation type="unfinished" />
+        <translation>STUN</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Geben Sie die Adresse des STUN-Servers als URL oder IP-Adresse ein.&lt;/p&gt;&lt;p&gt;Erscheint nur, wenn Sie N/ACIP als Protokoll wählen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3210,7 +3211,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;User can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Der Benutzer kann mit dem Protokoll N/ACIP, Shoutcast oder Icecast verwendet werden.&lt;/p&gt;&lt;p&gt;Das sind IHRE Anmeldedaten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3228,27 +3229,27 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Password can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Das Passwort kann mit dem Protokoll N/ACIP, Shoutcast oder Icecast verwendet werden.&lt;/p&gt;&lt;p&gt;Das sind IHRE Anmeldedaten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>mount</source>
-        <translation type="unfinished" />
+        <translation>Mountpoint</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a mount name when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Geben Sie einen Mountpoint-Namen ein, wenn Sie das Protokoll Shoutcast oder Icecast verwenden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>answer format</source>
-        <translation type="unfinished" />
+        <translation>Antwortformat</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the codec format of the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Wählen Sie das Codec-Format des abgehenden Streams zum Studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3258,27 +3259,27 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a description when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Geben Sie eine Beschreibung ein, wenn Sie das Protokoll Shoutcast oder Icecast verwenden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>format</source>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Clear Mode</source>
-        <translation type="unfinished" />
+        <translation>Clear Mode</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sample rate</source>
-        <translation type="unfinished" />
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the Sample-rate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Abtastrate des gewählten Codec-Formats ein. Für den abgehenden Stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3289,76 +3290,79 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <message>
         <location line="-2" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the bitrate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Bitrate des gewählten Codec-Formats ein. Für den abgehenden Stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>frames</source>
-        <translation type="unfinished" />
+        <translation>Frames</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the number of audio frames that will be sent in 1 network packet. This enables you to lower the gross bitrate as transmitted on the internet. With each option you see the resulting gross bitrate Rb and packets per second p/s.&lt;/p&gt;&lt;p&gt;Increasing this number will also increase packet length and therefore the delay also a little, but the lower packetrate will make it easier for the network to carry the data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Wählen Sie die Anzahl der Audio-Frames, die in 1 Netzwerkpaket gesendet werden. So können Sie die Bruttobitrate senken, die über das Internet übertragen wird. Bei jeder Option sehen Sie die resultierende Bruttobitrate Rb und die Pakete pro Sekunde p/s.&lt;/p&gt;&lt;p&gt;Eine höhere Zahl vergrößert auch die Paketlänge und damit etwas die Verzögerung, aber die niedrigere Paketrate erleichtert dem Netzwerk den Transport der Daten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>Jitter-
+puffer(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+1" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;This is the jitter buffer that Vesk uses for the return stream.&lt;/p&gt;&lt;p&gt;This will not have any influence on the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Das ist der Jitterpuffer, den Vesk für den Rückkanal verwendet.&lt;/p&gt;&lt;p&gt;Er hat keinen Einfluss auf den abgehenden Stream zum Studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-1" />
         <source>jitter buffer</source>
-        <translation type="unfinished" />
+        <translation>Jitterpuffer</translation>
     </message>
     <message>
         <location line="+0" />
         <source>dynamic jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>dynamischer Jitter-
+puffer(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>dynamic jitter</source>
-        <translation type="unfinished" />
+        <translation>dynamischer Jitter</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation type="unfinished" />
+        <translation>Talkback-Modus ( Push-to-Talk )</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Auto Record on</source>
-        <translation type="unfinished" />
+        <translation>Automatische Aufnahme ein</translation>
     </message>
     <message>
         <location line="+0" />
         <source>VIDEO</source>
-        <translation type="unfinished" />
+        <translation>VIDEO</translation>
     </message>
     <message>
         <location line="+0" />
         <source>resolution</source>
-        <translation type="unfinished" />
+        <translation>Auflösung</translation>
     </message>
     <message>
         <location line="+0" />
         <source>framerate</source>
-        <translation type="unfinished" />
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location line="+0" />
         <source>full frame
 interval</source>
-        <translation type="unfinished" />
+        <translation>Vollbild-
+intervall</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3368,7 +3372,7 @@ interval</source>
     <message>
         <location line="+1" />
         <source>Port Reachability Test</source>
-        <translation type="unfinished" />
+        <translation>Test der Port-Erreichbarkeit</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3378,17 +3382,17 @@ interval</source>
     <message>
         <location filename="../../stations/addstation.cpp" line="-58" />
         <source>Force format</source>
-        <translation type="unfinished" />
+        <translation>Format erzwingen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Follow caller</source>
-        <translation type="unfinished" />
+        <translation>Anrufer folgen</translation>
     </message>
     <message>
         <location line="+39" />
         <source>Add a station</source>
-        <translation type="unfinished" />
+        <translation>Station hinzufügen</translation>
     </message>
     <message>
         <location filename="../../stations/addstation_rules.cpp" line="-321" />
@@ -3403,32 +3407,32 @@ interval</source>
     <message>
         <location line="+2" />
         <source>4-Channel</source>
-        <translation type="unfinished" />
+        <translation>4 Kanäle</translation>
     </message>
     <message>
         <location line="+2" />
         <source>6-Channel</source>
-        <translation type="unfinished" />
+        <translation>6 Kanäle</translation>
     </message>
     <message>
         <location line="+2" />
         <source>8-Channel</source>
-        <translation type="unfinished" />
+        <translation>8 Kanäle</translation>
     </message>
     <message>
         <location line="+281" />
         <source>Default (%1x%2)</source>
-        <translation type="unfinished" />
+        <translation>Standard (%1x%2)</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Default (%1)</source>
-        <translation type="unfinished" />
+        <translation>Standard (%1)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 fps</source>
-        <translation type="unfinished" />
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>
@@ -3890,7 +3894,7 @@ Sind Sie sicher?</translation>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
         <source>Some text</source>
-        <translation type="unfinished" />
+        <translation>Beispieltext</translation>
     </message>
 </context>
 <context>
@@ -3898,23 +3902,23 @@ Sind Sie sicher?</translation>
     <message>
         <location filename="../../stations/stationpincode.ui" line="+15" />
         <source>Enter Code</source>
-        <translation type="unfinished" />
+        <translation>Code eingeben</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Station Name</source>
-        <translation type="unfinished" />
+        <translation>Stationsname</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Enter today's password for the station:</source>
-        <translation type="unfinished" />
+        <translation>Geben Sie das heutige Passwort für die Station ein:</translation>
     </message>
     <message>
         <location line="+34" />
         <location line="+3" />
         <source>pincode</source>
-        <translation type="unfinished" />
+        <translation>PIN-Code</translation>
     </message>
     <message>
         <location line="+15" />

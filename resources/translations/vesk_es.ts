@@ -247,7 +247,7 @@ Error n.º:</translation>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
         <source>VESK EDIT</source>
-        <translation type="unfinished" />
+        <translation>VESK EDIT</translation>
     </message>
     <message>
         <location line="+1" />
@@ -258,19 +258,19 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Examinar</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
         <source>Create playlist</source>
-        <translation type="unfinished" />
+        <translation>Crear lista de reproducción</translation>
     </message>
     <message>
         <location line="+2" />
@@ -293,18 +293,18 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <source>zade!</source>
-        <translation type="unfinished" />
+        <translation>zade!</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Compartir</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Render...</source>
-        <translation type="unfinished" />
+        <translation>Renderizar...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -321,7 +321,7 @@ Error n.º:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-11" />
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importar</translation>
     </message>
     <message>
         <location line="+2" />
@@ -333,7 +333,7 @@ Error n.º:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Publish</source>
-        <translation type="unfinished" />
+        <translation>Publicar</translation>
     </message>
     <message>
         <location line="+2" />
@@ -345,187 +345,187 @@ Error n.º:</translation>
         <location line="+5" />
         <location line="+1" />
         <source>file list</source>
-        <translation type="unfinished" />
+        <translation>lista de archivos</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Aplicar</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Adjust level in dB</source>
-        <translation type="unfinished" />
+        <translation>Ajustar el nivel en dB</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&lt;a href="level=0"&gt;Level&lt;/a&gt;&lt;br&gt;0 dB</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href="level=0"&gt;Nivel&lt;/a&gt;&lt;br&gt;0 dB</translation>
     </message>
     <message>
         <location line="+7" />
         <source>zoom less</source>
-        <translation type="unfinished" />
+        <translation>alejar</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomOut);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>background: transparent;</source>
-        <translation type="unfinished" />
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <location line="+2" />
         <source>zoom more</source>
-        <translation type="unfinished" />
+        <translation>acercar</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomIn);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomIn);</translation>
     </message>
     <message>
         <location line="+12" />
         <source>rewind</source>
-        <translation type="unfinished" />
+        <translation>rebobinar</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditRew);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditRew);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>stop</source>
-        <translation type="unfinished" />
+        <translation>detener</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditStop);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditStop);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>play</source>
-        <translation type="unfinished" />
+        <translation>reproducir</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPlay);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPlay);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fast forward</source>
-        <translation type="unfinished" />
+        <translation>avance rápido</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditFFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditFFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>previous</source>
-        <translation type="unfinished" />
+        <translation>anterior</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPrevious);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPrevious);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick back</source>
-        <translation type="unfinished" />
+        <translation>saltar atrás</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickBack);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickBack);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set start</source>
-        <translation type="unfinished" />
+        <translation>fijar inicio</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetStart);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetStart);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set end</source>
-        <translation type="unfinished" />
+        <translation>fijar final</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetEnd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetEnd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick forward</source>
-        <translation type="unfinished" />
+        <translation>saltar adelante</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>next</source>
-        <translation type="unfinished" />
+        <translation>siguiente</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditNext);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditNext);</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation type="unfinished" />
+        <translation>Abrir ...</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Save as..</source>
-        <translation type="unfinished" />
+        <translation>Guardar como..</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Delete file</source>
-        <translation type="unfinished" />
+        <translation>Eliminar archivo</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Accept</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade In</source>
-        <translation type="unfinished" />
+        <translation>Fundido de entrada</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade Out</source>
-        <translation type="unfinished" />
+        <translation>Fundido de salida</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1" />
@@ -535,22 +535,22 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Recortar</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Revert</source>
-        <translation type="unfinished" />
+        <translation>Revertir</translation>
     </message>
     <message>
         <location line="+0" />
         <source>to original file</source>
-        <translation type="unfinished" />
+        <translation>al archivo original</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Render</source>
-        <translation type="unfinished" />
+        <translation>Renderizar</translation>
     </message>
     <message>
         <location line="+4" />
@@ -560,12 +560,12 @@ Error n.º:</translation>
     <message>
         <location line="+16" />
         <source>Undo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Deshacer (%1)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Redo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Rehacer (%1)</translation>
     </message>
 </context>
 <context>
@@ -2637,27 +2637,27 @@ El programa debe reiniciarse</translation>
     <message>
         <location filename="../../media/player.ui" line="+6" />
         <source>Sound File Player</source>
-        <translation type="unfinished" />
+        <translation>Reproductor de archivos de sonido</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Favoritos</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Containers</source>
-        <translation type="unfinished" />
+        <translation>Contenedores</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Sound Files</source>
-        <translation type="unfinished" />
+        <translation>Archivos de sonido</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Pinned Files</source>
-        <translation type="unfinished" />
+        <translation>Archivos fijados</translation>
     </message>
     <message>
         <location line="+23" />
@@ -2673,87 +2673,87 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+604" />
         <source>Add Folder, Drive or Cloud</source>
-        <translation type="unfinished" />
+        <translation>Añadir carpeta, unidad o nube</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+4" />
         <source>Remove Container</source>
-        <translation type="unfinished" />
+        <translation>Quitar contenedor</translation>
     </message>
     <message>
         <location line="-3" />
         <location line="+10" />
         <source>Add to Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Añadir a la lista de fijados</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+10" />
         <source>Remove from Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Quitar de la lista de fijados</translation>
     </message>
     <message>
         <location line="-9" />
         <source>Add container</source>
-        <translation type="unfinished" />
+        <translation>Añadir contenedor</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Favorite Containers list</source>
-        <translation type="unfinished" />
+        <translation>Lista de contenedores favoritos</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+15" />
         <source>Sort List</source>
-        <translation type="unfinished" />
+        <translation>Ordenar lista</translation>
     </message>
     <message>
         <location line="-14" />
         <source>Sorting options</source>
-        <translation type="unfinished" />
+        <translation>Opciones de ordenación</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de reproducción</translation>
     </message>
     <message>
         <location line="+1" />
         <source>File playing options</source>
-        <translation type="unfinished" />
+        <translation>Opciones de reproducción de archivos</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sound File list</source>
-        <translation type="unfinished" />
+        <translation>Lista de archivos de sonido</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Pinned File list</source>
-        <translation type="unfinished" />
+        <translation>Lista de archivos fijados</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Solo On/Off : Only the file is heard</source>
-        <translation type="unfinished" />
+        <translation>Activar/desactivar solo: solo se oye el archivo</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Switch Solo On Off</source>
-        <translation type="unfinished" />
+        <translation>Activar/desactivar solo</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Monitor On/Off</source>
-        <translation type="unfinished" />
+        <translation>Activar/desactivar monitor</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play level</source>
-        <translation type="unfinished" />
+        <translation>Nivel de reproducción</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2768,68 +2768,69 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+1" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Space</translation>
     </message>
     <message>
         <location line="+2" />
         <source>by Time</source>
-        <translation type="unfinished" />
+        <translation>por fecha</translation>
     </message>
     <message>
         <location line="+1" />
         <source>by Size</source>
-        <translation type="unfinished" />
+        <translation>por tamaño</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Invertido</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de reproducción</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Double click</source>
-        <translation type="unfinished" />
+        <translation>Doble clic</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play - Stop</source>
-        <translation type="unfinished" />
+        <translation>Reproducir - Detener</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play on Hit</source>
-        <translation type="unfinished" />
+        <translation>Reproducir al pulsar</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Loop - Stop</source>
-        <translation type="unfinished" />
+        <translation>Bucle - Detener</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Set:</source>
-        <translation type="unfinished" />
+        <translation>Definir:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Set Alias</source>
-        <translation type="unfinished" />
+        <translation>Definir alias</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Set Shortkey</source>
-        <translation type="unfinished" />
+        <translation>Definir atajo</translation>
     </message>
     <message>
         <location line="+129" />
         <source>Play level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Nivel de reproducción
+%1 dB</translation>
     </message>
 </context>
 <context>
@@ -3155,7 +3156,7 @@ Trust this server and remember its key?</source>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+97" />
         <source>Edit station</source>
-        <translation type="unfinished" />
+        <translation>Editar estación</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3165,42 +3166,42 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+0" />
         <source>protocol</source>
-        <translation type="unfinished" />
+        <translation>protocolo</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the protocol to use.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling. Send the same stream on all available active network-interfaces. So when you have a 3G dongle and a WIFI connection, Vesk will send 2 streams. This way, if 1 connection breaks up, the studio will still receive the other. In addition to this, Vesk will send also streams via IPV4 and PV6 if the network-interface and the studio support it.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is an EBU standard that is basically the same as SIP. You can use N/ACIP in combination with formats like G711, G722 to connect to standard VOIP equipment. Or use other codecs like AAC-HE or MP2 to connect to other N/ACIP compliant codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk can be a source for a Shoutcast internet radio station you operate.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk can be a source for an Icecast internet radio station you operate.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Establezca el protocolo que se usará.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;Enviar y recibir un flujo RTP simétrico con señalización integrada.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;Enviar y recibir un flujo RTP simétrico con señalización integrada. Enviar el mismo flujo por todas las interfaces de red activas disponibles. Así, si tiene un módem 3G y una conexión WIFI, Vesk enviará 2 flujos. De este modo, si 1 conexión se corta, el estudio seguirá recibiendo la otra. Además, Vesk enviará también flujos por IPV4 e IPV6 si la interfaz de red y el estudio lo admiten.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP es una norma de la UER que equivale básicamente a SIP. Puede usar N/ACIP con formatos como G711 o G722 para conectarse a equipos VOIP estándar. O usar otros códecs como AAC-HE o MP2 para conectarse a otros códecs compatibles con N/ACIP.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk puede ser la fuente de una emisora de radio por Internet Shoutcast que usted gestione.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk puede ser la fuente de una emisora de radio por Internet Icecast que usted gestione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Redial On</source>
-        <translation type="unfinished" />
+        <translation>Rellamada activada</translation>
     </message>
     <message>
         <location line="+0" />
         <source>destination</source>
-        <translation type="unfinished" />
+        <translation>destino</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in the details of the server/codec you want to connect to.&lt;/p&gt;&lt;p&gt;For protocol RTP&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV DNS record like this:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV record&amp;gt; for instance:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;For Protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER or CODEC (when there is no SIP server)&lt;/p&gt;&lt;p&gt;Where SIPSERVER is the URL or IP-address of the SIP-server&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;For Protocol Shoutcast or Icecast&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Introduzca los datos del servidor/códec al que desea conectarse.&lt;/p&gt;&lt;p&gt;Para el protocolo RTP&lt;/p&gt;&lt;p&gt;IP:PUERTO o URL:PUERTO&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;Registro DNS SRV de esta forma:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;registro SRV&amp;gt; por ejemplo:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;Para el protocolo N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER o CODEC (si no hay servidor SIP)&lt;/p&gt;&lt;p&gt;Donde SIPSERVER es la URL o la dirección IP del servidor SIP&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;Para el protocolo Shoutcast o Icecast&lt;/p&gt;&lt;p&gt;IP:PUERTO o URL:PUERTO&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>stun</source>
-        <translation type="unfinished" />
+        <translation>STUN</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Introduzca la dirección del servidor STUN como URL o dirección IP.&lt;/p&gt;&lt;p&gt;Solo aparece si elige N/ACIP como protocolo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>title</source>
-        <translation type="unfinished" />
+        <translation>título</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3210,7 +3211,7 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;User can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;El usuario se puede usar con el protocolo N/ACIP, Shoutcast o Icecast.&lt;/p&gt;&lt;p&gt;Son SUS credenciales de inicio de sesión.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3228,27 +3229,27 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Password can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;La contraseña se puede usar con el protocolo N/ACIP, Shoutcast o Icecast.&lt;/p&gt;&lt;p&gt;Son SUS credenciales de inicio de sesión.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>mount</source>
-        <translation type="unfinished" />
+        <translation>punto de montaje</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a mount name when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Introduzca un nombre de punto de montaje si utiliza el protocolo Shoutcast o Icecast.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>answer format</source>
-        <translation type="unfinished" />
+        <translation>formato de respuesta</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the codec format of the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Seleccione el formato de códec del flujo saliente hacia el estudio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3258,27 +3259,27 @@ Trust this server and remember its key?</source>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a description when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Introduzca una descripción si utiliza el protocolo Shoutcast o Icecast.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>format</source>
-        <translation type="unfinished" />
+        <translation>formato</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Clear Mode</source>
-        <translation type="unfinished" />
+        <translation>Modo transparente</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sample rate</source>
-        <translation type="unfinished" />
+        <translation>frecuencia de muestreo</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the Sample-rate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Ajuste la frecuencia de muestreo del formato de códec que elija. Para el flujo saliente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3289,76 +3290,79 @@ Trust this server and remember its key?</source>
     <message>
         <location line="-2" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the bitrate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Ajuste la tasa de bits del formato de códec que elija. Para el flujo saliente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>frames</source>
-        <translation type="unfinished" />
+        <translation>tramas</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the number of audio frames that will be sent in 1 network packet. This enables you to lower the gross bitrate as transmitted on the internet. With each option you see the resulting gross bitrate Rb and packets per second p/s.&lt;/p&gt;&lt;p&gt;Increasing this number will also increase packet length and therefore the delay also a little, but the lower packetrate will make it easier for the network to carry the data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Seleccione el número de tramas de audio que se enviarán en 1 paquete de red. Así puede reducir la tasa de bits bruta transmitida por Internet. Con cada opción verá la tasa de bits bruta resultante Rb y los paquetes por segundo p/s.&lt;/p&gt;&lt;p&gt;Aumentar este número también aumenta la longitud del paquete y, por tanto, un poco el retardo, pero la menor tasa de paquetes facilita a la red el transporte de los datos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>búfer de
+jitter(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+1" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;This is the jitter buffer that Vesk uses for the return stream.&lt;/p&gt;&lt;p&gt;This will not have any influence on the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Es el búfer de jitter que Vesk usa para el flujo de retorno.&lt;/p&gt;&lt;p&gt;No influye en el flujo saliente hacia el estudio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-1" />
         <source>jitter buffer</source>
-        <translation type="unfinished" />
+        <translation>búfer de jitter</translation>
     </message>
     <message>
         <location line="+0" />
         <source>dynamic jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>búfer de jitter
+dinámico(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>dynamic jitter</source>
-        <translation type="unfinished" />
+        <translation>jitter dinámico</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation type="unfinished" />
+        <translation>Modo Talkback ( pulsar para hablar )</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Auto Record on</source>
-        <translation type="unfinished" />
+        <translation>Grabación automática activada</translation>
     </message>
     <message>
         <location line="+0" />
         <source>VIDEO</source>
-        <translation type="unfinished" />
+        <translation>VÍDEO</translation>
     </message>
     <message>
         <location line="+0" />
         <source>resolution</source>
-        <translation type="unfinished" />
+        <translation>resolución</translation>
     </message>
     <message>
         <location line="+0" />
         <source>framerate</source>
-        <translation type="unfinished" />
+        <translation>fotogramas/s</translation>
     </message>
     <message>
         <location line="+0" />
         <source>full frame
 interval</source>
-        <translation type="unfinished" />
+        <translation>intervalo de
+fotograma completo</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3368,7 +3372,7 @@ interval</source>
     <message>
         <location line="+1" />
         <source>Port Reachability Test</source>
-        <translation type="unfinished" />
+        <translation>Prueba de accesibilidad de puertos</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3378,17 +3382,17 @@ interval</source>
     <message>
         <location filename="../../stations/addstation.cpp" line="-58" />
         <source>Force format</source>
-        <translation type="unfinished" />
+        <translation>Forzar formato</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Follow caller</source>
-        <translation type="unfinished" />
+        <translation>Seguir al llamante</translation>
     </message>
     <message>
         <location line="+39" />
         <source>Add a station</source>
-        <translation type="unfinished" />
+        <translation>Añadir una estación</translation>
     </message>
     <message>
         <location filename="../../stations/addstation_rules.cpp" line="-321" />
@@ -3403,32 +3407,32 @@ interval</source>
     <message>
         <location line="+2" />
         <source>4-Channel</source>
-        <translation type="unfinished" />
+        <translation>4 canales</translation>
     </message>
     <message>
         <location line="+2" />
         <source>6-Channel</source>
-        <translation type="unfinished" />
+        <translation>6 canales</translation>
     </message>
     <message>
         <location line="+2" />
         <source>8-Channel</source>
-        <translation type="unfinished" />
+        <translation>8 canales</translation>
     </message>
     <message>
         <location line="+281" />
         <source>Default (%1x%2)</source>
-        <translation type="unfinished" />
+        <translation>Predeterminado (%1x%2)</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Default (%1)</source>
-        <translation type="unfinished" />
+        <translation>Predeterminado (%1)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 fps</source>
-        <translation type="unfinished" />
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>
@@ -3890,7 +3894,7 @@ Are you sure ?</source>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
         <source>Some text</source>
-        <translation type="unfinished" />
+        <translation>Texto de ejemplo</translation>
     </message>
 </context>
 <context>
@@ -3898,23 +3902,23 @@ Are you sure ?</source>
     <message>
         <location filename="../../stations/stationpincode.ui" line="+15" />
         <source>Enter Code</source>
-        <translation type="unfinished" />
+        <translation>Introducir código</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Station Name</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la estación</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Enter today's password for the station:</source>
-        <translation type="unfinished" />
+        <translation>Introduzca la contraseña de hoy para la estación:</translation>
     </message>
     <message>
         <location line="+34" />
         <location line="+3" />
         <source>pincode</source>
-        <translation type="unfinished" />
+        <translation>código PIN</translation>
     </message>
     <message>
         <location line="+15" />

@@ -247,7 +247,7 @@ Erreur n° :</translation>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
         <source>VESK EDIT</source>
-        <translation type="unfinished" />
+        <translation>VESK EDIT</translation>
     </message>
     <message>
         <location line="+1" />
@@ -258,19 +258,19 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Parcourir</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>Renommer</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
         <source>Create playlist</source>
-        <translation type="unfinished" />
+        <translation>Créer une liste de lecture</translation>
     </message>
     <message>
         <location line="+2" />
@@ -293,18 +293,18 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <source>zade!</source>
-        <translation type="unfinished" />
+        <translation>zade!</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Partager</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Render...</source>
-        <translation type="unfinished" />
+        <translation>Effectuer le rendu...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -321,7 +321,7 @@ Erreur n° :</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-11" />
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+2" />
@@ -333,7 +333,7 @@ Erreur n° :</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Publish</source>
-        <translation type="unfinished" />
+        <translation>Publier</translation>
     </message>
     <message>
         <location line="+2" />
@@ -345,187 +345,187 @@ Erreur n° :</translation>
         <location line="+5" />
         <location line="+1" />
         <source>file list</source>
-        <translation type="unfinished" />
+        <translation>liste des fichiers</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Appliquer</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Adjust level in dB</source>
-        <translation type="unfinished" />
+        <translation>Régler le niveau en dB</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&lt;a href="level=0"&gt;Level&lt;/a&gt;&lt;br&gt;0 dB</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href="level=0"&gt;Niveau&lt;/a&gt;&lt;br&gt;0 dB</translation>
     </message>
     <message>
         <location line="+7" />
         <source>zoom less</source>
-        <translation type="unfinished" />
+        <translation>zoom arrière</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomOut);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>background: transparent;</source>
-        <translation type="unfinished" />
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <location line="+2" />
         <source>zoom more</source>
-        <translation type="unfinished" />
+        <translation>zoom avant</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomIn);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomIn);</translation>
     </message>
     <message>
         <location line="+12" />
         <source>rewind</source>
-        <translation type="unfinished" />
+        <translation>retour rapide</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditRew);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditRew);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>stop</source>
-        <translation type="unfinished" />
+        <translation>arrêt</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditStop);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditStop);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>play</source>
-        <translation type="unfinished" />
+        <translation>lecture</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPlay);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPlay);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fast forward</source>
-        <translation type="unfinished" />
+        <translation>avance rapide</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditFFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditFFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>previous</source>
-        <translation type="unfinished" />
+        <translation>précédent</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPrevious);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPrevious);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick back</source>
-        <translation type="unfinished" />
+        <translation>petit saut arrière</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickBack);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickBack);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set start</source>
-        <translation type="unfinished" />
+        <translation>définir le début</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetStart);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetStart);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set end</source>
-        <translation type="unfinished" />
+        <translation>définir la fin</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetEnd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetEnd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick forward</source>
-        <translation type="unfinished" />
+        <translation>petit saut avant</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>next</source>
-        <translation type="unfinished" />
+        <translation>suivant</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditNext);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditNext);</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir ...</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Save as..</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer sous..</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Delete file</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le fichier</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Accept</source>
-        <translation type="unfinished" />
+        <translation>Accepter</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade In</source>
-        <translation type="unfinished" />
+        <translation>Fondu d'entrée</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade Out</source>
-        <translation type="unfinished" />
+        <translation>Fondu de sortie</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Couper</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+1" />
@@ -535,22 +535,22 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Rogner</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Revert</source>
-        <translation type="unfinished" />
+        <translation>Revenir</translation>
     </message>
     <message>
         <location line="+0" />
         <source>to original file</source>
-        <translation type="unfinished" />
+        <translation>au fichier d'origine</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Render</source>
-        <translation type="unfinished" />
+        <translation>Effectuer le rendu</translation>
     </message>
     <message>
         <location line="+4" />
@@ -560,12 +560,12 @@ Erreur n° :</translation>
     <message>
         <location line="+16" />
         <source>Undo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Annuler (%1)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Redo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Rétablir (%1)</translation>
     </message>
 </context>
 <context>
@@ -2637,27 +2637,27 @@ L'application doit redémarrer</translation>
     <message>
         <location filename="../../media/player.ui" line="+6" />
         <source>Sound File Player</source>
-        <translation type="unfinished" />
+        <translation>Lecteur de fichiers son</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Favoris</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Containers</source>
-        <translation type="unfinished" />
+        <translation>Conteneurs</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Sound Files</source>
-        <translation type="unfinished" />
+        <translation>Fichiers son</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Pinned Files</source>
-        <translation type="unfinished" />
+        <translation>Fichiers épinglés</translation>
     </message>
     <message>
         <location line="+23" />
@@ -2673,87 +2673,87 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+604" />
         <source>Add Folder, Drive or Cloud</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+4" />
         <source>Remove Container</source>
-        <translation type="unfinished" />
+        <translation>Retirer le conteneur</translation>
     </message>
     <message>
         <location line="-3" />
         <location line="+10" />
         <source>Add to Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Ajouter à la liste des épinglés</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+10" />
         <source>Remove from Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Retirer de la liste des épinglés</translation>
     </message>
     <message>
         <location line="-9" />
         <source>Add container</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un conteneur</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Favorite Containers list</source>
-        <translation type="unfinished" />
+        <translation>Liste des conteneurs favoris</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+15" />
         <source>Sort List</source>
-        <translation type="unfinished" />
+        <translation>Trier la liste</translation>
     </message>
     <message>
         <location line="-14" />
         <source>Sorting options</source>
-        <translation type="unfinished" />
+        <translation>Options de tri</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play mode</source>
-        <translation type="unfinished" />
+        <translation>Mode de lecture</translation>
     </message>
     <message>
         <location line="+1" />
         <source>File playing options</source>
-        <translation type="unfinished" />
+        <translation>Options de lecture des fichiers</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sound File list</source>
-        <translation type="unfinished" />
+        <translation>Liste des fichiers son</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Pinned File list</source>
-        <translation type="unfinished" />
+        <translation>Liste des fichiers épinglés</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Solo On/Off : Only the file is heard</source>
-        <translation type="unfinished" />
+        <translation>Activer/désactiver le solo : seul le fichier est entendu</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Switch Solo On Off</source>
-        <translation type="unfinished" />
+        <translation>Activer/désactiver le solo</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Monitor On/Off</source>
-        <translation type="unfinished" />
+        <translation>Activer/désactiver l'écoute</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play level</source>
-        <translation type="unfinished" />
+        <translation>Niveau de lecture</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2768,68 +2768,69 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+1" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Space</translation>
     </message>
     <message>
         <location line="+2" />
         <source>by Time</source>
-        <translation type="unfinished" />
+        <translation>par date</translation>
     </message>
     <message>
         <location line="+1" />
         <source>by Size</source>
-        <translation type="unfinished" />
+        <translation>par taille</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Inversé</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode de lecture</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Double click</source>
-        <translation type="unfinished" />
+        <translation>Double-clic</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play - Stop</source>
-        <translation type="unfinished" />
+        <translation>Lecture - Arrêt</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play on Hit</source>
-        <translation type="unfinished" />
+        <translation>Lecture au clic</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Loop - Stop</source>
-        <translation type="unfinished" />
+        <translation>Boucle - Arrêt</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Set:</source>
-        <translation type="unfinished" />
+        <translation>Définir :</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Set Alias</source>
-        <translation type="unfinished" />
+        <translation>Définir un alias</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Set Shortkey</source>
-        <translation type="unfinished" />
+        <translation>Définir un raccourci</translation>
     </message>
     <message>
         <location line="+129" />
         <source>Play level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Niveau de lecture
+%1 dB</translation>
     </message>
 </context>
 <context>
@@ -3155,7 +3156,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+97" />
         <source>Edit station</source>
-        <translation type="unfinished" />
+        <translation>Modifier la station</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3165,42 +3166,42 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <message>
         <location line="+0" />
         <source>protocol</source>
-        <translation type="unfinished" />
+        <translation>protocole</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the protocol to use.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling. Send the same stream on all available active network-interfaces. So when you have a 3G dongle and a WIFI connection, Vesk will send 2 streams. This way, if 1 connection breaks up, the studio will still receive the other. In addition to this, Vesk will send also streams via IPV4 and PV6 if the network-interface and the studio support it.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is an EBU standard that is basically the same as SIP. You can use N/ACIP in combination with formats like G711, G722 to connect to standard VOIP equipment. Or use other codecs like AAC-HE or MP2 to connect to other N/ACIP compliant codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk can be a source for a Shoutcast internet radio station you operate.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk can be a source for an Icecast internet radio station you operate.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Définissez le protocole à utiliser.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;Envoyer et recevoir un flux RTP symétrique avec signalisation intégrée.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;Envoyer et recevoir un flux RTP symétrique avec signalisation intégrée. Envoyer le même flux sur toutes les interfaces réseau actives disponibles. Si vous avez une clé 3G et une connexion WIFI, Vesk enverra donc 2 flux. Ainsi, si 1 connexion est coupée, le studio reçoit toujours l'autre. De plus, Vesk enverra aussi des flux via IPV4 et IPV6 si l'interface réseau et le studio le prennent en charge.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP est une norme de l'UER qui équivaut pour l'essentiel à SIP. Vous pouvez utiliser N/ACIP avec des formats comme G711 ou G722 pour vous connecter à des équipements VOIP standard. Ou utiliser d'autres codecs comme AAC-HE ou MP2 pour vous connecter à d'autres codecs conformes à N/ACIP.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk peut servir de source à une station de radio Internet Shoutcast que vous exploitez.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk peut servir de source à une station de radio Internet Icecast que vous exploitez.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Redial On</source>
-        <translation type="unfinished" />
+        <translation>Rappel activé</translation>
     </message>
     <message>
         <location line="+0" />
         <source>destination</source>
-        <translation type="unfinished" />
+        <translation>destination</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in the details of the server/codec you want to connect to.&lt;/p&gt;&lt;p&gt;For protocol RTP&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV DNS record like this:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV record&amp;gt; for instance:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;For Protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER or CODEC (when there is no SIP server)&lt;/p&gt;&lt;p&gt;Where SIPSERVER is the URL or IP-address of the SIP-server&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;For Protocol Shoutcast or Icecast&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Saisissez les coordonnées du serveur/codec auquel vous voulez vous connecter.&lt;/p&gt;&lt;p&gt;Pour le protocole RTP&lt;/p&gt;&lt;p&gt;IP:PORT ou URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;Enregistrement DNS SRV sous cette forme :&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;enregistrement SRV&amp;gt; par exemple :&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;Pour le protocole N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER ou CODEC (s'il n'y a pas de serveur SIP)&lt;/p&gt;&lt;p&gt;Où SIPSERVER est l'URL ou l'adresse IP du serveur SIP&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;Pour le protocole Shoutcast ou Icecast&lt;/p&gt;&lt;p&gt;IP:PORT ou URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>stun</source>
-        <translation type="unfinished" />
+        <translation>STUN</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Saisissez l'adresse du serveur STUN sous forme d'URL ou d'adresse IP.&lt;/p&gt;&lt;p&gt;N'apparaît que si vous choisissez N/ACIP comme protocole.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>title</source>
-        <translation type="unfinished" />
+        <translation>titre</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3210,7 +3211,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;User can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;L'utilisateur peut servir avec le protocole N/ACIP, Shoutcast ou Icecast.&lt;/p&gt;&lt;p&gt;Ce sont VOS identifiants de connexion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3228,27 +3229,27 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Password can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Le mot de passe peut servir avec le protocole N/ACIP, Shoutcast ou Icecast.&lt;/p&gt;&lt;p&gt;Ce sont VOS identifiants de connexion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>mount</source>
-        <translation type="unfinished" />
+        <translation>point de montage</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a mount name when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Saisissez un nom de point de montage si vous utilisez le protocole Shoutcast ou Icecast.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>answer format</source>
-        <translation type="unfinished" />
+        <translation>format de réponse</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the codec format of the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Choisissez le format de codec du flux sortant vers le studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3258,27 +3259,27 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a description when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Saisissez une description si vous utilisez le protocole Shoutcast ou Icecast.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>format</source>
-        <translation type="unfinished" />
+        <translation>format</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Clear Mode</source>
-        <translation type="unfinished" />
+        <translation>Mode transparent</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sample rate</source>
-        <translation type="unfinished" />
+        <translation>fréquence d'échantillonnage</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the Sample-rate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Réglez la fréquence d'échantillonnage du format de codec choisi. Pour le flux sortant.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3289,76 +3290,79 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <message>
         <location line="-2" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the bitrate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Réglez le débit du format de codec choisi. Pour le flux sortant.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>frames</source>
-        <translation type="unfinished" />
+        <translation>trames</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the number of audio frames that will be sent in 1 network packet. This enables you to lower the gross bitrate as transmitted on the internet. With each option you see the resulting gross bitrate Rb and packets per second p/s.&lt;/p&gt;&lt;p&gt;Increasing this number will also increase packet length and therefore the delay also a little, but the lower packetrate will make it easier for the network to carry the data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Choisissez le nombre de trames audio envoyées dans 1 paquet réseau. Cela permet de réduire le débit brut transmis sur Internet. Pour chaque option, vous voyez le débit brut obtenu Rb et le nombre de paquets par seconde p/s.&lt;/p&gt;&lt;p&gt;Augmenter ce nombre allonge aussi les paquets et donc un peu le délai, mais le débit de paquets plus faible facilite le transport des données par le réseau.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>tampon de
+gigue(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+1" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;This is the jitter buffer that Vesk uses for the return stream.&lt;/p&gt;&lt;p&gt;This will not have any influence on the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;C'est la mémoire tampon de gigue que Vesk utilise pour le flux retour.&lt;/p&gt;&lt;p&gt;Elle n'a aucune influence sur le flux sortant vers le studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-1" />
         <source>jitter buffer</source>
-        <translation type="unfinished" />
+        <translation>tampon de gigue</translation>
     </message>
     <message>
         <location line="+0" />
         <source>dynamic jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>tampon de gigue
+dynamique(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>dynamic jitter</source>
-        <translation type="unfinished" />
+        <translation>gigue dynamique</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation type="unfinished" />
+        <translation>Mode Talkback ( appuyer pour parler )</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Auto Record on</source>
-        <translation type="unfinished" />
+        <translation>Enregistrement automatique activé</translation>
     </message>
     <message>
         <location line="+0" />
         <source>VIDEO</source>
-        <translation type="unfinished" />
+        <translation>VIDÉO</translation>
     </message>
     <message>
         <location line="+0" />
         <source>resolution</source>
-        <translation type="unfinished" />
+        <translation>résolution</translation>
     </message>
     <message>
         <location line="+0" />
         <source>framerate</source>
-        <translation type="unfinished" />
+        <translation>fréquence d'images</translation>
     </message>
     <message>
         <location line="+0" />
         <source>full frame
 interval</source>
-        <translation type="unfinished" />
+        <translation>intervalle
+d'image complète</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3368,7 +3372,7 @@ interval</source>
     <message>
         <location line="+1" />
         <source>Port Reachability Test</source>
-        <translation type="unfinished" />
+        <translation>Test d'accessibilité des ports</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3378,17 +3382,17 @@ interval</source>
     <message>
         <location filename="../../stations/addstation.cpp" line="-58" />
         <source>Force format</source>
-        <translation type="unfinished" />
+        <translation>Imposer le format</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Follow caller</source>
-        <translation type="unfinished" />
+        <translation>Suivre l'appelant</translation>
     </message>
     <message>
         <location line="+39" />
         <source>Add a station</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une station</translation>
     </message>
     <message>
         <location filename="../../stations/addstation_rules.cpp" line="-321" />
@@ -3403,32 +3407,32 @@ interval</source>
     <message>
         <location line="+2" />
         <source>4-Channel</source>
-        <translation type="unfinished" />
+        <translation>4 canaux</translation>
     </message>
     <message>
         <location line="+2" />
         <source>6-Channel</source>
-        <translation type="unfinished" />
+        <translation>6 canaux</translation>
     </message>
     <message>
         <location line="+2" />
         <source>8-Channel</source>
-        <translation type="unfinished" />
+        <translation>8 canaux</translation>
     </message>
     <message>
         <location line="+281" />
         <source>Default (%1x%2)</source>
-        <translation type="unfinished" />
+        <translation>Par défaut (%1x%2)</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Default (%1)</source>
-        <translation type="unfinished" />
+        <translation>Par défaut (%1)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 fps</source>
-        <translation type="unfinished" />
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>
@@ -3890,7 +3894,7 @@ Are you sure ?</source>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
         <source>Some text</source>
-        <translation type="unfinished" />
+        <translation>Texte d'exemple</translation>
     </message>
 </context>
 <context>
@@ -3898,23 +3902,23 @@ Are you sure ?</source>
     <message>
         <location filename="../../stations/stationpincode.ui" line="+15" />
         <source>Enter Code</source>
-        <translation type="unfinished" />
+        <translation>Saisir le code</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Station Name</source>
-        <translation type="unfinished" />
+        <translation>Nom de la station</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Enter today's password for the station:</source>
-        <translation type="unfinished" />
+        <translation>Saisissez le mot de passe du jour pour la station :</translation>
     </message>
     <message>
         <location line="+34" />
         <location line="+3" />
         <source>pincode</source>
-        <translation type="unfinished" />
+        <translation>code PIN</translation>
     </message>
     <message>
         <location line="+15" />

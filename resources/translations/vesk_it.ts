@@ -247,7 +247,7 @@ Errore n.:</translation>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
         <source>VESK EDIT</source>
-        <translation type="unfinished" />
+        <translation>VESK EDIT</translation>
     </message>
     <message>
         <location line="+1" />
@@ -258,19 +258,19 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>Rinomina</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
         <source>Create playlist</source>
-        <translation type="unfinished" />
+        <translation>Crea playlist</translation>
     </message>
     <message>
         <location line="+2" />
@@ -293,18 +293,18 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <source>zade!</source>
-        <translation type="unfinished" />
+        <translation>zade!</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Condividi</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Render...</source>
-        <translation type="unfinished" />
+        <translation>Renderizza...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -321,7 +321,7 @@ Errore n.:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-11" />
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importa</translation>
     </message>
     <message>
         <location line="+2" />
@@ -333,7 +333,7 @@ Errore n.:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Publish</source>
-        <translation type="unfinished" />
+        <translation>Pubblica</translation>
     </message>
     <message>
         <location line="+2" />
@@ -345,187 +345,187 @@ Errore n.:</translation>
         <location line="+5" />
         <location line="+1" />
         <source>file list</source>
-        <translation type="unfinished" />
+        <translation>elenco file</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Applica</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Adjust level in dB</source>
-        <translation type="unfinished" />
+        <translation>Regola il livello in dB</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&lt;a href="level=0"&gt;Level&lt;/a&gt;&lt;br&gt;0 dB</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href="level=0"&gt;Livello&lt;/a&gt;&lt;br&gt;0 dB</translation>
     </message>
     <message>
         <location line="+7" />
         <source>zoom less</source>
-        <translation type="unfinished" />
+        <translation>riduci zoom</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomOut);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>background: transparent;</source>
-        <translation type="unfinished" />
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <location line="+2" />
         <source>zoom more</source>
-        <translation type="unfinished" />
+        <translation>aumenta zoom</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomIn);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomIn);</translation>
     </message>
     <message>
         <location line="+12" />
         <source>rewind</source>
-        <translation type="unfinished" />
+        <translation>riavvolgi</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditRew);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditRew);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>stop</source>
-        <translation type="unfinished" />
+        <translation>stop</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditStop);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditStop);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>play</source>
-        <translation type="unfinished" />
+        <translation>riproduci</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPlay);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPlay);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fast forward</source>
-        <translation type="unfinished" />
+        <translation>avanti veloce</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditFFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditFFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>previous</source>
-        <translation type="unfinished" />
+        <translation>precedente</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPrevious);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPrevious);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick back</source>
-        <translation type="unfinished" />
+        <translation>salto indietro</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickBack);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickBack);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set start</source>
-        <translation type="unfinished" />
+        <translation>imposta inizio</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetStart);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetStart);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set end</source>
-        <translation type="unfinished" />
+        <translation>imposta fine</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetEnd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetEnd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick forward</source>
-        <translation type="unfinished" />
+        <translation>salto avanti</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>next</source>
-        <translation type="unfinished" />
+        <translation>successivo</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditNext);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditNext);</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation type="unfinished" />
+        <translation>Apri ...</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Save as..</source>
-        <translation type="unfinished" />
+        <translation>Salva con nome..</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Delete file</source>
-        <translation type="unfinished" />
+        <translation>Elimina file</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Accept</source>
-        <translation type="unfinished" />
+        <translation>Accetta</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade In</source>
-        <translation type="unfinished" />
+        <translation>Dissolvenza in entrata</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade Out</source>
-        <translation type="unfinished" />
+        <translation>Dissolvenza in uscita</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Taglia</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+1" />
@@ -535,22 +535,22 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Revert</source>
-        <translation type="unfinished" />
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+0" />
         <source>to original file</source>
-        <translation type="unfinished" />
+        <translation>il file originale</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Render</source>
-        <translation type="unfinished" />
+        <translation>Renderizza</translation>
     </message>
     <message>
         <location line="+4" />
@@ -560,12 +560,12 @@ Errore n.:</translation>
     <message>
         <location line="+16" />
         <source>Undo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Annulla (%1)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Redo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Ripeti (%1)</translation>
     </message>
 </context>
 <context>
@@ -2637,27 +2637,27 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location filename="../../media/player.ui" line="+6" />
         <source>Sound File Player</source>
-        <translation type="unfinished" />
+        <translation>Lettore di file audio</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Preferiti</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Containers</source>
-        <translation type="unfinished" />
+        <translation>Contenitori</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Sound Files</source>
-        <translation type="unfinished" />
+        <translation>File audio</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Pinned Files</source>
-        <translation type="unfinished" />
+        <translation>File fissati</translation>
     </message>
     <message>
         <location line="+23" />
@@ -2673,87 +2673,87 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+604" />
         <source>Add Folder, Drive or Cloud</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi cartella, unità o cloud</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+4" />
         <source>Remove Container</source>
-        <translation type="unfinished" />
+        <translation>Rimuovi contenitore</translation>
     </message>
     <message>
         <location line="-3" />
         <location line="+10" />
         <source>Add to Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi all'elenco dei fissati</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+10" />
         <source>Remove from Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Rimuovi dall'elenco dei fissati</translation>
     </message>
     <message>
         <location line="-9" />
         <source>Add container</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi contenitore</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Favorite Containers list</source>
-        <translation type="unfinished" />
+        <translation>Elenco dei contenitori preferiti</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+15" />
         <source>Sort List</source>
-        <translation type="unfinished" />
+        <translation>Ordina elenco</translation>
     </message>
     <message>
         <location line="-14" />
         <source>Sorting options</source>
-        <translation type="unfinished" />
+        <translation>Opzioni di ordinamento</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play mode</source>
-        <translation type="unfinished" />
+        <translation>Modalità di riproduzione</translation>
     </message>
     <message>
         <location line="+1" />
         <source>File playing options</source>
-        <translation type="unfinished" />
+        <translation>Opzioni di riproduzione dei file</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sound File list</source>
-        <translation type="unfinished" />
+        <translation>Elenco dei file audio</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Pinned File list</source>
-        <translation type="unfinished" />
+        <translation>Elenco dei file fissati</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Solo On/Off : Only the file is heard</source>
-        <translation type="unfinished" />
+        <translation>Attiva/disattiva solo: si sente solo il file</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Switch Solo On Off</source>
-        <translation type="unfinished" />
+        <translation>Attiva/disattiva solo</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Monitor On/Off</source>
-        <translation type="unfinished" />
+        <translation>Attiva/disattiva monitor</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play level</source>
-        <translation type="unfinished" />
+        <translation>Livello di riproduzione</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2768,68 +2768,69 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+1" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Space</translation>
     </message>
     <message>
         <location line="+2" />
         <source>by Time</source>
-        <translation type="unfinished" />
+        <translation>per data</translation>
     </message>
     <message>
         <location line="+1" />
         <source>by Size</source>
-        <translation type="unfinished" />
+        <translation>per dimensione</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Invertito</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Modalità di riproduzione</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Double click</source>
-        <translation type="unfinished" />
+        <translation>Doppio clic</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play - Stop</source>
-        <translation type="unfinished" />
+        <translation>Riproduci - Stop</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play on Hit</source>
-        <translation type="unfinished" />
+        <translation>Riproduci al clic</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Loop - Stop</source>
-        <translation type="unfinished" />
+        <translation>Loop - Stop</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Set:</source>
-        <translation type="unfinished" />
+        <translation>Imposta:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Set Alias</source>
-        <translation type="unfinished" />
+        <translation>Imposta alias</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Set Shortkey</source>
-        <translation type="unfinished" />
+        <translation>Imposta scorciatoia</translation>
     </message>
     <message>
         <location line="+129" />
         <source>Play level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Livello di riproduzione
+%1 dB</translation>
     </message>
 </context>
 <context>
@@ -3155,7 +3156,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+97" />
         <source>Edit station</source>
-        <translation type="unfinished" />
+        <translation>Modifica stazione</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3165,42 +3166,42 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     <message>
         <location line="+0" />
         <source>protocol</source>
-        <translation type="unfinished" />
+        <translation>protocollo</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the protocol to use.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling. Send the same stream on all available active network-interfaces. So when you have a 3G dongle and a WIFI connection, Vesk will send 2 streams. This way, if 1 connection breaks up, the studio will still receive the other. In addition to this, Vesk will send also streams via IPV4 and PV6 if the network-interface and the studio support it.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is an EBU standard that is basically the same as SIP. You can use N/ACIP in combination with formats like G711, G722 to connect to standard VOIP equipment. Or use other codecs like AAC-HE or MP2 to connect to other N/ACIP compliant codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk can be a source for a Shoutcast internet radio station you operate.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk can be a source for an Icecast internet radio station you operate.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Imposta il protocollo da usare.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;Invia e ricevi un flusso RTP simmetrico con segnalazione integrata.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;Invia e ricevi un flusso RTP simmetrico con segnalazione integrata. Invia lo stesso flusso su tutte le interfacce di rete attive disponibili. Quindi, se hai una chiavetta 3G e una connessione WIFI, Vesk invierà 2 flussi. In questo modo, se 1 connessione cade, lo studio riceve comunque l'altra. Inoltre Vesk invierà flussi anche via IPV4 e IPV6 se l'interfaccia di rete e lo studio lo supportano.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP è uno standard UER sostanzialmente uguale a SIP. Puoi usare N/ACIP con formati come G711 o G722 per collegarti ad apparati VOIP standard. Oppure usare altri codec come AAC-HE o MP2 per collegarti ad altri codec conformi a N/ACIP.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk può fare da sorgente per una radio Internet Shoutcast che gestisci.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk può fare da sorgente per una radio Internet Icecast che gestisci.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Redial On</source>
-        <translation type="unfinished" />
+        <translation>Richiamata attiva</translation>
     </message>
     <message>
         <location line="+0" />
         <source>destination</source>
-        <translation type="unfinished" />
+        <translation>destinazione</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in the details of the server/codec you want to connect to.&lt;/p&gt;&lt;p&gt;For protocol RTP&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV DNS record like this:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV record&amp;gt; for instance:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;For Protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER or CODEC (when there is no SIP server)&lt;/p&gt;&lt;p&gt;Where SIPSERVER is the URL or IP-address of the SIP-server&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;For Protocol Shoutcast or Icecast&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Inserisci i dati del server/codec a cui vuoi collegarti.&lt;/p&gt;&lt;p&gt;Per il protocollo RTP&lt;/p&gt;&lt;p&gt;IP:PORTA o URL:PORTA&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;Record DNS SRV in questa forma:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;record SRV&amp;gt; ad esempio:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;Per il protocollo N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER o CODEC (se non c'è un server SIP)&lt;/p&gt;&lt;p&gt;Dove SIPSERVER è l'URL o l'indirizzo IP del server SIP&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;Per il protocollo Shoutcast o Icecast&lt;/p&gt;&lt;p&gt;IP:PORTA o URL:PORTA&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>stun</source>
-        <translation type="unfinished" />
+        <translation>STUN</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Inserisci l'indirizzo del server STUN come URL o indirizzo IP.&lt;/p&gt;&lt;p&gt;Compare solo se scegli N/ACIP come protocollo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>title</source>
-        <translation type="unfinished" />
+        <translation>titolo</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3210,7 +3211,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;User can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;L'utente può essere usato con il protocollo N/ACIP, Shoutcast o Icecast.&lt;/p&gt;&lt;p&gt;Sono le TUE credenziali di accesso.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3228,27 +3229,27 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Password can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;La password può essere usata con il protocollo N/ACIP, Shoutcast o Icecast.&lt;/p&gt;&lt;p&gt;Sono le TUE credenziali di accesso.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>mount</source>
-        <translation type="unfinished" />
+        <translation>mount point</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a mount name when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Inserisci il nome del mount point se usi il protocollo Shoutcast o Icecast.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>answer format</source>
-        <translation type="unfinished" />
+        <translation>formato di risposta</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the codec format of the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Seleziona il formato codec del flusso in uscita verso lo studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3258,27 +3259,27 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a description when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Inserisci una descrizione se usi il protocollo Shoutcast o Icecast.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>format</source>
-        <translation type="unfinished" />
+        <translation>formato</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Clear Mode</source>
-        <translation type="unfinished" />
+        <translation>Modalità trasparente</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sample rate</source>
-        <translation type="unfinished" />
+        <translation>frequenza di campionamento</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the Sample-rate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Imposta la frequenza di campionamento del formato codec scelto. Per il flusso in uscita.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3289,76 +3290,79 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     <message>
         <location line="-2" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the bitrate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Imposta il bitrate del formato codec scelto. Per il flusso in uscita.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>frames</source>
-        <translation type="unfinished" />
+        <translation>frame</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the number of audio frames that will be sent in 1 network packet. This enables you to lower the gross bitrate as transmitted on the internet. With each option you see the resulting gross bitrate Rb and packets per second p/s.&lt;/p&gt;&lt;p&gt;Increasing this number will also increase packet length and therefore the delay also a little, but the lower packetrate will make it easier for the network to carry the data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Seleziona il numero di frame audio inviati in 1 pacchetto di rete. Così puoi ridurre il bitrate lordo trasmesso su Internet. Per ogni opzione vedi il bitrate lordo risultante Rb e i pacchetti al secondo p/s.&lt;/p&gt;&lt;p&gt;Aumentare questo numero aumenta anche la lunghezza dei pacchetti e quindi un po' il ritardo, ma la minore frequenza di pacchetti rende più facile alla rete trasportare i dati.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>buffer
+jitter(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+1" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;This is the jitter buffer that Vesk uses for the return stream.&lt;/p&gt;&lt;p&gt;This will not have any influence on the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;È il buffer di jitter che Vesk usa per il flusso di ritorno.&lt;/p&gt;&lt;p&gt;Non ha alcuna influenza sul flusso in uscita verso lo studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-1" />
         <source>jitter buffer</source>
-        <translation type="unfinished" />
+        <translation>buffer jitter</translation>
     </message>
     <message>
         <location line="+0" />
         <source>dynamic jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>buffer jitter
+dinamico(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>dynamic jitter</source>
-        <translation type="unfinished" />
+        <translation>jitter dinamico</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation type="unfinished" />
+        <translation>Modalità Talkback ( premi per parlare )</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Auto Record on</source>
-        <translation type="unfinished" />
+        <translation>Registrazione automatica attiva</translation>
     </message>
     <message>
         <location line="+0" />
         <source>VIDEO</source>
-        <translation type="unfinished" />
+        <translation>VIDEO</translation>
     </message>
     <message>
         <location line="+0" />
         <source>resolution</source>
-        <translation type="unfinished" />
+        <translation>risoluzione</translation>
     </message>
     <message>
         <location line="+0" />
         <source>framerate</source>
-        <translation type="unfinished" />
+        <translation>frequenza fotogrammi</translation>
     </message>
     <message>
         <location line="+0" />
         <source>full frame
 interval</source>
-        <translation type="unfinished" />
+        <translation>intervallo
+frame completo</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3368,7 +3372,7 @@ interval</source>
     <message>
         <location line="+1" />
         <source>Port Reachability Test</source>
-        <translation type="unfinished" />
+        <translation>Test di raggiungibilità delle porte</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3378,17 +3382,17 @@ interval</source>
     <message>
         <location filename="../../stations/addstation.cpp" line="-58" />
         <source>Force format</source>
-        <translation type="unfinished" />
+        <translation>Forza formato</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Follow caller</source>
-        <translation type="unfinished" />
+        <translation>Segui il chiamante</translation>
     </message>
     <message>
         <location line="+39" />
         <source>Add a station</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi una stazione</translation>
     </message>
     <message>
         <location filename="../../stations/addstation_rules.cpp" line="-321" />
@@ -3403,32 +3407,32 @@ interval</source>
     <message>
         <location line="+2" />
         <source>4-Channel</source>
-        <translation type="unfinished" />
+        <translation>4 canali</translation>
     </message>
     <message>
         <location line="+2" />
         <source>6-Channel</source>
-        <translation type="unfinished" />
+        <translation>6 canali</translation>
     </message>
     <message>
         <location line="+2" />
         <source>8-Channel</source>
-        <translation type="unfinished" />
+        <translation>8 canali</translation>
     </message>
     <message>
         <location line="+281" />
         <source>Default (%1x%2)</source>
-        <translation type="unfinished" />
+        <translation>Predefinito (%1x%2)</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Default (%1)</source>
-        <translation type="unfinished" />
+        <translation>Predefinito (%1)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 fps</source>
-        <translation type="unfinished" />
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>
@@ -3890,7 +3894,7 @@ Sei sicuro?</translation>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
         <source>Some text</source>
-        <translation type="unfinished" />
+        <translation>Testo di esempio</translation>
     </message>
 </context>
 <context>
@@ -3898,23 +3902,23 @@ Sei sicuro?</translation>
     <message>
         <location filename="../../stations/stationpincode.ui" line="+15" />
         <source>Enter Code</source>
-        <translation type="unfinished" />
+        <translation>Inserisci codice</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Station Name</source>
-        <translation type="unfinished" />
+        <translation>Nome della stazione</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Enter today's password for the station:</source>
-        <translation type="unfinished" />
+        <translation>Inserisci la password di oggi per la stazione:</translation>
     </message>
     <message>
         <location line="+34" />
         <location line="+3" />
         <source>pincode</source>
-        <translation type="unfinished" />
+        <translation>codice PIN</translation>
     </message>
     <message>
         <location line="+15" />

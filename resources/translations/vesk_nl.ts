@@ -247,7 +247,7 @@ Foutnr.:</translation>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
         <source>VESK EDIT</source>
-        <translation type="unfinished" />
+        <translation>VESK EDIT</translation>
     </message>
     <message>
         <location line="+1" />
@@ -258,19 +258,19 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Bladeren</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
         <source>Create playlist</source>
-        <translation type="unfinished" />
+        <translation>Afspeellijst maken</translation>
     </message>
     <message>
         <location line="+2" />
@@ -293,18 +293,18 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <source>zade!</source>
-        <translation type="unfinished" />
+        <translation>zade!</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>Delen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Render...</source>
-        <translation type="unfinished" />
+        <translation>Renderen...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -321,7 +321,7 @@ Foutnr.:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-11" />
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importeren</translation>
     </message>
     <message>
         <location line="+2" />
@@ -333,7 +333,7 @@ Foutnr.:</translation>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
         <source>Publish</source>
-        <translation type="unfinished" />
+        <translation>Publiceren</translation>
     </message>
     <message>
         <location line="+2" />
@@ -345,187 +345,187 @@ Foutnr.:</translation>
         <location line="+5" />
         <location line="+1" />
         <source>file list</source>
-        <translation type="unfinished" />
+        <translation>bestandslijst</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Toepassen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Adjust level in dB</source>
-        <translation type="unfinished" />
+        <translation>Niveau in dB aanpassen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&lt;a href="level=0"&gt;Level&lt;/a&gt;&lt;br&gt;0 dB</source>
-        <translation type="unfinished" />
+        <translation>&lt;a href="level=0"&gt;Niveau&lt;/a&gt;&lt;br&gt;0 dB</translation>
     </message>
     <message>
         <location line="+7" />
         <source>zoom less</source>
-        <translation type="unfinished" />
+        <translation>uitzoomen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomOut);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>background: transparent;</source>
-        <translation type="unfinished" />
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <location line="+2" />
         <source>zoom more</source>
-        <translation type="unfinished" />
+        <translation>inzoomen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditZoomIn);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditZoomIn);</translation>
     </message>
     <message>
         <location line="+12" />
         <source>rewind</source>
-        <translation type="unfinished" />
+        <translation>terugspoelen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditRew);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditRew);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>stop</source>
-        <translation type="unfinished" />
+        <translation>stoppen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditStop);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditStop);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>play</source>
-        <translation type="unfinished" />
+        <translation>afspelen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPlay);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPlay);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>fast forward</source>
-        <translation type="unfinished" />
+        <translation>snel vooruit</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditFFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditFFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>previous</source>
-        <translation type="unfinished" />
+        <translation>vorige</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditPrevious);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditPrevious);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick back</source>
-        <translation type="unfinished" />
+        <translation>stukje terug</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickBack);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickBack);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set start</source>
-        <translation type="unfinished" />
+        <translation>begin instellen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetStart);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetStart);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>set end</source>
-        <translation type="unfinished" />
+        <translation>einde instellen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditSetEnd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditSetEnd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>kick forward</source>
-        <translation type="unfinished" />
+        <translation>stukje vooruit</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditKickFwd);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditKickFwd);</translation>
     </message>
     <message>
         <location line="+2" />
         <source>next</source>
-        <translation type="unfinished" />
+        <translation>volgende</translation>
     </message>
     <message>
         <location line="+0" />
         <source>image: url(:/EditNext);</source>
-        <translation type="unfinished" />
+        <translation>image: url(:/EditNext);</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation type="unfinished" />
+        <translation>Openen ...</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Save as..</source>
-        <translation type="unfinished" />
+        <translation>Opslaan als..</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Delete file</source>
-        <translation type="unfinished" />
+        <translation>Bestand verwijderen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Accept</source>
-        <translation type="unfinished" />
+        <translation>Accepteren</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade In</source>
-        <translation type="unfinished" />
+        <translation>Infaden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fade Out</source>
-        <translation type="unfinished" />
+        <translation>Uitfaden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Cut</source>
-        <translation type="unfinished" />
+        <translation>Knippen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <location line="+1" />
@@ -535,22 +535,22 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Bijsnijden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Revert</source>
-        <translation type="unfinished" />
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <location line="+0" />
         <source>to original file</source>
-        <translation type="unfinished" />
+        <translation>naar het originele bestand</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Render</source>
-        <translation type="unfinished" />
+        <translation>Renderen</translation>
     </message>
     <message>
         <location line="+4" />
@@ -560,12 +560,12 @@ Foutnr.:</translation>
     <message>
         <location line="+16" />
         <source>Undo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Ongedaan maken (%1)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Redo (%1)</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw (%1)</translation>
     </message>
 </context>
 <context>
@@ -2637,27 +2637,27 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location filename="../../media/player.ui" line="+6" />
         <source>Sound File Player</source>
-        <translation type="unfinished" />
+        <translation>Geluidsbestandspeler</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Favorieten</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Containers</source>
-        <translation type="unfinished" />
+        <translation>Containers</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Sound Files</source>
-        <translation type="unfinished" />
+        <translation>Geluidsbestanden</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Pinned Files</source>
-        <translation type="unfinished" />
+        <translation>Vastgemaakte bestanden</translation>
     </message>
     <message>
         <location line="+23" />
@@ -2673,87 +2673,87 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+604" />
         <source>Add Folder, Drive or Cloud</source>
-        <translation type="unfinished" />
+        <translation>Map, station of cloud toevoegen</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+4" />
         <source>Remove Container</source>
-        <translation type="unfinished" />
+        <translation>Container verwijderen</translation>
     </message>
     <message>
         <location line="-3" />
         <location line="+10" />
         <source>Add to Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen aan vastgemaakte lijst</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+10" />
         <source>Remove from Pinned list</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen uit vastgemaakte lijst</translation>
     </message>
     <message>
         <location line="-9" />
         <source>Add container</source>
-        <translation type="unfinished" />
+        <translation>Container toevoegen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Favorite Containers list</source>
-        <translation type="unfinished" />
+        <translation>Lijst met favoriete containers</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+15" />
         <source>Sort List</source>
-        <translation type="unfinished" />
+        <translation>Lijst sorteren</translation>
     </message>
     <message>
         <location line="-14" />
         <source>Sorting options</source>
-        <translation type="unfinished" />
+        <translation>Sorteeropties</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play mode</source>
-        <translation type="unfinished" />
+        <translation>Afspeelmodus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>File playing options</source>
-        <translation type="unfinished" />
+        <translation>Afspeelopties voor bestanden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sound File list</source>
-        <translation type="unfinished" />
+        <translation>Lijst met geluidsbestanden</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Pinned File list</source>
-        <translation type="unfinished" />
+        <translation>Lijst met vastgemaakte bestanden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Solo On/Off : Only the file is heard</source>
-        <translation type="unfinished" />
+        <translation>Solo aan/uit: alleen het bestand is te horen</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+1" />
         <source>Switch Solo On Off</source>
-        <translation type="unfinished" />
+        <translation>Solo aan/uit</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Switch Monitor On/Off</source>
-        <translation type="unfinished" />
+        <translation>Monitor aan/uit</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play level</source>
-        <translation type="unfinished" />
+        <translation>Afspeelniveau</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2768,68 +2768,69 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+1" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Space</translation>
     </message>
     <message>
         <location line="+2" />
         <source>by Time</source>
-        <translation type="unfinished" />
+        <translation>op tijd</translation>
     </message>
     <message>
         <location line="+1" />
         <source>by Size</source>
-        <translation type="unfinished" />
+        <translation>op grootte</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Omgekeerd</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>Afspeelmodus</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Double click</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklikken</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play - Stop</source>
-        <translation type="unfinished" />
+        <translation>Afspelen - Stop</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Play on Hit</source>
-        <translation type="unfinished" />
+        <translation>Afspelen bij klik</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Loop - Stop</source>
-        <translation type="unfinished" />
+        <translation>Lus - Stop</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Set:</source>
-        <translation type="unfinished" />
+        <translation>Instellen:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Set Alias</source>
-        <translation type="unfinished" />
+        <translation>Alias instellen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Set Shortkey</source>
-        <translation type="unfinished" />
+        <translation>Sneltoets instellen</translation>
     </message>
     <message>
         <location line="+129" />
         <source>Play level
 %1 dB</source>
-        <translation type="unfinished" />
+        <translation>Afspeelniveau
+%1 dB</translation>
     </message>
 </context>
 <context>
@@ -3155,7 +3156,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+97" />
         <source>Edit station</source>
-        <translation type="unfinished" />
+        <translation>Station bewerken</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3165,42 +3166,42 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <message>
         <location line="+0" />
         <source>protocol</source>
-        <translation type="unfinished" />
+        <translation>protocol</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the protocol to use.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling. Send the same stream on all available active network-interfaces. So when you have a 3G dongle and a WIFI connection, Vesk will send 2 streams. This way, if 1 connection breaks up, the studio will still receive the other. In addition to this, Vesk will send also streams via IPV4 and PV6 if the network-interface and the studio support it.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is an EBU standard that is basically the same as SIP. You can use N/ACIP in combination with formats like G711, G722 to connect to standard VOIP equipment. Or use other codecs like AAC-HE or MP2 to connect to other N/ACIP compliant codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk can be a source for a Shoutcast internet radio station you operate.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk can be a source for an Icecast internet radio station you operate.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stel het te gebruiken protocol in.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;Een symmetrische RTP-stream met geïntegreerde signalering verzenden en ontvangen.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;Een symmetrische RTP-stream met geïntegreerde signalering verzenden en ontvangen. Dezelfde stream over alle beschikbare actieve netwerkinterfaces verzenden. Hebt u dus een 3G-dongle en een wifiverbinding, dan verzendt Vesk 2 streams. Valt 1 verbinding weg, dan ontvangt de studio nog steeds de andere. Bovendien verzendt Vesk ook streams via IPV4 en IPV6 als de netwerkinterface en de studio dat ondersteunen.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is een EBU-standaard die in wezen gelijk is aan SIP. U kunt N/ACIP combineren met formaten als G711 of G722 om verbinding te maken met standaard VOIP-apparatuur. Of gebruik andere codecs zoals AAC-HE of MP2 om verbinding te maken met andere N/ACIP-compatibele codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk kan de bron zijn voor een Shoutcast-internetradiostation dat u beheert.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk kan de bron zijn voor een Icecast-internetradiostation dat u beheert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Redial On</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw bellen aan</translation>
     </message>
     <message>
         <location line="+0" />
         <source>destination</source>
-        <translation type="unfinished" />
+        <translation>bestemming</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in the details of the server/codec you want to connect to.&lt;/p&gt;&lt;p&gt;For protocol RTP&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV DNS record like this:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV record&amp;gt; for instance:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;For Protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER or CODEC (when there is no SIP server)&lt;/p&gt;&lt;p&gt;Where SIPSERVER is the URL or IP-address of the SIP-server&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;For Protocol Shoutcast or Icecast&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Vul de gegevens in van de server/codec waarmee u verbinding wilt maken.&lt;/p&gt;&lt;p&gt;Voor protocol RTP&lt;/p&gt;&lt;p&gt;IP:POORT of URL:POORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV-DNS-record in deze vorm:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV-record&amp;gt; bijvoorbeeld:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;Voor protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER of CODEC (als er geen SIP-server is)&lt;/p&gt;&lt;p&gt;Waarbij SIPSERVER de URL of het IP-adres van de SIP-server is&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;Voor protocol Shoutcast of Icecast&lt;/p&gt;&lt;p&gt;IP:POORT of URL:POORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>stun</source>
-        <translation type="unfinished" />
+        <translation>STUN</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Voer het adres van de STUN-server in als URL of IP-adres.&lt;/p&gt;&lt;p&gt;Verschijnt alleen als u N/ACIP als protocol kiest.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>title</source>
-        <translation type="unfinished" />
+        <translation>titel</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3210,7 +3211,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;User can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;De gebruiker kan worden gebruikt met het protocol N/ACIP, Shoutcast of Icecast.&lt;/p&gt;&lt;p&gt;Dit zijn UW inloggegevens.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3228,27 +3229,27 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Password can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Het wachtwoord kan worden gebruikt met het protocol N/ACIP, Shoutcast of Icecast.&lt;/p&gt;&lt;p&gt;Dit zijn UW inloggegevens.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>mount</source>
-        <translation type="unfinished" />
+        <translation>mountpoint</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a mount name when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Vul een mountpointnaam in als u het protocol Shoutcast of Icecast gebruikt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>answer format</source>
-        <translation type="unfinished" />
+        <translation>antwoordformaat</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the codec format of the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Kies het codec-formaat van de uitgaande stream naar de studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3258,27 +3259,27 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a description when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Vul een beschrijving in als u het protocol Shoutcast of Icecast gebruikt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>format</source>
-        <translation type="unfinished" />
+        <translation>formaat</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Clear Mode</source>
-        <translation type="unfinished" />
+        <translation>Clear Mode</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sample rate</source>
-        <translation type="unfinished" />
+        <translation>samplefrequentie</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the Sample-rate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stel de samplefrequentie van het gekozen codec-formaat in. Voor de uitgaande stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3289,76 +3290,79 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <message>
         <location line="-2" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the bitrate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stel de bitrate van het gekozen codec-formaat in. Voor de uitgaande stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>frames</source>
-        <translation type="unfinished" />
+        <translation>frames</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the number of audio frames that will be sent in 1 network packet. This enables you to lower the gross bitrate as transmitted on the internet. With each option you see the resulting gross bitrate Rb and packets per second p/s.&lt;/p&gt;&lt;p&gt;Increasing this number will also increase packet length and therefore the delay also a little, but the lower packetrate will make it easier for the network to carry the data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Kies het aantal audioframes dat in 1 netwerkpakket wordt verzonden. Zo kunt u de brutobitrate over het internet verlagen. Bij elke optie ziet u de resulterende brutobitrate Rb en het aantal pakketten per seconde p/s.&lt;/p&gt;&lt;p&gt;Een hoger aantal maakt de pakketten ook langer en daardoor de vertraging iets groter, maar door de lagere pakketrate kan het netwerk de gegevens makkelijker vervoeren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+0" />
         <source>jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>jitter-
+buffer(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+1" />
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;This is the jitter buffer that Vesk uses for the return stream.&lt;/p&gt;&lt;p&gt;This will not have any influence on the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Dit is de jitterbuffer die Vesk voor de retourstream gebruikt.&lt;/p&gt;&lt;p&gt;Deze heeft geen invloed op de uitgaande stream naar de studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-1" />
         <source>jitter buffer</source>
-        <translation type="unfinished" />
+        <translation>jitterbuffer</translation>
     </message>
     <message>
         <location line="+0" />
         <source>dynamic jitter
 buffer(ms)</source>
-        <translation type="unfinished" />
+        <translation>dynamische jitter-
+buffer(ms)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>dynamic jitter</source>
-        <translation type="unfinished" />
+        <translation>dynamische jitter</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation type="unfinished" />
+        <translation>Talkback-modus ( push-to-talk )</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Auto Record on</source>
-        <translation type="unfinished" />
+        <translation>Automatisch opnemen aan</translation>
     </message>
     <message>
         <location line="+0" />
         <source>VIDEO</source>
-        <translation type="unfinished" />
+        <translation>VIDEO</translation>
     </message>
     <message>
         <location line="+0" />
         <source>resolution</source>
-        <translation type="unfinished" />
+        <translation>resolutie</translation>
     </message>
     <message>
         <location line="+0" />
         <source>framerate</source>
-        <translation type="unfinished" />
+        <translation>framerate</translation>
     </message>
     <message>
         <location line="+0" />
         <source>full frame
 interval</source>
-        <translation type="unfinished" />
+        <translation>interval
+volledig frame</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3368,7 +3372,7 @@ interval</source>
     <message>
         <location line="+1" />
         <source>Port Reachability Test</source>
-        <translation type="unfinished" />
+        <translation>Bereikbaarheidstest van poorten</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3378,17 +3382,17 @@ interval</source>
     <message>
         <location filename="../../stations/addstation.cpp" line="-58" />
         <source>Force format</source>
-        <translation type="unfinished" />
+        <translation>Formaat afdwingen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Follow caller</source>
-        <translation type="unfinished" />
+        <translation>Beller volgen</translation>
     </message>
     <message>
         <location line="+39" />
         <source>Add a station</source>
-        <translation type="unfinished" />
+        <translation>Station toevoegen</translation>
     </message>
     <message>
         <location filename="../../stations/addstation_rules.cpp" line="-321" />
@@ -3403,32 +3407,32 @@ interval</source>
     <message>
         <location line="+2" />
         <source>4-Channel</source>
-        <translation type="unfinished" />
+        <translation>4 kanalen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>6-Channel</source>
-        <translation type="unfinished" />
+        <translation>6 kanalen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>8-Channel</source>
-        <translation type="unfinished" />
+        <translation>8 kanalen</translation>
     </message>
     <message>
         <location line="+281" />
         <source>Default (%1x%2)</source>
-        <translation type="unfinished" />
+        <translation>Standaard (%1x%2)</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Default (%1)</source>
-        <translation type="unfinished" />
+        <translation>Standaard (%1)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 fps</source>
-        <translation type="unfinished" />
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>
@@ -3890,7 +3894,7 @@ Weet u het zeker?</translation>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
         <source>Some text</source>
-        <translation type="unfinished" />
+        <translation>Voorbeeldtekst</translation>
     </message>
 </context>
 <context>
@@ -3898,23 +3902,23 @@ Weet u het zeker?</translation>
     <message>
         <location filename="../../stations/stationpincode.ui" line="+15" />
         <source>Enter Code</source>
-        <translation type="unfinished" />
+        <translation>Code invoeren</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Station Name</source>
-        <translation type="unfinished" />
+        <translation>Stationsnaam</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Enter today's password for the station:</source>
-        <translation type="unfinished" />
+        <translation>Voer het wachtwoord van vandaag voor het station in:</translation>
     </message>
     <message>
         <location line="+34" />
         <location line="+3" />
         <source>pincode</source>
-        <translation type="unfinished" />
+        <translation>pincode</translation>
     </message>
     <message>
         <location line="+15" />
