@@ -57,10 +57,12 @@ choosestation::choosestation(QWidget* parent) : QDialog(parent), ui(new Ui_choos
     // Keeps the title bar below the desktop's top panel.
     if (windowRect.top() < 20) windowRect.setTop(20);
     SetStationIconLookup(&PhoneBook::getIcon);
+    CreateNetwork();
     initPhonebooks();
 }
 
 choosestation::~choosestation() {
+    AbortDownloads();
     DeletePhonebooks();
     delete ui;
 }

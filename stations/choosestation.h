@@ -20,6 +20,10 @@
 
 class PhoneBook;
 class QAction;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class QSslError;
 class QMenu;
 class QTreeWidgetItem;
 class Ui_choosestation;
@@ -108,6 +112,35 @@ public:
     // Set between setState(true) and setState(false); a rebuild keeps the live restriction.
     bool liveOn = false;
 
+    // --- phonebooks from web addresses (choosestation_download.cpp) ---
+    // Results of a load: stored (new or changed), the same text as stored, failed.
+    enum { kLoadStored = 0, kLoadFailed = 1, kLoadUnchanged = 2 };
+    static constexpr int kRequestIdleMs = 30000;
+    static constexpr qint64 kMaxPhonebookBytes = 16 << 20;
+    static constexpr qint64 kMaxIconArchiveBytes = 32 << 20;
+    static constexpr int kMaxRedirects = 10;
+    int AddPhonebookFromInternet(QString url);
+    // Loads every web phonebook again (no button of the form calls it).
+    void on_Reload_clicked();
+    int writephonebookfromurl(const QByteArray& data, const QString& fileName);
+    void UploadIconsFile(const QString& url, const QString& fileName);
+    static QString csv2icons(const QString& name);
+    void WriteIconsFile(const QString& name, const QByteArray& data);
+    void UpdatePhonebookFromApi(const QString&, QString) {}
+    // The base name a download may be stored under, or empty when the name is refused.
+    static QString DownloadFileName(const QString& name);
+    // The last "filename=" of a Content-Disposition value that names a phonebook, else empty.
+    static QString ContentDispositionName(const QByteArray& header);
+    // Shows a box (icon, title, text); empty: a modal message box. Window tests answer through it.
+    std::function<void(int, const QString&, const QString&)> showBox;
+    QNetworkAccessManager* networkManager = nullptr;
+    QString currentUrl;
+    int downloadState = -1;
+    int loadResult = kLoadFailed;
+    QString sslErrorText;
+    QNetworkReply* phonebookReply = nullptr;
+    QNetworkReply* iconsReply = nullptr;
+
 signals:
     void NewGuestName(QString name);
     void AddNewStation();
@@ -129,6 +162,9 @@ public slots:
     void reloadCurrentStation() {}
     void setSipServer(QString srv, QString user);
     void setPresence(bool on, int max);
+    void reloadDefaultUrl();
+    void replyFinished(QNetworkReply* reply);
+    void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -169,6 +205,16 @@ private:
     void StationMenu(QTreeWidgetItem* entry, const QPoint& global);
     void PhonebookMenu(QTreeWidgetItem* entry, const QPoint& global);
     bool ValidPhonebook(int index) const;
+    void CreateNetwork();
+    void AbortDownloads();
+    QNetworkReply* Get(const QString& url, bool withCredentials, qint64 limit);
+    bool HasCredentials(const QString& url, QString* header);
+    void ShowBox(int icon, const QString& title, const QString& text);
+    void DownloadFailed(QNetworkReply* reply);
+    bool FollowRedirect(QNetworkReply* reply);
+    void PhonebookArrived(QNetworkReply* reply);
+    void IconsArrived(QNetworkReply* reply);
+    int StoredPhonebook(const QString& fileName) const;
 
     void DeletePhonebooks();
     void AddNode(PhoneBook* node);
