@@ -444,14 +444,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
 }
 
-void MainWindow::PhonebookFromInternet(QString url) {
-    Q_UNUSED(url);
-}
 void MainWindow::PhonebookFromInternetMenu() {
     PhonebookFromInternet(QString());
-}
-void MainWindow::NewPhonebookURL(QString url) {
-    Q_UNUSED(url);
 }
 void MainWindow::PhonebookFromInternetOk() {
     QMessageBox box(QMessageBox::Information, tr("Load PhoneBook"), tr("Phone book loaded succesfully"),
@@ -712,7 +706,6 @@ void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
 void MainWindow::HideEditor() {}
-void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
 void MainWindow::HideFTUpload() {
     ActivateMe();
