@@ -453,12 +453,6 @@ void MainWindow::PhonebookFromInternetOk() {
     CenterBox(&box);
     box.exec();
 }
-void MainWindow::doBackupData(QString file) {
-    Q_UNUSED(file);
-}
-void MainWindow::doRestoreData(QString file) {
-    Q_UNUSED(file);
-}
 
 // ---- looks and languages -----------------------------------------------------------------------
 

@@ -536,7 +536,7 @@ int* live2lib::ASIOAudioOut(int* samples, int frames) {
     }
     if (playerRuns) gainML = gainMR = 0;
 
-    if (receiver->TakeAlarm()) ASIOGetAudio();
+    if (receiver->TakeAlarm()) ASIOGetAudio(0);
 
     // Talkback mutes the return until its counter reaches the limit ("off" is -1 = -1).
     int32_t counter = talkbackCounter.load(std::memory_order_relaxed);
@@ -560,13 +560,26 @@ int* live2lib::ASIOAudioOut(int* samples, int frames) {
     if (outputProcessing != 0 && o == 2)
         for (int i = 0; i < frames; ++i) samples[2 * i] = samples[2 * i] == INT32_MIN ? INT32_MAX : -samples[2 * i];
     AddDTMF(samples, frames, 1, o, retL >> 8, retR >> 8);
-    if (usedUp) ASIOGetAudio();
+    if (usedUp) ASIOGetAudio(frames);
     return outputRecord;
 }
 
+// Frames the queue will play before a buffer added now; `mixedFrames` of this period are
+// already mixed, so the queue plays from the next period on.
+int live2lib::FramesAhead(int mixedFrames) const {
+    int ahead = mixedFrames;
+    for (int i = decodedRead, offset = decodedOffset; decodedQueue[i] != nullptr; offset = 0) {
+        ahead += int(decodedQueue[i]->frameCount) - offset;
+        i = (i + 1) % kDecodedQueueSize;
+        if (i == decodedRead) break;
+    }
+    return ahead;
+}
+
 // Takes the receiver's ready buffers into the queue and the return ring (with the meters).
-int live2lib::ASIOGetAudio() {
+int live2lib::ASIOGetAudio(int mixedFrames) {
     WavBuf* list[kDecodedQueueSize];
+    receiver->SetOutputAhead(FramesAhead(mixedFrames));
     const int n = SendMeAudio(list);
     for (int i = 0; i < n; ++i) {
         WavBuf* b = list[i];

@@ -820,6 +820,7 @@ int liveudp::ConvertAndAdapt(const int32_t* in, int frames, int32_t* out)
     const int ch = streamChannels_.get();
     const int widest = ch > outputChannels_ ? ch : outputChannels_;
     const int maxFrames = kWavBufSamples / widest;
+    convertHeldFrames_ = 0;
     if (!srcActive_) {
         if (streamRate_.get() != outputRate_)
             return 0;
@@ -831,6 +832,7 @@ int liveudp::ConvertAndAdapt(const int32_t* in, int frames, int32_t* out)
     if (frames * ch > kResampleSamples)
         frames = kResampleSamples / ch;
     int32_t* waiting = resampleIn_.get();
+    convertHeldFrames_ = resampleFill_;
     std::memcpy(waiting + size_t(resampleFill_) * ch, in, sizeof(int32_t) * size_t(frames) * ch);
     resampleFill_ += frames;
     // Only as much input as the output can hold.

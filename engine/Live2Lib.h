@@ -90,7 +90,8 @@ public:
     void resetudplevels();
 
     // Output side (ASIO.cpp): decoded return audio, monitor and player into the outputs.
-    int ASIOGetAudio();
+    int ASIOGetAudio(int mixedFrames);
+    int FramesAhead(int mixedFrames) const;
     int SendMeAudio(WavBuf** list);
     void MixOutput(int* a, int* b, int* dst, int frames, int gainA, int gainB);
     void StereoMixOutput(int* a, int* b, int* dst, int frames, int gainAL, int gainAR, int gainBL, int gainBR);

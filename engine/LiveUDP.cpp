@@ -143,6 +143,7 @@ void liveudp::ResetDecodeState()
     packetsPerSecond_.set(20);
     averageScnt_.set(1024);
     iLatency_.set(50);
+    receivePath_.set(-1);
     latencyCounter_.set(0);
     buffersInUse_.set(0);
     held_.set(0);
@@ -366,6 +367,7 @@ int liveudp::StoreSlot(const unsigned char* payload, int size, int key, int payl
         std::memcpy(s.data, payload, static_cast<size_t>(size < kSlotBytes ? size : kSlotBytes));
     s.size = size;
     s.payloadType = payloadType;
+    s.arrivalMs = clock_();
     s.key.store(key, std::memory_order_release);
     return index;
 }
@@ -493,6 +495,7 @@ int liveudp::StoredPackets() const
 
 int liveudp::RecMsg(unsigned char* buffer)
 {
+    deliveredArrivalMs_ = -1;
     for (;;) {
         int i = GetOldestMsg();
         if (i < 0)
@@ -545,6 +548,7 @@ int liveudp::RecMsg(unsigned char* buffer)
         if (buffer != nullptr && size > 0)
             std::memcpy(buffer, d.data, static_cast<size_t>(size < kWorkBytes ? size : kWorkBytes));
         lastPayloadType_ = d.payloadType;
+        deliveredArrivalMs_ = d.arrivalMs;
         d.key.store(kKeyFree, std::memory_order_release);
         return size < kWorkBytes ? size : kWorkBytes;
     }
@@ -573,11 +577,16 @@ int liveudp::SendAudio(WavBuf** list)
     SetError(RX_OK);
     int inUse = pool_.InUse();
     int stored = StoredPackets();
+    int ahead = outputAhead_.exchange(-1, std::memory_order_relaxed);
     while (inUse < womlatency_.get() && stored > 0) {
         int f = pool_.FirstFree();
         if (f < 0)
             break;
-        pool_.PlayUdp(f, this);
+        const int frames = pool_.PlayUdp(f, this);
+        if (ahead >= 0 && frames > 0) {
+            MeasureReceivePath(ahead, deliveredArrivalMs_);
+            ahead += frames;
+        }
         inUse = pool_.InUse();
         stored = StoredPackets();
     }
@@ -783,6 +792,69 @@ void liveudp::SetNegotiatedMedia(SdpMedia* media, int clearMode)
     clearMode_ = clearMode;
 }
 
+// A packet decoded now plays after the frames the output side holds ahead of it; what it
+// waited since it arrived is the receive path's true latency, jitter store and decode queue
+// alike, however full they happen to run.
+void liveudp::MeasureReceivePath(int aheadFrames, int64_t arrivalMs)
+{
+    if (arrivalMs < 0 || outputRate_ <= 0)
+        return;
+    // The rate converter plays what it held back of the previous packet first.
+    const int rate = streamRate_.get();
+    const int64_t heldUs = rate > 0 ? int64_t(convertHeldFrames_) * 1000000 / rate : 0;
+    const int64_t waited = clock_() - arrivalMs + (int64_t(aheadFrames) * 1000000 / outputRate_ + heldUs) / 1000;
+    const int32_t sample = int32_t((waited < 0 ? 0 : waited > 60000 ? 60000 : waited) * 256);
+    const int32_t path = receivePath_.get();
+    receivePath_.set(path < 0 ? sample : path + (sample - path) / 8);
+}
+
+namespace {
+
+// What a sender of this system adds to a stream of this type beyond filling the packet, in
+// microseconds: half the encoder thread's tick for the types it encodes (5 ms, 1 ms for linear
+// audio; the others encode on the audio thread), and the coder pair's own delay where it is
+// fixed: Layer II holds one frame for its look-ahead and its filter banks add 481 frames;
+// G.722's band-split filters add 23 samples at 16 kHz.
+int64_t SenderDelayUs(int type, int streamRate)
+{
+    switch (type) {
+    case ENC_MP2:
+    case ENC_MP2_DM:
+        return 2500 + (streamRate > 0 ? int64_t(1152 + 481) * 1000000 / streamRate : 0);
+    case ENC_G722:
+        return 2500 + int64_t(23) * 1000000 / 16000;
+    case ENC_L16:
+    case ENC_L16_SURR:
+    case ENC_L24:
+    case ENC_L24_SURR:
+        return 500;
+    case ENC_ULCC:
+    case ENC_ULCC24:
+    case ENC_ULCC24_SURR:
+    case ENC_ULCC_S:
+    case ENC_AAC_HE:
+    case ENC_AAC_HEV2:
+        return 0;
+    default:
+        return 2500;
+    }
+}
+
+}  // namespace
+
+// The latency from the far end's input to this end's output: the measured receive path, the
+// packet the far end filled before it could send it, and what its encoder adds. Until a
+// packet was played, the figure the latency control steers to.
+int liveudp::ReceiveFigureMs() const
+{
+    const int32_t path = receivePath_.get();
+    if (path < 0 || outputRate_ <= 0)
+        return iLatency_.get();
+    const int64_t packetUs = int64_t(averageScnt_.get()) * 1000000 / outputRate_;
+    const int64_t pathUs = int64_t(path) * 1000 / 256;
+    return int((pathUs + packetUs + SenderDelayUs(detectedType_.get(), streamRate_.get()) + 500) / 1000);
+}
+
 int liveudp::LatencyWord() const
 {
     return int((uint32_t(uint16_t(maxLatency_.get())) << 16) | uint32_t(uint16_t(minLatency_.get())));
@@ -795,11 +867,11 @@ void liveudp::Quality(ConnectionQuality* send, ConnectionQuality* receive) const
         send->sequenceErrors = farFigure1_.get();
     }
     if (receive != nullptr) {
-        int latency = iLatency_.get();
+        const int latency = iLatency_.get();
         int peak = jitterPeak_.get();
         receive->jitterPercent = latency != 0 ? 100 * (peak < 0 ? 0 : peak) / latency : 0;
         receive->sequenceErrors = sequenceErrors_.get();
-        receive->bufferMs = latency;
+        receive->bufferMs = ReceiveFigureMs();
         receive->duplicates = duplicatesLast_.get();
         receive->packetsPerSecond = packetsPerSecond_.get();
         receive->queued = held_.get();

@@ -87,6 +87,9 @@ public:
     void AudioAlarm();
     // The output side's test of the alarm flag: true (and cleared) when buffers wait.
     bool TakeAlarm();
+    // The output side, before it asks for buffers: the frames it will play before the first
+    // frame of a buffer handed over now (what its queue holds, plus a period already mixed).
+    void SetOutputAhead(int frames) { outputAhead_.store(frames, std::memory_order_relaxed); }
     // The negotiated media of a SIP call (null: none) and the clear-mode option.
     void SetNegotiatedMedia(SdpMedia* media, int clearMode);
     // The payload type this end named for its own stream in the call's offer or answer (-1
@@ -98,6 +101,9 @@ public:
     void Quality(ConnectionQuality* send, ConnectionQuality* receive) const;
     // Latency window in force: minimum ms in the low 16 bits, maximum above.
     int LatencyWord() const;
+    // The total latency the control steers to (store and decode queue), in ms; the link
+    // report's jitter load is measured against it.
+    int TargetLatencyMs() const { return iLatency_.get(); }
     // Datagrams dropped as malformed (bad version, header, padding, length) since set-up.
     int Malformed() const { return malformed_.get(); }
     // Frames concealed: missing packets and filler slots of the latency control alike.
@@ -133,10 +139,13 @@ public:
     int StoredPackets() const;
 
 private:
+    void MeasureReceivePath(int aheadFrames, int64_t arrivalMs);
+    int ReceiveFigureMs() const;
     struct Slot {
         std::atomic<int32_t> key{0};
         int32_t size = 0;
         int32_t payloadType = 0;
+        int64_t arrivalMs = 0;
         unsigned char data[kSlotBytes];
     };
     // Where the payload of an RTP datagram lies, once the header has been checked.
@@ -260,6 +269,13 @@ private:
     int mp2FrameBytes_ = 0;
     int mp2BitrateHz_ = 0;
     int lastPayloadType_ = -1;
+    // The receive path as packets actually take it: arrival of the packet last delivered for
+    // decoding (-1: a filler or loss), and the smoothed wait from arrival to its first frame
+    // played, in ms x 256 (-1: not measured yet).
+    int64_t deliveredArrivalMs_ = -1;
+    int convertHeldFrames_ = 0;  // stream frames the rate converter held before the last packet
+    std::atomic<int32_t> outputAhead_{-1};
+    SharedInt receivePath_;
 
     SdpMedia* media_ = nullptr;
     int clearMode_ = 0;

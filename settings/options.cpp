@@ -785,6 +785,4 @@ void Options::on_presence_toggled(bool on) {
 
 // The Config tab's actions belong to the configuration source, which is not part of this build.
 void Options::on_update_config_clicked() {}
-void Options::on_BackupData_clicked() {}
-void Options::on_RestoreData_clicked() {}
 void Options::on_LoadPhonebook_clicked() {}

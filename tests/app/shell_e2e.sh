@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
-# window, the About box, the audio device dialog and the settings dialog from the Tools menu, second starts handing
-# over their argument, a start after the first instance was killed, the station chooser (opened
-# by its key, filtered by typing, a station chosen by a double click), File, Exit storing the
-# window's rectangle, the live screen on the paced sound device (microphone and record clicked,
-# the program closed while recording leaves a complete file), and a cached newer version offered
-# in the update dialog at start.
+# window, the About box, the audio device dialog and the settings dialog from the Tools menu (with
+# backup and restore), second starts handing over their argument, a start after the first
+# instance was killed, the station chooser (opened by its key, filtered by typing, a station
+# chosen by a double click), File, Exit storing the window's rectangle, the live screen on the
+# paced sound device (microphone and record clicked, the program closed while recording leaves a
+# complete file), and a cached newer version offered in the update dialog at start.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
 #   shell_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -88,6 +88,17 @@ wait_setting() {
   done
 }
 
+# Opens the settings dialog from the Tools menu by keyboard (from the bottom: About, Keyboard
+# shortcuts, Options); its window id lands in $opts.
+open_options() {
+  xdotool mousemove --window "$main" 62 10 click 1
+  wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
+  sleep 0.3
+  xdotool key Up Up Up Return
+  opts=$(wait_window "Options") || fail "the settings dialog did not open"
+  sleep 0.5
+}
+
 start_first() {
   "$program" 2>"$1" &
   pids+=($!)
@@ -134,12 +145,7 @@ grep -q '^Interface=$' "$settings" || fail "OK did not store the empty interface
 
 # ---- the settings dialog from the Tools menu: every tab, a SIP user typed, OK ----
 # From the bottom: About, Keyboard shortcuts, Options.
-xdotool mousemove --window "$main" 62 10 click 1
-wait_popup "$first" "$main" >/dev/null || fail "Tools menu did not open"
-sleep 0.3
-xdotool key Up Up Up Return
-opts=$(wait_window "Options") || fail "the settings dialog did not open"
-sleep 0.5
+open_options
 # The tab titles sit in a row at the dialog's top left; their centres for the fonts bundled.
 xdotool windowfocus --sync "$opts"
 for tab in general:49 config:121 recording:199 sip:267 upload:325 instance:401; do
@@ -273,6 +279,79 @@ riff=$(od -An -tu4 -j4 -N4 "$file" | tr -d ' ')
 duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file")
 awk -v d="$duration" 'BEGIN { exit !(d >= 1.0) }' || fail "ffprobe reads ${duration}s of the recording"
 echo "recording of ${duration}s complete after closing while recording"
+
+# ---- backup from the settings dialog, then restore from it: the program starts again ----
+data="$XDG_CONFIG_HOME/VeskKordanel"
+mkdir -p "$data/Phonebooks"
+printf '"Name","Server"\n"Before","127.0.0.1"\n' >"$data/Phonebooks/e2e.csv"
+archive="$work/VESK Kordanel-Backup-e2e.zip"
+start_first "$work/backup.log"
+main=$(wait_window "VESK Kordanel") || fail "no window for the backup"
+sleep 0.5
+# Options from the Tools menu, its Config tab, then Backup or Restore; the file dialog takes a typed path.
+config_button() {
+  open_options
+  xdotool windowfocus --sync "$opts"
+  xdotool mousemove --window "$opts" 121 26 click 1
+  sleep 0.4
+  xdotool mousemove --window "$opts" "$1" 72 click 1
+}
+type_path() {
+  local w
+  w=$(wait_window "$1") || fail "no file dialog \"$1\""
+  sleep 0.5
+  xdotool windowfocus --sync "$w" key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$archive"
+  import -window root "$shots/$2"
+  xdotool key --clearmodifiers Return
+}
+answer_box() {
+  local w
+  w=$(wait_window "$1") || fail "no box \"$1\": $(tail -5 "$work/backup.log")"
+  sleep 0.3
+  import -window root "$shots/$2"
+  xdotool windowfocus --sync "$w" key --clearmodifiers Return
+  wait_closed "$1" || fail "the box \"$1\" did not close"
+}
+config_button 458
+type_path "Choose File Destination for Backup" backup-file-dialog.png
+answer_box "Backup data done" backup-done.png
+unzip -tq "$archive" >/dev/null || fail "the backup does not pass unzip -t"
+[ "$(stat -c %a "$archive")" = 600 ] || fail "backup mode $(stat -c %a "$archive")"
+printf '"Name","Server"\n"Changed","127.0.0.1"\n' >"$data/Phonebooks/e2e.csv"
+printf '\n[E2E]\nafterBackup=1\n' >>"$settings"
+config_button 747
+type_path "Choose Archive File to Restore" restore-file-dialog.png
+answer_box "Restore data" restore-question.png
+answer_box "Restore data done" restore-done.png
+end=$(( $(date +%s) + deadline ))
+while kill -0 "$first" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+kill -0 "$first" 2>/dev/null && fail "the restoring program did not end"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "the restoring program exited $rc"
+new=""
+end=$(( $(date +%s) + deadline ))
+while [ -z "$new" ] && [ "$(date +%s)" -lt "$end" ]; do
+  for w in $(xdotool search --onlyvisible --name "^VESK Kordanel\$" 2>/dev/null || true); do
+    p=$(xdotool getwindowpid "$w" 2>/dev/null || true)
+    [ -n "$p" ] && [ "$p" != "$first" ] && new=$p
+  done
+  sleep 0.1
+done
+[ -n "$new" ] || fail "no new window after the restore"
+pids+=("$new")
+sleep 0.5
+import -window root "$shots/after-restore.png"
+[ "$(tr -cd '\0' <"/proc/$new/cmdline" | wc -c)" = 1 ] || fail "the restarted program has arguments: $(tr '\0' ' ' <"/proc/$new/cmdline")"
+[ "$(readlink -f "/proc/$new/exe")" = "$program" ] || fail "another program was started"
+grep -q '"Before"' "$data/Phonebooks/e2e.csv" || fail "the phonebook was not restored"
+grep -q '^afterBackup=' "$settings" && fail "the settings were not restored"
+grep -q '^UpdateBaseURL=' "$settings" || fail "the restored settings lost their keys"
+kill -TERM "$new"
+end=$(( $(date +%s) + deadline ))
+while kill -0 "$new" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
+kill -0 "$new" 2>/dev/null && fail "the restarted program did not end on SIGTERM"
+echo "backup and restore: restarted as $new without arguments"
 
 # ---- a cached newer version is offered at start; the history is shown as plain text ----
 history='9.0.0<b>Many fixes</b>'

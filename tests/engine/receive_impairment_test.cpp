@@ -104,11 +104,12 @@ TEST(Impairment, JitterAndLatencyFollowTheRuleExactly) {
         int at;                 // virtual ms
         int latencyMs, peakMs;  // worked out above
         ConnectionQuality q;
+        int targetMs;
     } samples[] = {
-        {1000, 10, 0, {}},   // calm: packet 49 arrived at 990
-        {2006, 30, 30, {}},  // shaken: packet 99 at 2005
-        {3211, 29, 15, {}},  // settling: packet 160 at 3210
-        {8000, 29, 0, {}},   // after: every packet in
+        {1000, 10, 0, {}, 0},   // calm: packet 49 arrived at 990
+        {2006, 30, 30, {}, 0},  // shaken: packet 99 at 2005
+        {3211, 29, 15, {}, 0},  // settling: packet 160 at 3210
+        {8000, 29, 0, {}, 0},   // after: every packet in
     };
     for (int t = 0; t <= 8000; ++t) {
         gVirtualMs = 1000 + t;
@@ -124,12 +125,15 @@ TEST(Impairment, JitterAndLatencyFollowTheRuleExactly) {
         }
         ConnectionQuality send{};
         for (Sample& x : samples)
-            if (x.at == t) lib.GetConnectionQuality(&send, &x.q);
+            if (x.at == t) {
+                lib.GetConnectionQuality(&send, &x.q);
+                x.targetMs = lib.Core()->receiver->TargetLatencyMs();
+            }
     }
     for (const Sample& x : samples) {
         EXPECT_EQ(x.q.latencyMs, x.latencyMs) << "at " << x.at << " ms";
-        ASSERT_GT(x.q.bufferMs, 50) << "at " << x.at << " ms";
-        EXPECT_EQ(x.q.jitterPercent, 100 * x.peakMs / x.q.bufferMs) << "at " << x.at << " ms";
+        ASSERT_GT(x.targetMs, 50) << "at " << x.at << " ms";
+        EXPECT_EQ(x.q.jitterPercent, 100 * x.peakMs / x.targetMs) << "at " << x.at << " ms";
         EXPECT_EQ(x.q.sequenceErrors, 0) << "at " << x.at << " ms";
         EXPECT_EQ(x.q.missingPackets, 0) << "at " << x.at << " ms";
     }

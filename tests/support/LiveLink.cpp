@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -65,7 +66,15 @@ int SendDatagram(const unsigned char* data, int length) {
     return length;
 }
 
+int64_t Ns(const timespec& t) { return int64_t(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+
 }  // namespace
+
+int64_t monotonicNs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Ns(t);
+}
 
 void fillEngineSetup(initlive* s, int protocol, int encoderType, int channels, int outputChannels,
                      int minLatencyMs, int maxLatencyMs) {
@@ -120,6 +129,8 @@ ReceivingEngine::ReceivingEngine(const Config& config) : config_(config) {
 ReceivingEngine::~ReceivingEngine() { stop(); }
 
 bool ReceivingEngine::start() {
+    // Room for a minute of output, so the audio loop does not copy it while it runs.
+    output_.reserve(size_t(config_.outputRate) * 60 * size_t(config_.outputChannels));
     fd_ = BindLoopback(&port_);
     if (fd_ < 0) return false;
     running_ = true;
@@ -158,6 +169,7 @@ void ReceivingEngine::Audio() {
     const long ns = long(1e9 * kPeriod / config_.outputRate);
     timespec next;
     clock_gettime(CLOCK_MONOTONIC, &next);
+    startNs_.store(Ns(next));
     while (running_) {
         lib.ASIOAudioOut(period.data(), kPeriod);
         {
@@ -176,7 +188,19 @@ std::vector<int32_t> ReceivingEngine::output() {
 
 void ReceivingEngine::clearOutput() {
     std::lock_guard<std::mutex> g(outputLock_);
+    outputBase_ += int64_t(output_.size()) / config_.outputChannels;
     output_.clear();
+}
+
+std::vector<int32_t> ReceivingEngine::outputAfter(size_t frames) {
+    std::lock_guard<std::mutex> g(outputLock_);
+    const size_t from = std::min(frames * size_t(config_.outputChannels), output_.size());
+    return std::vector<int32_t>(output_.begin() + long(from), output_.end());
+}
+
+int64_t ReceivingEngine::outputBaseFrame() {
+    std::lock_guard<std::mutex> g(outputLock_);
+    return outputBase_;
 }
 
 ConnectionQuality ReceivingEngine::quality() {
@@ -235,11 +259,17 @@ void SendingEngine::Audio() {
     const double step = 2.0 * M_PI * config_.toneHz / 48000.0;
     int64_t n = 0;
     const long ns = long(1e9 * kPeriod / 48000);
+    const int64_t cycle = config_.burstCycleFrames;
     timespec next;
     clock_gettime(CLOCK_MONOTONIC, &next);
+    startNs_.store(Ns(next));
     while (running_) {
-        for (int i = 0; i < kPeriod; ++i, ++n)
-            for (int c = 0; c < ch; ++c) period[size_t(i) * ch + c] = int32_t(std::lround(amp * std::sin(step * double(n))));
+        for (int i = 0; i < kPeriod; ++i, ++n) {
+            const int64_t k = cycle > 0 ? n % cycle : n;
+            const bool on = cycle <= 0 || k < config_.burstFrames;
+            const int32_t v = on ? int32_t(std::lround(amp * std::sin(step * double(k)))) : 0;
+            for (int c = 0; c < ch; ++c) period[size_t(i) * ch + c] = v;
+        }
         lib.ASIOAudioIn(period.data(), kPeriod, true);
         Advance(&next, ns);
         SleepUntil(next);

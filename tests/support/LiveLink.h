@@ -40,8 +40,14 @@ public:
     void stop();
     // Output samples captured so far (interleaved, outputChannels).
     std::vector<int32_t> output();
+    // The output captured after its first `frames` frames.
+    std::vector<int32_t> outputAfter(size_t frames);
     // Forgets the output captured so far.
     void clearOutput();
+    // The absolute output frame index of output()[0] (frames forgotten before it).
+    int64_t outputBaseFrame();
+    // The monotonic clock (ns) at which the audio loop rendered output frame 0.
+    int64_t clockStartNs() const { return startNs_.load(); }
     ConnectionQuality quality();
     liveudp* receiver() { return lib.Core()->receiver; }
     int outputChannels() const { return config_.outputChannels; }
@@ -60,6 +66,8 @@ private:
     std::thread worker_, audio_;
     std::mutex outputLock_;
     std::vector<int32_t> output_;
+    int64_t outputBase_ = 0;
+    std::atomic<int64_t> startNs_{0};
 };
 
 class SendingEngine {
@@ -73,6 +81,10 @@ public:
         double toneHz = 1000.0;
         double toneDbfs = -12.0;
         int framesPerPacket = 1;
+        // With a cycle (frames, a multiple of 256), the tone sounds only for the first
+        // burstFrames of every cycle, starting at phase 0: a tone burst for latency measuring.
+        int burstCycleFrames = 0;
+        int burstFrames = 0;
     };
     SendingEngine(const Config& config, int port);
     ~SendingEngine();
@@ -82,6 +94,8 @@ public:
     bool start();
     void stop();
     int sent() const;
+    // The monotonic clock (ns) at which the audio loop handed input frame 0 to the engine.
+    int64_t clockStartNs() const { return startNs_.load(); }
 
     livelib lib;
     initlive setup{};
@@ -90,6 +104,7 @@ private:
     void Audio();
     Config config_;
     std::atomic<bool> running_{false};
+    std::atomic<int64_t> startNs_{0};
     std::thread audio_;
 };
 
@@ -127,6 +142,9 @@ private:
 // and output channel counts (input as many as the encoder) and the latency window.
 void fillEngineSetup(initlive* s, int protocol, int encoderType, int channels, int outputChannels,
                      int minLatencyMs, int maxLatencyMs);
+
+// The monotonic clock in nanoseconds.
+int64_t monotonicNs();
 
 // Sends one datagram from `fd` to 127.0.0.1:port.
 bool sendTo(int fd, int port, const void* data, size_t size);
