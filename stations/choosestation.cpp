@@ -219,7 +219,6 @@ void choosestation::updatePhoneBookFromHistory() {
 }
 
 // Icon archives arrive with phonebooks from URLs; a phonebook file alone carries none.
-void choosestation::LoadIcons(const QString&) {}
 
 bool choosestation::SingleStation() const {
     return nrPhonebooks == 1 && phonebooks[0] != nullptr && phonebooks[0]->count == 1;

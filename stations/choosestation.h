@@ -119,6 +119,9 @@ public:
     static constexpr qint64 kMaxPhonebookBytes = 16 << 20;
     static constexpr qint64 kMaxIconArchiveBytes = 32 << 20;
     static constexpr int kMaxRedirects = 10;
+    static constexpr int kMaxIcons = 500;
+    static constexpr int kMaxIconBytes = 1 << 20;
+    static constexpr int kMaxIconSide = 1024;
     int AddPhonebookFromInternet(QString url);
     // Loads every web phonebook again (no button of the form calls it).
     void on_Reload_clicked();
@@ -126,6 +129,8 @@ public:
     void UploadIconsFile(const QString& url, const QString& fileName);
     static QString csv2icons(const QString& name);
     void WriteIconsFile(const QString& name, const QByteArray& data);
+    // Registers the pictures of an icon archive held in memory; returns how many.
+    static int RegisterIcons(const QByteArray& archive);
     void UpdatePhonebookFromApi(const QString&, QString) {}
     // The base name a download may be stored under, or empty when the name is refused.
     static QString DownloadFileName(const QString& name);

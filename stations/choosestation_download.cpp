@@ -2,25 +2,32 @@
 // account, redirects, the file-name rules and storing. A load waits in a nested event loop, so
 // everything here must cope with the chooser's tables changing, a second load being asked for,
 // and the chooser itself being deleted while the wait runs.
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPixmap>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
 #include <QSslError>
 #include <QSslSocket>
 #include <QUrl>
+#include <algorithm>
 
 #include "GetServerList.h"
 #include "choosestation.h"
 #include "phonebook.h"
 #include "programwide.h"
 #include "uihelpers.h"
+#include "unzip.h"
+#include "zip.h"
 
 namespace {
 
@@ -307,6 +314,7 @@ int choosestation::writephonebookfromurl(const QByteArray& data, const QString& 
     }
     if (index > 0) updateLastStation();
     InitStationList(true);
+    if (result == kLoadStored) UploadIconsFile(source, name);
     return result;
 }
 
@@ -341,12 +349,93 @@ QString choosestation::csv2icons(const QString& name) {
     return result.replace(QLatin1String(".csv"), QLatin1String("-icons.zip"));
 }
 
-// Icon archives wait for the archive reader; until then a phonebook keeps its stored pictures.
-void choosestation::UploadIconsFile(const QString&, const QString&) {}
-
-void choosestation::WriteIconsFile(const QString&, const QByteArray&) {}
+// Only a web phonebook named ".csv" has an archive of its own; any other name would derive the
+// phonebook's own address (or file) and overwrite it with the archive.
+void choosestation::UploadIconsFile(const QString& url, const QString& fileName) {
+    const QString address = csv2icons(url);
+    if (!fileName.endsWith(QLatin1String(".csv")) || address == url ||
+        !IsWebScheme(QUrl(url, QUrl::TolerantMode)))
+        return;
+    if (iconsReply != nullptr) {
+        disconnect(iconsReply, nullptr, this, nullptr);
+        iconsReply->abort();
+        iconsReply->deleteLater();
+    }
+    // The account goes with the archive when it went with its phonebook.
+    const QString previous = currentUrl;
+    currentUrl = url;
+    iconsReply = Get(address, true, kMaxIconArchiveBytes);
+    currentUrl = previous;
+    iconsReply->setProperty(kHopsProperty, 0);
+    // Carried with the request: the answer belongs to this phonebook whatever loads meanwhile.
+    iconsReply->setProperty(kNameProperty, fileName);
+}
 
 void choosestation::IconsArrived(QNetworkReply* reply) {
     iconsReply = nullptr;
     reply->deleteLater();
+    const QByteArray data = reply->readAll();
+    if (data.size() <= kMaxIconArchiveBytes) WriteIconsFile(reply->property(kNameProperty).toString(), data);
+}
+
+// Kept only when the archive reader opens it, so a login page or an error text never replaces
+// the pictures a phonebook had.
+void choosestation::WriteIconsFile(const QString& name, const QByteArray& data) {
+    const QString archive = csv2icons(name);
+    if (!name.endsWith(QLatin1String(".csv")) || DownloadFileName(name) != name || data.isEmpty()) return;
+    HZIP__* hz = OpenZip(data.constData(), static_cast<unsigned>(data.size()), nullptr);
+    if (hz == nullptr) return;
+    CloseZipU(hz);
+    QSaveFile file(FolderPath(archive));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) return;
+    LoadIcons(name);
+    InitStationList(true);
+    const int presence = ValidPhonebook(currentPhonebook) && currentStation >= 0 &&
+                                 currentStation < phonebooks[currentPhonebook]->count
+                             ? phonebooks[currentPhonebook]->presence[currentStation]
+                             : PhoneBook::kNotWatched;
+    emit NewProfile(&currentProfile, presence);
+}
+
+void choosestation::LoadIcons(const QString& name) {
+    if (!name.endsWith(QLatin1String(".csv")) || DownloadFileName(name) != name) return;
+    QFile file(FolderPath(csv2icons(name)));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIconArchiveBytes) return;
+    RegisterIcons(file.readAll());
+}
+
+// Entries are decoded in memory and registered under their base name; nothing is unpacked to
+// disk, so no entry name can lead anywhere. Bounded in count, bytes and pixels.
+int choosestation::RegisterIcons(const QByteArray& archive) {
+    if (archive.isEmpty()) return 0;
+    HZIP__* hz = OpenZip(archive.constData(), static_cast<unsigned>(archive.size()), nullptr);
+    if (hz == nullptr) return 0;
+    int registered = 0;
+    ZIPENTRY summary;
+    if (GetZipItem(hz, -1, &summary) == ZR_OK) {
+        const int count = std::min(summary.index, kMaxIcons);
+        QByteArray buffer;
+        for (int i = 0; i < count; ++i) {
+            ZIPENTRY ze;
+            if (GetZipItem(hz, i, &ze) != ZR_OK) continue;
+            if (ze.uncompressed_size <= 0 || ze.uncompressed_size > kMaxIconBytes) continue;
+            const QString base = DownloadFileName(QString::fromLatin1(ze.name));
+            if (base.isEmpty()) continue;
+            buffer.resize(static_cast<int>(ze.uncompressed_size));
+            if (UnzipItem(hz, i, buffer.data(), static_cast<unsigned>(buffer.size())) != ZR_OK) continue;
+            QBuffer device(&buffer);
+            QImageReader reader(&device);
+            const QSize size = reader.size();
+            if (!size.isValid() || size.width() > kMaxIconSide || size.height() > kMaxIconSide) continue;
+            const QImage image = reader.read();
+            if (image.isNull()) continue;
+            PhoneBook::mappedIcons.insert(base, QIcon(QPixmap::fromImage(image)));
+            ++registered;
+        }
+    }
+    if (IsZipHandleU(hz))
+        CloseZipU(hz);
+    else
+        CloseZipZ(hz);
+    return registered;
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -351,6 +352,78 @@ TEST_F(Download, SilentServerEndsAfterThirtySeconds) {
     EXPECT_EQ(chooser->AddPhonebookFromInternet(https + "/silent"), choosestation::kLoadFailed);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text, "No answer for 30 seconds.");
+}
+
+// Python's zipfile writes the archive: pictures the test paints, around hostile entries.
+const char kZipWriter[] = R"PY(
+import sys, zipfile
+out, png, big = sys.argv[1:4]
+with zipfile.ZipFile(out, "w") as z:
+    z.write(png, "a.png")
+    z.write(png, "sub/dir/s.png")
+    z.write(png, "../up.png")
+    z.write(png, "/abs.png")
+    z.writestr("notimage.png", b"this is text, not a picture")
+    z.writestr("huge.png", b"\x89PNG" + b"\0" * (2 << 20))
+    z.write(big, "wide.png")
+    z.writestr("folder/", b"")
+)PY";
+
+TEST_F(Download, IconArchiveRegistersPicturesByBaseName) {
+    QImage small(32, 32, QImage::Format_ARGB32), wide(2000, 4, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(small.save(inipath + "small.png"));
+    ASSERT_TRUE(wide.save(inipath + "wide.png"));
+    QFile script(inipath + "zip.py");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(kZipWriter);
+    script.close();
+    std::string out;
+    ASSERT_EQ(runCommand("python3 " + dir->file("zip.py") + " " + dir->file("www/stations-icons.zip") + " " +
+                             dir->file("small.png") + " " + dir->file("wide.png") + " 2>&1",
+                         &out),
+              0)
+        << out;
+    PhoneBook::mappedIcons.clear();
+    accountUrl = https + "/files/stations.csv";
+    ASSERT_EQ(chooser->AddPhonebookFromInternet(accountUrl), choosestation::kLoadStored) << LastBox();
+    const QString archive = inipath + "Phonebooks/stations-icons.zip";
+    QElapsedTimer t;
+    t.start();
+    while (!PhoneBook::mappedIcons.contains("a.png") && t.elapsed() < 30000) QTest::qWait(50);
+    EXPECT_TRUE(QFile::exists(archive));
+    QStringList names = PhoneBook::mappedIcons.keys();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"a.png", "abs.png", "s.png", "up.png"}));
+    // The archive request carried the account like its phonebook.
+    const QJsonObject last = Requests().back();
+    EXPECT_EQ(last["path"].toString(), QString("/files/stations-icons.zip"));
+    EXPECT_FALSE(Header(last, "Authorization").isEmpty());
+    // Loading the phonebook file again reads the stored archive.
+    PhoneBook::mappedIcons.clear();
+    MakeChooser();
+    EXPECT_TRUE(PhoneBook::mappedIcons.contains("s.png"));
+
+    // An answer that is no archive keeps the stored one.
+    const QByteArray before = Stored("stations-icons.zip");
+    Serve("stations-icons.zip", "<html>not found</html>");
+    Serve("stations.csv", kChanged);
+    const int requests = Requests().size();
+    ASSERT_EQ(chooser->AddPhonebookFromInternet(accountUrl), choosestation::kLoadStored);
+    t.restart();
+    while (Requests().size() < requests + 2 && t.elapsed() < 30000) QTest::qWait(50);
+    QTest::qWait(200);
+    EXPECT_EQ(Stored("stations-icons.zip"), before);
+    EXPECT_EQ(choosestation::RegisterIcons("PK\3\4 broken"), 0);
+}
+
+TEST_F(Download, TextPhonebookGetsNoArchiveRequest) {
+    Serve("plain.txt", kPhonebook);
+    ASSERT_EQ(chooser->AddPhonebookFromInternet(http + "/files/plain.txt"), choosestation::kLoadStored);
+    QTest::qWait(300);
+    for (const QJsonObject& r : Requests()) EXPECT_FALSE(r["path"].toString().contains("icons"));
+    EXPECT_EQ(choosestation::csv2icons("a.csv.csv"), QString("a-icons.zip-icons.zip"));
 }
 
 TEST(DownloadNames, PlainBaseNamesOnly) {
