@@ -15,11 +15,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "StationProfile.h"
 
 class PhoneBook;
 class QAction;
+class QDateTime;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -132,6 +134,10 @@ public:
     // Registers the pictures of an icon archive held in memory; returns how many.
     static int RegisterIcons(const QByteArray& archive);
     void UpdatePhonebookFromApi(const QString&, QString) {}
+    // Room lists (choosestation_rooms.cpp): false when the text is no JSON object.
+    static bool ParseRoomList(const QByteArray& data, const QDateTime& now,
+                              std::vector<StationProfile>* rooms);
+    void writephonebookfromjson(const QByteArray& data, const QString& fileName, bool all);
     // The base name a download may be stored under, or empty when the name is refused.
     static QString DownloadFileName(const QString& name);
     // The last "filename=" of a Content-Disposition value that names a phonebook, else empty.
@@ -220,6 +226,7 @@ private:
     void PhonebookArrived(QNetworkReply* reply);
     void IconsArrived(QNetworkReply* reply);
     int StoredPhonebook(const QString& fileName) const;
+    void HandOverCurrent(int index);
 
     void DeletePhonebooks();
     void AddNode(PhoneBook* node);

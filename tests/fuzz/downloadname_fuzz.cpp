@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& raw : {choosestation::ContentDispositionName(header), QString::fromUtf8(header)}) {
         const QString name = choosestation::DownloadFileName(raw);
         if (name.isEmpty()) continue;
-        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..") ||
-            name == QLatin1String(".") || name.compare(QLatin1String("local.csv"), Qt::CaseInsensitive) == 0 ||
+        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+            name == QLatin1String("..") || name == QLatin1String(".") ||
+            name.compare(QLatin1String("local.csv"), Qt::CaseInsensitive) == 0 ||
             name.compare(QLatin1String("uri.csv"), Qt::CaseInsensitive) == 0)
             abort();
         for (const QChar c : name)

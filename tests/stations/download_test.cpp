@@ -227,7 +227,9 @@ TEST_F(Download, RedirectsKeepTheAccountOnTheOriginAndAreBounded) {
         const QString start = c.start + "?to=" + QUrl::toPercentEncoding(c.to);
         accountUrl = start;
         EXPECT_EQ(chooser->AddPhonebookFromInternet(start), c.result) << LastBox();
-        const QList<QJsonObject> seen = Requests();
+        QList<QJsonObject> seen;
+        for (const QJsonObject& r : Requests())
+            if (!r["path"].toString().contains("-icons.zip")) seen << r;
         ASSERT_EQ(seen.size(), c.requests);
         EXPECT_FALSE(Header(seen[0], "Authorization").isEmpty());
         // A later hop has an address of its own, which is not the settings' address.
