@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
@@ -152,6 +154,20 @@ public:
     QNetworkReply* phonebookReply = nullptr;
     QNetworkReply* iconsReply = nullptr;
 
+    // --- server-list discovery (choosestation_discovery.cpp) ---
+    bool RequestNextKQFilter();
+    bool RequestAllKQUserAgents();
+    void KQAddPhonebookFromData(const QByteArray& data, const QString& name);
+    // The form body: the settings' phonebook account and default SIP server, percent-encoded.
+    QByteArray DiscoveryForm(const QByteArray& filter, const QByteArray& option);
+    QString discoveryBase;
+    QList<QPair<QByteArray, QList<QByteArray>>> filterList;
+    int filterIndex = -1;
+    int optionIndex = 0;
+    QNetworkReply* filterListReply = nullptr;
+    QNetworkReply* filterReply = nullptr;
+    QNetworkReply* allAgentsReply = nullptr;
+
 signals:
     void NewGuestName(QString name);
     void AddNewStation();
@@ -174,6 +190,7 @@ public slots:
     void setSipServer(QString srv, QString user);
     void setPresence(bool on, int max);
     void reloadDefaultUrl();
+    void AddPhonebookFromKQDiscovery();
     void replyFinished(QNetworkReply* reply);
     void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
 
@@ -227,6 +244,10 @@ private:
     void IconsArrived(QNetworkReply* reply);
     int StoredPhonebook(const QString& fileName) const;
     void HandOverCurrent(int index);
+    QNetworkReply** SlotOf(QNetworkReply* reply);
+    QNetworkReply* Post(const QString& url, const QByteArray& form);
+    void FilterListArrived(QNetworkReply* reply);
+    void AgentListArrived(QNetworkReply* reply);
 
     void DeletePhonebooks();
     void AddNode(PhoneBook* node);

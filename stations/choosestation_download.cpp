@@ -70,12 +70,13 @@ void choosestation::CreateNetwork() {
 void choosestation::AbortDownloads() {
     if (networkManager == nullptr) return;
     disconnect(networkManager, nullptr, this, nullptr);
-    for (QNetworkReply* r : {phonebookReply, iconsReply}) {
-        if (r == nullptr) continue;
-        r->abort();
-        r->deleteLater();
+    for (QNetworkReply** slot :
+         {&phonebookReply, &iconsReply, &filterListReply, &filterReply, &allAgentsReply}) {
+        if (*slot == nullptr) continue;
+        (*slot)->abort();
+        (*slot)->deleteLater();
+        *slot = nullptr;
     }
-    phonebookReply = iconsReply = nullptr;
 }
 
 void choosestation::ShowBox(int icon, const QString& title, const QString& text) {
@@ -155,7 +156,7 @@ int choosestation::AddPhonebookFromInternet(QString url) {
 }
 
 void choosestation::replyFinished(QNetworkReply* reply) {
-    if (reply != phonebookReply && reply != iconsReply) {
+    if (SlotOf(reply) == nullptr) {
         // Not ours any more (a load that was given up): never stored under another address.
         reply->deleteLater();
         return;
@@ -166,8 +167,17 @@ void choosestation::replyFinished(QNetworkReply* reply) {
         if (FollowRedirect(reply)) return;
         return DownloadFailed(reply);
     }
+    if (reply == filterListReply) return FilterListArrived(reply);
+    if (reply == filterReply || reply == allAgentsReply) return AgentListArrived(reply);
     if (reply == iconsReply) return IconsArrived(reply);
     PhonebookArrived(reply);
+}
+
+QNetworkReply** choosestation::SlotOf(QNetworkReply* reply) {
+    for (QNetworkReply** slot :
+         {&phonebookReply, &iconsReply, &filterListReply, &filterReply, &allAgentsReply})
+        if (*slot == reply) return slot;
+    return nullptr;
 }
 
 void choosestation::DownloadFailed(QNetworkReply* reply) {
@@ -176,7 +186,8 @@ void choosestation::DownloadFailed(QNetworkReply* reply) {
         iconsReply = nullptr;
         return;
     }
-    phonebookReply = nullptr;
+    const bool phonebook = reply == phonebookReply;
+    *SlotOf(reply) = nullptr;
     QString text = reply->errorString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->property(kTooLargeProperty).toBool())
@@ -193,7 +204,7 @@ void choosestation::DownloadFailed(QNetworkReply* reply) {
                 QStringLiteral("\nLib Version: ") + QSslSocket::sslLibraryVersionString() +
                 QStringLiteral("\nLib Build Version: ") + QSslSocket::sslLibraryBuildVersionString();
     text.replace(QStringLiteral("Host"), tr("Phonebook URL"), Qt::CaseInsensitive);
-    downloadState = -1;
+    if (phonebook) downloadState = -1;
     ShowBox(QMessageBox::Critical, tr("Download error"), text);
 }
 
@@ -211,12 +222,8 @@ bool choosestation::FollowRedirect(QNetworkReply* reply) {
     QNetworkReply* next = Get(target.toString(), withAccount, reply->property(kLimitProperty).toLongLong());
     next->setProperty(kHopsProperty, hops);
     next->setProperty(kNameProperty, reply->property(kNameProperty));
-    if (reply == phonebookReply) {
-        phonebookReply = next;
-        currentUrl = target.toString();
-    } else {
-        iconsReply = next;
-    }
+    if (reply == phonebookReply) currentUrl = target.toString();
+    *SlotOf(reply) = next;
     reply->deleteLater();
     return true;
 }

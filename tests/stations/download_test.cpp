@@ -428,6 +428,51 @@ TEST_F(Download, TextPhonebookGetsNoArchiveRequest) {
     EXPECT_EQ(choosestation::csv2icons("a.csv.csv"), QString("a-icons.zip-icons.zip"));
 }
 
+// The discovery against the scripted server: the filter list, one request per value in list
+// order, each stored as a server-list phonebook; the account percent-encoded; the settings'
+// server only.
+TEST_F(Download, DiscoveryWalksEveryFilterValue) {
+    Serve("filters.xml",
+          "<filters>\n<filter name=\"Region\">\n<option name=\"North/East\"/>\n<option name=\"South\"/>\n"
+          "</filter>\n<filter name=\"Codec\">\n<option name=\"..\"/>\n<option "
+          "name=\"Opus\"/>\n</filter>\n</filters>\n");
+    Serve("list.csv", kPhonebook);
+    settings->setValue("Options/DefaultSipServer", "sip.example");
+    // Another server's address: nothing is sent there.
+    settings->setValue("Options/pbURL", "https://elsewhere.example/list.csv");
+    accountUrl = "";
+    chooser->currentUrl = http + "/pb";
+    chooser->show();
+    const int before = Requests().size();
+    chooser->AddPhonebookFromKQDiscovery();
+    QTest::qWait(300);
+    EXPECT_EQ(Requests().size(), before);
+
+    settings->setValue("Options/pbURL", http + "/files/list.csv");
+    chooser->AddPhonebookFromKQDiscovery();
+    QElapsedTimer t;
+    t.start();
+    while (Book("Opus.xml") < 0 && t.elapsed() < 30000) QTest::qWait(50);
+    QStringList bodies;
+    for (const QJsonObject& r : Requests())
+        if (r["method"].toString() == "POST") bodies << r["path"].toString() + " " + r["body"].toString();
+    const QString account = "username=pbuser@sip.example&pwdhash=p%C3%A4%3Ass";
+    EXPECT_EQ(
+        bodies,
+        QStringList({"/pb/filters " + account, "/pb/useragents " + account + "&Region=North%2FEast",
+                     "/pb/useragents " + account + "&Region=South", "/pb/useragents " + account + "&Codec=..",
+                     "/pb/useragents " + account + "&Codec=Opus"}));
+    for (const char* name : {"North_East.xml", "South.xml", "Opus.xml"}) {
+        ASSERT_GE(Book(name), 0) << name;
+        EXPECT_EQ(chooser->phonebooks[Book(name)]->count, 1);
+        EXPECT_TRUE(QFile::exists(inipath + "Phonebooks/" + name));
+    }
+    // ".." + ".xml" is a plain name; a value that was only dots before it would not be.
+    EXPECT_GE(Book("...xml"), 0);
+    EXPECT_TRUE(QFile::exists(inipath + "kqfilters.xml"));
+    EXPECT_FALSE(QFile::exists(QDir::currentPath() + "/kqfilters.xml"));
+}
+
 TEST(DownloadNames, PlainBaseNamesOnly) {
     const struct {
         const char* in;

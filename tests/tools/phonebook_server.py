@@ -12,6 +12,9 @@ Paths:
   /cd/ANY?file=NAME&cd=VALUE   DOCROOT/NAME with "Content-Disposition: VALUE"
   /silent                accepts and never answers
   /big/N                 N bytes of phonebook-looking text
+  POST .../filters       the filter list DOCROOT/filters.xml
+  POST .../useragents    a server list with one station named after the posted filter value
+POST bodies are recorded as "body".
 """
 import base64
 import json
@@ -33,9 +36,11 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-    def record(self):
+    def record(self, body=None):
         entry = {"method": self.command, "path": self.path, "tls": self.server.tls,
                  "headers": {k: v for k, v in self.headers.items()}}
+        if body is not None:
+            entry["body"] = body.decode("latin-1")
         with lock, open(statefile + ".log", "a") as f:
             f.write(json.dumps(entry) + "\n")
 
@@ -84,6 +89,48 @@ class Handler(BaseHTTPRequestHandler):
             body = line + b"x" * (n - len(line))
             return self.send(200, body)
         self.send(404, b"not found")
+
+
+SERVER_LIST = """<?xml version="1.0"?>
+<server-list>
+<profiles>
+<profile name="g722">
+<sdp>v=0
+o=- 0 0 IN IP4 127.0.0.1
+s=x
+c=IN IP4 127.0.0.1
+t=0 0
+m=audio 5004 RTP/AVP 9
+a=rtpmap:9 G722/8000
+</sdp>
+</profile>
+</profiles>
+<user-agents>
+<user-agent sip-id="{name}&lt;sip:{user}@127.0.0.1&gt;">
+<profile-rec>
+<profile-ref name="g722"/>
+</profile-rec>
+</user-agent>
+</user-agents>
+</server-list>
+"""
+
+
+def do_POST(self):
+    length = int(self.headers.get("Content-Length", "0"))
+    body = self.rfile.read(length)
+    self.record(body)
+    fields = urllib.parse.parse_qsl(body.decode("latin-1"), keep_blank_values=True)
+    if self.path.endswith("/filters"):
+        return self.file("filters.xml")
+    if self.path.endswith("/useragents"):
+        value = fields[-1][1] if len(fields) > 2 else "all"
+        text = SERVER_LIST.format(name="Agent " + value.replace("&", "").replace("<", ""), user=len(value))
+        return self.send(200, text.encode())
+    self.send(404, b"not found")
+
+
+Handler.do_POST = do_POST
 
 
 def serve(tls):
