@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "player.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,6 +208,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    destroyPlayer();
     delete liveWindow;
     liveWindow = nullptr;
     delete aboutBox;
@@ -366,6 +368,7 @@ void MainWindow::hideEvent(QHideEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    movePlayerAlong(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -506,6 +509,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     translateMenu();
     // The chooser and the other dialogs retranslate here once they exist.
     if (liveWindow != nullptr) liveWindow->retranslate();
+    if (player != nullptr) player->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
     if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
@@ -674,7 +678,6 @@ void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
 void MainWindow::ShowEditor() {}
-void MainWindow::ShowPlayer() {}
 void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
@@ -705,9 +708,6 @@ void MainWindow::HideFTUpload() {
     ActivateMe();
 }
 void MainWindow::HideAddStation() {
-    ActivateMe();
-}
-void MainWindow::HidePlayer() {
     ActivateMe();
 }
 

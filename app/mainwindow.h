@@ -136,6 +136,8 @@ public:
     // The main window is active and shows the live screen.
     bool liveScreenActive() const;
     bool keyDialogActive() const;
+    bool playerActive() const;
+    int playerKeyCommand(int command, QKeyEvent* event);
     static bool isFirstKeyDelivery(QObject* watched);
     bool claimsShortcut(QKeyEvent* event) const;
     bool routeKeyCommands(QKeyEvent* event);
@@ -251,6 +253,9 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void movePlayerAlong(QMoveEvent* event);
+    void destroyPlayer();
+    void connectPlayerToLiveScreen();
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

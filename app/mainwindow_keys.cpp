@@ -52,9 +52,10 @@ bool MainWindow::isFirstKeyDelivery(QObject* watched) {
 // editor captures, is claimed here so that it arrives as a key press instead.
 bool MainWindow::claimsShortcut(QKeyEvent* event) const {
     if (keyDialogActive()) return true;
-    if (!liveScreenActive()) return false;
+    if (!liveScreenActive() && !playerActive()) return false;
     const KeyCmdDef* row = keyCommands->Find(event->key(), KeyCommands::modifiersOf(event));
-    return row != nullptr && row->live != KeyCmds::None;
+    if (row == nullptr) return false;
+    return playerActive() ? row->player != KeyCmds::None : row->live != KeyCmds::None;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -68,7 +69,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         key->accept();
         return true;
     }
-    if (!keyDialogActive() && !liveScreenActive()) return QMainWindow::eventFilter(watched, event);
+    if (!keyDialogActive() && !liveScreenActive() && !playerActive())
+        return QMainWindow::eventFilter(watched, event);
     if (routeKeyCommands(key)) {
         key->accept();
         return true;
@@ -82,6 +84,11 @@ bool MainWindow::routeKeyCommands(QKeyEvent* event) {
     const QList<KeyCmd> commands = keyCommands->KeyPress(event);
     if (commands.isEmpty()) return true;
     if (commands.size() != 3) return false;
+    const int offered = playerKeyCommand(commands.at(0), event);
+    if (offered == -1) return false;
+    if (offered != 0) return true;
+    // The live screen's commands act while it is the active window.
+    if (!liveScreenActive()) return false;
     const int answer = liveKeyCommand(commands.at(2), event);
     return answer != -1 && answer != 0;
 }

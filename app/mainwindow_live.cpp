@@ -82,6 +82,7 @@ void MainWindow::createLiveWindow(bool init) {
     if (askToCall != nullptr) connect(askToCall, &asktocall::Call, w, &LiveBase::StartStopMicConnect);
     if (upload != nullptr) connect(w, &LiveBase::UpdateUploadFile, upload, &Upload::init);
     ConnectChooserToLiveScreen();
+    connectPlayerToLiveScreen();
 
     stack->insertWidget(0, w);
     stack->setCurrentWidget(w);

@@ -700,6 +700,11 @@ int CLiveLib::SetPlayFile(QString file)
     return 0;
 }
 
+QFileInfo CLiveLib::VideoFileInfo(QFileInfo& file)
+{
+    return QFileInfo(file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".mp4"));
+}
+
 QString CLiveLib::GetPlayName()
 {
     QString name = QFileInfo(playFile).completeBaseName();

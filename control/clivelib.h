@@ -5,6 +5,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QList>
 #include <QMutex>
@@ -345,6 +346,8 @@ public:
     QString GetRecordName();
     int SetPlayFile(QString file);
     QString GetPlayName();
+    // The companion video of a sound file: same folder and complete base name, suffix ".mp4".
+    static QFileInfo VideoFileInfo(QFileInfo& file);
     QString ConvertFile(QString file);
     int CheckChannels(FileToPublish* files, int count);
     void updateRecordFile(QString name);

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QVector>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -18,13 +17,11 @@ namespace {
 const int kMaxItems = 100000;
 const int kMaxParts = 100000;
 
-QString itemKey(int item, const char* key)
-{
+QString itemKey(int item, const char* key) {
     return QStringLiteral("item_%1/%2").arg(item).arg(QLatin1String(key));
 }
 
-QString partKey(int item, int part, const char* key)
-{
+QString partKey(int item, int part, const char* key) {
     return QStringLiteral("item_%1/part_%2/%3").arg(item).arg(part).arg(QLatin1String(key));
 }
 
@@ -32,53 +29,47 @@ QString partKey(int item, int part, const char* key)
 
 playlist::playlist() = default;
 
-playlist::~playlist()
-{
+playlist::~playlist() {
     Clear();
     delete settings;
 }
 
-void playlist::Clear()
-{
+void playlist::Clear() {
     FreeItems(items, count);
     items = nullptr;
     count = 0;
 }
 
-QString playlist::FilePath() const
-{
+QString playlist::FilePath() const {
     return settings != nullptr ? settings->fileName() : QString();
 }
 
-void playlist::SetPath(FileToPublish* item, const QString& path)
-{
+void playlist::SetPath(FileToPublish* item, const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
     memset(item->path, 0, sizeof item->path);
-    if (encoded.size() < static_cast<int>(sizeof item->path)) memcpy(item->path, encoded.constData(), encoded.size());
+    if (encoded.size() < static_cast<int>(sizeof item->path))
+        memcpy(item->path, encoded.constData(), encoded.size());
 }
 
-QString playlist::Path(const FileToPublish* item)
-{
-    return QFile::decodeName(QByteArray(item->path, static_cast<int>(strnlen(item->path, sizeof item->path))));
+QString playlist::Path(const FileToPublish* item) {
+    return QFile::decodeName(
+        QByteArray(item->path, static_cast<int>(strnlen(item->path, sizeof item->path))));
 }
 
-void playlist::SetFriendlyName(FileToPublish* item, const QString& name)
-{
+void playlist::SetFriendlyName(FileToPublish* item, const QString& name) {
     const QVector<uint> code = name.toUcs4();
     const int n = std::min(code.size(), 256);
     memset(item->friendlyName, 0, sizeof item->friendlyName);
     for (int i = 0; i < n; ++i) item->friendlyName[i] = static_cast<wchar_t>(code[i]);
 }
 
-QString playlist::FriendlyName(const FileToPublish* item)
-{
+QString playlist::FriendlyName(const FileToPublish* item) {
     int n = 0;
     while (n < 256 && item->friendlyName[n] != 0) ++n;
     return QString::fromUcs4(reinterpret_cast<const uint*>(item->friendlyName), n);
 }
 
-void playlist::FreeItems(FileToPublish* list, int n)
-{
+void playlist::FreeItems(FileToPublish* list, int n) {
     if (list == nullptr) return;
     for (int i = 0; i < n; ++i) {
         free(list[i].parts);
@@ -87,8 +78,7 @@ void playlist::FreeItems(FileToPublish* list, int n)
     free(list);
 }
 
-FileToPublish* playlist::CopyItems(const FileToPublish* source, int n)
-{
+FileToPublish* playlist::CopyItems(const FileToPublish* source, int n) {
     if (source == nullptr || n <= 0) return nullptr;
     auto* copy = static_cast<FileToPublish*>(calloc(static_cast<size_t>(n), sizeof(FileToPublish)));
     if (copy == nullptr) return nullptr;
@@ -110,8 +100,7 @@ FileToPublish* playlist::CopyItems(const FileToPublish* source, int n)
     return copy;
 }
 
-int playlist::LoadFile(QString path, bool keepMissing)
-{
+int playlist::LoadFile(QString path, bool keepMissing) {
     delete settings;
     settings = new QSettings(path, QSettings::IniFormat);
     Clear();
@@ -160,8 +149,7 @@ int playlist::LoadFile(QString path, bool keepMissing)
     return count;
 }
 
-int playlist::SaveFile()
-{
+int playlist::SaveFile() {
     if (settings == nullptr) return -1;
     // Keys of earlier, longer lists would read back as parts: the file is written afresh.
     settings->clear();
@@ -181,8 +169,7 @@ int playlist::SaveFile()
     return settings->status() == QSettings::NoError ? 0 : -1;
 }
 
-int playlist::WriteNewParts(const FileToPublish* newItems, int n)
-{
+int playlist::WriteNewParts(const FileToPublish* newItems, int n) {
     FileToPublish* copy = CopyItems(newItems, n);
     if (n > 0 && copy == nullptr) return -1;
     Clear();
@@ -191,23 +178,20 @@ int playlist::WriteNewParts(const FileToPublish* newItems, int n)
     return SaveFile();
 }
 
-int playlist::NewFile(QString path, int n, const FileToPublish* newItems)
-{
+int playlist::NewFile(QString path, int n, const FileToPublish* newItems) {
     delete settings;
     settings = new QSettings(path, QSettings::IniFormat);
     return WriteNewParts(newItems, n);
 }
 
-bool playlist::Contains(QString path) const
-{
+bool playlist::Contains(QString path) const {
     for (int i = 0; i < count; ++i) {
         if (Path(&items[i]) == path) return true;
     }
     return false;
 }
 
-bool playlist::Rename(QString oldPath, QString newPath)
-{
+bool playlist::Rename(QString oldPath, QString newPath) {
     bool any = false;
     for (int i = 0; i < count; ++i) {
         if (Path(&items[i]) == oldPath) {

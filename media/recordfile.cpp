@@ -1,14 +1,13 @@
 #include "recordfile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -26,41 +25,35 @@ const QChar kStampLongMark(0xE002);
 const int kLevelIndexShift = 20;  // 1048576 values per level block
 const int kMaxNameTries = 100000;
 
-void put32(unsigned char* p, uint32_t v)
-{
+void put32(unsigned char* p, uint32_t v) {
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
     p[2] = static_cast<unsigned char>(v >> 16);
     p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-void put16(unsigned char* p, uint16_t v)
-{
+void put16(unsigned char* p, uint16_t v) {
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
 }
 
-void putText(unsigned char* p, const QByteArray& text, int size)
-{
+void putText(unsigned char* p, const QByteArray& text, int size) {
     memcpy(p, text.constData(), static_cast<size_t>(std::min(size, static_cast<int>(text.size()))));
 }
 
-QString numberText(int number)
-{
+QString numberText(int number) {
     if (number <= 99) return QStringLiteral("%1").arg(std::max(number, 0), 3, 10, QLatin1Char('0'));
     return QString::number(number);
 }
 
-QString stripMarks(QString text)
-{
+QString stripMarks(QString text) {
     text.remove(kNumberMark).remove(kStampMark).remove(kStampLongMark);
     return text;
 }
 
 // The template's steps in their order, with the number and stamp texts given.
 QString expandWith(const QString& name, const QString& format, const QString& numberPart,
-                   const QString& stamp, const QString& stampLong)
-{
+                   const QString& stamp, const QString& stampLong) {
     QString text = format;
     const QString cleanName = stripMarks(name);
     text.replace(QLatin1String("%b"), cleanName);
@@ -76,8 +69,7 @@ QString expandWith(const QString& name, const QString& format, const QString& nu
     return text;
 }
 
-bool writeAt(int fd, int64_t offset, const unsigned char* data, size_t size)
-{
+bool writeAt(int fd, int64_t offset, const unsigned char* data, size_t size) {
     while (size > 0) {
         ssize_t n = pwrite(fd, data, size, offset);
         if (n < 0 && errno == EINTR) continue;
@@ -96,22 +88,21 @@ bool writeAt(int fd, int64_t offset, const unsigned char* data, size_t size)
 // ---------------------------------------------------------------------------------------------
 
 QString recordfile::ExpandTemplate(const QString& name, int number, const QString& format,
-                                   const QDateTime& now)
-{
+                                   const QDateTime& now) {
     const bool stamped = number > 0;
-    QString text = expandWith(name, format, numberText(number),
-                              stamped ? now.toString(QStringLiteral("yyMMdd-HHmmss")) : QStringLiteral("000"),
-                              stamped ? now.toString(QStringLiteral("yy-MM-dd HH-mm-ss")) : QStringLiteral("000"));
+    QString text =
+        expandWith(name, format, numberText(number),
+                   stamped ? now.toString(QStringLiteral("yyMMdd-HHmmss")) : QStringLiteral("000"),
+                   stamped ? now.toString(QStringLiteral("yy-MM-dd HH-mm-ss")) : QStringLiteral("000"));
     // A name that is nothing but removed characters would make a hidden ".wav".
     if (text.isEmpty()) text = QStringLiteral("recording");
     return text;
 }
 
-int recordfile::NextFreeNumber(const QString& folder, const QString& name, const QString& format)
-{
+int recordfile::NextFreeNumber(const QString& folder, const QString& name, const QString& format) {
     if (!format.contains(QLatin1String("%n"))) return 1;
-    const QString marked = expandWith(name, format, QString(kNumberMark), QString(kStampMark),
-                                      QString(kStampLongMark));
+    const QString marked =
+        expandWith(name, format, QString(kNumberMark), QString(kStampMark), QString(kStampLongMark));
     QString pattern = QStringLiteral("^");
     QString literal;
     auto flush = [&]() {
@@ -151,8 +142,7 @@ int recordfile::NextFreeNumber(const QString& folder, const QString& name, const
     return static_cast<int>(highest + 1);
 }
 
-void recordfile::ConstructFilename(QString folder, QString name, int newNumber, QString format)
-{
+void recordfile::ConstructFilename(QString folder, QString name, int newNumber, QString format) {
     number = newNumber;
     baseName = ExpandTemplate(name, newNumber, format, QDateTime::currentDateTime());
     fullName = folder + QLatin1Char('/') + baseName + QStringLiteral(".wav");
@@ -163,8 +153,7 @@ void recordfile::ConstructFilename(QString folder, QString name, int newNumber, 
 // ---------------------------------------------------------------------------------------------
 
 recordfile::recordfile(QString folder, QString name, int newNumber, QString format)
-    : folderPath(folder), formatText(format), nameText(name)
-{
+    : folderPath(folder), formatText(format), nameText(name) {
     for (auto& s : slotFull) s.store(0, std::memory_order_relaxed);
     memset(header, 0, sizeof header);
     memset(levelHeader, 0, sizeof levelHeader);
@@ -194,21 +183,20 @@ recordfile::recordfile(QString folder, QString name, int newNumber, QString form
     levelBlocksReady.store(1, std::memory_order_release);
 
     memcpy(levelHeader, "levl", 4);
-    put32(levelHeader + 12, 1);                 // one unsigned byte per value
-    put32(levelHeader + 16, 1);                 // positive peak only
+    put32(levelHeader + 12, 1);  // one unsigned byte per value
+    put32(levelHeader + 16, 1);  // positive peak only
     put32(levelHeader + 20, kFramesPerLevel);
     put32(levelHeader + 32, 0xFFFFFFFFu);
     put32(levelHeader + 36, kLevelHeaderBytes);
     const QDate d = createdAt.date();
     const QTime t = createdAt.time();
     char stamp[29];
-    snprintf(stamp, sizeof stamp, "%04d:%02d:%02d:%02d:%02d:%02d:%03d", d.year() % 10000, d.month(),
-             d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    snprintf(stamp, sizeof stamp, "%04d:%02d:%02d:%02d:%02d:%02d:%03d", d.year() % 10000, d.month(), d.day(),
+             t.hour(), t.minute(), t.second(), t.msec());
     memcpy(levelHeader + 40, stamp, std::min<size_t>(28, strlen(stamp)));
 }
 
-recordfile::~recordfile()
-{
+recordfile::~recordfile() {
     // A recording still running when its writer goes is finished, never dropped.
     if (started.load(std::memory_order_acquire)) StopFile();
     if (fd >= 0) close(fd);
@@ -217,8 +205,7 @@ recordfile::~recordfile()
     for (auto* block : levelBlocks) delete[] block;
 }
 
-void recordfile::FreeRing()
-{
+void recordfile::FreeRing() {
     delete[] ring;
     ring = nullptr;
 }
@@ -227,8 +214,7 @@ void recordfile::FreeRing()
 // Starting and the file
 // ---------------------------------------------------------------------------------------------
 
-int recordfile::StartFile(const initplay* play)
-{
+int recordfile::StartFile(const initplay* play) {
     if (error || play == nullptr || started.load(std::memory_order_acquire) || fd >= 0) return -1;
     if (play->channels < 1 || play->sampleRate < 1000 || play->sampleRate > 2 * kMaxRate) return -1;
     channels = std::min(play->channels, kMaxChannels);
@@ -268,8 +254,7 @@ int recordfile::StartFile(const initplay* play)
     return 0;
 }
 
-void recordfile::BuildHeader(const QDateTime& startTime)
-{
+void recordfile::BuildHeader(const QDateTime& startTime) {
     memset(header, 0, sizeof header);
     memcpy(header, "RIFF", 4);
     put32(header + 4, kHeaderBytes - 8);
@@ -278,8 +263,8 @@ void recordfile::BuildHeader(const QDateTime& startTime)
     put32(header + 16, 604);
     putText(header + 340, startTime.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1(), 10);
     putText(header + 350, startTime.time().toString(QStringLiteral("hh:mm:ss")).toLatin1(), 8);
-    const uint64_t reference =
-        static_cast<uint64_t>(sampleRate) * static_cast<uint64_t>(startTime.time().msecsSinceStartOfDay()) / 1000;
+    const uint64_t reference = static_cast<uint64_t>(sampleRate) *
+                               static_cast<uint64_t>(startTime.time().msecsSinceStartOfDay()) / 1000;
     put32(header + 358, static_cast<uint32_t>(reference));
     put32(header + 362, static_cast<uint32_t>(reference >> 32));
     memcpy(header + 624, "fmt ", 4);
@@ -296,17 +281,17 @@ void recordfile::BuildHeader(const QDateTime& startTime)
 
 // Opens the next file of the recording, new only: a name that exists is never opened, the
 // number (or the continuation suffix) moves on instead.
-bool recordfile::OpenNewFile(const QDateTime& startTime, int64_t startFrame)
-{
+bool recordfile::OpenNewFile(const QDateTime& startTime, int64_t startFrame) {
     const bool numbered = formatText.contains(QLatin1String("%n"));
     int suffix = 1;
     for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
         QString path;
         if (continuation > 1) {
-            path = folderPath + QLatin1Char('/') + baseName + QStringLiteral("_part%1").arg(continuation + suffix - 1) +
-                   QStringLiteral(".wav");
+            path = folderPath + QLatin1Char('/') + baseName +
+                   QStringLiteral("_part%1").arg(continuation + suffix - 1) + QStringLiteral(".wav");
         } else if (suffix > 1 && !numbered) {
-            path = folderPath + QLatin1Char('/') + baseName + QStringLiteral("_%1").arg(suffix) + QStringLiteral(".wav");
+            path = folderPath + QLatin1Char('/') + baseName + QStringLiteral("_%1").arg(suffix) +
+                   QStringLiteral(".wav");
         } else {
             path = fullName;
         }
@@ -339,8 +324,7 @@ bool recordfile::OpenNewFile(const QDateTime& startTime, int64_t startFrame)
     return false;
 }
 
-void recordfile::PatchSizes()
-{
+void recordfile::PatchSizes() {
     if (fd < 0) return;
     unsigned char v[4];
     put32(v, static_cast<uint32_t>(dataBytes));
@@ -349,15 +333,13 @@ void recordfile::PatchSizes()
     writeAt(fd, 4, v, 4);
 }
 
-uint8_t recordfile::LevelAt(int64_t index) const
-{
+uint8_t recordfile::LevelAt(int64_t index) const {
     return levelBlocks[index >> kLevelIndexShift][index & (kLevelBlockBytes - 1)];
 }
 
 // Appends the peak envelope of the current file's frames, patches both sizes and closes it.
 // Odd chunks get the RIFF pad byte, which the size fields do not count but the RIFF size does.
-void recordfile::FinishCurrentFile()
-{
+void recordfile::FinishCurrentFile() {
     if (fd < 0) return;
     const int64_t fileFrames = frameBytes > 0 ? dataBytes / frameBytes : 0;
     const int64_t firstValue = fileStartFrame / kFramesPerLevel * channels;
@@ -389,9 +371,11 @@ void recordfile::FinishCurrentFile()
     position += kLevelHeaderBytes;
     for (int64_t i = 0; i < values;) {
         const int64_t index = firstValue + i;
-        const int64_t inBlock = std::min<int64_t>(values - i, kLevelBlockBytes - (index & (kLevelBlockBytes - 1)));
+        const int64_t inBlock =
+            std::min<int64_t>(values - i, kLevelBlockBytes - (index & (kLevelBlockBytes - 1)));
         ok = writeAt(fd, position, &levelBlocks[index >> kLevelIndexShift][index & (kLevelBlockBytes - 1)],
-                     static_cast<size_t>(inBlock)) && ok;
+                     static_cast<size_t>(inBlock)) &&
+             ok;
         position += inBlock;
         i += inBlock;
     }
@@ -407,8 +391,7 @@ void recordfile::FinishCurrentFile()
     fd = -1;
 }
 
-void recordfile::WriteSlot(int slot, int bytes)
-{
+void recordfile::WriteSlot(int slot, int bytes) {
     if (bytes <= 0) return;
     const int64_t levelEstimate =
         kLevelHeaderBytes + ((dataBytes + bytes) / frameBytes / kFramesPerLevel + 1) * channels + 2;
@@ -435,8 +418,7 @@ void recordfile::WriteSlot(int slot, int bytes)
 }
 
 // Keeps one empty level block ahead of the audio thread, so that it never allocates.
-void recordfile::ReadyLevelBlock()
-{
+void recordfile::ReadyLevelBlock() {
     const int ready = levelBlocksReady.load(std::memory_order_relaxed);
     if (ready >= kMaxLevelBlocks) return;
     const int64_t inUse = levelCount.load(std::memory_order_relaxed) >> kLevelIndexShift;
@@ -447,8 +429,7 @@ void recordfile::ReadyLevelBlock()
     levelBlocksReady.store(ready + 1, std::memory_order_release);
 }
 
-void recordfile::writeBuff()
-{
+void recordfile::writeBuff() {
     if (ring == nullptr) return;
     bool wrote = false;
     while (slotFull[drainSlot].load(std::memory_order_acquire) != 0) {
@@ -461,8 +442,7 @@ void recordfile::writeBuff()
     ReadyLevelBlock();
 }
 
-int recordfile::StopFile()
-{
+int recordfile::StopFile() {
     if (!started.load(std::memory_order_acquire)) return 0;
     started.store(false, std::memory_order_release);
     writeBuff();
@@ -489,8 +469,7 @@ int recordfile::StopFile()
 // The audio thread's half
 // ---------------------------------------------------------------------------------------------
 
-const int32_t* recordfile::ProcessToFileFormat(const int* samples, int frames, int sourceChannels)
-{
+const int32_t* recordfile::ProcessToFileFormat(const int* samples, int frames, int sourceChannels) {
     const int32_t* in = reinterpret_cast<const int32_t*>(samples);
     if (sourceChannels == channels) return in;
     if (sourceChannels == 2 && channels == 1) {
@@ -504,9 +483,9 @@ const int32_t* recordfile::ProcessToFileFormat(const int* samples, int frames, i
     return convert;
 }
 
-void recordfile::CalcLevel(const int32_t* samples, int frames)
-{
-    const int64_t ready = static_cast<int64_t>(levelBlocksReady.load(std::memory_order_acquire)) << kLevelIndexShift;
+void recordfile::CalcLevel(const int32_t* samples, int frames) {
+    const int64_t ready = static_cast<int64_t>(levelBlocksReady.load(std::memory_order_acquire))
+                          << kLevelIndexShift;
     int64_t count = levelCount.load(std::memory_order_relaxed);
     bool lost = levelsLost.load(std::memory_order_relaxed);
     for (int f = 0; f < frames; ++f) {
@@ -532,8 +511,7 @@ void recordfile::CalcLevel(const int32_t* samples, int frames)
     if (lost) levelsLost.store(true, std::memory_order_relaxed);
 }
 
-void recordfile::copy32to24(unsigned char* destination, const int32_t* source, int sampleCount, int width)
-{
+void recordfile::copy32to24(unsigned char* destination, const int32_t* source, int sampleCount, int width) {
     if (width == 24) {
         for (int i = 0; i < sampleCount; ++i) {
             const uint32_t s = static_cast<uint32_t>(source[i]);
@@ -554,11 +532,10 @@ void recordfile::copy32to24(unsigned char* destination, const int32_t* source, i
     }
 }
 
-void recordfile::newdata(const int* samples, int frames, int sourceChannels)
-{
+void recordfile::newdata(const int* samples, int frames, int sourceChannels) {
     // A block of more channels than any device has is not audio this writer can map.
-    if (!started.load(std::memory_order_acquire) || samples == nullptr || frames <= 0 || sourceChannels <= 0 ||
-        sourceChannels > kMaxSourceChannels)
+    if (!started.load(std::memory_order_acquire) || samples == nullptr || frames <= 0 ||
+        sourceChannels <= 0 || sourceChannels > kMaxSourceChannels)
         return;
     // Room for the whole block, or it is dropped whole: a stalled disk costs a counted gap,
     // never a slot overwritten before it reached the file.
@@ -578,8 +555,8 @@ void recordfile::newdata(const int* samples, int frames, int sourceChannels)
     const int chunkFrames = kConvertSamples / std::max(channels, sourceChannels);
     for (int done = 0; done < frames;) {
         const int n = std::min(chunkFrames, frames - done);
-        const int32_t* mapped = ProcessToFileFormat(samples + static_cast<int64_t>(done) * sourceChannels, n,
-                                                    sourceChannels);
+        const int32_t* mapped =
+            ProcessToFileFormat(samples + static_cast<int64_t>(done) * sourceChannels, n, sourceChannels);
         CalcLevel(mapped, n);
         int64_t left = static_cast<int64_t>(n) * channels;
         while (left > 0) {
@@ -588,7 +565,8 @@ void recordfile::newdata(const int* samples, int frames, int sourceChannels)
                 fill = 0;
             }
             const int64_t take = std::min<int64_t>(left, (slotBytes - fill) / bytesPerSample);
-            copy32to24(ring + static_cast<size_t>(fillSlot) * slotBytes + fill, mapped, static_cast<int>(take), bits);
+            copy32to24(ring + static_cast<size_t>(fillSlot) * slotBytes + fill, mapped,
+                       static_cast<int>(take), bits);
             mapped += take;
             left -= take;
             fill += static_cast<int>(take) * bytesPerSample;

@@ -228,6 +228,65 @@ void Logo(QPainter& p, const QRectF& r, const QColor& accent) {
          Qt::white);
 }
 
+// The clip player's pictures: transport buttons, pointers, list buttons and file kinds.
+void PlayerPictures(Collection& c) {
+    const QColor ink(205, 208, 214), lit(40, 150, 70), red(200, 50, 40);
+    auto bars = [](QPainter& p, const QRectF& r, const QColor& col) {
+        p.fillRect(QRectF(r.left() + r.width() * 0.28, r.top() + r.height() * 0.2, r.width() * 0.16,
+                          r.height() * 0.6), col);
+        p.fillRect(QRectF(r.left() + r.width() * 0.56, r.top() + r.height() * 0.2, r.width() * 0.16,
+                          r.height() * 0.6), col);
+    };
+    auto square = [](QPainter& p, const QRectF& r, const QColor& col) {
+        p.fillRect(r.adjusted(r.width() * 0.25, r.height() * 0.25, -r.width() * 0.25, -r.height() * 0.25), col);
+    };
+    auto sign = [](QPainter& p, const QRectF& r, const QColor& col, bool plus) {
+        const qreal t = r.width() * 0.16;
+        p.fillRect(QRectF(r.left() + r.width() * 0.15, r.center().y() - t / 2, r.width() * 0.7, t), col);
+        if (plus)
+            p.fillRect(QRectF(r.center().x() - t / 2, r.top() + r.height() * 0.15, t, r.height() * 0.7), col);
+    };
+    auto pointer = [](QPainter& p, const QRectF& r, const QColor& col) {
+        QPainterPath path;
+        path.moveTo(r.topLeft());
+        path.lineTo(r.left(), r.top() + r.height() * 0.75);
+        path.lineTo(r.left() + r.width() * 0.25, r.top() + r.height() * 0.55);
+        path.lineTo(r.left() + r.width() * 0.6, r.top() + r.height() * 0.55);
+        path.closeSubpath();
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(Qt::black);
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(col);
+        p.drawEllipse(QRectF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.45, r.width() * 0.5,
+                             r.height() * 0.5));
+    };
+    auto page = [](QPainter& p, const QRectF& r, const QColor& col) {
+        p.setPen(QPen(QColor(90, 90, 90), 2));
+        p.setBrush(Qt::white);
+        p.drawRect(r.adjusted(r.width() * 0.18, 2, -r.width() * 0.18, -2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(col);
+        p.drawEllipse(QRectF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.35, r.width() * 0.4,
+                             r.height() * 0.4));
+    };
+    const QSize button(64, 64), icon(32, 32);
+    c.pictures.push_back({QStringLiteral("EditPlay"), button, [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("EditPause"), button, [=](QPainter& p, const QRectF& r) { bars(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("EditStop"), button, [=](QPainter& p, const QRectF& r) { square(p, r, ink); }});
+    c.pictures.push_back({QStringLiteral("Plus"), icon, [=](QPainter& p, const QRectF& r) { sign(p, r, ink, true); }});
+    c.pictures.push_back({QStringLiteral("Minus"), icon, [=](QPainter& p, const QRectF& r) { sign(p, r, ink, false); }});
+    c.pictures.push_back({QStringLiteral("Menu"), icon, [=](QPainter& p, const QRectF& r) {
+                              for (int i = 0; i < 3; ++i)
+                                  p.fillRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * (0.22 + 0.24 * i),
+                                                    r.width() * 0.6, r.height() * 0.1), ink);
+                          }});
+    c.pictures.push_back({QStringLiteral("PlayPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("StopPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, red); }});
+    c.pictures.push_back({QStringLiteral("mime_audio"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("mime_video"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, QColor(60, 120, 230)); }});
+}
+
 Collection Common() {
     Collection c{QStringLiteral("CommonImages"), QStringLiteral("/"), {}};
     const QSize small(32, 32);
@@ -305,6 +364,7 @@ Collection Common() {
                                   p.setBrush(d.fill);
                                   p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
                               }});
+    PlayerPictures(c);
     return c;
 }
 

@@ -5,7 +5,9 @@
 # instance was killed, the station chooser (opened by its key, filtered by typing, a station
 # chosen by a double click), File, Exit storing the window's rectangle, the live screen on the
 # paced sound device (microphone and record clicked, the program closed while recording leaves a
-# complete file), and a cached newer version offered in the update dialog at start.
+# complete file), the sound-file player (menu key, a clip fired by its row shortcut and by Space,
+# pinned rows and colour tags in the screenshots), and a cached newer version offered in the
+# update dialog at start.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
 #   shell_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -279,6 +281,58 @@ riff=$(od -An -tu4 -j4 -N4 "$file" | tr -d ' ')
 duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file")
 awk -v d="$duration" 'BEGIN { exit !(d >= 1.0) }' || fail "ffprobe reads ${duration}s of the recording"
 echo "recording of ${duration}s complete after closing while recording"
+
+# ---- the sound-file player: opened by its menu key, clips fired by a row shortcut and Space ----
+clips=$recordings
+sname() { printf '%s' "$1" | sed 's#[/.,{} :_]##g'; }
+sox -n -r 48000 -c 2 -b 16 "$clips/jingle.wav" synth 1.5 sine 500 vol 0.5
+sox -n -r 48000 -c 2 -b 16 "$clips/bed.wav" synth 1.5 sine 700 vol 0.5
+sox -n -r 48000 -c 2 -b 16 "$clips/sting.wav" synth 1.5 sine 900 vol 0.5
+{
+  printf '\n[Player]\n'
+  printf 'Files\\%s\\name=Morning jingle\nFiles\\%s\\tag=Teal\nFiles\\%s\\key=F5\nFiles\\%s\\size=0:01\n' \
+    "$(sname "$clips/jingle.wav")" "$(sname "$clips/jingle.wav")" "$(sname "$clips/jingle.wav")" "$(sname "$clips/jingle.wav")"
+  printf 'Files\\%s\\name=Sting\nFiles\\%s\\tag=indianred\nFiles\\%s\\key=F6\nFiles\\%s\\size=0:01\n' \
+    "$(sname "$clips/sting.wav")" "$(sname "$clips/sting.wav")" "$(sname "$clips/sting.wav")" "$(sname "$clips/sting.wav")"
+  printf 'Pinned\\%s=%s\n' "$(sname "$clips/sting.wav")" "$clips/sting.wav"
+} >>"$settings"
+start_first "$work/player.log"
+main=$(wait_window "VESK Kordanel") || fail "no window for the player run"
+sleep 1
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+# The entry's key P, then (first entry of the Tools menu) the menu by keyboard.
+xdotool mousemove --window "$main" 160 300
+xdotool key p
+sleep 2
+if ! xdotool search --onlyvisible --name "^Sound File Player\$" >/dev/null 2>&1; then
+  echo "the key P did not reach the window; opening the player from the Tools menu"
+  xdotool mousemove --window "$main" 62 10 click 1
+  sleep 0.5
+  xdotool key Down Return
+fi
+playerwin=$(wait_window "Sound File Player") || fail "the player did not open"
+xdotool windowactivate --sync "$playerwin" 2>/dev/null || true
+sleep 0.5
+import -window root "$shots/player.png"
+played() { stat -c %s "$work/playback.raw" 2>/dev/null || echo 0; }
+# Fires a key in the player and waits until the device's playback grows by a second of audio.
+fire() {
+  local before; before=$(played)
+  # As a person would: the player is the active window when its keys are pressed.
+  xdotool windowactivate --sync "$playerwin" 2>/dev/null || xdotool windowfocus --sync "$playerwin"
+  xdotool key --window "$playerwin" "$1"
+  local end=$(( $(date +%s) + deadline ))
+  until [ "$(played)" -gt $(( before + 48000 * 8 )) ] || [ "$(date +%s)" -ge "$end" ]; do sleep 0.1; done
+  [ "$(played)" -gt $(( before + 48000 * 8 )) ] || fail "$2 did not play a clip"
+  import -window root "$shots/$3"
+  sleep 1.5
+}
+fire F5 "the row shortcut F5" player-shortcut.png
+fire space "Space" player-space.png
+kill -TERM "$first"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc after the player run"
+grep -q 'Pinned' "$settings" || fail "the pinned clip was not kept"
 
 # ---- backup from the settings dialog, then restore from it: the program starts again ----
 data="$XDG_CONFIG_HOME/VeskKordanel"

@@ -1,0 +1,267 @@
+#include "playeritem.h"
+
+#include <QAction>
+#include <QFileIconProvider>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QSettings>
+#include <QShortcut>
+#include <QTableWidget>
+
+#include "clivelib.h"
+#include "programwide.h"
+#include "ui_playeritem.h"
+
+QMenu* playerWidget::itemMenu = nullptr;
+
+namespace {
+// Ending an editing hides the line edit, which takes its focus and finishes it once more.
+bool endingEdit = false;
+const QString kFilesGroup = QStringLiteral("Player/Files");
+}  // namespace
+
+playerWidgetItem::playerWidgetItem(QFileInfo& file, bool editable)
+    : QTableWidgetItem(ItemType), rowWidget(new playerWidget(this)) {
+    rowWidget->init(file, editable);
+}
+
+playerWidget::playerWidget(QTableWidgetItem* item) : ui(new Ui_playeritem), rowItem(item) {
+    ui->setupUi(this);
+    connect(ui->iconButton, &QToolButton::clicked, this, &playerWidget::on_iconButton);
+    connect(ui->menuButton, &QPushButton::clicked, this, &playerWidget::on_menuButton);
+    connect(ui->lineEdit, &QLineEdit::editingFinished, this, &playerWidget::on_editfinished);
+    shortcut = new QShortcut(ui->nameLabel);
+    connect(shortcut, &QShortcut::activated, this, &playerWidget::on_iconButton);
+    connect(shortcut, &QShortcut::activatedAmbiguously, this, &playerWidget::on_iconButton);
+    ui->lineEdit->hide();
+    ui->menuButton->setIcon(QIcon(QStringLiteral(":/Menu")));
+    ui->menuButton->setIconSize(QSize(24, 24));
+}
+
+playerWidget::~playerWidget() {
+    delete ui;
+}
+
+QString playerWidget::settingsName(const QString& path) {
+    static const QRegularExpression removed(QStringLiteral("[/\\.,{} :_]"));
+    return QString(path).remove(removed);
+}
+
+QIcon playerWidget::fileIcon(const QFileInfo& file) {
+    QFileInfo same(file);
+    QFileIconProvider provider;
+    if (CLiveLib::VideoFileInfo(same).exists()) {
+        const QIcon video = provider.icon(QFileInfo(QStringLiteral("*.mp4")));
+        return video.isNull() ? QIcon(QStringLiteral(":/mime_video")) : video;
+    }
+    if (file.suffix() == QLatin1String("lpl")) return QIcon(QStringLiteral(":/mime_audio"));
+    // Desktops without an icon theme give empty icons; the row's button would show nothing.
+    const QIcon own = provider.icon(file);
+    return own.pixmap(QSize(16, 16)).isNull() ? QIcon(QStringLiteral(":/mime_audio")) : own;
+}
+
+void playerWidget::init(QFileInfo& file, bool editable) {
+    filePath = file.absoluteFilePath();
+    // Outside text: a tooltip that looks like markup would otherwise be rendered as such.
+    ui->nameLabel->setToolTip(
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(filePath.toHtmlEscaped()));
+    isEditable(editable);
+    icon = fileIcon(file);
+    ui->iconButton->setIcon(icon);
+    setTag(QString());
+    setName(QString());
+    setFileLenght(static_cast<unsigned long>(file.size()), false);
+    readSettings();
+}
+
+QString playerWidget::setSettingGroup() {
+    if (settingName.isEmpty()) settingName = settingsName(filePath);
+    return settingName;
+}
+
+QString playerWidget::settingsGroup() {
+    return kFilesGroup + QLatin1Char('/') + setSettingGroup();
+}
+
+void playerWidget::readSettings() {
+    if (ui->menuButton->isHidden() || inisettings == nullptr) return;
+    // A group exists when one of its keys does; asking for the list of all groups would cost a
+    // walk over every stored file for each row.
+    const QString group = settingsGroup() + QLatin1Char('/');
+    bool known = false;
+    for (const char* key : {"name", "tag", "key", "size"})
+        known = known || inisettings->contains(group + QLatin1String(key));
+    if (!known) return;
+    const QString name = inisettings->value(group + QLatin1String("name"), aliasText).toString();
+    const QString tag = inisettings->value(group + QLatin1String("tag"), tagText).toString();
+    const QString key = inisettings->value(group + QLatin1String("key"), keyText).toString();
+    const QString size = inisettings->value(group + QLatin1String("size"), sizeText).toString();
+    setName(name);
+    setTag(tag);
+    setKey(key);
+    setFileLenght(size);
+}
+
+void playerWidget::saveSettings() {
+    if (ui->menuButton->isHidden() || inisettings == nullptr) return;
+    const QString group = settingsGroup() + QLatin1Char('/');
+    inisettings->setValue(group + QLatin1String("name"), aliasText);
+    inisettings->setValue(group + QLatin1String("tag"), tagText);
+    inisettings->setValue(group + QLatin1String("key"), keyText);
+    inisettings->setValue(group + QLatin1String("size"), sizeText);
+}
+
+void playerWidget::elideName() {
+    const QFontMetrics metrics(ui->nameLabel->font());
+    ui->nameLabel->setText(metrics.elidedText(aliasText, Qt::ElideRight, ui->nameLabel->width()));
+}
+
+void playerWidget::setName(const QString& text) {
+    aliasText = text.isEmpty() ? QFileInfo(filePath).fileName() : text;
+    elideName();
+    rowItem->setData(Qt::DisplayRole, aliasText);
+    QTableWidget* table = rowItem->tableWidget();
+    if (table != nullptr && table->horizontalHeader() != nullptr)
+        emit table->horizontalHeader()->sortIndicatorChanged(0, Qt::AscendingOrder);
+}
+
+void playerWidget::setTag(const QString& colour) {
+    if (colour.isEmpty()) {
+        tagText = QStringLiteral("transparent");
+        return;
+    }
+    if (colour == tagText) return;
+    tagText = colour;
+    setStyleSheet(QStringLiteral("QFrame#playeritem { background-color: %1; }").arg(colour));
+}
+
+void playerWidget::setKey(const QString& text) {
+    QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
+    const QString portable = sequence.toString(QKeySequence::PortableText);
+    // The parser makes something of any text: a stored or typed text that is not the
+    // sequence's own text form names no key and gives no shortcut.
+    auto bare = [](QString t) { return t.remove(QLatin1Char(' ')).toLower(); };
+    const bool named =
+        bare(sequence.toString(QKeySequence::NativeText)) == bare(text) || bare(portable) == bare(text);
+    if (!named || portable.isEmpty() || portable.contains(QLatin1String("space"), Qt::CaseInsensitive))
+        sequence = QKeySequence();
+    keyText = sequence.toString(QKeySequence::PortableText);
+    ui->keyLabel->setText(keyText);
+    shortcut->setKey(sequence);
+}
+
+QKeySequence playerWidget::keySequence() const {
+    return shortcut->key();
+}
+
+void playerWidget::setFileLenght(const QString& text) {
+    sizeText = text;
+    ui->sizeLabel->setText(text);
+}
+
+void playerWidget::setFileLenght(unsigned long value, bool inMs) {
+    const unsigned long seconds = inMs ? value / 1000 : value / 176400;
+    setFileLenght(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    if (inMs) saveSettings();
+}
+
+void playerWidget::isEditable(bool on) {
+    ui->menuButton->setHidden(!on);
+}
+
+// The line edit takes the place of a label; the placeholder tells the two editings apart.
+void playerWidget::openEditing(QLabel* replaced, const QString& placeholder, const QString& text) {
+    ui->lineEdit->setPlaceholderText(placeholder);
+    ui->lineEdit->setText(text);
+    ui->lineEdit->show();
+    replaced->hide();
+    ui->lineEdit->setFocus();
+    ui->lineEdit->selectAll();
+}
+
+void playerWidget::setNameEditable(bool on) {
+    if (on) {
+        openEditing(ui->nameLabel, QString(), aliasText);
+        return;
+    }
+    ui->lineEdit->hide();
+    ui->nameLabel->show();
+    setName(ui->lineEdit->text());
+    saveSettings();
+}
+
+void playerWidget::setKeyEditable(bool on) {
+    if (on) {
+        openEditing(ui->keyLabel, QStringLiteral(" "), keyText);
+        return;
+    }
+    ui->lineEdit->hide();
+    ui->keyLabel->show();
+    setKey(ui->lineEdit->text());
+    saveSettings();
+}
+
+void playerWidget::on_editfinished() {
+    if (endingEdit || ui->lineEdit->isHidden()) return;
+    endingEdit = true;
+    if (ui->lineEdit->placeholderText() == QLatin1String(" "))
+        setKeyEditable(false);
+    else
+        setNameEditable(false);
+    endingEdit = false;
+}
+
+void playerWidget::on_menuButton() {
+    if (itemMenu == nullptr) return;
+    for (QAction* action : itemMenu->actions()) {
+        if (action->isCheckable()) action->setChecked(action->data().toString() == tagText);
+        if (!action->isCheckable() && action->data().isValid() && action->data().toInt() == 1)
+            action->setShortcut(QKeySequence::fromString(keyText, QKeySequence::PortableText));
+    }
+    applyMenuChoice(itemMenu->exec(QCursor::pos()));
+}
+
+void playerWidget::applyMenuChoice(QAction* chosen) {
+    if (chosen == nullptr) return;
+    if (chosen->isCheckable()) {
+        const QString colour = chosen->data().toString();
+        if (!colour.isEmpty()) {
+            setTag(colour);
+            saveSettings();
+        }
+        return;
+    }
+    if (!chosen->data().isValid()) return;
+    if (chosen->data().toInt() == 1)
+        setKeyEditable(true);
+    else if (chosen->data().toInt() == 0)
+        setNameEditable(true);
+}
+
+void playerWidget::on_iconButton() {
+    QTableWidget* table = rowItem->tableWidget();
+    if (table == nullptr) return;
+    table->setCurrentItem(rowItem);
+    emit table->itemDoubleClicked(rowItem);
+}
+
+void playerWidget::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const int h = event->size().height();
+    ui->iconButton->setFixedWidth(h);
+    ui->menuButton->setFixedWidth(h);
+    QSize size(h, h);
+    bool passed = false;
+    QSize last;
+    for (const QSize& available : icon.availableSizes()) {
+        if (available.width() >= h) break;
+        last = available;
+        passed = true;
+    }
+    if (passed) size = last;
+    ui->iconButton->setIconSize(size);
+    elideName();
+}

@@ -1,0 +1,203 @@
+// The file row: settings name, length, colour tags, alias, shortcut, icon and editing.
+#include <QAction>
+#include <QFileIconProvider>
+#include <QMenu>
+#include <QTableWidget>
+
+#include "PlayerTestSupport.h"
+
+using namespace vesktest;
+
+namespace {
+
+class RowTest : public PlayerFixture {
+protected:
+    // A row inside a table, as the player builds it.
+    playerWidget* addRow(const QString& path) {
+        QFileInfo file(path);
+        auto* item = new playerWidgetItem(file, true);
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, item);
+        table->setCellWidget(row, 0, item->widget());
+        return item->widget();
+    }
+    QString stored(const QString& path, const char* key) {
+        return inisettings
+            ->value(QStringLiteral("Player/Files/%1/%2")
+                        .arg(playerWidget::settingsName(path), QLatin1String(key)))
+            .toString();
+    }
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        table = std::make_unique<QTableWidget>(0, 1);
+    }
+    void TearDown() override {
+        table->reset();
+        PlayerFixture::TearDown();
+    }
+    std::unique_ptr<QTableWidget> table;
+};
+
+TEST_F(RowTest, SettingsNameDropsTheCharactersPathsAreKeyedWithout) {
+    EXPECT_EQ(playerWidget::settingsName(QStringLiteral("/a b/c_d.e,f{g}:h.wav")),
+              QStringLiteral("abcdefghwav"));
+    // Two files that differ only in those characters share one group.
+    const QString a = sox(QStringLiteral("x_y.wav"), 0.2);
+    const QString b = sox(QStringLiteral("x y.wav"), 0.2);
+    playerWidget* first = addRow(a);
+    first->setName(QStringLiteral("Shared alias"));
+    first->saveSettings();
+    EXPECT_EQ(addRow(b)->alias(), QStringLiteral("Shared alias"));
+}
+
+TEST_F(RowTest, LengthIsEstimatedFromSizeUntilTheExactLengthArrives) {
+    const QString stereo = sox(QStringLiteral("stereo.wav"), 60.0, 44100, 2);
+    const QString mono = sox(QStringLiteral("mono.wav"), 60.0, 48000, 1);
+    EXPECT_EQ(addRow(stereo)->lengthText(), QStringLiteral("1:00"));
+    playerWidget* row = addRow(mono);
+    EXPECT_EQ(row->lengthText(), QStringLiteral("0:32"));  // 5.76 MB read as 44.1 kHz stereo
+    row->setFileLenght(60000ul, true);
+    EXPECT_EQ(row->lengthText(), QStringLiteral("1:00"));
+    EXPECT_EQ(stored(mono, "size"), QStringLiteral("1:00"));
+    EXPECT_EQ(addRow(mono)->lengthText(), QStringLiteral("1:00"));
+    const struct {
+        unsigned long value;
+        bool ms;
+        const char* text;
+    } cases[] = {
+        {0, true, "0:00"}, {61005, true, "1:01"}, {3599999, true, "59:59"}, {176400 * 75, false, "1:15"}};
+    for (const auto& c : cases) {
+        row->setFileLenght(c.value, c.ms);
+        EXPECT_EQ(row->lengthText(), QLatin1String(c.text)) << c.value;
+    }
+}
+
+TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown) {
+    Player* p = makePlayer();
+    (void)p;
+    ASSERT_NE(playerWidget::itemMenu, nullptr);
+    const QString path = sox(QStringLiteral("tag.wav"), 0.2);
+    playerWidget* row = addRow(path);
+    EXPECT_EQ(row->tag(), QStringLiteral("transparent"));
+    EXPECT_TRUE(row->styleSheet().isEmpty());
+    QMap<QString, QAction*> byText;
+    for (QAction* a : playerWidget::itemMenu->actions())
+        if (a->isCheckable()) byText[a->text()] = a;
+    ASSERT_EQ(byText.size(), 8);
+    row->applyMenuChoice(byText[QStringLiteral("Olive")]);
+    EXPECT_EQ(stored(path, "tag"), QStringLiteral("DarkOliveGreen "));
+    EXPECT_EQ(row->styleSheet(), QStringLiteral("QFrame#playeritem { background-color: DarkOliveGreen ; }"));
+    row->applyMenuChoice(byText[QStringLiteral("None")]);
+    EXPECT_EQ(stored(path, "tag"), QStringLiteral("transparent"));
+    EXPECT_TRUE(byText[QStringLiteral("None")]->icon().isNull());
+    EXPECT_FALSE(byText[QStringLiteral("Teal")]->icon().isNull());
+    // A stored empty tag reads as "transparent" and leaves the look alone.
+    row->setTag(QStringLiteral("Teal"));
+    row->setTag(QString());
+    EXPECT_EQ(row->tag(), QStringLiteral("transparent"));
+    EXPECT_TRUE(row->styleSheet().contains(QLatin1String("Teal")));
+}
+
+TEST_F(RowTest, AliasAndNamesAreShownAsPlainText) {
+    const QString path = sox(QStringLiteral("<b>bold<b>.wav"), 0.2);
+    playerWidget* row = addRow(path);
+    row->resize(600, 30);
+    EXPECT_EQ(row->form()->nameLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(row->alias(), QStringLiteral("<b>bold<b>.wav"));
+    EXPECT_TRUE(row->form()->nameLabel->toolTip().contains(QLatin1String("&lt;b&gt;")));
+    row->setName(QStringLiteral("<i>Jingle</i>"));
+    EXPECT_EQ(row->form()->nameLabel->text(), QStringLiteral("<i>Jingle</i>"));
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("<i>Jingle</i>"));
+    // An empty alias shows, and stores, the file name again.
+    row->setNameEditable(true);
+    row->form()->lineEdit->clear();
+    row->setNameEditable(false);
+    EXPECT_EQ(row->alias(), QStringLiteral("<b>bold<b>.wav"));
+    EXPECT_EQ(stored(path, "name"), QStringLiteral("<b>bold<b>.wav"));
+}
+
+TEST_F(RowTest, ShortcutsRejectSpaceAndTextThatIsNoKey) {
+    playerWidget* row = addRow(sox(QStringLiteral("key.wav"), 0.2));
+    const struct {
+        const char* text;
+        const char* key;
+    } cases[] = {{"F5", "F5"},       {"Ctrl+J", "Ctrl+J"},   {"Space", ""},
+                 {"Ctrl+Space", ""}, {"Backspace", ""},      {"", ""},
+                 {"Ctrl+", ""},      {"\xff\xfe+++,,,", ""}, {"a", "A"}};
+    for (const auto& c : cases) {
+        row->setKey(QString::fromLatin1(c.text));
+        EXPECT_EQ(row->key(), QLatin1String(c.key)) << c.text;
+        EXPECT_EQ(row->form()->keyLabel->text(), QLatin1String(c.key)) << c.text;
+    }
+}
+
+TEST_F(RowTest, StaleOrHostileStoredSettingsAreReadSafely) {
+    const QString path = sox(QStringLiteral("stale.wav"), 0.2);
+    const QString group = QStringLiteral("Player/Files/") + playerWidget::settingsName(path);
+    inisettings->setValue(group + QStringLiteral("/key"), QStringLiteral("Ctrl+Alt+Shift+Meta+,,+Space"));
+    inisettings->setValue(group + QStringLiteral("/tag"), QString());
+    inisettings->setValue(group + QStringLiteral("/name"), QString(5000, QLatin1Char('x')));
+    playerWidget* row = addRow(path);
+    EXPECT_TRUE(row->key().isEmpty());
+    EXPECT_EQ(row->tag(), QStringLiteral("transparent"));
+    EXPECT_EQ(row->alias().size(), 5000);
+}
+
+TEST_F(RowTest, EditingTheShortcutEndsOnceAndEscapeUndoesTheLastEdit) {
+    Player* p = makePlayer();
+    const QString path = sox(QStringLiteral("edit.wav"), 0.2);
+    p->newfileselected(path, 0);
+    p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    QApplication::setActiveWindow(p);
+    playerWidget* row = rowWidget(p->form()->PlayerTable, path);
+    ASSERT_NE(row, nullptr);
+    row->setKey(QStringLiteral("F4"));
+    row->setKeyEditable(true);
+    QTRY_VERIFY_WITH_TIMEOUT(row->form()->lineEdit->hasFocus(), kWaitMs);
+    EXPECT_EQ(row->form()->lineEdit->placeholderText(), QStringLiteral(" "));
+    EXPECT_EQ(p->KeyCmdEvent(KeyCmds::Stop, nullptr), -1);
+    QTest::keyClicks(row->form()->lineEdit, QStringLiteral("F9"));
+    QTest::keyClick(row->form()->lineEdit, Qt::Key_Escape);
+    EXPECT_TRUE(p->isVisible()) << "Escape in a field must not close the window";
+    EXPECT_TRUE(row->form()->lineEdit->isHidden());
+    EXPECT_FALSE(row->form()->keyLabel->isHidden());
+    EXPECT_EQ(row->key(), QStringLiteral("F4"));
+    EXPECT_EQ(stored(path, "key"), QStringLiteral("F4"));
+    // Typing a new key and finishing stores it.
+    row->setKeyEditable(true);
+    row->form()->lineEdit->setText(QStringLiteral("F8"));
+    emit row->form()->lineEdit->editingFinished();
+    EXPECT_EQ(row->key(), QStringLiteral("F8"));
+    EXPECT_EQ(stored(path, "key"), QStringLiteral("F8"));
+}
+
+TEST_F(RowTest, IconsForVideoCompanionsAndPlayLists) {
+    const QString clip = sox(QStringLiteral("clip.wav"), 0.2);
+    QFile video(music + QStringLiteral("/clip.mp4"));
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.close();
+    QFileInfo info(clip);
+    EXPECT_EQ(CLiveLib::VideoFileInfo(info).absoluteFilePath(), music + QStringLiteral("/clip.mp4"));
+    EXPECT_FALSE(addRow(clip)->form()->iconButton->icon().isNull());
+    QFile list(music + QStringLiteral("/show.lpl"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.close();
+    const QIcon lplIcon = addRow(list.fileName())->form()->iconButton->icon();
+    EXPECT_EQ(lplIcon.pixmap(32).toImage(), QIcon(QStringLiteral(":/mime_audio")).pixmap(32).toImage());
+}
+
+TEST_F(RowTest, IconButtonActsAsADoubleClickOnTheRow) {
+    addRow(sox(QStringLiteral("one.wav"), 0.2));
+    playerWidget* second = addRow(sox(QStringLiteral("two.wav"), 0.2));
+    QList<QTableWidgetItem*> doubles;
+    QObject::connect(table.get(), &QTableWidget::itemDoubleClicked,
+                     [&doubles](QTableWidgetItem* i) { doubles << i; });
+    QTest::mouseClick(second->form()->iconButton, Qt::LeftButton);
+    ASSERT_EQ(doubles.size(), 1);
+    EXPECT_EQ(doubles.first(), second->item());
+    EXPECT_EQ(table->currentRow(), 1);
+}
+
+}  // namespace
