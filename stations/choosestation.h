@@ -246,6 +246,7 @@ private:
     void HandOverCurrent(int index);
     QNetworkReply** SlotOf(QNetworkReply* reply);
     QNetworkReply* Post(const QString& url, const QByteArray& form);
+    QNetworkReply* Send(QNetworkRequest request, qint64 limit, const QByteArray* form);
     void FilterListArrived(QNetworkReply* reply);
     void AgentListArrived(QNetworkReply* reply);
 

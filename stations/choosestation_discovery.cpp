@@ -43,20 +43,9 @@ QByteArray choosestation::DiscoveryForm(const QByteArray& filter, const QByteArr
 
 QNetworkReply* choosestation::Post(const QString& url, const QByteArray& form) {
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
-    request.setRawHeader("User-Agent", WebUserAgent);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(kRequestIdleMs);
-    QNetworkReply* reply = networkManager->post(request, form);
-    reply->setProperty("veskHops", 0);
-    reply->setProperty("veskLimit", kMaxPhonebookBytes);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received <= kMaxPhonebookBytes) return;
-        reply->setProperty("veskTooLarge", true);
-        reply->abort();
-    });
-    return reply;
+    return Send(request, kMaxPhonebookBytes, &form);
 }
 
 void choosestation::AddPhonebookFromKQDiscovery() {

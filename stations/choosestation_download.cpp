@@ -99,15 +99,23 @@ bool choosestation::HasCredentials(const QString& url, QString* header) {
 
 QNetworkReply* choosestation::Get(const QString& url, bool withCredentials, qint64 limit) {
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
-    request.setRawHeader("User-Agent", WebUserAgent);
     QString auth;
     if (withCredentials && HasCredentials(currentUrl, &auth))
         request.setRawHeader("Authorization", auth.toLatin1());
-    // Redirects are ours to follow: credentials must not travel to another origin.
+    QNetworkReply* reply = Send(request, limit, nullptr);
+    reply->setProperty(kAuthProperty, !auth.isEmpty());
+    return reply;
+}
+
+// Every request: our User-Agent, redirects left to FollowRedirect (credentials must not travel to
+// another origin), an end after a silence, and a bound on the answer's size.
+QNetworkReply* choosestation::Send(QNetworkRequest request, qint64 limit, const QByteArray* form) {
+    request.setRawHeader("User-Agent", WebUserAgent);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(kRequestIdleMs);
-    QNetworkReply* reply = networkManager->get(request);
-    reply->setProperty(kAuthProperty, !auth.isEmpty());
+    QNetworkReply* reply =
+        form != nullptr ? networkManager->post(request, *form) : networkManager->get(request);
+    reply->setProperty(kHopsProperty, 0);
     reply->setProperty(kLimitProperty, limit);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
         if (received <= limit) return;
