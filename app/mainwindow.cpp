@@ -626,14 +626,6 @@ void MainWindow::HideAskToCall() {
     ActivateMe();
 }
 
-bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
-    Q_UNUSED(name);
-    Q_UNUSED(seed);
-    Q_UNUSED(icon);
-    // Without the access-code dialog no code can be checked: the station is refused.
-    return false;
-}
-
 void MainWindow::enableMenus(bool on) {
     for (QMenu* menu : {fileMenu, toolsMenu, settingsMenu}) {
         if (menu == nullptr) continue;
@@ -677,17 +669,10 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowOptions(int tab) {
     ShowOptions(tab, QString());
 }
-void MainWindow::ShowEditor() {}
 void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
 void MainWindow::ShowSTORY() {}
-void MainWindow::AddStation() {}
-void MainWindow::EditStation(StationProfile* station, int phonebook, int number) {
-    Q_UNUSED(station);
-    Q_UNUSED(phonebook);
-    Q_UNUSED(number);
-}
 void MainWindow::ChooseName(QObject* receiver, const char* member, QString title, QString label,
                             QString comment, QString name, QString format) {
     Q_UNUSED(receiver);
@@ -702,12 +687,8 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
-void MainWindow::HideEditor() {}
 void MainWindow::HideChooseName() {}
 void MainWindow::HideFTUpload() {
-    ActivateMe();
-}
-void MainWindow::HideAddStation() {
     ActivateMe();
 }
 

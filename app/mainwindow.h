@@ -128,6 +128,7 @@ public:
     void doURI();
     // True when nothing is recorded or played and the engine owner is not on air.
     bool engineIdle() const;
+    void CreateAddStation();
     void openStationLink(const QString& link);
 
     // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
@@ -142,6 +143,8 @@ public:
     bool claimsShortcut(QKeyEvent* event) const;
     bool routeKeyCommands(QKeyEvent* event);
     int liveKeyCommand(int command, QKeyEvent* event);
+    int editorKeyCommand(int command, QKeyEvent* event);
+    void connectEditorToLiveScreen();
 
     // ---- settings hand-over and upload (mainwindow_handover.cpp, mainwindow_upload.cpp) -----------
     void SetEngineOptions();

@@ -87,6 +87,9 @@ bool MainWindow::routeKeyCommands(QKeyEvent* event) {
     const int offered = playerKeyCommand(commands.at(0), event);
     if (offered == -1) return false;
     if (offered != 0) return true;
+    const int editorAnswer = editorKeyCommand(commands.at(1), event);
+    if (editorAnswer == -1) return false;
+    if (editorAnswer != 0) return true;
     // The live screen's commands act while it is the active window.
     if (!liveScreenActive()) return false;
     const int answer = liveKeyCommand(commands.at(2), event);

@@ -55,6 +55,7 @@ void MainWindow::createLiveWindow(bool init) {
     connect(w, &LiveBase::SettingsClicked, this, &MainWindow::SettingsClicked);
     connect(w, &LiveBase::ChooseStations, this, &MainWindow::ChooseStations);
     connect(w, &LiveBase::AudioEditor, this, &MainWindow::ShowEditor);
+    connectEditorToLiveScreen();
     connect(w, &LiveBase::ShowFTPUpload, this, &MainWindow::ShowFTP);
     connect(w, &LiveBase::ShowOMTUpload, this, &MainWindow::ShowOMT);
     connect(w, &LiveBase::ShowDIRAUpload, this, &MainWindow::ShowDIRA);

@@ -82,6 +82,9 @@ public:
     void InitStationList(bool resize);
     void LoadIcons(const QString& name);
     bool SingleStation() const;
+    // The station a "vesk" link describes; false for a text that is no link or describes no station
+    // that may be stored.
+    static bool ReadStationLink(const QString& uri, StationProfile* station, bool* connect);
 
     // --- window and tree (choosestation_tree.cpp) ---
     QTreeWidgetItem* getItem(int phonebook, int station) const;
@@ -193,6 +196,11 @@ public slots:
     void AddPhonebookFromKQDiscovery();
     void replyFinished(QNetworkReply* reply);
     void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
+    // Stores the station of a "vesk" link in the web-links phonebook and makes it current. True
+    // when it was stored and the link asks to connect; otherwise AskToCall carries its name.
+    bool AddStationFromURI(QString uri);
+    // The station editor's finished record: appended when `index` is negative, else replaces it.
+    void AddLocalStation(StationProfile np, int phonebook, int index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -200,7 +208,6 @@ protected:
 
 private slots:
     void AddStation(int pbnr, StationProfile np, int index);
-    void AddLocalStation(StationProfile np, int phonebook, int index);
     void UpdateLastUsed();
     void getSubscriptionNames(QStringList* list, QString destination);
     void displayPresence(presence* ps, int count);

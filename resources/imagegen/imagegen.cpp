@@ -581,6 +581,75 @@ void AddChooserPictures(Collection& c) {
                           }});
 }
 
+// The editor's transport and zoom symbols, drawn light on the dark push-button faces, and the
+// green face of a kick button that moves a marker.
+void AddEditorPictures(Collection& c) {
+    const QSize small(32, 32);
+    const QColor ink(235, 235, 235);
+    auto triangle = [](QPainter& p, const QRectF& r, qreal left, qreal right) {
+        const qreal mid = r.center().y();
+        const qreal half = r.height() * 0.28;
+        p.drawPolygon(QPolygonF({QPointF(left, mid - half), QPointF(right, mid), QPointF(left, mid + half)}));
+    };
+    auto bar = [](QPainter& p, const QRectF& r, qreal x) {
+        p.drawRect(QRectF(x, r.top() + r.height() * 0.22, r.width() * 0.08, r.height() * 0.56));
+    };
+    auto symbol = [&](const char* name, std::function<void(QPainter&, const QRectF&)> draw) {
+        c.pictures.push_back({QLatin1String(name), small, [ink, draw](QPainter& p, const QRectF& r) {
+                                  p.setPen(Qt::NoPen);
+                                  p.setBrush(ink);
+                                  draw(p, r);
+                              }});
+    };
+    const qreal w = small.width();
+    symbol("EditFFwd", [=](QPainter& p, const QRectF& r) {
+        triangle(p, r, w * 0.18, w * 0.5);
+        triangle(p, r, w * 0.5, w * 0.82);
+    });
+    symbol("EditRew", [=](QPainter& p, const QRectF& r) {
+        triangle(p, r, w * 0.82, w * 0.5);
+        triangle(p, r, w * 0.5, w * 0.18);
+    });
+    symbol("EditNext", [=](QPainter& p, const QRectF& r) {
+        triangle(p, r, w * 0.22, w * 0.66);
+        bar(p, r, w * 0.68);
+    });
+    symbol("EditPrevious", [=](QPainter& p, const QRectF& r) {
+        bar(p, r, w * 0.24);
+        triangle(p, r, w * 0.78, w * 0.34);
+    });
+    symbol("EditKickFwd", [=](QPainter& p, const QRectF& r) { triangle(p, r, w * 0.36, w * 0.66); });
+    symbol("EditKickBack", [=](QPainter& p, const QRectF& r) { triangle(p, r, w * 0.64, w * 0.34); });
+    symbol("EditSetStart", [=](QPainter& p, const QRectF& r) {
+        bar(p, r, w * 0.3);
+        p.drawRect(QRectF(w * 0.3, r.top() + r.height() * 0.22, w * 0.4, r.height() * 0.08));
+        p.drawRect(QRectF(w * 0.3, r.top() + r.height() * 0.70, w * 0.4, r.height() * 0.08));
+    });
+    symbol("EditSetEnd", [=](QPainter& p, const QRectF& r) {
+        bar(p, r, w * 0.62);
+        p.drawRect(QRectF(w * 0.3, r.top() + r.height() * 0.22, w * 0.4, r.height() * 0.08));
+        p.drawRect(QRectF(w * 0.3, r.top() + r.height() * 0.70, w * 0.4, r.height() * 0.08));
+    });
+    auto magnifier = [ink](QPainter& p, const QRectF& r, bool plus) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, r.width() / 12, Qt::SolidLine, Qt::RoundCap));
+        const QRectF lens(r.left() + 5, r.top() + 5, r.width() * 0.55, r.height() * 0.55);
+        p.drawEllipse(lens);
+        p.drawLine(QPointF(lens.right() - 1, lens.bottom() - 1), QPointF(r.right() - 5, r.bottom() - 5));
+        const QPointF m = lens.center();
+        const qreal d = lens.width() * 0.25;
+        p.drawLine(QPointF(m.x() - d, m.y()), QPointF(m.x() + d, m.y()));
+        if (plus) p.drawLine(QPointF(m.x(), m.y() - d), QPointF(m.x(), m.y() + d));
+    };
+    symbol("EditZoomIn", [=](QPainter& p, const QRectF& r) { magnifier(p, r, true); });
+    symbol("EditZoomOut", [=](QPainter& p, const QRectF& r) { magnifier(p, r, false); });
+    c.pictures.push_back({QStringLiteral("pushbuttongreen"), QSize(60, 40), [](QPainter& p, const QRectF& r) {
+                              p.setPen(QPen(QColor(24, 100, 44), 2));
+                              p.setBrush(QColor(60, 170, 80));
+                              p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+                          }});
+}
+
 // The chooser's phonebook pictures of one theme: an address book, the local phonebook and the
 // web links.
 void AddChooserThemePictures(Collection& c, const Theme& t) {
@@ -616,6 +685,7 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     std::vector<Collection> all = {Common(), Product()};
     AddChooserPictures(all.front());
+    AddEditorPictures(all.front());
     for (const Theme& t : Themes()) {
         all.push_back(ThemeSet(t));
         AddChooserThemePictures(all.back(), t);

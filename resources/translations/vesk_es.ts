@@ -4,79 +4,79 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="185" />
+        <location filename="../../control/clivefiles.cpp" line="+185" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="190" />
+        <location line="+5" />
         <source>The recording could not be written completely to %1.</source>
         <translation>La grabación no se pudo escribir completa en %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="229" />
+        <location line="+39" />
         <source>Mic off</source>
         <translation>Micro apagado</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="317" />
+        <location line="+88" />
         <source>You can not call yourself</source>
         <translation>No puede llamarse a sí mismo</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="319" />
+        <location line="+2" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>No hay formato de códec.
 Está en "Follow Caller"</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="561" />
+        <location line="+251" />
         <source>no size info</source>
         <translation>sin información de tamaño</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="565" />
+        <location line="+4" />
         <source>Free</source>
         <translation>Libre</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="574" />
+        <location line="+9" />
         <source>Remaining</source>
         <translation>Restante</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="602" />
+        <location line="+28" />
         <source>Disk space reached lower limit of %1m</source>
         <translation>El espacio en disco llegó al límite inferior de %1m</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="613" />
+        <location line="+11" />
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="884" />
+        <location line="+276" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo mezclados</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="885" />
+        <location line="+1" />
         <source>Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?</source>
         <translation>La lista contiene archivos mono y estéreo. ¿Desea generar un archivo mono o estéreo?</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="886" />
+        <location line="+1" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="887" />
+        <location line="+1" />
         <source>Stereo</source>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="494" />
+        <location filename="../../control/clivelib.cpp" line="+497" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -85,7 +85,7 @@ Compruebe también la frecuencia de muestreo o las conexiones.
 Entrada: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="497" />
+        <location line="+3" />
         <source>Can not start audio Output. Maybe busy?
 Please check also the sample-rate or connections.
 Output: %2</source>
@@ -94,7 +94,7 @@ Compruebe también la frecuencia de muestreo o las conexiones.
 Salida: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="500" />
+        <location line="+3" />
         <source>Can not start audio I/O.
 Please check the sample-rate or connections.
 Input: %1
@@ -105,478 +105,2737 @@ Entrada: %1
 Salida: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="83" />
+        <location filename="../../control/clivelib_connect.cpp" line="+83" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Se está estableciendo una conexión. Espere.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="110" />
+        <location line="+27" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>El códec de la estación %1 no es compatible con esta versión.
 Elija otro códec para esta estación.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="119" />
+        <location line="+9" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>Las conexiones SRT no están disponibles en esta versión.
 Estación: %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="157" />
-        <location filename="../../control/clivelib_connect.cpp" line="178" />
+        <location line="+38" />
+        <location line="+21" />
         <source>Can not find server: </source>
         <translation>No se encuentra el servidor: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159" />
+        <location line="-19" />
         <source>No free local port for the connection.</source>
         <translation>No hay ningún puerto local libre para la conexión.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="172" />
+        <location line="+13" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La dirección del servidor &lt;b&gt;%1&lt;/b&gt; solo indica un puerto.&lt;/p&gt;&lt;p&gt;Escuchar como servidor RTP no está disponible en esta versión.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="189" />
+        <location line="+17" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>No se encuentra ningún servidor libre
 ¿Puede intentarlo más tarde?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="213" />
+        <location line="+24" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
         <translation>No hay puerto local libre para la conexión (los puertos %1 a %2 están ocupados).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224" />
-        <location filename="../../control/clivelib_connect.cpp" line="277" />
+        <location line="+11" />
+        <location line="+53" />
         <source>No free local port for the connection from port %1 on.</source>
         <translation>No hay puerto local libre para la conexión a partir del puerto %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="237" />
+        <location line="-40" />
         <source>Can not join multicast group </source>
         <translation>No se puede unir al grupo multicast </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546" />
+        <location line="+309" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>No se puede abrir el codificador %1: %2.
 Elija otro códec para la estación %3.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="557" />
+        <location line="+11" />
         <source>Codec busy.</source>
         <translation>Códec ocupado.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558" />
+        <location line="+1" />
         <source>Codec refused.</source>
         <translation>Códec rechazado.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559" />
+        <location line="+1" />
         <source>No response from server: </source>
         <translation>Sin respuesta del servidor: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560" />
+        <location line="+1" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
         <translation>No se puede registrar en el servidor SIP.
 ¿Usuario o contraseña incorrectos?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="561" />
+        <location line="+1" />
         <source>No answer.</source>
         <translation>Sin respuesta.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
-        <location filename="../../control/clivelib_connect.cpp" line="577" />
+        <location line="+1" />
+        <location line="+15" />
         <source>Connect error: </source>
         <translation>Error de conexión: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="567" />
+        <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
         <translation>El códec de %1 no se puede emitir a un servidor de streaming.
 Elija MP2 o AAC (LC, HE o HEv2) para esta estación.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="571" />
+        <location line="+4" />
         <source>Unsupported settings.</source>
         <translation>Ajustes no admitidos.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="572" />
+        <location line="+1" />
         <source>Error in metadata.</source>
         <translation>Error en los metadatos.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="573" />
+        <location line="+1" />
         <source>Not enough memory.</source>
         <translation>Memoria insuficiente.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="575" />
+        <location line="+2" />
         <source>Can not logon to: </source>
         <translation>No se puede iniciar sesión en: </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="575" />
+        <location line="+0" />
         <source>
 Error nr:</source>
         <translation>
 Error n.º:</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="576" />
+        <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parámetro incorrecto en los ajustes del servidor.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Edit</name>
     <message>
-        <location filename="../../app/mainwindow.ui" line="8" />
-        <source>VESK Kordanel</source>
-        <translation>VESK Kordanel</translation>
+        <location filename="../../media/edit.ui" line="+6" />
+        <source>VESK EDIT</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="18" />
-        <source>Open file for playing...</source>
-        <translation>Abrir archivo para reproducir...</translation>
+        <location line="+1" />
+        <location filename="../../media/edit.cpp" line="+224" />
+        <source>Done</source>
+        <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="19" />
-        <source>L</source>
-        <translation>L</translation>
+        <location line="+2" />
+        <source>Browse</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="22" />
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-5" />
+        <source>Rename</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="26" />
-        <source>Choose file to record to...</source>
-        <translation>Elegir archivo de grabación...</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+3" />
+        <source>Create playlist</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="27" />
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="30" />
-        <source>Select a station...</source>
-        <translation>Seleccionar una estación...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="31" />
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="34" />
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="39" />
-        <source>From a file</source>
-        <translation>Desde un archivo</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="42" />
-        <source>From a URL</source>
-        <translation>Desde una URL</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="45" />
-        <source>Select audio I/O...</source>
-        <translation>Seleccionar E/S de audio...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="46" />
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="49" />
-        <source>Add Station...</source>
-        <translation>Añadir estación...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="52" />
-        <source>Options...</source>
-        <translation>Opciones...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="53" />
-        <source>O</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="57" />
-        <source>Audio Editor</source>
-        <translation>Editor de audio</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="58" />
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="61" />
-        <source>OMT</source>
-        <translation>OMT</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="62" />
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="65" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+13" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="66" />
-        <source>F</source>
-        <translation>F</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+1" />
+        <source>OMT</source>
+        <translation>OMT</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="71" />
-        <source>available</source>
-        <translation>disponible</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="75" />
-        <source>away</source>
-        <translation>ausente</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="79" />
-        <source>on the phone</source>
-        <translation>al teléfono</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="83" />
-        <source>busy</source>
-        <translation>ocupado</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="87" />
-        <source>offline</source>
-        <translation>desconectado</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="90" />
-        <source>Daveve</source>
-        <translation>Daveve</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="93" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+1" />
         <source>FT</source>
         <translation>FT</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="94" />
-        <source>File Transfer</source>
-        <translation>Transferencia de archivos</translation>
+        <location line="+2" />
+        <source>zade!</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="95" />
-        <location filename="../../app/mainwindow.ui" line="105" />
-        <source>T</source>
-        <translation>T</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+2" />
+        <source>Share</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="98" />
-        <source>Select video ...</source>
-        <translation>Seleccionar vídeo ...</translation>
+        <location line="+2" />
+        <source>Render...</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="99" />
-        <source>Select video</source>
-        <translation>Seleccionar vídeo</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-8" />
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="100" />
-        <source>V</source>
-        <translation>V</translation>
+        <location line="+0" />
+        <source>delete</source>
+        <translation>eliminar</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="103" />
-        <source>STORY</source>
-        <translation>STORY</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-11" />
+        <source>Import</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="104" />
-        <source>Story transfer</source>
-        <translation>Transferencia de noticias</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="108" />
-        <source>Invite guest...</source>
-        <translation>Invitar a un invitado...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="109" />
-        <source>Invite guest via email</source>
-        <translation>Invitar a un invitado por correo</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="112" />
-        <source>Mixing console...</source>
-        <translation>Mesa de mezclas...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="113" />
-        <source>Open Mixing console</source>
-        <translation>Abrir la mesa de mezclas</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="116" />
-        <source>Guest list</source>
-        <translation>Lista de invitados</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="119" />
-        <source>Logging</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="122" />
-        <source>Manage ...</source>
-        <translation>Gestionar ...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="123" />
-        <source>Open Vantos Manager </source>
-        <translation>Abrir Vantos Manager </translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="126" />
-        <source>Answering Machine</source>
-        <translation>Contestador</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="127" />
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="130" />
-        <source>Sound file Player</source>
-        <translation>Reproductor de archivos de sonido</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="131" />
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="134" />
-        <source>Keyboard shortcuts ...</source>
-        <translation>Atajos de teclado ...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="135" />
-        <source>Edit keyboard shortcuts</source>
-        <translation>Editar atajos de teclado</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.cpp" line="280" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-10" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="280" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+2" />
+        <source>Publish</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-1" />
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>file list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Adjust level in dB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&lt;a href="level=0"&gt;Level&lt;/a&gt;&lt;br&gt;0 dB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>zoom less</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditZoomOut);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>background: transparent;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>zoom more</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditZoomIn);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>rewind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditRew);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditStop);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditPlay);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>fast forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditFFwd);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditPrevious);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>kick back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditKickBack);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>set start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditSetStart);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>set end</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditSetEnd);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>kick forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditKickFwd);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditNext);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../../media/edit.cpp" line="+7" />
+        <source>Open ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Save as..</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delete file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Accept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fade In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fade Out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Crop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>to original file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Render</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Daveve</source>
+        <translation>Daveve</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Undo (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Redo (%1)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyCommands</name>
+    <message>
+        <location filename="../../app/keycommands.ui" line="+9" />
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location filename="../../app/keycommands.cpp" line="+32" />
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location filename="../../app/keycommands.cpp" line="-5" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Multimedia reproducir</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Multimedia detener</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Multimedia anterior</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Multimedia siguiente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Multimedia grabar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Multimedia pausa</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play/Pause</source>
+        <translation>Reproducir/Pausa</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play/Stop</source>
+        <translation>Reproducir/Detener</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mic</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mic Volume up</source>
+        <translation>Volumen del micro arriba</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mic Volume down</source>
+        <translation>Volumen del micro abajo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>HP Volume up</source>
+        <translation>Volumen de auriculares arriba</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>HP Volume down</source>
+        <translation>Volumen de auriculares abajo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play Volume up</source>
+        <translation>Volumen de reproducción arriba</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play Volume down</source>
+        <translation>Volumen de reproducción abajo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Recordings list</source>
+        <translation>Lista de grabaciones</translation>
+    </message>
+    <message>
+        <location line="+81" />
+        <source>Space-bar</source>
+        <translation>Barra espaciadora</translation>
+    </message>
+    <message>
+        <location line="+68" />
+        <source>Type in key. Combine with Ctrl or Alt.</source>
+        <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveBase</name>
+    <message>
+        <location filename="../../app/livebase.cpp" line="+245" />
+        <source>Button Guard</source>
+        <translation>Protección de botones</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This will stop the Live Stream.
+
+Disconnect ?</source>
+        <translation>Esto detendrá el flujo en directo.
+
+¿Desconectar?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Audio Disconnected</source>
+        <translation>Audio desconectado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The used audio input device is disconnected</source>
+        <translation>El dispositivo de entrada de audio en uso está desconectado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The used audio output device is disconnected</source>
+        <translation>El dispositivo de salida de audio en uso está desconectado</translation>
+    </message>
+    <message>
+        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <source>Play from... press me</source>
+        <translation>Reproducir desde... púlseme</translation>
+    </message>
+    <message>
+        <location line="+78" />
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Unsupported sample-rate.</source>
+        <translation>Frecuencia de muestreo no compatible.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Only 16, 24 or 32-bit files allowed.</source>
+        <translation>Solo se admiten archivos de 16, 24 o 32 bits.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>File error %1</source>
+        <translation>Error de archivo %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Unsupported data Format %1</source>
+        <translation>Formato de datos %1 no compatible</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Can not load playlist</source>
+        <translation>No se puede cargar la lista de reproducción</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>At least one file has %1</source>
+        <translation>Al menos un archivo tiene %1</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Maybe a referred file doesn't exist?</source>
+        <translation>¿Quizá no existe un archivo referido?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not load file</source>
+        <translation>No se puede cargar el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <location filename="../../app/livewindow.ui" line="+9" />
+        <source>Vesk Live</source>
+        <translation>Vesk Live</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Select a station...</source>
+        <translation>Seleccionar una estación...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Invite guests via email</source>
+        <translation>Invitar por correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Record to... press me</source>
+        <translation>Grabar en... púlseme</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../app/livewindow.cpp" line="+768" />
+        <source>Choose file to record to...</source>
+        <translation>Elegir archivo de grabación...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play from... press me</source>
+        <translation>Reproducir desde... púlseme</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Open file for playing...</source>
+        <translation>Abrir archivo para reproducir...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Mute Bell</source>
+        <translation>Silenciar timbre</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Headphone level</source>
+        <translation>Nivel de auriculares</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Headphone Mute/Unmute</source>
+        <translation>Silenciar/activar auriculares</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Talk Back</source>
+        <translation>Talkback</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Dail Pad</source>
+        <translation>Teclado de marcación</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Mic level</source>
+        <translation>Nivel del micro</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../app/livewindow.cpp" line="-141" />
+        <source>Switch Cue On/Off</source>
+        <translation>Activar/desactivar Cue</translation>
+    </message>
+    <message>
+        <location filename="../../app/livewindow.cpp" line="-250" />
+        <source>Pincode incorrect</source>
+        <translation>PIN incorrecto</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+43" />
+        <source>Transmit warning</source>
+        <translation>Aviso de transmisión</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+43" />
+        <source>There is no codec destination set.
+Waiting for a call...</source>
+        <translation>No hay ningún destino de códec configurado.
+Esperando una llamada...</translation>
+    </message>
+    <message>
+        <location line="-39" />
+        <location filename="../../app/livewindow_status.cpp" line="+36" />
+        <location line="+109" />
+        <source>Connect error</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <location line="+41" />
+        <source>Mic error</source>
+        <translation>Error del micro</translation>
+    </message>
+    <message>
+        <location line="+154" />
+        <source>Mic level
+-8 dB</source>
+        <translation>Nivel del micro
+-8 dB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Mic level
+%1 dB</source>
+        <translation>Nivel del micro
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Headphone level
+%1 dB</source>
+        <translation>Nivel de auriculares
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>Mic Mute On/Off</source>
+        <translation>Silenciar micro sí/no</translation>
+    </message>
+    <message>
+        <location line="+127" />
+        <source>Open file for playing</source>
+        <translation>Abrir archivo para reproducir</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All supported files (*.wav *.bwf *.lpl);;Audio files (*.wav *.bwf);;Playlist (*.lpl)</source>
+        <translation>Todos los archivos compatibles (*.wav *.bwf *.lpl);;Archivos de audio (*.wav *.bwf);;Lista de reproducción (*.lpl)</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Project Name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Construct a name for your new recordings:</source>
+        <translation>Componga un nombre para sus nuevas grabaciones:</translation>
+    </message>
+    <message>
+        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <source>Tried to call </source>
+        <translation>Se intentó llamar a </translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Incoming call from: </source>
+        <translation>Llamada entrante de: </translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Wrong user name or password.</source>
+        <translation>Usuario o contraseña incorrectos.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>No answer</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Can not connect to:
+</source>
+        <translation>No se puede conectar con:
+</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user is not online.</source>
+        <translation>
+Pero ese usuario no está conectado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user cancelled the call.</source>
+        <translation>
+Pero ese usuario canceló la llamada.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user is busy.</source>
+        <translation>
+Pero ese usuario está ocupado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user refused the requested format.</source>
+        <translation>
+Pero ese usuario rechazó el formato solicitado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user does not seem to exist.</source>
+        <translation>
+Pero ese usuario no parece existir.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Call refused by SIP server.
+Maybe you're not registered ?</source>
+        <translation>Llamada rechazada por el servidor SIP.
+¿Quizá no está registrado?</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Malformed response received.</source>
+        <translation>Se recibió una respuesta mal formada.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>SIP Server down.</source>
+        <translation>Servidor SIP caído.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Time out.
+No input stream anymore.</source>
+        <translation>Tiempo agotado.
+Ya no hay flujo de entrada.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>! No Audio clock from Audioinput !&lt;br&gt;Check Digital Input</source>
+        <translation>¡ No hay reloj de audio en la entrada de audio !&lt;br&gt;Compruebe la entrada digital</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>SIP registering..</source>
+        <translation>Registro SIP..</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>SIP Server not known,</source>
+        <translation>Servidor SIP desconocido,</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Can not register.
+Maybe username or password wrong ?</source>
+        <translation>No se puede registrar.
+¿Quizá el usuario o la contraseña son incorrectos?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../app/mainwindow.ui" line="+8" />
+        <source>VESK Kordanel</source>
+        <translation>VESK Kordanel</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Open file for playing...</source>
+        <translation>Abrir archivo para reproducir...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Choose file to record to...</source>
+        <translation>Elegir archivo de grabación...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select a station...</source>
+        <translation>Seleccionar una estación...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>From a file</source>
+        <translation>Desde un archivo</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>From a URL</source>
+        <translation>Desde una URL</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select audio I/O...</source>
+        <translation>Seleccionar E/S de audio...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Add Station...</source>
+        <translation>Añadir estación...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Audio Editor</source>
+        <translation>Editor de audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>OMT</source>
+        <translation>OMT</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>away</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>on the phone</source>
+        <translation>al teléfono</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>busy</source>
+        <translation>ocupado</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>offline</source>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Daveve</source>
+        <translation>Daveve</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>FT</source>
+        <translation>FT</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Transfer</source>
+        <translation>Transferencia de archivos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+10" />
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="-7" />
+        <source>Select video ...</source>
+        <translation>Seleccionar vídeo ...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select video</source>
+        <translation>Seleccionar vídeo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>STORY</source>
+        <translation>STORY</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Story transfer</source>
+        <translation>Transferencia de noticias</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Invite guest...</source>
+        <translation>Invitar a un invitado...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Invite guest via email</source>
+        <translation>Invitar a un invitado por correo</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Mixing console...</source>
+        <translation>Mesa de mezclas...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Mixing console</source>
+        <translation>Abrir la mesa de mezclas</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Guest list</source>
+        <translation>Lista de invitados</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Logging</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Manage ...</source>
+        <translation>Gestionar ...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Vantos Manager </source>
+        <translation>Abrir Vantos Manager </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Answering Machine</source>
+        <translation>Contestador</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Sound file Player</source>
+        <translation>Reproductor de archivos de sonido</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Keyboard shortcuts ...</source>
+        <translation>Atajos de teclado ...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit keyboard shortcuts</source>
+        <translation>Editar atajos de teclado</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="+290" />
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+0" />
         <source>Add Phonebook</source>
         <translation>Añadir agenda</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="281" />
+        <location line="+1" />
         <source>Tools</source>
         <translation>Herramientas</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="281" />
+        <location line="+0" />
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="282" />
+        <location line="+1" />
         <source>Presence</source>
         <translation>Presencia</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="282" />
+        <location line="+0" />
         <source>Host</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="480" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="480" />
+        <location line="+0" />
         <source>Phone book loaded succesfully</source>
         <translation>Agenda cargada correctamente</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="556" />
+        <location line="+75" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="557" />
+        <location line="+1" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>No se encuentra la traducción al %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="637" />
+        <location line="+88" />
         <source>Added to station list:
 </source>
         <translation>Añadida a la lista de estaciones:
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="664" />
+        <location filename="../../app/mainwindow_options.cpp" line="+50" />
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="665" />
+        <location line="+1" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
         <translation>Debido a las directivas actuales del sistema,&lt;br&gt;no se puede crear una grabación en esta ubicación:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Elija otra ubicación de grabación en Opciones</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="65" />
+        <location filename="../../app/mainwindow_chooser.cpp" line="+74" />
         <source>Add phonebook from a file</source>
         <translation>Añadir agenda desde un archivo</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="66" />
+        <location line="+1" />
         <source>csv Files (*.csv)</source>
         <translation>Archivos csv (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_backup.cpp" line="+35" />
+        <source>Backup data done</source>
+        <translation>Copia de seguridad completada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All Data Saved to:
+%1</source>
+        <translation>Todos los datos guardados en:
+%1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Backup data error</source>
+        <translation>Error en la copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+21" />
+        <source>Restore data</source>
+        <translation>Restaurar datos</translation>
+    </message>
+    <message>
+        <location line="-20" />
+        <source>Are you sure to restore all data from:
+%1</source>
+        <translation>¿Seguro que desea restaurar todos los datos desde:
+%1</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Restore data error</source>
+        <translation>Error en la restauración</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Restore data done</source>
+        <translation>Restauración completada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All Data Restored
+
+Application needs to restart</source>
+        <translation>Todos los datos restaurados
+
+El programa debe reiniciarse</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The program could not be started again. Please start it yourself.</source>
+        <translation>No se pudo volver a iniciar el programa. Inícielo usted mismo.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <source>Load as Phonebook: </source>
+        <translation>Cargar como agenda: </translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Station link</source>
+        <translation>Enlace de estación</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This station link asks for the default account and was not added.</source>
+        <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_live.cpp" line="+217" />
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+</context>
+<context>
+    <name>MicPopup</name>
+    <message>
+        <location filename="../../app/micpopup.ui" line="+27" />
+        <source>Current Preset Name</source>
+        <translation>Nombre del preajuste actual</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <location line="+6" />
+        <source>Stereo or Mono input</source>
+        <translation>Entrada estéreo o mono</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>STEREO</source>
+        <translation>ESTÉREO</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+6" />
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CUE</source>
+        <translation>CUE</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+6" />
+        <source>Pre output monitor</source>
+        <translation>Monitor previo a la salida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CUE POST OUTPUT FADER</source>
+        <translation>CUE TRAS FADER DE SALIDA</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+6" />
+        <source>Mute Microphone</source>
+        <translation>Silenciar micrófono</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MUTE</source>
+        <translation>SILENCIO</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+6" />
+        <source>Lo Cut filter</source>
+        <translation>Filtro de corte de graves</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>LO CUT</source>
+        <translation>CORTE DE GRAVES</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+16" />
+        <source>Monitor level in dB</source>
+        <translation>Nivel de monitor en dB</translation>
+    </message>
+    <message>
+        <location line="-8" />
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>CUE  LEVEL</source>
+        <translation>NIVEL CUE</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <location filename="../../settings/options.ui" line="+17" />
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+1543" />
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="-1500" />
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <location line="+74" />
+        <source>Light Theme</source>
+        <translation>Tema claro</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Dark Theme</source>
+        <translation>Tema oscuro</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Large Clock Display</source>
+        <translation>Reloj grande</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>Status Light</source>
+        <translation>Luz de estado</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Audio In</source>
+        <translation>Entrada de audio</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Microphone Fader  lock</source>
+        <translation>Bloquear fader del micrófono</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Microphone Fader as Level Control</source>
+        <translation>Fader del micrófono como control de nivel</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Mic Mute instead of Cue</source>
+        <translation>Silenciar micro en lugar de Cue</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>TAVO-D Integration</source>
+        <translation>Integración TAVO-D</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Button Guard</source>
+        <translation>Protección de botones</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Display network jitter meters</source>
+        <translation>Mostrar medidores de jitter de red</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Connection Lost Alert:</source>
+        <translation>Aviso de conexión perdida:</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <location line="+1155" />
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <location line="-1150" />
+        <source>at 1 second loss</source>
+        <translation>con 1 segundo de pérdida</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 2 seconds</source>
+        <translation>con 2 segundos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 3 seconds</source>
+        <translation>con 3 segundos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 4 seconds</source>
+        <translation>con 4 segundos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 5 seconds</source>
+        <translation>con 5 segundos</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <location line="+1805" />
+        <source>Network interface</source>
+        <translation>Interfaz de red</translation>
+    </message>
+    <message>
+        <location line="-1774" />
+        <source>Auto Connect on Startup</source>
+        <translation>Conectar automáticamente al iniciar</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Call forward automatically</source>
+        <translation>Desviar llamadas automáticamente</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>number On</source>
+        <translation>número si activado</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>number on</source>
+        <translation>número si activado</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>number Off</source>
+        <translation>número si desactivado</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>number off</source>
+        <translation>número si desactivado</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Logging level :</source>
+        <translation>Nivel de registro:</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>log level</source>
+        <translation>nivel de registro</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>OFF</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>CALLS</source>
+        <translation>LLAMADAS</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>EVENTS</source>
+        <translation>EVENTOS</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>DETAILED</source>
+        <translation>DETALLADO</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Keep log file:</source>
+        <translation>Conservar registro:</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>keep log files</source>
+        <translation>conservar registros</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>per Session</source>
+        <translation>por sesión</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Day</source>
+        <translation>por día</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per 2 Days</source>
+        <translation>cada 2 días</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Week</source>
+        <translation>por semana</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Month</source>
+        <translation>por mes</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Year</source>
+        <translation>por año</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Indefinitly</source>
+        <translation>Indefinidamente</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Log files Base Location :</source>
+        <translation>Ubicación base de los registros:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>choose log files base location</source>
+        <translation>elegir la ubicación base de los registros</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Show Files</source>
+        <translation>Mostrar archivos</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>Show log files</source>
+        <translation>Mostrar registros</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+3" />
+        <source>log files base location</source>
+        <translation>ubicación base de los registros</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Config</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>User Data:</source>
+        <translation>Datos de usuario:</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Check for updates automatically</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Default Phonebook:</source>
+        <translation>Agenda predeterminada:</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>phonebook url</source>
+        <translation>URL de la agenda</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+394" />
+        <source>user</source>
+        <translation>usuario</translation>
+    </message>
+    <message>
+        <location line="-387" />
+        <location line="+3" />
+        <source>phonebook user</source>
+        <translation>usuario de la agenda</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+397" />
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <location line="-390" />
+        <location line="+3" />
+        <source>phonebook password</source>
+        <translation>contraseña de la agenda</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Load now</source>
+        <translation>Cargar ahora</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Reload at startup</source>
+        <translation>Recargar al iniciar</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Load Configuration</source>
+        <translation>Cargar configuración</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Reload remote configuration</source>
+        <translation>Recargar la configuración remota</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location filename="../../settings/options.cpp" line="+476" />
+        <source>Last loaded:</source>
+        <translation>Último cargado:</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Recording location:</source>
+        <translation>Ubicación de grabación:</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+3" />
+        <source>recording location</source>
+        <translation>ubicación de grabación</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Recording Mode:</source>
+        <translation>Modo de grabación:</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Recording Channels:</source>
+        <translation>Canales de grabación:</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>as Station</source>
+        <translation>como estación</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Recording Format:</source>
+        <translation>Formato de grabación:</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>24 bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Auto Record</source>
+        <translation>Grabación automática</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Auto load recordings for Playing</source>
+        <translation>Cargar grabaciones automáticamente para reproducir</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Play loaded file in return stream at auto answer</source>
+        <translation>Reproducir el archivo cargado en el retorno al responder automáticamente</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Edit Fade Type:</source>
+        <translation>Tipo de fundido del editor:</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>dB Log</source>
+        <translation>dB Log</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>SIP</source>
+        <translation>SIP</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <location line="+1082" />
+        <source>Identity</source>
+        <translation>Identidad</translation>
+    </message>
+    <message>
+        <location line="-1065" />
+        <location line="+3" />
+        <location line="+126" />
+        <location line="+3" />
+        <location line="+17" />
+        <location line="+3" />
+        <location line="+930" />
+        <location line="+3" />
+        <source>sip user</source>
+        <translation>usuario SIP</translation>
+    </message>
+    <message>
+        <location line="-1068" />
+        <location line="+3" />
+        <location line="+146" />
+        <location line="+3" />
+        <source>sip password</source>
+        <translation>contraseña SIP</translation>
+    </message>
+    <message>
+        <location line="-142" />
+        <source>SIP server</source>
+        <translation>Servidor SIP</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <location line="+146" />
+        <location line="+3" />
+        <location line="+1118" />
+        <location line="+3" />
+        <source>sip server</source>
+        <translation>servidor SIP</translation>
+    </message>
+    <message>
+        <location line="-1263" />
+        <location line="+149" />
+        <source>displayname</source>
+        <translation>nombre visible</translation>
+    </message>
+    <message>
+        <location line="-139" />
+        <location line="+3" />
+        <location line="+146" />
+        <location line="+3" />
+        <source>sip displayname</source>
+        <translation>nombre visible SIP</translation>
+    </message>
+    <message>
+        <location line="-127" />
+        <source>Use extra identities for incoming calls</source>
+        <translation>Usar identidades adicionales para llamadas entrantes</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+320" />
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <location line="-300" />
+        <location line="+357" />
+        <location line="+130" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;usuario&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-580" />
+        <location line="+357" />
+        <location line="+130" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;contraseña&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-583" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Servidor SIP&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <source>Dial number input</source>
+        <translation>Introducir número</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Use IPV6 when available</source>
+        <translation>Usar IPv6 cuando esté disponible</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Auto answer</source>
+        <translation>Respuesta automática</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+10" />
+        <location line="+3" />
+        <source>rtp port</source>
+        <translation>puerto RTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Framing timeout</source>
+        <translation>Tiempo de espera de tramas agotado</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>2 seconds</source>
+        <translation>2 segundos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>3 seconds</source>
+        <translation>3 segundos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>4 seconds</source>
+        <translation>4 segundos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>5 seconds</source>
+        <translation>5 segundos</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>Presence</source>
+        <translation>Presencia</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Which stations</source>
+        <translation>Qué estaciones</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>New Server</source>
+        <translation>Nuevo servidor</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Remove Server</source>
+        <translation>Quitar servidor</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <location line="+125" />
+        <location line="+3" />
+        <source>ftp organisation</source>
+        <translation>organización FTP</translation>
+    </message>
+    <message>
+        <location line="-121" />
+        <location line="+150" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-253" />
+        <location line="+3" />
+        <source>ftp url</source>
+        <translation>URL FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>directory</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>ftp directory</source>
+        <translation>carpeta FTP</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <source>ftp user</source>
+        <translation>usuario FTP</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+3" />
+        <source>ftp password</source>
+        <translation>contraseña FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>reporter</source>
+        <translation>reportero</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>ftp register</source>
+        <translation>registro FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>country code</source>
+        <translation>código de país</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>ftp country code</source>
+        <translation>código de país FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+209" />
+        <location line="+151" />
+        <source>organisation</source>
+        <translation>organización</translation>
+    </message>
+    <message>
+        <location line="-311" />
+        <location line="+3" />
+        <source>diga url</source>
+        <translation>URL de DIGA</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <source>diga user</source>
+        <translation>usuario DIGA</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+3" />
+        <source>diga password</source>
+        <translation>contraseña DIGA</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+130" />
+        <location line="+151" />
+        <source>author</source>
+        <translation>autor</translation>
+    </message>
+    <message>
+        <location line="-274" />
+        <location line="+3" />
+        <source>diga author</source>
+        <translation>autor DIGA</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>diga id</source>
+        <translation>ID de DIGA</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Daveve</source>
+        <translation>Daveve</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <location line="+165" />
+        <location line="+3" />
+        <source>daveve url</source>
+        <translation>URL de Daveve</translation>
+    </message>
+    <message>
+        <location line="-151" />
+        <location line="+3" />
+        <source>daveve user</source>
+        <translation>usuario Daveve</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+3" />
+        <location line="+31" />
+        <location line="+3" />
+        <location line="+148" />
+        <location line="+3" />
+        <source>daveve password</source>
+        <translation>contraseña Daveve</translation>
+    </message>
+    <message>
+        <location line="-171" />
+        <location line="+3" />
+        <location line="+148" />
+        <location line="+3" />
+        <source>daveve organisation</source>
+        <translation>organización Daveve</translation>
+    </message>
+    <message>
+        <location line="-112" />
+        <source>FT</source>
+        <translation>FT</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Given name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apellido&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Teléfono&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Story</source>
+        <translation>Noticia</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cloud Destination</source>
+        <translation>Destino en la nube</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>..</source>
+        <translation>..</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>FTP Destination</source>
+        <translation>Destino FTP</translation>
+    </message>
+    <message>
+        <location line="+59" />
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>Enable UPNP network tools</source>
+        <translation>Activar herramientas de red UPnP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>For Port-forward Set and Test.&lt;br&gt;Not all routers support UPNP by default, make sure it is &lt;b&gt;also&lt;/b&gt; enabled in your router at least for this computer.</source>
+        <translation>Para configurar y probar el reenvío de puertos.&lt;br&gt;No todos los routers admiten UPnP de forma predeterminada; asegúrese de que esté activado &lt;b&gt;también&lt;/b&gt; en su router, al menos para este equipo.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Instance</source>
+        <translation>Instancia</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>instance name</source>
+        <translation>nombre de instancia</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Show instance name as Window title</source>
+        <translation>Mostrar el nombre de instancia como título de ventana</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Show instance name as Group Tag</source>
+        <translation>Mostrar el nombre de instancia como etiqueta de grupo</translation>
+    </message>
+    <message>
+        <location line="+159" />
+        <source>Snap to Grid on Move</source>
+        <translation>Ajustar a la cuadrícula al mover</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Max Number of columns</source>
+        <translation>Número máximo de columnas</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Ember+ port</source>
+        <translation>Puerto Ember+</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Test Reachability</source>
+        <translation>Probar accesibilidad</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options.cpp" line="-432" />
+        <source>Audio input direct</source>
+        <translation>Entrada de audio directa</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT stream</source>
+        <translation>Flujo de SALIDA</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>IN stream</source>
+        <translation>Flujo de ENTRADA</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT and IN stream Mix</source>
+        <translation>Mezcla de flujos de SALIDA y ENTRADA</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT and IN stream as separate channels</source>
+        <translation>Flujos de SALIDA y ENTRADA en canales separados</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT and IN stream as separate files</source>
+        <translation>Flujos de SALIDA y ENTRADA en archivos separados</translation>
+    </message>
+    <message>
+        <location line="+229" />
+        <source>Last 5 Connected</source>
+        <translation>Últimas 5 conexiones</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>System Locale (%1)</source>
+        <translation>Idioma del sistema (%1)</translation>
+    </message>
+    <message>
+        <location line="+417" />
+        <source>Choose Log files base location for all Instances</source>
+        <translation>Elegir la ubicación base de los registros para todas las instancias</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Choose location to record to</source>
+        <translation>Elegir dónde grabar</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options_backup.cpp" line="+15" />
+        <source>Choose File Destination for Backup</source>
+        <translation>Elegir el destino de la copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+8" />
+        <source>Zip Archive (*.zip)</source>
+        <translation>Archivo ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>Choose Archive File to Restore</source>
+        <translation>Elegir el archivo comprimido que restaurar</translation>
+    </message>
+    <message>
+        <location filename="../../settings/optionslists.cpp" line="+168" />
+        <location line="+46" />
+        <location line="+68" />
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <location line="+51" />
+        <source>Choose Cloud Directory</source>
+        <translation>Elegir carpeta en la nube</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <location filename="../../media/player.ui" line="+6" />
+        <source>Sound File Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Favorite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Containers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Sound Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Pinned Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+23" />
+        <location filename="../../media/player.cpp" line="+661" />
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <location filename="../../media/player.cpp" line="-621" />
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+604" />
+        <source>Add Folder, Drive or Cloud</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+4" />
+        <source>Remove Container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+10" />
+        <source>Add to Pinned list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-9" />
+        <location line="+10" />
+        <source>Remove from Pinned list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-9" />
+        <source>Add container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Favorite Containers list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+15" />
+        <source>Sort List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-14" />
+        <source>Sorting options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File playing options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sound File list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Pinned File list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch Solo On/Off : Only the file is heard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>Switch Solo On Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch Monitor On/Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Space</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>by Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>by Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Reversed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Double click</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play - Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play on Hit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Loop - Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Set:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Set Alias</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Set Shortkey</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+129" />
+        <source>Play level
+%1 dB</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="103" />
+        <location filename="../../control/clivelib.cpp" line="-400" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.
@@ -586,88 +2845,611 @@ Elija primero una estación.</translation>
 <context>
     <name>Redial</name>
     <message>
-        <location filename="../../app/redial.ui" line="12" />
+        <location filename="../../app/redial.ui" line="+12" />
         <source>Redial</source>
         <translation>Rellamada</translation>
     </message>
     <message>
-        <location filename="../../app/redial.ui" line="28" />
+        <location line="+16" />
         <source>Redialing in xxx seconds...</source>
         <translation>Rellamada en xxx segundos...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="9" />
+        <location filename="../../app/redial.cpp" line="+9" />
         <source>Redial now</source>
         <translation>Volver a llamar ahora</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="33" />
+        <location line="+24" />
         <source>Number of tries left : %1
 Calling:%2</source>
         <translation>Intentos restantes: %1
 Llamando a:%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="41" />
+        <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Rellamada en %1 segundos...</translation>
     </message>
 </context>
 <context>
+    <name>Upload</name>
+    <message>
+        <location filename="../../upload/upload.ui" line="+6" />
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>server</source>
+        <translation>servidor</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>file name</source>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>codec</source>
+        <translation>códec</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>bitrate</source>
+        <translation>tasa de bits</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>BWF file</source>
+        <translation>Archivo BWF</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>description</source>
+        <translation>descripción</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>reporter</source>
+        <translation>reportero</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>country</source>
+        <translation>país</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>organisation</source>
+        <translation>organización</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>department</source>
+        <translation>departamento</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location filename="../../upload/upload.cpp" line="+528" />
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location filename="../../upload/upload.cpp" line="-487" />
+        <location line="+404" />
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="-393" />
+        <location line="+36" />
+        <source>AAC-HE</source>
+        <translation>AAC-HE</translation>
+    </message>
+    <message>
+        <location line="-36" />
+        <location line="+37" />
+        <source>MP2</source>
+        <translation>MP2</translation>
+    </message>
+    <message>
+        <location line="-37" />
+        <location line="+38" />
+        <source>WAVE</source>
+        <translation>WAVE</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <location line="+120" />
+        <source>Line breaks and empty names are not allowed in the file name or directory</source>
+        <translation>No se permiten saltos de línea ni nombres vacíos en el nombre de archivo o la carpeta</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Server address not valid</source>
+        <translation>Dirección del servidor no válida</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+58" />
+        <location line="+12" />
+        <location line="+6" />
+        <location line="+34" />
+        <location line="+10" />
+        <location line="+21" />
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <location line="-127" />
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+58" />
+        <location line="+43" />
+        <source>Can not start uploading</source>
+        <translation>No se puede iniciar la subida</translation>
+    </message>
+    <message>
+        <location line="-93" />
+        <source>Uploading: </source>
+        <translation>Subiendo: </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Host key not accepted</source>
+        <translation>Clave de host no aceptada</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Host key of %1 has changed: not connected</source>
+        <translation>La clave de host de %1 ha cambiado: no conectado</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+46" />
+        <source>Can not connect</source>
+        <translation>No se puede conectar</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>Can not log in</source>
+        <translation>No se puede iniciar sesión</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <source>Can not change to directory </source>
+        <translation>No se puede cambiar al directorio </translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Unknown host key for %1:%2
+%3 %4
+Trust this server and remember its key?</source>
+        <translation>Clave de host desconocida para %1:%2
+%3 %4
+¿Confiar en este servidor y recordar su clave?</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Creating the file: </source>
+        <translation>Creando el archivo: </translation>
+    </message>
+    <message>
+        <location line="+36" />
+        <source>Upload ready: </source>
+        <translation>Subida terminada: </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>FTP cancelled</source>
+        <translation>FTP cancelado</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FTP error</source>
+        <translation>Error de FTP</translation>
+    </message>
+    <message>
+        <location filename="../../upload/uploadrender.cpp" line="+178" />
+        <source>Nothing to render</source>
+        <translation>Nada que procesar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No encoder for this codec in this program</source>
+        <translation>Este programa no tiene codificador para este códec</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>MP2 is in use by the live stream</source>
+        <translation>El flujo en directo está usando MP2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No valid sample rate</source>
+        <translation>Frecuencia de muestreo no válida</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not create the file to transfer</source>
+        <translation>No se puede crear el archivo que se va a transferir</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not write the file to transfer</source>
+        <translation>No se puede escribir el archivo que se va a transferir</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not read the audio file</source>
+        <translation>No se puede leer el archivo de audio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Codec can not take this audio</source>
+        <translation>El códec no admite este audio</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
-        <location filename="../../app/about.ui" line="9" />
+        <location filename="../../app/about.ui" line="+9" />
         <source>About Info</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../app/about.ui" line="24" />
-        <location filename="../../app/about.ui" line="25" />
-        <location filename="../../app/about.ui" line="45" />
-        <location filename="../../app/about.ui" line="46" />
+        <location line="+15" />
+        <location line="+1" />
+        <location line="+20" />
+        <location line="+1" />
         <source>Quarnell</source>
         <translation>Quarnell</translation>
     </message>
     <message>
-        <location filename="../../app/about.ui" line="41" />
+        <location line="-5" />
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="29" />
+        <location filename="../../app/about.cpp" line="+29" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel compilación %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="31" />
+        <location line="+2" />
         <source>VESK Kordanel V %1</source>
         <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32" />
+        <location line="+1" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
         <translation>&amp;copy; Quarnell &amp;middot; creado con Qt %1</translation>
     </message>
 </context>
 <context>
+    <name>addstation</name>
+    <message>
+        <location filename="../../stations/addstation.ui" line="+6" />
+        <location filename="../../stations/addstation.cpp" line="+97" />
+        <source>Edit station</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>protocol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the protocol to use.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling. Send the same stream on all available active network-interfaces. So when you have a 3G dongle and a WIFI connection, Vesk will send 2 streams. This way, if 1 connection breaks up, the studio will still receive the other. In addition to this, Vesk will send also streams via IPV4 and PV6 if the network-interface and the studio support it.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is an EBU standard that is basically the same as SIP. You can use N/ACIP in combination with formats like G711, G722 to connect to standard VOIP equipment. Or use other codecs like AAC-HE or MP2 to connect to other N/ACIP compliant codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk can be a source for a Shoutcast internet radio station you operate.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk can be a source for an Icecast internet radio station you operate.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Redial On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>destination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in the details of the server/codec you want to connect to.&lt;/p&gt;&lt;p&gt;For protocol RTP&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV DNS record like this:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV record&amp;gt; for instance:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;For Protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER or CODEC (when there is no SIP server)&lt;/p&gt;&lt;p&gt;Where SIPSERVER is the URL or IP-address of the SIP-server&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;For Protocol Shoutcast or Icecast&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>stun</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>user</source>
+        <translation>usuario</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;User can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../stations/addstation_rules.cpp" line="+378" />
+        <location line="+26" />
+        <location line="+7" />
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Password can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>mount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a mount name when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>answer format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the codec format of the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>description</source>
+        <translation>descripción</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a description when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Clear Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>sample rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the Sample-rate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+2" />
+        <source>bitrate</source>
+        <translation>tasa de bits</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the bitrate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>frames</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the number of audio frames that will be sent in 1 network packet. This enables you to lower the gross bitrate as transmitted on the internet. With each option you see the resulting gross bitrate Rb and packets per second p/s.&lt;/p&gt;&lt;p&gt;Increasing this number will also increase packet length and therefore the delay also a little, but the lower packetrate will make it easier for the network to carry the data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>jitter
+buffer(ms)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+1" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;This is the jitter buffer that Vesk uses for the return stream.&lt;/p&gt;&lt;p&gt;This will not have any influence on the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-1" />
+        <source>jitter buffer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>dynamic jitter
+buffer(ms)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>dynamic jitter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Talk Back mode ( Push to Talk )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Auto Record on</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>VIDEO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>resolution</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>framerate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>full frame
+interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Port Reachability Test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../stations/addstation.cpp" line="-58" />
+        <source>Force format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Follow caller</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Add a station</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../../stations/addstation_rules.cpp" line="-321" />
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>4-Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>6-Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>8-Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+281" />
+        <source>Default (%1x%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Default (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 fps</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>asktocall</name>
     <message>
-        <location filename="../../app/asktocall.ui" line="9" />
+        <location filename="../../app/asktocall.ui" line="+9" />
         <source>Dialog</source>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="21" />
+        <location line="+12" />
         <source>TextLabel</source>
         <translation>Texto</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="42" />
+        <location line="+21" />
         <source>Call</source>
         <translation>Llamar</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="55" />
+        <location line="+13" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -675,143 +3457,1110 @@ Llamando a:%2</translation>
 <context>
     <name>callwarning</name>
     <message>
-        <location filename="../../app/callwarning.ui" line="9" />
+        <location filename="../../app/callwarning.ui" line="+9" />
         <source>Dialog</source>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="21" />
+        <location line="+12" />
         <source>TextLabel</source>
         <translation>Texto</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="42" />
+        <location line="+21" />
         <source>Pickup call</source>
         <translation>Contestar</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="55" />
+        <location line="+13" />
         <source>Ignore</source>
         <translation>Ignorar</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="65" />
+        <location line="+10" />
         <source>Reject</source>
         <translation>Rechazar</translation>
     </message>
 </context>
 <context>
+    <name>chooseaudioio</name>
+    <message>
+        <location filename="../../setup/chooseaudioio.ui" line="+6" />
+        <source>Select audio I/O</source>
+        <translation>Seleccionar E/S de audio</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>ASIO</source>
+        <translation>ASIO</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+6" />
+        <source>Wasapi Latency</source>
+        <translation>Latencia WASAPI</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <location line="+46" />
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+27" />
+        <source>Input device</source>
+        <translation>Dispositivo de entrada</translation>
+    </message>
+    <message>
+        <location line="-21" />
+        <source>Input FS = 44100 Hz </source>
+        <translation>Entrada FS = 44100 Hz </translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+19" />
+        <source>Output device</source>
+        <translation>Dispositivo de salida</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>Output FS = 44100 Hz </source>
+        <translation>Salida FS = 44100 Hz </translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>ASIO device</source>
+        <translation>Dispositivo ASIO</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>ASIO
+Control Panel</source>
+        <translation>ASIO
+Panel de control</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>audio input list</source>
+        <translation>lista de entradas de audio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>audio output list</source>
+        <translation>lista de salidas de audio</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Input channel for mono stream:</source>
+        <translation>Canal de entrada para flujo mono:</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+11" />
+        <location filename="../../setup/chooseaudioio.cpp" line="+32" />
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <location line="+11" />
+        <location filename="../../setup/chooseaudioio.cpp" line="+0" />
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <source>Left+Right</source>
+        <translation>Izquierda+Derecha</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Output channel:</source>
+        <translation>Canal de salida:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Both</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+7" />
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <location line="-5" />
+        <location line="+7" />
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Test Mic to Heaphones</source>
+        <translation>Probar micro en auriculares</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
+        <translation>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../setup/chooseaudioio.cpp" line="-11" />
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+3" />
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+3" />
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+3" />
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <location line="+3" />
+        <source>LFE</source>
+        <translation>LFE</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>SR</source>
+        <translation>SR</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>SLs</source>
+        <translation>SLs</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>SRs</source>
+        <translation>SRs</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SLr</source>
+        <translation>SLr</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>SRr</source>
+        <translation>SRr</translation>
+    </message>
+</context>
+<context>
     <name>choosestation</name>
     <message>
-        <location filename="../../stations/choosestation.ui" line="15" />
+        <location filename="../../stations/choosestation.ui" line="+15" />
         <source>Select a station</source>
         <translation>Seleccionar una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="30" />
+        <location line="+15" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Número SIP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="42" />
-        <location filename="../../stations/choosestation.ui" line="45" />
+        <location line="+12" />
+        <location line="+3" />
         <source>new</source>
         <translation>nueva</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="48" />
+        <location line="+3" />
         <source>New..</source>
         <translation>Nueva..</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="58" />
-        <location filename="../../stations/choosestation_actions.cpp" line="186" />
+        <location line="+10" />
+        <location filename="../../stations/choosestation_actions.cpp" line="+186" />
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="68" />
+        <location line="+10" />
         <source>?</source>
         <translation>?</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="75" />
-        <location filename="../../stations/choosestation.ui" line="78" />
+        <location line="+7" />
+        <location line="+3" />
         <source>delete</source>
         <translation>eliminar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="81" />
+        <location line="+3" />
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="98" />
+        <location line="+17" />
         <source>Sort</source>
         <translation>Ordenar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="148" />
-        <location filename="../../stations/choosestation.ui" line="151" />
+        <location line="+50" />
+        <location line="+3" />
         <source>clear</source>
         <translation>borrar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="178" />
-        <location filename="../../stations/choosestation.ui" line="181" />
+        <location line="+27" />
+        <location line="+3" />
         <source>station list</source>
         <translation>lista de estaciones</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="216" />
-        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <location line="+35" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+54" />
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="218" />
-        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <location line="+2" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
         <source>Last used</source>
         <translation>Último uso</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="236" />
+        <location line="+18" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="143" />
+        <location filename="../../stations/choosestation_actions.cpp" line="-43" />
         <source>Delete Station</source>
         <translation>Eliminar estación</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="144" />
+        <location line="+1" />
         <source>Removing "%1",
 Are you sure ?</source>
         <translation>Se eliminará «%1»,
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="190" />
-        <location filename="../../stations/choosestation_actions.cpp" line="212" />
+        <location line="+46" />
+        <location line="+22" />
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="209" />
+        <location line="-3" />
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="114" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Códec no compatible</translation>
     </message>
 </context>
 <context>
+    <name>choosevideoio</name>
+    <message>
+        <location filename="../../setup/choosevideoio.ui" line="+6" />
+        <source>Choose Video</source>
+        <translation>Elegir vídeo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Input Driver</source>
+        <translation>Controlador de entrada</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>video input list</source>
+        <translation>lista de entradas de vídeo</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../setup/choosevideoio.cpp" line="+29" />
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>resolution selection</source>
+        <translation>selección de resolución</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>framerate selection</source>
+        <translation>selección de fotogramas por segundo</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>If the picture is upside down</source>
+        <translation>Si la imagen está al revés</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Mirror for Front Cameras</source>
+        <translation>Espejo para cámaras frontales</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Output Driver</source>
+        <translation>Controlador de salida</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>video output list</source>
+        <translation>lista de salidas de vídeo</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../setup/choosevideoio.cpp" line="+1" />
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>playeritem</name>
+    <message>
+        <location filename="../../media/playeritem.ui" line="+25" />
+        <source>Some text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>stationpincode</name>
+    <message>
+        <location filename="../../stations/stationpincode.ui" line="+15" />
+        <source>Enter Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Station Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Enter today's password for the station:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+34" />
+        <location line="+3" />
+        <source>pincode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>swupdate</name>
+    <message>
+        <location filename="../../setup/swupdate.ui" line="+6" />
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>QLabel{
+color: #000000;
+}</source>
+        <translation>QLabel{
+color: #000000;
+}</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A newer version is available</source>
+        <translation>Hay una versión más reciente disponible</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>history list</source>
+        <translation>lista del historial</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Skip this version</source>
+        <translation>Omitir esta versión</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../setup/swupdate.cpp" line="+161" />
+        <source>After downloading, just install the new version over the old one.</source>
+        <translation>Tras la descarga, instale la nueva versión sobre la anterior.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>A newer version of %1 is available: %2
+Version history since your version %3:</source>
+        <translation>Hay una versión más reciente de %1 disponible: %2
+Historial de versiones desde su versión %3:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A newer version of %1 is available: %2
+%3
+Version history since your version %4:</source>
+        <translation>Hay una versión más reciente de %1 disponible: %2
+%3
+Historial de versiones desde su versión %4:</translation>
+    </message>
+</context>
+<context>
+    <name>uploadDIRA</name>
+    <message>
+        <location filename="../../upload/uploaddira.ui" line="+13" />
+        <location line="+42" />
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>file name</source>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>boxes</source>
+        <translation>cajas</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>box title</source>
+        <translation>título de la caja</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>description</source>
+        <translation>descripción</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>remarks</source>
+        <translation>observaciones</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>BWF file</source>
+        <translation>Archivo BWF</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>audiocodec</source>
+        <translation>códec de audio</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>bitrate</source>
+        <translation>tasa de bits</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location filename="../../upload/uploaddira.cpp" line="+237" />
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <source>Upload date</source>
+        <translation>Fecha de subida</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location filename="../../upload/uploaddira.cpp" line="+74" />
+        <location line="+20" />
+        <location line="+164" />
+        <source>Server address not valid</source>
+        <translation>Dirección del servidor no válida</translation>
+    </message>
+    <message>
+        <location line="-142" />
+        <source>Creating box...</source>
+        <translation>Creando caja...</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Send file metadata...</source>
+        <translation>Enviando metadatos del archivo...</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Uploading</source>
+        <translation>Subiendo</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+192" />
+        <source>Error at uploading</source>
+        <translation>Error al subir</translation>
+    </message>
+    <message>
+        <location line="-170" />
+        <source>Finishing upload...</source>
+        <translation>Finalizando la subida...</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <location line="+38" />
+        <source>No file to send</source>
+        <translation>No hay ningún archivo que enviar</translation>
+    </message>
+    <message>
+        <location line="-34" />
+        <location line="+16" />
+        <source>Can not create the file to transfer</source>
+        <translation>No se puede crear el archivo que se va a transferir</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <source>Creating the file: </source>
+        <translation>Creando el archivo: </translation>
+    </message>
+    <message>
+        <location line="+72" />
+        <source>Error at upload:%1, status:%2</source>
+        <translation>Error en la subida: %1, estado: %2</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>Error at creating box</source>
+        <translation>Error al crear la caja</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Error at post file metadata</source>
+        <translation>Error al enviar los metadatos del archivo</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Ready !</source>
+        <translation>¡Listo!</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Error at finishing box</source>
+        <translation>Error al cerrar la caja</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Error at getting destinations:%1, status:%2</source>
+        <translation>Error al obtener los destinos: %1, estado: %2</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Error at history:%1, status:%2</source>
+        <translation>Error en el historial: %1, estado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>uploadOMT</name>
+    <message>
+        <location filename="../../upload/uploadomt.ui" line="+14" />
+        <source>uploadOMT</source>
+        <translation>uploadOMT</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+551" />
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="-539" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre de archivo&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>dateiname</source>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>RA-Zieltabelle</source>
+        <translation>Tabla de destinos RA</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <location line="+391" />
+        <location line="+3" />
+        <source>zieltabelle</source>
+        <translation>tabla de destinos</translation>
+    </message>
+    <message>
+        <location line="-378" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Título&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>titel</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Rechteinhaber</source>
+        <translation>Titular de derechos</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>rechteinhaber</source>
+        <translation>titular de derechos</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tipo de pieza&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>beitragstyp</source>
+        <translation>tipo de pieza</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Código de tema&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>themenkennung</source>
+        <translation>código de tema</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fuente&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>quelle</source>
+        <translation>fuente</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Where the material comes from, as the outside system knows it.</source>
+        <translation>De dónde procede el material, tal como lo conoce el sistema externo.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lugar de grabación&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>aufnahmeort</source>
+        <translation>lugar de grabación</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The place where the material was recorded.</source>
+        <translation>El lugar donde se grabó el material.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+3" />
+        <source>informat</source>
+        <translation>informat</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The short format code of the outside system, at most 8 characters.</source>
+        <translation>El código corto de formato del sistema externo, como máximo 8 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>priority</source>
+        <translation>prioridad</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>sprache</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Ressort</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>ressort</source>
+        <translation>sección</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Bearbeiter</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>bearbeiter</source>
+        <translation>editor</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>VSat</source>
+        <translation>VSat</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>vsat</source>
+        <translation>vsat</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>BWF file</source>
+        <translation>Archivo BWF</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>bwf</source>
+        <translation>bwf</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>kommentar</source>
+        <translation>comentario</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Audiocodec</source>
+        <translation>Códec de audio</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The audio format the file is converted to before it is sent.</source>
+        <translation>El formato de audio al que se convierte el archivo antes de enviarlo.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Bitrate</source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The bitrate of the converted file in bit/s.</source>
+        <translation>La tasa de bits del archivo convertido en bit/s.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Verteiler</source>
+        <translation>Lista de distribución</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <location line="+3" />
+        <source>verteiler</source>
+        <translation>lista de distribución</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Zieltabelle</source>
+        <translation>Tabla de destinos</translation>
+    </message>
+    <message>
+        <location line="+41" />
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <location filename="../../upload/uploadomt.cpp" line="+160" />
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>color: black;</source>
+        <translation>color: black;</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location filename="../../upload/uploadomt.cpp" line="-7" />
+        <source>File loaded</source>
+        <translation>Archivo cargado</translation>
+    </message>
+    <message>
+        <location line="+173" />
+        <source>No file to send</source>
+        <translation>No hay ningún archivo que enviar</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Not logged in</source>
+        <translation>Sesión no iniciada</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+30" />
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>Creating the file: </source>
+        <translation>Creando el archivo: </translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not create the file to transfer</source>
+        <translation>No se puede crear el archivo que se va a transferir</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>Logging in...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Uploading</source>
+        <translation>Subiendo</translation>
+    </message>
+    <message>
+        <location line="+99" />
+        <source>SSL certificate error:
+</source>
+        <translation>Error de certificado SSL:
+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not log in</source>
+        <translation>No se puede iniciar sesión</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Logged in</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message>
+        <location line="+73" />
+        <source>Can not get transaction ID</source>
+        <translation>No se puede obtener el ID de transacción</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Error at upload:%1, status:%2</source>
+        <translation>Error en la subida: %1, estado: %2</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Registering upload</source>
+        <translation>Registrando la subida</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Ready !</source>
+        <translation>¡Listo!</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Error at registering upload</source>
+        <translation>Error al registrar la subida</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>No permission for this table.&lt;br&gt;Please contact support.</source>
+        <translation>Sin permiso para esta tabla.&lt;br&gt;Póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="124" />
+        <location filename="../../control/xplatform.cpp" line="+124" />
         <source>Incoming call from:
 </source>
         <translation>Llamada entrante de:

@@ -4,79 +4,79 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="185" />
+        <location filename="../../control/clivefiles.cpp" line="+185" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="190" />
+        <location line="+5" />
         <source>The recording could not be written completely to %1.</source>
         <translation>L'enregistrement n'a pas pu être écrit entièrement dans %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="229" />
+        <location line="+39" />
         <source>Mic off</source>
         <translation>Micro coupé</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="317" />
+        <location line="+88" />
         <source>You can not call yourself</source>
         <translation>Vous ne pouvez pas vous appeler vous-même</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="319" />
+        <location line="+2" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Aucun format de codec défini.
 Il est réglé sur « Follow Caller »</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="561" />
+        <location line="+251" />
         <source>no size info</source>
         <translation>taille inconnue</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="565" />
+        <location line="+4" />
         <source>Free</source>
         <translation>Libre</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="574" />
+        <location line="+9" />
         <source>Remaining</source>
         <translation>Restant</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="602" />
+        <location line="+28" />
         <source>Disk space reached lower limit of %1m</source>
         <translation>L'espace disque a atteint la limite basse de %1m</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="613" />
+        <location line="+11" />
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="884" />
+        <location line="+276" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stéréo mélangés</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="885" />
+        <location line="+1" />
         <source>Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?</source>
         <translation>La liste contient des fichiers mono et stéréo. Voulez-vous produire un fichier mono ou stéréo ?</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="886" />
+        <location line="+1" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="887" />
+        <location line="+1" />
         <source>Stereo</source>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="494" />
+        <location filename="../../control/clivelib.cpp" line="+497" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -85,7 +85,7 @@ Vérifiez aussi la fréquence d'échantillonnage et les connexions.
 Entrée : %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="497" />
+        <location line="+3" />
         <source>Can not start audio Output. Maybe busy?
 Please check also the sample-rate or connections.
 Output: %2</source>
@@ -94,7 +94,7 @@ Vérifiez aussi la fréquence d'échantillonnage et les connexions.
 Sortie : %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="500" />
+        <location line="+3" />
         <source>Can not start audio I/O.
 Please check the sample-rate or connections.
 Input: %1
@@ -105,478 +105,2737 @@ Entrée : %1
 Sortie : %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="83" />
+        <location filename="../../control/clivelib_connect.cpp" line="+83" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Une connexion est en cours d'établissement. Veuillez patienter.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="110" />
+        <location line="+27" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>Le codec de la station %1 n'est pas pris en charge par cette version.
 Veuillez choisir un autre codec pour cette station.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="119" />
+        <location line="+9" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>Les connexions SRT ne sont pas disponibles dans cette version.
 Station : %1</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="157" />
-        <location filename="../../control/clivelib_connect.cpp" line="178" />
+        <location line="+38" />
+        <location line="+21" />
         <source>Can not find server: </source>
         <translation>Serveur introuvable : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="159" />
+        <location line="-19" />
         <source>No free local port for the connection.</source>
         <translation>Aucun port local libre pour la connexion.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="172" />
+        <location line="+13" />
         <source>&lt;p&gt;The server address &lt;b&gt;%1&lt;/b&gt; names only a port.&lt;/p&gt;&lt;p&gt;Listening as an RTP server is not available in this version.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L'adresse du serveur &lt;b&gt;%1&lt;/b&gt; ne donne qu'un port.&lt;/p&gt;&lt;p&gt;L'écoute en tant que serveur RTP n'est pas disponible dans cette version.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="189" />
+        <location line="+17" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Aucun serveur libre trouvé
 Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="213" />
+        <location line="+24" />
         <source>No free local port for the connection (ports %1 to %2 are taken).</source>
         <translation>Aucun port local libre pour la connexion (les ports %1 à %2 sont pris).</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="224" />
-        <location filename="../../control/clivelib_connect.cpp" line="277" />
+        <location line="+11" />
+        <location line="+53" />
         <source>No free local port for the connection from port %1 on.</source>
         <translation>Aucun port local libre pour la connexion à partir du port %1.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="237" />
+        <location line="-40" />
         <source>Can not join multicast group </source>
         <translation>Impossible de rejoindre le groupe multicast </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="546" />
+        <location line="+309" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Impossible d'ouvrir l'encodeur %1 : %2.
 Veuillez choisir un autre codec pour la station %3.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="557" />
+        <location line="+11" />
         <source>Codec busy.</source>
         <translation>Codec occupé.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="558" />
+        <location line="+1" />
         <source>Codec refused.</source>
         <translation>Codec refusé.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="559" />
+        <location line="+1" />
         <source>No response from server: </source>
         <translation>Pas de réponse du serveur : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="560" />
+        <location line="+1" />
         <source>Can not Register to SIP server.
 Username or password wrong ?</source>
         <translation>Impossible de s'enregistrer sur le serveur SIP.
 Nom d'utilisateur ou mot de passe erroné ?</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="561" />
+        <location line="+1" />
         <source>No answer.</source>
         <translation>Pas de réponse.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="562" />
-        <location filename="../../control/clivelib_connect.cpp" line="577" />
+        <location line="+1" />
+        <location line="+15" />
         <source>Connect error: </source>
         <translation>Erreur de connexion : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="567" />
+        <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
         <translation>Le codec de %1 ne peut pas être diffusé vers un serveur de streaming.
 Veuillez choisir MP2 ou AAC (LC, HE ou HEv2) pour cette station.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="571" />
+        <location line="+4" />
         <source>Unsupported settings.</source>
         <translation>Réglages non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="572" />
+        <location line="+1" />
         <source>Error in metadata.</source>
         <translation>Erreur dans les métadonnées.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="573" />
+        <location line="+1" />
         <source>Not enough memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="575" />
+        <location line="+2" />
         <source>Can not logon to: </source>
         <translation>Connexion impossible à : </translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="575" />
+        <location line="+0" />
         <source>
 Error nr:</source>
         <translation>
 Erreur n° :</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="576" />
+        <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Paramètre erroné dans les réglages du serveur.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Edit</name>
     <message>
-        <location filename="../../app/mainwindow.ui" line="8" />
-        <source>VESK Kordanel</source>
-        <translation>VESK Kordanel</translation>
+        <location filename="../../media/edit.ui" line="+6" />
+        <source>VESK EDIT</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="18" />
-        <source>Open file for playing...</source>
-        <translation>Ouvrir un fichier à lire...</translation>
+        <location line="+1" />
+        <location filename="../../media/edit.cpp" line="+224" />
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="19" />
-        <source>L</source>
-        <translation>L</translation>
+        <location line="+2" />
+        <source>Browse</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="22" />
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-5" />
+        <source>Rename</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="26" />
-        <source>Choose file to record to...</source>
-        <translation>Choisir le fichier d'enregistrement...</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+3" />
+        <source>Create playlist</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="27" />
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="30" />
-        <source>Select a station...</source>
-        <translation>Choisir une station...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="31" />
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="34" />
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="39" />
-        <source>From a file</source>
-        <translation>Depuis un fichier</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="42" />
-        <source>From a URL</source>
-        <translation>Depuis une URL</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="45" />
-        <source>Select audio I/O...</source>
-        <translation>Choisir les E/S audio...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="46" />
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="49" />
-        <source>Add Station...</source>
-        <translation>Ajouter une station...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="52" />
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="53" />
-        <source>O</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="57" />
-        <source>Audio Editor</source>
-        <translation>Éditeur audio</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="58" />
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="61" />
-        <source>OMT</source>
-        <translation>OMT</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="62" />
-        <source>U</source>
-        <translation>U</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="65" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+13" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="66" />
-        <source>F</source>
-        <translation>F</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+1" />
+        <source>OMT</source>
+        <translation>OMT</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="71" />
-        <source>available</source>
-        <translation>disponible</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="75" />
-        <source>away</source>
-        <translation>absent</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="79" />
-        <source>on the phone</source>
-        <translation>au téléphone</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="83" />
-        <source>busy</source>
-        <translation>occupé</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="87" />
-        <source>offline</source>
-        <translation>hors ligne</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="90" />
-        <source>Daveve</source>
-        <translation>Daveve</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="93" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+1" />
         <source>FT</source>
         <translation>FT</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="94" />
-        <source>File Transfer</source>
-        <translation>Transfert de fichiers</translation>
+        <location line="+2" />
+        <source>zade!</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="95" />
-        <location filename="../../app/mainwindow.ui" line="105" />
-        <source>T</source>
-        <translation>T</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+2" />
+        <source>Share</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="98" />
-        <source>Select video ...</source>
-        <translation>Choisir la vidéo ...</translation>
+        <location line="+2" />
+        <source>Render...</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="99" />
-        <source>Select video</source>
-        <translation>Choisir la vidéo</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-8" />
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="100" />
-        <source>V</source>
-        <translation>V</translation>
+        <location line="+0" />
+        <source>delete</source>
+        <translation>supprimer</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="103" />
-        <source>STORY</source>
-        <translation>STORY</translation>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-11" />
+        <source>Import</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../../app/mainwindow.ui" line="104" />
-        <source>Story transfer</source>
-        <translation>Transfert de sujets</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="108" />
-        <source>Invite guest...</source>
-        <translation>Inviter un invité...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="109" />
-        <source>Invite guest via email</source>
-        <translation>Inviter un invité par courriel</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="112" />
-        <source>Mixing console...</source>
-        <translation>Console de mixage...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="113" />
-        <source>Open Mixing console</source>
-        <translation>Ouvrir la console de mixage</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="116" />
-        <source>Guest list</source>
-        <translation>Liste des invités</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="119" />
-        <source>Logging</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="122" />
-        <source>Manage ...</source>
-        <translation>Gérer ...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="123" />
-        <source>Open Vantos Manager </source>
-        <translation>Ouvrir Vantos Manager </translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="126" />
-        <source>Answering Machine</source>
-        <translation>Répondeur</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="127" />
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="130" />
-        <source>Sound file Player</source>
-        <translation>Lecteur de fichiers son</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="131" />
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="134" />
-        <source>Keyboard shortcuts ...</source>
-        <translation>Raccourcis clavier ...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.ui" line="135" />
-        <source>Edit keyboard shortcuts</source>
-        <translation>Modifier les raccourcis clavier</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow.cpp" line="280" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-10" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="280" />
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="+2" />
+        <source>Publish</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <location filename="../../media/edit.cpp" line="-1" />
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>file list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Adjust level in dB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&lt;a href="level=0"&gt;Level&lt;/a&gt;&lt;br&gt;0 dB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>zoom less</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditZoomOut);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>background: transparent;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>zoom more</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditZoomIn);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>rewind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditRew);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditStop);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditPlay);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>fast forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditFFwd);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditPrevious);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>kick back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditKickBack);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>set start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditSetStart);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>set end</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditSetEnd);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>kick forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditKickFwd);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>image: url(:/EditNext);</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../../media/edit.cpp" line="+7" />
+        <source>Open ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Save as..</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delete file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Accept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fade In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fade Out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Crop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Revert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>to original file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Render</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Daveve</source>
+        <translation>Daveve</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Undo (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Redo (%1)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KeyCommands</name>
+    <message>
+        <location filename="../../app/keycommands.ui" line="+9" />
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location filename="../../app/keycommands.cpp" line="+32" />
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../../app/keycommands.cpp" line="-5" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Baisser le volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Monter le volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Média lecture</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Média arrêt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Média précédent</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Média suivant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Média enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Média pause</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play/Pause</source>
+        <translation>Lecture/Pause</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play/Stop</source>
+        <translation>Lecture/Arrêt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mic</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mic Volume up</source>
+        <translation>Volume micro plus</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mic Volume down</source>
+        <translation>Volume micro moins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>HP Volume up</source>
+        <translation>Volume casque plus</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>HP Volume down</source>
+        <translation>Volume casque moins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play Volume up</source>
+        <translation>Volume de lecture plus</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play Volume down</source>
+        <translation>Volume de lecture moins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Recordings list</source>
+        <translation>Liste des enregistrements</translation>
+    </message>
+    <message>
+        <location line="+81" />
+        <source>Space-bar</source>
+        <translation>Barre d'espace</translation>
+    </message>
+    <message>
+        <location line="+68" />
+        <source>Type in key. Combine with Ctrl or Alt.</source>
+        <translation>Appuyez sur une touche. Combinez avec Ctrl ou Alt.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveBase</name>
+    <message>
+        <location filename="../../app/livebase.cpp" line="+245" />
+        <source>Button Guard</source>
+        <translation>Protection des boutons</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This will stop the Live Stream.
+
+Disconnect ?</source>
+        <translation>Cela arrêtera le flux en direct.
+
+Déconnecter ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Audio Disconnected</source>
+        <translation>Audio déconnecté</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The used audio input device is disconnected</source>
+        <translation>Le périphérique d'entrée audio utilisé est déconnecté</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The used audio output device is disconnected</source>
+        <translation>Le périphérique de sortie audio utilisé est déconnecté</translation>
+    </message>
+    <message>
+        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <source>Play from... press me</source>
+        <translation>Lire depuis... appuyez ici</translation>
+    </message>
+    <message>
+        <location line="+78" />
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Unsupported sample-rate.</source>
+        <translation>Fréquence d'échantillonnage non prise en charge.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Only 16, 24 or 32-bit files allowed.</source>
+        <translation>Seuls les fichiers 16, 24 ou 32 bits sont autorisés.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>File error %1</source>
+        <translation>Erreur de fichier %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Unsupported data Format %1</source>
+        <translation>Format de données %1 non pris en charge</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Can not load playlist</source>
+        <translation>Impossible de charger la liste de lecture</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>At least one file has %1</source>
+        <translation>Au moins un fichier a %1</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Maybe a referred file doesn't exist?</source>
+        <translation>Un fichier référencé n'existe peut-être pas ?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not load file</source>
+        <translation>Impossible de charger le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <location filename="../../app/livewindow.ui" line="+9" />
+        <source>Vesk Live</source>
+        <translation>Vesk Live</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Select a station...</source>
+        <translation>Choisir une station...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Invite guests via email</source>
+        <translation>Inviter des invités par e-mail</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Record to... press me</source>
+        <translation>Enregistrer vers... appuyez ici</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../app/livewindow.cpp" line="+768" />
+        <source>Choose file to record to...</source>
+        <translation>Choisir le fichier d'enregistrement...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play from... press me</source>
+        <translation>Lire depuis... appuyez ici</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Open file for playing...</source>
+        <translation>Ouvrir un fichier à lire...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Mute Bell</source>
+        <translation>Couper la sonnerie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Headphone level</source>
+        <translation>Niveau du casque</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Headphone Mute/Unmute</source>
+        <translation>Couper/rétablir le casque</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Talk Back</source>
+        <translation>Talkback</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Dail Pad</source>
+        <translation>Clavier numérique</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Mic level</source>
+        <translation>Niveau micro</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../app/livewindow.cpp" line="-141" />
+        <source>Switch Cue On/Off</source>
+        <translation>Cue marche/arrêt</translation>
+    </message>
+    <message>
+        <location filename="../../app/livewindow.cpp" line="-250" />
+        <source>Pincode incorrect</source>
+        <translation>Code PIN incorrect</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+43" />
+        <source>Transmit warning</source>
+        <translation>Avertissement d'émission</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+43" />
+        <source>There is no codec destination set.
+Waiting for a call...</source>
+        <translation>Aucune destination de codec n'est définie.
+En attente d'un appel...</translation>
+    </message>
+    <message>
+        <location line="-39" />
+        <location filename="../../app/livewindow_status.cpp" line="+36" />
+        <location line="+109" />
+        <source>Connect error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <location line="+41" />
+        <source>Mic error</source>
+        <translation>Erreur micro</translation>
+    </message>
+    <message>
+        <location line="+154" />
+        <source>Mic level
+-8 dB</source>
+        <translation>Niveau micro
+-8 dB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Mic level
+%1 dB</source>
+        <translation>Niveau micro
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Headphone level
+%1 dB</source>
+        <translation>Niveau du casque
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>Mic Mute On/Off</source>
+        <translation>Micro muet oui/non</translation>
+    </message>
+    <message>
+        <location line="+127" />
+        <source>Open file for playing</source>
+        <translation>Ouvrir un fichier à lire</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All supported files (*.wav *.bwf *.lpl);;Audio files (*.wav *.bwf);;Playlist (*.lpl)</source>
+        <translation>Tous les fichiers pris en charge (*.wav *.bwf *.lpl);;Fichiers audio (*.wav *.bwf);;Liste de lecture (*.lpl)</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Construct a name for your new recordings:</source>
+        <translation>Composez un nom pour vos nouveaux enregistrements :</translation>
+    </message>
+    <message>
+        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <source>Tried to call </source>
+        <translation>Tentative d'appel vers </translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Incoming call from: </source>
+        <translation>Appel entrant de : </translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Wrong user name or password.</source>
+        <translation>Nom d'utilisateur ou mot de passe erroné.</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>No answer</source>
+        <translation>Pas de réponse</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Can not connect to:
+</source>
+        <translation>Connexion impossible à :
+</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user is not online.</source>
+        <translation>
+Mais cet utilisateur n'est pas en ligne.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user cancelled the call.</source>
+        <translation>
+Mais cet utilisateur a annulé l'appel.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user is busy.</source>
+        <translation>
+Mais cet utilisateur est occupé.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user refused the requested format.</source>
+        <translation>
+Mais cet utilisateur a refusé le format demandé.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>
+But that user does not seem to exist.</source>
+        <translation>
+Mais cet utilisateur ne semble pas exister.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Call refused by SIP server.
+Maybe you're not registered ?</source>
+        <translation>Appel refusé par le serveur SIP.
+Peut-être n'êtes-vous pas enregistré ?</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Malformed response received.</source>
+        <translation>Réponse mal formée reçue.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>SIP Server down.</source>
+        <translation>Serveur SIP hors service.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Time out.
+No input stream anymore.</source>
+        <translation>Délai dépassé.
+Plus de flux entrant.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>! No Audio clock from Audioinput !&lt;br&gt;Check Digital Input</source>
+        <translation>! Pas d'horloge audio sur l'entrée audio !&lt;br&gt;Vérifiez l'entrée numérique</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>SIP registering..</source>
+        <translation>Enregistrement SIP..</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>SIP Server not known,</source>
+        <translation>Serveur SIP inconnu,</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Can not register.
+Maybe username or password wrong ?</source>
+        <translation>Enregistrement impossible.
+Nom d'utilisateur ou mot de passe erroné ?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../app/mainwindow.ui" line="+8" />
+        <source>VESK Kordanel</source>
+        <translation>VESK Kordanel</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Open file for playing...</source>
+        <translation>Ouvrir un fichier à lire...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Choose file to record to...</source>
+        <translation>Choisir le fichier d'enregistrement...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select a station...</source>
+        <translation>Choisir une station...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>From a file</source>
+        <translation>Depuis un fichier</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>From a URL</source>
+        <translation>Depuis une URL</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select audio I/O...</source>
+        <translation>Choisir les E/S audio...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Add Station...</source>
+        <translation>Ajouter une station...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Audio Editor</source>
+        <translation>Éditeur audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>OMT</source>
+        <translation>OMT</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>away</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>on the phone</source>
+        <translation>au téléphone</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>busy</source>
+        <translation>occupé</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Daveve</source>
+        <translation>Daveve</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>FT</source>
+        <translation>FT</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Transfer</source>
+        <translation>Transfert de fichiers</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+10" />
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="-7" />
+        <source>Select video ...</source>
+        <translation>Choisir la vidéo ...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select video</source>
+        <translation>Choisir la vidéo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>STORY</source>
+        <translation>STORY</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Story transfer</source>
+        <translation>Transfert de sujets</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Invite guest...</source>
+        <translation>Inviter un invité...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Invite guest via email</source>
+        <translation>Inviter un invité par courriel</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Mixing console...</source>
+        <translation>Console de mixage...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Mixing console</source>
+        <translation>Ouvrir la console de mixage</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Guest list</source>
+        <translation>Liste des invités</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Logging</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Manage ...</source>
+        <translation>Gérer ...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Vantos Manager </source>
+        <translation>Ouvrir Vantos Manager </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Answering Machine</source>
+        <translation>Répondeur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Sound file Player</source>
+        <translation>Lecteur de fichiers son</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Keyboard shortcuts ...</source>
+        <translation>Raccourcis clavier ...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit keyboard shortcuts</source>
+        <translation>Modifier les raccourcis clavier</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="+290" />
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+0" />
         <source>Add Phonebook</source>
         <translation>Ajouter un annuaire</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="281" />
+        <location line="+1" />
         <source>Tools</source>
         <translation>Outils</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="281" />
+        <location line="+0" />
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="282" />
+        <location line="+1" />
         <source>Presence</source>
         <translation>Présence</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="282" />
+        <location line="+0" />
         <source>Host</source>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="480" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="480" />
+        <location line="+0" />
         <source>Phone book loaded succesfully</source>
         <translation>Annuaire chargé avec succès</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="556" />
+        <location line="+75" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="557" />
+        <location line="+1" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Traduction %1 introuvable</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="637" />
+        <location line="+88" />
         <source>Added to station list:
 </source>
         <translation>Ajoutée à la liste des stations :
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="664" />
+        <location filename="../../app/mainwindow_options.cpp" line="+50" />
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="665" />
+        <location line="+1" />
         <source>Due to current system policies,&lt;br&gt;a recording can not be created at this location:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Please choose a different recording location in Options</source>
         <translation>En raison des règles actuelles du système,&lt;br&gt;aucun enregistrement ne peut être créé à cet emplacement :&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Veuillez choisir un autre emplacement d'enregistrement dans les Options</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="65" />
+        <location filename="../../app/mainwindow_chooser.cpp" line="+74" />
         <source>Add phonebook from a file</source>
         <translation>Ajouter un annuaire depuis un fichier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="66" />
+        <location line="+1" />
         <source>csv Files (*.csv)</source>
         <translation>Fichiers csv (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_backup.cpp" line="+35" />
+        <source>Backup data done</source>
+        <translation>Sauvegarde des données terminée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All Data Saved to:
+%1</source>
+        <translation>Toutes les données enregistrées dans :
+%1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Backup data error</source>
+        <translation>Erreur de sauvegarde des données</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+21" />
+        <source>Restore data</source>
+        <translation>Restaurer les données</translation>
+    </message>
+    <message>
+        <location line="-20" />
+        <source>Are you sure to restore all data from:
+%1</source>
+        <translation>Voulez-vous vraiment restaurer toutes les données depuis :
+%1</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Restore data error</source>
+        <translation>Erreur de restauration des données</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Restore data done</source>
+        <translation>Restauration des données terminée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All Data Restored
+
+Application needs to restart</source>
+        <translation>Toutes les données sont restaurées
+
+L'application doit redémarrer</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The program could not be started again. Please start it yourself.</source>
+        <translation>Le programme n'a pas pu être relancé. Veuillez le démarrer vous-même.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <source>Load as Phonebook: </source>
+        <translation>Charger comme annuaire : </translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Station link</source>
+        <translation>Lien de station</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This station link asks for the default account and was not added.</source>
+        <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_live.cpp" line="+217" />
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>MicPopup</name>
+    <message>
+        <location filename="../../app/micpopup.ui" line="+27" />
+        <source>Current Preset Name</source>
+        <translation>Nom du préréglage actuel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <location line="+6" />
+        <source>Stereo or Mono input</source>
+        <translation>Entrée stéréo ou mono</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>STEREO</source>
+        <translation>STÉRÉO</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+6" />
+        <source>Monitor</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CUE</source>
+        <translation>CUE</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+6" />
+        <source>Pre output monitor</source>
+        <translation>Écoute avant la sortie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>CUE POST OUTPUT FADER</source>
+        <translation>CUE APRÈS FADER DE SORTIE</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+6" />
+        <source>Mute Microphone</source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MUTE</source>
+        <translation>MUET</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+6" />
+        <source>Lo Cut filter</source>
+        <translation>Filtre coupe-bas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>LO CUT</source>
+        <translation>COUPE-BAS</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+16" />
+        <source>Monitor level in dB</source>
+        <translation>Niveau d'écoute en dB</translation>
+    </message>
+    <message>
+        <location line="-8" />
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>CUE  LEVEL</source>
+        <translation>NIVEAU CUE</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <location filename="../../settings/options.ui" line="+17" />
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+1543" />
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location line="-1500" />
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location line="+74" />
+        <source>Light Theme</source>
+        <translation>Thème clair</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Dark Theme</source>
+        <translation>Thème sombre</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Large Clock Display</source>
+        <translation>Grande horloge</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>Status Light</source>
+        <translation>Voyant d'état</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Audio In</source>
+        <translation>Entrée audio</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Microphone Fader  lock</source>
+        <translation>Verrouiller le fader micro</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Microphone Fader as Level Control</source>
+        <translation>Fader micro comme réglage de niveau</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Mic Mute instead of Cue</source>
+        <translation>Micro muet au lieu de Cue</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>TAVO-D Integration</source>
+        <translation>Intégration TAVO-D</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Button Guard</source>
+        <translation>Protection des boutons</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Display network jitter meters</source>
+        <translation>Afficher les indicateurs de gigue réseau</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Connection Lost Alert:</source>
+        <translation>Alerte de connexion perdue :</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <location line="+1155" />
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="-1150" />
+        <source>at 1 second loss</source>
+        <translation>à 1 seconde de perte</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 2 seconds</source>
+        <translation>à 2 secondes</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 3 seconds</source>
+        <translation>à 3 secondes</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 4 seconds</source>
+        <translation>à 4 secondes</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>at 5 seconds</source>
+        <translation>à 5 secondes</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <location line="+1805" />
+        <source>Network interface</source>
+        <translation>Interface réseau</translation>
+    </message>
+    <message>
+        <location line="-1774" />
+        <source>Auto Connect on Startup</source>
+        <translation>Connexion automatique au démarrage</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>Call forward automatically</source>
+        <translation>Renvoyer automatiquement les appels</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>number On</source>
+        <translation>numéro si activé</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>number on</source>
+        <translation>numéro si activé</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>number Off</source>
+        <translation>numéro si désactivé</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>number off</source>
+        <translation>numéro si désactivé</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Logging level :</source>
+        <translation>Niveau de journalisation :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>log level</source>
+        <translation>niveau de journalisation</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>CALLS</source>
+        <translation>APPELS</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>EVENTS</source>
+        <translation>ÉVÉNEMENTS</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>DETAILED</source>
+        <translation>DÉTAILLÉ</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Keep log file:</source>
+        <translation>Conserver le journal :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>keep log files</source>
+        <translation>conserver les journaux</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>per Session</source>
+        <translation>par session</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Day</source>
+        <translation>par jour</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per 2 Days</source>
+        <translation>tous les 2 jours</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Week</source>
+        <translation>par semaine</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>per Year</source>
+        <translation>par an</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Indefinitly</source>
+        <translation>Indéfiniment</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Log files Base Location :</source>
+        <translation>Emplacement de base des journaux :</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>choose log files base location</source>
+        <translation>choisir l'emplacement de base des journaux</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Show Files</source>
+        <translation>Afficher les fichiers</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>Show log files</source>
+        <translation>Afficher les journaux</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+3" />
+        <source>log files base location</source>
+        <translation>emplacement de base des journaux</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Config</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>User Data:</source>
+        <translation>Données utilisateur :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Check for updates automatically</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Default Phonebook:</source>
+        <translation>Annuaire par défaut :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>phonebook url</source>
+        <translation>URL de l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+394" />
+        <source>user</source>
+        <translation>utilisateur</translation>
+    </message>
+    <message>
+        <location line="-387" />
+        <location line="+3" />
+        <source>phonebook user</source>
+        <translation>utilisateur de l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+397" />
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <location line="-390" />
+        <location line="+3" />
+        <source>phonebook password</source>
+        <translation>mot de passe de l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Load now</source>
+        <translation>Charger maintenant</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Reload at startup</source>
+        <translation>Recharger au démarrage</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Load Configuration</source>
+        <translation>Charger la configuration</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Reload remote configuration</source>
+        <translation>Recharger la configuration distante</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location filename="../../settings/options.cpp" line="+476" />
+        <source>Last loaded:</source>
+        <translation>Dernier chargé :</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Recording location:</source>
+        <translation>Emplacement d'enregistrement :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+3" />
+        <source>recording location</source>
+        <translation>emplacement d'enregistrement</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Recording Mode:</source>
+        <translation>Mode d'enregistrement :</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Recording Channels:</source>
+        <translation>Canaux d'enregistrement :</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>as Station</source>
+        <translation>comme station</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Recording Format:</source>
+        <translation>Format d'enregistrement :</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>24 bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Auto Record</source>
+        <translation>Enregistrement automatique</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Auto load recordings for Playing</source>
+        <translation>Charger automatiquement les enregistrements pour la lecture</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Play loaded file in return stream at auto answer</source>
+        <translation>Lire le fichier chargé dans le retour en réponse automatique</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Edit Fade Type:</source>
+        <translation>Type de fondu de l'éditeur :</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>dB Log</source>
+        <translation>dB Log</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>SIP</source>
+        <translation>SIP</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <location line="+1082" />
+        <source>Identity</source>
+        <translation>Identité</translation>
+    </message>
+    <message>
+        <location line="-1065" />
+        <location line="+3" />
+        <location line="+126" />
+        <location line="+3" />
+        <location line="+17" />
+        <location line="+3" />
+        <location line="+930" />
+        <location line="+3" />
+        <source>sip user</source>
+        <translation>utilisateur SIP</translation>
+    </message>
+    <message>
+        <location line="-1068" />
+        <location line="+3" />
+        <location line="+146" />
+        <location line="+3" />
+        <source>sip password</source>
+        <translation>mot de passe SIP</translation>
+    </message>
+    <message>
+        <location line="-142" />
+        <source>SIP server</source>
+        <translation>Serveur SIP</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <location line="+146" />
+        <location line="+3" />
+        <location line="+1118" />
+        <location line="+3" />
+        <source>sip server</source>
+        <translation>serveur SIP</translation>
+    </message>
+    <message>
+        <location line="-1263" />
+        <location line="+149" />
+        <source>displayname</source>
+        <translation>nom affiché</translation>
+    </message>
+    <message>
+        <location line="-139" />
+        <location line="+3" />
+        <location line="+146" />
+        <location line="+3" />
+        <source>sip displayname</source>
+        <translation>nom affiché SIP</translation>
+    </message>
+    <message>
+        <location line="-127" />
+        <source>Use extra identities for incoming calls</source>
+        <translation>Utiliser des identités supplémentaires pour les appels entrants</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+320" />
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location line="-300" />
+        <location line="+357" />
+        <location line="+130" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;utilisateur&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-580" />
+        <location line="+357" />
+        <location line="+130" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;mot de passe&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-583" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Serveur SIP&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <source>Dial number input</source>
+        <translation>Saisie du numéro</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Use IPV6 when available</source>
+        <translation>Utiliser IPv6 si disponible</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Auto answer</source>
+        <translation>Réponse automatique</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+10" />
+        <location line="+3" />
+        <source>rtp port</source>
+        <translation>port RTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Framing timeout</source>
+        <translation>Délai de trame dépassé</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>2 seconds</source>
+        <translation>2 secondes</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>3 seconds</source>
+        <translation>3 secondes</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>4 seconds</source>
+        <translation>4 secondes</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>5 seconds</source>
+        <translation>5 secondes</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>Presence</source>
+        <translation>Présence</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Which stations</source>
+        <translation>Quelles stations</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>New Server</source>
+        <translation>Nouveau serveur</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Remove Server</source>
+        <translation>Retirer le serveur</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <location line="+125" />
+        <location line="+3" />
+        <source>ftp organisation</source>
+        <translation>organisation FTP</translation>
+    </message>
+    <message>
+        <location line="-121" />
+        <location line="+150" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-253" />
+        <location line="+3" />
+        <source>ftp url</source>
+        <translation>URL FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>directory</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>ftp directory</source>
+        <translation>dossier FTP</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <source>ftp user</source>
+        <translation>utilisateur FTP</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+3" />
+        <source>ftp password</source>
+        <translation>mot de passe FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>reporter</source>
+        <translation>reporter</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>ftp register</source>
+        <translation>enregistrement FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>country code</source>
+        <translation>code pays</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>ftp country code</source>
+        <translation>code pays FTP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+209" />
+        <location line="+151" />
+        <source>organisation</source>
+        <translation>organisation</translation>
+    </message>
+    <message>
+        <location line="-311" />
+        <location line="+3" />
+        <source>diga url</source>
+        <translation>URL DIGA</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <source>diga user</source>
+        <translation>utilisateur DIGA</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+3" />
+        <source>diga password</source>
+        <translation>mot de passe DIGA</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+130" />
+        <location line="+151" />
+        <source>author</source>
+        <translation>auteur</translation>
+    </message>
+    <message>
+        <location line="-274" />
+        <location line="+3" />
+        <source>diga author</source>
+        <translation>auteur DIGA</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>diga id</source>
+        <translation>identifiant DIGA</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Daveve</source>
+        <translation>Daveve</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+3" />
+        <location line="+165" />
+        <location line="+3" />
+        <source>daveve url</source>
+        <translation>URL Daveve</translation>
+    </message>
+    <message>
+        <location line="-151" />
+        <location line="+3" />
+        <source>daveve user</source>
+        <translation>utilisateur Daveve</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+3" />
+        <location line="+31" />
+        <location line="+3" />
+        <location line="+148" />
+        <location line="+3" />
+        <source>daveve password</source>
+        <translation>mot de passe Daveve</translation>
+    </message>
+    <message>
+        <location line="-171" />
+        <location line="+3" />
+        <location line="+148" />
+        <location line="+3" />
+        <source>daveve organisation</source>
+        <translation>organisation Daveve</translation>
+    </message>
+    <message>
+        <location line="-112" />
+        <source>FT</source>
+        <translation>FT</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Given name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Téléphone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Story</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cloud Destination</source>
+        <translation>Destination cloud</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>..</source>
+        <translation>..</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>FTP Destination</source>
+        <translation>Destination FTP</translation>
+    </message>
+    <message>
+        <location line="+59" />
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location line="+43" />
+        <source>Enable UPNP network tools</source>
+        <translation>Activer les outils réseau UPnP</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>For Port-forward Set and Test.&lt;br&gt;Not all routers support UPNP by default, make sure it is &lt;b&gt;also&lt;/b&gt; enabled in your router at least for this computer.</source>
+        <translation>Pour configurer et tester la redirection de ports.&lt;br&gt;Tous les routeurs ne prennent pas en charge UPnP par défaut ; vérifiez qu'il est &lt;b&gt;aussi&lt;/b&gt; activé dans votre routeur, au moins pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Instance</source>
+        <translation>Instance</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>instance name</source>
+        <translation>nom d'instance</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Show instance name as Window title</source>
+        <translation>Afficher le nom d'instance comme titre de fenêtre</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Show instance name as Group Tag</source>
+        <translation>Afficher le nom d'instance comme étiquette de groupe</translation>
+    </message>
+    <message>
+        <location line="+159" />
+        <source>Snap to Grid on Move</source>
+        <translation>Aligner sur la grille lors du déplacement</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Max Number of columns</source>
+        <translation>Nombre maximal de colonnes</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Ember+ port</source>
+        <translation>Port Ember+</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Test Reachability</source>
+        <translation>Tester l'accessibilité</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options.cpp" line="-432" />
+        <source>Audio input direct</source>
+        <translation>Entrée audio directe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT stream</source>
+        <translation>Flux SORTANT</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>IN stream</source>
+        <translation>Flux ENTRANT</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT and IN stream Mix</source>
+        <translation>Mélange des flux SORTANT et ENTRANT</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT and IN stream as separate channels</source>
+        <translation>Flux SORTANT et ENTRANT sur des canaux séparés</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OUT and IN stream as separate files</source>
+        <translation>Flux SORTANT et ENTRANT dans des fichiers séparés</translation>
+    </message>
+    <message>
+        <location line="+229" />
+        <source>Last 5 Connected</source>
+        <translation>5 dernières connexions</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>System Locale (%1)</source>
+        <translation>Langue du système (%1)</translation>
+    </message>
+    <message>
+        <location line="+417" />
+        <source>Choose Log files base location for all Instances</source>
+        <translation>Choisir l'emplacement de base des journaux pour toutes les instances</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Choose location to record to</source>
+        <translation>Choisir l'emplacement d'enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options_backup.cpp" line="+15" />
+        <source>Choose File Destination for Backup</source>
+        <translation>Choisir la destination de la sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+8" />
+        <source>Zip Archive (*.zip)</source>
+        <translation>Archive ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <location line="-1" />
+        <source>Choose Archive File to Restore</source>
+        <translation>Choisir l'archive à restaurer</translation>
+    </message>
+    <message>
+        <location filename="../../settings/optionslists.cpp" line="+168" />
+        <location line="+46" />
+        <location line="+68" />
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+51" />
+        <source>Choose Cloud Directory</source>
+        <translation>Choisir le dossier cloud</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <location filename="../../media/player.ui" line="+6" />
+        <source>Sound File Player</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Favorite</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Containers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Sound Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Pinned Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+23" />
+        <location filename="../../media/player.cpp" line="+661" />
+        <source>Monitor</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <location filename="../../media/player.cpp" line="-621" />
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location line="+604" />
+        <source>Add Folder, Drive or Cloud</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+4" />
+        <source>Remove Container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+10" />
+        <source>Add to Pinned list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-9" />
+        <location line="+10" />
+        <source>Remove from Pinned list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-9" />
+        <source>Add container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Favorite Containers list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+15" />
+        <source>Sort List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-14" />
+        <source>Sorting options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File playing options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sound File list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Pinned File list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch Solo On/Off : Only the file is heard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+1" />
+        <source>Switch Solo On Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Switch Monitor On/Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Space</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>by Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>by Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Reversed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Play Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Double click</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play - Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play on Hit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Loop - Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Set:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Set Alias</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Set Shortkey</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+129" />
+        <source>Play level
+%1 dB</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="103" />
+        <location filename="../../control/clivelib.cpp" line="-400" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.
@@ -586,88 +2845,611 @@ Veuillez d'abord choisir une station.</translation>
 <context>
     <name>Redial</name>
     <message>
-        <location filename="../../app/redial.ui" line="12" />
+        <location filename="../../app/redial.ui" line="+12" />
         <source>Redial</source>
         <translation>Rappel</translation>
     </message>
     <message>
-        <location filename="../../app/redial.ui" line="28" />
+        <location line="+16" />
         <source>Redialing in xxx seconds...</source>
         <translation>Rappel dans xxx secondes...</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="9" />
+        <location filename="../../app/redial.cpp" line="+9" />
         <source>Redial now</source>
         <translation>Rappeler maintenant</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="33" />
+        <location line="+24" />
         <source>Number of tries left : %1
 Calling:%2</source>
         <translation>Tentatives restantes : %1
 Appel de :%2</translation>
     </message>
     <message>
-        <location filename="../../app/redial.cpp" line="41" />
+        <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Rappel dans %1 secondes...</translation>
     </message>
 </context>
 <context>
+    <name>Upload</name>
+    <message>
+        <location filename="../../upload/upload.ui" line="+6" />
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>server</source>
+        <translation>serveur</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>file name</source>
+        <translation>nom du fichier</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>codec</source>
+        <translation>codec</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>bitrate</source>
+        <translation>débit</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>BWF file</source>
+        <translation>Fichier BWF</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>reporter</source>
+        <translation>reporter</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>country</source>
+        <translation>pays</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>organisation</source>
+        <translation>organisation</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>department</source>
+        <translation>service</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location filename="../../upload/upload.cpp" line="+528" />
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location filename="../../upload/upload.cpp" line="-487" />
+        <location line="+404" />
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location line="-393" />
+        <location line="+36" />
+        <source>AAC-HE</source>
+        <translation>AAC-HE</translation>
+    </message>
+    <message>
+        <location line="-36" />
+        <location line="+37" />
+        <source>MP2</source>
+        <translation>MP2</translation>
+    </message>
+    <message>
+        <location line="-37" />
+        <location line="+38" />
+        <source>WAVE</source>
+        <translation>WAVE</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+120" />
+        <source>Line breaks and empty names are not allowed in the file name or directory</source>
+        <translation>Les sauts de ligne et les noms vides ne sont pas autorisés dans le nom de fichier ou le dossier</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Server address not valid</source>
+        <translation>Adresse du serveur non valide</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+58" />
+        <location line="+12" />
+        <location line="+6" />
+        <location line="+34" />
+        <location line="+10" />
+        <location line="+21" />
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="-127" />
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+58" />
+        <location line="+43" />
+        <source>Can not start uploading</source>
+        <translation>Impossible de démarrer l'envoi</translation>
+    </message>
+    <message>
+        <location line="-93" />
+        <source>Uploading: </source>
+        <translation>Envoi : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Host key not accepted</source>
+        <translation>Clé d'hôte refusée</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Host key of %1 has changed: not connected</source>
+        <translation>La clé d'hôte de %1 a changé : non connecté</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+46" />
+        <source>Can not connect</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>Can not log in</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <source>Can not change to directory </source>
+        <translation>Impossible d'aller dans le répertoire </translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Unknown host key for %1:%2
+%3 %4
+Trust this server and remember its key?</source>
+        <translation>Clé d'hôte inconnue pour %1:%2
+%3 %4
+Faire confiance à ce serveur et mémoriser sa clé ?</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Creating the file: </source>
+        <translation>Création du fichier : </translation>
+    </message>
+    <message>
+        <location line="+36" />
+        <source>Upload ready: </source>
+        <translation>Envoi terminé : </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>FTP cancelled</source>
+        <translation>FTP annulé</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FTP error</source>
+        <translation>Erreur FTP</translation>
+    </message>
+    <message>
+        <location filename="../../upload/uploadrender.cpp" line="+178" />
+        <source>Nothing to render</source>
+        <translation>Rien à rendre</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No encoder for this codec in this program</source>
+        <translation>Aucun encodeur pour ce codec dans ce programme</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>MP2 is in use by the live stream</source>
+        <translation>MP2 est utilisé par le flux en direct</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No valid sample rate</source>
+        <translation>Aucune fréquence d'échantillonnage valide</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not create the file to transfer</source>
+        <translation>Impossible de créer le fichier à transférer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not write the file to transfer</source>
+        <translation>Impossible d'écrire le fichier à transférer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not read the audio file</source>
+        <translation>Impossible de lire le fichier audio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Codec can not take this audio</source>
+        <translation>Le codec ne peut pas prendre cet audio</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
-        <location filename="../../app/about.ui" line="9" />
+        <location filename="../../app/about.ui" line="+9" />
         <source>About Info</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../app/about.ui" line="24" />
-        <location filename="../../app/about.ui" line="25" />
-        <location filename="../../app/about.ui" line="45" />
-        <location filename="../../app/about.ui" line="46" />
+        <location line="+15" />
+        <location line="+1" />
+        <location line="+20" />
+        <location line="+1" />
         <source>Quarnell</source>
         <translation>Quarnell</translation>
     </message>
     <message>
-        <location filename="../../app/about.ui" line="41" />
+        <location line="-5" />
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="29" />
+        <location filename="../../app/about.cpp" line="+29" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel build %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="31" />
+        <location line="+2" />
         <source>VESK Kordanel V %1</source>
         <translation>VESK Kordanel V %1</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="32" />
+        <location line="+1" />
         <source>&amp;copy; Quarnell &amp;middot; built with Qt %1</source>
         <translation>&amp;copy; Quarnell &amp;middot; conçu avec Qt %1</translation>
     </message>
 </context>
 <context>
+    <name>addstation</name>
+    <message>
+        <location filename="../../stations/addstation.ui" line="+6" />
+        <location filename="../../stations/addstation.cpp" line="+97" />
+        <source>Edit station</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>protocol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the protocol to use.&lt;/p&gt;&lt;p&gt;RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling.&lt;/p&gt;&lt;p&gt;SC-RTP&lt;/p&gt;&lt;p&gt;send and receive a symmetric RTP stream with integrated signalling. Send the same stream on all available active network-interfaces. So when you have a 3G dongle and a WIFI connection, Vesk will send 2 streams. This way, if 1 connection breaks up, the studio will still receive the other. In addition to this, Vesk will send also streams via IPV4 and PV6 if the network-interface and the studio support it.&lt;/p&gt;&lt;p&gt;N/ACIP&lt;/p&gt;&lt;p&gt;N/ACIP is an EBU standard that is basically the same as SIP. You can use N/ACIP in combination with formats like G711, G722 to connect to standard VOIP equipment. Or use other codecs like AAC-HE or MP2 to connect to other N/ACIP compliant codecs.&lt;/p&gt;&lt;p&gt;Shoutcast&lt;/p&gt;&lt;p&gt;Vesk can be a source for a Shoutcast internet radio station you operate.&lt;/p&gt;&lt;p&gt;Icecast&lt;/p&gt;&lt;p&gt;Vesk can be a source for an Icecast internet radio station you operate.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Redial On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>destination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in the details of the server/codec you want to connect to.&lt;/p&gt;&lt;p&gt;For protocol RTP&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.10:5004&lt;/p&gt;&lt;p&gt;studio.example.net:5004&lt;/p&gt;&lt;p&gt;SRV DNS record like this:&lt;/p&gt;&lt;p&gt;SRV:&amp;lt;SRV record&amp;gt; for instance:&lt;/p&gt;&lt;p&gt;SRV:_vesk._udp.example.net&lt;/p&gt;&lt;p&gt;For Protocol N/ACIP &lt;/p&gt;&lt;p&gt;CODEC@SIPSERVER or CODEC (when there is no SIP server)&lt;/p&gt;&lt;p&gt;Where SIPSERVER is the URL or IP-address of the SIP-server&lt;/p&gt;&lt;p&gt;codec1@sip.example.net&lt;/p&gt;&lt;p&gt;codec1@192.0.2.20&lt;/p&gt;&lt;p&gt;codec1&lt;/p&gt;&lt;p&gt;For Protocol Shoutcast or Icecast&lt;/p&gt;&lt;p&gt;IP:PORT or URL:PORT&lt;/p&gt;&lt;p&gt;192.0.2.30:8000&lt;/p&gt;&lt;p&gt;stream.example.net:8000&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>stun</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>user</source>
+        <translation>utilisateur</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;User can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../stations/addstation_rules.cpp" line="+378" />
+        <location line="+26" />
+        <location line="+7" />
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Password can be used with N/ACIP, Shoutcast or Icecast protocol.&lt;/p&gt;&lt;p&gt;These are YOUR Logon credentials.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>mount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a mount name when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>answer format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the codec format of the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Fill in a description when you use the Shoutcast or Icecast protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Clear Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>sample rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the Sample-rate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <location line="+2" />
+        <source>bitrate</source>
+        <translation>débit</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the bitrate of the codec format you select. For the outgoing stream.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>frames</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Select the number of audio frames that will be sent in 1 network packet. This enables you to lower the gross bitrate as transmitted on the internet. With each option you see the resulting gross bitrate Rb and packets per second p/s.&lt;/p&gt;&lt;p&gt;Increasing this number will also increase packet length and therefore the delay also a little, but the lower packetrate will make it easier for the network to carry the data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>jitter
+buffer(ms)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+1" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;This is the jitter buffer that Vesk uses for the return stream.&lt;/p&gt;&lt;p&gt;This will not have any influence on the outgoing stream to the studio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-1" />
+        <source>jitter buffer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>dynamic jitter
+buffer(ms)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>dynamic jitter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Talk Back mode ( Push to Talk )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Auto Record on</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>VIDEO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>resolution</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>framerate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>full frame
+interval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Port Reachability Test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../stations/addstation.cpp" line="-58" />
+        <source>Force format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Follow caller</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Add a station</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../../stations/addstation_rules.cpp" line="-321" />
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>4-Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>6-Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>8-Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+281" />
+        <source>Default (%1x%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Default (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 fps</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>asktocall</name>
     <message>
-        <location filename="../../app/asktocall.ui" line="9" />
+        <location filename="../../app/asktocall.ui" line="+9" />
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="21" />
+        <location line="+12" />
         <source>TextLabel</source>
         <translation>Texte</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="42" />
+        <location line="+21" />
         <source>Call</source>
         <translation>Appeler</translation>
     </message>
     <message>
-        <location filename="../../app/asktocall.ui" line="55" />
+        <location line="+13" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -675,143 +3457,1110 @@ Appel de :%2</translation>
 <context>
     <name>callwarning</name>
     <message>
-        <location filename="../../app/callwarning.ui" line="9" />
+        <location filename="../../app/callwarning.ui" line="+9" />
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="21" />
+        <location line="+12" />
         <source>TextLabel</source>
         <translation>Texte</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="42" />
+        <location line="+21" />
         <source>Pickup call</source>
         <translation>Décrocher</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="55" />
+        <location line="+13" />
         <source>Ignore</source>
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location filename="../../app/callwarning.ui" line="65" />
+        <location line="+10" />
         <source>Reject</source>
         <translation>Refuser</translation>
     </message>
 </context>
 <context>
+    <name>chooseaudioio</name>
+    <message>
+        <location filename="../../setup/chooseaudioio.ui" line="+6" />
+        <source>Select audio I/O</source>
+        <translation>Choisir les E/S audio</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>ASIO</source>
+        <translation>ASIO</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+6" />
+        <source>Wasapi Latency</source>
+        <translation>Latence WASAPI</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <location line="+46" />
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+27" />
+        <source>Input device</source>
+        <translation>Périphérique d'entrée</translation>
+    </message>
+    <message>
+        <location line="-21" />
+        <source>Input FS = 44100 Hz </source>
+        <translation>Entrée FS = 44100 Hz </translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+19" />
+        <source>Output device</source>
+        <translation>Périphérique de sortie</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>Output FS = 44100 Hz </source>
+        <translation>Sortie FS = 44100 Hz </translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>ASIO device</source>
+        <translation>Périphérique ASIO</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>ASIO
+Control Panel</source>
+        <translation>ASIO
+Panneau de configuration</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>audio input list</source>
+        <translation>liste des entrées audio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>audio output list</source>
+        <translation>liste des sorties audio</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Input channel for mono stream:</source>
+        <translation>Canal d'entrée pour le flux mono :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <location line="+11" />
+        <location filename="../../setup/chooseaudioio.cpp" line="+32" />
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <location line="+11" />
+        <location filename="../../setup/chooseaudioio.cpp" line="+0" />
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <source>Left+Right</source>
+        <translation>Gauche+Droite</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Output channel:</source>
+        <translation>Canal de sortie :</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+7" />
+        <source>Controller</source>
+        <translation>Contrôleur</translation>
+    </message>
+    <message>
+        <location line="-5" />
+        <location line="+7" />
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Test Mic to Heaphones</source>
+        <translation>Tester le micro dans le casque</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
+        <translation>QPushButton{border-image: url(:/pushbuttongray);}
+QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
+QPushButton:checked{border-image: url(:/pushbuttonsel);}
+QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../setup/chooseaudioio.cpp" line="-11" />
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+3" />
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+3" />
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+3" />
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <location line="+3" />
+        <source>LFE</source>
+        <translation>LFE</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>SR</source>
+        <translation>SR</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>SLs</source>
+        <translation>SLs</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>SRs</source>
+        <translation>SRs</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SLr</source>
+        <translation>SLr</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>SRr</source>
+        <translation>SRr</translation>
+    </message>
+</context>
+<context>
     <name>choosestation</name>
     <message>
-        <location filename="../../stations/choosestation.ui" line="15" />
+        <location filename="../../stations/choosestation.ui" line="+15" />
         <source>Select a station</source>
         <translation>Choisir une station</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="30" />
+        <location line="+15" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Numéro SIP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="42" />
-        <location filename="../../stations/choosestation.ui" line="45" />
+        <location line="+12" />
+        <location line="+3" />
         <source>new</source>
         <translation>nouvelle</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="48" />
+        <location line="+3" />
         <source>New..</source>
         <translation>Nouvelle..</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="58" />
-        <location filename="../../stations/choosestation_actions.cpp" line="186" />
+        <location line="+10" />
+        <location filename="../../stations/choosestation_actions.cpp" line="+186" />
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="68" />
+        <location line="+10" />
         <source>?</source>
         <translation>?</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="75" />
-        <location filename="../../stations/choosestation.ui" line="78" />
+        <location line="+7" />
+        <location line="+3" />
         <source>delete</source>
         <translation>supprimer</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="81" />
+        <location line="+3" />
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="98" />
+        <location line="+17" />
         <source>Sort</source>
         <translation>Trier</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="148" />
-        <location filename="../../stations/choosestation.ui" line="151" />
+        <location line="+50" />
+        <location line="+3" />
         <source>clear</source>
         <translation>effacer</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="178" />
-        <location filename="../../stations/choosestation.ui" line="181" />
+        <location line="+27" />
+        <location line="+3" />
         <source>station list</source>
         <translation>liste des stations</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="216" />
-        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <location line="+35" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+54" />
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="218" />
-        <location filename="../../stations/choosestation_tree.cpp" line="54" />
+        <location line="+2" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
         <source>Last used</source>
         <translation>Dernière utilisation</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation.ui" line="236" />
+        <location line="+18" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="143" />
+        <location filename="../../stations/choosestation_actions.cpp" line="-43" />
         <source>Delete Station</source>
         <translation>Supprimer la station</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="144" />
+        <location line="+1" />
         <source>Removing "%1",
 Are you sure ?</source>
         <translation>Suppression de « %1 »,
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="190" />
-        <location filename="../../stations/choosestation_actions.cpp" line="212" />
+        <location line="+46" />
+        <location line="+22" />
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_actions.cpp" line="209" />
+        <location line="-3" />
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="114" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Codec non pris en charge</translation>
     </message>
 </context>
 <context>
+    <name>choosevideoio</name>
+    <message>
+        <location filename="../../setup/choosevideoio.ui" line="+6" />
+        <source>Choose Video</source>
+        <translation>Choisir la vidéo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Input Driver</source>
+        <translation>Pilote d'entrée</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>video input list</source>
+        <translation>liste des entrées vidéo</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../setup/choosevideoio.cpp" line="+29" />
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>resolution selection</source>
+        <translation>choix de la résolution</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>framerate selection</source>
+        <translation>choix de la fréquence d'images</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>If the picture is upside down</source>
+        <translation>Si l'image est à l'envers</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Mirror for Front Cameras</source>
+        <translation>Miroir pour caméras frontales</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Output Driver</source>
+        <translation>Pilote de sortie</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>video output list</source>
+        <translation>liste des sorties vidéo</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../../setup/choosevideoio.cpp" line="+1" />
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>playeritem</name>
+    <message>
+        <location filename="../../media/playeritem.ui" line="+25" />
+        <source>Some text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>stationpincode</name>
+    <message>
+        <location filename="../../stations/stationpincode.ui" line="+15" />
+        <source>Enter Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Station Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Enter today's password for the station:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+34" />
+        <location line="+3" />
+        <source>pincode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>swupdate</name>
+    <message>
+        <location filename="../../setup/swupdate.ui" line="+6" />
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>QLabel{
+color: #000000;
+}</source>
+        <translation>QLabel{
+color: #000000;
+}</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A newer version is available</source>
+        <translation>Une version plus récente est disponible</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>history list</source>
+        <translation>liste de l'historique</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Skip this version</source>
+        <translation>Ignorer cette version</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../setup/swupdate.cpp" line="+161" />
+        <source>After downloading, just install the new version over the old one.</source>
+        <translation>Après le téléchargement, installez simplement la nouvelle version par-dessus l'ancienne.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>A newer version of %1 is available: %2
+Version history since your version %3:</source>
+        <translation>Une version plus récente de %1 est disponible : %2
+Historique des versions depuis votre version %3 :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A newer version of %1 is available: %2
+%3
+Version history since your version %4:</source>
+        <translation>Une version plus récente de %1 est disponible : %2
+%3
+Historique des versions depuis votre version %4 :</translation>
+    </message>
+</context>
+<context>
+    <name>uploadDIRA</name>
+    <message>
+        <location filename="../../upload/uploaddira.ui" line="+13" />
+        <location line="+42" />
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>file name</source>
+        <translation>nom du fichier</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>boxes</source>
+        <translation>boîtes</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>box title</source>
+        <translation>titre de la boîte</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>remarks</source>
+        <translation>remarques</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>BWF file</source>
+        <translation>Fichier BWF</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>audiocodec</source>
+        <translation>codec audio</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>bitrate</source>
+        <translation>débit</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location filename="../../upload/uploaddira.cpp" line="+237" />
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <source>Upload date</source>
+        <translation>Date d'envoi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../../upload/uploaddira.cpp" line="+74" />
+        <location line="+20" />
+        <location line="+164" />
+        <source>Server address not valid</source>
+        <translation>Adresse du serveur non valide</translation>
+    </message>
+    <message>
+        <location line="-142" />
+        <source>Creating box...</source>
+        <translation>Création de la boîte...</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Send file metadata...</source>
+        <translation>Envoi des métadonnées du fichier...</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Connecting</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Uploading</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+192" />
+        <source>Error at uploading</source>
+        <translation>Erreur lors de l'envoi</translation>
+    </message>
+    <message>
+        <location line="-170" />
+        <source>Finishing upload...</source>
+        <translation>Finalisation de l'envoi...</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <location line="+38" />
+        <source>No file to send</source>
+        <translation>Aucun fichier à envoyer</translation>
+    </message>
+    <message>
+        <location line="-34" />
+        <location line="+16" />
+        <source>Can not create the file to transfer</source>
+        <translation>Impossible de créer le fichier à transférer</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <source>Creating the file: </source>
+        <translation>Création du fichier : </translation>
+    </message>
+    <message>
+        <location line="+72" />
+        <source>Error at upload:%1, status:%2</source>
+        <translation>Erreur d'envoi : %1, état : %2</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>Error at creating box</source>
+        <translation>Erreur lors de la création de la boîte</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Error at post file metadata</source>
+        <translation>Erreur lors de l'envoi des métadonnées du fichier</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Ready !</source>
+        <translation>Prêt !</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Error at finishing box</source>
+        <translation>Erreur lors de la finalisation de la boîte</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Error at getting destinations:%1, status:%2</source>
+        <translation>Erreur lors de la lecture des destinations : %1, état : %2</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Error at history:%1, status:%2</source>
+        <translation>Erreur de l'historique : %1, état : %2</translation>
+    </message>
+</context>
+<context>
+    <name>uploadOMT</name>
+    <message>
+        <location filename="../../upload/uploadomt.ui" line="+14" />
+        <source>uploadOMT</source>
+        <translation>uploadOMT</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+551" />
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="-539" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom du fichier&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>dateiname</source>
+        <translation>nom du fichier</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>RA-Zieltabelle</source>
+        <translation>Table de destinations RA</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <location line="+391" />
+        <location line="+3" />
+        <source>zieltabelle</source>
+        <translation>table de destinations</translation>
+    </message>
+    <message>
+        <location line="-378" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titre&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>titel</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Rechteinhaber</source>
+        <translation>Ayant droit</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>rechteinhaber</source>
+        <translation>ayant droit</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Type de sujet&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>beitragstyp</source>
+        <translation>type de sujet</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Code du thème&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>themenkennung</source>
+        <translation>code du thème</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Source&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>quelle</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Where the material comes from, as the outside system knows it.</source>
+        <translation>La provenance du contenu, telle que la connaît le système externe.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lieu d'enregistrement&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>aufnahmeort</source>
+        <translation>lieu d'enregistrement</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The place where the material was recorded.</source>
+        <translation>Le lieu où le contenu a été enregistré.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+3" />
+        <source>informat</source>
+        <translation>informat</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The short format code of the outside system, at most 8 characters.</source>
+        <translation>Le code de format court du système externe, 8 caractères au plus.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>priority</source>
+        <translation>priorité</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>sprache</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Ressort</source>
+        <translation>Rubrique</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>ressort</source>
+        <translation>rubrique</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Bearbeiter</source>
+        <translation>Rédacteur</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+3" />
+        <source>bearbeiter</source>
+        <translation>rédacteur</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>VSat</source>
+        <translation>VSat</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>vsat</source>
+        <translation>vsat</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>BWF file</source>
+        <translation>Fichier BWF</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>bwf</source>
+        <translation>bwf</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Kommentar</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+3" />
+        <source>kommentar</source>
+        <translation>commentaire</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Audiocodec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The audio format the file is converted to before it is sent.</source>
+        <translation>Le format audio dans lequel le fichier est converti avant l'envoi.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The bitrate of the converted file in bit/s.</source>
+        <translation>Le débit du fichier converti en bit/s.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Verteiler</source>
+        <translation>Liste de diffusion</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <location line="+3" />
+        <source>verteiler</source>
+        <translation>liste de diffusion</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Zieltabelle</source>
+        <translation>Table de destinations</translation>
+    </message>
+    <message>
+        <location line="+41" />
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <location filename="../../upload/uploadomt.cpp" line="+160" />
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>color: black;</source>
+        <translation>color: black;</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../../upload/uploadomt.cpp" line="-7" />
+        <source>File loaded</source>
+        <translation>Fichier chargé</translation>
+    </message>
+    <message>
+        <location line="+173" />
+        <source>No file to send</source>
+        <translation>Aucun fichier à envoyer</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Not logged in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+30" />
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>Creating the file: </source>
+        <translation>Création du fichier : </translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not create the file to transfer</source>
+        <translation>Impossible de créer le fichier à transférer</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>Logging in...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>Connecting</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Uploading</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <location line="+99" />
+        <source>SSL certificate error:
+</source>
+        <translation>Erreur de certificat SSL :
+</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Can not log in</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Logged in</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location line="+73" />
+        <source>Can not get transaction ID</source>
+        <translation>Impossible d'obtenir l'identifiant de transaction</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Error at upload:%1, status:%2</source>
+        <translation>Erreur d'envoi : %1, état : %2</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Registering upload</source>
+        <translation>Enregistrement de l'envoi</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Ready !</source>
+        <translation>Prêt !</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Error at registering upload</source>
+        <translation>Erreur lors de l'enregistrement de l'envoi</translation>
+    </message>
+    <message>
+        <location line="+82" />
+        <source>No permission for this table.&lt;br&gt;Please contact support.</source>
+        <translation>Aucune autorisation pour cette table.&lt;br&gt;Veuillez contacter le support.</translation>
+    </message>
+</context>
+<context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="124" />
+        <location filename="../../control/xplatform.cpp" line="+124" />
         <source>Incoming call from:
 </source>
         <translation>Appel entrant de :

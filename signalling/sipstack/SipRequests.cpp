@@ -76,7 +76,19 @@ void SipCore::freeDialog(int did) {
     delete d;
 }
 
+// oSIP's dialog matching compares tag values with strcmp: a "tag" parameter without a value
+// ("From: <sip:a@b>;tag") would be read as a null string. Such a message matches no dialog.
+static bool TagsHaveValues(osip_message_t* message) {
+    for (osip_from_t* party : {message->from, message->to}) {
+        if (!party) continue;
+        osip_generic_param_t* tag = nullptr;
+        if (osip_from_get_tag(party, &tag) == 0 && tag && !tag->gvalue) return false;
+    }
+    return message->call_id && message->call_id->number;
+}
+
 Dialog* SipCore::matchDialogAsUas(osip_message_t* request) {
+    if (!TagsHaveValues(request)) return nullptr;
     for (auto& it : dialogs_) {
         Dialog* d = it.second;
         if (d->d && osip_dialog_match_as_uas(d->d, request) == 0) return d;
@@ -85,6 +97,7 @@ Dialog* SipCore::matchDialogAsUas(osip_message_t* request) {
 }
 
 Dialog* SipCore::matchDialogAsUac(osip_message_t* response) {
+    if (!TagsHaveValues(response)) return nullptr;
     for (auto& it : dialogs_) {
         Dialog* d = it.second;
         if (d->d && osip_dialog_match_as_uac(d->d, response) == 0) return d;

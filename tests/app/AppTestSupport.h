@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -78,6 +81,18 @@ struct WindowTest : ::testing::Test {
         window->show();
         EXPECT_TRUE(WaitFor([this] { return window->firstStart == 0; }));
         return window.get();
+    }
+    // Empties the program's phonebook folder and writes local.csv with `rows` (a header line and
+    // station lines); returns the folder with its trailing slash.
+    static QString WriteLocalPhonebook(const char* rows) {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/VeskKordanel/Phonebooks/";
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QFile f(folder + "local.csv");
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(rows);
+        return folder;
     }
     std::unique_ptr<MainWindow> window;
 };

@@ -12,8 +12,8 @@
 #include "LiveLib.h"
 #include "choosestation.h"
 #include "clivelib.h"
-#include "options.h"
 #include "livewindow.h"
+#include "options.h"
 #include "phonebook.h"
 
 using namespace vesktest;
@@ -23,13 +23,7 @@ namespace {
 struct ChooserWindow : WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
-        folder =
-            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/VeskKordanel/Phonebooks/";
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        QFile f(folder + "local.csv");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
+        folder = WriteLocalPhonebook(
             "profile,Server,Protocol,Encoder,Locked\r\n"
             "Echo test,127.0.0.1:5042,rtp,G722,no\r\n"
             "Studio Hamburg,127.0.0.1:5006,rtp,G722,no\r\n"
@@ -101,7 +95,8 @@ TEST_F(ChooserWindow, ChosenStationsReachTheLiveScreenAndItsConnectionsComeBack)
         w->chooseStation->SetProfile(0, echo);
         EXPECT_EQ(w->liveWindow->stationName, "Echo test") << "screen rebuilt: " << rebuilt;
         emit w->liveWindow->UpdateLastUsed();
-        EXPECT_FALSE(w->chooseStation->phonebooks[0]->lastUsed[echo].isEmpty()) << "screen rebuilt: " << rebuilt;
+        EXPECT_FALSE(w->chooseStation->phonebooks[0]->lastUsed[echo].isEmpty())
+            << "screen rebuilt: " << rebuilt;
         w->chooseStation->phonebooks[0]->lastUsed[echo].clear();
     }
 }

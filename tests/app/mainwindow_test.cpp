@@ -442,12 +442,16 @@ TEST_F(Shell, EveryTranslationLoadsAndTranslates) {
     MainWindow* w = MakeStarted();
     struct Case {
         QLocale::Language language;
-        const char* file;  // the word for "File"
-        const char* exit;  // the word for "Exit"
+        const char* file;       // the word for "File"
+        const char* exit;       // the word for "Exit"
+        const char* recording;  // the settings dialog's tab "Recording"
     } cases[] = {
-        {QLocale::German, "Datei", "Beenden"},    {QLocale::Spanish, "Archivo", "Salir"},
-        {QLocale::French, "Fichier", "Quitter"},  {QLocale::Italian, "File", "Esci"},
-        {QLocale::Dutch, "Bestand", "Afsluiten"}, {QLocale::Portuguese, "Ficheiro", "Sair"},
+        {QLocale::German, "Datei", "Beenden", "Aufnahme"},
+        {QLocale::Spanish, "Archivo", "Salir", "Grabación"},
+        {QLocale::French, "Fichier", "Quitter", "Enregistrement"},
+        {QLocale::Italian, "File", "Esci", "Registrazione"},
+        {QLocale::Dutch, "Bestand", "Afsluiten", "Opname"},
+        {QLocale::Portuguese, "Ficheiro", "Sair", "Gravação"},
     };
     for (const Case& c : cases) {
         BoxCatcher boxes;
@@ -457,6 +461,8 @@ TEST_F(Shell, EveryTranslationLoadsAndTranslates) {
         EXPECT_NE(w->translator, nullptr);
         EXPECT_EQ(w->fileMenu->title(), c.file);
         EXPECT_EQ(w->ui->actionExit->text(), c.exit);
+        EXPECT_EQ(QCoreApplication::translate("Options", "Recording"), QString::fromUtf8(c.recording))
+            << "texts of the later windows are in the same file";
         EXPECT_EQ(w->windowTitle(), "VESK Kordanel");
         EXPECT_EQ(w->ui->actionOpen_file_for_playing->shortcut(), QKeySequence("L")) << "shortcuts stay";
     }

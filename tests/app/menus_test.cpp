@@ -24,6 +24,7 @@
 #include "AppTestSupport.h"
 #include "Live2Lib.h"
 #include "LiveLib.h"
+#include "asktocall.h"
 #include "choosestation.h"
 #include "clivelib.h"
 #include "installationid.h"
@@ -477,10 +478,15 @@ TEST_F(Window, StationLinkForTheDefaultAccountIsRefusedWithAMessage) {
     w->onReceiveIntentInfo(QStringLiteral("VESK://studio?Username=Default%20USER&Connect=1"));
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts.at(0).contains("default account"));
-    // Any other station link asks nothing here: the chooser takes it.
+    EXPECT_EQ(w->askToCall, nullptr) << "a refused link asks nothing more";
+    // Any other station link shows no message: the chooser stores it, and a link that asks to
+    // connect gets the call question instead of a call.
     w->onReceiveIntentInfo(QStringLiteral("VESK://studio?Connect=1"));
     EXPECT_EQ(boxes.texts.size(), 1);
-    EXPECT_EQ(w->askToCall, nullptr) << "without a chooser no station is stored or called";
+    if (w->chooseStation == nullptr) return;
+    EXPECT_STREQ(w->chooseStation->currentProfile.name, "studio");
+    ASSERT_NE(w->askToCall, nullptr);
+    EXPECT_TRUE(vesktest::WaitFor([w] { return w->askToCall->isVisible(); }));
 }
 
 TEST_F(Window, DropsRunInOrderWhileIdleAndAreRefusedWhileBusy) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test of the program under Xvfb, driven as a person would with xdotool: the main
 # window, the About box, the audio device dialog and the settings dialog from the Tools menu (with
-# backup and restore), second starts handing over their argument, a start after the first
+# backup and restore), a station link with its access code and call
+# question, second starts handing over their argument, a start after the first
 # instance was killed, the station chooser (opened by its key, filtered by typing, a station
-# chosen by a double click), File, Exit storing the window's rectangle, the live screen on the
+# chosen by a double click), the audio editor (opened by its key, a drag and a zoom in the
+# waveform, closed by Done), File, Exit storing the window's rectangle, the live screen on the
 # paced sound device (microphone and record clicked, the program closed while recording leaves a
 # complete file), the sound-file player (menu key, a clip fired by its row shortcut and by Space,
 # pinned rows and colour tags in the screenshots), and a cached newer version offered in the
@@ -265,6 +267,28 @@ until grep -q "^Last%20phonebook%20URL=$work/typed.csv\$" "$settings" 2>/dev/nul
 grep -q "^Last%20phonebook%20URL=$work/typed.csv\$" "$settings" || fail "the typed address was not remembered"
 [ -f "$phonebooks/typed.csv" ] || fail "the typed phonebook was not stored"
 
+# ---- the audio editor: E opens it, a drag in the waveform, zoom in by key, Done closes it ----
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --window "$main" e
+editor=$(wait_window "VESK EDIT") || fail "E did not open the audio editor"
+sleep 0.5
+import -window root "$shots/editor.png"
+xdotool windowactivate --sync "$editor" 2>/dev/null || true
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+# The waveform fills the lower half of the splitter, above the scroll bar and the transport.
+wy=$(( HEIGHT * 55 / 100 ))
+xdotool mousemove --window "$editor" 120 "$wy" mousedown 1
+xdotool mousemove --window "$editor" 200 "$wy" mousemove --window "$editor" 360 "$wy" mouseup 1
+sleep 0.3
+import -window root "$shots/editor-drag.png"
+xdotool key --window "$editor" ctrl+plus ctrl+plus
+sleep 0.3
+import -window root "$shots/editor-zoom.png"
+# "Done" is the first button of the tool bar.
+xdotool mousemove --window "$editor" 30 20 click 1
+wait_closed "VESK EDIT" || fail "Done did not close the audio editor"
+kill -0 "$first" 2>/dev/null || fail "the program ended when the editor closed"
+
 # ---- File, Exit ends with 0 and stores the rectangle ----
 click_last_menu_entry "$first" "$main" 20 file-menu.png
 end=$(( $(date +%s) + deadline ))
@@ -452,6 +476,33 @@ start_first "$work/update.log"
 update=$(wait_window "Update") || fail "the update dialog did not open at start"
 sleep 0.5
 import -window root "$shots/update-dialog.png"
+main=$(wait_window "VESK Kordanel") || fail "no main window beside the update dialog"
+
+# ---- a station link from a second start: its access code, then the call question ----
+"$program" "vesk://127.0.0.1:5012?Name=E2E%20linked%20studio&Seed=pincode_4711" 2>/dev/null ||
+  fail "second start with a link failed"
+code=$(wait_window "Enter Code") || fail "the seeded link did not ask for its access code"
+sleep 0.5
+import -window root "$shots/access-code.png"
+xdotool windowactivate --sync "$code" 2>/dev/null || xdotool windowfocus --sync "$code"
+xdotool type --window "$code" --delay 50 "4711"
+xdotool key --window "$code" Return
+wait_closed "Enter Code" || fail "the right access code did not close the dialog"
+# The call question carries the program's title like the main window: it is the other one.
+end=$(( $(date +%s) + deadline ))
+ask=""
+while [ -z "$ask" ] && [ "$(date +%s)" -lt "$end" ]; do
+  for w in $(xdotool search --onlyvisible --name "^VESK Kordanel\$" 2>/dev/null || true); do
+    [ "$w" = "$main" ] || ask=$w
+  done
+  sleep 0.1
+done
+[ -n "$ask" ] || fail "the link did not ask whether to call"
+sleep 0.3
+import -window root "$shots/ask-to-call.png"
+grep -q "E2E linked studio" "$phonebooks/URI.csv" || fail "the link's station is not in URI.csv"
+grep -q "pincode_4711" "$phonebooks/URI.csv" || fail "the link's seed is not stored"
+
 kill -TERM "$first"
 set +e; wait "$first"; rc=$?; set -e
 [ "$rc" = 0 ] || fail "program exited $rc after SIGTERM"

@@ -2,6 +2,8 @@
 // sox say about a file, and a plain walk over a file's RIFF chunks.
 #pragma once
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,16 @@
 #include "TestSupport.h"
 
 namespace mediatest {
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+inline QByteArray fileSha256(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    return hash.result();
+}
 
 // A sample of the test signal: a different sine per channel with busy low bits, so that
 // packing, channel order and truncation all show in the decoded file.

@@ -1,0 +1,140 @@
+// The audio editor window: a recording's waveform with cursor and selection, undo, redo and
+// revert as whole-file snapshots, its menus, and a transport that plays through the live screen
+// and follows the engine owner's play position.
+#pragma once
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include "engine/LiveLib.h"
+#include "filestack.h"
+
+class QAction;
+class QMenu;
+class QToolButton;
+class QAbstractButton;
+namespace Ui {
+class Edit;
+}
+
+class Edit : public QDialog {
+    Q_OBJECT
+public:
+    explicit Edit(QWidget* parent = nullptr);
+    ~Edit() override;
+
+    void setPath(QString folder);
+    // Shows this ".wav" or ".bwf" file, or nothing for an empty or unusable path.
+    void newfileselected(QString file, int index);
+    void setOMT(bool on);
+    void setFT(bool on);
+    void setFTP(bool on);
+    void setDIRA(bool on);
+    void retranslate();
+    void reloadTheme(int) {}
+    int KeyCmdEvent(int cmd, QKeyEvent* event);
+    void reloadFile();
+    void revert();
+
+    QString workFolder() const { return m_workFolder; }
+    bool playing() const { return m_playing; }
+    qint64 cursorTime() const { return m_cursorTime; }
+    const FileStack& undoStack() const { return *m_undo; }
+    const FileStack& redoStack() const { return *m_redo; }
+    FileStack& undoStackForEdits() { return *m_undo; }
+    QAction* action(const QString& key) const;
+    Ui::Edit* form() const { return m_ui.get(); }
+
+public slots:
+    void DisableEditWindow();
+    void EditStopped();
+    void newPlayingSample(int ms);
+
+    void on_UndoAction();
+    void on_RedoAction();
+    void on_CancelAction();
+    void on_DoneAction();
+
+    void on_Play_pressed();
+    void on_Play_released();
+    void on_PlayStopAction();
+    void on_Stop_pressed();
+    void on_Rew_clicked();
+    void on_FFwd_clicked();
+    void on_KickBack_clicked();
+    void on_KickFwd_clicked();
+    void on_Previous_clicked();
+    void on_Next_clicked();
+    void on_SetStart_clicked();
+    void on_SetEnd_clicked();
+    void on_ZoomIn_pressed();
+    void on_ZoomOut_pressed();
+    void on_envslider_valueChanged(int value);
+    void on_envslider_actionTriggered(int action);
+    void on_envslider_sliderMoved(int) {}
+
+signals:
+    void EditPlay(qint64 ms);
+    void EditShow(qint64 ms);
+    void EditStop();
+    void NewPlayFile(QString file);
+    void OpenFTP(QString file, int kind);
+    void OpenOMT(QString file, int kind);
+    void OpenFT(QString file, bool flag);
+    void OpenDIRA(QString file, int kind);
+    void ChooseNewFile();
+    void NewPlaylistStart(int index);
+    void EnableMenu(bool on);
+    void hideme();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void myfasttimer();
+    void Envelope_clicked(qint64 ms);
+    void Envelope_NewTime();
+    void Envelope_NewLength(qint64 ms);
+    void NewZoomDisplay(qint64 start, qint64 total, qint64 zoom);
+
+private:
+    void createActions();
+    void createMenus();
+    void translateMenuActions();
+    void reformEditMenu();
+    void closeWindow();
+    void setEnvToSelected();
+    void clearFTP();
+    void CheckPlayingButtons(bool disable);
+    void CheckKickColor();
+    void startWinding(qint64 ms, int direction);
+    QAction* addAction(const QString& key, QAbstractButton* button, const QKeySequence& keys,
+                       void (Edit::*slot)());
+    static QString timeText(qint64 ms);
+
+    std::unique_ptr<Ui::Edit> m_ui;
+    QRect m_windowRect;
+    QString m_currentFile = QStringLiteral(".");
+    QString m_currentFolder;
+    QString m_envPath;
+    int m_recordCount = 0;
+    FileToPublish* m_records = nullptr;
+    int m_selected = 0;
+    int m_clickFocus = -1;
+    QTimer* m_fastTimer = nullptr;
+    int m_windDirection = 0;
+    QString m_workFolder;
+    qint64 m_cursorTime = 0;
+    bool m_playing = false;
+    qint64 m_lastShown = 0;
+    std::unique_ptr<FileStack> m_undo, m_redo, m_copy, m_temp;
+    QMap<QString, QAction*> m_actions;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_publishMenu = nullptr;
+};

@@ -1,0 +1,124 @@
+#include "filestack.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kCopyChunk = 1 << 20;
+
+bool writeAll(QFile& out, const char* data, qint64 size) {
+    while (size > 0) {
+        const qint64 n = out.write(data, size);
+        if (n <= 0) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Streams `in` into `out`, checking every read and write; a short write (full disk, file size
+// limit) fails the copy instead of leaving a cut file that looks complete.
+bool copyContents(QFile& in, QFile& out) {
+    std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = in.read(buffer.get(), kCopyChunk);
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (!writeAll(out, buffer.get(), n)) return false;
+        total += n;
+    }
+    if (!out.flush()) return false;
+    // The rename that follows must not be able to publish a name whose data never reached the
+    // disk, or a crash right after it would leave an empty or cut file behind.
+    if (::fsync(out.handle()) != 0) return false;
+    return total == in.size();
+}
+
+}  // namespace
+
+FileStack::FileStack(const QString& folder, const QString& pattern)
+    : m_pattern(pattern.isEmpty() ? QStringLiteral("temp_%1.bin") : pattern), m_folder(folder) {
+    if (!m_folder.exists()) m_folder.mkpath(QStringLiteral("."));
+}
+
+FileStack::~FileStack() {
+    clear();
+}
+
+bool FileStack::replaceWithCopy(const QString& from, const QString& to) {
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    QFile in(from);
+    QFile out(part);
+    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyContents(in, out);
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    // rename(2) swaps the name over in one step, so `to` is always either the old or the new file.
+    ok = ok && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) == 0;
+    if (!ok) QFile::remove(part);
+    return ok;
+}
+
+void FileStack::getNewFile(QFile& file) {
+    const QString name = m_pattern.contains(QStringLiteral("%1")) ? m_pattern.arg(depth()) : m_pattern;
+    const QString path = m_folder.absolutePath() + QLatin1Char('/') + name;
+    file.setFileName(path);
+    QFile::remove(path);
+    m_entries.push_back(path);
+}
+
+void FileStack::push() {
+    QFile entry;
+    getNewFile(entry);
+    if (!replaceWithCopy(m_current.fileName(), entry.fileName())) {
+        m_entries.pop_back();
+        m_errorText = QStringLiteral("push current failed");
+    }
+}
+
+bool FileStack::pop() {
+    if (m_entries.empty()) return false;
+    const QString top = m_entries.back();
+    m_entries.pop_back();
+    if (!QFile::exists(top)) {
+        m_errorText = QStringLiteral("copy top stack item none existing file");
+    } else if (replaceWithCopy(top, m_current.fileName())) {
+        QFile::remove(top);
+    } else {
+        m_errorText = QStringLiteral("copy top stack item to the current failed");
+        pop();
+    }
+    return m_errorText.isEmpty();
+}
+
+bool FileStack::revert() {
+    if (m_entries.empty()) return false;
+    return revertFromTop();
+}
+
+// Each level restores its own snapshot only when everything below it failed or was empty, so
+// the normal path copies just the bottom one and a failing copy falls back to newer snapshots.
+bool FileStack::revertFromTop() {
+    const QString top = m_entries.back();
+    m_entries.pop_back();
+    if (!QFile::exists(top)) return m_errorText.isEmpty();
+    const bool below = !m_entries.empty() && revertFromTop();
+    if (!below && !replaceWithCopy(top, m_current.fileName()))
+        m_errorText = QStringLiteral("copy last stack item to the current failed");
+    QFile::remove(top);
+    return m_errorText.isEmpty();
+}
+
+void FileStack::clear() {
+    while (!m_entries.empty()) {
+        QFile::remove(m_entries.back());
+        m_entries.pop_back();
+    }
+    m_errorText.clear();
+}

@@ -1,0 +1,52 @@
+// A stack of whole-file snapshots of one file, kept in one folder: the editor's undo and redo
+// history, its clipboard and its scratch file are each one of these.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <vector>
+
+class FileStack {
+public:
+    // Creates `folder` (with its parents) when missing. An empty pattern becomes "temp_%1.bin";
+    // "%1" in the pattern stands for the depth at which a file is made.
+    FileStack(const QString& folder, const QString& pattern);
+    ~FileStack();
+    FileStack(const FileStack&) = delete;
+    FileStack& operator=(const FileStack&) = delete;
+
+    // Names the next stack file, deletes whatever lies at that path and hands the path to the
+    // caller, who writes the file.
+    void getNewFile(QFile& file);
+    // Snapshots the current file on top of the stack.
+    void push();
+    // Restores the newest snapshot into the current file and drops it; older snapshots are tried
+    // when a copy fails. True while no error was recorded.
+    bool pop();
+    // Restores the oldest snapshot into the current file and drops every entry.
+    bool revert();
+    // Drops every entry, deleting its file, and forgets the last error.
+    void clear();
+
+    void setCurrentFile(const QString& path) { m_current.setFileName(path); }
+    QString currentFile() const { return m_current.fileName(); }
+    int depth() const { return static_cast<int>(m_entries.size()); }
+    const QString& errorText() const { return m_errorText; }
+    void setErrorText(const QString& text) { m_errorText = text; }
+    QString folder() const { return m_folder.absolutePath(); }
+
+    // Copies `from` over `to` so that `to` is only ever replaced whole: the copy is written under
+    // a temporary name beside `to`, checked, flushed to disk and renamed. On failure `to` is left
+    // as it was and the temporary file is removed.
+    static bool replaceWithCopy(const QString& from, const QString& to);
+
+private:
+    bool revertFromTop();
+
+    QString m_errorText;
+    QString m_pattern;
+    QFile m_current;
+    QDir m_folder;
+    std::vector<QString> m_entries;
+};

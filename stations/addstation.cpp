@@ -1,0 +1,244 @@
+#include "addstation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+
+#include "capabilities.h"
+#include "programwide.h"
+#include "ui_addstation.h"
+#include "uihelpers.h"
+
+namespace {
+const char kGeometryKey[] = "Geometry/EditStation";
+const char kDefaultUser[] = "Default user";
+constexpr int kTextBytes = 255;  // a record's text field holds 255 bytes and its terminator
+
+void CopyField(char* field, unsigned long size, const QString& text) {
+    strcpy_qrn(field, text.toUtf8().constData(), size);
+}
+
+// The longest start of `text` whose UTF-8 form fits, never splitting a character.
+QString FittingText(QString text) {
+    while (text.toUtf8().size() > kTextBytes) {
+        text.chop(1);
+        if (!text.isEmpty() && QChar(text.back()).isHighSurrogate()) text.chop(1);
+    }
+    return text;
+}
+}  // namespace
+
+addstation::addstation(QWidget* parent) : QDialog(parent), ui(new Ui_addstation) {
+    ui->setupUi(this);
+    windowRect = geometry();
+    if (inisettings != nullptr)
+        windowRect = inisettings->value(QLatin1String(kGeometryKey), windowRect).toRect();
+    SetDefaultRecord();
+    ui->Password->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    ui->AnswerFormat->addItem(tr("Force format"));
+    ui->AnswerFormat->addItem(tr("Follow caller"));
+    ui->AnswerFormat->setCurrentIndex(0);
+    ResetFormats();
+    ResetSamplerates();
+    ResetBitrates();
+    ui->autorecord->hide();
+    ui->checkVideoOn->hide();
+    on_checkVideoOn_stateChanged(0);
+    ui->Redial->hide();
+    grabGesture(Qt::TapAndHoldGesture);
+    LimitTextLengths();
+}
+
+addstation::~addstation() {
+    delete ui;
+}
+
+void addstation::SetDefaultRecord() {
+    memset(&editProfile, 0, sizeof editProfile);
+    strcpy_qrn(editProfile.name, "Untitled", sizeof editProfile.name);
+    editProfile.Protocol = 32;
+    editProfile.Encoder = 0;
+    editProfile.Mode = 1;
+    editProfile.SampleRate = 48000;
+    editProfile.ExtraJitter = 100;
+    editProfile.Bitrate = 64000;
+}
+
+// A text the record cannot hold would be stored as an empty field; it is cut while typed.
+void addstation::LimitTextLengths() {
+    for (QLineEdit* edit :
+         {ui->Name, ui->Server, ui->Stun, ui->Title, ui->User, ui->Password, ui->Mount, ui->Description}) {
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+            if (text.toUtf8().size() > kTextBytes) edit->setText(FittingText(text));
+        });
+    }
+}
+
+void addstation::ShowActionIsAdd(StationProfile* templ) {
+    setWindowTitle(tr("Add a station"));
+    editMode = 0;
+    stationIndex = -1;
+    phonebookIndex = 0;
+    if (templ != nullptr) editProfile = *templ;
+    editProfile.name[0] = '\0';
+    editProfile.Folder[0] = '\0';
+    editProfile.SecureSeed[0] = '\0';
+    editProfile.Locked = 0;
+    editProfile.VideoHeight = 0;
+    editProfile.VideoWidth = 0;
+    editProfile.VideoFramerate = 0;
+    editProfile.VideoBitrate = 2000;
+    editProfile.VideoFFInterval = 500;
+    ui->Name->setFocus();
+}
+
+void addstation::ShowActionIsEdit(StationProfile* station, int phonebook, int index) {
+    setWindowTitle(tr("Edit station"));
+    editMode = 1;
+    phonebookIndex = phonebook;
+    stationIndex = index;
+    if (station != nullptr) editProfile = *station;
+}
+
+void addstation::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    EnableOk();
+    update(true);
+    AdjustWindowPosition(this, &windowRect);
+    raise();
+}
+
+void addstation::hideEvent(QHideEvent* event) {
+    windowRect = geometry();
+    if (inisettings != nullptr) inisettings->setValue(QLatin1String(kGeometryKey), windowRect);
+    QDialog::hideEvent(event);
+}
+
+void addstation::update(bool full) {
+    if (full) {
+        ResetFormats();
+        // The table knows the types 0 to 33 only; anything else opens as a plain G722 station.
+        if (editProfile.Encoder < 0 || editProfile.Encoder > 33) {
+            editProfile.SampleRate = 48000;
+            editProfile.Encoder = 9;
+            editProfile.Mode = 1;
+            editProfile.Bitrate = 64000;
+        }
+        const EncoderCapabilities* row = GetEncoderCapabilities(editProfile.Encoder, 0);
+        const QString shortName = QString::fromLatin1(row->shortName);
+        checkFollow(row);
+        on_Format_currentIndexChanged(shortName);
+        const int item = ui->Format->findText(shortName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (item >= 0) ui->Format->setCurrentIndex(item);
+        FillTexts();
+        ui->AnswerFormat->setCurrentIndex(editProfile.AnswerMode != 0 ? 1 : 0);
+        useDefaultUser =
+            QString::fromUtf8(editProfile.User).compare(QLatin1String(kDefaultUser), Qt::CaseInsensitive) ==
+            0;
+        ui->UseDefaultUser->setChecked(useDefaultUser);
+        ui->Jitterbuffer->setText(QString::number(editProfile.ExtraJitter));
+        ui->dynjitterbuffer->setText(QString::number(editProfile.DynamicJitter));
+        FillProtocols();
+        ui->pushtotalk->setChecked(editProfile.Pushtotalk != 0);
+    }
+    updateframes();
+    EnableDisableProtocolFields();
+    const int frame = editProfile.Frames > 0 ? editProfile.Frames - 1 : 0;
+    ui->frames->setCurrentIndex(frame < ui->frames->count() ? frame : 0);
+    ui->autorecord->setChecked(editProfile.AutoRecord != 0);
+}
+
+void addstation::FillTexts() {
+    const auto put = [](QLineEdit* edit, const char* text) { edit->setText(QString::fromUtf8(text)); };
+    put(ui->Name, editProfile.name);
+    put(ui->Server, editProfile.Server);
+    put(ui->Stun, editProfile.StunServer);
+    put(ui->Title, editProfile.StreamTitle);
+    put(ui->Description, editProfile.Description);
+    put(ui->Mount, editProfile.Mount);
+    put(ui->Password, editProfile.Password);
+    put(ui->User, editProfile.User);
+}
+
+void addstation::EnableOk() {
+    ui->OK->setEnabled(!ui->Name->text().isEmpty() && !ui->Server->text().isEmpty());
+}
+
+void addstation::on_Name_textChanged(const QString&) {
+    EnableOk();
+}
+
+void addstation::on_Server_textChanged(const QString&) {
+    EnableOk();
+    testIsServer();
+}
+
+// The reachability test has no server to ask; its button stays hidden.
+void addstation::testIsServer() {
+    ui->pushTestPort->hide();
+}
+
+void addstation::on_pushTestPort_clicked() {}
+
+QString addstation::DefaultUserText() const {
+    return ui->UseDefaultUser->text() + QLatin1Char(' ') + ui->label_user->text();
+}
+
+void addstation::on_UseDefaultUser_stateChanged(int state) {
+    const QString text = DefaultUserText();
+    if (state == Qt::Checked) {
+        ui->User->setText(text);
+        useDefaultUser = true;
+    } else {
+        useDefaultUser = false;
+        if (ui->User->text() == text) ui->User->clear();
+        setFocus();
+    }
+    EnableDisableProtocolFields();
+}
+
+void addstation::on_AnswerFormat_activated(const QString&) {
+    raise();
+}
+
+void addstation::on_frames_currentIndexChanged(int index) {
+    editProfile.Frames = static_cast<uint8_t>(index + 1);
+}
+
+void addstation::on_OK_clicked() {
+    ui->label_protocol->setFocus();
+    if (ui->Name->text().isEmpty() || ui->Server->text().isEmpty()) {
+        emit hideme();
+        return;
+    }
+    StationProfile& s = editProfile;
+    CopyField(s.name, sizeof s.name, ui->Name->text());
+    CopyField(s.Server, sizeof s.Server, ui->Server->text());
+    CopyField(s.StunServer, sizeof s.StunServer, ui->Stun->text());
+    CopyField(s.StreamTitle, sizeof s.StreamTitle, ui->Title->text());
+    CopyField(s.Description, sizeof s.Description, ui->Description->text());
+    CopyField(s.Mount, sizeof s.Mount, ui->Mount->text());
+    CopyField(s.User, sizeof s.User, useDefaultUser ? QString::fromLatin1(kDefaultUser) : ui->User->text());
+    CopyField(s.Password, sizeof s.Password, ui->Password->text());
+    const int jitter = ui->Jitterbuffer->text().toInt();
+    if (jitter >= 0 && jitter <= 9999) {
+        s.ExtraJitter = static_cast<uint16_t>(jitter);
+        s.DynamicJitter = 0;
+    }
+    // The dynamic jitter is the word's high half: it replaces what was there.
+    const int dynamic = ui->dynjitterbuffer->text().toInt();
+    if (dynamic >= 0 && dynamic <= 9999) s.DynamicJitter = static_cast<int16_t>(dynamic);
+    s.Bitrate = ui->Bitrate->currentText().toInt();
+    s.SampleRate = ui->Samplerate->currentText().toInt();
+    s.AnswerMode = ui->AnswerFormat->isHidden() || ui->AnswerFormat->currentIndex() != 0 ? 255 : 0;
+    s.AutoRecord = ui->autorecord->isChecked() ? 1 : 0;
+    s.Frames = static_cast<uint8_t>(ui->frames->count() > 0 ? ui->frames->currentIndex() + 1 : 0);
+    s.Pushtotalk = !ui->pushtotalk->isHidden() && ui->pushtotalk->isChecked() ? 1 : 0;
+    emit AddLocalStation(editProfile, phonebookIndex, editMode == 1 ? stationIndex : -1);
+    emit hideme();
+}
+
+void addstation::on_Cancel_clicked() {
+    emit hideme();
+}

@@ -1,0 +1,89 @@
+// The station editor: a private copy of one station record shown in a form that offers only
+// what the station's protocol and codec allow. OK hands the finished record, by value, to the
+// station chooser, which stores it; the editor itself writes no phonebook and shows no message.
+// The form's field rules (which fields a protocol shows, which channels, rates, bitrates and
+// packet sizes a codec allows) are in addstation_rules.cpp.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+#include "StationProfile.h"
+
+class QLineEdit;
+class Ui_addstation;
+struct EncoderCapabilities;
+
+class addstation : public QDialog {
+    Q_OBJECT
+public:
+    explicit addstation(QWidget* parent = nullptr);
+    ~addstation() override;
+    addstation(const addstation&) = delete;
+    addstation& operator=(const addstation&) = delete;
+
+    void ShowActionIsAdd(StationProfile* templ);
+    void ShowActionIsEdit(StationProfile* station, int phonebook, int index);
+    // Fills the form from the working copy; `full` false refreshes only the frames list, the
+    // field table and the frames and auto-record boxes.
+    void update(bool full);
+
+    // --- field rules (addstation_rules.cpp) ---
+    void EnableDisableProtocolFields();
+    void ResetFormats();
+    void checkFollow(const EncoderCapabilities* row);
+    void ResetSamplerates();
+    void ResetBitrates();
+    void updateframes();
+    void ResetVideoResolutions();
+    void ResetVideoBitrates();
+    void ResetVideoFramerates();
+    void ResetFullFrameInterval();
+
+    StationProfile editProfile;
+    int editMode = 0;
+    int stationIndex = -1;
+    int phonebookIndex = 0;
+    bool fillingSamplerates = false;
+    QRect windowRect;
+    bool useDefaultUser = false;
+
+signals:
+    void AddLocalStation(StationProfile np, int phonebook, int index);
+    void hideme();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void on_Protocol_currentIndexChanged(const QString& text);
+    void on_Format_currentIndexChanged(const QString& name);
+    void on_channels_currentIndexChanged(int index);
+    void on_Samplerate_currentIndexChanged(const QString& text);
+    void on_Bitrate_currentIndexChanged(const QString& text);
+    void on_OK_clicked();
+    void on_Cancel_clicked();
+    void on_Name_textChanged(const QString& text);
+    void on_Server_textChanged(const QString& text);
+    void testIsServer();
+    void on_UseDefaultUser_stateChanged(int state);
+    void on_AnswerFormat_activated(const QString& text);
+    void on_frames_currentIndexChanged(int index);
+    void on_checkVideoOn_stateChanged(int state);
+    void on_pushTestPort_clicked();
+
+private:
+    void SetDefaultRecord();
+    void FillTexts();
+    void FillProtocols();
+    void EnableOk();
+    QString DefaultUserText() const;
+    void ApplyCodecSettings(int column);
+    void FillChannels(const EncoderCapabilities* row, bool surround);
+    // Keeps every text field within what a station record holds while the user types.
+    void LimitTextLengths();
+
+    Ui_addstation* ui = nullptr;
+};

@@ -1,0 +1,415 @@
+// The station editor's field rules: which fields a protocol shows, which codecs the format list
+// offers, which channels, sample rates and bitrates a codec allows, and how many frames go into
+// one packet at what cost on the network.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSize>
+#include <algorithm>
+
+#include "addstation.h"
+#include "capabilities.h"
+#include "programwide.h"
+#include "ui_addstation.h"
+
+namespace {
+
+// Columns of the field table: the protocols that share one set of fields.
+enum Column { kIcecast, kShoutcast, kRtp, kSip, kMulticastReceiver, kMulticastSource, kOwn, kNoColumn };
+
+Column ColumnOf(int protocol) {
+    switch (protocol) {
+        case 0:
+            return kIcecast;
+        case 2:
+            return kShoutcast;
+        case 32:
+        case 38:
+        case 40:
+        case 41:
+            return kRtp;
+        case 34:
+        case 39:
+        case 44:
+            return kSip;
+        case 35:
+            return kMulticastReceiver;
+        case 36:
+        case 42:
+        case 43:
+            return kMulticastSource;
+        case 37:
+            return kOwn;
+        default:
+            return kNoColumn;
+    }
+}
+
+// Per group, one letter per column: S shown, H hidden, - untouched, C shown when the protocol's
+// codec setting switched the codec on, else untouched.
+struct Group {
+    const char* visibility;
+    std::initializer_list<const char*> widgets;
+};
+const Group kGroups[] = {
+    {"SSSSSHH", {"Jitterbuffer", "label_jitterbuffer", "dynjitterbuffer", "label_dynjitterbuffer"}},
+    {"SSSSHSH", {"Format", "label_format"}},
+    {"SSHHHHH", {"Title", "label_title"}},
+    {"HHHSHHH", {"Stun", "label_stun"}},
+    {"SSHSHHH", {"Password", "label_password"}},
+    {"SHHSHHH", {"User", "label_user", "UseDefaultUser"}},
+    {"SSHHHHH", {"Mount", "label_mount"}},
+    {"SSHHHHH", {"Description", "label_description"}},
+    {"HHHHHHH", {"AnswerFormat", "label_answerformat"}},
+    {"CCCCHCH", {"Samplerate", "label_samplerate"}},
+    {"CCCCHCH", {"Bitrate", "label_bitrate"}},
+    {"CCCCHCH", {"frames", "label_frames"}},
+    {"CCCC-CS", {"channels"}},
+};
+
+bool OffersTalkBack(int protocol) {
+    return protocol == 32 || protocol == 34 || protocol == 37 || protocol == 38 || protocol == 44;
+}
+
+int FindEncoderType(const QString& name) {
+    for (int t = 0; t <= 33; ++t)
+        if (name == QLatin1String(GetEncoderCapabilities(t, 0)->shortName)) return t;
+    return -1;
+}
+
+QString ChannelText(int count, bool surround) {
+    if (surround) {
+        if (count == 6) return QStringLiteral("5.1");
+        if (count == 8) return QStringLiteral("7.1");
+        return QString();
+    }
+    switch (count) {
+        case 1:
+            return addstation::tr("Mono");
+        case 2:
+            return addstation::tr("Stereo");
+        case 4:
+            return addstation::tr("4-Channel");
+        case 6:
+            return addstation::tr("6-Channel");
+        case 8:
+            return addstation::tr("8-Channel");
+        default:
+            return QString();
+    }
+}
+
+// Makes current the first item whose value, averaged with the next item's, exceeds `value`.
+void SelectNearest(QComboBox* box, int value, int (*valueOf)(const QVariant&)) {
+    for (int i = 0; i + 1 < box->count(); ++i) {
+        if ((valueOf(box->itemData(i)) + valueOf(box->itemData(i + 1))) / 2 > value) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+    box->setCurrentIndex(box->count() - 1);
+}
+
+int IntOf(const QVariant& v) {
+    return v.toInt();
+}
+
+int WidthOf(const QVariant& v) {
+    return v.toSize().width();
+}
+
+}  // namespace
+
+// The protocol's codec setting; leaving "No encoding" brings the codec's lists back.
+void addstation::ApplyCodecSettings(int column) {
+    StationProfile& s = editProfile;
+    if (column == kMulticastReceiver) {
+        s.Encoder = 33;
+    } else if (column == kOwn) {
+        s.Encoder = 3;
+        s.Bitrate = 48000;
+        s.SampleRate = 48000;
+    } else if (s.Encoder == 33) {
+        s.Encoder = 25;
+        s.Bitrate = 64000;
+        s.SampleRate = 48000;
+        for (QWidget* w : {static_cast<QWidget*>(ui->Samplerate), static_cast<QWidget*>(ui->label_samplerate),
+                           static_cast<QWidget*>(ui->Bitrate), static_cast<QWidget*>(ui->label_bitrate),
+                           static_cast<QWidget*>(ui->channels), static_cast<QWidget*>(ui->frames),
+                           static_cast<QWidget*>(ui->label_frames)})
+            w->show();
+    }
+}
+
+void addstation::EnableDisableProtocolFields() {
+    ui->User->setEnabled(true);
+    ui->checkVideoOn->hide();
+    ui->ClearMode->hide();
+    const Column column = ColumnOf(editProfile.Protocol);
+    if (column != kNoColumn) {
+        ApplyCodecSettings(column);
+        for (const Group& g : kGroups) {
+            const char mode = g.visibility[column];
+            if (mode != 'S' && mode != 'H') continue;
+            for (const char* name : g.widgets)
+                if (QWidget* w = findChild<QWidget*>(QLatin1String(name))) w->setVisible(mode == 'S');
+        }
+    }
+    if (!ui->User->isHidden() && useDefaultUser) {
+        ui->User->setEnabled(false);
+        ui->Password->hide();
+        ui->label_password->hide();
+    }
+    ui->pushtotalk->setVisible(OffersTalkBack(editProfile.Protocol));
+}
+
+void addstation::ResetFormats() {
+    ui->Format->setEnabled(false);
+    ui->Format->clear();
+    QStringList names;
+    for (int t = 0; t <= 33; ++t) {
+        const EncoderCapabilities* row = GetEncoderCapabilities(t, 0);
+        if (row->channels[0] != 0) names << QString::fromLatin1(row->shortName);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    ui->Format->addItems(names);
+    ui->Format->setEnabled(true);
+}
+
+void addstation::checkFollow(const EncoderCapabilities* row) {
+    const bool choice = row->channels[0] >= 0;
+    for (QWidget* w : {static_cast<QWidget*>(ui->label_samplerate), static_cast<QWidget*>(ui->label_bitrate),
+                       static_cast<QWidget*>(ui->channels), static_cast<QWidget*>(ui->Bitrate),
+                       static_cast<QWidget*>(ui->Samplerate), static_cast<QWidget*>(ui->frames),
+                       static_cast<QWidget*>(ui->label_frames)})
+        w->setVisible(choice);
+}
+
+void addstation::on_Protocol_currentIndexChanged(const QString&) {
+    editProfile.Protocol = ui->Protocol->currentData().toInt();
+    EnableDisableProtocolFields();
+    ResetSamplerates();
+    ResetBitrates();
+    update(false);
+    raise();
+}
+
+void addstation::FillChannels(const EncoderCapabilities* row, bool surround) {
+    for (int i = 0; i < 32 && row->channels[i] != 0; ++i) {
+        const QString text = ChannelText(row->channels[i], surround);
+        if (text.isEmpty()) continue;
+        ui->channels->addItem(text, row->channels[i]);
+        if (row->channels[i] == editProfile.Mode) ui->channels->setCurrentIndex(ui->channels->count() - 1);
+    }
+}
+
+void addstation::on_Format_currentIndexChanged(const QString& name) {
+    if (!ui->Format->isEnabled()) return;
+    const int type = FindEncoderType(name);
+    if (type < 0) {
+        updateframes();
+        EnableDisableProtocolFields();
+        raise();
+        return;
+    }
+    ui->channels->setEnabled(false);
+    ui->channels->clear();
+    FillChannels(GetEncoderCapabilities(type, 0), name.endsWith(QLatin1String("-SURR")));
+    if (ui->channels->findData(static_cast<int>(editProfile.Mode)) < 0)
+        editProfile.Mode =
+            static_cast<int8_t>(ui->channels->count() > 0 ? ui->channels->currentData().toInt() : 0);
+    ui->channels->show();
+    ui->channels->setEnabled(true);
+    editProfile.Encoder = static_cast<int8_t>(type);
+    ResetSamplerates();
+    ResetBitrates();
+    updateframes();
+    EnableDisableProtocolFields();
+    raise();
+}
+
+void addstation::on_channels_currentIndexChanged(int index) {
+    if (!ui->channels->isEnabled() || index < 0) return;
+    editProfile.Mode = static_cast<int8_t>(ui->channels->itemData(index).toInt());
+    ResetSamplerates();
+    ResetBitrates();
+}
+
+void addstation::ResetSamplerates() {
+    const int remembered = editProfile.SampleRate;
+    fillingSamplerates = true;
+    ui->Samplerate->clear();
+    const EncoderCapabilities* row = GetEncoderCapabilities(editProfile.Encoder, 0);
+    checkFollow(row);
+    bool found = false;
+    for (int i = 0; i < 32 && row->samplerates[i] != 0; ++i) {
+        ui->Samplerate->addItem(QString::number(row->samplerates[i]));
+        if (row->samplerates[i] == remembered) {
+            ui->Samplerate->setCurrentIndex(ui->Samplerate->count() - 1);
+            found = true;
+        }
+    }
+    fillingSamplerates = false;
+    if (found) {
+        editProfile.SampleRate = remembered;
+        return;
+    }
+    const int middle = ui->Samplerate->count() / 2;
+    if (ui->Samplerate->count() == 0) return;
+    // The middle entry becomes the rate even when it is current already (a single-entry list).
+    if (ui->Samplerate->currentIndex() == middle)
+        on_Samplerate_currentIndexChanged(ui->Samplerate->currentText());
+    else
+        ui->Samplerate->setCurrentIndex(middle);
+}
+
+void addstation::on_Samplerate_currentIndexChanged(const QString& text) {
+    if (fillingSamplerates) return;
+    editProfile.SampleRate = text.toInt();
+    if (editProfile.SampleRate < 32000 && editProfile.Encoder == 0) {
+        ui->channels->setEnabled(false);
+        ui->channels->setCurrentIndex(0);
+        editProfile.Mode = 1;
+    } else {
+        ui->channels->setEnabled(true);
+    }
+    ResetBitrates();
+    updateframes();
+    EnableDisableProtocolFields();
+    raise();
+}
+
+void addstation::ResetBitrates() {
+    const int remembered = editProfile.Bitrate;
+    ui->Bitrate->clear();
+    const int rate = ui->Samplerate->currentText().toInt();
+    int list[33] = {};
+    const int n = std::min(GetEncoderBitrates(list, editProfile.Encoder, editProfile.Mode, rate), 32);
+    bool found = false;
+    for (int i = 0; i < n; ++i) {
+        ui->Bitrate->addItem(QString::number(list[i]));
+        if (list[i] == remembered) {
+            ui->Bitrate->setCurrentIndex(i);
+            found = true;
+        }
+    }
+    if (!found) ui->Bitrate->setCurrentIndex(n > 0 ? n / 2 : 0);
+}
+
+void addstation::on_Bitrate_currentIndexChanged(const QString& text) {
+    editProfile.Bitrate = text.toInt();
+    updateframes();
+    EnableDisableProtocolFields();
+    raise();
+}
+
+void addstation::updateframes() {
+    if (editProfile.Protocol == 37) {
+        ui->frames->hide();
+        ui->label_frames->hide();
+        return;
+    }
+    const int b = ui->Bitrate->currentText().toInt();
+    const int r = editProfile.SampleRate;
+    const uint8_t remembered = editProfile.Frames;
+    const int type = editProfile.Encoder;
+    int pps = 10;
+    bool shown = true;
+    if (type == 0)
+        pps = r / 1152;
+    else if (type == 1 || type == 2)
+        pps = r / 1024;
+    else if (type >= 3 && type <= 5)
+        pps = r / 2048;
+    else if (type != 12)
+        shown = false;
+    ui->frames->clear();
+    static const int ulccWeight[4] = {24, 64, 128, 192};
+    static const int ulccSamples[4] = {512, 192, 96, 64};
+    for (int n = 1; n <= 4; ++n) {
+        const int rb = type == 12 ? b + ulccWeight[n - 1] * (r / 32) : b + 384 * pps / n;
+        const int perSecond = type == 12 ? r / ulccSamples[n - 1] : pps / n;
+        ui->frames->addItem(QStringLiteral("%1 Rb=%2 p/s=%3").arg(n).arg(rb).arg(perSecond));
+    }
+    editProfile.Frames = remembered;
+    ui->frames->setVisible(shown);
+    ui->label_frames->setVisible(shown);
+}
+
+void addstation::FillProtocols() {
+    const QSignalBlocker blocker(ui->Protocol);
+    ui->Protocol->clear();
+    for (const ProtocolEntry* e = GetProtocols(0); e->code != -1; ++e) {
+        if (e->code == 39 || e->code == 40 || e->code == 41) {
+            if (e->code == editProfile.Protocol && ui->Protocol->count() > 0)
+                ui->Protocol->setCurrentIndex(ui->Protocol->count() - 1);
+            continue;
+        }
+        ui->Protocol->addItem(QString::fromLatin1(e->name), e->code);
+        if (e->code == editProfile.Protocol) ui->Protocol->setCurrentIndex(ui->Protocol->count() - 1);
+    }
+}
+
+void addstation::on_checkVideoOn_stateChanged(int state) {
+    if (state != 0 && editProfile.VideoHeight == 0 && editProfile.VideoWidth == 0) {
+        editProfile.VideoHeight = 1;
+        editProfile.VideoWidth = 1;
+        ResetVideoResolutions();
+    }
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->labelVideoResolution), static_cast<QWidget*>(ui->videoResolution),
+          static_cast<QWidget*>(ui->labelFramerate), static_cast<QWidget*>(ui->videoFramerate),
+          static_cast<QWidget*>(ui->labelVideoBitrate), static_cast<QWidget*>(ui->videoBitrate),
+          static_cast<QWidget*>(ui->labelFullFrame), static_cast<QWidget*>(ui->videoFullframe)})
+        w->setVisible(state != 0);
+}
+
+void addstation::ResetVideoResolutions() {
+    if (editProfile.VideoWidth != 0) ui->checkVideoOn->setChecked(true);
+    ui->videoResolution->clear();
+    QSize input(640, 480);
+    if (inisettings != nullptr)
+        input = inisettings->value(QStringLiteral("Video/InputResolution"), input).toSize();
+    const QString first = input.width() < 0 || input.height() < 0
+                              ? tr("Default")
+                              : tr("Default (%1x%2)").arg(input.width()).arg(input.height());
+    ui->videoResolution->addItem(first, QSize(1, 1));
+    static const struct {
+        const char* text;
+        int w, h;
+    } sizes[] = {{" 320 x 240   4:3", 320, 240},  {" 640 x 480   4:3", 640, 480},
+                 {" 720 x 480   3:2", 720, 480},  {" 800 x 600   4:3", 800, 600},
+                 {" 960 x 720   4:3", 960, 720},  {"1024 x 576  16:9", 1024, 576},
+                 {"1280 x 720  16:9", 1280, 720}, {"1920 x 1080 16:9", 1920, 1080}};
+    for (const auto& s : sizes) ui->videoResolution->addItem(QLatin1String(s.text), QSize(s.w, s.h));
+    if (editProfile.VideoWidth != 0) SelectNearest(ui->videoResolution, editProfile.VideoWidth, WidthOf);
+}
+
+void addstation::ResetVideoBitrates() {
+    ui->videoBitrate->clear();
+    for (int kb : {256, 512, 1000, 2000, 4000})
+        ui->videoBitrate->addItem(QStringLiteral("%1 Kb").arg(kb, 4), kb);
+    SelectNearest(ui->videoBitrate, editProfile.VideoBitrate, IntOf);
+}
+
+void addstation::ResetVideoFramerates() {
+    ui->videoFramerate->clear();
+    const int input = inisettings != nullptr
+                          ? inisettings->value(QStringLiteral("Video/InputFramerate"), 15000).toInt()
+                          : 15000;
+    ui->videoFramerate->addItem(input == 0 ? tr("Default") : tr("Default (%1)").arg(input / 1000.0), 0);
+    for (int fps : {15, 20, 24, 30}) ui->videoFramerate->addItem(tr("%1 fps").arg(fps), fps * 1000);
+    SelectNearest(ui->videoFramerate, editProfile.VideoFramerate, IntOf);
+}
+
+void addstation::ResetFullFrameInterval() {
+    ui->videoFullframe->clear();
+    ui->videoFullframe->addItem(tr("Default"), 0);
+    for (int ms = 100; ms <= 1000; ms += 100)
+        ui->videoFullframe->addItem(QStringLiteral("%1 ms").arg(ms, 4), ms);
+    SelectNearest(ui->videoFullframe, editProfile.VideoFFInterval, IntOf);
+}

@@ -1,0 +1,133 @@
+// Station links: a "vesk" URI describing one station, stored in the web-links phonebook and made
+// the current station. A link never calls by itself: the caller is told whether it asked to
+// connect, and the main window asks the user before any call.
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "capabilities.h"
+#include "choosestation.h"
+#include "phonebook.h"
+
+namespace {
+constexpr int kWebLinks = 1;
+constexpr unsigned long kServerLimit = 200;
+
+void CopyText(char* field, unsigned long size, const QString& text) {
+    strcpy_qrn(field, text.toUtf8().constData(), size);
+}
+
+// Links of the forms vesk:host and vesk:/host read as vesk://host.
+QString Normalised(QString text) {
+    const QString slash = QStringLiteral(":/");
+    if (!text.contains(slash)) {
+        const int colon = text.indexOf(QLatin1Char(':'));
+        text.insert(colon + 1, QStringLiteral("//"));
+    } else if (!text.contains(QStringLiteral("://"))) {
+        text.replace(slash, QStringLiteral("://"));
+    }
+    return text;
+}
+
+StationProfile LinkDefaults() {
+    StationProfile s;
+    memset(&s, 0, sizeof s);
+    s.Protocol = 32;
+    s.Encoder = 3;
+    s.Bitrate = 32000;
+    s.Mode = 1;
+    s.SampleRate = 48000;
+    s.ExtraJitter = 100;
+    return s;
+}
+
+// Every escape decoded: a pretty-decoded value would keep "%0A" or "%25" in a name or password.
+QString ItemValue(const QUrlQuery& query, const char* name) {
+    return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+}
+
+bool KnownProtocol(int code) {
+    return code == 0 || code == 2 || (code >= 32 && code <= 44);
+}
+
+bool OfferedEncoder(long long type) {
+    if (type == 32 || type == 33) return true;
+    if (type < 0 || type > 33) return false;
+    return GetEncoderCapabilities(static_cast<int>(type), 0)->channels[0] != 0;
+}
+
+bool IsSipFamily(int code) {
+    return code == 34 || code == 39 || code == 44;
+}
+
+// Reads the link's query items into the record. False when an item names no protocol or no
+// offered encoder: such a station must not reach the engine.
+bool ReadQuery(const QUrlQuery& query, StationProfile& s) {
+    const auto item = [&query](const char* name) { return ItemValue(query, name); };
+    if (!item("Protocol").isEmpty()) s.Protocol = item("Protocol").toInt();
+    if (!KnownProtocol(s.Protocol)) return false;
+    if (IsSipFamily(s.Protocol)) s.Encoder = 9;
+    if (!item("Username").isEmpty()) CopyText(s.User, sizeof s.User, item("Username"));
+    if (!item("Password").isEmpty()) CopyText(s.Password, sizeof s.Password, item("Password"));
+    if (item("Channels") == QLatin1String("2")) s.Mode = 2;
+    if (item("Samplerate") == QLatin1String("44100")) s.SampleRate = 44100;
+    if (!item("Codec").isEmpty()) {
+        const long long codec = item("Codec").toLongLong();
+        if (!OfferedEncoder(codec)) return false;
+        s.Encoder = static_cast<int8_t>(codec);
+    }
+    if (!item("Bitrate").isEmpty()) s.Bitrate = item("Bitrate").toInt();
+    if (!item("Jitterbuffer").isEmpty()) {
+        const quint32 word = static_cast<quint32>(item("Jitterbuffer").toLongLong());
+        s.ExtraJitter = static_cast<uint16_t>(word & 0xffff);
+        s.DynamicJitter = static_cast<int16_t>(word >> 16);
+    }
+    if (!item("Name").isEmpty()) CopyText(s.name, sizeof s.name, item("Name"));
+    if (!item("Seed").isEmpty()) CopyText(s.SecureSeed, sizeof s.SecureSeed, item("Seed"));
+    // The default SIP account is the owner's; a link may not send it to a server of its choice.
+    return QString::fromUtf8(s.User).compare(QLatin1String("Default user"), Qt::CaseInsensitive) != 0;
+}
+
+// The station a link describes, or false when the link describes none that may be stored.
+bool StationFromLink(const QString& link, StationProfile& s, bool* connect) {
+    const QUrl url(link, QUrl::TolerantMode);
+    const QUrlQuery query(url);
+    *connect = ItemValue(query, "Connect") == QLatin1String("1") ||
+               ItemValue(query, "connect") == QLatin1String("1");
+    if (!link.startsWith(QLatin1String("vesk:"), Qt::CaseInsensitive)) return false;
+    s = LinkDefaults();
+    QString server = url.host(QUrl::FullyDecoded);
+    if (url.port() > 0) server += QLatin1Char(':') + QString::number(url.port());
+    const QString host = ItemValue(query, "Host");
+    CopyText(s.Server, kServerLimit, host.isEmpty() ? server : host);
+    if (s.Server[0] == '\0') return false;
+    CopyText(s.User, sizeof s.User, url.userName(QUrl::FullyDecoded));
+    CopyText(s.Password, sizeof s.Password, url.password(QUrl::FullyDecoded));
+    strcpy_qrn(s.name, s.Server, sizeof s.name);
+    return ReadQuery(query, s);
+}
+}  // namespace
+
+bool choosestation::ReadStationLink(const QString& uri, StationProfile* station, bool* connect) {
+    *connect = false;
+    if (!uri.startsWith(QLatin1String("vesk"), Qt::CaseInsensitive)) return false;
+    return StationFromLink(Normalised(uri), *station, connect);
+}
+
+bool choosestation::AddStationFromURI(QString uri) {
+    StationProfile station;
+    bool connect = false;
+    if (!ReadStationLink(uri, &station, &connect)) return false;
+    if (nrPhonebooks < 2 || phonebooks[kWebLinks] == nullptr) return false;
+    PhoneBook* webLinks = phonebooks[kWebLinks];
+    const int found = webLinks->FindProfile(QString::fromUtf8(station.name));
+    // A full phonebook cannot take the station; whatever would become current is not the link's.
+    if (found < 0 && webLinks->count >= PhoneBook::kMaxStations) return false;
+    // The editor's noted station is no business of a link.
+    const NotedStation noted = editNoted;
+    editNoted = NotedStation();
+    AddStation(kWebLinks, station, found);
+    editNoted = noted;
+    if (connect) return true;
+    emit AskToCall(QString::fromUtf8(station.name));
+    return false;
+}

@@ -1,0 +1,201 @@
+// The editor window on the offscreen platform: a fresh work folder, undo, redo and revert over
+// sox-made versions of a recording, the Edit menu that follows the stacks, the transport's
+// signals to the live screen, and key commands.
+#include "edit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "../control/GuiTestSupport.h"
+#include "../media/MediaTestSupport.h"
+#include "control/xplatform.h"
+#include "keycmd.h"
+#include "programwide.h"
+#include "ui_edit.h"
+
+namespace {
+
+using mediatest::fileSha256;
+
+class EditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vesktest::GuiApp();
+        inipath = QString::fromStdString(vesktest::QtTestHome()->file("data")) + "/";
+        if (!vesktest::haveProgram("sox") || !vesktest::haveProgram("ffprobe"))
+            GTEST_SKIP() << "needs sox and ffprobe";
+        m_file = QString::fromStdString(m_dir.file("take.wav"));
+        ASSERT_EQ(sox("-n -r 48000 -c 2 -b 16 '" + m_file.toStdString() + "' synth 10 sine 440 gain -6"), 0);
+        m_work = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
+    }
+    static int sox(const std::string& args) { return vesktest::runCommand("sox " + args + " 2>/dev/null"); }
+    // What an edit does to the stacks and the file: snapshot, change the file, reload.
+    void soxEdit(Edit& edit, const std::string& effect) {
+        if (edit.undoStack().depth() == 0) edit.undoStackForEdits().push();
+        edit.undoStackForEdits().push();
+        const std::string tmp = m_dir.file("edit.wav");
+        ASSERT_EQ(sox("'" + m_file.toStdString() + "' '" + tmp + "' " + effect), 0);
+        ASSERT_TRUE(QFile::remove(m_file));
+        ASSERT_TRUE(QFile::rename(QString::fromStdString(tmp), m_file));
+        edit.reloadFile();
+    }
+    bool shown(Edit& edit, const char* key) { return edit.action(key)->isVisible(); }
+
+    vesktest::TempDir m_dir;
+    QString m_file;
+    QString m_work;
+};
+
+TEST_F(EditTest, UndoRedoAndRevertRestoreEachVersionAndTheMenuFollows) {
+    QDir().mkpath(m_work);
+    QFile stale(m_work + "/undo_7.wav");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    {
+        Edit edit;
+        EXPECT_TRUE(QDir(m_work).entryList(QDir::Files).isEmpty());
+        edit.newfileselected(m_file, 0);
+        EXPECT_EQ(edit.form()->env->total(), 500);
+        const QByteArray original = fileSha256(m_file);
+        EXPECT_FALSE(shown(edit, "revert"));
+
+        soxEdit(edit, "gain -3");
+        const QByteArray first = fileSha256(m_file);
+        soxEdit(edit, "trim 1");
+        const QByteArray second = fileSha256(m_file);
+        EXPECT_EQ(edit.undoStack().depth(), 3);
+        EXPECT_TRUE(shown(edit, "undo"));
+        EXPECT_EQ(edit.action("undo")->text(), QStringLiteral("Undo (2)"));
+        EXPECT_FALSE(shown(edit, "redo"));
+
+        edit.on_UndoAction();
+        EXPECT_EQ(fileSha256(m_file), first);
+        edit.on_UndoAction();
+        EXPECT_EQ(fileSha256(m_file), original);
+        EXPECT_TRUE(mediatest::ffprobe(m_file.toStdString()).ok);
+        EXPECT_FALSE(shown(edit, "undo"));
+        EXPECT_TRUE(shown(edit, "revert"));
+        EXPECT_EQ(edit.action("redo")->text(), QStringLiteral("Redo (2)"));
+
+        edit.on_RedoAction();
+        EXPECT_EQ(fileSha256(m_file), first);
+        edit.on_RedoAction();
+        EXPECT_EQ(fileSha256(m_file), second);
+        EXPECT_EQ(edit.form()->env->total(), 450);
+        EXPECT_FALSE(shown(edit, "redo"));
+
+        edit.on_CancelAction();
+        EXPECT_EQ(fileSha256(m_file), original);
+        EXPECT_TRUE(mediatest::ffprobe(m_file.toStdString()).ok);
+        EXPECT_EQ(edit.undoStack().depth(), 0);
+        EXPECT_EQ(edit.redoStack().depth(), 0);
+        EXPECT_FALSE(shown(edit, "revert"));
+        // Revert with nothing to revert keeps the redo snapshots.
+        soxEdit(edit, "gain -1");
+        edit.on_UndoAction();
+        edit.undoStackForEdits().clear();
+        edit.revert();
+        EXPECT_EQ(edit.redoStack().depth(), 1);
+    }
+    EXPECT_TRUE(QDir(m_work).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(EditTest, TransportAsksTheLiveScreenAndStopTogglesTheCursor) {
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    Envelope& env = *edit.form()->env;
+    QSignalSpy plays(&edit, &Edit::EditPlay);
+    QSignalSpy stops(&edit, &Edit::EditStop);
+
+    env.SetCurrentTime(2000);
+    edit.on_Play_pressed();
+    ASSERT_EQ(plays.size(), 1);
+    EXPECT_EQ(plays.last().at(0).toLongLong(), 2000);
+    EXPECT_TRUE(edit.playing());
+    EXPECT_FALSE(edit.form()->KickBack->isEnabled());
+    edit.newPlayingSample(5000);
+    EXPECT_EQ(env.cursor(), 250);
+    edit.on_Stop_pressed();
+    EXPECT_FALSE(edit.playing());
+    EXPECT_EQ(stops.size(), 1);
+    EXPECT_EQ(env.cursor(), 250);
+    edit.on_Stop_pressed();
+    EXPECT_EQ(env.cursor(), 100);
+    edit.on_Stop_pressed();
+    EXPECT_EQ(env.cursor(), 250);
+    EXPECT_TRUE(edit.form()->KickBack->isEnabled());
+
+    // Winding: rewinding restarts 2 s behind every 500 ms; within the first 2 s nothing happens.
+    plays.clear();
+    env.SetCurrentTime(1000);
+    edit.on_Rew_clicked();
+    EXPECT_TRUE(plays.isEmpty());
+    env.SetCurrentTime(6000);
+    edit.on_Rew_clicked();
+    ASSERT_EQ(plays.size(), 1);
+    EXPECT_EQ(plays.last().at(0).toLongLong(), 4000);
+    edit.newPlayingSample(3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plays.size() >= 2; }, 20000));
+    EXPECT_EQ(plays.last().at(0).toLongLong(), 1000);
+    edit.on_Stop_pressed();
+    // Fast forward within the last 2 s moves to the end and plays nothing.
+    plays.clear();
+    env.SetCurrentTime(9000);
+    edit.on_FFwd_clicked();
+    EXPECT_EQ(env.cursor(), 500);
+    EXPECT_TRUE(plays.isEmpty());
+    edit.on_Play_pressed();
+    EXPECT_TRUE(plays.isEmpty());
+}
+
+TEST_F(EditTest, PlaybackEndingNearTheSelectionEndSnapsToIt) {
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    Envelope& env = *edit.form()->env;
+    env.SetCurrentTime(3000);
+    env.SetEndAtCursor();
+    env.SetCurrentTime(1000);
+    edit.on_Play_pressed();
+    edit.newPlayingSample(2900);
+    edit.EditStopped();
+    EXPECT_FALSE(edit.playing());
+    EXPECT_EQ(env.cursor(), 150);
+    EXPECT_TRUE(edit.form()->KickFwd->styleSheet().contains("pushbuttongreen"));
+}
+
+TEST_F(EditTest, KeyCommandsAndFilesThatCannotBeShown) {
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    EXPECT_EQ(edit.KeyCmdEvent(KeyCmds::PlayStop, nullptr), 0);
+    EXPECT_FALSE(edit.playing());
+    EXPECT_EQ(edit.KeyCmdEvent(KeyCmds::Play, nullptr), 1);
+    EXPECT_TRUE(edit.playing());
+    EXPECT_EQ(edit.KeyCmdEvent(KeyCmds::PlayPause, nullptr), 1);
+    EXPECT_FALSE(edit.playing());
+    EXPECT_EQ(edit.KeyCmdEvent(KeyCmds::Stop, nullptr), 1);
+
+    const QString bad = QString::fromStdString(m_dir.file("noise.wav"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF\x10\0\0\0WAVEjunk", 16);
+    f.close();
+    for (const QString& path : {bad, QString::fromStdString(m_dir.file("missing.wav")), QString(),
+                                QString::fromStdString(m_dir.path())}) {
+        edit.newfileselected(path, 3);
+        EXPECT_EQ(edit.form()->env->total(), 0);
+        edit.on_Play_pressed();
+        edit.EditStopped();
+        edit.on_FFwd_clicked();
+        EXPECT_FALSE(edit.playing());
+    }
+}
+
+}  // namespace

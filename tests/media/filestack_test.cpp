@@ -1,0 +1,311 @@
+// The snapshot stack behind the editor's undo, redo, clipboard and scratch file: naming, the
+// undo/redo dance over sox-made versions of a recording, the fall-backs when snapshots are missing
+// or a copy fails, and that the edited file and the snapshots are only ever replaced whole.
+#include "filestack.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "MediaTestSupport.h"
+
+namespace {
+
+using mediatest::fileSha256;
+
+void writeBytes(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(data), data.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList folderFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// Holds the process's file size limit below a size for one scope: writes beyond it fail with
+// EFBIG as they would on a full disk, without needing a small file system.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+class FileStackTest : public ::testing::Test {
+protected:
+    QString work() const { return m_dir.path() + QStringLiteral("/data/VeskShared"); }
+    QString edited() const { return m_dir.path() + QStringLiteral("/take.wav"); }
+
+    // A stack over the edited file, holding one snapshot per given content (oldest first).
+    void fill(FileStack& stack, const QList<QByteArray>& versions) {
+        stack.setCurrentFile(edited());
+        for (const QByteArray& v : versions) {
+            writeBytes(edited(), v);
+            stack.push();
+        }
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(FileStackTest, NamesEntriesByDepthAndCreatesTheFolder) {
+    struct Case {
+        QString pattern;
+        QStringList names;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {QStringLiteral("undo_%1.wav"),
+         {"undo_0.wav", "undo_1.wav", "undo_2.wav"},
+         {"undo_0.wav", "undo_1.wav", "undo_2.wav"}},
+        {QStringLiteral("copy.wav"), {"copy.wav", "copy.wav", "copy.wav"}, {"copy.wav"}},
+        {QString(), {"temp_0.bin", "temp_1.bin", "temp_2.bin"}, {"temp_0.bin", "temp_1.bin", "temp_2.bin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        {
+            FileStack stack(work(), c.pattern);
+            ASSERT_TRUE(QDir(work()).exists());
+            for (int i = 0; i < c.names.size(); ++i) {
+                QFile f;
+                stack.getNewFile(f);
+                EXPECT_EQ(f.fileName(), QDir(work()).absolutePath() + "/" + c.names[i]);
+                // A name used again starts from nothing: the previous entry's file is gone.
+                EXPECT_FALSE(f.exists());
+                writeBytes(f.fileName(), QByteArray::number(i));
+            }
+            EXPECT_EQ(stack.depth(), 3);
+            EXPECT_EQ(folderFiles(work()), c.left);
+        }
+        // The stack owns its files and leaves none behind.
+        EXPECT_TRUE(folderFiles(work()).isEmpty());
+    }
+}
+
+// An edit snapshots twice (bottom = the unedited file), sox writes the new version; Undo and Redo
+// then move between the versions, each restored file byte for byte what it stands for.
+TEST_F(FileStackTest, UndoAndRedoRestoreSoxVersionsExactly) {
+    if (!vesktest::haveProgram("sox") || !vesktest::haveProgram("ffprobe"))
+        GTEST_SKIP() << "needs sox and ffprobe";
+    const std::string path = edited().toStdString();
+    ASSERT_EQ(vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 '" + path + "' synth 3 sine 440 gain -6"), 0);
+    const QByteArray original = fileSha256(edited());
+    FileStack undo(work(), QStringLiteral("undo_%1.wav"));
+    FileStack redo(work(), QStringLiteral("redo_%1.wav"));
+    undo.setCurrentFile(edited());
+    redo.setCurrentFile(edited());
+
+    undo.push();
+    undo.push();
+    const std::string tmp = m_dir.path().toStdString() + "/edit.wav";
+    ASSERT_EQ(vesktest::runCommand("sox '" + path + "' '" + tmp + "' trim 0.5 gain -3 && mv '" + tmp + "' '" +
+                                   path + "'"),
+              0);
+    const QByteArray editedHash = fileSha256(edited());
+    ASSERT_NE(editedHash, original);
+    EXPECT_EQ(undo.depth(), 2);
+
+    redo.push();
+    EXPECT_TRUE(undo.pop());
+    EXPECT_EQ(fileSha256(edited()), original);
+    EXPECT_TRUE(mediatest::ffprobe(path).ok);
+    EXPECT_EQ(undo.depth(), 1);
+    EXPECT_EQ(redo.depth(), 1);
+
+    undo.push();
+    EXPECT_TRUE(redo.pop());
+    EXPECT_EQ(fileSha256(edited()), editedHash);
+    EXPECT_TRUE(mediatest::ffprobe(path).ok);
+    EXPECT_EQ(undo.depth(), 2);
+    EXPECT_EQ(redo.depth(), 0);
+
+    EXPECT_TRUE(undo.revert());
+    EXPECT_EQ(fileSha256(edited()), original);
+    EXPECT_EQ(undo.depth(), 0);
+    EXPECT_TRUE(folderFiles(work()).isEmpty());
+}
+
+TEST_F(FileStackTest, EmptyStackPopAndRevertTouchNothing) {
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    stack.setCurrentFile(edited());
+    writeBytes(edited(), "present");
+    EXPECT_FALSE(stack.pop());
+    EXPECT_FALSE(stack.revert());
+    EXPECT_EQ(readBytes(edited()), QByteArray("present"));
+    EXPECT_TRUE(stack.errorText().isEmpty());
+}
+
+TEST_F(FileStackTest, MissingTopSnapshotDropsOnlyThatEntryUntilCleared) {
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    fill(stack, {"v0", "v1", "v2"});
+    writeBytes(edited(), "now");
+    QFile::remove(work() + "/undo_2.wav");
+
+    EXPECT_FALSE(stack.pop());
+    EXPECT_EQ(stack.errorText(), QStringLiteral("copy top stack item none existing file"));
+    EXPECT_EQ(readBytes(edited()), QByteArray("now"));
+    EXPECT_EQ(stack.depth(), 2);
+    // The recorded error keeps every later pop reporting failure, though the copy itself works.
+    EXPECT_FALSE(stack.pop());
+    EXPECT_EQ(readBytes(edited()), QByteArray("v1"));
+    stack.clear();
+    EXPECT_TRUE(stack.errorText().isEmpty());
+    EXPECT_TRUE(folderFiles(work()).isEmpty());
+}
+
+TEST_F(FileStackTest, RevertRestoresTheBottomOrStopsAtAMissingTop) {
+    {
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {"v0", "v1", "v2", "v3"});
+        writeBytes(edited(), "now");
+        EXPECT_TRUE(stack.revert());
+        EXPECT_EQ(readBytes(edited()), QByteArray("v0"));
+        EXPECT_EQ(stack.depth(), 0);
+        EXPECT_TRUE(folderFiles(work()).isEmpty());
+    }
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    fill(stack, {"v0", "v1", "v2", "v3"});
+    writeBytes(edited(), "now");
+    QFile::remove(work() + "/undo_3.wav");
+    EXPECT_TRUE(stack.revert());
+    EXPECT_EQ(readBytes(edited()), QByteArray("now"));
+    EXPECT_EQ(stack.depth(), 3);
+    EXPECT_EQ(folderFiles(work()), QStringList({"undo_0.wav", "undo_1.wav", "undo_2.wav"}));
+}
+
+// Copies that cannot be written completely (here: larger than the file size limit, as on a full
+// disk) fail visibly and never leave the edited file missing or cut.
+TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
+    const QByteArray small(1000, 's');
+    const QByteArray large(300000, 'L');
+    const QByteArray larger(400000, 'X');
+    enum Op { Push, Pop, Revert };
+    struct Case {
+        const char* name;
+        QList<QByteArray> snapshots;  // oldest first
+        QByteArray edited;
+        Op op;
+        bool result;  // of pop and revert
+        QString error;
+        QByteArray editedAfter;
+        int depth;
+        QStringList left;  // files in the work folder afterwards
+    };
+    const Case cases[] = {
+        {"push", {small}, large, Push, false, "push current failed", large, 1, {"undo_0.wav"}},
+        // The snapshot that could not be restored stays in the folder.
+        {"pop falls back to an older snapshot",
+         {small, large},
+         "now",
+         Pop,
+         false,
+         "copy top stack item to the current failed",
+         small,
+         0,
+         {"undo_1.wav"}},
+        {"pop with nothing copyable",
+         {large},
+         "now",
+         Pop,
+         false,
+         "copy top stack item to the current failed",
+         "now",
+         0,
+         {"undo_0.wav"}},
+        {"revert falls forward to the newest copyable snapshot",
+         {larger, small, large},
+         "now",
+         Revert,
+         false,
+         "copy last stack item to the current failed",
+         small,
+         0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, c.snapshots);
+        writeBytes(edited(), c.edited);
+        bool result = false;
+        {
+            FileSizeLimit limit(100000);
+            if (c.op == Push)
+                stack.push();
+            else
+                result = c.op == Pop ? stack.pop() : stack.revert();
+        }
+        if (c.op != Push) EXPECT_EQ(result, c.result);
+        EXPECT_EQ(stack.errorText(), c.error);
+        EXPECT_EQ(readBytes(edited()), c.editedAfter);
+        EXPECT_EQ(stack.depth(), c.depth);
+        EXPECT_EQ(folderFiles(work()), c.left);
+        stack.clear();
+        for (const QString& name : folderFiles(work())) QFile::remove(work() + "/" + name);
+    }
+}
+
+// A push killed at any moment leaves either no "undo_0.wav" or a complete one.
+TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
+    const QByteArray big(64 << 20, 'k');
+    writeBytes(edited(), big);
+    const QByteArray want = fileSha256(edited());
+    const QString snapshot = work() + "/undo_0.wav";
+    const QString part = snapshot + ".part";
+    QDir().mkpath(work());
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (;;) {
+            FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+            stack.setCurrentFile(edited());
+            stack.push();
+            stack.clear();
+        }
+    }
+    // Kill it while a copy is under way: wait (generously) for the temporary file to appear.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!QFile::exists(part) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (QFile::exists(snapshot)) EXPECT_EQ(fileSha256(snapshot), want);
+    // Whatever the kill left, a new stack over the folder still makes a complete snapshot.
+    FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+    stack.setCurrentFile(edited());
+    stack.push();
+    EXPECT_TRUE(stack.errorText().isEmpty());
+    EXPECT_EQ(fileSha256(snapshot), want);
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+// The station editor on the offscreen platform: every protocol's field table, every offered
+// codec's channel, rate, bitrate and frames lists against the engine's capability and bitrate
+// tables, and what OK hands to the chooser (add and edit, jitter, default account, long texts,
+// encoder types the table does not know).
+#include "addstation.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "../control/GuiTestSupport.h"
+#include "capabilities.h"
+#include "installationid.h"
+#include "programwide.h"
+
+using namespace vesktest;
+
+Q_DECLARE_METATYPE(StationProfile)
+
+namespace {
+
+StationProfile Station(int protocol, int encoder, int rate = 48000, int mode = 1, int bitrate = 64000) {
+    StationProfile s;
+    memset(&s, 0, sizeof s);
+    strcpy(s.name, "Studio");
+    strcpy(s.Server, "192.0.2.1:5004");
+    s.Protocol = protocol;
+    s.Encoder = static_cast<int8_t>(encoder);
+    s.SampleRate = rate;
+    s.Mode = static_cast<int8_t>(mode);
+    s.Bitrate = bitrate;
+    s.ExtraJitter = 100;
+    s.Frames = 1;
+    return s;
+}
+
+QStringList Items(QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+struct Editor : ::testing::Test {
+    void SetUp() override {
+        GuiApp();
+        qRegisterMetaType<StationProfile>("StationProfile");
+        dir = std::make_unique<TempDir>();
+        const QString folder = QString::fromStdString(dir->path()) + "/";
+        settings = std::make_unique<QSettings>(folder + "settings.ini", QSettings::IniFormat);
+        inisettings = settings.get();
+        ASSERT_TRUE(LoadInstallationId(folder));
+        editor = std::make_unique<addstation>();
+    }
+    void TearDown() override {
+        editor.reset();
+        inisettings = nullptr;
+        settings.reset();
+    }
+    void Edit(StationProfile s, int phonebook = 3, int index = 7) {
+        editor->hide();
+        editor->ShowActionIsEdit(&s, phonebook, index);
+        editor->show();
+    }
+    template <class T = QWidget>
+    T* W(const char* name) {
+        T* w = editor->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    bool Shown(const char* name) { return !W(name)->isHidden(); }
+    // OK pressed; the record handed on (the test fails when none was).
+    StationProfile Ok(int* phonebook = nullptr, int* index = nullptr) {
+        QSignalSpy spy(editor.get(), &addstation::AddLocalStation);
+        QTest::mouseClick(W<QPushButton>("OK"), Qt::LeftButton);
+        EXPECT_EQ(spy.count(), 1);
+        if (spy.count() != 1) return StationProfile{};
+        if (phonebook) *phonebook = spy.at(0).at(1).toInt();
+        if (index) *index = spy.at(0).at(2).toInt();
+        return spy.at(0).at(0).value<StationProfile>();
+    }
+    void Choose(const char* box, const QString& text) {
+        auto* c = W<QComboBox>(box);
+        const int i = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(i, 0) << box << " " << text.toStdString();
+        c->setCurrentIndex(i);
+    }
+    void Type(const char* field, const QString& text) {
+        auto* e = W<QLineEdit>(field);
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+
+    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<addstation> editor;
+};
+
+TEST_F(Editor, EveryProtocolShowsItsFields) {
+    // Groups: jitter, format, title, stun, password, user, mount, description, answer format.
+    const char* groups[] = {"Jitterbuffer", "Format", "Title",       "Stun",        "Password",
+                            "User",         "Mount",  "Description", "AnswerFormat"};
+    const std::map<int, const char*> table = {
+        {0, "SSSHSSSSH"},  {2, "SSSHSHSSH"},  {32, "SSHHHHHHH"}, {38, "SSHHHHHHH"}, {40, "SSHHHHHHH"},
+        {41, "SSHHHHHHH"}, {34, "SSHSSSHHH"}, {39, "SSHSSSHHH"}, {44, "SSHSSSHHH"}, {35, "SHHHHHHHH"},
+        {36, "HSHHHHHHH"}, {42, "HSHHHHHHH"}, {43, "HSHHHHHHH"}, {37, "HHHHHHHHH"}};
+    for (const auto& [protocol, shown] : table) {
+        SCOPED_TRACE(protocol);
+        Edit(Station(protocol, 9));
+        for (int g = 0; g < 9; ++g) EXPECT_EQ(Shown(groups[g]), shown[g] == 'S') << groups[g];
+        const bool talkBack =
+            protocol == 32 || protocol == 34 || protocol == 37 || protocol == 38 || protocol == 44;
+        EXPECT_EQ(Shown("pushtotalk"), talkBack);
+        for (const char* never : {"checkVideoOn", "ClearMode", "Redial", "autorecord", "pushTestPort"})
+            EXPECT_FALSE(Shown(never)) << never;
+        EXPECT_EQ(Shown("UseDefaultUser"), Shown("User"));
+        // The protocol list shows the station's protocol; for 40 and 41 the entry before them;
+        // for a code it does not list, its first entry.
+        const std::map<int, int> shownAs = {{32, 32}, {38, 38}, {34, 34}, {40, 34}, {41, 34},
+                                            {35, 35}, {36, 36}, {2, 2},   {0, 0}};
+        const auto listed = shownAs.find(protocol);
+        EXPECT_EQ(W<QComboBox>("Protocol")->currentData().toInt(),
+                  listed != shownAs.end() ? listed->second : 32);
+        EXPECT_EQ(editor->editProfile.Protocol, protocol);
+    }
+}
+
+TEST_F(Editor, EveryOfferedCodecOffersWhatTheTablesAllow) {
+    QStringList offered;
+    for (int t = 0; t <= 33; ++t)
+        if (GetEncoderCapabilities(t, 0)->channels[0] != 0)
+            offered << GetEncoderCapabilities(t, 0)->shortName;
+    Edit(Station(32, 9));
+    QStringList sorted = offered;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(Items(W<QComboBox>("Format")), sorted);
+    auto* channels = W<QComboBox>("channels");
+    auto* rates = W<QComboBox>("Samplerate");
+    auto* bitrates = W<QComboBox>("Bitrate");
+    int combinations = 0;
+    for (int t = 0; t <= 31; ++t) {
+        const EncoderCapabilities* row = GetEncoderCapabilities(t, 0);
+        if (row->channels[0] == 0) continue;
+        // A short name shared by two rows stands for the lower type.
+        if (offered.indexOf(row->shortName) != offered.lastIndexOf(row->shortName) &&
+            offered.indexOf(row->shortName) != t)
+            continue;
+        SCOPED_TRACE(row->shortName);
+        Choose("Format", row->shortName);
+        EXPECT_EQ(editor->editProfile.Encoder, t);
+        QList<int> counts;
+        for (int i = 0; i < channels->count(); ++i) counts << channels->itemData(i).toInt();
+        QList<int> expectedCounts;
+        for (int i = 0; row->channels[i] != 0; ++i) expectedCounts << row->channels[i];
+        EXPECT_EQ(counts, expectedCounts);
+        QStringList expectedRates;
+        for (int i = 0; row->samplerates[i] != 0; ++i) expectedRates << QString::number(row->samplerates[i]);
+        EXPECT_EQ(Items(rates), expectedRates);
+        for (int c = 0; c < channels->count(); ++c) {
+            if (!channels->isEnabled()) channels->setEnabled(true);
+            channels->setCurrentIndex(c);
+            for (int r = 0; r < rates->count(); ++r) {
+                rates->setCurrentIndex(r);
+                const int rate = rates->currentText().toInt();
+                if (t == 0 && rate < 32000) {
+                    EXPECT_FALSE(channels->isEnabled());
+                    EXPECT_EQ(editor->editProfile.Mode, 1);
+                }
+                int list[40] = {};
+                const int n = GetEncoderBitrates(list, t, editor->editProfile.Mode, rate);
+                QStringList expected;
+                for (int i = 0; i < n; ++i) expected << QString::number(list[i]);
+                EXPECT_EQ(Items(bitrates), expected) << "rate " << rate;
+                EXPECT_EQ(editor->editProfile.SampleRate, rate);
+                EXPECT_EQ(editor->editProfile.Bitrate, bitrates->currentText().toInt());
+                const bool framed = t <= 5 || t == 12;
+                EXPECT_EQ(Shown("frames"), framed);
+                EXPECT_EQ(W<QComboBox>("frames")->count(), 4);
+                ++combinations;
+            }
+        }
+    }
+    EXPECT_GT(combinations, 60);
+}
+
+TEST_F(Editor, FramesShowTheGrossBitrateAndPacketRate) {
+    Edit(Station(32, 0, 48000, 1, 128000));
+    EXPECT_EQ(Items(W<QComboBox>("frames")), QStringList({"1 Rb=143744 p/s=41", "2 Rb=135872 p/s=20",
+                                                          "3 Rb=133248 p/s=13", "4 Rb=131936 p/s=10"}));
+    Edit(Station(32, 12, 48000, 2, 492000));
+    ASSERT_EQ(W<QComboBox>("Bitrate")->currentText(), "492000");
+    EXPECT_EQ(Items(W<QComboBox>("frames")), QStringList({"1 Rb=528000 p/s=93", "2 Rb=588000 p/s=250",
+                                                          "3 Rb=684000 p/s=500", "4 Rb=780000 p/s=750"}));
+    // The stored choice is shown and stored again.
+    StationProfile s = Station(32, 0, 48000, 2, 128000);
+    s.Frames = 3;
+    Edit(s);
+    EXPECT_EQ(W<QComboBox>("frames")->currentIndex(), 2);
+    EXPECT_EQ(Ok().Frames, 3);
+}
+
+TEST_F(Editor, ProtocolChangesSetTheirCodecs) {
+    Edit(Station(32, 9));
+    Choose("Protocol", "RTP Multicast receiver");
+    EXPECT_EQ(editor->editProfile.Encoder, 33);
+    for (const char* hidden : {"Format", "Samplerate", "Bitrate", "frames", "User", "Password", "Title"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    EXPECT_TRUE(Shown("Jitterbuffer"));
+    Choose("Protocol", "RTP");
+    EXPECT_EQ(editor->editProfile.Encoder, 25);
+    EXPECT_EQ(editor->editProfile.SampleRate, 48000);
+    EXPECT_EQ(editor->editProfile.Bitrate, 64000);
+    for (const char* shown : {"Samplerate", "Bitrate", "channels", "Format"})
+        EXPECT_TRUE(Shown(shown)) << shown;
+
+    Edit(Station(37, 9));
+    EXPECT_EQ(editor->editProfile.Encoder, 3);
+    EXPECT_EQ(editor->editProfile.Bitrate, 48000);
+    EXPECT_EQ(editor->editProfile.SampleRate, 48000);
+    EXPECT_TRUE(Shown("channels"));
+    EXPECT_EQ(Ok().Protocol, 37);
+}
+
+TEST_F(Editor, OkHandsOnTheRecord) {
+    StationProfile templ = Station(34, 9);
+    strcpy(templ.SecureSeed, "seed");
+    strcpy(templ.Folder, "News");
+    strcpy(templ.StreamIcon, "icon.png");
+    templ.Locked = 1;
+    editor->ShowActionIsAdd(&templ);
+    editor->show();
+    EXPECT_EQ(editor->windowTitle(), "Add a station");
+    EXPECT_FALSE(W<QPushButton>("OK")->isEnabled());
+    Type("Name", "New one");
+    EXPECT_TRUE(W<QPushButton>("OK")->isEnabled());
+    Type("Jitterbuffer", "150");
+    Type("dynjitterbuffer", "40");
+    int phonebook = -1, index = 0;
+    StationProfile s = Ok(&phonebook, &index);
+    EXPECT_EQ(phonebook, 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_STREQ(s.name, "New one");
+    EXPECT_STREQ(s.Server, "192.0.2.1:5004");
+    EXPECT_STREQ(s.SecureSeed, "");
+    EXPECT_STREQ(s.Folder, "");
+    EXPECT_STREQ(s.StreamIcon, "icon.png");
+    EXPECT_EQ(s.Locked, 0);
+    EXPECT_EQ(s.VideoBitrate, 2000);
+    EXPECT_EQ(s.VideoFFInterval, 500);
+    EXPECT_EQ(StationLatencyWord(s), 150u + 40u * 65536u);
+    EXPECT_EQ(s.AnswerMode, 255);
+
+    // A jitter out of range keeps the low half; the dynamic jitter replaces the high half.
+    StationProfile old = Station(32, 9);
+    old.ExtraJitter = 200;
+    old.DynamicJitter = 200;
+    Edit(old, 4, 9);
+    EXPECT_EQ(editor->windowTitle(), "Edit station");
+    Type("Jitterbuffer", "12000");
+    Type("dynjitterbuffer", "40");
+    s = Ok(&phonebook, &index);
+    EXPECT_EQ(phonebook, 4);
+    EXPECT_EQ(index, 9);
+    EXPECT_EQ(s.ExtraJitter, 200);
+    EXPECT_EQ(s.DynamicJitter, 40);
+
+    // Clearing the name disables OK; Cancel hands nothing on.
+    Edit(Station(32, 9));
+    Type("Name", "");
+    EXPECT_FALSE(W<QPushButton>("OK")->isEnabled());
+    QSignalSpy added(editor.get(), &addstation::AddLocalStation);
+    QSignalSpy hidden(editor.get(), &addstation::hideme);
+    QTest::mouseClick(W<QPushButton>("Cancel"), Qt::LeftButton);
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(hidden.count(), 1);
+}
+
+TEST_F(Editor, DefaultAccountBox) {
+    StationProfile s = Station(34, 9);
+    strcpy(s.User, "DEFAULT USER");
+    strcpy(s.Password, "secret");
+    Edit(s);
+    EXPECT_TRUE(W<QCheckBox>("UseDefaultUser")->isChecked());
+    EXPECT_FALSE(W<QLineEdit>("User")->isEnabled());
+    EXPECT_FALSE(Shown("Password"));
+    EXPECT_STREQ(Ok().User, "Default user");
+
+    Edit(Station(34, 9));
+    Type("User", "me");
+    W<QCheckBox>("UseDefaultUser")->setChecked(true);
+    EXPECT_EQ(W<QLineEdit>("User")->text(), "Default user");
+    W<QCheckBox>("UseDefaultUser")->setChecked(false);
+    EXPECT_EQ(W<QLineEdit>("User")->text(), "");
+    EXPECT_TRUE(Shown("Password"));
+    Type("User", "me");
+    EXPECT_STREQ(Ok().User, "me");
+}
+
+TEST_F(Editor, LongTextsAreCutWhileTypedAndNeverStoredEmpty) {
+    Edit(Station(0, 25));
+    const QString name = QString(254, 'a') + QString::fromUtf8("é");  // 256 bytes
+    W<QLineEdit>("Name")->setText(name);
+    W<QLineEdit>("Password")->setText(QString(300, 'p'));
+    W<QLineEdit>("Mount")->setText(QString(85, QChar(0x65E5)));  // 255 bytes: kept whole
+    const StationProfile s = Ok();
+    EXPECT_EQ(QString::fromUtf8(s.name), QString(254, 'a'));
+    EXPECT_EQ(strlen(s.Password), 255u);
+    EXPECT_EQ(QString::fromUtf8(s.Mount), QString(85, QChar(0x65E5)));
+}
+
+TEST_F(Editor, UnknownEncoderTypesOpenAsG722) {
+    for (int type : {-1, -128, 34, 100, 127}) {
+        SCOPED_TRACE(type);
+        Edit(Station(32, type, 44100, 2, 256000));
+        EXPECT_EQ(editor->editProfile.Encoder, 9);
+        EXPECT_EQ(W<QComboBox>("Format")->currentText(), "G722");
+        const StationProfile s = Ok();
+        EXPECT_EQ(s.Encoder, 9);
+        EXPECT_EQ(s.SampleRate, 48000);
+        EXPECT_EQ(s.Mode, 1);
+    }
+}
+
+TEST_F(Editor, Mp2BelowThirtyTwoKilohertzIsMono) {
+    Edit(Station(32, 0, 48000, 2, 128000));
+    EXPECT_TRUE(W<QComboBox>("channels")->isEnabled());
+    Choose("Samplerate", "24000");
+    EXPECT_FALSE(W<QComboBox>("channels")->isEnabled());
+    EXPECT_EQ(Ok().Mode, 1);
+    Edit(Station(32, 0, 24000, 1, 64000));
+    Choose("Samplerate", "48000");
+    EXPECT_TRUE(W<QComboBox>("channels")->isEnabled());
+    // A rate the codec lacks becomes the middle entry.
+    Edit(Station(32, 0, 11025, 1, 64000));
+    EXPECT_EQ(editor->editProfile.SampleRate, 32000);
+}
+
+}  // namespace
