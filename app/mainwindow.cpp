@@ -447,14 +447,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
 }
 
-void MainWindow::PhonebookFromInternet(QString url) {
-    Q_UNUSED(url);
-}
 void MainWindow::PhonebookFromInternetMenu() {
     PhonebookFromInternet(QString());
-}
-void MainWindow::NewPhonebookURL(QString url) {
-    Q_UNUSED(url);
 }
 void MainWindow::PhonebookFromInternetOk() {
     QMessageBox box(QMessageBox::Information, tr("Load PhoneBook"), tr("Phone book loaded succesfully"),
@@ -693,7 +687,6 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
-void MainWindow::HideChooseURL() {}
 void MainWindow::HideChooseName() {}
 void MainWindow::HideFTUpload() {
     ActivateMe();

@@ -54,6 +54,7 @@ void MainWindow::ChooserOptions() {
 void MainWindow::ChooserStartup() {
     if (chooseStation == nullptr) return;
     chooseStation->LoadAllPhonebooks();
+    chooseStation->reloadDefaultUrl();
 }
 
 void MainWindow::ChooseStations() {

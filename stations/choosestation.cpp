@@ -57,10 +57,12 @@ choosestation::choosestation(QWidget* parent) : QDialog(parent), ui(new Ui_choos
     // Keeps the title bar below the desktop's top panel.
     if (windowRect.top() < 20) windowRect.setTop(20);
     SetStationIconLookup(&PhoneBook::getIcon);
+    CreateNetwork();
     initPhonebooks();
 }
 
 choosestation::~choosestation() {
+    AbortDownloads();
     DeletePhonebooks();
     delete ui;
 }
@@ -217,7 +219,6 @@ void choosestation::updatePhoneBookFromHistory() {
 }
 
 // Icon archives arrive with phonebooks from URLs; a phonebook file alone carries none.
-void choosestation::LoadIcons(const QString&) {}
 
 bool choosestation::SingleStation() const {
     return nrPhonebooks == 1 && phonebooks[0] != nullptr && phonebooks[0]->count == 1;

@@ -9,17 +9,25 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "StationProfile.h"
 
 class PhoneBook;
 class QAction;
+class QDateTime;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class QSslError;
 class QMenu;
 class QTreeWidgetItem;
 class Ui_choosestation;
@@ -111,6 +119,58 @@ public:
     // Set between setState(true) and setState(false); a rebuild keeps the live restriction.
     bool liveOn = false;
 
+    // --- phonebooks from web addresses (choosestation_download.cpp) ---
+    // Results of a load: stored (new or changed), the same text as stored, failed.
+    enum { kLoadStored = 0, kLoadFailed = 1, kLoadUnchanged = 2 };
+    static constexpr int kRequestIdleMs = 30000;
+    static constexpr qint64 kMaxPhonebookBytes = 16 << 20;
+    static constexpr qint64 kMaxIconArchiveBytes = 32 << 20;
+    static constexpr int kMaxRedirects = 10;
+    static constexpr int kMaxIcons = 500;
+    static constexpr int kMaxIconBytes = 1 << 20;
+    static constexpr int kMaxIconSide = 1024;
+    int AddPhonebookFromInternet(QString url);
+    // Loads every web phonebook again (no button of the form calls it).
+    void on_Reload_clicked();
+    int writephonebookfromurl(const QByteArray& data, const QString& fileName);
+    void UploadIconsFile(const QString& url, const QString& fileName);
+    static QString csv2icons(const QString& name);
+    void WriteIconsFile(const QString& name, const QByteArray& data);
+    // Registers the pictures of an icon archive held in memory; returns how many.
+    static int RegisterIcons(const QByteArray& archive);
+    void UpdatePhonebookFromApi(const QString&, QString) {}
+    // Room lists (choosestation_rooms.cpp): false when the text is no JSON object.
+    static bool ParseRoomList(const QByteArray& data, const QDateTime& now,
+                              std::vector<StationProfile>* rooms);
+    void writephonebookfromjson(const QByteArray& data, const QString& fileName, bool all);
+    // The base name a download may be stored under, or empty when the name is refused.
+    static QString DownloadFileName(const QString& name);
+    // The last "filename=" of a Content-Disposition value that names a phonebook, else empty.
+    static QString ContentDispositionName(const QByteArray& header);
+    // Shows a box (icon, title, text); empty: a modal message box. Window tests answer through it.
+    std::function<void(int, const QString&, const QString&)> showBox;
+    QNetworkAccessManager* networkManager = nullptr;
+    QString currentUrl;
+    int downloadState = -1;
+    int loadResult = kLoadFailed;
+    QString sslErrorText;
+    QNetworkReply* phonebookReply = nullptr;
+    QNetworkReply* iconsReply = nullptr;
+
+    // --- server-list discovery (choosestation_discovery.cpp) ---
+    bool RequestNextKQFilter();
+    bool RequestAllKQUserAgents();
+    void KQAddPhonebookFromData(const QByteArray& data, const QString& name);
+    // The form body: the settings' phonebook account and default SIP server, percent-encoded.
+    QByteArray DiscoveryForm(const QByteArray& filter, const QByteArray& option);
+    QString discoveryBase;
+    QList<QPair<QByteArray, QList<QByteArray>>> filterList;
+    int filterIndex = -1;
+    int optionIndex = 0;
+    QNetworkReply* filterListReply = nullptr;
+    QNetworkReply* filterReply = nullptr;
+    QNetworkReply* allAgentsReply = nullptr;
+
 signals:
     void NewGuestName(QString name);
     void AddNewStation();
@@ -132,6 +192,10 @@ public slots:
     void reloadCurrentStation() {}
     void setSipServer(QString srv, QString user);
     void setPresence(bool on, int max);
+    void reloadDefaultUrl();
+    void AddPhonebookFromKQDiscovery();
+    void replyFinished(QNetworkReply* reply);
+    void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     // Stores the station of a "vesk" link in the web-links phonebook and makes it current. True
     // when it was stored and the link asks to connect; otherwise AskToCall carries its name.
     bool AddStationFromURI(QString uri);
@@ -176,6 +240,22 @@ private:
     void StationMenu(QTreeWidgetItem* entry, const QPoint& global);
     void PhonebookMenu(QTreeWidgetItem* entry, const QPoint& global);
     bool ValidPhonebook(int index) const;
+    void CreateNetwork();
+    void AbortDownloads();
+    QNetworkReply* Get(const QString& url, bool withCredentials, qint64 limit);
+    bool HasCredentials(const QString& url, QString* header);
+    void ShowBox(int icon, const QString& title, const QString& text);
+    void DownloadFailed(QNetworkReply* reply);
+    bool FollowRedirect(QNetworkReply* reply);
+    void PhonebookArrived(QNetworkReply* reply);
+    void IconsArrived(QNetworkReply* reply);
+    int StoredPhonebook(const QString& fileName) const;
+    void HandOverCurrent(int index);
+    QNetworkReply** SlotOf(QNetworkReply* reply);
+    QNetworkReply* Post(const QString& url, const QByteArray& form);
+    QNetworkReply* Send(QNetworkRequest request, qint64 limit, const QByteArray* form);
+    void FilterListArrived(QNetworkReply* reply);
+    void AgentListArrived(QNetworkReply* reply);
 
     void DeletePhonebooks();
     void AddNode(PhoneBook* node);

@@ -221,9 +221,9 @@ void choosestation::PhonebookMenu(QTreeWidgetItem* entry, const QPoint& global) 
     }
 }
 
-// Loading a phonebook again from its address belongs to the downloads; a phonebook added from
-// a file keeps the copy it was given.
-void choosestation::UpdateFromSource(const QString&) {}
+void choosestation::UpdateFromSource(const QString& source) {
+    AddPhonebookFromInternet(source);
+}
 
 // ---- live state ---------------------------------------------------------------------------
 

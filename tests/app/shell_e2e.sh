@@ -233,6 +233,40 @@ until grep -q '^laststation=Studio Hamburg$' "$settings" 2>/dev/null || [ "$(dat
 grep -q '^laststation=Studio Hamburg$' "$settings" || fail "the double-clicked station was not chosen"
 grep -q '^lastphonebook=local.csv$' "$settings" || fail "the chosen station's phonebook was not stored"
 
+# ---- File, Phonebook, From a URL: the URL dialog loads a phonebook typed as a path ----
+python3 - "$work/typed.csv" <<'PY'
+import csv, sys
+with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
+    w = csv.writer(f, lineterminator="\r\n")
+    w.writerow(["profile", "Server", "Protocol", "Encoder"])
+    w.writerow(["Typed studio", "127.0.0.1:5010", "rtp", "G722"])
+PY
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" 20 10 click 1
+wait_popup "$first" "$main" >/dev/null || fail "the File menu did not open"
+sleep 0.3
+xdotool key Down Down Down Right
+sleep 0.3
+xdotool key Down Return
+urlbox=$(wait_window "Add phonebook from a URL") || fail "From a URL did not open the URL dialog"
+sleep 0.3
+import -window root "$shots/url-dialog.png"
+xdotool windowactivate --sync "$urlbox" 2>/dev/null || true
+# A click into the field gives it the keyboard; typed letters must not reach the main window's keys.
+xdotool mousemove --window "$urlbox" 100 40 click 1
+sleep 0.2
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/typed.csv"
+import -window root "$shots/url-dialog-typed.png"
+xdotool key Return
+okbox=$(wait_window "Load PhoneBook") || fail "the typed phonebook was not loaded"
+import -window root "$shots/url-loaded.png"
+xdotool key --window "$okbox" Return
+end=$(( $(date +%s) + deadline ))
+until grep -q "^Last%20phonebook%20URL=$work/typed.csv\$" "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
+grep -q "^Last%20phonebook%20URL=$work/typed.csv\$" "$settings" || fail "the typed address was not remembered"
+[ -f "$phonebooks/typed.csv" ] || fail "the typed phonebook was not stored"
+
 # ---- the audio editor: E opens it, a drag in the waveform, zoom in by key, Done closes it ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --window "$main" e
