@@ -243,6 +243,30 @@ Error n.º:</translation>
     </message>
 </context>
 <context>
+    <name>ChooseURL</name>
+    <message>
+        <location filename="../../stations/chooseurl.ui" line="+9" />
+        <source>Add phonebook from a URL</source>
+        <translation>Añadir agenda desde una URL</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+3" />
+        <source>url</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -1448,7 +1472,7 @@ Maybe username or password wrong ?</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+162" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
@@ -1485,7 +1509,7 @@ Maybe username or password wrong ?</source>
         <translation>Debido a las directivas actuales del sistema,&lt;br&gt;no se puede crear una grabación en esta ubicación:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Elija otra ubicación de grabación en Opciones</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="+74" />
+        <location filename="../../app/mainwindow_chooser.cpp" line="+75" />
         <source>Add phonebook from a file</source>
         <translation>Añadir agenda desde un archivo</translation>
     </message>
@@ -3797,6 +3821,75 @@ Are you sure ?</source>
         <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Códec no compatible</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <source>Filename error</source>
+        <translation>Error en el nombre de archivo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <source>The file name "%1" can not be used for a phonebook.</source>
+        <translation>El nombre de archivo «%1» no se puede usar para una agenda.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <source>Open error</source>
+        <translation>Error al abrir</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+64" />
+        <location line="+56" />
+        <location line="+3" />
+        <location line="+29" />
+        <source>Download error</source>
+        <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <location line="-151" />
+        <source>Only http and https addresses can be loaded.</source>
+        <translation>Solo se pueden cargar direcciones http y https.</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <location line="+73" />
+        <source>The answer is larger than %1 MiB.</source>
+        <translation>La respuesta supera los %1 MiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>No answer for %1 seconds.</source>
+        <translation>Sin respuesta durante %1 segundos.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The redirect could not be followed (at most %1 hops, http and https only).</source>
+        <translation>No se pudo seguir la redirección (como máximo %1 saltos, solo http y https).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Phonebook URL</source>
+        <translation>URL de la agenda</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Incorrect Phonebook type</source>
+        <translation>Tipo de agenda incorrecto</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Can not overwrite local phonebook.
+Please rename it on your webserver.</source>
+        <translation>No se puede sobrescribir la agenda local.
+Cambie su nombre en su servidor web.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The answer holds no phonebook stations.</source>
+        <translation>La respuesta no contiene estaciones de agenda.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,30 @@ Erreur n° :</translation>
     </message>
 </context>
 <context>
+    <name>ChooseURL</name>
+    <message>
+        <location filename="../../stations/chooseurl.ui" line="+9" />
+        <source>Add phonebook from a URL</source>
+        <translation>Ajouter un annuaire depuis une URL</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+3" />
+        <source>url</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -1448,7 +1472,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+162" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
@@ -1485,7 +1509,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>En raison des règles actuelles du système,&lt;br&gt;aucun enregistrement ne peut être créé à cet emplacement :&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Veuillez choisir un autre emplacement d'enregistrement dans les Options</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="+74" />
+        <location filename="../../app/mainwindow_chooser.cpp" line="+75" />
         <source>Add phonebook from a file</source>
         <translation>Ajouter un annuaire depuis un fichier</translation>
     </message>
@@ -3797,6 +3821,75 @@ Are you sure ?</source>
         <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Codec non pris en charge</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <source>Filename error</source>
+        <translation>Erreur de nom de fichier</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <source>The file name "%1" can not be used for a phonebook.</source>
+        <translation>Le nom de fichier « %1 » ne peut pas être utilisé pour un annuaire.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <source>Open error</source>
+        <translation>Erreur d'ouverture</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+64" />
+        <location line="+56" />
+        <location line="+3" />
+        <location line="+29" />
+        <source>Download error</source>
+        <translation>Erreur de téléchargement</translation>
+    </message>
+    <message>
+        <location line="-151" />
+        <source>Only http and https addresses can be loaded.</source>
+        <translation>Seules les adresses http et https peuvent être chargées.</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <location line="+73" />
+        <source>The answer is larger than %1 MiB.</source>
+        <translation>La réponse dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>No answer for %1 seconds.</source>
+        <translation>Aucune réponse depuis %1 secondes.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The redirect could not be followed (at most %1 hops, http and https only).</source>
+        <translation>La redirection n'a pas pu être suivie (au plus %1 sauts, http et https uniquement).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Phonebook URL</source>
+        <translation>URL de l'annuaire</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Incorrect Phonebook type</source>
+        <translation>Type d'annuaire incorrect</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Can not overwrite local phonebook.
+Please rename it on your webserver.</source>
+        <translation>Impossible d'écraser l'annuaire local.
+Veuillez le renommer sur votre serveur web.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The answer holds no phonebook stations.</source>
+        <translation>La réponse ne contient aucune station d'annuaire.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,30 @@ Errore n.:</translation>
     </message>
 </context>
 <context>
+    <name>ChooseURL</name>
+    <message>
+        <location filename="../../stations/chooseurl.ui" line="+9" />
+        <source>Add phonebook from a URL</source>
+        <translation>Aggiungi rubrica da un URL</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+3" />
+        <source>url</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -1448,7 +1472,7 @@ Forse nome utente o password errati?</translation>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+162" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
@@ -1485,7 +1509,7 @@ Forse nome utente o password errati?</translation>
         <translation>A causa delle attuali regole di sistema,&lt;br&gt;non è possibile creare una registrazione in questa posizione:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Scegli un'altra posizione di registrazione nelle Opzioni</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="+74" />
+        <location filename="../../app/mainwindow_chooser.cpp" line="+75" />
         <source>Add phonebook from a file</source>
         <translation>Aggiungi rubrica da un file</translation>
     </message>
@@ -3797,6 +3821,75 @@ Sei sicuro?</translation>
         <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Codec non supportato</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <source>Filename error</source>
+        <translation>Errore nel nome del file</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <source>The file name "%1" can not be used for a phonebook.</source>
+        <translation>Il nome di file "%1" non può essere usato per una rubrica.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <source>Open error</source>
+        <translation>Errore di apertura</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+64" />
+        <location line="+56" />
+        <location line="+3" />
+        <location line="+29" />
+        <source>Download error</source>
+        <translation>Errore di download</translation>
+    </message>
+    <message>
+        <location line="-151" />
+        <source>Only http and https addresses can be loaded.</source>
+        <translation>Si possono caricare solo indirizzi http e https.</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <location line="+73" />
+        <source>The answer is larger than %1 MiB.</source>
+        <translation>La risposta supera %1 MiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>No answer for %1 seconds.</source>
+        <translation>Nessuna risposta da %1 secondi.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The redirect could not be followed (at most %1 hops, http and https only).</source>
+        <translation>Impossibile seguire il reindirizzamento (al massimo %1 passaggi, solo http e https).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Phonebook URL</source>
+        <translation>URL della rubrica</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Incorrect Phonebook type</source>
+        <translation>Tipo di rubrica non corretto</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Can not overwrite local phonebook.
+Please rename it on your webserver.</source>
+        <translation>Impossibile sovrascrivere la rubrica locale.
+Rinominala sul tuo server web.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The answer holds no phonebook stations.</source>
+        <translation>La risposta non contiene stazioni di rubrica.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,30 @@ Foutnr.:</translation>
     </message>
 </context>
 <context>
+    <name>ChooseURL</name>
+    <message>
+        <location filename="../../stations/chooseurl.ui" line="+9" />
+        <source>Add phonebook from a URL</source>
+        <translation>Telefoonboek van een URL toevoegen</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+3" />
+        <source>url</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -1448,7 +1472,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Host</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+162" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
@@ -1485,7 +1509,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Door het huidige systeembeleid&lt;br&gt;kan op deze locatie geen opname worden gemaakt:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Kies in Opties een andere opnamelocatie</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="+74" />
+        <location filename="../../app/mainwindow_chooser.cpp" line="+75" />
         <source>Add phonebook from a file</source>
         <translation>Telefoonboek uit een bestand toevoegen</translation>
     </message>
@@ -3797,6 +3821,75 @@ Weet u het zeker?</translation>
         <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Codec niet ondersteund</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <source>Filename error</source>
+        <translation>Fout in bestandsnaam</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <source>The file name "%1" can not be used for a phonebook.</source>
+        <translation>De bestandsnaam "%1" kan niet voor een telefoonboek worden gebruikt.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <source>Open error</source>
+        <translation>Fout bij openen</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+64" />
+        <location line="+56" />
+        <location line="+3" />
+        <location line="+29" />
+        <source>Download error</source>
+        <translation>Downloadfout</translation>
+    </message>
+    <message>
+        <location line="-151" />
+        <source>Only http and https addresses can be loaded.</source>
+        <translation>Alleen http- en https-adressen kunnen worden geladen.</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <location line="+73" />
+        <source>The answer is larger than %1 MiB.</source>
+        <translation>Het antwoord is groter dan %1 MiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>No answer for %1 seconds.</source>
+        <translation>Al %1 seconden geen antwoord.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The redirect could not be followed (at most %1 hops, http and https only).</source>
+        <translation>De doorverwijzing kon niet worden gevolgd (hoogstens %1 stappen, alleen http en https).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Phonebook URL</source>
+        <translation>URL van het telefoonboek</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Incorrect Phonebook type</source>
+        <translation>Onjuist type telefoonboek</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Can not overwrite local phonebook.
+Please rename it on your webserver.</source>
+        <translation>Het lokale telefoonboek kan niet worden overschreven.
+Geef het op uw webserver een andere naam.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The answer holds no phonebook stations.</source>
+        <translation>Het antwoord bevat geen stations van een telefoonboek.</translation>
     </message>
 </context>
 <context>

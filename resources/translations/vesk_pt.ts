@@ -243,6 +243,30 @@ Erro n.º:</translation>
     </message>
 </context>
 <context>
+    <name>ChooseURL</name>
+    <message>
+        <location filename="../../stations/chooseurl.ui" line="+9" />
+        <source>Add phonebook from a URL</source>
+        <translation>Adicionar lista telefónica a partir de um URL</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+3" />
+        <source>url</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -1448,7 +1472,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+162" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
@@ -1485,7 +1509,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Devido às políticas atuais do sistema,&lt;br&gt;não é possível criar uma gravação neste local:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Escolha outro local de gravação nas Opções</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_chooser.cpp" line="+74" />
+        <location filename="../../app/mainwindow_chooser.cpp" line="+75" />
         <source>Add phonebook from a file</source>
         <translation>Adicionar lista telefónica de um ficheiro</translation>
     </message>
@@ -3797,6 +3821,75 @@ Tem a certeza?</translation>
         <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Codec não suportado</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <source>Filename error</source>
+        <translation>Erro no nome do ficheiro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <source>The file name "%1" can not be used for a phonebook.</source>
+        <translation>O nome de ficheiro "%1" não pode ser usado para uma lista telefónica.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <source>Open error</source>
+        <translation>Erro ao abrir</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+64" />
+        <location line="+56" />
+        <location line="+3" />
+        <location line="+29" />
+        <source>Download error</source>
+        <translation>Erro de transferência</translation>
+    </message>
+    <message>
+        <location line="-151" />
+        <source>Only http and https addresses can be loaded.</source>
+        <translation>Só podem ser carregados endereços http e https.</translation>
+    </message>
+    <message>
+        <location line="+50" />
+        <location line="+73" />
+        <source>The answer is larger than %1 MiB.</source>
+        <translation>A resposta é maior do que %1 MiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>No answer for %1 seconds.</source>
+        <translation>Sem resposta há %1 segundos.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The redirect could not be followed (at most %1 hops, http and https only).</source>
+        <translation>Não foi possível seguir o redirecionamento (no máximo %1 saltos, só http e https).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Phonebook URL</source>
+        <translation>URL da lista telefónica</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Incorrect Phonebook type</source>
+        <translation>Tipo de lista telefónica incorreto</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Can not overwrite local phonebook.
+Please rename it on your webserver.</source>
+        <translation>Não é possível substituir a lista telefónica local.
+Mude-lhe o nome no seu servidor web.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The answer holds no phonebook stations.</source>
+        <translation>A resposta não contém estações de lista telefónica.</translation>
     </message>
 </context>
 <context>
