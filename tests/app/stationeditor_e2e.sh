@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# End-to-end test of the station editor under Xvfb, driven by mouse as a person would: the
+# chooser (opened by its key) and its "New.." button open the editor, a name and a server are
+# typed and OK stores the station in the local phonebook; then File, "Add Station..." opens the
+# editor from the menu bar by mouse and a second station is added the same way.
+# Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
+#   stationeditor_e2e.sh <program> <screenshot folder>
+set -euo pipefail
+
+source "$(dirname "$0")/e2e_support.sh"
+e2e_setup "$@"
+
+fail() { echo "FAIL: $*"; import -window root "$shots/station-editor-failure.png" 2>/dev/null || true; exit 1; }
+
+# Waits until a command succeeds, for up to the deadline.
+wait_until() {
+  local end=$(( $(date +%s) + deadline ))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The id of a visible window of the program with exactly this title.
+window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
+has_window() { [ -n "$(window_of "$1")" ]; }
+no_window() { [ -z "$(window_of "$1")" ]; }
+# A pop-up menu: a visible window of the program other than the main window.
+popup_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
+    [ "$w" = "$main" ] || { echo "$w"; return 0; }
+  done
+  return 1
+}
+has_popup() { popup_of >/dev/null; }
+
+# The local phonebook in the data folder, with one station to start with.
+phonebooks="$XDG_CONFIG_HOME/VeskKordanel/Phonebooks"
+local_csv="$phonebooks/local.csv"
+mkdir -p "$phonebooks" "$(dirname "$settings")"
+printf 'profile,Server,Protocol,Encoder,Locked\r\nEcho test,127.0.0.1:5042,rtp,G722,no\r\n' >"$local_csv"
+# The paced sound device, so that the audio start brings no error box.
+e2e_paced_device
+# The update check must not leave this machine: its base address is a closed local port.
+printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n' >"$settings"
+
+"$program" 2>"$work/program.log" &
+pids+=($!)
+first=$!
+wait_until has_window "VESK Kordanel" || fail "no main window"
+main=$(window_of "VESK Kordanel")
+sleep 1
+
+# Fills the open editor ($editor): the name, then the server, each field clicked by mouse and its
+# text replaced, and presses Ok; waits until the editor is gone and the station is in the local
+# phonebook.
+fill_editor() {
+  local name=$1 server=$2 shot=$3
+  xdotool mousemove --window "$editor" "$field_x" "$name_y" click 1
+  sleep 0.2
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 30 "$name"
+  xdotool mousemove --window "$editor" "$field_x" "$server_y" click 1
+  sleep 0.2
+  # The editor starts with the current station's server: it is replaced.
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 30 "$server"
+  sleep 0.3
+  import -window root "$shots/$shot"
+  eval "$(xdotool getwindowgeometry --shell "$editor")"
+  xdotool mousemove --window "$editor" "$(( WIDTH - ok_from_right ))" "$(( HEIGHT - 25 ))" click 1
+  wait_until no_window "Add a station" || fail "Ok did not close the station editor"
+  stored() { grep -qF "\"$name\",$server," "$local_csv" 2>/dev/null; }
+  wait_until stored || fail "\"$name\" did not reach the local phonebook: $(cat "$local_csv")"
+}
+# Where the fields and Ok sit in the editor (pixels in the window for the fonts bundled).
+field_x=300
+name_y=61
+server_y=187
+ok_from_right=134
+
+# ---- the chooser's "New.." button ----
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --window "$main" s
+wait_until has_window "Select a station" || fail "S did not open the station chooser"
+chooser=$(window_of "Select a station")
+sleep 0.5
+xdotool mousemove --window "$chooser" 85 25 click 1
+wait_until has_window "Add a station" || fail "New.. did not open the station editor"
+editor=$(window_of "Add a station")
+sleep 0.5
+import -window root "$shots/station-editor.png"
+fill_editor "E2E Studio Nord" "127.0.0.1:5062" station-editor-typed.png
+has_window "Select a station" || fail "the chooser closed with the station editor"
+sleep 0.5
+import -window root "$shots/station-editor-chooser-after.png"
+# Done closes the chooser.
+eval "$(xdotool getwindowgeometry --shell "$chooser")"
+xdotool mousemove --window "$chooser" $(( WIDTH - 44 )) $(( HEIGHT - 25 )) click 1
+wait_until no_window "Select a station" || fail "Done did not close the chooser"
+
+# ---- File, "Add Station..." by mouse (the fourth entry, second from the bottom) ----
+xdotool mousemove --window "$main" 20 10 click 1
+wait_until has_popup || fail "the File menu did not open"
+popup=$(popup_of)
+sleep 0.3
+import -window root "$shots/station-editor-file-menu.png"
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+xdotool mousemove --window "$popup" 40 $(( HEIGHT - 47 )) click 1
+wait_until has_window "Add a station" || fail "File, Add Station... did not open the station editor"
+editor=$(window_of "Add a station")
+sleep 0.5
+import -window root "$shots/station-editor-menu.png"
+fill_editor "E2E Reporter Süd" "127.0.0.1:5064" station-editor-menu-typed.png
+
+grep -F "Echo test" "$local_csv" | grep -qF "127.0.0.1:5042" || fail "the station there before was lost: $(cat "$local_csv")"
+kill -TERM "$first"
+set +e; wait "$first"; rc=$?; set -e
+[ "$rc" = 0 ] || fail "program exited $rc"
+echo "local phonebook after the editor:"
+cat "$local_csv"
+echo "PASS: screenshots in $shots"
