@@ -44,7 +44,8 @@ void MainWindow::createUpload() {
 void MainWindow::ShowFTP() {
     if (inisettings == nullptr || !inisettings->value(QStringLiteral("Upload/FTP/On"), false).toBool())
         return;
-    OpenFTP(ControlLiveLib != nullptr ? ControlLiveLib->GetPlayName() : QString(), 1);
+    // The whole path of the play file (as the live window hands it over), not its shown name.
+    OpenFTP(ControlLiveLib != nullptr ? ControlLiveLib->playFile : QString(), 1);
 }
 
 void MainWindow::HideFTPUpload() {
