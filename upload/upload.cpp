@@ -1,5 +1,6 @@
 #include "upload.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +38,9 @@ bool HasLineBreak(const QString& text) {
 
 Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload) {
     ui->setupUi(this);
+    // The program's style sheet lets dialog buttons shrink to 1.5em; in this narrow window that
+    // cut "Done" and "Send" short. Their own rule keeps the labels whole.
+    for (QPushButton* b : {ui->Exit, ui->Stop, ui->Send}) b->setStyleSheet(QStringLiteral("min-width: 4em;"));
     ui->Stop->setEnabled(false);
     setWindowTitle(tr("FTP"));
     progress_ = new ftpProgress(ui, this);
