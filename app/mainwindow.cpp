@@ -341,6 +341,7 @@ void MainWindow::FinishStartup() {
     if (aboutBox != nullptr && aboutBox->isVisible()) aboutBox->retranslate();
     ui->actionSelect_video_I_O->setVisible(false);
     if (firstStart != 0) {
+        StartConfigSource();
         doURI();
         firstStart = 0;
     }

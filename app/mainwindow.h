@@ -24,6 +24,7 @@ class chooseaudioio;
 class addstation;
 class ChooseURL;
 class Options;
+class ConfigSource;
 class swupdate;
 class Edit;
 class choosename;
@@ -122,6 +123,15 @@ public:
     void createOptions();
     void destroyOptions();
     void SetOptionsFromDialog();
+
+    // ---- provisioning (mainwindow_config.cpp) ---------------------------------------------------
+    ConfigSource* configSource = nullptr;
+    bool pluginTabsSet = false;
+    // Creates the source, wires it to the settings dialog, the chooser and the live screen, and
+    // has it deliver the object once.
+    void StartConfigSource();
+    // The settings dialog's tab set-up, once, when the live screen is first shown.
+    void SetPluginTabsOnce();
 
     // ---- links and messages from outside ---------------------------------------------------------
     bool CheckCommandLine(QList<QByteArray> line);

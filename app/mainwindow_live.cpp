@@ -177,6 +177,7 @@ void MainWindow::SetLiveOptions() {
 void MainWindow::ShowLiveScreenAtStart() {
     if (liveWindow == nullptr || !liveWindow->isHidden()) return;
     liveWindow->show();
+    SetPluginTabsOnce();
     stack->setStyleSheet(QString());
     // The screen missed the station the chooser handed over while it was hidden.
     if (chooseStation != nullptr)

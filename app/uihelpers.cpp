@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -101,3 +103,26 @@ void AddNetWorkProxy(QNetworkAccessManager* manager) {
 }
 
 void TraceL(int, const char*, ...) {}
+
+QNetworkReply* GetOverHttps(QNetworkAccessManager* manager, const QUrl& url, int maxRedirects, int idleMs,
+                            qint64 limit) {
+    QNetworkRequest request(url);
+    request.setRawHeader("User-Agent", WebUserAgent);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(maxRedirects);
+    if (idleMs > 0) request.setTransferTimeout(idleMs);
+    QNetworkReply* reply = manager->get(request);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (target.isValid() && target.scheme() == QLatin1String("https") && !target.host().isEmpty())
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
+        if (received <= limit && reply->bytesAvailable() <= limit) return;
+        reply->setProperty("veskTooLarge", true);
+        reply->abort();
+    });
+    return reply;
+}

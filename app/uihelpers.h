@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QRect>
 #include <QString>
-
 #include <functional>
 
 class QAbstractButton;
@@ -42,3 +41,12 @@ void AddNetWorkProxy(QNetworkAccessManager* manager);
 
 // The engine's trace call: writes nothing, takes no lock.
 void TraceL(int level, const char* format, ...);
+
+class QNetworkReply;
+class QUrl;
+
+// A GET that sends our User-Agent, follows at most `maxRedirects` redirects and each only to
+// https, gives up after `idleMs` without data (0: never) and aborts once more than `limit`
+// bytes arrived; such a reply carries the property "veskTooLarge".
+QNetworkReply* GetOverHttps(QNetworkAccessManager* manager, const QUrl& url, int maxRedirects, int idleMs,
+                            qint64 limit);

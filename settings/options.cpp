@@ -384,6 +384,12 @@ void Options::initNICList() {
 // ---- show, OK, Cancel, hide -------------------------------------------------------------------
 
 void Options::showEvent(QShowEvent* event) {
+    fillForm();
+    QDialog::showEvent(event);
+}
+
+// Every held value into its widget.
+void Options::fillForm() {
     initNICList();
     ui->extra_id_on->setChecked(extraIDOn != 0);
     on_extra_id_on_clicked(extraIDOn != 0);
@@ -408,7 +414,6 @@ void Options::showEvent(QShowEvent* event) {
         ->setChecked(true);
     on_RecordingFormatChanged();
     ui->phoneUI->setChecked(enablePhoneUI);
-    QDialog::showEvent(event);
     CheckFT();
     showLook();
 }
@@ -473,7 +478,7 @@ void Options::showValues() {
     ui->number->setText(cfNumber);
     ui->numberoff->setText(cfNumberOff);
     on_AutoCallForward_toggled(autoCallForward);
-    ui->config_lastloaded->setText(tr("Last loaded:") + QLatin1Char(' ') + configLoaded);
+    ui->config_lastloaded->setText(lastLoadedText());
     ui->LoggingLevel->setCurrentIndex(loggingLevel);
     ui->LoggingDays->setCurrentIndex(loggingDays);
     ui->logfilelocation->setText(logDir);
@@ -783,6 +788,3 @@ void Options::on_presence_toggled(bool on) {
     ui->presencemax_label->setVisible(on);
 }
 
-// The Config tab's actions belong to the configuration source, which is not part of this build.
-void Options::on_update_config_clicked() {}
-void Options::on_LoadPhonebook_clicked() {}

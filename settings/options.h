@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QJsonObject>
 #include <QList>
 #include <QRect>
 #include <QSet>
@@ -55,6 +56,12 @@ public:
     QString EmberTagColor() const { return QString(); }
     void changeEmberName(QString name, int groupTag);
     Ui_Options* form() const { return ui; }
+    // Provisioning and the Config tab's actions (options_json.cpp)
+    void SetUIforPlugins();
+    // The text "Options/ConfigLoaded" holds; also shown on the Config tab.
+    QString lastLoadedText() const;
+    // Shows the Config tab's reload button and its label (only where a source is set up).
+    void setReloadOffered(bool on);
 
     // ---- the held values, read by the main window after construction and every NewOptions ----
     // General
@@ -158,6 +165,12 @@ public slots:
     void GetUploadCredentials(QString* user, QString* pw);
     void GetDIRAUploadCredentials(QString* user, QString* pw);
     void GetFTCredentials(QString* pw);
+    // Provisioning (options_json.cpp)
+    void updateWithJSON(QJsonObject obj);
+    void updateWithJSON_KQ(QJsonObject obj);
+    void updateWithJSON_Defaults(QJsonObject obj);
+    // The configuration source could not deliver; the reason is shown on the Config tab.
+    void configFailed(QString reason);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -196,9 +209,22 @@ private slots:
     void on_StoryDir_clicked();
     void NewDefaultFolder(QString folder);
     void on_SelectEmberTagColor() {}
+    void doBackupData(QString filename);
+    void doRestoreData(QString filename);
 
 private:
     void placeWindow();
+    void fillForm();
+    // Provisioning steps (options_json.cpp)
+    void applyUploadService(const QJsonObject& obj);
+    void applySip(const QJsonObject& obj);
+    void applyPhonebook(const QJsonObject& obj);
+    void applyRecordingFolder(const QJsonObject& obj);
+    void applyOptionFlags(const QJsonObject& obj);
+    void applyCallForward(const QJsonObject& obj);
+    void stampAndFinish();
+    void storeKQServers(const QJsonObject& obj);
+    void takeSecret(const QJsonObject& obj, const char* jsonKey, const char* storeKey, QString* value);
     void readGeneral();
     void readConfig();
     void readRecording();

@@ -14,7 +14,7 @@ void Options::on_BackupData_clicked() {
         QStringLiteral("/VESK Kordanel-Backup-%1.zip").arg(QDate::currentDate().toString("yyyy-MM-dd"));
     const QString file = QFileDialog::getSaveFileName(this, tr("Choose File Destination for Backup"),
                                                       proposed, tr("Zip Archive (*.zip)"));
-    if (!file.isEmpty()) emit signalBackupData(file);
+    doBackupData(file);
 }
 
 void Options::on_RestoreData_clicked() {
@@ -22,5 +22,14 @@ void Options::on_RestoreData_clicked() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = QFileDialog::getOpenFileName(this, tr("Choose Archive File to Restore"), documents,
                                                       tr("Zip Archive (*.zip)"));
-    if (!file.isEmpty()) emit signalRestoreData(file);
+    doRestoreData(file);
+}
+
+// A cancelled file dialog gives an empty path: nothing to hand on.
+void Options::doBackupData(QString filename) {
+    if (!filename.isEmpty()) emit signalBackupData(filename);
+}
+
+void Options::doRestoreData(QString filename) {
+    if (!filename.isEmpty()) emit signalRestoreData(filename);
 }

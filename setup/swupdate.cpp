@@ -116,29 +116,7 @@ void swupdate::CheckForUpdates() {
     }
     const QUrl url = versionsUrl();
     if (!url.isValid()) return;
-    QNetworkRequest request(url);
-    request.setRawHeader("User-Agent", WebUserAgent);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    QNetworkReply* reply = manager->get(request);
-    pending = reply;
-    connect(reply, &QNetworkReply::redirected, this,
-            [this, reply](const QUrl& target) { Redirected(reply, target); });
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this, reply](qint64 received, qint64) { GuardSize(reply, received); });
-}
-
-// Redirects stay on https; anything else ends the request.
-void swupdate::Redirected(QNetworkReply* reply, const QUrl& target) {
-    if (target.isValid() && target.scheme() == QLatin1String("https") && !target.host().isEmpty())
-        emit reply->redirectAllowed();
-    else
-        reply->abort();
-}
-
-void swupdate::GuardSize(QNetworkReply* reply, qint64 received) {
-    if (received > kMaxVersionsFileBytes || reply->bytesAvailable() > kMaxVersionsFileBytes) reply->abort();
+    pending = GetOverHttps(manager, url, kMaxRedirects, 0, kMaxVersionsFileBytes);
 }
 
 void swupdate::sslErrors(QNetworkReply* reply, const QList<QSslError>& errors) {

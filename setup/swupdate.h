@@ -60,8 +60,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Redirected(QNetworkReply* reply, const QUrl& target);
-    void GuardSize(QNetworkReply* reply, qint64 received);
     void StoreCache();
 
     Ui_swupdate* ui;

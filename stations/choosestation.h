@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QJsonObject>
 #include <QIcon>
 #include <QList>
 #include <QPair>
@@ -186,6 +187,8 @@ signals:
     void hideme();
 
 public slots:
+    // Provisioning: loads the phonebooks the object names (choosestation_json.cpp).
+    void updateWithJSON(QJsonObject obj);
     void LoadAllPhonebooks();
     void AddPhonebookFromFile(QString path);
     int selectProfilebyName(QString name, int currentphonebook = -1, bool saveit = false);
