@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
@@ -610,4 +612,22 @@ TEST_F(Provisioning, TabSetUpRemovesTheInstanceTab) {
     const int tabs = u->tabWidget->count();
     dialog->SetUIforPlugins();
     EXPECT_EQ(u->tabWidget->count(), tabs);
+}
+
+// A figure for the report, not a limit: an object with every key, store write included.
+TEST_F(Provisioning, FigureApplyingAFullObject) {
+    make();
+    const QJsonObject full = Json(R"({"omt_url":"https://omt","omt_user":"u","omt_pw":"p","omt_author":"a",
+        "omt_on":1,"sip_srv":"sip","sip_uri":"su","sip_pw":"sp","sip_rtp_port":6000,"sip_autoanswer":1,
+        "pb_url":"https://pb/a.csv","pb_user":"pu","pb_pw":"pp","opt_rec_location":"Figure",
+        "opt_disp_jitter":1,"opt_rec_returnstream":1,"opt_rec_nrbits":24,"opt_discon_warning":1,
+        "opt_autoload_rec":1,"opt_fwd_auto":1,"opt_fwd_on":"1","opt_fwd_off":"2","omt_dst_tab":"t",
+        "omt_lang":"l","omt_src":"s","omt_recordplace":"c"})");
+    constexpr int kRounds = 20;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kRounds; ++i) dialog->updateWithJSON(full);
+    std::cout << "[ figure ] applying an object with every key, store write included: "
+              << double(t.nsecsElapsed()) / kRounds / 1e6 << " ms\n";
+    EXPECT_EQ(onDisk("Upload/city").toString(), "c");
 }
