@@ -18,23 +18,6 @@ if ! unshare -m true 2>/dev/null; then
   exit 77
 fi
 
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
-window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
-has_window() { [ -n "$(window_of "$1")" ]; }
-popup_of() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
-    [ "$w" = "$main" ] || { echo "$w"; return 0; }
-  done
-  return 1
-}
-has_popup() { popup_of >/dev/null; }
 stored() { grep -qF "$1" "$settings" 2>/dev/null; }
 
 # ---- the local HTTPS server with its certificate ----

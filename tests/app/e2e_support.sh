@@ -1,7 +1,7 @@
 # Shared by the Xvfb end-to-end scripts (sourced): the run under xvfb-run, a private HOME with
 # XDG folders, the settings file's path, clean-up of started programs, and the paced sound device.
 # A script calls `e2e_setup "$@"` first; afterwards program, shots, work, pids, settings and
-# deadline are set.
+# deadline are set. Helpers for waiting on the program's windows follow at the end.
 
 e2e_setup() {
   if [ "${1:-}" != "--inner" ]; then
@@ -50,3 +50,26 @@ e2e_paced_device() {
   printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
   export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
 }
+
+# Waits until a command succeeds, for up to the deadline.
+wait_until() {
+  local end=$(( $(date +%s) + deadline ))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The id of a visible window of the program ($first) with exactly this title.
+window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
+has_window() { [ -n "$(window_of "$1")" ]; }
+no_window() { [ -z "$(window_of "$1")" ]; }
+# A pop-up menu: a visible window of the program other than the main window ($main).
+popup_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
+    [ "$w" = "$main" ] || { echo "$w"; return 0; }
+  done
+  return 1
+}
+has_popup() { popup_of >/dev/null; }

@@ -12,28 +12,7 @@ e2e_setup "$@"
 
 fail() { echo "FAIL: $*"; import -window root "$shots/station-editor-failure.png" 2>/dev/null || true; exit 1; }
 
-# Waits until a command succeeds, for up to the deadline.
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
 
-# The id of a visible window of the program with exactly this title.
-window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
-has_window() { [ -n "$(window_of "$1")" ]; }
-no_window() { [ -z "$(window_of "$1")" ]; }
-# A pop-up menu: a visible window of the program other than the main window.
-popup_of() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
-    [ "$w" = "$main" ] || { echo "$w"; return 0; }
-  done
-  return 1
-}
-has_popup() { popup_of >/dev/null; }
 
 # The local phonebook in the data folder, with one station to start with.
 phonebooks="$XDG_CONFIG_HOME/VeskKordanel/Phonebooks"

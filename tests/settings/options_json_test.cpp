@@ -20,7 +20,7 @@
 #include <iostream>
 #include <memory>
 
-#include "../control/GuiTestSupport.h"
+#include "OptionsFileTest.h"
 #include "configsource.h"
 #include "installationid.h"
 #include "options.h"
@@ -64,22 +64,10 @@ struct LogCapture {
 };
 QString LogCapture::text;
 
-struct Provisioning : ::testing::Test {
-    TempDir dir;
-    QString path;
-    std::unique_ptr<Options> dialog;
-
+struct Provisioning : OptionsFileTest {
     void SetUp() override {
-        GuiApp();
+        OptionsFileTest::SetUp();
         for (int i = 0; i < 16; ++i) UUIDbuf[i] = static_cast<unsigned char>(0x41 + 5 * i);
-        Options::resaveIniSettings = false;
-        path = QString::fromStdString(dir.file("VESK Kordanel.conf"));
-        inisettings = new QSettings(path, QSettings::IniFormat);
-    }
-    void TearDown() override {
-        dialog.reset();
-        delete inisettings;
-        inisettings = nullptr;
     }
     Ui_Options* make() {
         inisettings->sync();

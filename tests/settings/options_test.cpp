@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "../control/GuiTestSupport.h"
 #include "../control/NetworkTestSupport.h"
+#include "OptionsFileTest.h"
 #include "clivelib.h"
 #include "installationid.h"
 #include "programwide.h"
@@ -35,22 +35,10 @@ void SetInstallation(unsigned char seed) {
     for (int i = 0; i < 16; ++i) UUIDbuf[i] = static_cast<unsigned char>(seed + 7 * i);
 }
 
-struct OptionsTest : ::testing::Test {
-    TempDir dir;
-    QString path;
-    std::unique_ptr<Options> dialog;
-
+struct OptionsTest : OptionsFileTest {
     void SetUp() override {
-        GuiApp();
+        OptionsFileTest::SetUp();
         SetInstallation(0x30);
-        Options::resaveIniSettings = false;
-        path = QString::fromStdString(dir.file("VESK Kordanel.conf"));
-        inisettings = new QSettings(path, QSettings::IniFormat);
-    }
-    void TearDown() override {
-        dialog.reset();
-        delete inisettings;
-        inisettings = nullptr;
     }
     void put(const QString& key, const QVariant& value) { inisettings->setValue(key, value); }
     QVariant stored(const QString& key) { return inisettings->value(key); }

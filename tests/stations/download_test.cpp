@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
+#include "LocalWebServer.h"
 #include "VeskResources.h"
 #include "choosestation.h"
 #include "installationid.h"
@@ -60,24 +61,18 @@ struct Download : ::testing::Test {
         ASSERT_TRUE(LoadInstallationId(inipath));
         QDir().mkpath(inipath + "Phonebooks");
         QDir().mkpath(inipath + "www");
-        std::string out;
-        ASSERT_EQ(runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                             "-addext subjectAltName=IP:127.0.0.1 -keyout " +
-                                 dir->file("key.pem") + " -out " + dir->file("cert.pem") + " 2>&1",
-                             &out),
-                  0)
-            << out;
         Serve("stations.csv", kPhonebook);
-        StartServer();
+        std::string error;
+        ASSERT_TRUE(web.start(QString::fromStdString(dir->path()), "pbuser", "pä:ss", &error)) << error;
+        state = web.state;
+        http = web.http;
+        https = web.https;
         Trust(true);
         MakeChooser();
     }
     void TearDown() override {
         chooser.reset();
-        if (server) {
-            server->kill();
-            server->waitForFinished(10000);
-        }
+        web.stop();
         inisettings = nullptr;
         settings.reset();
     }
@@ -86,22 +81,6 @@ struct Download : ::testing::Test {
         QFile f(inipath + "www/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(body);
-    }
-    void StartServer() {
-        server = std::make_unique<QProcess>();
-        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        state = inipath + "ports";
-        server->start("python3", {VESK_SOURCE_DIR "/tests/tools/phonebook_server.py", inipath + "www", state,
-                                  inipath + "cert.pem", inipath + "key.pem", "pbuser", "pä:ss"});
-        QElapsedTimer t;
-        t.start();
-        while (!QFile::exists(state) && t.elapsed() < 30000) QTest::qWait(50);
-        QFile f(state);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "server did not start";
-        const QList<QByteArray> ports = f.readAll().trimmed().split(' ');
-        ASSERT_EQ(ports.size(), 2);
-        http = "http://127.0.0.1:" + QString(ports[0]);
-        https = "https://127.0.0.1:" + QString(ports[1]);
     }
     void Trust(bool on) {
         QSslConfiguration conf = untrusted;
@@ -122,17 +101,9 @@ struct Download : ::testing::Test {
                              *pw = "pä:ss";
                          });
     }
-    // Every request the server saw, oldest first.
-    QList<QJsonObject> Requests() {
-        QList<QJsonObject> list;
-        QFile f(state + ".log");
-        if (!f.open(QIODevice::ReadOnly)) return list;
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (!line.isEmpty()) list << QJsonDocument::fromJson(line).object();
-        return list;
-    }
-    QString Header(const QJsonObject& request, const char* name) {
-        return request["headers"].toObject()[name].toString();
+    QList<QJsonObject> Requests() { return web.requests(); }
+    static QString Header(const QJsonObject& request, const char* name) {
+        return LocalWebServer::header(request, name);
     }
     int Book(const QString& file) {
         for (int i = 0; i < chooser->nrPhonebooks; ++i)
@@ -149,7 +120,7 @@ struct Download : ::testing::Test {
 
     std::unique_ptr<TempDir> dir;
     std::unique_ptr<QSettings> settings;
-    std::unique_ptr<QProcess> server;
+    LocalWebServer web;
     std::unique_ptr<choosestation> chooser;
     std::vector<Box> boxes;
     QSslConfiguration untrusted;

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
+#include "LocalWebServer.h"
 #include "VeskResources.h"
 #include "choosestation.h"
 #include "configsource.h"
@@ -40,12 +41,12 @@ constexpr int kDeadlineMs = 60000;
 struct ProvisioningWeb : ::testing::Test {
     std::unique_ptr<TempDir> dir;
     std::unique_ptr<QSettings> settings;
-    std::unique_ptr<QProcess> server;
+    LocalWebServer web;
     std::unique_ptr<Options> options;
     std::unique_ptr<choosestation> chooser;
     std::unique_ptr<ConfigSource> source;
     QStringList boxes;
-    QString log, http, https;
+    QString http, https;
 
     void SetUp() override {
         GuiApp();
@@ -60,16 +61,12 @@ struct ProvisioningWeb : ::testing::Test {
         ASSERT_TRUE(LoadInstallationId(inipath));
         QDir().mkpath(inipath + "Phonebooks");
         QDir().mkpath(inipath + "www");
-        std::string out;
-        ASSERT_EQ(runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                             "-addext subjectAltName=IP:127.0.0.1 -keyout " +
-                                 dir->file("key.pem") + " -out " + dir->file("cert.pem") + " 2>&1",
-                             &out),
-                  0)
-            << out;
         Serve("main.csv", kMain);
         Serve("second.csv", kSecond);
-        ASSERT_NO_FATAL_FAILURE(StartServer());
+        std::string error;
+        ASSERT_TRUE(web.start(QString::fromStdString(dir->path()), "pbuser", "pä:ss", &error)) << error;
+        http = web.http;
+        https = web.https;
         Trust(true);
         options = std::make_unique<Options>(nullptr);
         chooser = std::make_unique<choosestation>();
@@ -93,10 +90,7 @@ struct ProvisioningWeb : ::testing::Test {
         source.reset();
         chooser.reset();
         options.reset();
-        if (server) {
-            server->kill();
-            server->waitForFinished(10000);
-        }
+        web.stop();
         QSslConfiguration::setDefaultConfiguration(SystemDefault());
         inisettings = nullptr;
         settings.reset();
@@ -107,23 +101,6 @@ struct ProvisioningWeb : ::testing::Test {
         f.write(body);
     }
     void ServeConfig(const QJsonObject& obj) { Serve("config.json", QJsonDocument(obj).toJson()); }
-    void StartServer() {
-        server = std::make_unique<QProcess>();
-        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString state = inipath + "ports";
-        log = state + ".log";
-        server->start("python3", {VESK_SOURCE_DIR "/tests/tools/phonebook_server.py", inipath + "www", state,
-                                  inipath + "cert.pem", inipath + "key.pem", "pbuser", "pä:ss"});
-        QElapsedTimer t;
-        t.start();
-        while (!QFile::exists(state) && t.elapsed() < kDeadlineMs) QTest::qWait(50);
-        QFile f(state);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "server did not start";
-        const QList<QByteArray> ports = f.readAll().trimmed().split(' ');
-        ASSERT_EQ(ports.size(), 2);
-        http = "http://127.0.0.1:" + QString(ports[0]);
-        https = "https://127.0.0.1:" + QString(ports[1]);
-    }
     static const QSslConfiguration& SystemDefault() {
         static const QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
         return conf;
@@ -147,17 +124,11 @@ struct ProvisioningWeb : ::testing::Test {
     }
     QList<QJsonObject> Requests(const QString& pathPart) {
         QList<QJsonObject> list;
-        QFile f(log);
-        if (!f.open(QIODevice::ReadOnly)) return list;
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            const QJsonObject r = QJsonDocument::fromJson(line).object();
-            if (!line.isEmpty() && r["path"].toString().contains(pathPart)) list << r;
-        }
+        for (const QJsonObject& r : web.requests())
+            if (r["path"].toString().contains(pathPart)) list << r;
         return list;
     }
-    static QString Header(const QJsonObject& r, const char* name) {
-        return r["headers"].toObject()[name].toString();
-    }
+    static QString Header(const QJsonObject& r, const char* name) { return LocalWebServer::header(r, name); }
     int Book(const QString& file) {
         for (int i = 0; i < chooser->nrPhonebooks; ++i)
             if (chooser->phonebooks[i]->fileName == file) return i;
