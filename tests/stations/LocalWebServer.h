@@ -2,18 +2,34 @@
 // certificate that openssl makes at test start; the tests read back every request it saw.
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 #include <memory>
 #include <string>
 
 #include "../control/ControlTestSupport.h"
+#include "installationid.h"
+#include "programwide.h"
 
 namespace vesktest {
+
+// Makes `dir` the program's data folder: its settings file, installation identifier, phonebook
+// folder and the web server's document folder "www"; the User-Agent is the program's.
+inline void UseDataFolder(const TempDir& dir, std::unique_ptr<QSettings>* settings) {
+    inipath = QString::fromStdString(dir.path()) + "/";
+    *settings = std::make_unique<QSettings>(inipath + "settings.ini", QSettings::IniFormat);
+    inisettings = settings->get();
+    WebUserAgent = "VESK Kordanel(_5.3.0_)Linux";
+    ASSERT_TRUE(LoadInstallationId(inipath));
+    QDir().mkpath(inipath + "Phonebooks");
+    QDir().mkpath(inipath + "www");
+}
 
 struct LocalWebServer {
     QString http, https, state;

@@ -54,13 +54,7 @@ struct ProvisioningWeb : ::testing::Test {
         SystemDefault();
         if (!haveProgram("python3") || !haveProgram("openssl")) GTEST_SKIP() << "python3 or openssl missing";
         dir = std::make_unique<TempDir>();
-        inipath = QString::fromStdString(dir->path()) + "/";
-        settings = std::make_unique<QSettings>(inipath + "settings.ini", QSettings::IniFormat);
-        inisettings = settings.get();
-        WebUserAgent = "VESK Kordanel(_5.3.0_)Linux";
-        ASSERT_TRUE(LoadInstallationId(inipath));
-        QDir().mkpath(inipath + "Phonebooks");
-        QDir().mkpath(inipath + "www");
+        ASSERT_NO_FATAL_FAILURE(UseDataFolder(*dir, &settings));
         Serve("main.csv", kMain);
         Serve("second.csv", kSecond);
         std::string error;
