@@ -62,8 +62,11 @@ QString Printable(QString key) {
 
 ConfigSource::ConfigSource(QObject* parent) : QObject(parent) {}
 
+// An answer arriving now would be handed to receivers that may be gone already.
 ConfigSource::~ConfigSource() {
-    if (pending) pending->abort();
+    if (!pending) return;
+    disconnect(pending, nullptr, this, nullptr);
+    pending->abort();
 }
 
 void ConfigSource::addReceiver(std::function<void(const QJsonObject&)> receiver) {
