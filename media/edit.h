@@ -76,6 +76,9 @@ public slots:
     void on_envslider_valueChanged(int value);
     void on_envslider_actionTriggered(int action);
     void on_envslider_sliderMoved(int) {}
+    // -- name and import dialogs --
+    void on_AddAction();
+    // --
 
 signals:
     void EditPlay(qint64 ms);
@@ -89,6 +92,10 @@ signals:
     void ChooseNewFile();
     void NewPlaylistStart(int index);
     void EnableMenu(bool on);
+    // -- name and import dialogs: answered by `member` of `receiver` with (name, format) --
+    void ChooseName(QObject* receiver, const char* member, QString title, QString label, QString comment,
+                    QString name, QString format);
+    // --
     void hideme();
 
 protected:
