@@ -3,7 +3,8 @@
 # would with xdotool: File, "Choose file for recording" opens the name dialog, a typed name with
 # characters no file name takes is stored cleaned; a second start handing over an ffmpeg-made
 # ".mp2" opens the import question in the first instance, "Import to Recordings" decodes it into
-# the recording folder with the progress bar running, and the result plays as long as the source.
+# the recording folder with the progress bar running, and the result plays as long as the source;
+# the editor's File, Import picks a typed file, imports it and shows it as its file.
 # Screenshots go to the given folder; the checks are on behaviour, not pixels.
 #   dialogs_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -36,6 +37,12 @@ printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n\n[Options]\nDefaultRecor
 song="$music/Song – Übergabe.mp2"
 ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=240" -ac 2 \
   -c:a mp2 -b:a 192k "$song" || fail "ffmpeg could not make the MP2 file"
+# xdotool types ASCII only: the file picked by typing lies in a folder of plain letters.
+jingles=$work/jingles
+mkdir -p "$jingles"
+jingle="$jingles/Jingle.mp2"
+ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=880:sample_rate=44100:duration=5" \
+  -c:a mp2 -b:a 128k "$jingle" || fail "ffmpeg could not make the second MP2 file"
 
 "$program" 2>"$work/first.log" &
 pids+=($!)
@@ -99,4 +106,38 @@ wait_until no_window "Audio file import" || fail "the second import did not end"
 [ -f "$recordings/Song – Übergabe_2.wav" ] || fail "the second import did not take a new name: $(ls "$recordings")"
 [ "$(sha256sum "$wav" | cut -d' ' -f1)" = "$before" ] || fail "the first import was replaced"
 kill -0 "$first" 2>/dev/null || fail "the program ended"
+
+# ---- the editor's Import ----
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --window "$main" e
+wait_until has_window "VESK EDIT" || fail "E did not open the audio editor"
+editor=$(window_of "VESK EDIT")
+sleep 0.5
+import -window root "$shots/dialogs-editor.png"
+# File, then its second entry, "Import".
+xdotool mousemove --window "$editor" 133 34 click 1
+sleep 0.5
+xdotool key Down Down Return
+wait_until has_window "Import file" || fail "Import did not open the file dialog"
+picker=$(window_of "Import file")
+sleep 1
+import -window root "$shots/import-file-dialog.png"
+# The file name field sits above "Files of type" at the dialog's bottom.
+eval "$(xdotool getwindowgeometry --shell "$picker")"
+xdotool mousemove --window "$picker" $(( WIDTH / 2 )) $(( HEIGHT - 64 )) click 1
+sleep 0.2
+xdotool type --delay 20 "$jingle"
+xdotool key Return
+wait_until has_window "Audio file import" || fail "the editor's Import did not ask"
+importer=$(window_of "Audio file import")
+xdotool windowfocus --sync "$importer" 2>/dev/null || true
+sleep 0.3
+xdotool key space
+wait_until no_window "Audio file import" || fail "the editor's import did not end"
+[ -f "$recordings/Jingle.wav" ] || fail "the editor's import made no file: $(ls "$recordings")"
+# The imported file becomes the play file, and so the editor's file.
+wait_until stored "^Play=$recordings/Jingle.wav\$" || fail "the imported file did not become the play file"
+wait_until stored "^MusicDir=$jingles\$" || fail "the folder of the picked file was not remembered"
+sleep 0.5
+import -window root "$shots/editor-imported.png"
 echo "dialogs end to end: ok"
