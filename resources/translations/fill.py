@@ -730,6 +730,24 @@ T = {
 'to original file': ['auf die Originaldatei', 'al archivo original', "au fichier d'origine", 'il file originale', 'naar het originele bestand', 'para o ficheiro original'],
 'zoom less': ['verkleinern', 'alejar', 'zoom arrière', 'riduci zoom', 'uitzoomen', 'afastar'],
 'zoom more': ['vergrößern', 'acercar', 'zoom avant', 'aumenta zoom', 'inzoomen', 'aproximar'],
+# ---- file-name dialog and import dialog
+'Project name': ['Projektname', 'Nombre del proyecto', 'Nom du projet', 'Nome del progetto', 'Projectnaam', 'Nome do projeto'],
+'Automated Begin': ['Automatischer Anfang', 'Inicio automático', 'Début automatique', 'Inizio automatico', 'Automatisch begin', 'Início automático'],
+'Automated End': ['Automatisches Ende', 'Final automático', 'Fin automatique', 'Fine automatica', 'Automatisch einde', 'Fim automático'],
+'File Counter': ['Dateizähler', 'Contador de archivos', 'Compteur de fichiers', 'Contatore file', 'Bestandsteller', 'Contador de ficheiros'],
+'DateTime stamp': ['Datum und Uhrzeit', 'Fecha y hora', 'Horodatage', 'Data e ora', 'Datum en tijd', 'Data e hora'],
+'Use Project Name': ['Projektname verwenden', 'Usar nombre del proyecto', 'Utiliser le nom du projet', 'Usa nome del progetto', 'Projectnaam gebruiken', 'Usar nome do projeto'],
+'Use Station Name': ['Stationsname verwenden', 'Usar nombre de la estación', 'Utiliser le nom de la station', 'Usa nome della stazione', 'Stationsnaam gebruiken', 'Usar nome da estação'],
+'Use Caller Id': ['Anrufer-ID verwenden', 'Usar identificador del llamante', "Utiliser l'identifiant de l'appelant", 'Usa ID chiamante', 'Beller-ID gebruiken', 'Usar identificação do chamador'],
+'Caller Id': ['Anrufer-ID', 'Identificador del llamante', "Identifiant de l'appelant", 'ID chiamante', 'Beller-ID', 'Identificação do chamador'],
+'Audio file import': ['Audiodatei importieren', 'Importar archivo de audio', 'Importation de fichier audio', 'Importa file audio', 'Audiobestand importeren', 'Importar ficheiro de áudio'],
+'File import': ['Datei importieren', 'Importar archivo', 'Importation de fichier', 'Importa file', 'Bestand importeren', 'Importar ficheiro'],
+'What do you want to do ?': ['Was möchten Sie tun?', '¿Qué desea hacer?', 'Que voulez-vous faire ?', 'Cosa vuoi fare?', 'Wat wilt u doen?', 'O que pretende fazer?'],
+'Import to Recordings': ['In Aufnahmen importieren', 'Importar a grabaciones', 'Importer dans les enregistrements', 'Importa nelle registrazioni', 'Importeren naar opnamen', 'Importar para gravações'],
+'Import for FT': ['Für FT importieren', 'Importar para FT', 'Importer pour FT', 'Importa per FT', 'Importeren voor FT', 'Importar para FT'],
+'The file could not be imported:': ['Die Datei konnte nicht importiert werden:', 'No se pudo importar el archivo:', "Le fichier n'a pas pu être importé :", 'Impossibile importare il file:', 'Het bestand kon niet worden geïmporteerd:', 'Não foi possível importar o ficheiro:'],
+'Import file': ['Datei importieren', 'Importar archivo', 'Importer un fichier', 'Importa file', 'Bestand importeren', 'Importar ficheiro'],
+'All supported files (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audio files (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)': ['Alle unterstützten Dateien (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audiodateien (*.wav *.mp2 *.mp3 *.mus *.bwf);;Wiedergabeliste (*.lpl)', 'Todos los archivos compatibles (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Archivos de audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Lista de reproducción (*.lpl)', 'Tous les fichiers pris en charge (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Fichiers audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Liste de lecture (*.lpl)', 'Tutti i file supportati (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;File audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)', 'Alle ondersteunde bestanden (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audiobestanden (*.wav *.mp2 *.mp3 *.mus *.bwf);;Afspeellijst (*.lpl)', 'Todos os ficheiros suportados (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Ficheiros de áudio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Lista de reprodução (*.lpl)'],
 }
 
 def main():
