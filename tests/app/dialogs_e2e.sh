@@ -14,19 +14,22 @@ e2e_setup "$@"
 
 fail() { echo "FAIL: $*"; import -window root "$shots/dialogs-failure.png" 2>/dev/null || true; exit 1; }
 
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
-
 # Both conditions must hold (xdotool takes either by default).
 window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1; }
 has_window() { [ -n "$(window_of "$1")" ]; }
 no_window() { [ -z "$(window_of "$1")" ]; }
 stored() { grep -q "$1" "$settings" 2>/dev/null; }
+
+# Opens the menu under a point of a window, takes its second entry by keyboard and waits for the
+# window of that title; its id lands in $opened.
+second_entry() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.5
+  xdotool key Down Down Return
+  wait_until has_window "$4" || fail "the menu's second entry did not open \"$4\""
+  opened=$(window_of "$4")
+  sleep 0.5
+}
 
 for tool in ffmpeg ffprobe; do command -v "$tool" >/dev/null || fail "missing $tool"; done
 recordings=$work/recordings
@@ -52,12 +55,8 @@ main=$(window_of "VESK Kordanel")
 sleep 1
 
 # ---- File, "Choose file for recording": the name dialog with its name format ----
-xdotool mousemove --window "$main" 20 10 click 1
-sleep 0.5
-xdotool key Down Down Return
-wait_until has_window "Choose file to record to..." || fail "the name dialog did not open"
-names=$(window_of "Choose file to record to...")
-sleep 0.5
+second_entry "$main" 20 10 "Choose file to record to..."
+names=$opened
 import -window root "$shots/name-dialog.png"
 # A click into the name field gives it the keyboard (there is no window manager).
 xdotool mousemove --window "$names" 250 50 click 1
@@ -72,18 +71,24 @@ wait_until stored '^Record=E2E MorningShow$' || fail "the cleaned name was not s
 stored '^RecordFormat=%b_%n$' || fail "the name format was not kept"
 stored '^ChooseName=@Rect' || fail "the name dialog's rectangle was not stored"
 
+# Answers the import question with "Import to Recordings", which has the keyboard focus as the
+# dialog's first button; screenshots before and while importing when names are given.
+import_to_recordings() {
+  local importer
+  wait_until has_window "Audio file import" || fail "the import dialog did not open"
+  importer=$(window_of "Audio file import")
+  sleep 0.5
+  [ -z "${1:-}" ] || import -window root "$shots/$1"
+  xdotool windowfocus --sync "$importer" 2>/dev/null || true
+  xdotool key space
+  sleep 0.3
+  [ -z "${2:-}" ] || import -window root "$shots/$2"
+  wait_until no_window "Audio file import" || fail "the import did not end"
+}
+
 # ---- a second start hands over an MP2 file: the import question in the first instance ----
 "$program" "$song" 2>/dev/null || fail "the second start failed"
-wait_until has_window "Audio file import" || fail "the import dialog did not open"
-importer=$(window_of "Audio file import")
-sleep 0.5
-import -window root "$shots/import-dialog.png"
-xdotool windowfocus --sync "$importer" 2>/dev/null || true
-# "Import to Recordings" has the keyboard focus as the dialog's first button.
-xdotool key space
-sleep 0.3
-import -window root "$shots/import-progress.png"
-wait_until no_window "Audio file import" || fail "the import did not end"
+import_to_recordings import-dialog.png import-progress.png
 wav="$recordings/Song – Übergabe.wav"
 [ -f "$wav" ] || fail "no imported file: $(ls "$recordings")"
 dur_in=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$song")
@@ -97,12 +102,7 @@ echo "imported $dur_out s of $dur_in s as $codec"
 # A second import of the same file never replaces the first.
 before=$(sha256sum "$wav" | cut -d' ' -f1)
 "$program" "$song" 2>/dev/null || fail "the third start failed"
-wait_until has_window "Audio file import" || fail "the import dialog did not open again"
-importer=$(window_of "Audio file import")
-xdotool windowfocus --sync "$importer" 2>/dev/null || true
-sleep 0.3
-xdotool key space
-wait_until no_window "Audio file import" || fail "the second import did not end"
+import_to_recordings
 [ -f "$recordings/Song – Übergabe_2.wav" ] || fail "the second import did not take a new name: $(ls "$recordings")"
 [ "$(sha256sum "$wav" | cut -d' ' -f1)" = "$before" ] || fail "the first import was replaced"
 kill -0 "$first" 2>/dev/null || fail "the program ended"
@@ -115,12 +115,9 @@ editor=$(window_of "VESK EDIT")
 sleep 0.5
 import -window root "$shots/dialogs-editor.png"
 # File, then its second entry, "Import".
-xdotool mousemove --window "$editor" 133 34 click 1
+second_entry "$editor" 133 34 "Import file"
+picker=$opened
 sleep 0.5
-xdotool key Down Down Return
-wait_until has_window "Import file" || fail "Import did not open the file dialog"
-picker=$(window_of "Import file")
-sleep 1
 import -window root "$shots/import-file-dialog.png"
 # The file name field sits above "Files of type" at the dialog's bottom.
 eval "$(xdotool getwindowgeometry --shell "$picker")"
@@ -128,12 +125,7 @@ xdotool mousemove --window "$picker" $(( WIDTH / 2 )) $(( HEIGHT - 64 )) click 1
 sleep 0.2
 xdotool type --delay 20 "$jingle"
 xdotool key Return
-wait_until has_window "Audio file import" || fail "the editor's Import did not ask"
-importer=$(window_of "Audio file import")
-xdotool windowfocus --sync "$importer" 2>/dev/null || true
-sleep 0.3
-xdotool key space
-wait_until no_window "Audio file import" || fail "the editor's import did not end"
+import_to_recordings
 [ -f "$recordings/Jingle.wav" ] || fail "the editor's import made no file: $(ls "$recordings")"
 # The imported file becomes the play file, and so the editor's file.
 wait_until stored "^Play=$recordings/Jingle.wav\$" || fail "the imported file did not become the play file"
