@@ -286,7 +286,8 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     if (ok && !sameVolume(m_workFolder, targetFolder)) ok = roomFor(targetFolder, sizeOf(scratch.fileName()));
     const int depth = m_undo->depth();
     if (ok) {
-        m_undo->push();
+        // The first edit's two snapshots hold the same file: the second costs no copy.
+        bottom ? m_undo->pushSameAsTop() : m_undo->push();
         ok = m_undo->depth() == depth + 1;
     }
     if (ok && !m_temp->moveTopToCurrent()) {

@@ -128,12 +128,26 @@ bool FileStack::moveTopToCurrent() {
     if (m_entries.empty()) return false;
     const QString top = m_entries.back();
     // A rename within one file system publishes the finished file without copying it again.
-    bool ok = std::rename(QFile::encodeName(top).constData(), QFile::encodeName(m_current.fileName()).constData()) == 0;
+    bool ok = std::rename(QFile::encodeName(top).constData(),
+                          QFile::encodeName(m_current.fileName()).constData()) == 0;
     if (!ok && errno == EXDEV) ok = replaceWithCopy(top, m_current.fileName());
     if (!ok) return false;
     QFile::remove(top);
     m_entries.pop_back();
     return true;
+}
+
+void FileStack::pushSameAsTop() {
+    if (m_entries.empty()) return push();
+    const QString top = m_entries.back();
+    QFile entry;
+    getNewFile(entry);
+    // Snapshots are never written in place (every change replaces a file whole), so two
+    // names for one snapshot never see each other's changes.
+    if (::link(QFile::encodeName(top).constData(), QFile::encodeName(entry.fileName()).constData()) == 0)
+        return;
+    m_entries.pop_back();
+    push();
 }
 
 void FileStack::dropTop() {

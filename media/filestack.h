@@ -35,6 +35,9 @@ public:
     bool moveTopToCurrent();
     // Drops the newest entry, deleting its file (an edit that failed takes back its snapshot).
     void dropTop();
+    // Pushes a snapshot known to equal the newest one: a second name (hard link) for the same
+    // data where the file system allows, else a copy of the current file as `push` makes it.
+    void pushSameAsTop();
     QString topFile() const { return m_entries.empty() ? QString() : m_entries.back(); }
     // -- end edit operations --
 
