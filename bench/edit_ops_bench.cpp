@@ -1,6 +1,7 @@
 // Edit operations on a one-hour 48 kHz stereo 16-bit file: Delete and Cut of ten minutes
 // through the editor (snapshot, render, replace, reload), the render alone, and sox doing the
-// same delete (`trim 0 =600 =1200`) in the same run; with the peak resident memory they add.
+// same delete (`trim 0 =600 =1200`, with and without a sync) in the same run, as means of
+// three runs; with the peak resident memory they add.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +95,7 @@ void BM_DeleteAndCutTenMinutes(benchmark::State& state) {
             auto t0 = Clock::now();
             filepublish fp(&job);
             fp.WriteFile(QFile::encodeName(hour().dir.path() + "/render.wav").constData(), true);
-            render = secondsSince(t0);
+            render += secondsSince(t0);
             record.parts = nullptr;
             free(record.levels);
             QFile::remove(hour().dir.path() + "/render.wav");
@@ -101,25 +103,28 @@ void BM_DeleteAndCutTenMinutes(benchmark::State& state) {
 
         auto t0 = Clock::now();
         edit.on_DelAction();
-        del = secondsSince(t0);
+        del += secondsSince(t0);
         edit.on_UndoAction();
         selectSeconds(edit, 600, 1200);
         t0 = Clock::now();
         edit.on_CutAction();
-        cut = secondsSince(t0);
-        rssGrowth = peakRssKb() - rssBefore;
+        cut += secondsSince(t0);
+        rssGrowth = std::max(rssGrowth, peakRssKb() - rssBefore);
 
         t0 = Clock::now();
         run("sox '" + hour().source.toStdString() + "' '" + soxOut.toStdString() + "' trim 0 =600 =1200");
-        sox = secondsSince(t0);
+        sox += secondsSince(t0);
         QFile::remove(soxOut);
         // Every render is flushed to the disk before it is published; sox's file is not.
         t0 = Clock::now();
         run("sox '" + hour().source.toStdString() + "' '" + soxOut.toStdString() +
             "' trim 0 =600 =1200 && sync '" + soxOut.toStdString() + "'");
-        soxSync = secondsSince(t0);
+        soxSync += secondsSince(t0);
         QFile::remove(soxOut);
     }
+    // Means over the iterations: the machine is shared, single runs scatter.
+    const double n = static_cast<double>(state.iterations());
+    del /= n, cut /= n, render /= n, sox /= n, soxSync /= n;
     state.counters["file_MB"] = QFileInfo(hour().source).size() / 1e6;
     state.counters["delete_s"] = del;
     state.counters["cut_s"] = cut;
@@ -136,7 +141,7 @@ void BM_DeleteAndCutTenMinutes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DeleteAndCutTenMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DeleteAndCutTenMinutes)->Unit(benchmark::kSecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
