@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "BenchTiming.h"
 #include "edit.h"
 #include "filepublish.h"
 #include "programwide.h"
@@ -24,15 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-double secondsSince(Clock::time_point t0) {
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-long peakRssKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 int run(const std::string& command) {
     return std::system(command.c_str());

@@ -275,8 +275,11 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     const qint64 size = sizeOf(target);
     const bool bottom = m_undo->depth() == 0;
     if (!roomFor(m_workFolder, size * (bottom ? 2 : 1))) return false;
+    // The snapshots are second names for the edited file's data where the work folder shares its
+    // file system: the file itself is only ever replaced by a rename below, never written in
+    // place meanwhile (a file announced during the render waits), so they keep the old data.
     if (bottom) {
-        m_undo->push();
+        m_undo->pushLinked();
         if (m_undo->depth() == 0) return false;
     }
     QFile scratch;
@@ -286,8 +289,7 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     if (ok && !sameVolume(m_workFolder, targetFolder)) ok = roomFor(targetFolder, sizeOf(scratch.fileName()));
     const int depth = m_undo->depth();
     if (ok) {
-        // The first edit's two snapshots hold the same file: the second costs no copy.
-        bottom ? m_undo->pushSameAsTop() : m_undo->push();
+        m_undo->pushLinked();
         ok = m_undo->depth() == depth + 1;
     }
     if (ok && !m_temp->moveTopToCurrent()) {

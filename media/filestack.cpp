@@ -137,14 +137,11 @@ bool FileStack::moveTopToCurrent() {
     return true;
 }
 
-void FileStack::pushSameAsTop() {
-    if (m_entries.empty()) return push();
-    const QString top = m_entries.back();
+void FileStack::pushLinked() {
     QFile entry;
     getNewFile(entry);
-    // Snapshots are never written in place (every change replaces a file whole), so two
-    // names for one snapshot never see each other's changes.
-    if (::link(QFile::encodeName(top).constData(), QFile::encodeName(entry.fileName()).constData()) == 0)
+    if (::link(QFile::encodeName(m_current.fileName()).constData(),
+               QFile::encodeName(entry.fileName()).constData()) == 0)
         return;
     m_entries.pop_back();
     push();

@@ -13,13 +13,6 @@ e2e_setup "$@"
 fail() { echo "FAIL: $*"; import -window root "$shots/editops-failure.png" 2>/dev/null || true; exit 1; }
 command -v sox >/dev/null || { echo "missing sox"; exit 1; }
 
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
 window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1; }
 has_window() { [ -n "$(window_of "$1")" ]; }
 # A visible pop-up menu of the program: a window that is neither the main window nor the editor.
