@@ -120,8 +120,7 @@ private:
     FileToPublish* currentRecord() const;
     bool isBeingRecorded(const QString& path) const;
     bool editable();
-    bool roomFor(const QString& folder, qint64 bytes, const QString& otherFolder = QString(),
-                 qint64 otherBytes = 0);
+    bool roomFor(const QString& folder, qint64 bytes);
     int runBox(QMessageBox* box);
     bool swapIn(const std::function<bool(QFile&)>& render);
     bool renderRecord(QFile& file, EditJob& job);

@@ -186,16 +186,9 @@ bool Edit::editable() {
     return false;
 }
 
-// Free space for `bytes` in `folder` (and `otherBytes` in `otherFolder`, counted together when
-// both lie on one volume). An edit that cannot fit is refused before it writes anything.
-bool Edit::roomFor(const QString& folder, qint64 bytes, const QString& otherFolder, qint64 otherBytes) {
-    bool fits;
-    if (otherFolder.isEmpty() || sameVolume(folder, otherFolder)) {
-        fits = freeBytes(folder) >= bytes + otherBytes + kSpaceMargin;
-    } else {
-        fits =
-            freeBytes(folder) >= bytes + kSpaceMargin && freeBytes(otherFolder) >= otherBytes + kSpaceMargin;
-    }
+// Free space for `bytes` in `folder`: an edit that cannot fit is refused before it writes.
+bool Edit::roomFor(const QString& folder, qint64 bytes) {
+    const bool fits = freeBytes(folder) >= bytes + kSpaceMargin;
     if (fits) return true;
     QMessageBox box(QMessageBox::Warning, tr("Not enough disk space"),
                     tr("There is not enough free disk space for this edit. The file was not changed."),
