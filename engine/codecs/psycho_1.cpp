@@ -13,6 +13,12 @@
 
 #include "common.h"
 #include "fft.h"
+#include "subband.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VESK_HAVE_AVX2_PATH 1
+#endif
 
 namespace mp2enc {
 
@@ -35,8 +41,11 @@ int32_t multiplei[64];
 // Threshold bands of the current rate.
 int entryCount;
 int16_t entryLine[kMaxEntries];
-int32_t entryBark[kMaxEntries];
-int32_t entryAth[kMaxEntries];
+// Bark values and thresholds in quiet, padded to whole groups of eight bands with copies of
+// the last band so the vector path reads no more than the tables hold.
+constexpr int kGroup = 8;
+int32_t entryBark[kMaxEntries + kGroup];
+int32_t entryAth[kMaxEntries + kGroup];
 int16_t lineEntry[kLines];
 int bandCount;
 int16_t bandFirstLine[kMaxBands];
@@ -75,6 +84,10 @@ void buildEntries(int sampleRate, int lowerBy) {
         entryAth[entryCount] = (int32_t)std::lround(100.0 * quietOf(hz)) - lowerBy;
         ++entryCount;
         line += line < 48 ? 1 : line < 96 ? 2 : line < 192 ? 4 : 8;
+    }
+    for (int i = entryCount; i < kMaxEntries + kGroup; ++i) {
+        entryBark[i] = entryBark[entryCount - 1];
+        entryAth[i] = entryAth[entryCount - 1];
     }
     // Every spectral line belongs to the nearest threshold band.
     int e = 0;
@@ -144,8 +157,9 @@ Masker maskerOf(const Component& c) {
 
 // What addLevels adds to the first level, by the difference d of the two (first minus second)
 // in hundredths of a dB, for |d| <= negligibleFrom; the middle entry is d = 0.
+// One entry more than needed: the vector path reads each entry as the low half of 32 bits.
 constexpr int kMaxNegligible = 9901;
-int16_t increaseBy[2 * kMaxNegligible + 1];
+int16_t increaseBy[2 * kMaxNegligible + 2];
 
 // addLevels for the masking sums, which are long chains of additions onto one level g: one
 // table step per addition and no branch on the data. Exactly addLevels(g, t) for a g that is
@@ -183,6 +197,78 @@ int32_t addMaskers(int32_t g, int32_t bark, const Masker* m, int count, int* fir
         g = addMaskingLevel(g, m[j].base + 17 * (dz + 100) - m[j].below);
     return g;
 }
+
+// The global threshold of every threshold band: its threshold in quiet plus the tonal, then
+// the non-tonal maskers.
+void globalThresholds(const Masker* tonal, int tonalCount, const Masker* noise, int noiseCount,
+                      int32_t* global) {
+    int firstTonal = 0, firstNoise = 0;
+    for (int i = 0; i < entryCount; ++i) {
+        const int32_t g = addMaskers(entryAth[i], entryBark[i], tonal, tonalCount, &firstTonal);
+        global[i] = addMaskers(g, entryBark[i], noise, noiseCount, &firstNoise);
+    }
+}
+
+#if defined(VESK_HAVE_AVX2_PATH)
+// Eight threshold bands at once, each lane its own chain of additions in the same order as
+// addMaskers: a lane visits every masker within reach of any of the eight, and a masker out
+// of its own reach adds no level (kNoLevel leaves the sum as it is). The divisions by 100
+// truncate like the integer ones: a masker's level lies within +-200 dB, so its slopes within
+// +-8600 and the products below 2^22 in magnitude, which a float holds exactly; the correctly
+// rounded quotient (below 2^15, 0.01 or more from a whole number unless it is one) then
+// truncates to the same integer.
+__attribute__((target("avx2"))) __m256i addMaskers8(__m256i g, __m256i bark, const Masker* m, int count,
+                                                    int* first, int lowest, int highest) {
+    while (*first < count && lowest - m[*first].bark >= 800) ++*first;
+    const __m256i none = _mm256_set1_epi32(kNoLevel), hundred = _mm256_set1_epi32(100);
+    const __m256i limit = _mm256_set1_epi32(negligibleFrom), minusLimit = _mm256_set1_epi32(-negligibleFrom);
+    const __m256 percent = _mm256_set1_ps(100.0f);
+    for (int j = *first; j < count && highest - m[j].bark >= -300; ++j) {
+        const __m256i dz = _mm256_sub_epi32(bark, _mm256_set1_epi32(m[j].bark));
+        const __m256i base = _mm256_set1_epi32(m[j].base);
+        const __m256i below = _mm256_set1_epi32(m[j].below);
+        const __m256i dz17 = _mm256_add_epi32(_mm256_slli_epi32(dz, 4), dz);
+        const __m256i far = _mm256_mullo_epi32(_mm256_sub_epi32(dz, hundred), _mm256_set1_epi32(m[j].above));
+        const __m256i near = _mm256_mullo_epi32(below, dz);
+        const __m256i farStep = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(far), percent));
+        const __m256i nearStep = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(near), percent));
+        // The four pieces of the masking function, from far above the masker down to below it.
+        const __m256i above1 = _mm256_sub_epi32(_mm256_sub_epi32(base, farStep), _mm256_set1_epi32(1700));
+        const __m256i above0 = _mm256_sub_epi32(base, dz17);
+        const __m256i below0 = _mm256_add_epi32(base, nearStep);
+        const __m256i below1 =
+            _mm256_sub_epi32(_mm256_add_epi32(base, _mm256_add_epi32(dz17, _mm256_set1_epi32(1700))), below);
+        __m256i t = _mm256_blendv_epi8(below1, below0, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-101)));
+        t = _mm256_blendv_epi8(t, above0, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-1)));
+        t = _mm256_blendv_epi8(t, above1, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(99)));
+        const __m256i reach = _mm256_andnot_si256(_mm256_cmpgt_epi32(dz, _mm256_set1_epi32(799)),
+                                                  _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-301)));
+        t = _mm256_blendv_epi8(none, t, reach);
+        // addMaskingLevel in each lane.
+        const __m256i d = _mm256_min_epi32(_mm256_max_epi32(_mm256_sub_epi32(g, t), minusLimit), limit);
+        const __m256i raw =
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(increaseBy + kMaxNegligible), d, 2);
+        const __m256i increase = _mm256_srai_epi32(_mm256_slli_epi32(raw, 16), 16);
+        const __m256i sum = _mm256_max_epi32(_mm256_add_epi32(g, increase), t);
+        g = _mm256_blendv_epi8(g, sum, _mm256_cmpgt_epi32(t, none));
+    }
+    return g;
+}
+
+// globalThresholds for all bands, eight at a time.
+__attribute__((target("avx2"))) void globalThresholds8(const Masker* tonal, int tonalCount,
+                                                       const Masker* noise, int noiseCount, int32_t* global) {
+    int firstTonal = 0, firstNoise = 0;
+    for (int i = 0; i < entryCount; i += kGroup) {
+        const __m256i bark = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryBark + i));
+        const int lowest = entryBark[i], highest = entryBark[i + kGroup - 1];
+        __m256i g = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryAth + i));
+        g = addMaskers8(g, bark, tonal, tonalCount, &firstTonal, lowest, highest);
+        g = addMaskers8(g, bark, noise, noiseCount, &firstNoise, lowest, highest);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(global + i), g);
+    }
+}
+#endif
 
 // The spectrum keeps kExtraBits / 2 more bits per value than the level scale needs, so that
 // the rounding floor of the transform lies below the threshold in quiet.
@@ -341,12 +427,13 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     }
 
     // Global threshold per threshold band, then the smallest one per subband.
-    int32_t global[kMaxEntries];
-    int firstTonal = 0, firstNoise = 0;
-    for (int i = 0; i < entryCount; ++i) {
-        const int32_t g = addMaskers(entryAth[i], entryBark[i], tonal, tonalKept, &firstTonal);
-        global[i] = addMaskers(g, entryBark[i], noise, noiseKept, &firstNoise);
-    }
+    int32_t global[kMaxEntries + kGroup];
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (VectorWidth() >= 2)
+        globalThresholds8(tonal, tonalKept, noise, noiseKept, global);
+    else
+#endif
+        globalThresholds(tonal, tonalKept, noise, noiseKept, global);
     for (int sb = 0; sb < sblimit; ++sb) {
         int32_t minimum = subbandQuiet[sb];
         if (subbandFirst[sb] >= 0) {
