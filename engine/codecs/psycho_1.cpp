@@ -51,6 +51,16 @@ int bandCount;
 int16_t bandFirstLine[kMaxBands];
 int16_t bandLastLine[kMaxBands];
 int16_t bandEntry[kMaxBands];  // where the band's non-tonal component sits
+// The non-tonal sums of the critical bands are each one chain of level additions over the
+// band's lines; the bands are dealt to kChains chains of steps that run side by side so
+// their additions overlap. Step s of chain c adds line chainLine[c][s] (kLines: a line with
+// no level) to the sum of band chainBand[c][s] (kMaxBands: none), which restarts where
+// chainStart[c][s] is set.
+constexpr int kChains = 4;
+int chainSteps;
+int16_t chainLine[kChains][kLines];
+int8_t chainBand[kChains][kLines];
+bool chainStart[kChains][kLines];
 int16_t subbandFirst[32], subbandLast[32];
 int32_t subbandQuiet[32];  // threshold of subbands without a threshold band
 
@@ -69,6 +79,31 @@ double quietOf(double hz) {
     double v =
         3.64 * std::pow(k, -0.8) - 6.5 * std::exp(-0.6 * (k - 3.3) * (k - 3.3)) + 0.001 * k * k * k * k;
     return std::min(v, 96.0);
+}
+
+// Longest band first, each to the chain with the fewest steps so far.
+void dealBandsToChains() {
+    int order[kMaxBands];
+    for (int b = 0; b < bandCount; ++b) order[b] = b;
+    const auto length = [](int b) { return bandLastLine[b] - bandFirstLine[b] + 1; };
+    std::stable_sort(order, order + bandCount, [&](int a, int b) { return length(a) > length(b); });
+    int steps[kChains] = {};
+    for (int i = 0; i < bandCount; ++i) {
+        const int b = order[i];
+        const int c = (int)(std::min_element(steps, steps + kChains) - steps);
+        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k, ++steps[c]) {
+            chainLine[c][steps[c]] = (int16_t)k;
+            chainBand[c][steps[c]] = (int8_t)b;
+            chainStart[c][steps[c]] = k == bandFirstLine[b];
+        }
+    }
+    chainSteps = *std::max_element(steps, steps + kChains);
+    for (int c = 0; c < kChains; ++c)
+        for (int s = steps[c]; s < chainSteps; ++s) {
+            chainLine[c][s] = kLines;
+            chainBand[c][s] = kMaxBands;
+            chainStart[c][s] = false;
+        }
 }
 
 void buildEntries(int sampleRate, int lowerBy) {
@@ -111,6 +146,7 @@ void buildEntries(int sampleRate, int lowerBy) {
         const int mean = (int)std::lround(std::exp(logSum / (hi - lo + 1)));
         bandEntry[b] = lineEntry[std::min(std::max(mean, lo), hi)];
     }
+    dealBandsToChains();
     for (int sb = 0; sb < 32; ++sb) {
         subbandFirst[sb] = -1;
         subbandLast[sb] = -2;
@@ -196,6 +232,18 @@ int32_t addMaskers(int32_t g, int32_t bark, const Masker* m, int count, int* fir
     for (int dz; j < count && (dz = bark - m[j].bark) >= -300; ++j)
         g = addMaskingLevel(g, m[j].base + 17 * (dz + 100) - m[j].below);
     return g;
+}
+
+// The level sum of each critical band's lines in `rest` (kLines + 1 values, the last one no
+// level), in `sums` (kMaxBands + 1 values, the last one discarded).
+void bandSums(const int32_t* rest, int32_t* sums) {
+    int32_t sum[kChains];
+    for (int c = 0; c < kChains; ++c) sum[c] = kNoLevel;
+    for (int s = 0; s < chainSteps; ++s)
+        for (int c = 0; c < kChains; ++c) {
+            sum[c] = addLevelsByTable(chainStart[c][s] ? kNoLevel : sum[c], rest[chainLine[c][s]]);
+            sums[chainBand[c][s]] = sum[c];
+        }
 }
 
 // The global threshold of every threshold band: its threshold in quiet plus the tonal, then
@@ -383,8 +431,9 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
         }
         if (tonal) tonalLine[tonalCount++] = (int16_t)k;
     }
-    int32_t rest[kLines];
-    std::memcpy(rest, level, sizeof(rest));
+    int32_t rest[kLines + 1];
+    std::memcpy(rest, level, sizeof(level));
+    rest[kLines] = kNoLevel;
     for (int t = 0; t < tonalCount && count < kMaxComponents; ++t) {
         const int k = tonalLine[t];
         const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
@@ -394,11 +443,10 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
             if (k + j >= 0 && k + j < kLines) rest[k + j] = kNoLevel;
     }
     // Non-tonal components: what is left of each critical band.
-    for (int b = 0; b < bandCount && count < kMaxComponents; ++b) {
-        int32_t sum = kNoLevel;
-        for (int k = bandFirstLine[b]; k <= bandLastLine[b]; ++k) sum = addLevelsByTable(sum, rest[k]);
-        if (sum > kNoLevel) comp[count++] = {bandEntry[b], kNonTonal, sum};
-    }
+    int32_t bandSum[kMaxBands + 1];
+    bandSums(rest, bandSum);
+    for (int b = 0; b < bandCount && count < kMaxComponents; ++b)
+        if (bandSum[b] > kNoLevel) comp[count++] = {bandEntry[b], kNonTonal, bandSum[b]};
     // Decimation: below the threshold in quiet, or a weaker tonal neighbour within 0.5 bark.
     int prevTonal = -1;
     for (int i = 0; i < count; ++i) {
