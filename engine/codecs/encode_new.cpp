@@ -5,7 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "subband.h"
 #include "tables.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VESK_HAVE_AVX2_PATH 1
+#endif
 
 namespace mp2enc {
 
@@ -240,34 +246,146 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
     return available - remaining;
 }
 
+namespace {
+// The code of sample x / s (x = quotient(sample 2^16, s)) in class c: q = A x + B with one bit
+// more than the class keeps, then the class's bits of q (the sign bit inverted).
+struct Quantiser {
+    int64_t a, b, top, maxCode;
+    int shift;
+};
+
+Quantiser quantiserOf(int c) {
+    return {ai[c], 2 * bi[c], steps2n[c], steps[c] - 1, shift2n[c] + 1};
+}
+
+inline uint16_t codeOf(int64_t x, const Quantiser& k) {
+    const int64_t q = ((x * k.a + 16384) >> 15) + k.b;
+    const int64_t negative = (q + 65536) >> k.shift, positive = (q >> k.shift) | k.top;
+    const int64_t sign = q >> 63;  // all ones for q < 0, without a branch
+    const int64_t code = (negative & sign) | (positive & ~sign);
+    return (uint16_t)std::min(std::max(code, (int64_t)0), k.maxCode);
+}
+
+void quantiseSubband(const ScaleIndices& scalar, const SubbandSamples& samples, int ch, int sb,
+                     const Quantiser& k, uint16_t codes[2][12][3][kSbLimit]) {
+    const Divisor* divisors = scaleDivisors();
+    // Granule gr, sample k of part p is sample 3 gr + k = 12 p + j of the frame: the codes run
+    // through the same 36 sample slots as the subband samples.
+    uint16_t* out = &codes[ch][0][0][sb];
+    for (int part = 0; part < kParts; ++part) {
+        const Divisor& scale = divisors[scalar[ch][part][sb]];
+        for (int j = 0; j < 12; ++j)
+            // One bit more than the 16-bit classes need, so that their codes are rounded
+            // rather than cut.
+            out[(12 * part + j) * kSbLimit] =
+                codeOf(quotient((int64_t)samples[ch][part][j][sb] * 65536, scale), k);
+    }
+}
+
+#if defined(VESK_HAVE_AVX2_PATH)
+// The scale factors and their reciprocals as doubles, for the vector path.
+struct ScaleDoubles {
+    double scale[64], inverse[64];
+    ScaleDoubles() {
+        for (int i = 0; i < 64; ++i) {
+            scale[i] = (double)scalefactori[i];
+            inverse[i] = 1.0 / scale[i];
+        }
+    }
+};
+
+// floor(u / s) for four non-negative u < 2^53 and s < 2^25, exactly: the product with the
+// rounded reciprocal is off by at most one, which the exact products q s (below 2^53)
+// correct; then floor((x A + 16384) / 2^15) for the signed quotient x, exact as well (x A is
+// far below 2^53). All in doubles, which hold these integers exactly.
+__attribute__((target("avx2"))) __m128i scaledStep4(__m128i samples, const double* scale,
+                                                    const double* inverse, __m128i index, __m256d a) {
+    const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi32(-1)), none = _mm256_setzero_pd();
+    const __m256d s = _mm256_mask_i32gather_pd(none, scale, index, all, 8);
+    const __m256d u = _mm256_mul_pd(_mm256_cvtepi32_pd(_mm_abs_epi32(samples)), _mm256_set1_pd(65536.0));
+    __m256d q = _mm256_round_pd(_mm256_mul_pd(u, _mm256_mask_i32gather_pd(none, inverse, index, all, 8)),
+                                _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d one = _mm256_set1_pd(1.0);
+    q = _mm256_sub_pd(q, _mm256_and_pd(_mm256_cmp_pd(_mm256_mul_pd(q, s), u, _CMP_GT_OQ), one));
+    q = _mm256_add_pd(
+        q, _mm256_and_pd(_mm256_cmp_pd(_mm256_mul_pd(_mm256_add_pd(q, one), s), u, _CMP_LE_OQ), one));
+    const __m256d negative =
+        _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_cvtepi32_epi64(_mm_srai_epi32(samples, 31)), 63));
+    const __m256d x = _mm256_xor_pd(q, negative);
+    const __m256d t =
+        _mm256_round_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(x, a), _mm256_set1_pd(16384.0)),
+                                      _mm256_set1_pd(1.0 / 32768)),
+                        _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    return _mm256_cvttpd_epi32(t);
+}
+
+// codeOf for eight subbands of one sample slot: the same integers in 32-bit lanes (q stays
+// below 2^20 in magnitude).
+__attribute__((target("avx2"))) void quantiseEight(const ScaleIndices& scalar, const SubbandSamples& samples,
+                                                   int ch, int first, const Quantiser* k,
+                                                   uint16_t codes[2][12][3][kSbLimit]) {
+    static const ScaleDoubles table;
+    int32_t la[8], lb[8], ltop[8], lmax[8], lshift[8];
+    for (int l = 0; l < 8; ++l) {
+        la[l] = (int32_t)k[l].a;
+        lb[l] = (int32_t)k[l].b;
+        ltop[l] = (int32_t)k[l].top;
+        lmax[l] = (int32_t)k[l].maxCode;
+        lshift[l] = k[l].shift;
+    }
+    const __m256i b = _mm256_loadu_si256((const __m256i*)lb), top = _mm256_loadu_si256((const __m256i*)ltop);
+    const __m256i maxCode = _mm256_loadu_si256((const __m256i*)lmax);
+    const __m256i shift = _mm256_loadu_si256((const __m256i*)lshift);
+    const __m256i a32 = _mm256_loadu_si256((const __m256i*)la);
+    const __m256d aLow = _mm256_cvtepi32_pd(_mm256_castsi256_si128(a32));
+    const __m256d aHigh = _mm256_cvtepi32_pd(_mm256_extracti128_si256(a32, 1));
+    const __m256i zero = _mm256_setzero_si256(), offset = _mm256_set1_epi32(65536);
+    uint16_t* out = &codes[ch][0][0][first];
+    for (int part = 0; part < kParts; ++part) {
+        uint64_t indices;
+        std::memcpy(&indices, &scalar[ch][part][first], 8);
+        const __m256i index = _mm256_and_si256(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128((long long)indices)),
+                                               _mm256_set1_epi32(63));
+        for (int j = 0; j < 12; ++j) {
+            const __m256i n = _mm256_loadu_si256((const __m256i*)&samples[ch][part][j][first]);
+            const __m128i low = scaledStep4(_mm256_castsi256_si128(n), table.scale, table.inverse,
+                                            _mm256_castsi256_si128(index), aLow);
+            const __m128i high = scaledStep4(_mm256_extracti128_si256(n, 1), table.scale, table.inverse,
+                                             _mm256_extracti128_si256(index, 1), aHigh);
+            const __m256i q = _mm256_add_epi32(_mm256_set_m128i(high, low), b);
+            const __m256i negative = _mm256_srav_epi32(_mm256_add_epi32(q, offset), shift);
+            const __m256i positive = _mm256_or_si256(_mm256_srav_epi32(q, shift), top);
+            __m256i code = _mm256_blendv_epi8(positive, negative, _mm256_srai_epi32(q, 31));
+            code = _mm256_min_epi32(_mm256_max_epi32(code, zero), maxCode);
+            const __m128i packed =
+                _mm_packus_epi32(_mm256_castsi256_si128(code), _mm256_extracti128_si256(code, 1));
+            _mm_storeu_si128((__m128i*)(out + (12 * part + j) * kSbLimit), packed);
+        }
+    }
+}
+#endif
+}  // namespace
+
 void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& samples,
                               const uint8_t bitAlloc[2][kSbLimit], uint16_t codes[2][12][3][kSbLimit],
                               const frame_info& info) {
-    const Divisor* divisors = scaleDivisors();
-    for (int ch = 0; ch < info.nch; ++ch)
-        for (int sb = 0; sb < info.sblimit; ++sb) {
-            const int ba = bitAlloc[ch][sb];
-            if (!ba) continue;
-            const int c = info.alloc[sb][ba].quant;
-            const int64_t maxCode = steps[c] - 1, a = ai[c], b = 2 * bi[c], top = steps2n[c];
-            const int shift = shift2n[c] + 1;
-            // Granule gr, sample k of part p is sample 3 gr + k = 12 p + j of the frame: the
-            // codes run through the same 36 sample slots as the subband samples.
-            uint16_t* out = &codes[ch][0][0][sb];
-            for (int part = 0; part < kParts; ++part) {
-                const Divisor& scale = divisors[scalar[ch][part][sb]];
-                for (int j = 0; j < 12; ++j) {
-                    // One bit more than the 16-bit classes need, so that their codes are
-                    // rounded rather than cut.
-                    const int64_t x = quotient((int64_t)samples[ch][part][j][sb] * 65536, scale);
-                    const int64_t q = ((x * a + 16384) >> 15) + b;
-                    const int64_t negative = (q + 65536) >> shift, positive = (q >> shift) | top;
-                    const int64_t sign = q >> 63;  // all ones for q < 0, without a branch
-                    const int64_t code = (negative & sign) | (positive & ~sign);
-                    out[(12 * part + j) * kSbLimit] = (uint16_t)std::min(std::max(code, (int64_t)0), maxCode);
-                }
-            }
+    for (int ch = 0; ch < info.nch; ++ch) {
+        // Subbands without bits get a class that codes everything as 0 (their codes are not sent).
+        Quantiser k[kSbLimit];
+        for (int sb = 0; sb < kSbLimit; ++sb) {
+            const int ba = sb < info.sblimit ? bitAlloc[ch][sb] : 0;
+            k[sb] = ba ? quantiserOf(info.alloc[sb][ba].quant) : Quantiser{0, 0, 0, 0, 1};
         }
+#if defined(VESK_HAVE_AVX2_PATH)
+        if (VectorWidth() >= 2) {
+            for (int first = 0; first < info.sblimit; first += 8)
+                quantiseEight(scalar, samples, ch, first, k + first, codes);
+            continue;
+        }
+#endif
+        for (int sb = 0; sb < info.sblimit; ++sb)
+            if (k[sb].maxCode > 0) quantiseSubband(scalar, samples, ch, sb, k[sb], codes);
+    }
 }
 
 void write_samples_new(const uint16_t codes[2][12][3][kSbLimit], const uint8_t bitAlloc[2][kSbLimit],
