@@ -323,10 +323,59 @@ __attribute__((target("avx2"))) void globalThresholds8(const Masker* tonal, int 
 constexpr int kExtraBits = 10;
 constexpr int32_t kExtraLevel = 301 * kExtraBits;  // 10 log10(2^kExtraBits), hundredths of a dB
 
+inline int32_t levelOf(uint64_t power) {
+    // Without branches on the power: the spectrum decides them at random.
+    const int top = 63 - __builtin_clzll(power | 1);
+    const int drop = std::max(top - 20, 0);
+    const uint64_t q = power >> drop;
+    const int qtop = top - drop;
+    const uint64_t bit = 1ULL << qtop;
+    const int32_t level = (int32_t)(301 * top + (int32_t)((301 * (q - bit)) >> qtop));
+    return power < 2 ? kNoLevel : level;
+}
+
 int32_t scaledLevel(uint64_t power) {
-    const int32_t l = plog10i(power);
+    const int32_t l = levelOf(power);
     return l == kNoLevel ? kNoLevel : l - kExtraLevel;
 }
+
+#if defined(VESK_HAVE_AVX2_PATH)
+// scaledLevel of four powers below 2^52 (the model's powers stay below 2^45): such a power
+// is exactly a double, whose exponent field is its binary place, and the rest is levelOf's
+// own integer arithmetic in 64-bit lanes.
+__attribute__((target("avx2"))) __m128i scaledLevels4(__m256i power) {
+    const __m256i magic = _mm256_set1_epi64x(0x4330000000000000LL);
+    const __m256d asDouble =
+        _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(power, magic)), _mm256_castsi256_pd(magic));
+    const __m256i top =
+        _mm256_sub_epi64(_mm256_srli_epi64(_mm256_castpd_si256(asDouble), 52), _mm256_set1_epi64x(1023));
+    const __m256i over = _mm256_sub_epi64(top, _mm256_set1_epi64x(20));
+    const __m256i drop = _mm256_and_si256(over, _mm256_cmpgt_epi64(over, _mm256_setzero_si256()));
+    const __m256i q = _mm256_srlv_epi64(power, drop);
+    const __m256i qtop = _mm256_sub_epi64(top, drop);
+    const __m256i bit = _mm256_sllv_epi64(_mm256_set1_epi64x(1), qtop);
+    const __m256i fraction =
+        _mm256_srlv_epi64(_mm256_mul_epu32(_mm256_sub_epi64(q, bit), _mm256_set1_epi64x(301)), qtop);
+    const __m256i level = _mm256_add_epi64(_mm256_mul_epi32(top, _mm256_set1_epi64x(301)), fraction);
+    const __m256i scaled = _mm256_sub_epi64(level, _mm256_set1_epi64x(kExtraLevel));
+    const __m256i none = _mm256_cmpgt_epi64(_mm256_set1_epi64x(2), power);
+    const __m256i result = _mm256_blendv_epi8(scaled, _mm256_set1_epi64x(kNoLevel), none);
+    return _mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32(result, _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0)));
+}
+
+// scaledLevel of every line; false (nothing written) where a power is too large for doubles.
+__attribute__((target("avx2"))) bool scaledLevels(const uint64_t* power, int32_t* level) {
+    __m256i high = _mm256_setzero_si256();
+    for (int k = 0; k < kLines; k += 4)
+        high = _mm256_or_si256(high, _mm256_loadu_si256((const __m256i*)(power + k)));
+    if (!_mm256_testz_si256(high, _mm256_set1_epi64x((long long)(~0ULL << 52)))) return false;
+    for (int k = 0; k < kLines; k += 4)
+        _mm_storeu_si128((__m128i*)(level + k),
+                         scaledLevels4(_mm256_loadu_si256((const __m256i*)(power + k))));
+    return true;
+}
+#endif
 
 // The window, the level tables and the transform's tables do not depend on the stream: built
 // once per process.
@@ -351,14 +400,7 @@ void buildConstantTables() {
 }  // namespace
 
 int32_t plog10i(uint64_t power) {
-    // Without branches on the power: the spectrum decides them at random.
-    const int top = 63 - __builtin_clzll(power | 1);
-    const int drop = std::max(top - 20, 0);
-    const uint64_t q = power >> drop;
-    const int qtop = top - drop;
-    const uint64_t bit = 1ULL << qtop;
-    const int32_t level = (int32_t)(301 * top + (int32_t)((301 * (q - bit)) >> qtop));
-    return power < 2 ? kNoLevel : level;
+    return levelOf(power);
 }
 
 int32_t add_dbi(int32_t a, int32_t b) {
@@ -400,7 +442,10 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     for (int k = 1; k < kLines; ++k)
         power[k] =
             (uint64_t)((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) >> 1;
-    for (int k = 0; k < kLines; ++k) level[k] = scaledLevel(power[k]);
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (VectorWidth() < 2 || !scaledLevels(power, level))
+#endif
+        for (int k = 0; k < kLines; ++k) level[k] = scaledLevel(power[k]);
 
     int32_t energy[32];
     for (int sb = 0; sb < 32; ++sb) {
