@@ -41,11 +41,11 @@ int32_t multiplei[64];
 // Threshold bands of the current rate.
 int entryCount;
 int16_t entryLine[kMaxEntries];
-// Bark values and thresholds in quiet, padded to whole groups of eight bands with copies of
+// Bark values and thresholds in quiet, padded to whole pairs of groups of eight bands with copies of
 // the last band so the vector path reads no more than the tables hold.
 constexpr int kGroup = 8;
-int32_t entryBark[kMaxEntries + kGroup];
-int32_t entryAth[kMaxEntries + kGroup];
+int32_t entryBark[kMaxEntries + 2 * kGroup];
+int32_t entryAth[kMaxEntries + 2 * kGroup];
 int16_t lineEntry[kLines];
 int bandCount;
 int16_t bandFirstLine[kMaxBands];
@@ -120,7 +120,7 @@ void buildEntries(int sampleRate, int lowerBy) {
         ++entryCount;
         line += line < 48 ? 1 : line < 96 ? 2 : line < 192 ? 4 : 8;
     }
-    for (int i = entryCount; i < kMaxEntries + kGroup; ++i) {
+    for (int i = entryCount; i < kMaxEntries + 2 * kGroup; ++i) {
         entryBark[i] = entryBark[entryCount - 1];
         entryAth[i] = entryAth[entryCount - 1];
     }
@@ -258,62 +258,97 @@ void globalThresholds(const Masker* tonal, int tonalCount, const Masker* noise, 
 }
 
 #if defined(VESK_HAVE_AVX2_PATH)
-// Eight threshold bands at once, each lane its own chain of additions in the same order as
-// addMaskers: a lane visits every masker within reach of any of the eight, and a masker out
-// of its own reach adds no level (kNoLevel leaves the sum as it is). The divisions by 100
-// truncate like the integer ones: a masker's level lies within +-200 dB, so its slopes within
-// +-8600 and the products below 2^22 in magnitude, which a float holds exactly; the correctly
-// rounded quotient (below 2^15, 0.01 or more from a whole number unless it is one) then
-// truncates to the same integer.
-__attribute__((target("avx2"))) __m256i addMaskers8(__m256i g, __m256i bark, const Masker* m, int count,
-                                                    int* first, int lowest, int highest) {
-    while (*first < count && lowest - m[*first].bark >= 800) ++*first;
-    const __m256i none = _mm256_set1_epi32(kNoLevel), hundred = _mm256_set1_epi32(100);
-    const __m256i limit = _mm256_set1_epi32(negligibleFrom), minusLimit = _mm256_set1_epi32(-negligibleFrom);
+// The masking term of masker m for eight bands at once (kNoLevel where it does not reach or
+// where `valid` is clear).
+__attribute__((target("avx2"))) inline __m256i maskingTerm8(__m256i bark, const Masker& m, __m256i valid) {
+    const __m256i dz = _mm256_sub_epi32(bark, _mm256_set1_epi32(m.bark));
+    const __m256i base = _mm256_set1_epi32(m.base);
+    const __m256i below = _mm256_set1_epi32(m.below);
+    const __m256i dz17 = _mm256_add_epi32(_mm256_slli_epi32(dz, 4), dz);
+    const __m256i far =
+        _mm256_mullo_epi32(_mm256_sub_epi32(dz, _mm256_set1_epi32(100)), _mm256_set1_epi32(m.above));
+    const __m256i near = _mm256_mullo_epi32(below, dz);
     const __m256 percent = _mm256_set1_ps(100.0f);
-    for (int j = *first; j < count && highest - m[j].bark >= -300; ++j) {
-        const __m256i dz = _mm256_sub_epi32(bark, _mm256_set1_epi32(m[j].bark));
-        const __m256i base = _mm256_set1_epi32(m[j].base);
-        const __m256i below = _mm256_set1_epi32(m[j].below);
-        const __m256i dz17 = _mm256_add_epi32(_mm256_slli_epi32(dz, 4), dz);
-        const __m256i far = _mm256_mullo_epi32(_mm256_sub_epi32(dz, hundred), _mm256_set1_epi32(m[j].above));
-        const __m256i near = _mm256_mullo_epi32(below, dz);
-        const __m256i farStep = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(far), percent));
-        const __m256i nearStep = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(near), percent));
-        // The four pieces of the masking function, from far above the masker down to below it.
-        const __m256i above1 = _mm256_sub_epi32(_mm256_sub_epi32(base, farStep), _mm256_set1_epi32(1700));
-        const __m256i above0 = _mm256_sub_epi32(base, dz17);
-        const __m256i below0 = _mm256_add_epi32(base, nearStep);
-        const __m256i below1 =
-            _mm256_sub_epi32(_mm256_add_epi32(base, _mm256_add_epi32(dz17, _mm256_set1_epi32(1700))), below);
-        __m256i t = _mm256_blendv_epi8(below1, below0, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-101)));
-        t = _mm256_blendv_epi8(t, above0, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-1)));
-        t = _mm256_blendv_epi8(t, above1, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(99)));
-        const __m256i reach = _mm256_andnot_si256(_mm256_cmpgt_epi32(dz, _mm256_set1_epi32(799)),
-                                                  _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-301)));
-        t = _mm256_blendv_epi8(none, t, reach);
-        // addMaskingLevel in each lane.
-        const __m256i d = _mm256_min_epi32(_mm256_max_epi32(_mm256_sub_epi32(g, t), minusLimit), limit);
-        const __m256i raw =
-            _mm256_i32gather_epi32(reinterpret_cast<const int*>(increaseBy + kMaxNegligible), d, 2);
-        const __m256i increase = _mm256_srai_epi32(_mm256_slli_epi32(raw, 16), 16);
-        const __m256i sum = _mm256_max_epi32(_mm256_add_epi32(g, increase), t);
-        g = _mm256_blendv_epi8(g, sum, _mm256_cmpgt_epi32(t, none));
-    }
-    return g;
+    const __m256i farStep = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(far), percent));
+    const __m256i nearStep = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(near), percent));
+    // The four pieces of the masking function, from far above the masker down to below it.
+    const __m256i above1 = _mm256_sub_epi32(_mm256_sub_epi32(base, farStep), _mm256_set1_epi32(1700));
+    const __m256i above0 = _mm256_sub_epi32(base, dz17);
+    const __m256i below0 = _mm256_add_epi32(base, nearStep);
+    const __m256i below1 =
+        _mm256_sub_epi32(_mm256_add_epi32(base, _mm256_add_epi32(dz17, _mm256_set1_epi32(1700))), below);
+    __m256i t = _mm256_blendv_epi8(below1, below0, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-101)));
+    t = _mm256_blendv_epi8(t, above0, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-1)));
+    t = _mm256_blendv_epi8(t, above1, _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(99)));
+    const __m256i reach = _mm256_andnot_si256(_mm256_cmpgt_epi32(dz, _mm256_set1_epi32(799)),
+                                              _mm256_cmpgt_epi32(dz, _mm256_set1_epi32(-301)));
+    return _mm256_blendv_epi8(_mm256_set1_epi32(kNoLevel), t, _mm256_and_si256(reach, valid));
 }
 
-// globalThresholds for all bands, eight at a time.
-__attribute__((target("avx2"))) void globalThresholds8(const Masker* tonal, int tonalCount,
-                                                       const Masker* noise, int noiseCount, int32_t* global) {
+// addMaskingLevel in each lane. Without its test for no level: a sum is a level from the start
+// (a threshold in quiet) and never falls, so adding no level finds the largest difference, the
+// table's 0, and leaves it as it is.
+__attribute__((target("avx2"))) inline __m256i addLevel8(__m256i g, __m256i t) {
+    const __m256i limit = _mm256_set1_epi32(negligibleFrom), minusLimit = _mm256_set1_epi32(-negligibleFrom);
+    const __m256i d = _mm256_min_epi32(_mm256_max_epi32(_mm256_sub_epi32(g, t), minusLimit), limit);
+    const __m256i raw =
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(increaseBy + kMaxNegligible), d, 2);
+    const __m256i increase = _mm256_srai_epi32(_mm256_slli_epi32(raw, 16), 16);
+    return _mm256_max_epi32(_mm256_add_epi32(g, increase), t);
+}
+
+// The maskers within reach of a group of bands from `lowest` to `highest` bark: from the
+// first one that reaches the lowest to before the first one beyond the highest's reach.
+struct Reach {
+    int from, to;
+};
+
+Reach reachOf(const Masker* m, int count, int from, int lowest, int highest) {
+    while (from < count && lowest - m[from].bark >= 800) ++from;
+    int to = from;
+    while (to < count && highest - m[to].bark >= -300) ++to;
+    return {from, to};
+}
+
+// Two groups of eight bands (a, then b, the next eight), each lane its own chain of
+// additions in the same order as addMaskers: a lane visits every masker within reach of any
+// band of its group, and a masker out of its own reach adds no level. The two groups' chains
+// run side by side so that their table look-ups overlap. The divisions by 100 truncate like
+// the integer ones: a masker's level lies within +-200 dB, so its slopes within +-8600 and the
+// products below 2^22 in magnitude, which a float holds exactly; the correctly rounded
+// quotient (below 2^15, 0.01 or more from a whole number unless it is one) then truncates to
+// the same integer. `first` is where the maskers for the next groups may start.
+__attribute__((target("avx2"))) void addMaskers16(__m256i* g, int bands, const Masker* m, int count,
+                                                  int* first) {
+    const __m256i barkA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryBark + bands));
+    const __m256i barkB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryBark + bands + kGroup));
+    const Reach a = reachOf(m, count, *first, entryBark[bands], entryBark[bands + kGroup - 1]);
+    const Reach b = reachOf(m, count, a.from, entryBark[bands + kGroup], entryBark[bands + 2 * kGroup - 1]);
+    *first = b.from;
+    const int steps = std::max(a.to - a.from, b.to - b.from);
+    for (int s = 0; s < steps; ++s) {
+        const int ja = std::min(a.from + s, a.to - 1), jb = std::min(b.from + s, b.to - 1);
+        const __m256i validA = _mm256_set1_epi32(-(a.from + s < a.to));
+        const __m256i validB = _mm256_set1_epi32(-(b.from + s < b.to));
+        const __m256i ta = maskingTerm8(barkA, m[std::max(ja, 0)], validA);
+        const __m256i tb = maskingTerm8(barkB, m[std::max(jb, 0)], validB);
+        g[0] = addLevel8(g[0], ta);
+        g[1] = addLevel8(g[1], tb);
+    }
+}
+
+// globalThresholds for all bands, sixteen at a time.
+__attribute__((target("avx2"))) void globalThresholds16(const Masker* tonal, int tonalCount,
+                                                        const Masker* noise, int noiseCount,
+                                                        int32_t* global) {
     int firstTonal = 0, firstNoise = 0;
-    for (int i = 0; i < entryCount; i += kGroup) {
-        const __m256i bark = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryBark + i));
-        const int lowest = entryBark[i], highest = entryBark[i + kGroup - 1];
-        __m256i g = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryAth + i));
-        g = addMaskers8(g, bark, tonal, tonalCount, &firstTonal, lowest, highest);
-        g = addMaskers8(g, bark, noise, noiseCount, &firstNoise, lowest, highest);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(global + i), g);
+    for (int i = 0; i < entryCount; i += 2 * kGroup) {
+        __m256i g[2] = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryAth + i)),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(entryAth + i + kGroup))};
+        addMaskers16(g, i, tonal, tonalCount, &firstTonal);
+        addMaskers16(g, i, noise, noiseCount, &firstNoise);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(global + i), g[0]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(global + i + kGroup), g[1]);
     }
 }
 #endif
@@ -520,10 +555,10 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     }
 
     // Global threshold per threshold band, then the smallest one per subband.
-    int32_t global[kMaxEntries + kGroup];
+    int32_t global[kMaxEntries + 2 * kGroup];
 #if defined(VESK_HAVE_AVX2_PATH)
     if (VectorWidth() >= 2)
-        globalThresholds8(tonal, tonalKept, noise, noiseKept, global);
+        globalThresholds16(tonal, tonalKept, noise, noiseKept, global);
     else
 #endif
         globalThresholds(tonal, tonalKept, noise, noiseKept, global);
