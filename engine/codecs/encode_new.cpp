@@ -283,48 +283,52 @@ void quantiseSubband(const ScaleIndices& scalar, const SubbandSamples& samples, 
 }
 
 #if defined(VESK_HAVE_AVX2_PATH)
-// The scale factors and their reciprocals as doubles, for the vector path.
+// The scale factors / 2^16 and 2^16 / scale factor as doubles, for the vector path (scaling by a
+// power of two is exact).
 struct ScaleDoubles {
     double scale[64], inverse[64];
     ScaleDoubles() {
         for (int i = 0; i < 64; ++i) {
-            scale[i] = (double)scalefactori[i];
-            inverse[i] = 1.0 / scale[i];
+            scale[i] = (double)scalefactori[i] / 65536.0;
+            inverse[i] = 65536.0 / (double)scalefactori[i];
         }
     }
 };
 
-// floor(u / s) for four non-negative u < 2^53 and s < 2^25, exactly: the product with the
-// rounded reciprocal is off by at most one, which the exact products q s (below 2^53)
-// correct; then floor((x A + 16384) / 2^15) for the signed quotient x, exact as well (x A is
-// far below 2^53). All in doubles, which hold these integers exactly.
-__attribute__((target("avx2"))) __m128i scaledStep4(__m128i samples, const double* scale,
-                                                    const double* inverse, __m128i index, __m256d a) {
+// The divisors of four subbands.
+struct Scales4 {
+    __m256d scale, inverse;
+};
+
+__attribute__((target("avx2"))) Scales4 scales4(__m128i index) {
+    static const ScaleDoubles table;
     const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi32(-1)), none = _mm256_setzero_pd();
-    const __m256d s = _mm256_mask_i32gather_pd(none, scale, index, all, 8);
-    const __m256d u = _mm256_mul_pd(_mm256_cvtepi32_pd(_mm_abs_epi32(samples)), _mm256_set1_pd(65536.0));
-    __m256d q = _mm256_round_pd(_mm256_mul_pd(u, _mm256_mask_i32gather_pd(none, inverse, index, all, 8)),
-                                _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m256d one = _mm256_set1_pd(1.0);
-    q = _mm256_sub_pd(q, _mm256_and_pd(_mm256_cmp_pd(_mm256_mul_pd(q, s), u, _CMP_GT_OQ), one));
-    q = _mm256_add_pd(
-        q, _mm256_and_pd(_mm256_cmp_pd(_mm256_mul_pd(_mm256_add_pd(q, one), s), u, _CMP_LE_OQ), one));
-    const __m256d negative =
-        _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_cvtepi32_epi64(_mm_srai_epi32(samples, 31)), 63));
-    const __m256d x = _mm256_xor_pd(q, negative);
-    const __m256d t =
-        _mm256_round_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(x, a), _mm256_set1_pd(16384.0)),
-                                      _mm256_set1_pd(1.0 / 32768)),
-                        _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-    return _mm256_cvttpd_epi32(t);
+    return {_mm256_mask_i32gather_pd(none, table.scale, index, all, 8),
+            _mm256_mask_i32gather_pd(none, table.inverse, index, all, 8)};
 }
 
-// codeOf for eight subbands of one sample slot: the same integers in 32-bit lanes (q stays
-// below 2^20 in magnitude).
+// floor(|n| 2^16 / s) for four samples, at most 2^20. The product with the rounded reciprocal
+// is off by at most one, which the product q (s / 2^16) against |n| corrects; that product is
+// the integer q s (below |n| 2^16 + s < 2^48) scaled by 2^-16, exact in a double. Quotients of
+// 2^20 and more give the largest (or, negative, the smallest) code of every class, as 2^20
+// does.
+__attribute__((target("avx2"))) __m128i quotient4(__m128i samples, const Scales4& d) {
+    const __m256d u = _mm256_cvtepi32_pd(_mm_abs_epi32(samples));
+    const __m256d q = _mm256_round_pd(_mm256_mul_pd(u, d.inverse), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d p = _mm256_mul_pd(q, d.scale);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d over = _mm256_and_pd(_mm256_cmp_pd(p, u, _CMP_GT_OQ), one);
+    const __m256d under = _mm256_and_pd(_mm256_cmp_pd(_mm256_add_pd(p, d.scale), u, _CMP_LE_OQ), one);
+    return _mm256_cvttpd_epi32(
+        _mm256_min_pd(_mm256_add_pd(_mm256_sub_pd(q, over), under), _mm256_set1_pd(1 << 20)));
+}
+
+// codeOf for eight subbands of each sample slot, the same integers in 32-bit lanes: the
+// quotient x is at most 2^20 in magnitude, and with x = 2^15 xH + xL (0 <= xL < 2^15)
+// (x A + 16384) >> 15 = xH A + ((xL A + 16384) >> 15), every term within 32 bits.
 __attribute__((target("avx2"))) void quantiseEight(const ScaleIndices& scalar, const SubbandSamples& samples,
                                                    int ch, int first, const Quantiser* k,
                                                    uint16_t codes[2][12][3][kSbLimit]) {
-    static const ScaleDoubles table;
     int32_t la[8], lb[8], ltop[8], lmax[8], lshift[8];
     for (int l = 0; l < 8; ++l) {
         la[l] = (int32_t)k[l].a;
@@ -333,26 +337,31 @@ __attribute__((target("avx2"))) void quantiseEight(const ScaleIndices& scalar, c
         lmax[l] = (int32_t)k[l].maxCode;
         lshift[l] = k[l].shift;
     }
-    const __m256i b = _mm256_loadu_si256((const __m256i*)lb), top = _mm256_loadu_si256((const __m256i*)ltop);
+    const __m256i a = _mm256_loadu_si256((const __m256i*)la), b = _mm256_loadu_si256((const __m256i*)lb);
+    const __m256i top = _mm256_loadu_si256((const __m256i*)ltop);
     const __m256i maxCode = _mm256_loadu_si256((const __m256i*)lmax);
     const __m256i shift = _mm256_loadu_si256((const __m256i*)lshift);
-    const __m256i a32 = _mm256_loadu_si256((const __m256i*)la);
-    const __m256d aLow = _mm256_cvtepi32_pd(_mm256_castsi256_si128(a32));
-    const __m256d aHigh = _mm256_cvtepi32_pd(_mm256_extracti128_si256(a32, 1));
     const __m256i zero = _mm256_setzero_si256(), offset = _mm256_set1_epi32(65536);
+    const __m256i lowMask = _mm256_set1_epi32(32767), half = _mm256_set1_epi32(16384);
     uint16_t* out = &codes[ch][0][0][first];
     for (int part = 0; part < kParts; ++part) {
         uint64_t indices;
         std::memcpy(&indices, &scalar[ch][part][first], 8);
+        // Subbands at and above the limit have no index of their own: any in-table one will do.
         const __m256i index = _mm256_and_si256(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128((long long)indices)),
                                                _mm256_set1_epi32(63));
+        const Scales4 low = scales4(_mm256_castsi256_si128(index));
+        const Scales4 high = scales4(_mm256_extracti128_si256(index, 1));
         for (int j = 0; j < 12; ++j) {
             const __m256i n = _mm256_loadu_si256((const __m256i*)&samples[ch][part][j][first]);
-            const __m128i low = scaledStep4(_mm256_castsi256_si128(n), table.scale, table.inverse,
-                                            _mm256_castsi256_si128(index), aLow);
-            const __m128i high = scaledStep4(_mm256_extracti128_si256(n, 1), table.scale, table.inverse,
-                                             _mm256_extracti128_si256(index, 1), aHigh);
-            const __m256i q = _mm256_add_epi32(_mm256_set_m128i(high, low), b);
+            const __m256i magnitude = _mm256_set_m128i(quotient4(_mm256_extracti128_si256(n, 1), high),
+                                                       quotient4(_mm256_castsi256_si128(n), low));
+            const __m256i x = _mm256_sign_epi32(magnitude, n);
+            const __m256i scaled = _mm256_add_epi32(
+                _mm256_mullo_epi32(_mm256_srai_epi32(x, 15), a),
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(x, lowMask), a), half),
+                                  15));
+            const __m256i q = _mm256_add_epi32(scaled, b);
             const __m256i negative = _mm256_srav_epi32(_mm256_add_epi32(q, offset), shift);
             const __m256i positive = _mm256_or_si256(_mm256_srav_epi32(q, shift), top);
             __m256i code = _mm256_blendv_epi8(positive, negative, _mm256_srai_epi32(q, 31));
