@@ -313,7 +313,7 @@ __attribute__((target("avx2"))) Scales4 scales4(__m128i index) {
 // 2^20 and more give the largest (or, negative, the smallest) code of every class, as 2^20
 // does.
 __attribute__((target("avx2"))) __m128i quotient4(__m128i samples, const Scales4& d) {
-    const __m256d u = _mm256_cvtepi32_pd(_mm_abs_epi32(samples));
+    const __m256d u = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm256_cvtepi32_pd(samples));
     const __m256d q = _mm256_round_pd(_mm256_mul_pd(u, d.inverse), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
     const __m256d p = _mm256_mul_pd(q, d.scale);
     const __m256d one = _mm256_set1_pd(1.0);

@@ -1,0 +1,160 @@
+// The Layer II encoder's vector arithmetic against its plain C++ arithmetic on inputs that the
+// golden streams do not reach: extreme subband samples, scale factors far below the samples,
+// every quantisation class; transforms of extreme and random blocks; the model on square
+// waves, impulses and noise at every rate. Every path must give the same integers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "encode_new.h"
+#include "fft.h"
+#include "psycho_1.h"
+#include "subband.h"
+#include "tables.h"
+
+namespace {
+
+// Runs `work` once with the plain arithmetic and once with the widest the processor has.
+template <typename Work>
+void bothPaths(Work work) {
+    mp2enc::SetVectorWidth(0);
+    work(0);
+    mp2enc::SetVectorWidth(2);
+    work(1);
+}
+
+class Layer2Paths : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mp2enc::Initsubband();
+        mp2enc::SetVectorWidth(2);
+        if (mp2enc::VectorWidth() < 2) GTEST_SKIP() << "no AVX2 on this processor";
+    }
+    void TearDown() override { mp2enc::SetVectorWidth(2); }
+};
+
+int32_t sampleOf(std::mt19937& rng, int kind, int32_t scale) {
+    switch (kind) {
+        case 0:  // within the scale factor, as the encoder chooses it
+            return (int32_t)std::uniform_int_distribution<int64_t>(-scale, scale)(rng);
+        case 1:  // up to four times the scale factor
+            return (int32_t)std::uniform_int_distribution<int64_t>(-4LL * scale, 4LL * scale)(rng);
+        case 2:  // anything at all
+            return (int32_t)rng();
+        default: {  // the edges
+            const int32_t edges[] = {0,         1,         -1,        scale,     -scale,
+                                     scale - 1, 1 - scale, INT32_MAX, INT32_MIN, 1 << 26};
+            return edges[rng() % (sizeof(edges) / sizeof(edges[0]))];
+        }
+    }
+}
+
+TEST_F(Layer2Paths, QuantisationCodesAgreeForEveryClassAndSample) {
+    std::mt19937 rng(37);
+    for (int table = 0; table < 5; ++table) {
+        mp2enc::frame_info info{};
+        ASSERT_EQ(mp2enc::read_bit_alloc(table, &info), 0);
+        info.nch = 2;
+        for (int round = 0; round < 200; ++round) {
+            static mp2enc::SubbandSamples samples;
+            mp2enc::ScaleIndices scalar;
+            uint8_t bitAlloc[2][mp2enc::kSbLimit] = {};
+            const int kind = round % 4;
+            for (int ch = 0; ch < 2; ++ch)
+                for (int sb = 0; sb < mp2enc::kSbLimit; ++sb) {
+                    const int values = 1 << info.nbal[sb];
+                    bitAlloc[ch][sb] = sb < info.sblimit ? (uint8_t)(rng() % values) : 0;
+                    for (int part = 0; part < mp2enc::kParts; ++part) {
+                        // Beyond the limit the index is whatever the memory held.
+                        scalar[ch][part][sb] = (uint8_t)(sb < info.sblimit ? rng() % 64 : rng() % 256);
+                        const int32_t scale = mp2enc::scalefactori[scalar[ch][part][sb] % 64];
+                        for (int j = 0; j < 12; ++j) samples[ch][part][j][sb] = sampleOf(rng, kind, scale);
+                    }
+                }
+            uint16_t codes[2][2][12][3][mp2enc::kSbLimit];
+            bothPaths([&](int path) {
+                std::memset(codes[path], 0, sizeof(codes[path]));
+                mp2enc::subband_quantization_new(scalar, samples, bitAlloc, codes[path], info);
+            });
+            for (int ch = 0; ch < 2; ++ch)
+                for (int sb = 0; sb < info.sblimit; ++sb) {
+                    if (!bitAlloc[ch][sb]) continue;
+                    for (int slot = 0; slot < 36; ++slot)
+                        ASSERT_EQ(codes[0][ch][slot / 3][slot % 3][sb], codes[1][ch][slot / 3][slot % 3][sb])
+                            << "table " << table << " round " << round << " channel " << ch << " subband "
+                            << sb << " slot " << slot << " sample " << samples[ch][slot / 12][slot % 12][sb];
+                }
+        }
+    }
+}
+
+TEST_F(Layer2Paths, TransformAgreesOnExtremeAndRandomBlocks) {
+    mp2enc::InitFFT();
+    std::mt19937 rng(7);
+    // The model's blocks are windowed 16-bit samples: within +-53510.
+    constexpr int32_t kLargest = 53510;
+    for (int round = 0; round < 60; ++round) {
+        std::vector<int32_t> block(mp2enc::kFftSize);
+        for (int i = 0; i < mp2enc::kFftSize; ++i) {
+            switch (round % 4) {
+                case 0:
+                    block[i] = std::uniform_int_distribution<int32_t>(-kLargest, kLargest)(rng);
+                    break;
+                case 1:
+                    block[i] = (i / (1 + round)) % 2 ? kLargest : -kLargest;
+                    break;  // square waves
+                case 2:
+                    block[i] = i == round ? kLargest : 0;
+                    break;  // an impulse
+                default:
+                    block[i] = std::uniform_int_distribution<int32_t>(-3, 3)(rng);
+                    break;
+            }
+        }
+        std::vector<int32_t> out[2] = {block, block};
+        bothPaths([&](int path) { mp2enc::fht(out[path].data()); });
+        ASSERT_EQ(out[0], out[1]) << "round " << round;
+    }
+}
+
+TEST_F(Layer2Paths, ModelAgreesAtEveryRate) {
+    std::mt19937 rng(11);
+    for (int rate : {16000, 22050, 24000, 32000, 44100, 48000}) {
+        for (int kind = 0; kind < 4; ++kind) {
+            int32_t smr[2][32];
+            bothPaths([&](int path) {
+                ASSERT_EQ(mp2enc::Initpsycho_1(rate, 64), 0);
+                std::mt19937 same(rng);  // both paths see the same frames
+                int16_t pcm[1152];
+                uint8_t minScale[32];
+                for (int frame = 0; frame < 4; ++frame) {
+                    for (int i = 0; i < 1152; ++i) {
+                        switch (kind) {
+                            case 0:
+                                pcm[i] = (int16_t)(same() & 0xFFFF);
+                                break;  // full noise
+                            case 1:
+                                pcm[i] = (i / (3 + frame)) % 2 ? INT16_MAX : INT16_MIN;
+                                break;  // square
+                            case 2:
+                                pcm[i] = i % 400 == 0 ? INT16_MAX : 0;
+                                break;  // clicks
+                            default:
+                                pcm[i] = (int16_t)((int)(same() % 9) - 4);
+                                break;  // near silence
+                        }
+                    }
+                    for (int sb = 0; sb < 32; ++sb) minScale[sb] = (uint8_t)(same() % 64);
+                    mp2enc::psycho_1(0, pcm, minScale, 32, smr[path]);
+                }
+            });
+            for (int sb = 0; sb < 32; ++sb)
+                ASSERT_EQ(smr[0][sb], smr[1][sb]) << rate << " Hz, input " << kind << ", subband " << sb;
+        }
+    }
+}
+
+}  // namespace
