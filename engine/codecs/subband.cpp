@@ -199,6 +199,95 @@ __attribute__((target("avx2"))) void matrixAvx2(const int16_t (*aHigh)[16], cons
         _mm256_storeu_si256((__m256i*)(sums[parity] + 8), _mm256_add_epi32(acc[parity][1], hi));
     }
 }
+
+// floor((e + o) / 128) and floor((e - o) / 128) without a 33-bit sum: the low seven bits are
+// added apart.
+__attribute__((target("avx2"))) inline __m256i halfSum7(__m256i e, __m256i o, bool difference) {
+    const __m256i mask = _mm256_set1_epi32(127);
+    const __m256i el = _mm256_and_si256(e, mask), ol = _mm256_and_si256(o, mask);
+    const __m256i eh = _mm256_srai_epi32(e, 7), oh = _mm256_srai_epi32(o, 7);
+    if (difference)
+        return _mm256_add_epi32(_mm256_sub_epi32(eh, oh), _mm256_srai_epi32(_mm256_sub_epi32(el, ol), 7));
+    return _mm256_add_epi32(_mm256_add_epi32(eh, oh), _mm256_srai_epi32(_mm256_add_epi32(el, ol), 7));
+}
+
+__attribute__((target("avx2"))) inline __m256i forward(const int32_t* p) {
+    return _mm256_loadu_si256((const __m256i*)p);
+}
+
+__attribute__((target("avx2"))) inline __m256i reversed(__m256i v) {
+    return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+}
+
+// p[7], p[6], ... p[0].
+__attribute__((target("avx2"))) inline __m256i backward(const int32_t* p) {
+    return reversed(forward(p));
+}
+
+// The whole of WindowFilterSubband after the history, in AVX2: the same window sums, the fold
+// and splitting of all 32 arguments in vectors, the matrixing reading each argument's pieces
+// straight from memory, and the final sums and differences eight at a time.
+__attribute__((target("avx2"))) void filterAvx2(const int16_t* x, int32_t* out) {
+    // high[64] and low[64] stand for -high[0] and -low[0], so that argument 16, a sum, folds
+    // like arguments 17 ... 31, differences.
+    alignas(32) int32_t high[72], low[72];
+    windowSumsAvx2(x, high, low);
+    high[64] = -high[0];
+    low[64] = -low[0];
+    // Arguments 0-7, 8-15: y[16 + n] + y[16 - n] (argument 0: y[16] alone); 16-23, 24-31:
+    // y[16 + n] - y[80 - n].
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i folded[4];
+    for (int part = 0; part < 2; ++part) {
+        const int32_t* y = part ? low : high;
+        const __m256i f0 = _mm256_add_epi32(forward(y + 16), _mm256_blend_epi32(backward(y + 9), zero, 1));
+        const __m256i f1 = _mm256_add_epi32(forward(y + 24), backward(y + 1));
+        const __m256i f2 = _mm256_sub_epi32(forward(y + 32), backward(y + 57));
+        const __m256i f3 = _mm256_sub_epi32(forward(y + 40), backward(y + 49));
+        if (part == 0) {
+            folded[0] = f0, folded[1] = f1, folded[2] = f2, folded[3] = f3;
+        } else {
+            const __m256i parts[4] = {f0, f1, f2, f3};
+            for (int q = 0; q < 4; ++q)
+                folded[q] = _mm256_srai_epi32(_mm256_add_epi32(folded[q], _mm256_srai_epi32(parts[q], 9)), 5);
+        }
+    }
+    // Each argument a as the pair (a >> 6, a & 63) of 16-bit values, and a & 63 twice.
+    alignas(32) int32_t pairs[32], lows[32];
+    for (int q = 0; q < 4; ++q) {
+        const __m256i l = _mm256_and_si256(folded[q], _mm256_set1_epi32(63));
+        const __m256i h = _mm256_and_si256(_mm256_srai_epi32(folded[q], 6), _mm256_set1_epi32(0xFFFF));
+        _mm256_store_si256((__m256i*)(pairs + 8 * q), _mm256_or_si256(h, _mm256_slli_epi32(l, 16)));
+        _mm256_store_si256((__m256i*)(lows + 8 * q), _mm256_or_si256(l, _mm256_slli_epi32(l, 16)));
+    }
+    __m256i acc[2][2], round[2];
+    for (int parity = 0; parity < 2; ++parity) acc[parity][0] = acc[parity][1] = round[parity] = zero;
+    for (int m = 0; m < 16; ++m)
+        for (int parity = 0; parity < 2; ++parity) {
+            const __m256i pair = _mm256_set1_epi32(pairs[2 * m + parity]);
+            const __m256i* r = (const __m256i*)rowPair[parity][m];
+            acc[parity][0] = _mm256_add_epi32(acc[parity][0], _mm256_madd_epi16(_mm256_load_si256(r), pair));
+            acc[parity][1] =
+                _mm256_add_epi32(acc[parity][1], _mm256_madd_epi16(_mm256_load_si256(r + 1), pair));
+            const __m256i rl = _mm256_load_si256((const __m256i*)rowLow[parity][m]);
+            round[parity] = _mm256_add_epi16(
+                round[parity],
+                _mm256_srli_epi16(_mm256_mullo_epi16(rl, _mm256_set1_epi32(lows[2 * m + parity])), 6));
+        }
+    // The rounding sums stay below 16 x 64: widen them without sign.
+    __m256i sums[2][2];
+    for (int parity = 0; parity < 2; ++parity) {
+        sums[parity][0] =
+            _mm256_add_epi32(acc[parity][0], _mm256_cvtepu16_epi32(_mm256_castsi256_si128(round[parity])));
+        sums[parity][1] = _mm256_add_epi32(acc[parity][1],
+                                           _mm256_cvtepu16_epi32(_mm256_extracti128_si256(round[parity], 1)));
+    }
+    for (int half = 0; half < 2; ++half) {
+        _mm256_storeu_si256((__m256i*)(out + 8 * half), halfSum7(sums[0][half], sums[1][half], false));
+        _mm256_storeu_si256((__m256i*)(out + 24 - 8 * half),
+                            reversed(halfSum7(sums[0][half], sums[1][half], true)));
+    }
+}
 #endif
 
 // (512 high + low) >> 14 of folded sums, in 32 bits (see WindowFilterSubband).
@@ -263,6 +352,9 @@ void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out) {
     // a block never wraps.
     int16_t* newest = h + pos;
     for (int j = 0; j < 32; ++j) newest[31 - j] = newest[512 + 31 - j] = pcm[j];
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (vectorWidth >= 2 && avx2) return filterAvx2(h + pos, out);
+#endif
     int32_t high[64], low[64];
     windowSums(h + pos, high, low);
     // Scales: samples 2^15 x window 2^21 = 2^36; folded sums >> 14 give 2^22; x matrix 2^14

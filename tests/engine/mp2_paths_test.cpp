@@ -91,6 +91,46 @@ TEST_F(Layer2Paths, QuantisationCodesAgreeForEveryClassAndSample) {
     }
 }
 
+TEST_F(Layer2Paths, FilterBankAgreesOnExtremeInput) {
+    std::mt19937 rng(3);
+    for (int kind = 0; kind < 5; ++kind) {
+        std::vector<int32_t> out[2];
+        bothPaths([&](int path) {
+            mp2enc::Initsubband();
+            std::mt19937 same(rng);
+            int16_t pcm[32];
+            int32_t sub[32];
+            for (int block = 0; block < 200; ++block) {
+                for (int i = 0; i < 32; ++i) {
+                    const int t = 32 * block + i;
+                    switch (kind) {
+                        case 0:
+                            pcm[i] = (int16_t)(same() & 0xFFFF);
+                            break;  // full noise
+                        case 1:
+                            pcm[i] = (t / 7) % 2 ? INT16_MAX : INT16_MIN;
+                            break;  // square
+                        case 2:
+                            pcm[i] = INT16_MIN;
+                            break;  // stuck low
+                        case 3:
+                            pcm[i] = (t / 64) % 2 ? INT16_MAX : INT16_MIN;
+                            break;  // slower square
+                        default:
+                            pcm[i] = t % 5 == 0 ? INT16_MIN : (t % 5 == 1 ? INT16_MAX : 0);
+                            break;
+                    }
+                }
+                for (int ch = 0; ch < 2; ++ch) {
+                    mp2enc::WindowFilterSubband(pcm, ch, sub);
+                    out[path].insert(out[path].end(), sub, sub + 32);
+                }
+            }
+        });
+        ASSERT_EQ(out[0], out[1]) << "input " << kind;
+    }
+}
+
 TEST_F(Layer2Paths, TransformAgreesOnExtremeAndRandomBlocks) {
     mp2enc::InitFFT();
     std::mt19937 rng(7);
