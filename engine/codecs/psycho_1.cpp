@@ -31,6 +31,7 @@ constexpr int kMaxBands = 32;
 constexpr int kMaxComponents = 256;
 constexpr int kTonal = 20;
 constexpr int kNonTonal = 10;
+constexpr int kPad = 24;  // lines of no level kept beyond either end of the spectrum
 
 int16_t history[2][kHistory];
 int writePos[2];
@@ -353,6 +354,87 @@ __attribute__((target("avx2"))) void globalThresholds16(const Masker* tonal, int
 }
 #endif
 
+// How far a tonal line must stand out: lines 2 ... reach away on either side.
+inline int tonalReach(int k) {
+    return k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
+}
+
+// Tonal lines: local maxima 7 dB above their neighbourhood. Returns their count.
+int tonalLines(const int32_t* level, int16_t* tonalLine) {
+    // Local maxima first, gathered without a branch on the levels.
+    int16_t peakLine[kLines];
+    int peaks = 0;
+    for (int k = 2; k < 500; ++k) {
+        peakLine[peaks] = (int16_t)k;
+        peaks += (level[k] > level[k - 1]) & (level[k] >= level[k + 1]);
+    }
+    int count = 0;
+    for (int p = 0; p < peaks; ++p) {
+        const int k = peakLine[p];
+        const int reach = tonalReach(k);
+        bool tonal = true;
+        for (int j = 2; j <= reach && tonal; ++j) {
+            if (level[k] - level[k - j] < 700) tonal = false;
+            if (k + j < kLines && level[k] - level[k + j] < 700) tonal = false;
+        }
+        if (tonal) tonalLine[count++] = (int16_t)k;
+    }
+    return count;
+}
+
+#if defined(VESK_HAVE_AVX2_PATH)
+// For each set of eight lanes, the indices of the set lanes, packed to the front.
+int16_t packedLanes[256][8];
+
+// Lanes of eight lines from `from` at `distance` from a peak that are within `reach` (one
+// more than the peak's) and above `threshold`.
+__attribute__((target("avx2"))) inline __m256i spoils(const int32_t* from, __m256i threshold, __m256i reach,
+                                                      __m256i distance) {
+    return _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_loadu_si256((const __m256i*)from), threshold),
+                            _mm256_cmpgt_epi32(reach, distance));
+}
+
+// tonalLines with the levels of kPad lines of no level beyond either end (a line of no level
+// never spoils a neighbour, as the lines beyond the spectrum do not count). Local maxima
+// eight lines at a time, packed to a list; then each one's 2 x 16 neighbours in four
+// comparisons, of which those within its reach count.
+__attribute__((target("avx2"))) int tonalLinesAvx2(const int32_t* level, int16_t* tonalLine) {
+    int16_t peakLine[kLines + 8];
+    int peaks = 0;
+    for (int k = 2; k < 500; k += 8) {
+        const __m256i c = _mm256_loadu_si256((const __m256i*)(level + k));
+        const __m256i rising = _mm256_cmpgt_epi32(c, _mm256_loadu_si256((const __m256i*)(level + k - 1)));
+        const __m256i falling = _mm256_cmpgt_epi32(_mm256_loadu_si256((const __m256i*)(level + k + 1)), c);
+        const int below500 = (1 << std::min(8, 500 - k)) - 1;
+        const int lanes =
+            _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(falling, rising))) & below500;
+        const __m128i offsets = _mm_loadu_si128((const __m128i*)packedLanes[lanes]);
+        _mm_storeu_si128((__m128i*)(peakLine + peaks), _mm_add_epi16(offsets, _mm_set1_epi16((int16_t)k)));
+        peaks += __builtin_popcount((unsigned)lanes);
+    }
+    // Lane i of the four comparisons: lines k - 9 + i, k - 17 + i (below), k + 2 + i, k + 10 + i.
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i nearBelow = _mm256_sub_epi32(_mm256_set1_epi32(9), lane);
+    const __m256i farBelow = _mm256_sub_epi32(_mm256_set1_epi32(17), lane);
+    const __m256i nearAbove = _mm256_add_epi32(_mm256_set1_epi32(2), lane);
+    const __m256i farAbove = _mm256_add_epi32(_mm256_set1_epi32(10), lane);
+    int count = 0;
+    for (int p = 0; p < peaks; ++p) {
+        const int k = peakLine[p];
+        const __m256i reach = _mm256_set1_epi32(tonalReach(k) + 1);
+        const __m256i threshold = _mm256_set1_epi32(level[k] - 700);
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(spoils(level + k - 9, threshold, reach, nearBelow),
+                                            spoils(level + k - 17, threshold, reach, farBelow)),
+                            _mm256_or_si256(spoils(level + k + 2, threshold, reach, nearAbove),
+                                            spoils(level + k + 10, threshold, reach, farAbove)));
+        tonalLine[count] = (int16_t)k;
+        count += _mm256_testz_si256(any, any);
+    }
+    return count;
+}
+#endif
+
 // The spectrum keeps kExtraBits / 2 more bits per value than the level scale needs, so that
 // the rounding floor of the transform lies below the threshold in quiet.
 constexpr int kExtraBits = 10;
@@ -429,6 +511,13 @@ void buildConstantTables() {
         multiplei[i] =
             (int32_t)std::floor(100.0 * (20.0 * std::log10(std::pow(2.0, 1.0 - i / 3.0) * 32768.0) - 10.0));
     multiplei[63] = -31969;
+#if defined(VESK_HAVE_AVX2_PATH)
+    for (int set = 0; set < 256; ++set) {
+        int n = 0;
+        for (int i = 0; i < 8; ++i)
+            if (set & (1 << i)) packedLanes[set][n++] = (int16_t)i;
+    }
+#endif
     InitFFT();
 }
 
@@ -472,7 +561,10 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     for (int i = 0; i < kFftSize; ++i) data[i] >>= 10 - kExtraBits / 2;
 
     uint64_t power[kLines];
-    int32_t level[kLines];
+    // Room for a line of no level beyond either end, for the vector path's neighbours.
+    int32_t levelStore[kPad + kLines + kPad];
+    int32_t* level = levelStore + kPad;
+    for (int i = 0; i < kPad; ++i) level[-1 - i] = level[kLines + i] = kNoLevel;
     power[0] = (uint64_t)((int64_t)data[0] * data[0]);
     for (int k = 1; k < kLines; ++k)
         power[k] =
@@ -494,29 +586,18 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     int count = 0;
     int16_t tonalLine[kLines];
     int tonalCount = 0;
-    // Local maxima first, gathered without a branch on the levels.
-    int16_t peakLine[kLines];
-    int peaks = 0;
-    for (int k = 2; k < 500; ++k) {
-        peakLine[peaks] = (int16_t)k;
-        peaks += (level[k] > level[k - 1]) & (level[k] >= level[k + 1]);
-    }
-    for (int p = 0; p < peaks; ++p) {
-        const int k = peakLine[p];
-        const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
-        bool tonal = true;
-        for (int j = 2; j <= reach && tonal; ++j) {
-            if (level[k] - level[k - j] < 700) tonal = false;
-            if (k + j < kLines && level[k] - level[k + j] < 700) tonal = false;
-        }
-        if (tonal) tonalLine[tonalCount++] = (int16_t)k;
-    }
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (VectorWidth() >= 2)
+        tonalCount = tonalLinesAvx2(level, tonalLine);
+    else
+#endif
+        tonalCount = tonalLines(level, tonalLine);
     int32_t rest[kLines + 1];
-    std::memcpy(rest, level, sizeof(level));
+    std::memcpy(rest, level, sizeof(int32_t) * kLines);
     rest[kLines] = kNoLevel;
     for (int t = 0; t < tonalCount && count < kMaxComponents; ++t) {
         const int k = tonalLine[t];
-        const int reach = k < 63 ? 2 : k < 127 ? 3 : k < 255 ? 6 : 12;
+        const int reach = tonalReach(k);
         comp[count++] = {lineEntry[k], kTonal,
                          addLevelsByTable(addLevelsByTable(level[k - 1], level[k]), level[k + 1])};
         for (int j = -reach; j <= reach; ++j)

@@ -4,6 +4,7 @@
 // waves, impulses and noise at every rate. Every path must give the same integers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -160,39 +161,42 @@ TEST_F(Layer2Paths, TransformAgreesOnExtremeAndRandomBlocks) {
     }
 }
 
+// Sample i of frame `frame` of model input `kind`.
+int16_t modelInput(int kind, int i, int frame, std::mt19937& rng) {
+    switch (kind) {
+        case 0:
+            return (int16_t)(rng() & 0xFFFF);  // full-scale noise
+        case 1:
+            return (i / (3 + frame)) % 2 ? INT16_MAX : INT16_MIN;  // square waves
+        case 2:
+            return i % 400 == 0 ? INT16_MAX : 0;  // clicks
+        case 3:
+            return (int16_t)((int)(rng() % 9) - 4);  // near silence
+        default:                                     // tones over faint noise
+            return (int16_t)(9000 * std::sin(0.031 * i) + 3000 * std::sin(0.47 * i) +
+                             300 * std::sin(1.9 * i + frame) + (int)(rng() % 41) - 20);
+    }
+}
+
 TEST_F(Layer2Paths, ModelAgreesAtEveryRate) {
     std::mt19937 rng(11);
     for (int rate : {16000, 22050, 24000, 32000, 44100, 48000}) {
-        for (int kind = 0; kind < 4; ++kind) {
-            int32_t smr[2][32];
+        for (int kind = 0; kind < 5; ++kind) {
+            std::vector<int32_t> smr[2];
             bothPaths([&](int path) {
                 ASSERT_EQ(mp2enc::Initpsycho_1(rate, 64), 0);
                 std::mt19937 same(rng);  // both paths see the same frames
                 int16_t pcm[1152];
                 uint8_t minScale[32];
+                int32_t ratios[32];
                 for (int frame = 0; frame < 4; ++frame) {
-                    for (int i = 0; i < 1152; ++i) {
-                        switch (kind) {
-                            case 0:
-                                pcm[i] = (int16_t)(same() & 0xFFFF);
-                                break;  // full noise
-                            case 1:
-                                pcm[i] = (i / (3 + frame)) % 2 ? INT16_MAX : INT16_MIN;
-                                break;  // square
-                            case 2:
-                                pcm[i] = i % 400 == 0 ? INT16_MAX : 0;
-                                break;  // clicks
-                            default:
-                                pcm[i] = (int16_t)((int)(same() % 9) - 4);
-                                break;  // near silence
-                        }
-                    }
+                    for (int i = 0; i < 1152; ++i) pcm[i] = modelInput(kind, i, frame, same);
                     for (int sb = 0; sb < 32; ++sb) minScale[sb] = (uint8_t)(same() % 64);
-                    mp2enc::psycho_1(0, pcm, minScale, 32, smr[path]);
+                    mp2enc::psycho_1(0, pcm, minScale, 32, ratios);
+                    smr[path].insert(smr[path].end(), ratios, ratios + 32);
                 }
             });
-            for (int sb = 0; sb < 32; ++sb)
-                ASSERT_EQ(smr[0][sb], smr[1][sb]) << rate << " Hz, input " << kind << ", subband " << sb;
+            ASSERT_EQ(smr[0], smr[1]) << rate << " Hz, input " << kind;
         }
     }
 }
