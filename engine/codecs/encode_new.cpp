@@ -300,8 +300,11 @@ struct Scales4 {
     __m256d scale, inverse;
 };
 
+// Built with the program, not on the audio thread.
+const ScaleDoubles kScaleDoubles;
+
 __attribute__((target("avx2"))) Scales4 scales4(__m128i index) {
-    static const ScaleDoubles table;
+    const ScaleDoubles& table = kScaleDoubles;
     const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi32(-1)), none = _mm256_setzero_pd();
     return {_mm256_mask_i32gather_pd(none, table.scale, index, all, 8),
             _mm256_mask_i32gather_pd(none, table.inverse, index, all, 8)};
