@@ -456,7 +456,26 @@ int32_t scaledLevel(uint64_t power) {
     return l == kNoLevel ? kNoLevel : l - kExtraLevel;
 }
 
+// The power of line k >= 1: the mean of the squares of the transform's values k and N - k.
+inline uint64_t powerOf(const int32_t* data, int k) {
+    return (uint64_t)((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) >> 1;
+}
+
 #if defined(VESK_HAVE_AVX2_PATH)
+
+// powerOf four lines at a time from line 1 on; returns the first line left over.
+__attribute__((target("avx2"))) int powersAvx2(const int32_t* data, uint64_t* power) {
+    int k = 1;
+    for (; k + 3 < kLines; k += 4) {
+        const __m256i a = _mm256_cvtepi32_epi64(_mm_loadu_si128((const __m128i*)(data + k)));
+        const __m256i b = _mm256_cvtepi32_epi64(
+            _mm_shuffle_epi32(_mm_loadu_si128((const __m128i*)(data + kFftSize - k - 3)), 0x1B));
+        const __m256i sum = _mm256_add_epi64(_mm256_mul_epi32(a, a), _mm256_mul_epi32(b, b));
+        _mm256_storeu_si256((__m256i*)(power + k), _mm256_srli_epi64(sum, 1));
+    }
+    return k;
+}
+
 // scaledLevel of four powers below 2^52 (the model's powers stay below 2^45): such a power
 // is exactly a double, whose exponent field is its binary place, and the rest is levelOf's
 // own integer arithmetic in 64-bit lanes.
@@ -566,9 +585,11 @@ void psycho_1(int ch, const int16_t* pcm, const uint8_t* minScale, int sblimit, 
     int32_t* level = levelStore + kPad;
     for (int i = 0; i < kPad; ++i) level[-1 - i] = level[kLines + i] = kNoLevel;
     power[0] = (uint64_t)((int64_t)data[0] * data[0]);
-    for (int k = 1; k < kLines; ++k)
-        power[k] =
-            (uint64_t)((int64_t)data[k] * data[k] + (int64_t)data[kFftSize - k] * data[kFftSize - k]) >> 1;
+    int k = 1;
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (VectorWidth() >= 2) k = powersAvx2(data, power);
+#endif
+    for (; k < kLines; ++k) power[k] = powerOf(data, k);
 #if defined(VESK_HAVE_AVX2_PATH)
     if (VectorWidth() < 2 || !scaledLevels(power, level))
 #endif
