@@ -24,12 +24,12 @@ constexpr int kLargestSentScale = 62;
 // (0 when none is): every peak of that place lies at or after it, and the scale factors fall by
 // a third of a binary place per index, so the answer is at most four indices further on.
 struct ScaleStarts {
-    uint8_t from[32];
+    int32_t from[32];
     ScaleStarts() {
         for (int b = 0; b < 32; ++b) {
             from[b] = 0;
             for (int i = 0; i < 64; ++i)
-                if ((int64_t)scalefactori[i] >= (int64_t(1) << (b + 1))) from[b] = (uint8_t)i;
+                if ((int64_t)scalefactori[i] >= (int64_t(1) << (b + 1))) from[b] = i;
         }
     }
 };
@@ -133,7 +133,56 @@ bool silent(const ScaleIndices& scalar, int ch, int sb) {
 
 }  // namespace
 
+#if defined(VESK_HAVE_AVX2_PATH)
+namespace {
+// scaleIndexOf for the peaks of eight subbands, by the same steps. The binary place comes from
+// the exponent of the peak as a float, one too high where the conversion rounded up to the
+// next power of two, which the comparison with that power finds.
+__attribute__((target("avx2"))) __m256i scaleIndices8(__m256i peak) {
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i p = _mm256_or_si256(peak, one);
+    __m256i place = _mm256_sub_epi32(_mm256_srli_epi32(_mm256_castps_si256(_mm256_cvtepi32_ps(p)), 23),
+                                     _mm256_set1_epi32(127));
+    place = _mm256_min_epi32(place, _mm256_set1_epi32(30));  // peaks stay below 2^31
+    place = _mm256_add_epi32(place, _mm256_cmpgt_epi32(_mm256_sllv_epi32(one, place), p));
+    const __m256i start = _mm256_i32gather_epi32(kScaleStarts.from, place, 4);
+    __m256i index = start;
+    for (int t = 1; t <= 4; ++t) {
+        const __m256i candidate = _mm256_add_epi32(start, _mm256_set1_epi32(t));
+        const __m256i inTable = _mm256_cmpgt_epi32(_mm256_set1_epi32(64), candidate);
+        const __m256i scale =
+            _mm256_i32gather_epi32(scalefactori, _mm256_min_epi32(candidate, _mm256_set1_epi32(63)), 4);
+        const __m256i atLeast = _mm256_andnot_si256(_mm256_cmpgt_epi32(peak, scale), inTable);
+        index = _mm256_sub_epi32(index, atLeast);
+    }
+    return index;
+}
+
+// scalefactor_calc_new of one channel and part, eight subbands at a time.
+__attribute__((target("avx2"))) void scaleIndicesAvx2(const int32_t (*rows)[kSbLimit], uint8_t* out,
+                                                      int sblimit) {
+    alignas(32) int32_t index[kSbLimit];
+    for (int first = 0; first < sblimit; first += 8) {
+        __m256i peak = _mm256_setzero_si256();
+        for (int j = 0; j < 12; ++j)
+            peak = _mm256_max_epi32(peak,
+                                    _mm256_abs_epi32(_mm256_loadu_si256((const __m256i*)(rows[j] + first))));
+        _mm256_store_si256((__m256i*)(index + first), scaleIndices8(peak));
+    }
+    for (int sb = 0; sb < sblimit; ++sb) out[sb] = (uint8_t)index[sb];
+}
+}  // namespace
+#endif
+
 void scalefactor_calc_new(const SubbandSamples& samples, ScaleIndices& scalar, int nch, int sblimit) {
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (VectorWidth() >= 2) {
+        for (int ch = 0; ch < nch; ++ch)
+            for (int part = 0; part < kParts; ++part)
+                scaleIndicesAvx2(samples[ch][part], scalar[ch][part], sblimit);
+        return;
+    }
+#endif
     for (int ch = 0; ch < nch; ++ch)
         for (int part = 0; part < kParts; ++part)
             for (int sb = 0; sb < sblimit; ++sb) {

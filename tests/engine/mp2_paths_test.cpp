@@ -92,6 +92,40 @@ TEST_F(Layer2Paths, QuantisationCodesAgreeForEveryClassAndSample) {
     }
 }
 
+TEST_F(Layer2Paths, ScaleIndicesAgreeAtEveryBoundary) {
+    // Peaks at, just below and just above every scale factor and every power of two.
+    std::vector<int32_t> peaks = {0, 1, 2, 3};
+    for (int i = 0; i < 64; ++i)
+        for (int d : {-1, 0, 1}) peaks.push_back(mp2enc::scalefactori[i] + d);
+    for (int b = 2; b < 31; ++b)
+        for (int d : {-1, 0, 1}) peaks.push_back((int32_t)((1u << b) + d));
+    peaks.push_back(INT32_MAX);
+    std::mt19937 rng(5);
+    for (size_t first = 0; first < peaks.size(); first += mp2enc::kSbLimit) {
+        static mp2enc::SubbandSamples samples;
+        for (int ch = 0; ch < 2; ++ch)
+            for (int part = 0; part < mp2enc::kParts; ++part)
+                for (int sb = 0; sb < mp2enc::kSbLimit; ++sb) {
+                    const int32_t peak = peaks[(first + sb + 7 * part + 3 * ch) % peaks.size()];
+                    const int at = (int)(rng() % 12);
+                    for (int j = 0; j < 12; ++j) {
+                        const int32_t below = peak ? (int32_t)(rng() % (uint32_t)peak) : 0;
+                        const int32_t v = j == at ? peak : below;
+                        samples[ch][part][j][sb] = rng() % 2 ? v : -v;
+                    }
+                }
+        for (int sblimit : {8, 27, 30, 32}) {
+            mp2enc::ScaleIndices scalar[2];
+            bothPaths([&](int path) {
+                std::memset(scalar[path], 0xEE, sizeof(scalar[path]));
+                mp2enc::scalefactor_calc_new(samples, scalar[path], 2, sblimit);
+            });
+            ASSERT_EQ(std::memcmp(scalar[0], scalar[1], sizeof(scalar[0])), 0)
+                << "peaks from " << first << ", limit " << sblimit;
+        }
+    }
+}
+
 TEST_F(Layer2Paths, FilterBankAgreesOnExtremeInput) {
     std::mt19937 rng(3);
     for (int kind = 0; kind < 5; ++kind) {
