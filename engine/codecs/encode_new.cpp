@@ -332,47 +332,30 @@ void quantiseSubband(const ScaleIndices& scalar, const SubbandSamples& samples, 
 }
 
 #if defined(VESK_HAVE_AVX2_PATH)
-// The scale factors / 2^16 and 2^16 / scale factor as doubles, for the vector path (scaling by a
-// power of two is exact).
+// The scale factors / 2^16 as doubles, for the vector path (exact: a power of two apart).
+// Built with the program, not on the audio thread.
 struct ScaleDoubles {
-    double scale[64], inverse[64];
+    double scale[64];
     ScaleDoubles() {
-        for (int i = 0; i < 64; ++i) {
-            scale[i] = (double)scalefactori[i] / 65536.0;
-            inverse[i] = 65536.0 / (double)scalefactori[i];
-        }
+        for (int i = 0; i < 64; ++i) scale[i] = (double)scalefactori[i] / 65536.0;
     }
 };
-
-// The divisors of four subbands.
-struct Scales4 {
-    __m256d scale, inverse;
-};
-
-// Built with the program, not on the audio thread.
 const ScaleDoubles kScaleDoubles;
 
-__attribute__((target("avx2"))) Scales4 scales4(__m128i index) {
-    const ScaleDoubles& table = kScaleDoubles;
-    const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi32(-1)), none = _mm256_setzero_pd();
-    return {_mm256_mask_i32gather_pd(none, table.scale, index, all, 8),
-            _mm256_mask_i32gather_pd(none, table.inverse, index, all, 8)};
+// The scale factors / 2^16 of four subbands.
+__attribute__((target("avx2"))) __m256d scales4(__m128i index) {
+    const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi32(-1));
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), kScaleDoubles.scale, index, all, 8);
 }
 
-// floor(|n| 2^16 / s) for four samples, at most 2^20. The product with the rounded reciprocal
-// is off by at most one, which the product q (s / 2^16) against |n| corrects; that product is
-// the integer q s (below |n| 2^16 + s < 2^48) scaled by 2^-16, exact in a double. Quotients of
-// 2^20 and more give the largest (or, negative, the smallest) code of every class, as 2^20
-// does.
-__attribute__((target("avx2"))) __m128i quotient4(__m128i samples, const Scales4& d) {
+// floor(|n| 2^16 / s) for four samples, at most 2^20, from the correctly rounded quotient
+// |n| / (s / 2^16) (s / 2^16 is exact). Below 2^21 its error is under 2^-32, while a quotient
+// that is not whole lies at least 1/s > 2^-25 below the next whole number: truncation gives
+// the floor. Quotients of 2^20 and more give the largest (or, negative, the smallest) code of
+// every class, as 2^20 does.
+__attribute__((target("avx2"))) __m128i quotient4(__m128i samples, __m256d scale) {
     const __m256d u = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm256_cvtepi32_pd(samples));
-    const __m256d q = _mm256_round_pd(_mm256_mul_pd(u, d.inverse), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m256d p = _mm256_mul_pd(q, d.scale);
-    const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d over = _mm256_and_pd(_mm256_cmp_pd(p, u, _CMP_GT_OQ), one);
-    const __m256d under = _mm256_and_pd(_mm256_cmp_pd(_mm256_add_pd(p, d.scale), u, _CMP_LE_OQ), one);
-    return _mm256_cvttpd_epi32(
-        _mm256_min_pd(_mm256_add_pd(_mm256_sub_pd(q, over), under), _mm256_set1_pd(1 << 20)));
+    return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_div_pd(u, scale), _mm256_set1_pd(1 << 20)));
 }
 
 // codeOf for eight subbands of each sample slot, the same integers in 32-bit lanes: the
@@ -402,8 +385,8 @@ __attribute__((target("avx2"))) void quantiseEight(const ScaleIndices& scalar, c
         // Subbands at and above the limit have no index of their own: any in-table one will do.
         const __m256i index = _mm256_and_si256(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128((long long)indices)),
                                                _mm256_set1_epi32(63));
-        const Scales4 low = scales4(_mm256_castsi256_si128(index));
-        const Scales4 high = scales4(_mm256_extracti128_si256(index, 1));
+        const __m256d low = scales4(_mm256_castsi256_si128(index));
+        const __m256d high = scales4(_mm256_extracti128_si256(index, 1));
         for (int j = 0; j < 12; ++j) {
             const __m256i n = _mm256_loadu_si256((const __m256i*)&samples[ch][part][j][first]);
             const __m256i magnitude = _mm256_set_m128i(quotient4(_mm256_extracti128_si256(n, 1), high),
@@ -439,8 +422,11 @@ void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& 
         }
 #if defined(VESK_HAVE_AVX2_PATH)
         if (VectorWidth() >= 2) {
-            for (int first = 0; first < info.sblimit; first += 8)
-                quantiseEight(scalar, samples, ch, first, k + first, codes);
+            for (int first = 0; first < info.sblimit; first += 8) {
+                bool any = false;
+                for (int sb = first; sb < first + 8; ++sb) any |= k[sb].maxCode > 0;
+                if (any) quantiseEight(scalar, samples, ch, first, k + first, codes);
+            }
             continue;
         }
 #endif
