@@ -87,7 +87,10 @@ void dealBandsToChains() {
     int order[kMaxBands];
     for (int b = 0; b < bandCount; ++b) order[b] = b;
     const auto length = [](int b) { return bandLastLine[b] - bandFirstLine[b] + 1; };
-    std::stable_sort(order, order + bandCount, [&](int a, int b) { return length(a) > length(b); });
+    // Insertion sort: a stable order without a buffer, for at most 32 bands.
+    for (int i = 1; i < bandCount; ++i)
+        for (int j = i; j > 0 && length(order[j]) > length(order[j - 1]); --j)
+            std::swap(order[j], order[j - 1]);
     int steps[kChains] = {};
     for (int i = 0; i < bandCount; ++i) {
         const int b = order[i];
