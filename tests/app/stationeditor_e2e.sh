@@ -12,8 +12,6 @@ e2e_setup "$@"
 
 fail() { echo "FAIL: $*"; import -window root "$shots/station-editor-failure.png" 2>/dev/null || true; exit 1; }
 
-
-
 # The local phonebook in the data folder, with one station to start with.
 phonebooks="$XDG_CONFIG_HOME/VeskKordanel/Phonebooks"
 local_csv="$phonebooks/local.csv"
