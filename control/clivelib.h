@@ -350,6 +350,8 @@ public:
     static QFileInfo VideoFileInfo(QFileInfo& file);
     QString ConvertFile(QString file);
     int CheckChannels(FileToPublish* files, int count);
+    // Editor guard: the files the recorders are writing now; empty while nothing records.
+    QStringList RecordingFiles();
     void updateRecordFile(QString name);
     void checkAutoPlayFile() {}
     void initShowPlay() {}

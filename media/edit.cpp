@@ -73,6 +73,7 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
 
     createActions();
     createMenus();
+    connectRenderActions();  // render block
     m_ui->fileView->setDropIndicatorShown(false);
     m_ui->Playlistview->hide();
 
@@ -93,6 +94,8 @@ Edit::~Edit() {
         settings.setValue(QStringLiteral("Editor/sortOrder"), static_cast<int>(header->sortIndicatorOrder()));
     }
     clearFTP();
+    // render block: a closed editor leaves nothing for the start-up repair.
+    if (QDir::isAbsolutePath(m_workFolder)) QFile::remove(undoBasePathFile(m_workFolder));
     if (m_undo->depth() > 1) {
         m_undo->clear();
         m_redo->clear();
@@ -306,6 +309,7 @@ void Edit::clearFTP() {
 }
 
 void Edit::newfileselected(QString file, int index) {
+    if (deferWhileRendering(file, index)) return;  // render block
     readwavefile reader;
     const QByteArray local = file.toLocal8Bit();
     const bool usable = isSoundFile(file) && local.size() < 256 && reader.parseheader(local.constData()) == 0;
@@ -361,6 +365,8 @@ void Edit::setEnvToSelected() {
         if (!exists) stack.setErrorText(missing);
     };
     bind(*m_undo, false);
+    // render block: the start-up repair restores only the file the bottom snapshot comes from.
+    if (exists) storeUndoBasePath(m_workFolder, path);
     bind(*m_redo, changed);
     bind(*m_temp, changed);
     reformEditMenu();

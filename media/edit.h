@@ -49,6 +49,24 @@ public:
     QAction* action(const QString& key) const;
     Ui::Edit* form() const { return m_ui.get(); }
 
+    // --- render, save as, new play list, delete, share, publish, repair (edit_render.cpp,
+    // edit_delete.cpp)
+    QString convertAudioFileHelper(QString basePath, int codec);
+    bool testOnApplyLevel();
+    void showProgress(initpublish* status);
+    // Renders the records (through a copy of them) into `path`, which it never replaces:
+    // 0 written, 1 a file of that name exists, -1 the render failed and left nothing.
+    int renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
+                      bool withLevels);
+    // Whether the engine owner is recording into this file.
+    static bool isBeingRecorded(const QString& path);
+    // Start-up repair: offers to restore the file an interrupted editor run was editing.
+    static void repairTest();
+    // Notes beside the bottom snapshot which file it was made from; the repair restores only there.
+    static bool storeUndoBasePath(const QString& workFolder, const QString& path);
+    static QString undoBasePathFile(const QString& workFolder);
+    // --- end render block
+
 public slots:
     void DisableEditWindow();
     void EditStopped();
@@ -77,6 +95,20 @@ public slots:
     void on_envslider_actionTriggered(int action);
     void on_envslider_sliderMoved(int) {}
 
+    // --- render block
+    void on_RenderAction();
+    void newRendername(QString name, QString format);
+    void on_SaveAction();
+    void saveAsname(QString name, QString format);
+    void newPlaylistname(QString name, QString format);
+    void on_TrashcanAction();
+    void on_ShareAction();
+    void on_UploadFTPAction();
+    void on_UploadOMTAction();
+    void on_UploadFTAction();
+    void on_UploadDiraAction();
+    // --- end render block
+
 signals:
     void EditPlay(qint64 ms);
     void EditShow(qint64 ms);
@@ -90,6 +122,10 @@ signals:
     void NewPlaylistStart(int index);
     void EnableMenu(bool on);
     void hideme();
+    // --- render block
+    void ChooseName(QObject* receiver, const char* member, QString title, QString label, QString comment,
+                    QString name, QString format);
+    // --- end render block
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,4 +173,15 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_publishMenu = nullptr;
+
+    // --- render block: a render processes events; a file announced meanwhile waits for its end.
+    bool deferWhileRendering(const QString& file, int index);
+    void connectRenderActions();
+    void deleteSelectedFiles();
+    QString askForFreeName(const QString& name, const QString& extension);
+    bool m_rendering = false;
+    bool m_fileWaiting = false;
+    QString m_waitingFile;
+    int m_waitingIndex = 0;
+    // --- end render block
 };
