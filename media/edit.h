@@ -121,11 +121,11 @@ signals:
     void ChooseNewFile();
     void NewPlaylistStart(int index);
     void EnableMenu(bool on);
-    void hideme();
-    // --- render block
+    // -- name and import dialogs: answered by `member` of `receiver` with (name, format) --
     void ChooseName(QObject* receiver, const char* member, QString title, QString label, QString comment,
                     QString name, QString format);
-    // --- end render block
+    // --
+    void hideme();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
