@@ -886,20 +886,6 @@ QString CLiveLib::ConvertFile(QString file)
     return writer.FullFileName();
 }
 
-// The editor asks before it edits, renames or deletes a file; the record tick may be adding a
-// continuation file meanwhile.
-QStringList CLiveLib::RecordingFiles()
-{
-    QMutexLocker lock(&recordMutex);
-    QStringList files;
-    if (!recording)
-        return files;
-    for (recordfile* r : {recorder, returnRecorder})
-        if (r != nullptr)
-            files << r->FileNames();
-    return files;
-}
-
 int CLiveLib::CheckChannels(FileToPublish* files, int count)
 {
     if (files == nullptr || count <= 0)

@@ -28,9 +28,9 @@ public:
     // Renders the whole job into `path`: written to a temporary file in the same folder,
     // sizes in the header set from what was really written, then renamed over `path`, so
     // an existing file is replaced only by a complete one. 0 ok, -1 on failure. `progress`,
-    // when set, receives the job's status after every chunk written.
-    int WriteFile(const char* path, bool withLevels,
-                  const std::function<void(initpublish*)>& progress = {});
+    // when given, sees the job's status after every chunk (a window repaints its progress).
+    using Progress = std::function<void(initpublish* status)>;
+    int WriteFile(const char* path, bool withLevels, const Progress& progress = nullptr);
 
     publish* Job() { return job_; }
 

@@ -8,12 +8,16 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/LiveLib.h"
 #include "filestack.h"
 
 class QAction;
+class QFile;
+class QMessageBox;
 class QMenu;
 class QToolButton;
 class QAbstractButton;
@@ -52,14 +56,10 @@ public:
     // --- render, save as, new play list, delete, share, publish, repair (edit_render.cpp,
     // edit_delete.cpp)
     QString convertAudioFileHelper(QString basePath, int codec);
-    bool testOnApplyLevel();
-    void showProgress(initpublish* status);
     // Renders the records (through a copy of them) into `path`, which it never replaces:
     // 0 written, 1 a file of that name exists, -1 the render failed and left nothing.
     int renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
                       bool withLevels);
-    // Whether the engine owner is recording into this file.
-    static bool isBeingRecorded(const QString& path);
     // Start-up repair: offers to restore the file an interrupted editor run was editing.
     static void repairTest();
     // Notes beside the bottom snapshot which file it was made from; the repair restores only there.
@@ -108,6 +108,59 @@ public slots:
     void on_UploadFTAction();
     void on_UploadDiraAction();
     // --- end render block
+
+    // -- edit operations (edit_ops.cpp) --
+    void on_CopyAction();
+    void on_CutAction();
+    void on_DelAction();
+    void on_CropAction();
+    void on_InsertAction();
+    void on_FadeInAction();
+    void on_FadeOutAction();
+    void on_ApplyLevelAction();
+    void on_sliderAdjustLevel_valueChanged(int value);
+    void resetAdjustLevel();
+
+public:
+    // Renders the job (its files and fades, gain) into `file` at the current record's rate,
+    // channels and bit depth; true only when the whole result was written.
+    bool helper_publishToFile(QFile& file, initpublish& job);
+    // The current file with the clipboard at the cursor, or in place of the selection, rendered
+    // into a new file of the temp stack.
+    bool InsertReplace(bool replace);
+    void showProgress(initpublish* status);
+    // True when no level change waits; otherwise the user is told and false comes back.
+    bool testOnApplyLevel();
+    // Fills in length, rate, channels, levels and parts of the editor's records from their files.
+    void newFilePublish();
+    void helper_addLevelData(QString path);
+    const FileStack& copyStack() const { return *m_copy; }
+    // Message boxes of the edits go through here: a test answers them by clicking a button.
+    static std::function<void(QMessageBox*)> messageBoxHook;
+    // Free bytes of a folder's volume; tests replace it. Null asks the file system.
+    static std::function<qint64(const QString& folder)> freeSpaceHook;
+
+private:
+    struct EditJob;
+    FileToPublish* currentRecord() const;
+    bool isBeingRecorded(const QString& path) const;
+    bool editable();
+    bool roomFor(const QString& folder, qint64 bytes, const QString& otherFolder = QString(),
+                 qint64 otherBytes = 0);
+    int runBox(QMessageBox* box);
+    bool swapIn(const std::function<bool(QFile&)>& render);
+    bool renderRecord(QFile& file, EditJob& job);
+    bool fadeEdit(bool fadeIn);
+    void connectEditOperations();
+    void showAdjustLevel(int value);
+    bool deferWhileRendering(const QString& file, int index);
+    void takeDeferredFile();
+    bool insertInto(QFile& file, bool replace);
+    bool m_rendering = false;
+    bool m_deferred = false;
+    QString m_deferredFile;
+    int m_deferredIndex = 0;
+    // -- end edit operations --
 
 signals:
     void EditPlay(qint64 ms);
@@ -174,14 +227,10 @@ private:
     QMenu* m_editMenu = nullptr;
     QMenu* m_publishMenu = nullptr;
 
-    // --- render block: a render processes events; a file announced meanwhile waits for its end.
-    bool deferWhileRendering(const QString& file, int index);
+    // --- render block
     void connectRenderActions();
     void deleteSelectedFiles();
     QString askForFreeName(const QString& name, const QString& extension);
-    bool m_rendering = false;
-    bool m_fileWaiting = false;
-    QString m_waitingFile;
-    int m_waitingIndex = 0;
+    bool askOkCancel(const QString& title, const QString& text);
     // --- end render block
 };

@@ -56,14 +56,6 @@ bool wholeWav(const QString& path) {
 
 }  // namespace
 
-bool Edit::isBeingRecorded(const QString& path) {
-    if (ControlLiveLib == nullptr || path.isEmpty()) return false;
-    const QFileInfo wanted(path);
-    for (const QString& file : ControlLiveLib->RecordingFiles())
-        if (QFileInfo(file) == wanted) return true;
-    return false;
-}
-
 QString Edit::undoBasePathFile(const QString& workFolder) {
     return workFolder + QStringLiteral("/undo_0.path");
 }
@@ -89,8 +81,7 @@ void Edit::repairTest() {
     if (!QFileInfo::exists(snapshot) || !QFileInfo::exists(notePath)) return;
     const QString target = readNote(notePath);
     // Only the audio file the snapshot was made from, never a play list or a relative name.
-    if (!QDir::isAbsolutePath(target) || !isEditableSound(target) || !wholeWav(snapshot) ||
-        isBeingRecorded(target)) {
+    if (!QDir::isAbsolutePath(target) || !isEditableSound(target) || !wholeWav(snapshot)) {
         QFile::remove(notePath);
         return;
     }
@@ -131,8 +122,7 @@ void Edit::deleteSelectedFiles() {
                                             .arg(lists.size());
                 QMessageBox box(QMessageBox::Question, tr("File referral"), text,
                                 QMessageBox::Ok | QMessageBox::Cancel, this);
-                CenterBox(&box);
-                if (box.exec() != QMessageBox::Ok) continue;
+                if (runBox(&box) != QMessageBox::Ok) continue;
                 for (const QString& list : lists) {
                     model->remove(model->index(list));
                     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -29,19 +29,6 @@ namespace {
 
 constexpr int kRenderBitrate = 64000;
 
-// Runs a modal box prepared like every box of the program; true when the user chose `yes`.
-bool askBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton yes) {
-    QMessageBox box(icon, title, text, buttons);
-    box.setTextFormat(Qt::PlainText);
-    CenterBox(&box);
-    return box.exec() == yes;
-}
-
-bool askOkCancel(const QString& title, const QString& text) {
-    return askBox(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-}
-
 // Moves `from` to `to` only while nothing lies at `to`: a file that appeared meanwhile (a new
 // recording, another render) is never replaced.
 bool renameNoReplace(const QString& from, const QString& to) {
@@ -92,14 +79,6 @@ QString extensionOf(initpublish job, FileToPublish* records, int count) {
 
 }  // namespace
 
-bool Edit::deferWhileRendering(const QString& file, int index) {
-    if (!m_rendering) return false;
-    m_fileWaiting = true;
-    m_waitingFile = file;
-    m_waitingIndex = index;
-    return true;
-}
-
 void Edit::connectRenderActions() {
     const struct {
         const char* key;
@@ -111,26 +90,6 @@ void Edit::connectRenderActions() {
         {"ft", &Edit::on_UploadFTAction},         {"dira", &Edit::on_UploadDiraAction},
     };
     for (const auto& s : wiring) connect(m_actions.value(s.key), &QAction::triggered, this, s.slot);
-}
-
-bool Edit::testOnApplyLevel() {
-    if (m_ui->sliderAdjustLevel->value() == 0) return true;
-    QMessageBox box(QMessageBox::Warning, tr("Action needed"),
-                    tr("You have not applied the level-change yet"), QMessageBox::Cancel, this);
-    CenterBox(&box);
-    box.exec();
-    return false;
-}
-
-void Edit::showProgress(initpublish* status) {
-    if (status == nullptr) {
-        m_ui->sliderback->setProgress(0, 0);
-        m_ui->sliderback->repaint();
-        return;
-    }
-    m_ui->sliderback->setProgress(status->partLength, status->partPosition);
-    m_ui->sliderback->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 int Edit::renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
@@ -162,11 +121,14 @@ int Edit::renderRecords(const FileToPublish* records, int count, initpublish job
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     showProgress(nullptr);
-    if (m_fileWaiting) {
-        m_fileWaiting = false;
-        newfileselected(m_waitingFile, m_waitingIndex);
-    }
+    takeDeferredFile();
     return result;
+}
+
+bool Edit::askOkCancel(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    return runBox(&box) == QMessageBox::Ok;
 }
 
 // A free name beside `name`: name_0, name_1, ... with the extension; empty when the user
@@ -235,8 +197,7 @@ void Edit::saveAsname(QString name, QString) {
     if (isBeingRecorded(destination) || !FileStack::replaceWithCopy(source.absoluteFilePath(), destination)) {
         QMessageBox box(QMessageBox::Critical, tr("File error"), tr("File cannot be saved"),
                         QMessageBox::Cancel, this);
-        CenterBox(&box);
-        box.exec();
+        runBox(&box);
         return;
     }
     revert();

@@ -352,7 +352,6 @@ TEST_F(EditRenderTest, DeleteTakesTheReferringPlaylistsOnlyOnOkAndNeverTheRecord
         selectInFileList(edit, {QFileInfo(recording).fileName()});
         edit.on_TrashcanAction();
         EXPECT_TRUE(QFile::exists(recording));
-        EXPECT_TRUE(Edit::isBeingRecorded(recording));
         owner.recording = false;
         owner.recorder = nullptr;
         ControlLiveLib = nullptr;
