@@ -144,6 +144,7 @@ void Edit::createActions() {
                             "render", "ftp",     "omt",    "ft",     "dira",           "share"})
         m_actions.insert(key, new QAction(this));
     addAction("done", f.DoneEdit, {}, &Edit::on_DoneAction);
+    connect(m_actions.value("import"), &QAction::triggered, this, &Edit::on_AddAction);  // import dialog
     addAction("undo", nullptr, QKeySequence::Undo, &Edit::on_UndoAction);
     addAction("redo", nullptr, QKeySequence::Redo, &Edit::on_RedoAction);
     addAction("revert", nullptr, QKeySequence::Cancel, &Edit::on_CancelAction);

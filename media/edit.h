@@ -94,6 +94,9 @@ public slots:
     void on_envslider_valueChanged(int value);
     void on_envslider_actionTriggered(int action);
     void on_envslider_sliderMoved(int) {}
+    // -- name and import dialogs --
+    void on_AddAction();
+    // --
 
     // --- render block
     void on_RenderAction();
