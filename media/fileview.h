@@ -1,0 +1,32 @@
+// The editor's file list model: the sound files and play lists of one folder. Names are edited
+// without their extension, which a rename keeps; files with a companion video show a video icon.
+#pragma once
+
+#include <QFileSystemModel>
+#include <QIcon>
+#include <functional>
+
+class fileview : public QFileSystemModel {
+    Q_OBJECT
+public:
+    explicit fileview(QObject* parent = nullptr);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A rename in place: the typed name plus the file's old suffix. The file is renamed only
+    // to a name that is free (an existing file is never replaced) and never while `locked`
+    // says it is in use; a refusal or failure is announced by renameFailed.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Whether a file may not be renamed now (the file being recorded).
+    std::function<bool(const QString& path)> locked;
+
+    // Renames `from` to `to` without ever replacing an existing file; false with the reason in
+    // `error` when that is not possible.
+    static bool renameNoReplace(const QString& from, const QString& to, QString* error);
+
+signals:
+    void renameFailed(QString oldPath, QString newPath, QString reason);
+
+private:
+    QIcon m_videoIcon;
+};
