@@ -140,6 +140,7 @@ private:
     bool showPlaylist();
     void finishLoaded();
     void fitPlaylistWidth();
+    void clearPlaylistRows();
     void appendRecords(const FileToPublish* items, int count);
     void dropPlaylist(const QString& path);
     void renamePlaylistEntries(const QString& oldPath, const QString& newPath);

@@ -20,13 +20,17 @@ public:
     // Whether a file may not be renamed now (the file being recorded).
     std::function<bool(const QString& path)> locked;
 
-    // Renames `from` to `to` without ever replacing an existing file; false with the reason in
-    // `error` when that is not possible.
-    static bool renameNoReplace(const QString& from, const QString& to, QString* error);
+    // Renames `from` to `to` unless `locked` says it is in use, the new name holds a "/" or a
+    // file of that name exists (an existing file is never replaced, not even one that appears
+    // meanwhile). Empty on success, else the reason.
+    static QString renameFile(const QString& from, const QString& to,
+                              const std::function<bool(const QString&)>& locked);
 
 signals:
     void renameFailed(QString oldPath, QString newPath, QString reason);
 
 private:
+    static bool renameNoReplace(const QString& from, const QString& to, QString* error);
+
     QIcon m_videoIcon;
 };
