@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QItemSelection>
 #include <QKeyEvent>
+#include <QList>
+#include <QUrl>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -21,6 +24,10 @@ class QMessageBox;
 class QMenu;
 class QToolButton;
 class QAbstractButton;
+class QStandardItem;
+class PlaylistModel;
+class fileview;
+class playlist;
 namespace Ui {
 class Edit;
 }
@@ -31,9 +38,6 @@ public:
     explicit Edit(QWidget* parent = nullptr);
     ~Edit() override;
 
-    void setPath(QString folder);
-    // Shows this ".wav" or ".bwf" file, or nothing for an empty or unusable path.
-    void newfileselected(QString file, int index);
     void setOMT(bool on);
     void setFT(bool on);
     void setFTP(bool on);
@@ -134,8 +138,6 @@ public:
     void showProgress(initpublish* status);
     // True when no level change waits; otherwise the user is told and false comes back.
     bool testOnApplyLevel();
-    // Fills in length, rate, channels, levels and parts of the editor's records from their files.
-    void newFilePublish();
     void helper_addLevelData(QString path);
     const FileStack& copyStack() const { return *m_copy; }
     // Message boxes of the edits go through here: a test answers them by clicking a button.
@@ -146,7 +148,6 @@ public:
 private:
     struct EditJob;
     FileToPublish* currentRecord() const;
-    bool isBeingRecorded(const QString& path) const;
     bool editable();
     bool roomFor(const QString& folder, qint64 bytes, const QString& otherFolder = QString(),
                  qint64 otherBytes = 0);
@@ -164,6 +165,80 @@ private:
     QString m_deferredFile;
     int m_deferredIndex = 0;
     // -- end edit operations --
+
+    // --- file and play-list pane (edit_files.cpp) ---
+public:
+    void initModel();
+    void setPath(QString path);
+    void scrollToPath();
+    void NewPlaylistFile(QString path);
+    void SavePlayList();
+    // Whether `path` is a file the engine owner is recording into now; such a file is never
+    // renamed (nor edited or deleted).
+    static bool isBeingRecorded(const QString& path);
+    PlaylistModel* playlistModel() const { return m_playlistModel; }
+    fileview* fileModel() const { return m_fileModel; }
+    playlist* playlistFile() const { return m_playlist; }
+    int clickFocus() const { return m_clickFocus; }
+    int recordCount() const { return m_recordCount; }
+    const FileToPublish* records() const { return m_records; }
+    int selectedRecord() const { return m_selected; }
+    QString currentFile() const { return m_currentFile; }
+    // Tests answer the pane's message boxes here instead of running them.
+    static std::function<void(QMessageBox*)> paneBoxHook;
+
+public slots:
+    void newfileselected(QString file, int index);
+    void on_fileView_clicked(const QModelIndex& index);
+    void on_fileView_doubleClicked(const QModelIndex& index);
+    void on_Playlistview_clicked(const QModelIndex& index);
+    void on_BrowseAction();
+    void on_RenameAction();
+    void on_CreateplaylistAction();
+    void onNameRenamed(QString name, QString format);
+    void onfileRenamed(QString name, QString format);
+    void fileRenamed(const QString& folder, const QString& oldName, const QString& newName);
+    void filesdropped(QList<QUrl> urls);
+    void PlaylistChanged();
+    void PlayListItemChanged(QStandardItem* item);
+    void PlaylistselectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void PlayListFileNrUpdated(int n);
+    void newFilePublish();
+
+private slots:
+    void rowsInserted(const QModelIndex& parent, int first, int last);
+    void toBeRemoved(const QModelIndex& parent, int first, int last);
+    void rowsRemoved(const QModelIndex& parent, int first, int last);
+    void renameFailed(QString oldPath, QString newPath, QString reason);
+    void rowsMoved() {}
+    void indexesMoved() {}
+    void PlaylistrowsInserted() {}
+    void PlaylistLayoutChanged() {}
+    void PlayListdataChanged() {}
+
+private:
+    void connectPlaylistModel();
+    void showNothing();
+    void showSingleFile();
+    bool showPlaylist();
+    void finishLoaded();
+    void fitPlaylistWidth();
+    void clearPlaylistRows();
+    void appendRecords(const FileToPublish* items, int count);
+    void dropPlaylist(const QString& path);
+    void renamePlaylistEntries(const QString& oldPath, const QString& newPath);
+    void setFileActionsEnabled(bool on);
+    void runPaneBox(QMessageBox* box);
+
+    fileview* m_fileModel = nullptr;
+    PlaylistModel* m_playlistModel = nullptr;
+    playlist* m_playlist = nullptr;
+    // Set by Render / Save as before they make a file: the file list makes that file the play
+    // file as soon as it lists it.
+    bool m_newFile = false;
+    // Set around changes to the play list that handle their own removed rows.
+    bool m_playlistGuard = false;
+    // --- end of file and play-list pane ---
 
 signals:
     void EditPlay(qint64 ms);
@@ -233,6 +308,7 @@ private:
     // --- render block
     void connectRenderActions();
     void deleteSelectedFiles();
+    void deletePlaylistEntries();
     QString askForFreeName(const QString& name, const QString& extension);
     bool askOkCancel(const QString& title, const QString& text);
     // --- end render block

@@ -6,15 +6,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSlider>
+#include <algorithm>
+#include <functional>
 
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
 #include "engine/readwavefile.h"
 #include "playlist.h"
+#include "playlistmodel.h"
 #include "programwide.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
@@ -101,7 +106,32 @@ void Edit::repairTest() {
 }
 
 void Edit::on_TrashcanAction() {
+    if (m_clickFocus == 1) deletePlaylistEntries();
     if (m_clickFocus == 0) deleteSelectedFiles();
+}
+
+// The last entry of a play list is never removed: with every entry selected the first stays.
+void Edit::deletePlaylistEntries() {
+    QItemSelectionModel* selection = m_ui->Playlistview->selectionModel();
+    if (m_playlistModel == nullptr || selection == nullptr || m_playlistModel->rowCount() == 1) return;
+    QList<int> rows;
+    for (const QModelIndex& index : selection->selectedIndexes())
+        if (!rows.contains(index.row())) rows << index.row();
+    if (rows.isEmpty()) return;
+    m_playlistGuard = true;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    if (rows.size() == m_playlistModel->rowCount()) rows.removeLast();
+    int current = rows.last();
+    for (int row : rows) m_playlistModel->removeRow(row);
+    PlaylistChanged();
+    emit NewPlayFile(QString());
+    current = std::min(current, m_playlistModel->rowCount() - 1);
+    m_selected = current;
+    const QModelIndex index = m_playlistModel->index(current, 0);
+    selection->select(index, QItemSelectionModel::ClearAndSelect);
+    m_ui->Playlistview->setCurrentIndex(index);
+    m_ui->Playlistview->setFocus();
+    m_playlistGuard = false;
 }
 
 void Edit::deleteSelectedFiles() {

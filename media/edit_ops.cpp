@@ -156,7 +156,7 @@ int Edit::runBox(QMessageBox* box) {
     return box->exec();
 }
 
-bool Edit::isBeingRecorded(const QString& path) const {
+bool Edit::isBeingRecorded(const QString& path) {
     if (ControlLiveLib == nullptr) return false;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (const QString& file : ControlLiveLib->RecordingFiles())
@@ -491,18 +491,6 @@ void Edit::Envelope_NewLength(qint64 ms) {
         store.WriteNewParts(m_records, m_recordCount);
     }
     emit NewPlayFile(QString());
-}
-
-void Edit::newFilePublish() {
-    if (m_records == nullptr || m_recordCount == 0) return;
-    initpublish job;
-    memset(&job, 0, sizeof job);
-    job.outputKind = -1;
-    job.startItem = -1;
-    job.startPosition = -1;
-    job.fileCount = m_recordCount;
-    job.files = m_records;
-    filepublish headers(&job);
 }
 
 void Edit::helper_addLevelData(QString path) {

@@ -194,14 +194,18 @@ void Edit::saveAsname(QString name, QString) {
         reloadFile();
         return;
     }
+    // The file list makes a new destination the play file as soon as it lists it.
+    const bool listed = m_fileModel != nullptr && !exists;
+    m_newFile = listed;
     if (isBeingRecorded(destination) || !FileStack::replaceWithCopy(source.absoluteFilePath(), destination)) {
+        m_newFile = false;
         QMessageBox box(QMessageBox::Critical, tr("File error"), tr("File cannot be saved"),
                         QMessageBox::Cancel, this);
         runBox(&box);
         return;
     }
     revert();
-    emit NewPlayFile(QFileInfo(destination).absoluteFilePath());
+    if (!listed) emit NewPlayFile(QFileInfo(destination).absoluteFilePath());
 }
 
 void Edit::newPlaylistname(QString name, QString) {
@@ -213,12 +217,6 @@ void Edit::newPlaylistname(QString name, QString) {
         if (candidate.isEmpty()) return;
         path = m_currentFolder + "/" + candidate + extension;
     }
-    // Made exclusively: a file that took the name after the question is never truncated.
-    const QByteArray local = QFile::encodeName(path);
-    const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    ::close(fd);
-
     QStringList files, names;
     auto* model = qobject_cast<QFileSystemModel*>(m_ui->fileView->model());
     if (model != nullptr && m_ui->fileView->selectionModel() != nullptr) {
@@ -234,10 +232,11 @@ void Edit::newPlaylistname(QString name, QString) {
         }
     }
     const int count = static_cast<int>(files.size());
-    auto* items = count > 0
-                      ? static_cast<FileToPublish*>(calloc(static_cast<size_t>(count), sizeof(FileToPublish)))
-                      : nullptr;
-    for (int i = 0; items != nullptr && i < count; ++i) {
+    FileToPublish* items =
+        count > 0 ? static_cast<FileToPublish*>(calloc(static_cast<size_t>(count), sizeof(FileToPublish)))
+                  : nullptr;
+    if (count > 0 && items == nullptr) return;
+    for (int i = 0; i < count; ++i) {
         playlist::SetPath(&items[i], files[i]);
         playlist::SetFriendlyName(&items[i], names[i]);
     }
@@ -248,10 +247,22 @@ void Edit::newPlaylistname(QString name, QString) {
         job.files = items;
         delete new filepublish(&job);
     }
-    playlist list;
-    const bool written = list.NewFile(path, items != nullptr ? count : 0, items) == 0;
+    // The editor's own records and play-list object stay with what it shows until the new list
+    // comes back as the play file.
+    const bool listed = model != nullptr && count > 0;
+    m_newFile = listed;
+    // Made exclusively: a file that took the name after the question is never truncated.
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    if (written) {
+        ::close(fd);
+        playlist list;
+        written = list.NewFile(path, count, items) == 0;
+    }
     playlist::FreeItems(items, count);
-    if (written && items != nullptr) emit NewPlayFile(path);
+    if (!written) m_newFile = false;
+    if (written && count > 0 && !listed) emit NewPlayFile(path);
 }
 
 QString Edit::convertAudioFileHelper(QString basePath, int codec) {

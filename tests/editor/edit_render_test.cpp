@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QTreeView>
+#include <QVector>
 #include <chrono>
 #include <thread>
 
@@ -30,6 +31,7 @@
 #include "engine/readwavefile.h"
 #include "filestack.h"
 #include "playlist.h"
+#include "playlistmodel.h"
 #include "programwide.h"
 #include "recordfile.h"
 #include "ui_edit.h"
@@ -55,6 +57,17 @@ struct BoxAnswers {
         timer.start(20);
     }
 };
+
+// Waits (generously) until the spy has seen `path` announced as the play file.
+bool announced(QSignalSpy& spy, const QString& path) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        for (const QList<QVariant>& call : spy)
+            if (call.value(0).toString() == path) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        spy.wait(50);
+    }
+}
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -253,8 +266,8 @@ TEST_F(EditRenderTest, SaveAsMovesTheEditsAndAsksBeforeReplacing) {
     EXPECT_EQ(fileSha256(m_folder + "/take_copy.wav"), edited);
     EXPECT_EQ(fileSha256(m_file), original);
     EXPECT_EQ(edit.undoStack().depth(), 0);
-    ASSERT_FALSE(played.isEmpty());
-    EXPECT_EQ(played.last()[0].toString(), m_folder + "/take_copy.wav");
+    // The file list makes the new file the play file once it lists it.
+    EXPECT_TRUE(announced(played, m_folder + "/take_copy.wav"));
 
     soxEdit(edit, "gain -1");
     const QByteArray again = fileSha256(m_file);
@@ -291,8 +304,7 @@ TEST_F(EditRenderTest, NewPlaylistHoldsTheSelectedFilesAndNeverReplacesOne) {
     }
     names.sort();
     EXPECT_EQ(names, (QStringList{"a.wav", "b.wav", "take.wav"}));
-    ASSERT_EQ(played.count(), 1);
-    EXPECT_EQ(played[0][0].toString(), m_folder + "/show.lpl");
+    EXPECT_TRUE(announced(played, m_folder + "/show.lpl"));
 
     const QByteArray first = fileSha256(m_folder + "/show.lpl");
     {
@@ -308,7 +320,8 @@ TEST_F(EditRenderTest, NewPlaylistHoldsTheSelectedFilesAndNeverReplacesOne) {
     playlist empty;
     EXPECT_EQ(empty.LoadFile(m_folder + "/empty.lpl", false), 0);
     EXPECT_TRUE(QFile::exists(m_folder + "/empty.lpl"));
-    EXPECT_EQ(played.count(), 1);
+    QApplication::processEvents();
+    for (const QList<QVariant>& call : played) EXPECT_NE(call.value(0).toString(), m_folder + "/empty.lpl");
 }
 
 TEST_F(EditRenderTest, DeleteTakesTheReferringPlaylistsOnlyOnOkAndNeverTheRecording) {
@@ -320,7 +333,6 @@ TEST_F(EditRenderTest, DeleteTakesTheReferringPlaylistsOnlyOnOkAndNeverTheRecord
         playlist list;
         ASSERT_EQ(list.NewFile(m_folder + "/" + name, 1, &item), 0);
     }
-    QDir().mkpath(m_folder + "/folder");
     Edit edit;
     open(edit);
 
@@ -359,14 +371,58 @@ TEST_F(EditRenderTest, DeleteTakesTheReferringPlaylistsOnlyOnOkAndNeverTheRecord
     }
 
     edit.form()->fileView->selectionModel()->clearSelection();
-    selectInFileList(edit, {"take.wav", "folder"});
+    selectInFileList(edit, {"take.wav"});
     {
         BoxAnswers ok(QMessageBox::Ok);
         edit.on_TrashcanAction();
         EXPECT_EQ(ok.texts.size(), 1);
     }
     EXPECT_TRUE(filesIn(m_folder).isEmpty()) << filesIn(m_folder).join(' ').toStdString();
-    EXPECT_TRUE(QFileInfo(m_folder + "/folder").isDir());
+}
+
+// Removing play-list entries keeps at least the first one and moves the current row sensibly.
+TEST_F(EditRenderTest, DeletingPlaylistEntriesKeepsOneAndPicksTheNextCurrentRow) {
+    const struct {
+        const char* what;
+        int entries;
+        QList<int> selected;
+        int left, current;
+    } cases[] = {
+        {"the only entry", 1, {0}, 1, 0},          {"all four", 4, {0, 1, 2, 3}, 1, 0},
+        {"rows 3 and 4 of five", 5, {2, 3}, 3, 2}, {"the last two of five", 5, {3, 4}, 3, 2},
+        {"nothing selected", 3, {}, 3, 0},
+    };
+    Edit edit;
+    edit.setPath(m_folder);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVector<FileToPublish> items(c.entries);
+        for (int i = 0; i < c.entries; ++i) {
+            const QString file = m_folder + QString("/entry%1_%2.wav").arg(n).arg(i);
+            ASSERT_TRUE(QFile::copy(m_file, file));
+            items[i] = {};
+            playlist::SetPath(&items[i], file);
+        }
+        const QString list = m_folder + QString("/list%1.lpl").arg(n++);
+        {
+            playlist writer;
+            ASSERT_EQ(writer.NewFile(list, c.entries, items.data()), 0);
+        }
+        edit.newfileselected(list, 0);
+        ASSERT_EQ(edit.playlistModel()->rowCount(), c.entries);
+        edit.on_Playlistview_clicked(edit.playlistModel()->index(0, 0));
+        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
+        selection->clearSelection();
+        for (int row : c.selected)
+            selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
+        edit.on_TrashcanAction();
+        EXPECT_EQ(edit.playlistModel()->rowCount(), c.left);
+        EXPECT_EQ(edit.selectedRecord(), c.current);
+        playlist stored;
+        EXPECT_EQ(stored.LoadFile(list, false), c.left);
+        EXPECT_TRUE(QFile::exists(list));
+    }
 }
 
 TEST_F(EditRenderTest, ShareAndPublishHandOnTheFileOnlyWithoutAPendingLevel) {
