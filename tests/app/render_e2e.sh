@@ -13,13 +13,6 @@ e2e_setup "$@"
 fail() { echo "FAIL: $*"; import -window root "$shots/render-failure.png" 2>/dev/null || true; exit 1; }
 for tool in sox ffprobe sha256sum; do command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }; done
 
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
 window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
 has_window() { [ -n "$(window_of "$1")" ]; }
 # A pop-up menu: a visible window of the program other than the given ones.
