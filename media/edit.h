@@ -140,6 +140,9 @@ public:
     bool testOnApplyLevel();
     void helper_addLevelData(QString path);
     const FileStack& copyStack() const { return *m_copy; }
+    // The fade word of a fade over `frames` at `rate`: shape ("Options/FadeType") in the top
+    // byte, length in ms below it, capped at what 24 bits hold; 0 (no fade) without a rate.
+    static uint32_t fadeWord(qint64 frames, int rate);
     // Message boxes of the edits go through here: a test answers them by clicking a button.
     static std::function<void(QMessageBox*)> messageBoxHook;
     // Free bytes of a folder's volume; tests replace it. Null asks the file system.

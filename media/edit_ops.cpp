@@ -55,11 +55,6 @@ int fadeShape() {
     return shape >= 0 && shape <= 2 ? shape : 0;
 }
 
-uint32_t fadeWord(qint64 frames, int rate) {
-    const qint64 ms = std::min(frames * 1000 / rate, kMaxFadeMs);
-    return (static_cast<uint32_t>(fadeShape()) << 24) | static_cast<uint32_t>(ms);
-}
-
 qint64 sizeOf(const QString& path) {
     return QFileInfo(path).size();
 }
@@ -76,6 +71,17 @@ qint64 freeBytes(const QString& folder) {
     QStorageInfo volume(folder);
     return volume.isValid() ? volume.bytesAvailable() : -1;
 }
+
+}  // namespace
+
+// A longer fade would spill its length into the shape byte.
+uint32_t Edit::fadeWord(qint64 frames, int rate) {
+    if (rate <= 0 || frames <= 0) return 0;
+    const qint64 ms = std::min(frames * 1000 / rate, kMaxFadeMs);
+    return (static_cast<uint32_t>(fadeShape()) << 24) | static_cast<uint32_t>(ms);
+}
+
+namespace {
 
 // Runs `f` when the scope ends, whichever way the edit returns.
 struct AtExit {
@@ -233,7 +239,9 @@ bool Edit::helper_publishToFile(QFile& file, initpublish& job) {
     m_rendering = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
-    const int rc = render.WriteFile(QFile::encodeName(file.fileName()).constData(), false,
+    // With its levels: the reader would otherwise measure the file again on the next look and
+    // append them to it in place.
+    const int rc = render.WriteFile(QFile::encodeName(file.fileName()).constData(), true,
                                     [this](initpublish* status) { showProgress(status); });
     setEnabled(true);
     QApplication::restoreOverrideCursor();
