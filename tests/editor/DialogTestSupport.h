@@ -19,6 +19,7 @@
 #include <ostream>
 
 #include "../control/GuiTestSupport.h"
+#include "ModalAnswer.h"
 #include "clivelib.h"
 #include "programwide.h"
 
@@ -42,29 +43,6 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kD
     }
     return true;
 }
-
-// Runs `answer` once on the first visible modal window of type T, from inside whatever event
-// loop is running then (an exec() of the code under test). `seen` tells whether it ran.
-template <typename T>
-class OnModal {
-public:
-    explicit OnModal(std::function<void(T*)> answer) : m_answer(std::move(answer)) {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) return;
-            m_timer.stop();
-            seen = true;
-            m_answer(dialog);
-        });
-        m_timer.start();
-    }
-    bool seen = false;
-
-private:
-    std::function<void(T*)> m_answer;
-    QTimer m_timer;
-};
 
 // The offscreen application with the program's settings names, and an engine owner whose
 // recording folder is the test's own.
