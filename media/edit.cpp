@@ -89,8 +89,7 @@ Edit::~Edit() {
     }
     delete m_playlist;
     clearFTP();
-    // render block: a closed editor leaves nothing for the start-up repair.
-    if (QDir::isAbsolutePath(m_workFolder)) QFile::remove(undoBasePathFile(m_workFolder));
+    dropUndoBasePath();  // render block: a closed editor leaves nothing for the start-up repair
     m_ui->fileView->setModel(nullptr);
     delete m_fileModel;
     if (m_undo->depth() > 1) {
@@ -302,8 +301,6 @@ void Edit::setEnvToSelected() {
         if (!exists) stack.setErrorText(missing);
     };
     bind(*m_undo, false);
-    // render block: the start-up repair restores only the file the bottom snapshot comes from.
-    if (exists) storeUndoBasePath(m_workFolder, path);
     bind(*m_redo, changed);
     bind(*m_temp, changed);
     reformEditMenu();

@@ -69,6 +69,8 @@ public:
     // Notes beside the bottom snapshot which file it was made from; the repair restores only there.
     static bool storeUndoBasePath(const QString& workFolder, const QString& path);
     static QString undoBasePathFile(const QString& workFolder);
+    // Forgets the note (no snapshot to restore); false, for the edit that gives up.
+    bool dropUndoBasePath();
     // --- end render block
 
 public slots:

@@ -78,6 +78,11 @@ bool Edit::storeUndoBasePath(const QString& workFolder, const QString& path) {
     return true;
 }
 
+bool Edit::dropUndoBasePath() {
+    if (QDir::isAbsolutePath(m_workFolder)) QFile::remove(undoBasePathFile(m_workFolder));
+    return false;
+}
+
 void Edit::repairTest() {
     const QString work = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
     if (!QDir::isAbsolutePath(work)) return;

@@ -276,8 +276,10 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     const bool bottom = m_undo->depth() == 0;
     if (!roomFor(m_workFolder, size * (bottom ? 2 : 1))) return false;
     if (bottom) {
+        // render block: the start-up repair restores the bottom snapshot only to this file.
+        storeUndoBasePath(m_workFolder, target);
         m_undo->push();
-        if (m_undo->depth() == 0) return false;
+        if (m_undo->depth() == 0) return dropUndoBasePath();
     }
     QFile scratch;
     m_temp->getNewFile(scratch);
@@ -295,7 +297,10 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     }
     if (!ok) {
         m_temp->clear();
-        if (bottom) m_undo->dropTop();
+        if (bottom) {
+            m_undo->dropTop();
+            dropUndoBasePath();  // render block
+        }
         reformEditMenu();
         return false;
     }

@@ -581,12 +581,15 @@ TEST_F(RepairTest, RestoresNothingUnsafeAndCancelKeepsTheFile) {
     EXPECT_NE(fileSha256(m_file), take);
 }
 
-// The editor notes the file it may snapshot and forgets it when it closes normally.
-TEST_F(RepairTest, EditorNotesItsFileWhileOpen) {
+// The first edit notes which file its snapshot comes from; a closed editor forgets it.
+TEST_F(RepairTest, FirstEditNotesItsFileAndClosingForgetsIt) {
     const QString note = Edit::undoBasePathFile(m_work);
     {
         Edit edit;
         open(edit);
+        EXPECT_FALSE(QFile::exists(note));
+        edit.on_CropAction();
+        ASSERT_EQ(edit.undoStack().depth(), 2);
         QFile f(note);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(f.readAll()), m_file);
