@@ -21,8 +21,8 @@
 
 namespace {
 
-using mediatest::FileSizeLimit;
 using mediatest::fileSha256;
+using mediatest::FileSizeLimit;
 
 void writeBytes(const QString& path, const QByteArray& data) {
     QFile f(path);
