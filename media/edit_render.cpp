@@ -2,7 +2,6 @@
 // new play lists and the conversion behind Share. None of them ever puts a file in the place of
 // an existing one without the user's word, and none leaves a partial file behind.
 #include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -12,8 +11,6 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScrollBar>
-#include <QSlider>
 #include <cerrno>
 #include <cstring>
 
