@@ -33,6 +33,7 @@
 #include "asktocall.h"
 #include "choosestation.h"
 #include "clivelib.h"
+#include "edit.h"
 #include "livewindow.h"
 #include "installationid.h"
 #include "programwide.h"
@@ -148,6 +149,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     LoadInstallationId(inipath);
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
+    // An editor run that ended without closing may have left its file half way through edits.
+    Edit::repairTest();
 
     setWindowFlags(windowType() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

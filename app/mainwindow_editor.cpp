@@ -24,6 +24,9 @@ void MainWindow::ShowEditor() {
         connect(editor, &Edit::ChooseName, this, &MainWindow::ChooseName);  // name dialog
         connect(editor, &Edit::hideme, this, &MainWindow::HideEditor, Qt::QueuedConnection);
         connect(owner, &CLiveLib::NewPlayFileEditor, editor, &Edit::newfileselected);
+        // --- file and play-list pane ---
+        connect(owner, &CLiveLib::PlayListFileNrUpdated, editor, &Edit::PlayListFileNrUpdated);
+        // --- end of file and play-list pane ---
         connect(editor, &Edit::EnableMenu, this, &MainWindow::enableMenus);
         connectEditorToLiveScreen();
         QSettings settings;

@@ -17,8 +17,10 @@
 #include <cstring>
 
 #include "control/xplatform.h"
-#include "engine/readwavefile.h"
 #include "keycmd.h"
+#include "fileview.h"
+#include "playlist.h"
+#include "playlistmodel.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
 
@@ -32,19 +34,6 @@ const char* const kKickBackGreen =
     "QPushButton { image: url(:/EditKickBack); }QPushButton { border-image: url(:/pushbuttongreen) stretch;}";
 const char* const kKickFwdGreen =
     "QPushButton { image: url(:/EditKickFwd); }QPushButton { border-image: url(:/pushbuttongreen) stretch;}";
-
-bool isSoundFile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("wav") || suffix == QLatin1String("bwf");
-}
-
-template <typename T>
-T* mallocCopy(const T* source, size_t count) {
-    if (source == nullptr || count == 0) return nullptr;
-    auto* copy = static_cast<T*>(malloc(sizeof(T) * count));
-    if (copy != nullptr) memcpy(copy, source, sizeof(T) * count);
-    return copy;
-}
 
 }  // namespace
 
@@ -73,8 +62,14 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
 
     createActions();
     createMenus();
+    connectRenderActions();  // render block
     m_ui->fileView->setDropIndicatorShown(false);
     m_ui->Playlistview->hide();
+    // --- file and play-list pane ---
+    m_playlistModel = new PlaylistModel(this);
+    initModel();
+    connectPlaylistModel();
+    // --- end of file and play-list pane ---
 
     connect(m_ui->env, &Envelope::Clicked, this, &Edit::Envelope_clicked);
     connect(m_ui->env, &Envelope::NewTime, this, &Edit::Envelope_NewTime);
@@ -92,7 +87,11 @@ Edit::~Edit() {
         settings.setValue(QStringLiteral("Editor/sortColumn"), header->sortIndicatorSection());
         settings.setValue(QStringLiteral("Editor/sortOrder"), static_cast<int>(header->sortIndicatorOrder()));
     }
+    delete m_playlist;
     clearFTP();
+    dropUndoBasePath();  // render block: a closed editor leaves nothing for the start-up repair
+    m_ui->fileView->setModel(nullptr);
+    delete m_fileModel;
     if (m_undo->depth() > 1) {
         m_undo->clear();
         m_redo->clear();
@@ -278,70 +277,6 @@ void Edit::setFTP(bool on) {
 }
 void Edit::setDIRA(bool on) {
     m_actions.value("dira")->setVisible(on);
-}
-
-void Edit::setPath(QString folder) {
-    m_currentFolder = folder;
-    auto* model = qobject_cast<QFileSystemModel*>(m_ui->fileView->model());
-    if (model == nullptr) {
-        model = new QFileSystemModel(this);
-        model->setNameFilters({"*.wav", "*.bwf", "*.lpl", "*.WAV", "*.BWF", "*.LPL"});
-        model->setNameFilterDisables(false);
-        m_ui->fileView->setModel(model);
-        m_ui->fileView->setColumnWidth(0, 200);
-        m_ui->fileView->hideColumn(1);
-        m_ui->fileView->hideColumn(2);
-        QSettings settings;
-        m_ui->fileView->sortByColumn(
-            settings.value(QStringLiteral("Editor/sortColumn"), 3).toInt(),
-            static_cast<Qt::SortOrder>(settings.value(QStringLiteral("Editor/sortOrder"), 1).toInt()));
-    }
-    m_ui->fileView->setRootIndex(model->setRootPath(folder));
-}
-
-void Edit::clearFTP() {
-    for (int i = 0; i < m_recordCount; ++i) {
-        free(m_records[i].parts);
-        free(m_records[i].levels);
-    }
-    delete[] m_records;
-    m_records = nullptr;
-    m_recordCount = 0;
-}
-
-void Edit::newfileselected(QString file, int index) {
-    if (deferWhileRendering(file, index)) return;  // edit operations
-    readwavefile reader;
-    const QByteArray local = file.toLocal8Bit();
-    const bool usable = isSoundFile(file) && local.size() < 256 && reader.parseheader(local.constData()) == 0;
-    clearFTP();
-    if (!usable) {
-        m_currentFile = QStringLiteral(".");
-        m_clickFocus = -1;
-        m_envPath.clear();
-        m_ui->filename->clear();
-        m_ui->env->SetFile(nullptr, 0, 0);
-        Envelope_NewTime();
-        return;
-    }
-    if (reader.levelBytes() == 0 && reader.StartFile(false) == 0) reader.MakeLevels();
-    m_records = new FileToPublish[1];
-    FileToPublish& r = m_records[0];
-    memset(&r, 0, sizeof r);
-    memcpy(r.path, local.constData(), static_cast<size_t>(local.size()));
-    r.sampleCount = static_cast<uint32_t>(std::min<int64_t>(reader.length(), UINT32_MAX));
-    r.sampleRate = reader.sampleRate();
-    r.channels = reader.channels();
-    r.parts = mallocCopy(reader.parts(), static_cast<size_t>(std::max(reader.partCount(), 0)));
-    r.partCount = r.parts != nullptr ? reader.partCount() : 0;
-    r.levels = mallocCopy(reader.levels(), static_cast<size_t>(std::max(reader.levelBytes(), 0)));
-    r.levelCount = r.levels != nullptr ? reader.levelBytes() : 0;
-    m_recordCount = 1;
-    m_selected = std::max(index, 0);
-    m_clickFocus = 0;
-    m_currentFile = file;
-    m_ui->filename->setText(QFileInfo(file).completeBaseName());
-    setEnvToSelected();
 }
 
 void Edit::setEnvToSelected() {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QItemSelection>
 #include <QKeyEvent>
+#include <QList>
+#include <QUrl>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -21,6 +24,10 @@ class QMessageBox;
 class QMenu;
 class QToolButton;
 class QAbstractButton;
+class QStandardItem;
+class PlaylistModel;
+class fileview;
+class playlist;
 namespace Ui {
 class Edit;
 }
@@ -31,9 +38,6 @@ public:
     explicit Edit(QWidget* parent = nullptr);
     ~Edit() override;
 
-    void setPath(QString folder);
-    // Shows this ".wav" or ".bwf" file, or nothing for an empty or unusable path.
-    void newfileselected(QString file, int index);
     void setOMT(bool on);
     void setFT(bool on);
     void setFTP(bool on);
@@ -52,6 +56,22 @@ public:
     FileStack& undoStackForEdits() { return *m_undo; }
     QAction* action(const QString& key) const;
     Ui::Edit* form() const { return m_ui.get(); }
+
+    // --- render, save as, new play list, delete, share, publish, repair (edit_render.cpp,
+    // edit_delete.cpp)
+    QString convertAudioFileHelper(QString basePath, int codec);
+    // Renders the records (through a copy of them) into `path`, which it never replaces:
+    // 0 written, 1 a file of that name exists, -1 the render failed and left nothing.
+    int renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
+                      bool withLevels);
+    // Start-up repair: offers to restore the file an interrupted editor run was editing.
+    static void repairTest();
+    // Notes beside the bottom snapshot which file it was made from; the repair restores only there.
+    static bool storeUndoBasePath(const QString& workFolder, const QString& path);
+    static QString undoBasePathFile(const QString& workFolder);
+    // Forgets the note (no snapshot to restore); false, for the edit that gives up.
+    bool dropUndoBasePath();
+    // --- end render block
 
 public slots:
     void DisableEditWindow();
@@ -84,6 +104,20 @@ public slots:
     void on_AddAction();
     // --
 
+    // --- render block
+    void on_RenderAction();
+    void newRendername(QString name, QString format);
+    void on_SaveAction();
+    void saveAsname(QString name, QString format);
+    void newPlaylistname(QString name, QString format);
+    void on_TrashcanAction();
+    void on_ShareAction();
+    void on_UploadFTPAction();
+    void on_UploadOMTAction();
+    void on_UploadFTAction();
+    void on_UploadDiraAction();
+    // --- end render block
+
     // -- edit operations (edit_ops.cpp) --
     void on_CopyAction();
     void on_CutAction();
@@ -106,8 +140,6 @@ public:
     void showProgress(initpublish* status);
     // True when no level change waits; otherwise the user is told and false comes back.
     bool testOnApplyLevel();
-    // Fills in length, rate, channels, levels and parts of the editor's records from their files.
-    void newFilePublish();
     void helper_addLevelData(QString path);
     const FileStack& copyStack() const { return *m_copy; }
     // The fade word of a fade over `frames` at `rate`: shape ("Options/FadeType") in the top
@@ -121,7 +153,6 @@ public:
 private:
     struct EditJob;
     FileToPublish* currentRecord() const;
-    bool isBeingRecorded(const QString& path) const;
     bool editable();
     bool roomFor(const QString& folder, qint64 bytes);
     int runBox(QMessageBox* box);
@@ -138,6 +169,80 @@ private:
     QString m_deferredFile;
     int m_deferredIndex = 0;
     // -- end edit operations --
+
+    // --- file and play-list pane (edit_files.cpp) ---
+public:
+    void initModel();
+    void setPath(QString path);
+    void scrollToPath();
+    void NewPlaylistFile(QString path);
+    void SavePlayList();
+    // Whether `path` is a file the engine owner is recording into now; such a file is never
+    // renamed (nor edited or deleted).
+    static bool isBeingRecorded(const QString& path);
+    PlaylistModel* playlistModel() const { return m_playlistModel; }
+    fileview* fileModel() const { return m_fileModel; }
+    playlist* playlistFile() const { return m_playlist; }
+    int clickFocus() const { return m_clickFocus; }
+    int recordCount() const { return m_recordCount; }
+    const FileToPublish* records() const { return m_records; }
+    int selectedRecord() const { return m_selected; }
+    QString currentFile() const { return m_currentFile; }
+    // Tests answer the pane's message boxes here instead of running them.
+    static std::function<void(QMessageBox*)> paneBoxHook;
+
+public slots:
+    void newfileselected(QString file, int index);
+    void on_fileView_clicked(const QModelIndex& index);
+    void on_fileView_doubleClicked(const QModelIndex& index);
+    void on_Playlistview_clicked(const QModelIndex& index);
+    void on_BrowseAction();
+    void on_RenameAction();
+    void on_CreateplaylistAction();
+    void onNameRenamed(QString name, QString format);
+    void onfileRenamed(QString name, QString format);
+    void fileRenamed(const QString& folder, const QString& oldName, const QString& newName);
+    void filesdropped(QList<QUrl> urls);
+    void PlaylistChanged();
+    void PlayListItemChanged(QStandardItem* item);
+    void PlaylistselectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void PlayListFileNrUpdated(int n);
+    void newFilePublish();
+
+private slots:
+    void rowsInserted(const QModelIndex& parent, int first, int last);
+    void toBeRemoved(const QModelIndex& parent, int first, int last);
+    void rowsRemoved(const QModelIndex& parent, int first, int last);
+    void renameFailed(QString oldPath, QString newPath, QString reason);
+    void rowsMoved() {}
+    void indexesMoved() {}
+    void PlaylistrowsInserted() {}
+    void PlaylistLayoutChanged() {}
+    void PlayListdataChanged() {}
+
+private:
+    void connectPlaylistModel();
+    void showNothing();
+    void showSingleFile();
+    bool showPlaylist();
+    void finishLoaded();
+    void fitPlaylistWidth();
+    void clearPlaylistRows();
+    void appendRecords(const FileToPublish* items, int count);
+    void dropPlaylist(const QString& path);
+    void renamePlaylistEntries(const QString& oldPath, const QString& newPath);
+    void setFileActionsEnabled(bool on);
+    void runPaneBox(QMessageBox* box);
+
+    fileview* m_fileModel = nullptr;
+    PlaylistModel* m_playlistModel = nullptr;
+    playlist* m_playlist = nullptr;
+    // Set by Render / Save as before they make a file: the file list makes that file the play
+    // file as soon as it lists it.
+    bool m_newFile = false;
+    // Set around changes to the play list that handle their own removed rows.
+    bool m_playlistGuard = false;
+    // --- end of file and play-list pane ---
 
 signals:
     void EditPlay(qint64 ms);
@@ -203,4 +308,12 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_publishMenu = nullptr;
+
+    // --- render block
+    void connectRenderActions();
+    void deleteSelectedFiles();
+    void deletePlaylistEntries();
+    QString askForFreeName(const QString& name, const QString& extension);
+    bool askOkCancel(const QString& title, const QString& text);
+    // --- end render block
 };

@@ -162,7 +162,7 @@ int Edit::runBox(QMessageBox* box) {
     return box->exec();
 }
 
-bool Edit::isBeingRecorded(const QString& path) const {
+bool Edit::isBeingRecorded(const QString& path) {
     if (ControlLiveLib == nullptr) return false;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (const QString& file : ControlLiveLib->RecordingFiles())
@@ -272,8 +272,10 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     // file system: the file itself is only ever replaced by a rename below, never written in
     // place meanwhile (a file announced during the render waits), so they keep the old data.
     if (bottom) {
+        // render block: the start-up repair restores the bottom snapshot only to this file.
+        storeUndoBasePath(m_workFolder, target);
         m_undo->pushLinked();
-        if (m_undo->depth() == 0) return false;
+        if (m_undo->depth() == 0) return dropUndoBasePath();
     }
     QFile scratch;
     m_temp->getNewFile(scratch);
@@ -291,7 +293,10 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     }
     if (!ok) {
         m_temp->clear();
-        if (bottom) m_undo->dropTop();
+        if (bottom) {
+            m_undo->dropTop();
+            dropUndoBasePath();  // render block
+        }
         reformEditMenu();
         return false;
     }
@@ -495,18 +500,6 @@ void Edit::Envelope_NewLength(qint64 ms) {
         store.WriteNewParts(m_records, m_recordCount);
     }
     emit NewPlayFile(QString());
-}
-
-void Edit::newFilePublish() {
-    if (m_records == nullptr || m_recordCount == 0) return;
-    initpublish job;
-    memset(&job, 0, sizeof job);
-    job.outputKind = -1;
-    job.startItem = -1;
-    job.startPosition = -1;
-    job.fileCount = m_recordCount;
-    job.files = m_records;
-    filepublish headers(&job);
 }
 
 void Edit::helper_addLevelData(QString path) {

@@ -29,6 +29,15 @@ e2e_setup() {
   deadline=60
 }
 
+# Waits until a command succeeds, for up to the deadline.
+wait_until() {
+  local end=$(( $(date +%s) + deadline ))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 e2e_cleanup() {
   local p
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
@@ -49,15 +58,6 @@ e2e_paced_device() {
 }"
   printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
   export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
-}
-
-# Waits until a command succeeds, for up to the deadline.
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
 }
 
 # The id of a visible window of the program ($first) with exactly this title.

@@ -1,0 +1,81 @@
+#include "fileview.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "clivelib.h"
+
+fileview::fileview(QObject* parent) : QFileSystemModel(parent) {
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("*.mp4"), QMimeDatabase::MatchExtension);
+    m_videoIcon = QIcon::fromTheme(type.iconName());
+    if (m_videoIcon.isNull()) m_videoIcon = QIcon(QStringLiteral(":/mime_video"));
+}
+
+QVariant fileview::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && index.column() == 0) {
+        if (role == Qt::EditRole) return fileInfo(index).completeBaseName();
+        if (role == Qt::DecorationRole) {
+            QFileInfo file = fileInfo(index);
+            if (CLiveLib::VideoFileInfo(file).exists()) return m_videoIcon;
+        }
+    }
+    return QFileSystemModel::data(index, role);
+}
+
+bool fileview::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != 0 || role != Qt::EditRole)
+        return QFileSystemModel::setData(index, value, role);
+    const QFileInfo old = fileInfo(index);
+    const QString name = value.toString();
+    if (name.isEmpty() || name == old.completeBaseName()) return false;
+    const QString newName = name + QLatin1Char('.') + old.suffix();
+    const QString folder = old.absolutePath();
+    const QString target = folder + QLatin1Char('/') + newName;
+    const QString reason = renameFile(old.absoluteFilePath(), target, locked);
+    if (reason.isEmpty()) {
+        emit fileRenamed(folder, old.fileName(), newName);
+        return true;
+    }
+    emit renameFailed(old.absoluteFilePath(), target, reason);
+    return false;
+}
+
+QString fileview::renameFile(const QString& from, const QString& to,
+                             const std::function<bool(const QString&)>& locked) {
+    if (locked && locked(from)) return tr("The file is being recorded.");
+    if (QFileInfo(to).absolutePath() != QFileInfo(from).absolutePath())
+        return tr("A name may not contain \"/\".");
+    QString reason;
+    return renameNoReplace(from, to, &reason) ? QString() : reason;
+}
+
+bool fileview::renameNoReplace(const QString& from, const QString& to, QString* error) {
+    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+    // The kernel refuses atomically when the new name exists, so no file is ever overwritten,
+    // not even one that appears between a check and the rename.
+    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    int code = errno;
+    if (code == EINVAL || code == ENOSYS) {
+        // File systems without that flag: a hard link fails on an existing name as well.
+        if (link(source.constData(), target.constData()) == 0) {
+            if (unlink(source.constData()) == 0) return true;
+            code = errno;
+            unlink(target.constData());
+        } else {
+            code = errno;
+        }
+    }
+    if (error != nullptr)
+        *error = code == EEXIST ? tr("A file of that name exists already.")
+                                : QString::fromLocal8Bit(strerror(code));
+    return false;
+}
