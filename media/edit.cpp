@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "control/xplatform.h"
-#include "keycmd.h"
 #include "fileview.h"
+#include "keycmd.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "ui_edit.h"

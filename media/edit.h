@@ -7,11 +7,11 @@
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QList>
-#include <QUrl>
-#include <functional>
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "engine/LiveLib.h"

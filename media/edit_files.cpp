@@ -106,7 +106,8 @@ void Edit::initModel() {
 void Edit::setPath(QString path) {
     if (path.isEmpty()) path = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     const QFileInfo info(path);
-    const bool isFile = !info.suffix().isEmpty();
+    // A folder may have a dot in its name ("take.2024"): only what is not a folder names a file.
+    const bool isFile = !info.isDir() && !info.suffix().isEmpty();
     m_currentFolder = isFile ? info.absolutePath() : path;
     initModel();
     m_ui->fileView->setRootIndex(m_fileModel->setRootPath(m_currentFolder));
@@ -311,10 +312,10 @@ void Edit::on_RenameAction() {
     if (m_clickFocus == 1) {
         const QModelIndex row = m_ui->Playlistview->currentIndex();
         if (!row.isValid()) return;
-        emit ChooseName(this, SLOT(onNameRenamed(QString, QString)), m_ui->Rename->text(), tr("New Name"),
+        emit ChooseName(this, "1onNameRenamed(QString,QString)", m_ui->Rename->text(), tr("New Name"),
                         tr("Rename the playlist item"), m_playlistModel->textAt(row.row()), QString());
     } else if (m_clickFocus == 0) {
-        emit ChooseName(this, SLOT(onfileRenamed(QString, QString)), m_ui->Rename->text(), tr("New Name"),
+        emit ChooseName(this, "1onfileRenamed(QString,QString)", m_ui->Rename->text(), tr("New Name"),
                         tr("Rename the file"), QFileInfo(m_currentFile).completeBaseName(), QString());
     }
 }
@@ -528,7 +529,7 @@ void Edit::PlayListFileNrUpdated(int n) {
 void Edit::on_CreateplaylistAction() {
     if (isPlaylistName(m_currentFile)) return;
     const QString base = QFileInfo(m_currentFile).completeBaseName();
-    emit ChooseName(this, SLOT(newPlaylistname(QString, QString)), m_ui->createplaylist->text(), tr("Name"),
+    emit ChooseName(this, "1newPlaylistname(QString,QString)", m_ui->createplaylist->text(), tr("Name"),
                     tr("Create a new playlist starting with ") + base, base, QString());
 }
 
