@@ -141,6 +141,14 @@ void Edit::clearFTP() {
 
 void Edit::newFilePublish() {
     if (m_recordCount <= 0 || m_records == nullptr) return;
+    // A play list may name anything: a pipe or a device would block the reader or never end, so
+    // only regular files are read; the others keep their paths and show empty.
+    QVector<QByteArray> hidden(m_recordCount);
+    for (int i = 0; i < m_recordCount; ++i) {
+        if (m_records[i].path[0] == 0 || QFileInfo(playlist::Path(&m_records[i])).isFile()) continue;
+        hidden[i] = QByteArray(m_records[i].path);
+        m_records[i].path[0] = 0;
+    }
     initpublish scan;
     memset(&scan, 0, sizeof scan);
     scan.outputKind = -1;
@@ -152,6 +160,9 @@ void Edit::newFilePublish() {
     scan.files = m_records;
     { filepublish headers(&scan); }
     measureMissingLevels(m_records, m_recordCount);
+    for (int i = 0; i < m_recordCount; ++i)
+        if (!hidden[i].isEmpty())
+            memcpy(m_records[i].path, hidden[i].constData(), static_cast<size_t>(hidden[i].size()));
 }
 
 // --- choosing what is shown ---

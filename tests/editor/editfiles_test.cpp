@@ -3,6 +3,7 @@
 // file, refusing the file being recorded, following the name in every play list); drops into
 // the play list; and the records following the rows when rows move, go or are renamed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -155,6 +156,16 @@ TEST_F(EditFilesTest, SingleFilePlayListAndNothingLoaded) {
     EXPECT_EQ(rows(edit), QStringList({"c.wav"}));
     EXPECT_EQ(edit.selectedRecord(), 0);
     EXPECT_EQ(edit.clickFocus(), 0);
+
+    // A list may name a pipe: it is listed but never read (reading would wait for a writer).
+    const QString pipe = m_folder + "/pipe.wav";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    edit.newfileselected(list("pipe.lpl", {a, pipe}), 1);
+    ASSERT_EQ(edit.recordCount(), 2);
+    EXPECT_EQ(edit.records()[0].sampleRate, 48000);
+    EXPECT_EQ(edit.records()[1].sampleRate, 0);
+    EXPECT_EQ(playlist::Path(&edit.records()[1]), pipe);
+    EXPECT_EQ(edit.form()->env->total(), 0);
 
     // Nothing usable: missing files, a list that names a missing file, other types.
     QFile::copy(a, m_folder + "/gone.wav");
