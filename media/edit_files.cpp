@@ -478,10 +478,13 @@ void Edit::PlaylistChanged() {
     if (fresh == nullptr) return;
     QVector<bool> filled(rows, false);
     for (int i = 0; i < m_recordCount; ++i) {
-        const QString name = shownName(m_records[i]);
+        // Names need not be unique (a renamed row may repeat one): a record keeps its parts only in
+        // a row that shows its name for its own file.
+        const QString name = shownName(m_records[i]), path = playlist::Path(&m_records[i]);
         int row = -1;
         for (int r = 0; r < rows && row < 0; ++r)
-            if (!filled[r] && m_playlistModel->textAt(r) == name) row = r;
+            if (!filled[r] && m_playlistModel->textAt(r) == name && m_playlistModel->pathAt(r) == path)
+                row = r;
         if (row >= 0) {
             fresh[row] = m_records[i];
             filled[row] = true;
