@@ -17,7 +17,6 @@
 #include "droplist.h"
 #include "edit.h"
 #include "engine/filepublish.h"
-#include "engine/publish.h"
 #include "engine/readwavefile.h"
 #include "fileview.h"
 #include "playlist.h"
@@ -149,15 +148,7 @@ void Edit::newFilePublish() {
         hidden[i] = QByteArray(m_records[i].path);
         m_records[i].path[0] = 0;
     }
-    initpublish scan;
-    memset(&scan, 0, sizeof scan);
-    scan.outputKind = -1;
-    scan.startItem = -1;
-    scan.startPosition = -1;
-    scan.codec = publish::kCodecPlain;
-    scan.outputRate = 48000;
-    scan.fileCount = m_recordCount;
-    scan.files = m_records;
+    initpublish scan = filepublish::HeaderCheck(m_records, m_recordCount);
     { filepublish headers(&scan); }
     measureMissingLevels(m_records, m_recordCount);
     for (int i = 0; i < m_recordCount; ++i)
