@@ -33,6 +33,7 @@
 #include "asktocall.h"
 #include "choosestation.h"
 #include "clivelib.h"
+#include "edit.h"
 #include "livewindow.h"
 #include "installationid.h"
 #include "programwide.h"
@@ -148,6 +149,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     LoadInstallationId(inipath);
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
+    // An editor run that ended without closing may have left its file half way through edits.
+    Edit::repairTest();
 
     setWindowFlags(windowType() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -673,21 +676,10 @@ void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
 void MainWindow::ShowSTORY() {}
-void MainWindow::ChooseName(QObject* receiver, const char* member, QString title, QString label,
-                            QString comment, QString name, QString format) {
-    Q_UNUSED(receiver);
-    Q_UNUSED(member);
-    Q_UNUSED(title);
-    Q_UNUSED(label);
-    Q_UNUSED(comment);
-    Q_UNUSED(name);
-    Q_UNUSED(format);
-}
 
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
-void MainWindow::HideChooseName() {}
 void MainWindow::HideFTUpload() {
     ActivateMe();
 }

@@ -21,11 +21,11 @@ void MainWindow::ShowEditor() {
         connect(editor, &Edit::OpenFT, this, &MainWindow::OpenFT);
         connect(owner, &CLiveLib::newPlayingSample, editor, &Edit::newPlayingSample);
         connect(editor, &Edit::ChooseNewFile, this, &MainWindow::FileForPlaying);
+        connect(editor, &Edit::ChooseName, this, &MainWindow::ChooseName);  // name dialog
         connect(editor, &Edit::hideme, this, &MainWindow::HideEditor, Qt::QueuedConnection);
         connect(owner, &CLiveLib::NewPlayFileEditor, editor, &Edit::newfileselected);
         // --- file and play-list pane ---
         connect(owner, &CLiveLib::PlayListFileNrUpdated, editor, &Edit::PlayListFileNrUpdated);
-        connect(editor, &Edit::ChooseName, this, &MainWindow::ChooseName);
         // --- end of file and play-list pane ---
         connect(editor, &Edit::EnableMenu, this, &MainWindow::enableMenus);
         connectEditorToLiveScreen();

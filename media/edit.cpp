@@ -62,6 +62,7 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
 
     createActions();
     createMenus();
+    connectRenderActions();  // render block
     m_ui->fileView->setDropIndicatorShown(false);
     m_ui->Playlistview->hide();
     // --- file and play-list pane ---
@@ -88,6 +89,7 @@ Edit::~Edit() {
     }
     delete m_playlist;
     clearFTP();
+    dropUndoBasePath();  // render block: a closed editor leaves nothing for the start-up repair
     m_ui->fileView->setModel(nullptr);
     delete m_fileModel;
     if (m_undo->depth() > 1) {
@@ -138,6 +140,7 @@ void Edit::createActions() {
                             "render", "ftp",     "omt",    "ft",     "dira",           "share"})
         m_actions.insert(key, new QAction(this));
     addAction("done", f.DoneEdit, {}, &Edit::on_DoneAction);
+    connect(m_actions.value("import"), &QAction::triggered, this, &Edit::on_AddAction);  // import dialog
     addAction("undo", nullptr, QKeySequence::Undo, &Edit::on_UndoAction);
     addAction("redo", nullptr, QKeySequence::Redo, &Edit::on_RedoAction);
     addAction("revert", nullptr, QKeySequence::Cancel, &Edit::on_CancelAction);
@@ -175,6 +178,7 @@ void Edit::createActions() {
         }
     }
     for (const char* key : {"ftp", "omt", "ft", "dira", "share"}) m_actions.value(key)->setVisible(false);
+    connectEditOperations();  // edit operations
 }
 
 void Edit::createMenus() {
@@ -253,6 +257,8 @@ void Edit::reformEditMenu() {
     m_actions.value("redo")->setText(tr("Redo (%1)").arg(m_redo->depth()));
     m_actions.value("redo")->setVisible(m_redo->depth() >= 1);
     m_actions.value("insert")->setVisible(m_copy->depth() >= 1);
+    // edit operations: a level change is accepted only while it is set and would not clip
+    m_actions.value("accept")->setEnabled(m_ui->sliderAdjustLevel->value() != 0 && !m_ui->env->clipped());
 }
 
 void Edit::retranslate() {
@@ -596,6 +602,3 @@ void Edit::Envelope_NewTime() {
     if (!m_playing) emit EditShow(t);
 }
 
-void Edit::Envelope_NewLength(qint64 ms) {
-    m_ui->LengthTime->setText(timeText(std::abs(ms)));
-}

@@ -13,15 +13,17 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/LiveLib.h"
 #include "filestack.h"
 
 class QAction;
+class QFile;
+class QMessageBox;
 class QMenu;
 class QToolButton;
 class QAbstractButton;
-class QMessageBox;
 class QStandardItem;
 class PlaylistModel;
 class fileview;
@@ -55,6 +57,22 @@ public:
     QAction* action(const QString& key) const;
     Ui::Edit* form() const { return m_ui.get(); }
 
+    // --- render, save as, new play list, delete, share, publish, repair (edit_render.cpp,
+    // edit_delete.cpp)
+    QString convertAudioFileHelper(QString basePath, int codec);
+    // Renders the records (through a copy of them) into `path`, which it never replaces:
+    // 0 written, 1 a file of that name exists, -1 the render failed and left nothing.
+    int renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
+                      bool withLevels);
+    // Start-up repair: offers to restore the file an interrupted editor run was editing.
+    static void repairTest();
+    // Notes beside the bottom snapshot which file it was made from; the repair restores only there.
+    static bool storeUndoBasePath(const QString& workFolder, const QString& path);
+    static QString undoBasePathFile(const QString& workFolder);
+    // Forgets the note (no snapshot to restore); false, for the edit that gives up.
+    bool dropUndoBasePath();
+    // --- end render block
+
 public slots:
     void DisableEditWindow();
     void EditStopped();
@@ -82,6 +100,76 @@ public slots:
     void on_envslider_valueChanged(int value);
     void on_envslider_actionTriggered(int action);
     void on_envslider_sliderMoved(int) {}
+    // -- name and import dialogs --
+    void on_AddAction();
+    // --
+
+    // --- render block
+    void on_RenderAction();
+    void newRendername(QString name, QString format);
+    void on_SaveAction();
+    void saveAsname(QString name, QString format);
+    void newPlaylistname(QString name, QString format);
+    void on_TrashcanAction();
+    void on_ShareAction();
+    void on_UploadFTPAction();
+    void on_UploadOMTAction();
+    void on_UploadFTAction();
+    void on_UploadDiraAction();
+    // --- end render block
+
+    // -- edit operations (edit_ops.cpp) --
+    void on_CopyAction();
+    void on_CutAction();
+    void on_DelAction();
+    void on_CropAction();
+    void on_InsertAction();
+    void on_FadeInAction();
+    void on_FadeOutAction();
+    void on_ApplyLevelAction();
+    void on_sliderAdjustLevel_valueChanged(int value);
+    void resetAdjustLevel();
+
+public:
+    // Renders the job (its files and fades, gain) into `file` at the current record's rate,
+    // channels and bit depth; true only when the whole result was written.
+    bool helper_publishToFile(QFile& file, initpublish& job);
+    // The current file with the clipboard at the cursor, or in place of the selection, rendered
+    // into a new file of the temp stack.
+    bool InsertReplace(bool replace);
+    void showProgress(initpublish* status);
+    // True when no level change waits; otherwise the user is told and false comes back.
+    bool testOnApplyLevel();
+    void helper_addLevelData(QString path);
+    const FileStack& copyStack() const { return *m_copy; }
+    // The fade word of a fade over `frames` at `rate`: shape ("Options/FadeType") in the top
+    // byte, length in ms below it, capped at what 24 bits hold; 0 (no fade) without a rate.
+    static uint32_t fadeWord(qint64 frames, int rate);
+    // Message boxes of the edits go through here: a test answers them by clicking a button.
+    static std::function<void(QMessageBox*)> messageBoxHook;
+    // Free bytes of a folder's volume; tests replace it. Null asks the file system.
+    static std::function<qint64(const QString& folder)> freeSpaceHook;
+
+private:
+    struct EditJob;
+    FileToPublish* currentRecord() const;
+    bool editable();
+    bool roomFor(const QString& folder, qint64 bytes, const QString& otherFolder = QString(),
+                 qint64 otherBytes = 0);
+    int runBox(QMessageBox* box);
+    bool swapIn(const std::function<bool(QFile&)>& render);
+    bool renderRecord(QFile& file, EditJob& job);
+    bool fadeEdit(bool fadeIn);
+    void connectEditOperations();
+    void showAdjustLevel(int value);
+    bool deferWhileRendering(const QString& file, int index);
+    void takeDeferredFile();
+    bool insertInto(QFile& file, bool replace);
+    bool m_rendering = false;
+    bool m_deferred = false;
+    QString m_deferredFile;
+    int m_deferredIndex = 0;
+    // -- end edit operations --
 
     // --- file and play-list pane (edit_files.cpp) ---
 public:
@@ -158,8 +246,6 @@ private:
     // --- end of file and play-list pane ---
 
 signals:
-    void ChooseName(QObject* receiver, const char* member, QString title, QString label, QString comment,
-                    QString name, QString format);
     void EditPlay(qint64 ms);
     void EditShow(qint64 ms);
     void EditStop();
@@ -171,6 +257,10 @@ signals:
     void ChooseNewFile();
     void NewPlaylistStart(int index);
     void EnableMenu(bool on);
+    // -- name and import dialogs: answered by `member` of `receiver` with (name, format) --
+    void ChooseName(QObject* receiver, const char* member, QString title, QString label, QString comment,
+                    QString name, QString format);
+    // --
     void hideme();
 
 protected:
@@ -219,4 +309,12 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_publishMenu = nullptr;
+
+    // --- render block
+    void connectRenderActions();
+    void deleteSelectedFiles();
+    void deletePlaylistEntries();
+    QString askForFreeName(const QString& name, const QString& extension);
+    bool askOkCancel(const QString& title, const QString& text);
+    // --- end render block
 };

@@ -159,6 +159,7 @@ void Edit::newFilePublish() {
 // --- choosing what is shown ---
 
 void Edit::newfileselected(QString file, int index) {
+    if (deferWhileRendering(file, index)) return;  // edit operations
     m_ui->sliderAdjustLevel->setValue(0);
     m_ui->env->SetLevel(0);
     m_selected = index;
@@ -384,22 +385,6 @@ void Edit::runPaneBox(QMessageBox* box) {
         paneBoxHook(box);
     else
         box->exec();
-}
-
-bool Edit::isBeingRecorded(const QString& path) {
-    CLiveLib* owner = ControlLiveLib;
-    if (owner == nullptr || !owner->recording) return false;
-    const QFileInfo target(path);
-    for (recordfile* r : {owner->recorder, owner->returnRecorder}) {
-        if (r == nullptr) continue;
-        const QFileInfo recorded(r->FullFileName());
-        if (recorded.absolutePath() != target.absolutePath()) continue;
-        // Continuations past the size limit carry the first file's name with "_partN".
-        if (recorded.fileName() == target.fileName() ||
-            target.completeBaseName().startsWith(recorded.completeBaseName() + QStringLiteral("_part")))
-            return true;
-    }
-    return false;
 }
 
 // --- the play list ---

@@ -29,6 +29,15 @@ e2e_setup() {
   deadline=60
 }
 
+# Waits until a command succeeds, for up to the deadline.
+wait_until() {
+  local end=$(( $(date +%s) + deadline ))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 e2e_cleanup() {
   local p
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done

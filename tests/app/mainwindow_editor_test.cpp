@@ -5,7 +5,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 
 #include "AppTestSupport.h"
@@ -47,4 +50,42 @@ TEST_F(WindowTest, EditorMadeOnOpeningAndDeletedAfterDone) {
     EXPECT_EQ(w->editorKeyCommand(KeyCmds::Stop, nullptr), 1);
     w->editor->close();
     EXPECT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
+}
+
+// A snapshot left by an editor that never closed is offered back while the main window starts.
+TEST_F(WindowTest, StartOffersToRestoreTheFileAnInterruptedEditorChanged) {
+    const QString work = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                                         "/VeskKordanel/VeskShared");
+    QDir().mkpath(work);
+    const QString take = QDir::cleanPath(work + "/../take.wav");
+    auto wav = [](const QString& path, char fill) {
+        QByteArray bytes(
+            "RIFF\x24\x10\0\0WAVEfmt "
+            "\x10\0\0\0\x01\0\x01\0\x80\xbb\0\0\0\x77\x01\0\x02\0\x10\0data\0\x10\0\0",
+            44);
+        bytes.append(QByteArray(4096, fill));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    wav(work + "/undo_0.wav", 'a');
+    wav(take, 'b');
+    ASSERT_TRUE(Edit::storeUndoBasePath(work, take));
+
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->windowTitle() != "Restore edited file") return;
+        asked << box->text();
+        box->done(QMessageBox::Ok);
+    });
+    answer.start(20);
+    Make();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(take));
+    QFile restored(take);
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    // Reading the snapshot may give it the level chunk every opened file gets; the audio is whole.
+    EXPECT_EQ(restored.readAll().mid(44, 4096), QByteArray(4096, 'a'));
 }

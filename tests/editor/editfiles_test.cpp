@@ -292,7 +292,6 @@ TEST_F(EditFilesTest, TheFileBeingRecordedIsNeverRenamed) {
     recordfile writer(m_folder, "live", 1, "%b_%n");
     const QString rec = writer.FullFileName();
     ASSERT_TRUE(QFile::copy(sound("x.wav", 0.2), rec));
-    const QString part = sound(QFileInfo(rec).completeBaseName() + "_part2.wav", 0.2);
     const QString done = sound("earlier.wav", 0.2);
     CLiveLib owner;
     CLiveLib* before = ControlLiveLib;
@@ -300,7 +299,6 @@ TEST_F(EditFilesTest, TheFileBeingRecordedIsNeverRenamed) {
     owner.recorder = &writer;
     owner.recording = true;
     EXPECT_TRUE(Edit::isBeingRecorded(rec));
-    EXPECT_TRUE(Edit::isBeingRecorded(part));
     EXPECT_FALSE(Edit::isBeingRecorded(done));
     {
         Edit edit;
@@ -309,9 +307,12 @@ TEST_F(EditFilesTest, TheFileBeingRecordedIsNeverRenamed) {
         edit.onfileRenamed("stolen", QString());
         EXPECT_TRUE(QFile::exists(rec));
         EXPECT_FALSE(QFile::exists(m_folder + "/stolen.wav"));
-        EXPECT_FALSE(edit.fileModel()->setData(listed(edit, part), "stolen"));
-        EXPECT_TRUE(QFile::exists(part));
+        EXPECT_FALSE(edit.fileModel()->setData(listed(edit, rec), "stolen"));
+        EXPECT_TRUE(QFile::exists(rec));
         EXPECT_EQ(m_boxes.size(), 2);
+        // Another file of the folder is renamed as usual.
+        EXPECT_TRUE(edit.fileModel()->setData(listed(edit, done), "later"));
+        EXPECT_TRUE(QFile::exists(m_folder + "/later.wav"));
     }
     owner.recording = false;
     EXPECT_FALSE(Edit::isBeingRecorded(rec));

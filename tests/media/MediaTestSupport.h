@@ -2,6 +2,8 @@
 // sox say about a file, and a plain walk over a file's RIFF chunks.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
@@ -10,6 +12,7 @@
 #include <QString>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -19,6 +22,27 @@
 #include "TestSupport.h"
 
 namespace mediatest {
+
+// Holds the process's file size limit below a size for one scope: writes beyond it fail with
+// EFBIG as they would on a full disk, without needing a small file system.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 // The SHA-256 of a file's bytes; empty when it cannot be read.
 inline QByteArray fileSha256(const QString& path)

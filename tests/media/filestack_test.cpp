@@ -22,6 +22,7 @@
 namespace {
 
 using mediatest::fileSha256;
+using mediatest::FileSizeLimit;
 
 void writeBytes(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -37,27 +38,6 @@ QByteArray readBytes(const QString& path) {
 QStringList folderFiles(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
-
-// Holds the process's file size limit below a size for one scope: writes beyond it fail with
-// EFBIG as they would on a full disk, without needing a small file system.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 class FileStackTest : public ::testing::Test {
 protected:

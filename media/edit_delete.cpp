@@ -1,0 +1,205 @@
+// The editor's remaining file actions: deleting files (with the play lists that refer to them),
+// sharing, handing the file to the upload dialogs, and the start-up repair of an editor run
+// that ended without closing.
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSlider>
+#include <algorithm>
+#include <functional>
+
+#include "control/clivelib.h"
+#include "control/xplatform.h"
+#include "edit.h"
+#include "engine/readwavefile.h"
+#include "playlist.h"
+#include "playlistmodel.h"
+#include "programwide.h"
+#include "ui_edit.h"
+#include "uihelpers.h"
+
+namespace {
+
+// The stored path is a file name; anything longer is not one this editor wrote.
+constexpr qint64 kMaxNoteBytes = 16384;
+
+bool isEditableSound(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("wav") || suffix == QLatin1String("bwf");
+}
+
+// The play lists in the file's folder that name it; lists with missing items are skipped.
+QStringList referringPlaylists(const QString& file) {
+    QStringList found;
+    const QDir folder = QFileInfo(file).absoluteDir();
+    for (const QString& name : folder.entryList({QStringLiteral("*.lpl")}, QDir::Files)) {
+        playlist list;
+        const QString path = folder.absoluteFilePath(name);
+        if (list.LoadFile(path, false) > 0 && list.Contains(file)) found << path;
+    }
+    return found;
+}
+
+QString readNote(const QString& path) {
+    QFile note(path);
+    if (!note.open(QIODevice::ReadOnly) || note.size() > kMaxNoteBytes) return QString();
+    return QString::fromUtf8(note.read(kMaxNoteBytes));
+}
+
+// A snapshot worth restoring: a WAV whose header and data are all there.
+bool wholeWav(const QString& path) {
+    readwavefile reader;
+    const QByteArray local = QFile::encodeName(path);
+    return local.size() < 256 && reader.parseheader(local.constData()) == 0 && reader.length() > 0;
+}
+
+}  // namespace
+
+QString Edit::undoBasePathFile(const QString& workFolder) {
+    return workFolder + QStringLiteral("/undo_0.path");
+}
+
+bool Edit::storeUndoBasePath(const QString& workFolder, const QString& path) {
+    if (!QDir::isAbsolutePath(workFolder) || !QDir().mkpath(workFolder)) return false;
+    QSaveFile note(undoBasePathFile(workFolder));
+    if (!note.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (note.write(bytes) != bytes.size() || !note.commit()) {
+        // A stale note would name the wrong file; no note means no repair.
+        QFile::remove(undoBasePathFile(workFolder));
+        return false;
+    }
+    return true;
+}
+
+bool Edit::dropUndoBasePath() {
+    if (QDir::isAbsolutePath(m_workFolder)) QFile::remove(undoBasePathFile(m_workFolder));
+    return false;
+}
+
+void Edit::repairTest() {
+    const QString work = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
+    if (!QDir::isAbsolutePath(work)) return;
+    const QString snapshot = work + QStringLiteral("/undo_0.wav");
+    const QString notePath = undoBasePathFile(work);
+    if (!QFileInfo::exists(snapshot) || !QFileInfo::exists(notePath)) return;
+    const QString target = readNote(notePath);
+    // Only the audio file the snapshot was made from, never a play list or a relative name.
+    if (!QDir::isAbsolutePath(target) || !isEditableSound(target) || !wholeWav(snapshot)) {
+        QFile::remove(notePath);
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Restore edited file"),
+                    tr("The editor was not closed while it edited\n%1\nRestore the file as it was before "
+                       "those edits ?")
+                        .arg(target),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    CenterBox(&box);
+    if (box.exec() != QMessageBox::Ok) {
+        QFile::remove(notePath);
+        return;
+    }
+    // A failed copy leaves the note, so the next start offers the repair again.
+    if (FileStack::replaceWithCopy(snapshot, target)) QFile::remove(notePath);
+}
+
+void Edit::on_TrashcanAction() {
+    if (m_clickFocus == 1) deletePlaylistEntries();
+    if (m_clickFocus == 0) deleteSelectedFiles();
+}
+
+// The last entry of a play list is never removed: with every entry selected the first stays.
+void Edit::deletePlaylistEntries() {
+    QItemSelectionModel* selection = m_ui->Playlistview->selectionModel();
+    if (m_playlistModel == nullptr || selection == nullptr || m_playlistModel->rowCount() == 1) return;
+    QList<int> rows;
+    for (const QModelIndex& index : selection->selectedIndexes())
+        if (!rows.contains(index.row())) rows << index.row();
+    if (rows.isEmpty()) return;
+    m_playlistGuard = true;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    if (rows.size() == m_playlistModel->rowCount()) rows.removeLast();
+    int current = rows.last();
+    for (int row : rows) m_playlistModel->removeRow(row);
+    PlaylistChanged();
+    emit NewPlayFile(QString());
+    current = std::min(current, m_playlistModel->rowCount() - 1);
+    m_selected = current;
+    const QModelIndex index = m_playlistModel->index(current, 0);
+    selection->select(index, QItemSelectionModel::ClearAndSelect);
+    m_ui->Playlistview->setCurrentIndex(index);
+    m_ui->Playlistview->setFocus();
+    m_playlistGuard = false;
+}
+
+void Edit::deleteSelectedFiles() {
+    auto* model = qobject_cast<QFileSystemModel*>(m_ui->fileView->model());
+    if (model == nullptr || m_ui->fileView->selectionModel() == nullptr) return;
+    const QModelIndexList selected = m_ui->fileView->selectionModel()->selectedIndexes();
+    QStringList files;
+    for (const QModelIndex& index : selected)
+        if (index.column() == 0 && !model->isDir(index)) files << model->filePath(index);
+    for (const QString& path : files) {
+        if (isBeingRecorded(path)) continue;
+        if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
+            const QStringList lists = referringPlaylists(path);
+            if (!lists.isEmpty()) {
+                const QString text =
+                    lists.size() == 1 ? tr("This file is referred to by 1 other file.\nDelete both files ?")
+                                      : tr("This file is referred to by %1 other files.\nDelete all files ?")
+                                            .arg(lists.size());
+                QMessageBox box(QMessageBox::Question, tr("File referral"), text,
+                                QMessageBox::Ok | QMessageBox::Cancel, this);
+                if (runBox(&box) != QMessageBox::Ok) continue;
+                for (const QString& list : lists) {
+                    model->remove(model->index(list));
+                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                }
+            }
+        }
+        QFileInfo file(path);
+        const QFileInfo video = CLiveLib::VideoFileInfo(file);
+        if (video.exists()) QFile::remove(video.absoluteFilePath());
+        model->remove(model->index(path));
+    }
+    m_ui->fileView->setFocus();
+}
+
+void Edit::on_ShareAction() {
+    if (!testOnApplyLevel()) return;
+    const QString base = QFileInfo(m_currentFile).baseName();
+    const int cut = base.lastIndexOf(QLatin1Char('_'));
+    const QString name = cut > 0 ? base.left(cut) : base;
+    if (name.isEmpty() || m_records == nullptr || m_recordCount <= 0) return;
+    if (!QDir().mkpath(m_workFolder)) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString basePath =
+        QDir(m_workFolder)
+            .absoluteFilePath(name + "_" + now.toString("ddMMyyyy") + "_" + now.toString("hhmmss"));
+    const QString shared = convertAudioFileHelper(basePath, -1);
+    if (!shared.isEmpty()) platform.share(shared, QStringLiteral("audio/wav"));
+}
+
+void Edit::on_UploadFTPAction() {
+    // 1 opens the upload dialog; 0 would only update one that is already open.
+    if (testOnApplyLevel()) emit OpenFTP(m_currentFile, 1);
+}
+
+void Edit::on_UploadOMTAction() {
+    if (testOnApplyLevel()) emit OpenOMT(m_currentFile, 0);
+}
+
+void Edit::on_UploadFTAction() {
+    if (testOnApplyLevel()) emit OpenFT(m_currentFile, false);
+}
+
+void Edit::on_UploadDiraAction() {
+    if (testOnApplyLevel()) emit OpenDIRA(m_currentFile, 0);
+}

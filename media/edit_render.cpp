@@ -1,0 +1,273 @@
+// The editor's renders into new files: Render (the selection or the whole play list), Save as,
+// new play lists and the conversion behind Share. None of them ever puts a file in the place of
+// an existing one without the user's word, and none leaves a partial file behind.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QPointer>
+#include <cerrno>
+#include <cstring>
+
+#include "control/clivelib.h"
+#include "edit.h"
+#include "engine/filepublish.h"
+#include "playlist.h"
+#include "programwide.h"
+#include "ui_edit.h"
+#include "uihelpers.h"
+
+namespace {
+
+constexpr int kRenderBitrate = 64000;
+
+// Moves `from` to `to` only while nothing lies at `to`: a file that appeared meanwhile (a new
+// recording, another render) is never replaced.
+bool renameNoReplace(const QString& from, const QString& to) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    if (renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace flag: a hard link fails on an existing name too.
+    if (link(a.constData(), b.constData()) != 0) return false;
+    unlink(a.constData());
+    return true;
+}
+
+// The job the editor renders its records with: every record from its first part on.
+initpublish renderJob(const FileToPublish* first, int channels, int codec) {
+    initpublish job;
+    memset(&job, 0, sizeof job);
+    job.channels = channels;
+    job.codec = codec;
+    job.bitrate = kRenderBitrate;
+    job.inputRate = job.outputRate = first->sampleRate;
+    job.startItem = -1;
+    job.startPosition = -1;
+    return job;
+}
+
+// The channel count to render with: the engine owner asks the user about mixed lists; without
+// one the job takes the largest count among the files.
+int outputChannels(FileToPublish* records, int count) {
+    if (records == nullptr || count <= 0) return 0;
+    return ControlLiveLib != nullptr ? ControlLiveLib->CheckChannels(records, count) : 0;
+}
+
+QString extensionOf(initpublish job, FileToPublish* records, int count) {
+    FileToPublish* copy = playlist::CopyItems(records, count);
+    job.fileCount = count;
+    job.files = copy;
+    QString extension;
+    {
+        filepublish fp(&job);
+        int length = 0;
+        char ext[16] = {0};
+        fp.GetHeaderForFiles(&length, ext, false);
+        extension = QString::fromLatin1(ext);
+    }
+    playlist::FreeItems(copy, count);
+    return extension;
+}
+
+}  // namespace
+
+void Edit::connectRenderActions() {
+    const struct {
+        const char* key;
+        void (Edit::*slot)();
+    } wiring[] = {
+        {"render", &Edit::on_RenderAction},       {"saveas", &Edit::on_SaveAction},
+        {"deletefile", &Edit::on_TrashcanAction}, {"share", &Edit::on_ShareAction},
+        {"ftp", &Edit::on_UploadFTPAction},       {"omt", &Edit::on_UploadOMTAction},
+        {"ft", &Edit::on_UploadFTAction},         {"dira", &Edit::on_UploadDiraAction},
+    };
+    for (const auto& s : wiring) connect(m_actions.value(s.key), &QAction::triggered, this, s.slot);
+}
+
+int Edit::renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
+                        bool withLevels) {
+    if (QFileInfo::exists(path)) return 1;
+    if (records == nullptr || count <= 0) return -1;
+    // The render lets events through; the records it reads must not change under it.
+    FileToPublish* copy = playlist::CopyItems(records, count);
+    if (copy == nullptr) return -1;
+    job.fileCount = count;
+    job.files = copy;
+    const QString staging = QFileInfo(path).absolutePath() + "/." + QFileInfo(path).fileName() + ".render";
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    m_rendering = true;
+    int result = -1;
+    {
+        QPointer<Edit> self(this);
+        filepublish fp(&job);
+        const QByteArray target = QFile::encodeName(staging);
+        if (fp.WriteFile(target.constData(), withLevels, [self](initpublish* s) {
+                if (self) self->showProgress(s);
+            }) == 0)
+            result = renameNoReplace(staging, path) ? 0 : (QFileInfo::exists(path) ? 1 : -1);
+        QFile::remove(staging);
+    }
+    playlist::FreeItems(copy, count);
+    m_rendering = false;
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    showProgress(nullptr);
+    takeDeferredFile();
+    return result;
+}
+
+bool Edit::askOkCancel(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    return runBox(&box) == QMessageBox::Ok;
+}
+
+// A free name beside `name`: name_0, name_1, ... with the extension; empty when the user
+// declines it.
+QString Edit::askForFreeName(const QString& name, const QString& extension) {
+    QString candidate;
+    for (int n = 0;; ++n) {
+        candidate = QString::asprintf("%s_%d", name.toUtf8().constData(), n);
+        if (!QFileInfo::exists(m_currentFolder + "/" + candidate + extension)) break;
+    }
+    if (!askOkCancel(tr("File exists"), tr("Use ") + candidate + extension + tr(" instead ?")))
+        return QString();
+    return candidate;
+}
+
+void Edit::on_RenderAction() {
+    if (!testOnApplyLevel()) return;
+    const QString base = QFileInfo(m_currentFile).baseName() + QStringLiteral("_final");
+    const QString comment = m_recordCount < 2
+                                ? tr("Save the selected area to a new uncompressed wave file.")
+                                : tr("Save the whole playlist to a new uncompressed wave file.");
+    emit ChooseName(this, SLOT(newRendername(QString, QString)), m_ui->Render->text(), tr("Name"), comment,
+                    base, QString());
+}
+
+void Edit::newRendername(QString name, QString) {
+    if (name.isEmpty() || m_records == nullptr || m_recordCount <= 0) return;
+    const int channels = outputChannels(m_records, m_recordCount);
+    if (channels == 0 && ControlLiveLib != nullptr) return;
+    const initpublish job = renderJob(m_records, channels, -1);
+    const QString extension = extensionOf(job, m_records, m_recordCount);
+    QString path = m_currentFolder + "/" + name + extension;
+    // Each question may be answered while another render or a recording takes the name: ask
+    // again rather than replace anything.
+    for (;;) {
+        if (QFileInfo::exists(path)) {
+            const QString candidate = askForFreeName(name, extension);
+            if (candidate.isEmpty()) return;
+            path = m_currentFolder + "/" + candidate + extension;
+        }
+        if (renderRecords(m_records, m_recordCount, job, path, false) != 1) return;
+    }
+}
+
+void Edit::on_SaveAction() {
+    if (!testOnApplyLevel()) return;
+    emit ChooseName(this, SLOT(saveAsname(QString, QString)), m_actions.value("saveas")->text(), tr("Name"),
+                    tr("Save the edited file to new file."),
+                    QFileInfo(m_currentFile).baseName() + QStringLiteral("_copy"), QString());
+}
+
+void Edit::saveAsname(QString name, QString) {
+    const QFileInfo source(m_currentFile);
+    if (name.isEmpty() || !source.isFile()) return;
+    const QString destination = source.absolutePath() + "/" + name + "." + source.completeSuffix();
+    const bool exists = QFileInfo::exists(destination);
+    if (exists && !askOkCancel(tr("File exists"), tr("File Exists, Overwrite ?"))) return;
+    if (QFileInfo(destination) == source) {
+        // The edits stay where they are: only the history goes.
+        m_undo->clear();
+        m_redo->clear();
+        m_temp->clear();
+        reloadFile();
+        return;
+    }
+    // The file list makes a new destination the play file as soon as it lists it.
+    const bool listed = m_fileModel != nullptr && !exists;
+    m_newFile = listed;
+    if (isBeingRecorded(destination) || !FileStack::replaceWithCopy(source.absoluteFilePath(), destination)) {
+        m_newFile = false;
+        QMessageBox box(QMessageBox::Critical, tr("File error"), tr("File cannot be saved"),
+                        QMessageBox::Cancel, this);
+        runBox(&box);
+        return;
+    }
+    revert();
+    if (!listed) emit NewPlayFile(QFileInfo(destination).absoluteFilePath());
+}
+
+void Edit::newPlaylistname(QString name, QString) {
+    if (name.isEmpty()) return;
+    const QString extension = QStringLiteral(".lpl");
+    QString path = m_currentFolder + "/" + name + extension;
+    if (QFileInfo::exists(path)) {
+        const QString candidate = askForFreeName(name, extension);
+        if (candidate.isEmpty()) return;
+        path = m_currentFolder + "/" + candidate + extension;
+    }
+    QStringList files, names;
+    auto* model = qobject_cast<QFileSystemModel*>(m_ui->fileView->model());
+    if (model != nullptr && m_ui->fileView->selectionModel() != nullptr) {
+        for (const QModelIndex& index : m_ui->fileView->selectionModel()->selectedIndexes()) {
+            if (index.column() != 0 || model->isDir(index)) continue;
+            files << model->filePath(index);
+            names << index.data(Qt::DisplayRole).toString();
+        }
+    } else {
+        for (int i = 0; i < m_recordCount; ++i) {
+            files << playlist::Path(&m_records[i]);
+            names << playlist::FriendlyName(&m_records[i]);
+        }
+    }
+    const int count = static_cast<int>(files.size());
+    FileToPublish* items =
+        count > 0 ? static_cast<FileToPublish*>(calloc(static_cast<size_t>(count), sizeof(FileToPublish)))
+                  : nullptr;
+    if (count > 0 && items == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        playlist::SetPath(&items[i], files[i]);
+        playlist::SetFriendlyName(&items[i], names[i]);
+    }
+    if (items != nullptr) {
+        initpublish job = renderJob(items, 0, -1);
+        job.outputKind = -1;
+        job.fileCount = count;
+        job.files = items;
+        delete new filepublish(&job);
+    }
+    // The editor's own records and play-list object stay with what it shows until the new list
+    // comes back as the play file.
+    const bool listed = model != nullptr && count > 0;
+    m_newFile = listed;
+    // Made exclusively: a file that took the name after the question is never truncated.
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    if (written) {
+        ::close(fd);
+        playlist list;
+        written = list.NewFile(path, count, items) == 0;
+    }
+    playlist::FreeItems(items, count);
+    if (!written) m_newFile = false;
+    if (written && count > 0 && !listed) emit NewPlayFile(path);
+}
+
+QString Edit::convertAudioFileHelper(QString basePath, int codec) {
+    if (basePath.isEmpty() || m_records == nullptr || m_recordCount <= 0) return QString();
+    const int channels = outputChannels(m_records, m_recordCount);
+    if (channels == 0 && ControlLiveLib != nullptr) return QString();
+    const initpublish job = renderJob(m_records, channels, codec);
+    const bool withLevels = codec == -1 || codec == 10 || codec == 23;
+    const QString path = basePath + extensionOf(job, m_records, m_recordCount);
+    return renderRecords(m_records, m_recordCount, job, path, withLevels) == 0 ? path : QString();
+}

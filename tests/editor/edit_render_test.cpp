@@ -1,0 +1,600 @@
+// The editor's new files on the offscreen platform: renders of a selection and of play lists
+// against sox, free names instead of replacing files, renders cut short by a file-size limit,
+// Save as, new play lists, deleting files with the play lists that name them, Share, the
+// publish actions, and the start-up repair after an editor killed in the middle of its edits.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTimer>
+#include <QTreeView>
+#include <QVector>
+#include <chrono>
+#include <thread>
+
+#include "../control/GuiTestSupport.h"
+#include "../media/MediaTestSupport.h"
+#include "control/clivelib.h"
+#include "control/xplatform.h"
+#include "edit.h"
+#include "engine/readwavefile.h"
+#include "filestack.h"
+#include "playlist.h"
+#include "playlistmodel.h"
+#include "programwide.h"
+#include "recordfile.h"
+#include "ui_edit.h"
+
+namespace {
+
+using mediatest::fileSha256;
+using mediatest::FileSizeLimit;
+
+// Answers every modal message box with `answer` (or its only button) and keeps what it asked.
+struct BoxAnswers {
+    QStringList titles, texts;
+    QMessageBox::StandardButton answer;
+    QTimer timer;
+    explicit BoxAnswers(QMessageBox::StandardButton reply) : answer(reply) {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            titles << box->windowTitle();
+            texts << box->text();
+            box->done(box->standardButtons().testFlag(answer) ? answer : QMessageBox::Cancel);
+        });
+        timer.start(20);
+    }
+};
+
+// Waits (generously) until the spy has seen `path` announced as the play file.
+bool announced(QSignalSpy& spy, const QString& path) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        for (const QList<QVariant>& call : spy)
+            if (call.value(0).toString() == path) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        spy.wait(50);
+    }
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class EditRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vesktest::GuiApp();
+        inipath = QString::fromStdString(vesktest::QtTestHome()->file("data")) + "/";
+        if (!vesktest::haveProgram("sox") || !vesktest::haveProgram("ffprobe"))
+            GTEST_SKIP() << "needs sox and ffprobe";
+        m_folder = QString::fromStdString(m_dir.path());
+        m_file = m_folder + "/take.wav";
+        ASSERT_EQ(sox("-n -r 48000 -c 2 -b 16 " + q(m_file) + " synth 10 sine 440 gain -6"), 0);
+        m_work = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
+    }
+    static int sox(const std::string& args) { return vesktest::runCommand("sox " + args + " 2>/dev/null"); }
+    static std::string q(const QString& path) { return "'" + path.toStdString() + "'"; }
+    // The samples of a file as sox reads them, so that headers and chunks do not matter.
+    static QByteArray samples(const QString& path) {
+        const QString raw = path + ".raw";
+        if (sox(q(path) + " -t raw " + q(raw)) != 0) return {};
+        QByteArray hash = fileSha256(raw);
+        QFile::remove(raw);
+        return hash;
+    }
+    static int bits(const QString& path) {
+        const mediatest::Probe p = mediatest::ffprobe(path.toStdString());
+        return p.stream.value("bits_per_sample").toInt();
+    }
+    // An editor over the take with 2 s to 5 s selected.
+    void open(Edit& edit) {
+        edit.setPath(m_folder);
+        edit.newfileselected(m_file, 0);
+        edit.form()->env->SetCurrentTime(2000);
+        edit.form()->env->SetStartAtCursor();
+        edit.form()->env->SetCurrentTime(5000);
+        edit.form()->env->SetEndAtCursor();
+    }
+    // What an edit does to the stacks and the file, made by sox.
+    void soxEdit(Edit& edit, const std::string& effect) {
+        if (edit.undoStack().depth() == 0) edit.undoStackForEdits().push();
+        edit.undoStackForEdits().push();
+        const QString tmp = m_folder + "/edit.tmp.wav";
+        ASSERT_EQ(sox(q(m_file) + " " + q(tmp) + " " + effect), 0);
+        ASSERT_TRUE(FileStack::replaceWithCopy(tmp, m_file));
+        QFile::remove(tmp);
+        edit.reloadFile();
+    }
+    void selectInFileList(Edit& edit, const QStringList& names) {
+        auto* model = qobject_cast<QFileSystemModel*>(edit.form()->fileView->model());
+        ASSERT_NE(model, nullptr);
+        for (const QString& name : names) {
+            QModelIndex index;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!(index = model->index(m_folder + "/" + name)).isValid() &&
+                   std::chrono::steady_clock::now() < deadline)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            ASSERT_TRUE(index.isValid()) << name.toStdString();
+            edit.form()->fileView->selectionModel()->select(index, QItemSelectionModel::Select);
+        }
+    }
+
+    vesktest::TempDir m_dir;
+    QString m_folder, m_file, m_work;
+};
+
+// Renders equal sox's trim and concatenation at the depth of the first file.
+TEST_F(EditRenderTest, PlaylistRendersAsSoxConcatenationOfItsParts) {
+    const struct {
+        const char* format;
+        int rate, channels, depth;
+    } cases[] = {{"stereo 16-bit 48 kHz", 48000, 2, 16}, {"mono 24-bit 44.1 kHz", 44100, 1, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const QString sub = m_folder + "/" + QString::number(c.depth);
+        QDir().mkpath(sub);
+        const std::string fmt = " -r " + std::to_string(c.rate) + " -c " + std::to_string(c.channels) +
+                                " -b " + std::to_string(c.depth);
+        const char* tones[] = {"sine 300", "square 500 gain -12", "sine 700 gain -3"};
+        QStringList parts;
+        for (int i = 0; i < 3; ++i) {
+            parts << sub + QString("/item%1.wav").arg(i);
+            ASSERT_EQ(sox("-n" + fmt + " " + q(parts[i]) + " synth 3 " + tones[i]), 0);
+        }
+        // The middle item plays only its part from 0.5 s to 2 s.
+        FileToPublish items[3] = {};
+        FilePart middle{c.rate / 2, c.rate * 2};
+        for (int i = 0; i < 3; ++i) {
+            playlist::SetPath(&items[i], parts[i]);
+            items[i].sampleCount = static_cast<uint32_t>(c.rate * 3);
+        }
+        items[1].partCount = 1;
+        items[1].parts = &middle;
+        {
+            playlist writer;
+            ASSERT_EQ(writer.NewFile(sub + "/show.lpl", 3, items), 0);
+        }
+        playlist list;
+        ASSERT_EQ(list.LoadFile(sub + "/show.lpl", false), 3);
+
+        Edit edit;
+        initpublish job = {};
+        job.codec = -1;
+        job.bitrate = 64000;
+        job.inputRate = job.outputRate = c.rate;
+        job.startItem = -1;
+        job.startPosition = -1;
+        const QString out = sub + "/show_final.wav";
+        ASSERT_EQ(edit.renderRecords(list.Items(), list.Count(), job, out, false), 0);
+
+        const QString cut = sub + "/cut.wav", want = sub + "/want.wav";
+        ASSERT_EQ(sox(q(parts[1]) + " " + q(cut) + " trim " + std::to_string(c.rate / 2) +
+                      "s =" + std::to_string(c.rate * 2) + "s"),
+                  0);
+        ASSERT_EQ(sox(q(parts[0]) + " " + q(cut) + " " + q(parts[2]) + " " + q(want)), 0);
+        EXPECT_EQ(samples(out), samples(want));
+        EXPECT_EQ(bits(out), c.depth);
+        // A name that is taken is never rendered over.
+        const QByteArray before = fileSha256(out);
+        EXPECT_EQ(edit.renderRecords(list.Items(), list.Count(), job, out, false), 1);
+        EXPECT_EQ(fileSha256(out), before);
+        EXPECT_FALSE(filesIn(sub).join(' ').contains(".render"));
+    }
+}
+
+TEST_F(EditRenderTest, RenderWritesTheSelectionAndOffersAFreeNameForATakenOne) {
+    Edit edit;
+    open(edit);
+    QSignalSpy asked(&edit, &Edit::ChooseName);
+    edit.on_RenderAction();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][5].toString(), QStringLiteral("take_final"));
+    EXPECT_EQ(asked[0][4].toString(),
+              QStringLiteral("Save the selected area to a new uncompressed wave file."));
+
+    edit.newRendername("take_final", QString());
+    const QString want = m_folder + "/want.wav";
+    ASSERT_EQ(sox(q(m_file) + " " + q(want) + " trim 2 =5"), 0);
+    EXPECT_EQ(samples(m_folder + "/take_final.wav"), samples(want));
+
+    const QByteArray first = fileSha256(m_folder + "/take_final.wav");
+    {
+        BoxAnswers cancel(QMessageBox::Cancel);
+        edit.newRendername("take_final", QString());
+        ASSERT_EQ(cancel.texts, QStringList{"Use take_final_0.wav instead ?"});
+        EXPECT_EQ(cancel.titles, QStringList{"File exists"});
+        EXPECT_FALSE(QFile::exists(m_folder + "/take_final_0.wav"));
+    }
+    {
+        BoxAnswers ok(QMessageBox::Ok);
+        edit.newRendername("take_final", QString());
+        EXPECT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(samples(m_folder + "/take_final_0.wav"), samples(want));
+    }
+    EXPECT_EQ(fileSha256(m_folder + "/take_final.wav"), first);
+}
+
+// A full disk met half way leaves the edited file, its history and both folders as they were.
+TEST_F(EditRenderTest, RenderAndSaveAsCutShortChangeNothing) {
+    Edit edit;
+    open(edit);
+    soxEdit(edit, "gain -3");
+    edit.newRendername("warmup", QString());  // the engine adds its level chunk to the take once
+    const QByteArray take = fileSha256(m_file);
+    const QStringList folder = filesIn(m_folder), work = filesIn(m_work);
+    const int depth = edit.undoStack().depth();
+    {
+        BoxAnswers boxes(QMessageBox::Cancel);
+        FileSizeLimit limit(256 * 1024);
+        edit.newRendername("short", QString());
+        EXPECT_TRUE(boxes.texts.isEmpty());
+        edit.saveAsname("short_copy", QString());
+        EXPECT_EQ(boxes.texts, QStringList{"File cannot be saved"});
+        EXPECT_EQ(edit.convertAudioFileHelper(m_work + "/shared", -1), QString());
+    }
+    EXPECT_EQ(fileSha256(m_file), take);
+    EXPECT_EQ(filesIn(m_folder), folder);
+    EXPECT_EQ(filesIn(m_work), work);
+    EXPECT_EQ(edit.undoStack().depth(), depth);
+    EXPECT_TRUE(edit.isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(EditRenderTest, SaveAsMovesTheEditsAndAsksBeforeReplacing) {
+    Edit edit;
+    open(edit);
+    const QByteArray original = fileSha256(m_file);
+    soxEdit(edit, "gain -3");
+    soxEdit(edit, "trim 1");
+    const QByteArray edited = fileSha256(m_file);
+    QSignalSpy played(&edit, &Edit::NewPlayFile);
+
+    edit.saveAsname("take_copy", QString());
+    EXPECT_EQ(fileSha256(m_folder + "/take_copy.wav"), edited);
+    EXPECT_EQ(fileSha256(m_file), original);
+    EXPECT_EQ(edit.undoStack().depth(), 0);
+    // The file list makes the new file the play file once it lists it.
+    EXPECT_TRUE(announced(played, m_folder + "/take_copy.wav"));
+
+    soxEdit(edit, "gain -1");
+    const QByteArray again = fileSha256(m_file);
+    {
+        BoxAnswers cancel(QMessageBox::Cancel);
+        edit.saveAsname("take_copy", QString());
+        EXPECT_EQ(cancel.texts, QStringList{"File Exists, Overwrite ?"});
+        EXPECT_EQ(fileSha256(m_folder + "/take_copy.wav"), edited);
+        EXPECT_EQ(fileSha256(m_file), again);
+    }
+    {
+        // Its own name keeps the edits and drops the history.
+        BoxAnswers ok(QMessageBox::Ok);
+        edit.saveAsname("take", QString());
+        EXPECT_EQ(ok.texts, QStringList{"File Exists, Overwrite ?"});
+        EXPECT_EQ(fileSha256(m_file), again);
+        EXPECT_EQ(edit.undoStack().depth(), 0);
+    }
+}
+
+TEST_F(EditRenderTest, NewPlaylistHoldsTheSelectedFilesAndNeverReplacesOne) {
+    for (const char* name : {"a.wav", "b.wav"}) QFile::copy(m_file, m_folder + "/" + name);
+    Edit edit;
+    open(edit);
+    QSignalSpy played(&edit, &Edit::NewPlayFile);
+    selectInFileList(edit, {"a.wav", "b.wav", "take.wav"});
+    edit.newPlaylistname("show", QString());
+    playlist list;
+    ASSERT_EQ(list.LoadFile(m_folder + "/show.lpl", false), 3);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        names << playlist::FriendlyName(&list.Items()[i]);
+        EXPECT_EQ(list.Items()[i].sampleCount, 480000u);
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a.wav", "b.wav", "take.wav"}));
+    EXPECT_TRUE(announced(played, m_folder + "/show.lpl"));
+
+    const QByteArray first = fileSha256(m_folder + "/show.lpl");
+    {
+        BoxAnswers cancel(QMessageBox::Cancel);
+        edit.newPlaylistname("show", QString());
+        EXPECT_EQ(cancel.texts, QStringList{"Use show_0.lpl instead ?"});
+    }
+    EXPECT_FALSE(QFile::exists(m_folder + "/show_0.lpl"));
+    EXPECT_EQ(fileSha256(m_folder + "/show.lpl"), first);
+
+    edit.form()->fileView->selectionModel()->clearSelection();
+    edit.newPlaylistname("empty", QString());
+    playlist empty;
+    EXPECT_EQ(empty.LoadFile(m_folder + "/empty.lpl", false), 0);
+    EXPECT_TRUE(QFile::exists(m_folder + "/empty.lpl"));
+    QApplication::processEvents();
+    for (const QList<QVariant>& call : played) EXPECT_NE(call.value(0).toString(), m_folder + "/empty.lpl");
+}
+
+TEST_F(EditRenderTest, DeleteTakesTheReferringPlaylistsOnlyOnOkAndNeverTheRecording) {
+    const QString video = m_folder + "/take.mp4";
+    QFile(video).open(QIODevice::WriteOnly);
+    FileToPublish item = {};
+    playlist::SetPath(&item, m_file);
+    for (const char* name : {"one.lpl", "two.lpl"}) {
+        playlist list;
+        ASSERT_EQ(list.NewFile(m_folder + "/" + name, 1, &item), 0);
+    }
+    Edit edit;
+    open(edit);
+
+    selectInFileList(edit, {"take.wav"});
+    {
+        BoxAnswers cancel(QMessageBox::Cancel);
+        edit.on_TrashcanAction();
+        EXPECT_EQ(cancel.texts,
+                  QStringList{"This file is referred to by 2 other files.\nDelete all files ?"});
+        EXPECT_EQ(cancel.titles, QStringList{"File referral"});
+    }
+    EXPECT_EQ(filesIn(m_folder), (QStringList{"one.lpl", "take.mp4", "take.wav", "two.lpl"}));
+
+    // While the take is being recorded nothing deletes it.
+    {
+        CLiveLib owner;
+        ControlLiveLib = &owner;
+        recordfile recorder(m_folder, "rec", 1, "%b_%n");
+        initplay play = {};
+        play.channels = 2;
+        play.sampleRate = 48000;
+        play.bitsPerSample = 16;
+        ASSERT_EQ(recorder.StartFile(&play), 0);
+        const QString recording = recorder.FileNames().value(0);
+        owner.recorder = &recorder;
+        owner.recording = true;
+        selectInFileList(edit, {QFileInfo(recording).fileName()});
+        edit.form()->fileView->selectionModel()->clearSelection();
+        selectInFileList(edit, {QFileInfo(recording).fileName()});
+        edit.on_TrashcanAction();
+        EXPECT_TRUE(QFile::exists(recording));
+        owner.recording = false;
+        owner.recorder = nullptr;
+        ControlLiveLib = nullptr;
+        recorder.StopFile();
+    }
+
+    edit.form()->fileView->selectionModel()->clearSelection();
+    selectInFileList(edit, {"take.wav"});
+    {
+        BoxAnswers ok(QMessageBox::Ok);
+        edit.on_TrashcanAction();
+        EXPECT_EQ(ok.texts.size(), 1);
+    }
+    EXPECT_TRUE(filesIn(m_folder).isEmpty()) << filesIn(m_folder).join(' ').toStdString();
+}
+
+// Removing play-list entries keeps at least the first one and moves the current row sensibly.
+TEST_F(EditRenderTest, DeletingPlaylistEntriesKeepsOneAndPicksTheNextCurrentRow) {
+    const struct {
+        const char* what;
+        int entries;
+        QList<int> selected;
+        int left, current;
+    } cases[] = {
+        {"the only entry", 1, {0}, 1, 0},          {"all four", 4, {0, 1, 2, 3}, 1, 0},
+        {"rows 3 and 4 of five", 5, {2, 3}, 3, 2}, {"the last two of five", 5, {3, 4}, 3, 2},
+        {"nothing selected", 3, {}, 3, 0},
+    };
+    Edit edit;
+    edit.setPath(m_folder);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVector<FileToPublish> items(c.entries);
+        for (int i = 0; i < c.entries; ++i) {
+            const QString file = m_folder + QString("/entry%1_%2.wav").arg(n).arg(i);
+            ASSERT_TRUE(QFile::copy(m_file, file));
+            items[i] = {};
+            playlist::SetPath(&items[i], file);
+        }
+        const QString list = m_folder + QString("/list%1.lpl").arg(n++);
+        {
+            playlist writer;
+            ASSERT_EQ(writer.NewFile(list, c.entries, items.data()), 0);
+        }
+        edit.newfileselected(list, 0);
+        ASSERT_EQ(edit.playlistModel()->rowCount(), c.entries);
+        edit.on_Playlistview_clicked(edit.playlistModel()->index(0, 0));
+        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
+        selection->clearSelection();
+        for (int row : c.selected)
+            selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
+        edit.on_TrashcanAction();
+        EXPECT_EQ(edit.playlistModel()->rowCount(), c.left);
+        EXPECT_EQ(edit.selectedRecord(), c.current);
+        playlist stored;
+        EXPECT_EQ(stored.LoadFile(list, false), c.left);
+        EXPECT_TRUE(QFile::exists(list));
+    }
+}
+
+TEST_F(EditRenderTest, ShareAndPublishHandOnTheFileOnlyWithoutAPendingLevel) {
+    QFile::rename(m_file, m_folder + "/interview_2.wav");
+    m_file = m_folder + "/interview_2.wav";
+    Edit edit;
+    open(edit);
+    QSignalSpy ftp(&edit, &Edit::OpenFTP), omt(&edit, &Edit::OpenOMT), ft(&edit, &Edit::OpenFT),
+        dira(&edit, &Edit::OpenDIRA);
+    edit.action("ftp")->trigger();
+    edit.action("omt")->trigger();
+    edit.action("ft")->trigger();
+    edit.action("dira")->trigger();
+    ASSERT_EQ(ftp.count(), 1);
+    EXPECT_EQ(ftp[0][0].toString(), m_file);
+    EXPECT_EQ(ftp[0][1].toInt(), 1);
+    EXPECT_EQ(omt.count(), 1);
+    EXPECT_EQ(ft.count(), 1);
+    EXPECT_EQ(dira.count(), 1);
+
+    edit.action("share")->trigger();
+    const QStringList shared = QDir(m_work).entryList({"interview_*.wav"}, QDir::Files);
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^interview_\\d{8}_\\d{6}\\.wav$").match(shared[0]).hasMatch());
+    // The selection, as the render would write it.
+    const QString sharedPath = m_work + "/" + shared[0], want = m_folder + "/want.wav";
+    ASSERT_EQ(sox(q(m_file) + " " + q(want) + " trim 2 =5"), 0);
+    EXPECT_EQ(samples(sharedPath), samples(want));
+    EXPECT_EQ(bits(sharedPath), 16);
+
+    edit.form()->sliderAdjustLevel->setValue(3);
+    BoxAnswers boxes(QMessageBox::Cancel);
+    for (const char* key : {"ftp", "render", "saveas", "share"}) edit.action(key)->trigger();
+    EXPECT_EQ(boxes.texts.size(), 4);
+    EXPECT_EQ(boxes.titles.value(0), QStringLiteral("Action needed"));
+    EXPECT_EQ(ftp.count(), 1);
+}
+
+// A file announced while a render runs waits for its end; the render reads its own records.
+TEST_F(EditRenderTest, FileAnnouncedDuringARenderWaitsForItsEnd) {
+    const QString other = m_folder + "/other.wav";
+    ASSERT_EQ(sox("-n -r 48000 -c 1 -b 16 " + q(other) + " synth 4 sine 200"), 0);
+    Edit edit;
+    open(edit);
+    bool seenDuring = false;
+    QTimer::singleShot(0, &edit, [&] {
+        edit.newfileselected(other, 0);
+        seenDuring = edit.form()->filename->text() == QStringLiteral("other");
+    });
+    edit.newRendername("during", QString());
+    EXPECT_FALSE(seenDuring);
+    EXPECT_EQ(edit.form()->filename->text(), QStringLiteral("other"));
+    const QString want = m_folder + "/want.wav";
+    ASSERT_EQ(sox(q(m_file) + " " + q(want) + " trim 2 =5"), 0);
+    EXPECT_EQ(samples(m_folder + "/during.wav"), samples(want));
+}
+
+class RepairTest : public EditRenderTest {
+protected:
+    QString snapshot() const { return m_work + "/undo_0.wav"; }
+    void leaveSnapshot(const QString& target) {
+        QDir().mkpath(m_work);
+        ASSERT_TRUE(FileStack::replaceWithCopy(m_file, snapshot()));
+        ASSERT_TRUE(Edit::storeUndoBasePath(m_work, target));
+    }
+};
+
+// An editor killed while it replaces the file leaves it whole, and the next start restores it.
+TEST_F(RepairTest, KilledEditIsRestoredToTheStoredPathAfterAsking) {
+    const QString big = m_folder + "/big.wav", changed = m_folder + "/changed.wav";
+    ASSERT_EQ(sox("-n -r 48000 -c 2 -b 16 " + q(big) + " synth 120 sine 440"), 0);
+    ASSERT_EQ(sox(q(big) + " " + q(changed) + " gain -6"), 0);
+    // The editor reads the file before its first snapshot, which gives the file its level chunk.
+    readwavefile opened;
+    ASSERT_EQ(opened.parseheader(QFile::encodeName(big).constData()), 0);
+    const QByteArray before = fileSha256(big), after = fileSha256(changed);
+    QDir().mkpath(m_work);
+    QSettings().setValue("Files/Play", m_folder + "/show.lpl");
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // What the editor does: note the file, snapshot it, then replace it with each edit.
+        FileStack undo(m_work, QStringLiteral("undo_%1.wav"));
+        undo.setCurrentFile(big);
+        Edit::storeUndoBasePath(m_work, big);
+        undo.push();
+        for (;;) {
+            FileStack::replaceWithCopy(changed, big);
+            FileStack::replaceWithCopy(snapshot(), big);
+        }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!QFile::exists(big + ".part") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const QByteArray left = fileSha256(big);
+    EXPECT_TRUE(left == before || left == after);
+    ASSERT_TRUE(QFile::exists(snapshot()));
+
+    {
+        BoxAnswers ok(QMessageBox::Ok);
+        Edit::repairTest();
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains(big));
+    }
+    EXPECT_EQ(fileSha256(big), before);
+    EXPECT_FALSE(QFile::exists(m_folder + "/show.lpl"));
+    // Asked once: the next start leaves things alone.
+    BoxAnswers again(QMessageBox::Ok);
+    Edit::repairTest();
+    EXPECT_TRUE(again.texts.isEmpty());
+}
+
+TEST_F(RepairTest, RestoresNothingUnsafeAndCancelKeepsTheFile) {
+    const QByteArray take = fileSha256(m_file);
+    const QString changed = m_folder + "/changed.wav";
+    ASSERT_EQ(sox(q(m_file) + " " + q(changed) + " gain -6"), 0);
+    const struct {
+        const char* what;
+        QString note;
+        bool cutSnapshot;
+        QMessageBox::StandardButton answer;
+        bool asked;
+    } cases[] = {
+        {"play list", m_folder + "/show.lpl", false, QMessageBox::Ok, false},
+        {"relative path", "take.wav", false, QMessageBox::Ok, false},
+        {"cut snapshot", m_file, true, QMessageBox::Ok, false},
+        {"cancel", m_file, false, QMessageBox::Cancel, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        leaveSnapshot(m_file);
+        QSaveFile note(Edit::undoBasePathFile(m_work));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write(c.note.toUtf8());
+        ASSERT_TRUE(note.commit());
+        if (c.cutSnapshot) ASSERT_TRUE(QFile::resize(snapshot(), QFileInfo(snapshot()).size() / 2));
+        ASSERT_TRUE(FileStack::replaceWithCopy(changed, m_file));
+        BoxAnswers boxes(c.answer);
+        Edit::repairTest();
+        EXPECT_EQ(boxes.texts.size(), c.asked ? 1 : 0);
+        EXPECT_EQ(fileSha256(m_file), fileSha256(changed));
+    }
+    // An oversized note is not read at all.
+    leaveSnapshot(m_file);
+    QFile note(Edit::undoBasePathFile(m_work));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(m_file.toUtf8() + QByteArray(20000, '\0'));
+    note.close();
+    BoxAnswers boxes(QMessageBox::Ok);
+    Edit::repairTest();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_NE(fileSha256(m_file), take);
+}
+
+// The first edit notes which file its snapshot comes from; a closed editor forgets it.
+TEST_F(RepairTest, FirstEditNotesItsFileAndClosingForgetsIt) {
+    const QString note = Edit::undoBasePathFile(m_work);
+    {
+        Edit edit;
+        open(edit);
+        EXPECT_FALSE(QFile::exists(note));
+        edit.on_CropAction();
+        ASSERT_EQ(edit.undoStack().depth(), 2);
+        QFile f(note);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), m_file);
+    }
+    EXPECT_FALSE(QFile::exists(note));
+}
+
+}  // namespace
