@@ -229,6 +229,7 @@ private:
     void finishLoaded();
     void fitPlaylistWidth();
     void clearPlaylistRows();
+    void bindRecords();
     void appendRecords(const FileToPublish* items, int count);
     void dropPlaylist(const QString& path);
     void renamePlaylistEntries(const QString& oldPath, const QString& newPath);

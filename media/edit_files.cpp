@@ -172,6 +172,8 @@ void Edit::newfileselected(QString file, int index) {
     m_playlist = nullptr;
     const int wanted = index;
     clearFTP();
+    // The view pointed into the records: it lets go of them before any event can reach it.
+    m_ui->env->SetFile(nullptr, 0, 0);
     m_selected = wanted;
     bool loaded = false;
     if (info.isFile() && isPlaylistName(file))
@@ -434,7 +436,10 @@ void Edit::dropPlaylist(const QString& path) {
     if (grown == nullptr) return;
     m_records = grown;
     FileToPublish* copies = playlist::CopyItems(dropped.Items(), count);
-    if (copies == nullptr) return;
+    if (copies == nullptr) {
+        bindRecords();  // the array may have moved
+        return;
+    }
     // The copies' parts now belong to the editor's records; only their block goes.
     memcpy(m_records + m_recordCount, copies, sizeof(FileToPublish) * static_cast<size_t>(count));
     free(copies);
@@ -480,6 +485,18 @@ void Edit::PlaylistChanged() {
     m_recordCount = rows;
     newFilePublish();
     m_playlist->WriteNewParts(m_records, m_recordCount);
+    bindRecords();
+}
+
+// The waveform view and the stacks point into the records: after a new array they follow it.
+void Edit::bindRecords() {
+    if (m_recordCount == 0) {
+        m_envPath.clear();
+        m_ui->env->SetFile(nullptr, 0, 0);
+        return;
+    }
+    m_selected = std::clamp(m_selected, 0, m_recordCount - 1);
+    setEnvToSelected();
 }
 
 void Edit::PlayListItemChanged(QStandardItem* item) {

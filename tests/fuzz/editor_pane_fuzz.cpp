@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <cstdint>
 #include <cstdio>
@@ -14,8 +15,10 @@
 #include <cstring>
 
 #include "edit.h"
+#include "envelope.h"
 #include "playlist.h"
 #include "playlistmodel.h"
+#include "ui_edit.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
@@ -88,6 +91,7 @@ Edit* editor() {
             other);
         fclose(other);
         auto* made = new Edit;
+        made->form()->env->resize(400, 120);
         made->setPath(QDir::currentPath());
         return made;
     }();
@@ -146,5 +150,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         checkRecordsMatchRows(e);
     }
+    // The waveform view works on the records as they are now.
+    Envelope* view = e->form()->env;
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(5, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent move(QEvent::MouseMove, QPoint(60, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    view->grab();
     return 0;
 }
