@@ -166,7 +166,8 @@ void Edit::newfileselected(QString file, int index) {
     m_currentFile = file;
     const QFileInfo info(file);
     if (m_currentFolder.isEmpty() ||
-        (info.exists() && info.absolutePath() != QFileInfo(m_currentFolder).absoluteFilePath()))
+        (info.exists() &&
+         info.absolutePath() != QDir::cleanPath(QFileInfo(m_currentFolder).absoluteFilePath())))
         setPath(file);
     delete m_playlist;
     m_playlist = nullptr;
