@@ -224,7 +224,7 @@ private slots:
 private:
     void connectPlaylistModel();
     void showNothing();
-    void showSingleFile();
+    bool showSingleFile();
     bool showPlaylist();
     void finishLoaded();
     void fitPlaylistWidth();

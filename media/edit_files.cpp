@@ -171,16 +171,12 @@ void Edit::newfileselected(QString file, int index) {
         setPath(file);
     delete m_playlist;
     m_playlist = nullptr;
-    const int wanted = index;
     clearFTP();
     // The view pointed into the records: it lets go of them before any event can reach it.
     m_ui->env->SetFile(nullptr, 0, 0);
-    m_selected = wanted;
-    bool loaded = false;
-    if (info.isFile() && isPlaylistName(file))
-        loaded = showPlaylist();
-    else if (info.isFile() && isSoundName(file))
-        loaded = (showSingleFile(), true);
+    m_selected = index;
+    const bool loaded = info.isFile() &&
+                        ((isPlaylistName(file) && showPlaylist()) || (isSoundName(file) && showSingleFile()));
     if (loaded)
         finishLoaded();
     else
@@ -197,7 +193,7 @@ void Edit::newfileselected(QString file, int index) {
     }
 }
 
-void Edit::showSingleFile() {
+bool Edit::showSingleFile() {
     m_actions.value("createplaylist")->setVisible(true);
     m_actions.value("createplaylist")->setEnabled(true);
     m_ui->filename->setText(QFileInfo(m_currentFile).completeBaseName());
@@ -208,6 +204,7 @@ void Edit::showSingleFile() {
     clearPlaylistRows();
     newFilePublish();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
 }
 
 bool Edit::showPlaylist() {
