@@ -198,6 +198,7 @@ bool Edit::showSingleFile() {
     m_actions.value("createplaylist")->setEnabled(true);
     m_ui->filename->setText(QFileInfo(m_currentFile).completeBaseName());
     m_records = allocRecords(1);
+    if (m_records == nullptr) return false;
     playlist::SetPath(&m_records[0], m_currentFile);
     m_recordCount = 1;
     m_ui->Playlistview->hide();
