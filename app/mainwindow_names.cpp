@@ -15,7 +15,10 @@ void MainWindow::ChooseName(QObject* receiver, const char* member, QString title
     delete chooseName;
     chooseName = new choosename(this, title, label, name, format);
     chooseName->SetComment(comment);
-    connect(chooseName, &choosename::hideme, this, &MainWindow::HideChooseName, Qt::QueuedConnection);
+    // Queued through the dialog itself: a request to hide that is still on its way when the next
+    // request replaces the dialog goes with it, instead of hiding the new one.
+    connect(
+        chooseName, &choosename::hideme, chooseName, [this] { HideChooseName(); }, Qt::QueuedConnection);
     if (receiver != nullptr && member != nullptr)
         connect(chooseName, SIGNAL(newText(QString, QString)), receiver, member, Qt::QueuedConnection);
     chooseName->show();

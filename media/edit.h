@@ -154,8 +154,7 @@ private:
     struct EditJob;
     FileToPublish* currentRecord() const;
     bool editable();
-    bool roomFor(const QString& folder, qint64 bytes, const QString& otherFolder = QString(),
-                 qint64 otherBytes = 0);
+    bool roomFor(const QString& folder, qint64 bytes);
     int runBox(QMessageBox* box);
     bool swapIn(const std::function<bool(QFile&)>& render);
     bool renderRecord(QFile& file, EditJob& job);

@@ -1,6 +1,7 @@
 // The editor's Import: a file picked from the music folder is imported into the recordings and
 // becomes the editor's file.
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 
@@ -20,7 +21,8 @@ void Edit::on_AddAction() {
     picker.setFileMode(QFileDialog::ExistingFile);
     if (picker.exec() != QDialog::Accepted || picker.selectedFiles().isEmpty()) return;
     const QString file = picker.selectedFiles().constFirst();
-    settings.setValue(musicKey, picker.directory().absolutePath());
+    // The folder the file was picked in: a typed path may lie outside the folder the dialog shows.
+    settings.setValue(musicKey, QFileInfo(file).absolutePath());
     const bool ft = settings.value(QStringLiteral("Options/FT"), false).toBool();
 
     // The editor may go while the question is open; the dialog goes with it then.

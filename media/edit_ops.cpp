@@ -186,16 +186,9 @@ bool Edit::editable() {
     return false;
 }
 
-// Free space for `bytes` in `folder` (and `otherBytes` in `otherFolder`, counted together when
-// both lie on one volume). An edit that cannot fit is refused before it writes anything.
-bool Edit::roomFor(const QString& folder, qint64 bytes, const QString& otherFolder, qint64 otherBytes) {
-    bool fits;
-    if (otherFolder.isEmpty() || sameVolume(folder, otherFolder)) {
-        fits = freeBytes(folder) >= bytes + otherBytes + kSpaceMargin;
-    } else {
-        fits =
-            freeBytes(folder) >= bytes + kSpaceMargin && freeBytes(otherFolder) >= otherBytes + kSpaceMargin;
-    }
+// Free space for `bytes` in `folder`: an edit that cannot fit is refused before it writes.
+bool Edit::roomFor(const QString& folder, qint64 bytes) {
+    const bool fits = freeBytes(folder) >= bytes + kSpaceMargin;
     if (fits) return true;
     QMessageBox box(QMessageBox::Warning, tr("Not enough disk space"),
                     tr("There is not enough free disk space for this edit. The file was not changed."),
@@ -275,10 +268,13 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     const qint64 size = sizeOf(target);
     const bool bottom = m_undo->depth() == 0;
     if (!roomFor(m_workFolder, size * (bottom ? 2 : 1))) return false;
+    // The snapshots are second names for the edited file's data where the work folder shares its
+    // file system: the file itself is only ever replaced by a rename below, never written in
+    // place meanwhile (a file announced during the render waits), so they keep the old data.
     if (bottom) {
         // render block: the start-up repair restores the bottom snapshot only to this file.
         storeUndoBasePath(m_workFolder, target);
-        m_undo->push();
+        m_undo->pushLinked();
         if (m_undo->depth() == 0) return dropUndoBasePath();
     }
     QFile scratch;
@@ -288,7 +284,7 @@ bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
     if (ok && !sameVolume(m_workFolder, targetFolder)) ok = roomFor(targetFolder, sizeOf(scratch.fileName()));
     const int depth = m_undo->depth();
     if (ok) {
-        m_undo->push();
+        m_undo->pushLinked();
         ok = m_undo->depth() == depth + 1;
     }
     if (ok && !m_temp->moveTopToCurrent()) {

@@ -128,12 +128,23 @@ bool FileStack::moveTopToCurrent() {
     if (m_entries.empty()) return false;
     const QString top = m_entries.back();
     // A rename within one file system publishes the finished file without copying it again.
-    bool ok = std::rename(QFile::encodeName(top).constData(), QFile::encodeName(m_current.fileName()).constData()) == 0;
+    bool ok = std::rename(QFile::encodeName(top).constData(),
+                          QFile::encodeName(m_current.fileName()).constData()) == 0;
     if (!ok && errno == EXDEV) ok = replaceWithCopy(top, m_current.fileName());
     if (!ok) return false;
     QFile::remove(top);
     m_entries.pop_back();
     return true;
+}
+
+void FileStack::pushLinked() {
+    QFile entry;
+    getNewFile(entry);
+    if (::link(QFile::encodeName(m_current.fileName()).constData(),
+               QFile::encodeName(entry.fileName()).constData()) == 0)
+        return;
+    m_entries.pop_back();
+    push();
 }
 
 void FileStack::dropTop() {

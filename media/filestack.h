@@ -35,6 +35,10 @@ public:
     bool moveTopToCurrent();
     // Drops the newest entry, deleting its file (an edit that failed takes back its snapshot).
     void dropTop();
+    // Snapshots the current file as a second name (hard link) for its data where the file system
+    // allows, else as `push` does. Only for a caller that next replaces the current file whole
+    // (rename): an in-place write to the current file would also change the snapshot.
+    void pushLinked();
     QString topFile() const { return m_entries.empty() ? QString() : m_entries.back(); }
     // -- end edit operations --
 

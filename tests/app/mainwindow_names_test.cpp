@@ -78,6 +78,18 @@ TEST_F(Names, ANewRequestReplacesTheDialogAndOnlyItsAnswerArrives) {
     ASSERT_TRUE(WaitFor([&] { return second.text() == "Mix"; }));
     EXPECT_TRUE(first.text().isEmpty());
 
+    // A request made while the answer of the one before is still on its way keeps its dialog: the
+    // old dialog's request to be hidden goes with it.
+    w->ChooseName(&first, SLOT(setText(QString)), "Four", "Name", "c4", "d", QString());
+    QTest::mouseClick(w->chooseName->form()->OK, Qt::LeftButton);
+    w->ChooseName(&second, SLOT(setText(QString)), "Five", "Name", "c5", "e", QString());
+    choosename* fifth = w->chooseName;
+    ASSERT_TRUE(WaitFor([&] { return first.text() == "d"; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(fifth->isVisible());
+    QTest::mouseClick(fifth->form()->Cancel, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([fifth] { return !fifth->isVisible(); }));
+
     // Cancel answers nothing and hides the dialog; the object stays.
     w->ChooseName(&second, SLOT(setText(QString)), "Three", "Name", "c3", "c", QString());
     choosename* third = w->chooseName;

@@ -8,13 +8,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QPointer>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -30,19 +26,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 QT_END_NAMESPACE
 
 namespace vesktest {
-
-// Generous: the machines running the tests are shared and loaded.
-constexpr int kDialogWaitMs = 30000;
-
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kDialogWaitMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 // The offscreen application with the program's settings names, and an engine owner whose
 // recording folder is the test's own.

@@ -396,6 +396,13 @@ TEST_F(EditOpsTest, NoRoomAndFailedWritesLeaveEverythingAsItWas) {
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes.first().contains(QStringLiteral("not enough free disk space")));
     EXPECT_TRUE(folderFiles(m_work).isEmpty());
+    // Cut whose copy is refused deletes nothing.
+    edit.on_CutAction();
+    EXPECT_EQ(m_boxes.size(), 2);
+    EXPECT_EQ(edit.copyStack().depth(), 0);
+    EXPECT_EQ(edit.undoStack().depth(), 0);
+    EXPECT_EQ(fileSha256(m_file), before);
+    EXPECT_TRUE(folderFiles(m_work).isEmpty());
     Edit::freeSpaceHook = nullptr;
 
     // The clipboard makes the file longer than the limit; the snapshot of the file still fits.
