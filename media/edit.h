@@ -229,7 +229,6 @@ private:
     void fitPlaylistWidth();
     void clearPlaylistRows();
     void bindRecords();
-    void appendRecords(const FileToPublish* items, int count);
     void dropPlaylist(const QString& path);
     void renamePlaylistEntries(const QString& oldPath, const QString& newPath);
     void setFileActionsEnabled(bool on);
