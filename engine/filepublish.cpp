@@ -40,6 +40,19 @@ unsigned char* filepublish::GetHeader(int* length, char* extension) {
 
 int filepublish::Convert(WavBuf* chunk) { return job_ ? job_->Convert(chunk) : 0; }
 
+initpublish filepublish::HeaderCheck(FileToPublish* files, int count) {
+    initpublish check;
+    memset(&check, 0, sizeof check);
+    check.outputKind = -1;
+    check.startItem = -1;
+    check.startPosition = -1;
+    check.codec = publish::kCodecPlain;
+    check.outputRate = 48000;
+    check.fileCount = count;
+    check.files = files;
+    return check;
+}
+
 // Reads the parts each file holds (a header-only job over copies without parts or levels)
 // and rewrites those of the files whose records differ.
 int filepublish::WriteNewParts(FileToPublish* files, int count) {
@@ -54,14 +67,7 @@ int filepublish::WriteNewParts(FileToPublish* files, int count) {
         copies[i].levelCount = 0;
         copies[i].levels = nullptr;
     }
-    initpublish check;
-    memset(&check, 0, sizeof check);
-    check.outputKind = -1;
-    check.startItem = -1;
-    check.startPosition = -1;
-    check.codec = publish::kCodecPlain;
-    check.fileCount = count;
-    check.files = copies;
+    initpublish check = HeaderCheck(copies, count);
     int rc;
     {
         publish reader(&check);

@@ -34,6 +34,10 @@ public:
 
     publish* Job() { return job_; }
 
+    // A job that only reads the files' headers: run, it fills in their lengths, rates, channels,
+    // levels and (where a record has none) parts, and renders nothing.
+    static initpublish HeaderCheck(FileToPublish* files, int count);
+
 private:
     publish* job_ = nullptr;
 };

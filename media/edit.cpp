@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "control/xplatform.h"
-#include "keycmd.h"
 #include "fileview.h"
+#include "keycmd.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "ui_edit.h"
@@ -390,6 +390,7 @@ void Edit::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     translateMenuActions();
     AdjustWindowPosition(this, &m_windowRect);
+    m_newFile = false;  // file and play-list pane
     m_ui->sliderAdjustLevel->setValue(0);
     m_ui->env->SetLevel(0);
 }

@@ -7,10 +7,10 @@
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QList>
-#include <QUrl>
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -223,12 +223,12 @@ private slots:
 private:
     void connectPlaylistModel();
     void showNothing();
-    void showSingleFile();
+    bool showSingleFile();
     bool showPlaylist();
     void finishLoaded();
     void fitPlaylistWidth();
     void clearPlaylistRows();
-    void appendRecords(const FileToPublish* items, int count);
+    void bindRecords();
     void dropPlaylist(const QString& path);
     void renamePlaylistEntries(const QString& oldPath, const QString& newPath);
     void setFileActionsEnabled(bool on);

@@ -17,7 +17,6 @@
 #include "droplist.h"
 #include "edit.h"
 #include "engine/filepublish.h"
-#include "engine/publish.h"
 #include "engine/readwavefile.h"
 #include "fileview.h"
 #include "playlist.h"
@@ -106,7 +105,8 @@ void Edit::initModel() {
 void Edit::setPath(QString path) {
     if (path.isEmpty()) path = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     const QFileInfo info(path);
-    const bool isFile = !info.suffix().isEmpty();
+    // A folder may have a dot in its name ("take.2024"): only what is not a folder names a file.
+    const bool isFile = !info.isDir() && !info.suffix().isEmpty();
     m_currentFolder = isFile ? info.absolutePath() : path;
     initModel();
     m_ui->fileView->setRootIndex(m_fileModel->setRootPath(m_currentFolder));
@@ -140,17 +140,20 @@ void Edit::clearFTP() {
 
 void Edit::newFilePublish() {
     if (m_recordCount <= 0 || m_records == nullptr) return;
-    initpublish scan;
-    memset(&scan, 0, sizeof scan);
-    scan.outputKind = -1;
-    scan.startItem = -1;
-    scan.startPosition = -1;
-    scan.codec = publish::kCodecPlain;
-    scan.outputRate = 48000;
-    scan.fileCount = m_recordCount;
-    scan.files = m_records;
+    // A play list may name anything: a pipe or a device would block the reader or never end, so
+    // only regular files are read; the others keep their paths and show empty.
+    QVector<QByteArray> hidden(m_recordCount);
+    for (int i = 0; i < m_recordCount; ++i) {
+        if (m_records[i].path[0] == 0 || QFileInfo(playlist::Path(&m_records[i])).isFile()) continue;
+        hidden[i] = QByteArray(m_records[i].path);
+        m_records[i].path[0] = 0;
+    }
+    initpublish scan = filepublish::HeaderCheck(m_records, m_recordCount);
     { filepublish headers(&scan); }
     measureMissingLevels(m_records, m_recordCount);
+    for (int i = 0; i < m_recordCount; ++i)
+        if (!hidden[i].isEmpty())
+            memcpy(m_records[i].path, hidden[i].constData(), static_cast<size_t>(hidden[i].size()));
 }
 
 // --- choosing what is shown ---
@@ -163,18 +166,17 @@ void Edit::newfileselected(QString file, int index) {
     m_currentFile = file;
     const QFileInfo info(file);
     if (m_currentFolder.isEmpty() ||
-        (info.exists() && info.absolutePath() != QFileInfo(m_currentFolder).absoluteFilePath()))
+        (info.exists() &&
+         info.absolutePath() != QDir::cleanPath(QFileInfo(m_currentFolder).absoluteFilePath())))
         setPath(file);
     delete m_playlist;
     m_playlist = nullptr;
-    const int wanted = index;
     clearFTP();
-    m_selected = wanted;
-    bool loaded = false;
-    if (info.isFile() && isPlaylistName(file))
-        loaded = showPlaylist();
-    else if (info.isFile() && isSoundName(file))
-        loaded = (showSingleFile(), true);
+    // The view pointed into the records: it lets go of them before any event can reach it.
+    m_ui->env->SetFile(nullptr, 0, 0);
+    m_selected = index;
+    const bool loaded = info.isFile() &&
+                        ((isPlaylistName(file) && showPlaylist()) || (isSoundName(file) && showSingleFile()));
     if (loaded)
         finishLoaded();
     else
@@ -191,17 +193,19 @@ void Edit::newfileselected(QString file, int index) {
     }
 }
 
-void Edit::showSingleFile() {
+bool Edit::showSingleFile() {
     m_actions.value("createplaylist")->setVisible(true);
     m_actions.value("createplaylist")->setEnabled(true);
     m_ui->filename->setText(QFileInfo(m_currentFile).completeBaseName());
     m_records = allocRecords(1);
+    if (m_records == nullptr) return false;
     playlist::SetPath(&m_records[0], m_currentFile);
     m_recordCount = 1;
     m_ui->Playlistview->hide();
     clearPlaylistRows();
     newFilePublish();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
 }
 
 bool Edit::showPlaylist() {
@@ -312,10 +316,10 @@ void Edit::on_RenameAction() {
     if (m_clickFocus == 1) {
         const QModelIndex row = m_ui->Playlistview->currentIndex();
         if (!row.isValid()) return;
-        emit ChooseName(this, SLOT(onNameRenamed(QString, QString)), m_ui->Rename->text(), tr("New Name"),
+        emit ChooseName(this, "1onNameRenamed(QString,QString)", m_ui->Rename->text(), tr("New Name"),
                         tr("Rename the playlist item"), m_playlistModel->textAt(row.row()), QString());
     } else if (m_clickFocus == 0) {
-        emit ChooseName(this, SLOT(onfileRenamed(QString, QString)), m_ui->Rename->text(), tr("New Name"),
+        emit ChooseName(this, "1onfileRenamed(QString,QString)", m_ui->Rename->text(), tr("New Name"),
                         tr("Rename the file"), QFileInfo(m_currentFile).completeBaseName(), QString());
     }
 }
@@ -431,7 +435,10 @@ void Edit::dropPlaylist(const QString& path) {
     if (grown == nullptr) return;
     m_records = grown;
     FileToPublish* copies = playlist::CopyItems(dropped.Items(), count);
-    if (copies == nullptr) return;
+    if (copies == nullptr) {
+        bindRecords();  // the array may have moved
+        return;
+    }
     // The copies' parts now belong to the editor's records; only their block goes.
     memcpy(m_records + m_recordCount, copies, sizeof(FileToPublish) * static_cast<size_t>(count));
     free(copies);
@@ -451,10 +458,13 @@ void Edit::PlaylistChanged() {
     if (fresh == nullptr) return;
     QVector<bool> filled(rows, false);
     for (int i = 0; i < m_recordCount; ++i) {
-        const QString name = shownName(m_records[i]);
+        // Names need not be unique (a renamed row may repeat one): a record keeps its parts only in
+        // a row that shows its name for its own file.
+        const QString name = shownName(m_records[i]), path = playlist::Path(&m_records[i]);
         int row = -1;
         for (int r = 0; r < rows && row < 0; ++r)
-            if (!filled[r] && m_playlistModel->textAt(r) == name) row = r;
+            if (!filled[r] && m_playlistModel->textAt(r) == name && m_playlistModel->pathAt(r) == path)
+                row = r;
         if (row >= 0) {
             fresh[row] = m_records[i];
             filled[row] = true;
@@ -474,6 +484,18 @@ void Edit::PlaylistChanged() {
     m_recordCount = rows;
     newFilePublish();
     m_playlist->WriteNewParts(m_records, m_recordCount);
+    bindRecords();
+}
+
+// The waveform view and the stacks point into the records: after a new array they follow it.
+void Edit::bindRecords() {
+    if (m_recordCount == 0) {
+        m_envPath.clear();
+        m_ui->env->SetFile(nullptr, 0, 0);
+        return;
+    }
+    m_selected = std::clamp(m_selected, 0, m_recordCount - 1);
+    setEnvToSelected();
 }
 
 void Edit::PlayListItemChanged(QStandardItem* item) {
@@ -513,7 +535,7 @@ void Edit::PlayListFileNrUpdated(int n) {
 void Edit::on_CreateplaylistAction() {
     if (isPlaylistName(m_currentFile)) return;
     const QString base = QFileInfo(m_currentFile).completeBaseName();
-    emit ChooseName(this, SLOT(newPlaylistname(QString, QString)), m_ui->createplaylist->text(), tr("Name"),
+    emit ChooseName(this, "1newPlaylistname(QString,QString)", m_ui->createplaylist->text(), tr("Name"),
                     tr("Create a new playlist starting with ") + base, base, QString());
 }
 

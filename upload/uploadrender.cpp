@@ -35,15 +35,7 @@ FileToPublish* UploadRender::LoadRecords(const QString& path, int* count) {
 int UploadRender::CheckHeaders(FileToPublish* files, int count, qint64* length) {
     if (length) *length = 0;
     if (!files || count <= 0) return 0;
-    initpublish check;
-    memset(&check, 0, sizeof check);
-    check.outputKind = -1;
-    check.startItem = -1;
-    check.startPosition = -1;
-    check.codec = publish::kCodecPlain;
-    check.outputRate = 48000;
-    check.fileCount = count;
-    check.files = files;
+    initpublish check = filepublish::HeaderCheck(files, count);
     { filepublish job(&check); }
     if (length) *length = check.length > 0 ? check.length : 0;
     return check.channels;

@@ -128,6 +128,15 @@ T = {
  "A causa delle attuali regole di sistema,<br>non è possibile creare una registrazione in questa posizione:<br><b>%1</b><br>Scegli un'altra posizione di registrazione nelle Opzioni",
  "Door het huidige systeembeleid<br>kan op deze locatie geen opname worden gemaakt:<br><b>%1</b><br>Kies in Opties een andere opnamelocatie",
  "Devido às políticas atuais do sistema,<br>não é possível criar uma gravação neste local:<br><b>%1</b><br>Escolha outro local de gravação nas Opções"],
+# ---- editor: file and play-list pane
+"New Name": ["Neuer Name", "Nuevo nombre", "Nouveau nom", "Nuovo nome", "Nieuwe naam", "Novo nome"],
+"Rename the file": ["Datei umbenennen", "Cambiar el nombre del archivo", "Renommer le fichier", "Rinomina il file", "Naam van het bestand wijzigen", "Mudar o nome do ficheiro"],
+"Rename the playlist item": ["Eintrag der Wiedergabeliste umbenennen", "Cambiar el nombre del elemento de la lista", "Renommer l'élément de la liste de lecture", "Rinomina la voce della playlist", "Naam van het playlist-item wijzigen", "Mudar o nome do item da lista de reprodução"],
+"Create a new playlist starting with ": ["Neue Wiedergabeliste erstellen, beginnend mit ", "Crear una lista de reproducción nueva que empiece por ", "Créer une nouvelle liste de lecture commençant par ", "Crea una nuova playlist che inizia con ", "Nieuwe playlist maken die begint met ", "Criar uma lista de reprodução nova que começa com "],
+"%1 could not be renamed to %2.\n%3": ["%1 konnte nicht in %2 umbenannt werden.\n%3", "No se pudo cambiar el nombre de %1 a %2.\n%3", "%1 n'a pas pu être renommé en %2.\n%3", "Impossibile rinominare %1 in %2.\n%3", "%1 kon niet worden hernoemd naar %2.\n%3", "Não foi possível mudar o nome de %1 para %2.\n%3"],
+"The file is being recorded.": ["Die Datei wird gerade aufgenommen.", "El archivo se está grabando.", "Le fichier est en cours d'enregistrement.", "Il file è in fase di registrazione.", "Het bestand wordt opgenomen.", "O ficheiro está a ser gravado."],
+"A name may not contain \"/\".": ["Ein Name darf kein „/“ enthalten.", "Un nombre no puede contener «/».", "Un nom ne peut pas contenir « / ».", "Un nome non può contenere \"/\".", "Een naam mag geen \"/\" bevatten.", "Um nome não pode conter \"/\"."],
+"A file of that name exists already.": ["Eine Datei dieses Namens gibt es bereits.", "Ya existe un archivo con ese nombre.", "Un fichier de ce nom existe déjà.", "Esiste già un file con questo nome.", "Er bestaat al een bestand met die naam.", "Já existe um ficheiro com esse nome."],
 # ---- about box
 "About Info": ["Info", "Información", "À propos", "Informazioni", "Info", "Informações"],
 "Close": ["Schließen", "Cerrar", "Fermer", "Chiudi", "Sluiten", "Fechar"],

@@ -1,0 +1,499 @@
+// The editor's file and play-list pane on the offscreen platform: loading a single file, a play
+// list and nothing; the level scan; the file list's model, clicks and renames (never replacing a
+// file, refusing the file being recorded, following the name in every play list); drops into
+// the play list; and the records following the rows when rows move, go or are renamed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "../control/GuiTestSupport.h"
+#include "../media/MediaTestSupport.h"
+#include "clivelib.h"
+#include "droplist.h"
+#include "edit.h"
+#include "envelope.h"
+#include "fileview.h"
+#include "playlist.h"
+#include "playlistmodel.h"
+#include "programwide.h"
+#include "recordfile.h"
+#include "ui_edit.h"
+
+namespace {
+
+using mediatest::fileSha256;
+
+constexpr int kWaitMs = 20000;
+
+class EditFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vesktest::GuiApp();
+        if (!vesktest::haveProgram("sox")) GTEST_SKIP() << "needs sox";
+        m_folder = QString::fromStdString(m_dir.path());
+        m_boxes.clear();
+        Edit::paneBoxHook = [this](QMessageBox* box) { m_boxes << box->text(); };
+    }
+    void TearDown() override { Edit::paneBoxHook = nullptr; }
+
+    QString sound(const QString& name, double seconds, int bits = 16, int channels = 2) {
+        const QString path = m_folder + "/" + name;
+        const std::string cmd = "sox -n -r 48000 -c " + std::to_string(channels) + " -b " +
+                                std::to_string(bits) + " '" + path.toStdString() + "' synth " +
+                                std::to_string(seconds) + " sine 440 gain -6 2>/dev/null";
+        EXPECT_EQ(vesktest::runCommand(cmd), 0);
+        return path;
+    }
+    // A play list of the files, each with one part [start, end) (end 0: the whole file).
+    QString list(const QString& name, const QStringList& files,
+                 const QList<QPair<qint64, qint64>>& parts = {}) {
+        std::vector<FileToPublish> items(static_cast<size_t>(files.size()));
+        std::vector<FilePart> ranges(static_cast<size_t>(files.size()));
+        for (int i = 0; i < files.size(); ++i) {
+            FileToPublish& r = items[static_cast<size_t>(i)];
+            memset(&r, 0, sizeof r);
+            playlist::SetPath(&r, files[i]);
+            if (i < parts.size()) {
+                ranges[static_cast<size_t>(i)] = {parts[i].first, parts[i].second};
+                r.partCount = 1;
+                r.parts = &ranges[static_cast<size_t>(i)];
+            }
+        }
+        const QString path = m_folder + "/" + name;
+        playlist writer;
+        EXPECT_EQ(writer.NewFile(path, files.size(), items.data()), 0);
+        return path;
+    }
+    static QStringList rows(const Edit& edit) {
+        QStringList texts;
+        for (int r = 0; r < edit.playlistModel()->rowCount(); ++r) texts << edit.playlistModel()->textAt(r);
+        return texts;
+    }
+    static QStringList recordNames(const Edit& edit) {
+        QStringList names;
+        for (int i = 0; i < edit.recordCount(); ++i)
+            names << QFileInfo(playlist::Path(&edit.records()[i])).fileName();
+        return names;
+    }
+    static QStringList listedFiles(const QString& lpl) {
+        playlist reader;
+        QStringList names;
+        const int n = reader.LoadFile(lpl, false);
+        for (int i = 0; i < n; ++i) names << QFileInfo(playlist::Path(&reader.Items()[i])).fileName();
+        return names;
+    }
+    // Connects the editor to itself the way the live screen and the engine owner do: a file it
+    // asks for comes back as the play file; an empty name makes the owner read its play file
+    // again, announcing it only when it has gone.
+    static void loopBack(Edit& edit) {
+        QObject::connect(&edit, &Edit::NewPlayFile, &edit, [&edit](const QString& file) {
+            if (!file.isEmpty())
+                edit.newfileselected(file, edit.selectedRecord());
+            else if (!QFileInfo::exists(edit.currentFile()))
+                edit.newfileselected(edit.currentFile(), 0);  // the owner reports it missing
+        });
+    }
+    // A selection dragged in the waveform: the view writes it into the shown record's part.
+    static void dragInView(Edit& edit) {
+        Envelope* env = edit.form()->env;
+        env->resize(400, 120);
+        QTest::mousePress(env, Qt::LeftButton, Qt::NoModifier, QPoint(20, 60));
+        QMouseEvent move(QEvent::MouseMove, QPoint(120, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(env, &move);
+        QTest::mouseRelease(env, Qt::LeftButton, Qt::NoModifier, QPoint(120, 60));
+        env->grab();
+    }
+    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWaitMs); }
+    QModelIndex listed(Edit& edit, const QString& path) {
+        QModelIndex index;
+        waitFor([&] {
+            index = edit.fileModel()->index(path);
+            return index.isValid() && index.parent() == edit.form()->fileView->rootIndex();
+        });
+        return index;
+    }
+
+    vesktest::TempDir m_dir;
+    QString m_folder;
+    QStringList m_boxes;
+};
+
+TEST_F(EditFilesTest, SingleFilePlayListAndNothingLoaded) {
+    const QString a = sound("a.wav", 1.0), b = sound("b.wav", 0.5, 24, 1), c = sound("c.wav", 2.0);
+    const QString lpl = list("show.lpl", {a, b, c}, {{4800, 9600}, {0, 0}, {0, 0}});
+    Edit edit;
+    edit.setPath(m_folder);
+
+    edit.newfileselected(a, 0);
+    ASSERT_EQ(edit.recordCount(), 1);
+    const FileToPublish& r = edit.records()[0];
+    // The level scan filled in what the header holds; the levels were measured.
+    EXPECT_EQ(r.sampleCount, 48000u);
+    EXPECT_EQ(r.sampleRate, 48000);
+    EXPECT_EQ(r.channels, 2);
+    EXPECT_GT(r.levelCount, 0);
+    EXPECT_EQ(edit.clickFocus(), 0);
+    EXPECT_FALSE(edit.form()->Playlistview->isVisibleTo(&edit));
+    EXPECT_TRUE(edit.action("createplaylist")->isVisible());
+    EXPECT_TRUE(edit.action("createplaylist")->isEnabled());
+    for (const char* key : {"render", "rename", "saveas", "deletefile"})
+        EXPECT_TRUE(edit.action(key)->isEnabled());
+    EXPECT_EQ(edit.form()->filename->text(), "a");
+    EXPECT_EQ(edit.form()->env->total(), 50);
+
+    edit.newfileselected(lpl, 1);
+    ASSERT_EQ(edit.recordCount(), 3);
+    EXPECT_EQ(rows(edit), QStringList({"a.wav", "b.wav", "c.wav"}));
+    EXPECT_EQ(edit.playlistModel()->pathAt(2), c);
+    EXPECT_EQ(edit.playlistModel()->findPath(b), 1);
+    EXPECT_EQ(edit.selectedRecord(), 1);
+    EXPECT_EQ(edit.clickFocus(), 1);
+    EXPECT_TRUE(edit.form()->Playlistview->isVisibleTo(&edit));
+    EXPECT_FALSE(edit.action("createplaylist")->isVisible());
+    EXPECT_EQ(edit.records()[1].channels, 1);
+    EXPECT_EQ(edit.records()[2].sampleCount, 96000u);
+    EXPECT_EQ(edit.records()[0].parts[0].start, 4800);
+    EXPECT_EQ(edit.records()[0].parts[0].end, 9600);
+    EXPECT_FALSE(edit.playlistModel()->item(0)->flags() & Qt::ItemIsDropEnabled);
+    EXPECT_EQ(edit.playlistModel()->supportedDropActions(), Qt::MoveAction);
+
+    // A play list of one item shows its row, and the file list keeps the click focus.
+    edit.newfileselected(list("one.lpl", {c}), 5);
+    EXPECT_EQ(rows(edit), QStringList({"c.wav"}));
+    EXPECT_EQ(edit.selectedRecord(), 0);
+    EXPECT_EQ(edit.clickFocus(), 0);
+
+    // A list may name a pipe: it is listed but never read (reading would wait for a writer).
+    const QString pipe = m_folder + "/pipe.wav";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    edit.newfileselected(list("pipe.lpl", {a, pipe}), 1);
+    ASSERT_EQ(edit.recordCount(), 2);
+    EXPECT_EQ(edit.records()[0].sampleRate, 48000);
+    EXPECT_EQ(edit.records()[1].sampleRate, 0);
+    EXPECT_EQ(playlist::Path(&edit.records()[1]), pipe);
+    EXPECT_EQ(edit.form()->env->total(), 0);
+
+    // Nothing usable: missing files, a list that names a missing file, other types.
+    QFile::copy(a, m_folder + "/gone.wav");
+    const QString broken = list("broken.lpl", {a, m_folder + "/gone.wav"});
+    QFile::remove(m_folder + "/gone.wav");
+    for (const QString& nothing : {m_folder + "/missing.wav", broken, m_folder + "/show.txt", QString()}) {
+        edit.newfileselected(nothing, 2);
+        EXPECT_EQ(edit.recordCount(), 0) << nothing.toStdString();
+        EXPECT_EQ(edit.clickFocus(), -1);
+        EXPECT_FALSE(edit.form()->Playlistview->isVisibleTo(&edit));
+        EXPECT_EQ(edit.playlistModel()->rowCount(), 0);
+        EXPECT_TRUE(edit.action("createplaylist")->isVisible());
+        EXPECT_FALSE(edit.action("createplaylist")->isEnabled());
+        for (const char* key : {"render", "rename", "saveas", "ftp", "omt", "ft", "dira", "deletefile"})
+            EXPECT_FALSE(edit.action(key)->isEnabled()) << key;
+        EXPECT_EQ(edit.form()->env->total(), 0);
+        EXPECT_TRUE(edit.form()->filename->text().isEmpty());
+    }
+}
+
+TEST_F(EditFilesTest, FileListShowsSoundFilesByDateAndFollowsClicks) {
+    const QString a = sound("a.wav", 0.2), b = m_folder + "/b.bwf";
+    QFile::copy(a, b);
+    QFile::copy(a, m_folder + "/upper.WAV");
+    QFile::copy(a, m_folder + "/a.mp4");
+    QFile(m_folder + "/notes.txt").open(QIODevice::WriteOnly);
+    QDir(m_folder).mkdir("sub");
+    const QString lpl = list("l.lpl", {a});
+    Edit edit;
+    edit.setPath(m_folder);
+    QTreeView* view = edit.form()->fileView;
+    EXPECT_EQ(view->header()->sortIndicatorSection(), 3);
+    EXPECT_EQ(view->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    for (const QString& shown : {a, b, lpl, m_folder + "/upper.WAV"})
+        EXPECT_TRUE(listed(edit, shown).isValid()) << shown.toStdString();
+    QTest::qWait(200);
+    QStringList names;
+    for (int row = 0; row < edit.fileModel()->rowCount(view->rootIndex()); ++row)
+        names << edit.fileModel()->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"a.wav", "b.bwf", "l.lpl", "upper.WAV"}));
+    // Names are edited without their extension; a companion video shows its own icon.
+    const QModelIndex ia = listed(edit, a), ib = listed(edit, b);
+    EXPECT_EQ(ia.data(Qt::EditRole).toString(), "a");
+    EXPECT_NE(ia.data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+              ib.data(Qt::DecorationRole).value<QIcon>().cacheKey());
+
+    loopBack(edit);
+    QSignalSpy asked(&edit, &Edit::NewPlayFile);
+    edit.on_fileView_clicked(ib);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0][0].toString(), b);
+    EXPECT_EQ(edit.currentFile(), b);
+    EXPECT_EQ(view->currentIndex(), listed(edit, b));
+    // While playing a click only moves the focus; a double click still asks.
+    edit.DisableEditWindow();
+    edit.on_fileView_clicked(ia);
+    EXPECT_EQ(asked.size(), 1);
+    edit.on_fileView_doubleClicked(ia);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(edit.currentFile(), a);
+
+    // The current file going from the folder leaves nothing loaded.
+    const QString doomed = sound("doomed.wav", 0.2);
+    edit.on_fileView_doubleClicked(listed(edit, doomed));
+    EXPECT_EQ(edit.currentFile(), doomed);
+    ASSERT_TRUE(edit.fileModel()->remove(listed(edit, doomed)));
+    EXPECT_TRUE(waitFor([&] { return edit.recordCount() == 0; }));
+}
+
+TEST_F(EditFilesTest, RenamesNeverReplaceAFileAndPlayListsFollow) {
+    const QString take = sound("take.wav", 0.5), other = sound("other.wav", 0.3);
+    const QString l1 = list("one.lpl", {take, other}), l2 = list("two.lpl", {other, take});
+    const QString l3 = list("three.lpl", {other});
+    const QByteArray l3Bytes = fileSha256(l3);
+    Edit edit;
+    edit.setPath(m_folder);
+    loopBack(edit);
+    // Reading a file without levels gives it its "levl" chunk: every file is read once first.
+    edit.newfileselected(l1, 0);
+    edit.newfileselected(take, 0);
+    QSignalSpy asked(&edit, &Edit::NewPlayFile);
+
+    // Onto an existing name: refused and reported; no file and no play list changes.
+    const QByteArray takeSum = fileSha256(take), otherSum = fileSha256(other), l1Sum = fileSha256(l1);
+    edit.onfileRenamed("other", QString());
+    EXPECT_EQ(m_boxes.size(), 1);
+    EXPECT_EQ(fileSha256(take), takeSum);
+    EXPECT_EQ(fileSha256(other), otherSum);
+    EXPECT_EQ(fileSha256(l1), l1Sum);
+    EXPECT_TRUE(asked.isEmpty());
+
+    // To a new name: the file moves, every play list naming it follows and loads again.
+    edit.onfileRenamed("interview", QString());
+    const QString renamed = m_folder + "/interview.wav";
+    EXPECT_FALSE(QFile::exists(take));
+    EXPECT_EQ(fileSha256(renamed), takeSum);
+    EXPECT_EQ(edit.currentFile(), renamed);
+    EXPECT_EQ(listedFiles(l1), QStringList({"interview.wav", "other.wav"}));
+    EXPECT_EQ(listedFiles(l2), QStringList({"other.wav", "interview.wav"}));
+    EXPECT_EQ(fileSha256(l3), l3Bytes);
+
+    // A play list that is loaded is read back with the new name.
+    edit.newfileselected(l1, 0);
+    edit.on_fileView_clicked(listed(edit, renamed));
+    edit.newfileselected(l1, 0);
+    edit.form()->fileView->setCurrentIndex(listed(edit, other));
+    ASSERT_TRUE(edit.fileModel()->setData(listed(edit, other), "guest.mp3"));
+    EXPECT_TRUE(QFile::exists(m_folder + "/guest.mp3.wav"));
+    EXPECT_EQ(listedFiles(l1), QStringList({"interview.wav", "guest.mp3.wav"}));
+    EXPECT_EQ(recordNames(edit), QStringList({"interview.wav", "guest.mp3.wav"}));
+    EXPECT_EQ(rows(edit), QStringList({"interview.wav", "guest.mp3.wav"}));
+
+    // Renaming in place onto a taken name is refused as well.
+    m_boxes.clear();
+    EXPECT_FALSE(edit.fileModel()->setData(listed(edit, renamed), "guest.mp3"));
+    EXPECT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(QFile::exists(renamed));
+    EXPECT_EQ(fileSha256(m_folder + "/guest.mp3.wav"), otherSum);
+    EXPECT_EQ(fileSha256(renamed), takeSum);
+}
+
+TEST_F(EditFilesTest, TheFileBeingRecordedIsNeverRenamed) {
+    recordfile writer(m_folder, "live", 1, "%b_%n");
+    const QString rec = writer.FullFileName();
+    ASSERT_TRUE(QFile::copy(sound("x.wav", 0.2), rec));
+    const QString done = sound("earlier.wav", 0.2);
+    CLiveLib owner;
+    CLiveLib* before = ControlLiveLib;
+    ControlLiveLib = &owner;
+    owner.recorder = &writer;
+    owner.recording = true;
+    EXPECT_TRUE(Edit::isBeingRecorded(rec));
+    EXPECT_FALSE(Edit::isBeingRecorded(done));
+    {
+        Edit edit;
+        edit.setPath(m_folder);
+        edit.newfileselected(rec, 0);
+        edit.onfileRenamed("stolen", QString());
+        EXPECT_TRUE(QFile::exists(rec));
+        EXPECT_FALSE(QFile::exists(m_folder + "/stolen.wav"));
+        EXPECT_FALSE(edit.fileModel()->setData(listed(edit, rec), "stolen"));
+        EXPECT_TRUE(QFile::exists(rec));
+        EXPECT_EQ(m_boxes.size(), 2);
+        // Another file of the folder is renamed as usual.
+        EXPECT_TRUE(edit.fileModel()->setData(listed(edit, done), "later"));
+        EXPECT_TRUE(QFile::exists(m_folder + "/later.wav"));
+    }
+    owner.recording = false;
+    EXPECT_FALSE(Edit::isBeingRecorded(rec));
+    owner.recorder = nullptr;
+    ControlLiveLib = before;
+}
+
+TEST_F(EditFilesTest, DropsTakeOnlyExistingLocalSoundFilesAndPlayLists) {
+    const QString a = sound("a.wav", 0.4), b = sound("b.wav", 0.6), c = sound("c.wav", 0.8);
+    const QString lpl = list("show.lpl", {b});
+    const QString other = list("other.lpl", {a, c}, {{1000, 2000}, {0, 0}});
+    Edit edit;
+    edit.setPath(m_folder);
+    edit.newfileselected(lpl, 0);
+    QSignalSpy asked(&edit, &Edit::NewPlayFile);
+    const QUrl aUrl = QUrl::fromLocalFile(a);
+    edit.filesdropped({aUrl, QUrl("http://127.0.0.1:9/a.wav"), QUrl::fromLocalFile(m_folder + "/missing.wav"),
+                       QUrl::fromLocalFile(m_folder), aUrl});
+    edit.filesdropped({aUrl});
+    dragInView(edit);  // the view works on the new records
+    EXPECT_EQ(rows(edit), QStringList({"b.wav", "a.wav", "1_a.wav", "2_a.wav"}));
+    EXPECT_EQ(recordNames(edit), QStringList({"b.wav", "a.wav", "a.wav", "a.wav"}));
+    EXPECT_EQ(listedFiles(lpl), QStringList({"b.wav", "a.wav", "a.wav", "a.wav"}));
+    // The live screen is asked to take up the changed play list: an empty name each time.
+    ASSERT_GE(asked.size(), 2);
+    for (const QList<QVariant>& request : asked) EXPECT_TRUE(request[0].toString().isEmpty());
+
+    // A play list dropped in brings its files with their parts, under unique names.
+    edit.filesdropped({QUrl::fromLocalFile(other)});
+    dragInView(edit);
+    EXPECT_EQ(rows(edit), QStringList({"b.wav", "a.wav", "1_a.wav", "2_a.wav", "3_a.wav", "c.wav"}));
+    ASSERT_EQ(edit.recordCount(), 6);
+    EXPECT_EQ(edit.records()[4].parts[0].start, 1000);
+    EXPECT_EQ(edit.records()[4].parts[0].end, 2000);
+    EXPECT_EQ(edit.records()[5].sampleCount, 38400u);
+    playlist reread;
+    ASSERT_EQ(reread.LoadFile(lpl, false), 6);
+    EXPECT_EQ(playlist::FriendlyName(&reread.Items()[4]), "3_a.wav");
+    EXPECT_EQ(reread.Items()[4].parts[0].start, 1000);
+
+    // Without a play list loaded nothing is taken.
+    edit.newfileselected(a, 0);
+    edit.filesdropped({QUrl::fromLocalFile(b)});
+    EXPECT_EQ(edit.recordCount(), 1);
+    EXPECT_EQ(edit.playlistModel()->rowCount(), 0);
+}
+
+TEST_F(EditFilesTest, DropListAcceptsWavAndPlayListsFromOutsideOnly) {
+    const QString a = sound("a.wav", 0.2), b = m_folder + "/b.bwf";
+    struct Probe : DropList {
+        using DropList::dragEnterEvent;
+        using DropList::dropEvent;
+    } view;
+    view.setDragDropMode(QAbstractItemView::DragDrop);
+    view.setModel(new PlaylistModel(&view));
+    view.show();
+    QSignalSpy dropped(&view, &DropList::filesdropped);
+    struct Case {
+        QList<QUrl> urls;
+        bool accepted;
+    } cases[] = {
+        {{QUrl::fromLocalFile(a)}, true},
+        {{QUrl::fromLocalFile(m_folder + "/X.LPL")}, true},
+        {{QUrl::fromLocalFile(b)}, false},
+        {{QUrl::fromLocalFile(m_folder + "/notes.txt")}, false},
+    };
+    for (const Case& c : cases) {
+        QMimeData mime;
+        mime.setUrls(c.urls);
+        const QPoint at(10, 10);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        view.dragEnterEvent(&enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.urls[0].toString().toStdString();
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        view.dropEvent(&drop);
+        ASSERT_FALSE(dropped.isEmpty());
+        EXPECT_EQ(dropped.takeLast()[0].value<QList<QUrl>>(), c.urls);
+    }
+}
+
+TEST_F(EditFilesTest, RecordsFollowTheRowsWhenTheyMoveGoOrAreRenamed) {
+    const QString a = sound("a.wav", 0.4), b = sound("b.wav", 0.6), c = sound("c.wav", 0.8);
+    const QString lpl = list("show.lpl", {a, b, c}, {{100, 200}, {300, 400}, {500, 600}});
+    Edit edit;
+    edit.setPath(m_folder);
+    edit.newfileselected(lpl, 0);
+    PlaylistModel* model = edit.playlistModel();
+    QSignalSpy started(&edit, &Edit::NewPlaylistStart);
+    QSignalSpy asked(&edit, &Edit::NewPlayFile);
+
+    // A move by drag and drop: the moved row is inserted, then the old one removed.
+    model->insertRow(0, model->item(2)->clone());
+    model->removeRow(3);
+    dragInView(edit);
+    EXPECT_EQ(rows(edit), QStringList({"c.wav", "a.wav", "b.wav"}));
+    EXPECT_EQ(recordNames(edit), QStringList({"c.wav", "a.wav", "b.wav"}));
+    // (the shown record's part is its selection, held to the view's 20 ms points)
+    EXPECT_EQ(edit.records()[2].parts[0].start, 300);
+    EXPECT_EQ(edit.records()[2].parts[0].end, 400);
+    EXPECT_EQ(listedFiles(lpl), QStringList({"c.wav", "a.wav", "b.wav"}));
+    EXPECT_FALSE(asked.isEmpty());
+
+    // One selected row becomes the edited record; several leave it.
+    QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
+    selection->select(model->index(2, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(edit.selectedRecord(), 2);
+    ASSERT_FALSE(started.isEmpty());
+    EXPECT_EQ(started.last()[0].toInt(), 2);
+    selection->select(model->index(0, 0), QItemSelectionModel::Select);
+    EXPECT_EQ(edit.selectedRecord(), 2);
+
+    // Renaming a row stores its friendly name.
+    edit.form()->Playlistview->setCurrentIndex(model->index(1, 0));
+    edit.onNameRenamed("Opening", QString());
+    EXPECT_EQ(rows(edit), QStringList({"c.wav", "Opening", "b.wav"}));
+    playlist reread;
+    ASSERT_EQ(reread.LoadFile(lpl, false), 3);
+    EXPECT_EQ(playlist::FriendlyName(&reread.Items()[1]), "Opening");
+    EXPECT_EQ(reread.Items()[2].parts[0].start, 300);
+
+    // A removed last row lowers the play-list index.
+    model->removeRow(2);
+    EXPECT_EQ(edit.recordCount(), 2);
+    EXPECT_EQ(edit.selectedRecord(), 1);
+    EXPECT_EQ(listedFiles(lpl), QStringList({"c.wav", "a.wav"}));
+
+    // The engine owner's playing item becomes the current row.
+    edit.PlayListFileNrUpdated(0);
+    EXPECT_EQ(edit.form()->Playlistview->currentIndex().row(), 0);
+    edit.PlayListFileNrUpdated(7);
+    EXPECT_EQ(edit.form()->Playlistview->currentIndex().row(), 0);
+}
+
+TEST_F(EditFilesTest, RenameAndCreatePlaylistAskForNames) {
+    const QString a = sound("take.wav", 0.2);
+    const QString lpl = list("show.lpl", {a, a});
+    Edit edit;
+    edit.setPath(m_folder);
+    QList<QStringList> asked;
+    QObject::connect(&edit, &Edit::ChooseName, &edit,
+                     [&asked, &edit](QObject* receiver, const char* member, QString title, QString label,
+                                     QString comment, QString name, QString) {
+                         EXPECT_EQ(receiver, &edit);
+                         asked << QStringList({QString::fromLatin1(member), title, label, comment, name});
+                     });
+    edit.newfileselected(a, 0);
+    edit.on_RenameAction();
+    edit.on_CreateplaylistAction();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0][0].contains("onfileRenamed(QString,QString)"));
+    EXPECT_EQ(asked[0][2], "New Name");
+    EXPECT_EQ(asked[0][3], "Rename the file");
+    EXPECT_EQ(asked[0][4], "take");
+    EXPECT_TRUE(asked[1][0].contains("newPlaylistname(QString,QString)"));
+    EXPECT_EQ(asked[1][3], "Create a new playlist starting with take");
+    edit.newfileselected(lpl, 1);
+    edit.on_RenameAction();
+    edit.on_CreateplaylistAction();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked[2][0].contains("onNameRenamed(QString,QString)"));
+    EXPECT_EQ(asked[2][3], "Rename the playlist item");
+    EXPECT_EQ(asked[2][4], "take.wav");
+    edit.newfileselected(QString(), 0);
+    edit.on_RenameAction();
+    EXPECT_EQ(asked.size(), 3);
+}
+
+}  // namespace
