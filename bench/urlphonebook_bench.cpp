@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     const int icons = PhoneBook::mappedIcons.size();
 
     const double load = Median(loads), curlRun = Median(curlRuns), curlTransfer = Median(curlTransfers);
-    printf("stations in the tree                                  %d\n", shown);
+    printf("stations in the tree (all phonebooks)                  %d\n", shown);
     printf("AddPhonebookFromInternet (HTTPS) to shown tree        %.1f ms median, %.1f ms worst\n", load,
            *std::max_element(loads.begin(), loads.end()));
     printf("curl fetching it: whole process / its transfer time   %.1f / %.1f ms median\n", curlRun,
