@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "GetServerList.h"
+#include "BenchStations.h"
 #include "VeskResources.h"
 #include "choosestation.h"
 #include "installationid.h"
@@ -35,36 +35,10 @@ constexpr int kStations = 1000;
 constexpr int kIcons = 200;
 constexpr int kRuns = 7;
 
-double Ms(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// 1000 RTP stations, the first 200 with an icon of the archive; `variant` changes every name so
-// that each load stores and rebuilds.
+// The phonebook served; `variant` changes every name so that each load stores and rebuilds.
 QByteArray Phonebook(int variant) {
-    std::vector<StationProfile> rows(kStations);
-    std::vector<StationProfile*> table;
-    for (int i = 0; i < kStations; ++i) {
-        StationProfile& s = rows[i];
-        memset(&s, 0, sizeof s);
-        snprintf(s.name, sizeof s.name, "Studio %d-%d", variant, i);
-        snprintf(s.Server, sizeof s.Server, "codec%d.example.org:5004", i);
-        if (i < kIcons) snprintf(s.StreamIcon, sizeof s.StreamIcon, "icon%d.png", i);
-        s.Protocol = 32;
-        s.Encoder = 9;
-        s.Mode = 1;
-        s.SampleRate = 48000;
-        s.Bitrate = 64000;
-        table.push_back(&s);
-    }
-    std::string out;
-    WriteStationsToCSV(kStationCsvMode, table.data(), kStations, &out);
-    return QByteArray(out.data(), int(out.size()));
+    const std::string csv = RtpStationsCsv(variant, kStations, kIcons);
+    return QByteArray(csv.data(), int(csv.size()));
 }
 
 bool WriteFile(const QString& path, const QByteArray& data) {
