@@ -673,21 +673,10 @@ void MainWindow::ShowOMT() {}
 void MainWindow::ShowDIRA() {}
 void MainWindow::ShowFT() {}
 void MainWindow::ShowSTORY() {}
-void MainWindow::ChooseName(QObject* receiver, const char* member, QString title, QString label,
-                            QString comment, QString name, QString format) {
-    Q_UNUSED(receiver);
-    Q_UNUSED(member);
-    Q_UNUSED(title);
-    Q_UNUSED(label);
-    Q_UNUSED(comment);
-    Q_UNUSED(name);
-    Q_UNUSED(format);
-}
 
 void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
-void MainWindow::HideChooseName() {}
 void MainWindow::HideFTUpload() {
     ActivateMe();
 }

@@ -152,6 +152,9 @@ public:
     // "Options/RTPPort": the non-zero numbers between ";", or 5004 alone when there are none.
     static QList<int> RtpPortList(const QString& text);
     void createUpload();
+    // -- name and import dialogs (mainwindow_names.cpp) --
+    void importFile(const QString& file);
+    // --
 
 public slots:
     void availableGeometryChanged(const QRect& rect);

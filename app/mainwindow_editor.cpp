@@ -21,6 +21,7 @@ void MainWindow::ShowEditor() {
         connect(editor, &Edit::OpenFT, this, &MainWindow::OpenFT);
         connect(owner, &CLiveLib::newPlayingSample, editor, &Edit::newPlayingSample);
         connect(editor, &Edit::ChooseNewFile, this, &MainWindow::FileForPlaying);
+        connect(editor, &Edit::ChooseName, this, &MainWindow::ChooseName);  // name dialog
         connect(editor, &Edit::hideme, this, &MainWindow::HideEditor, Qt::QueuedConnection);
         connect(owner, &CLiveLib::NewPlayFileEditor, editor, &Edit::newfileselected);
         connect(editor, &Edit::EnableMenu, this, &MainWindow::enableMenus);

@@ -36,7 +36,7 @@ void MainWindow::onReceiveIntentInfo(QString link) {
             doRestoreData(link);
             return;
         case LinkForm::Import:
-            // The import dialog takes the file here once it exists.
+            importFile(link);
             return;
     }
 }

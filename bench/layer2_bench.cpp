@@ -21,6 +21,7 @@ extern "C" {
 
 #include "jmad.h"
 #include "jmain.h"
+#include "subband.h"
 
 namespace {
 
@@ -189,6 +190,35 @@ void interleavedRatios(int runs) {
     }
 }
 
+// The encoder's narrower arithmetic (plain C++, SSE2), for processors without AVX2: the same
+// bytes (checked here) at a different cost, interleaved with FFmpeg's as above.
+void narrowerPaths(int runs) {
+    printf("\nNarrower arithmetic, median of %d runs (ours / FFmpeg)\n", runs);
+    for (int width : {1, 0}) {
+        for (int kbps : {128, 384}) {
+            mp2enc::SetVectorWidth(2);
+            const auto widest = encodeOurs(kbps);
+            mp2enc::SetVectorWidth(width);
+            std::vector<double> ours, theirs;
+            bool same = true;
+            for (int r = 0; r < runs; ++r) {
+                Timer a;
+                same = same && encodeOurs(kbps) == widest;
+                ours.push_back(a.seconds());
+                Timer b;
+                benchmark::DoNotOptimize(encodeFfmpegOnce(kbps));
+                theirs.push_back(b.seconds());
+            }
+            mp2enc::SetVectorWidth(2);
+            std::sort(ours.begin(), ours.end());
+            std::sort(theirs.begin(), theirs.end());
+            printf("encode %3d kbit/s, %s: ours/ffmpeg %.2f, bytes %s the widest path's\n", kbps,
+                   width ? "SSE2" : "plain C++", ours[ours.size() / 2] / theirs[theirs.size() / 2],
+                   same ? "equal to" : "DIFFERENT from");
+        }
+    }
+}
+
 // Frames of one encoded second, for the decoders.
 std::vector<std::vector<uint8_t>> frames(int kbps) {
     const auto stream = encodeOurs(kbps);
@@ -272,6 +302,7 @@ int main(int argc, char** argv) {
                secondsPerRun["decode ffmpeg " + k] * 1e3, secondsPerRun["decode ffmpeg " + k] / ours);
     }
     interleavedRatios(15);
+    narrowerPaths(7);
     benchmark::Shutdown();
     return 0;
 }

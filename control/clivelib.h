@@ -358,6 +358,11 @@ public:
     // The play list's item count and the render job record that holds it.
     int playItemCount() const { return playPublish.fileCount; }
     const initpublish& PlayJob() const { return playPublish; }
+    // -- editing --
+    // The files the recording in progress writes (none while not recording): the editor never
+    // changes them. Safe on the GUI thread while the record tick opens the next file.
+    QStringList RecordingFiles();
+    // -- end editing --
 
     // Message boxes go through here: a test replaces the dialog by a function that answers it
     // by clicking one of its buttons.

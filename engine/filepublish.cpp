@@ -95,7 +95,7 @@ bool Patch32(int fd, off_t at, uint32_t v) {
 
 }  // namespace
 
-int filepublish::WriteFile(const char* path, bool withLevels) {
+int filepublish::WriteFile(const char* path, bool withLevels, const Progress& progress) {
     // Plain samples are for the player, not for files.
     if (!job_ || !path || !job_->Usable() || job_->Codec() == publish::kCodecPlain) return -1;
     std::string tmpl = std::string(path) + ".partXXXXXX";
@@ -115,6 +115,7 @@ int filepublish::WriteFile(const char* path, bool withLevels) {
         const size_t n = chunk->frameCount;  // encoded bytes
         ok = WriteAll(fd, (const unsigned char*)chunk->samples, n);
         data += (int64_t)n;
+        if (progress) progress(job_->GetStatus());
     }
     if (job_->Failed()) ok = false;  // stopped short: never replace a file with a part
     if (ok && withLevels) {

@@ -2,6 +2,8 @@
 // writing the result into a file safely and storing edited parts back into source files.
 #pragma once
 
+#include <functional>
+
 #include "LiveLib.h"
 
 class publish;
@@ -25,8 +27,10 @@ public:
 
     // Renders the whole job into `path`: written to a temporary file in the same folder,
     // sizes in the header set from what was really written, then renamed over `path`, so
-    // an existing file is replaced only by a complete one. 0 ok, -1 on failure.
-    int WriteFile(const char* path, bool withLevels);
+    // an existing file is replaced only by a complete one. 0 ok, -1 on failure. `progress`,
+    // when given, sees the job's status after every chunk (a window repaints its progress).
+    using Progress = std::function<void(initpublish* status)>;
+    int WriteFile(const char* path, bool withLevels, const Progress& progress = nullptr);
 
     publish* Job() { return job_; }
 

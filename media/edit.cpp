@@ -141,6 +141,7 @@ void Edit::createActions() {
                             "render", "ftp",     "omt",    "ft",     "dira",           "share"})
         m_actions.insert(key, new QAction(this));
     addAction("done", f.DoneEdit, {}, &Edit::on_DoneAction);
+    connect(m_actions.value("import"), &QAction::triggered, this, &Edit::on_AddAction);  // import dialog
     addAction("undo", nullptr, QKeySequence::Undo, &Edit::on_UndoAction);
     addAction("redo", nullptr, QKeySequence::Redo, &Edit::on_RedoAction);
     addAction("revert", nullptr, QKeySequence::Cancel, &Edit::on_CancelAction);
@@ -178,6 +179,7 @@ void Edit::createActions() {
         }
     }
     for (const char* key : {"ftp", "omt", "ft", "dira", "share"}) m_actions.value(key)->setVisible(false);
+    connectEditOperations();  // edit operations
 }
 
 void Edit::createMenus() {
@@ -256,6 +258,8 @@ void Edit::reformEditMenu() {
     m_actions.value("redo")->setText(tr("Redo (%1)").arg(m_redo->depth()));
     m_actions.value("redo")->setVisible(m_redo->depth() >= 1);
     m_actions.value("insert")->setVisible(m_copy->depth() >= 1);
+    // edit operations: a level change is accepted only while it is set and would not clip
+    m_actions.value("accept")->setEnabled(m_ui->sliderAdjustLevel->value() != 0 && !m_ui->env->clipped());
 }
 
 void Edit::retranslate() {
@@ -306,6 +310,7 @@ void Edit::clearFTP() {
 }
 
 void Edit::newfileselected(QString file, int index) {
+    if (deferWhileRendering(file, index)) return;  // edit operations
     readwavefile reader;
     const QByteArray local = file.toLocal8Bit();
     const bool usable = isSoundFile(file) && local.size() < 256 && reader.parseheader(local.constData()) == 0;
@@ -661,6 +666,3 @@ void Edit::Envelope_NewTime() {
     if (!m_playing) emit EditShow(t);
 }
 
-void Edit::Envelope_NewLength(qint64 ms) {
-    m_ui->LengthTime->setText(timeText(std::abs(ms)));
-}

@@ -8,12 +8,16 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/LiveLib.h"
 #include "filestack.h"
 
 class QAction;
+class QFile;
+class QMessageBox;
 class QMenu;
 class QToolButton;
 class QAbstractButton;
@@ -76,6 +80,64 @@ public slots:
     void on_envslider_valueChanged(int value);
     void on_envslider_actionTriggered(int action);
     void on_envslider_sliderMoved(int) {}
+    // -- name and import dialogs --
+    void on_AddAction();
+    // --
+
+    // -- edit operations (edit_ops.cpp) --
+    void on_CopyAction();
+    void on_CutAction();
+    void on_DelAction();
+    void on_CropAction();
+    void on_InsertAction();
+    void on_FadeInAction();
+    void on_FadeOutAction();
+    void on_ApplyLevelAction();
+    void on_sliderAdjustLevel_valueChanged(int value);
+    void resetAdjustLevel();
+
+public:
+    // Renders the job (its files and fades, gain) into `file` at the current record's rate,
+    // channels and bit depth; true only when the whole result was written.
+    bool helper_publishToFile(QFile& file, initpublish& job);
+    // The current file with the clipboard at the cursor, or in place of the selection, rendered
+    // into a new file of the temp stack.
+    bool InsertReplace(bool replace);
+    void showProgress(initpublish* status);
+    // True when no level change waits; otherwise the user is told and false comes back.
+    bool testOnApplyLevel();
+    // Fills in length, rate, channels, levels and parts of the editor's records from their files.
+    void newFilePublish();
+    void helper_addLevelData(QString path);
+    const FileStack& copyStack() const { return *m_copy; }
+    // The fade word of a fade over `frames` at `rate`: shape ("Options/FadeType") in the top
+    // byte, length in ms below it, capped at what 24 bits hold; 0 (no fade) without a rate.
+    static uint32_t fadeWord(qint64 frames, int rate);
+    // Message boxes of the edits go through here: a test answers them by clicking a button.
+    static std::function<void(QMessageBox*)> messageBoxHook;
+    // Free bytes of a folder's volume; tests replace it. Null asks the file system.
+    static std::function<qint64(const QString& folder)> freeSpaceHook;
+
+private:
+    struct EditJob;
+    FileToPublish* currentRecord() const;
+    bool isBeingRecorded(const QString& path) const;
+    bool editable();
+    bool roomFor(const QString& folder, qint64 bytes);
+    int runBox(QMessageBox* box);
+    bool swapIn(const std::function<bool(QFile&)>& render);
+    bool renderRecord(QFile& file, EditJob& job);
+    bool fadeEdit(bool fadeIn);
+    void connectEditOperations();
+    void showAdjustLevel(int value);
+    bool deferWhileRendering(const QString& file, int index);
+    void takeDeferredFile();
+    bool insertInto(QFile& file, bool replace);
+    bool m_rendering = false;
+    bool m_deferred = false;
+    QString m_deferredFile;
+    int m_deferredIndex = 0;
+    // -- end edit operations --
 
 signals:
     void EditPlay(qint64 ms);
@@ -89,6 +151,10 @@ signals:
     void ChooseNewFile();
     void NewPlaylistStart(int index);
     void EnableMenu(bool on);
+    // -- name and import dialogs: answered by `member` of `receiver` with (name, format) --
+    void ChooseName(QObject* receiver, const char* member, QString title, QString label, QString comment,
+                    QString name, QString format);
+    // --
     void hideme();
 
 protected:

@@ -122,3 +122,34 @@ void FileStack::clear() {
     }
     m_errorText.clear();
 }
+
+// -- edit operations --
+bool FileStack::moveTopToCurrent() {
+    if (m_entries.empty()) return false;
+    const QString top = m_entries.back();
+    // A rename within one file system publishes the finished file without copying it again.
+    bool ok = std::rename(QFile::encodeName(top).constData(),
+                          QFile::encodeName(m_current.fileName()).constData()) == 0;
+    if (!ok && errno == EXDEV) ok = replaceWithCopy(top, m_current.fileName());
+    if (!ok) return false;
+    QFile::remove(top);
+    m_entries.pop_back();
+    return true;
+}
+
+void FileStack::pushLinked() {
+    QFile entry;
+    getNewFile(entry);
+    if (::link(QFile::encodeName(m_current.fileName()).constData(),
+               QFile::encodeName(entry.fileName()).constData()) == 0)
+        return;
+    m_entries.pop_back();
+    push();
+}
+
+void FileStack::dropTop() {
+    if (m_entries.empty()) return;
+    QFile::remove(m_entries.back());
+    m_entries.pop_back();
+}
+// -- end edit operations --

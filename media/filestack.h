@@ -28,6 +28,19 @@ public:
     bool revert();
     // Drops every entry, deleting its file, and forgets the last error.
     void clear();
+    // -- edit operations --
+    // Moves the newest snapshot over the current file and drops it: renamed in one step when
+    // both lie on one file system, else copied as `pop` does. True when the current file was
+    // replaced; on failure the current file is unchanged and the entry stays for `dropTop`.
+    bool moveTopToCurrent();
+    // Drops the newest entry, deleting its file (an edit that failed takes back its snapshot).
+    void dropTop();
+    // Snapshots the current file as a second name (hard link) for its data where the file system
+    // allows, else as `push` does. Only for a caller that next replaces the current file whole
+    // (rename): an in-place write to the current file would also change the snapshot.
+    void pushLinked();
+    QString topFile() const { return m_entries.empty() ? QString() : m_entries.back(); }
+    // -- end edit operations --
 
     void setCurrentFile(const QString& path) { m_current.setFileName(path); }
     QString currentFile() const { return m_current.fileName(); }

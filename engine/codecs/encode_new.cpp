@@ -5,7 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "subband.h"
 #include "tables.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VESK_HAVE_AVX2_PATH 1
+#endif
 
 namespace mp2enc {
 
@@ -18,12 +24,12 @@ constexpr int kLargestSentScale = 62;
 // (0 when none is): every peak of that place lies at or after it, and the scale factors fall by
 // a third of a binary place per index, so the answer is at most four indices further on.
 struct ScaleStarts {
-    uint8_t from[32];
+    int32_t from[32];
     ScaleStarts() {
         for (int b = 0; b < 32; ++b) {
             from[b] = 0;
             for (int i = 0; i < 64; ++i)
-                if ((int64_t)scalefactori[i] >= (int64_t(1) << (b + 1))) from[b] = (uint8_t)i;
+                if ((int64_t)scalefactori[i] >= (int64_t(1) << (b + 1))) from[b] = i;
         }
     }
 };
@@ -127,7 +133,56 @@ bool silent(const ScaleIndices& scalar, int ch, int sb) {
 
 }  // namespace
 
+#if defined(VESK_HAVE_AVX2_PATH)
+namespace {
+// scaleIndexOf for the peaks of eight subbands, by the same steps. The binary place comes from
+// the exponent of the peak as a float, one too high where the conversion rounded up to the
+// next power of two, which the comparison with that power finds.
+__attribute__((target("avx2"))) __m256i scaleIndices8(__m256i peak) {
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i p = _mm256_or_si256(peak, one);
+    __m256i place = _mm256_sub_epi32(_mm256_srli_epi32(_mm256_castps_si256(_mm256_cvtepi32_ps(p)), 23),
+                                     _mm256_set1_epi32(127));
+    place = _mm256_min_epi32(place, _mm256_set1_epi32(30));  // peaks stay below 2^31
+    place = _mm256_add_epi32(place, _mm256_cmpgt_epi32(_mm256_sllv_epi32(one, place), p));
+    const __m256i start = _mm256_i32gather_epi32(kScaleStarts.from, place, 4);
+    __m256i index = start;
+    for (int t = 1; t <= 4; ++t) {
+        const __m256i candidate = _mm256_add_epi32(start, _mm256_set1_epi32(t));
+        const __m256i inTable = _mm256_cmpgt_epi32(_mm256_set1_epi32(64), candidate);
+        const __m256i scale =
+            _mm256_i32gather_epi32(scalefactori, _mm256_min_epi32(candidate, _mm256_set1_epi32(63)), 4);
+        const __m256i atLeast = _mm256_andnot_si256(_mm256_cmpgt_epi32(peak, scale), inTable);
+        index = _mm256_sub_epi32(index, atLeast);
+    }
+    return index;
+}
+
+// scalefactor_calc_new of one channel and part, eight subbands at a time.
+__attribute__((target("avx2"))) void scaleIndicesAvx2(const int32_t (*rows)[kSbLimit], uint8_t* out,
+                                                      int sblimit) {
+    alignas(32) int32_t index[kSbLimit];
+    for (int first = 0; first < sblimit; first += 8) {
+        __m256i peak = _mm256_setzero_si256();
+        for (int j = 0; j < 12; ++j)
+            peak = _mm256_max_epi32(peak,
+                                    _mm256_abs_epi32(_mm256_loadu_si256((const __m256i*)(rows[j] + first))));
+        _mm256_store_si256((__m256i*)(index + first), scaleIndices8(peak));
+    }
+    for (int sb = 0; sb < sblimit; ++sb) out[sb] = (uint8_t)index[sb];
+}
+}  // namespace
+#endif
+
 void scalefactor_calc_new(const SubbandSamples& samples, ScaleIndices& scalar, int nch, int sblimit) {
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (VectorWidth() >= 2) {
+        for (int ch = 0; ch < nch; ++ch)
+            for (int part = 0; part < kParts; ++part)
+                scaleIndicesAvx2(samples[ch][part], scalar[ch][part], sblimit);
+        return;
+    }
+#endif
     for (int ch = 0; ch < nch; ++ch)
         for (int part = 0; part < kParts; ++part)
             for (int sb = 0; sb < sblimit; ++sb) {
@@ -240,34 +295,144 @@ int a_bit_allocation_new(const int32_t smr[2][kSbLimit], const uint8_t scfsi[2][
     return available - remaining;
 }
 
+namespace {
+// The code of sample x / s (x = quotient(sample 2^16, s)) in class c: q = A x + B with one bit
+// more than the class keeps, then the class's bits of q (the sign bit inverted).
+struct Quantiser {
+    int64_t a, b, top, maxCode;
+    int shift;
+};
+
+Quantiser quantiserOf(int c) {
+    return {ai[c], 2 * bi[c], steps2n[c], steps[c] - 1, shift2n[c] + 1};
+}
+
+inline uint16_t codeOf(int64_t x, const Quantiser& k) {
+    const int64_t q = ((x * k.a + 16384) >> 15) + k.b;
+    const int64_t negative = (q + 65536) >> k.shift, positive = (q >> k.shift) | k.top;
+    const int64_t sign = q >> 63;  // all ones for q < 0, without a branch
+    const int64_t code = (negative & sign) | (positive & ~sign);
+    return (uint16_t)std::min(std::max(code, (int64_t)0), k.maxCode);
+}
+
+void quantiseSubband(const ScaleIndices& scalar, const SubbandSamples& samples, int ch, int sb,
+                     const Quantiser& k, uint16_t codes[2][12][3][kSbLimit]) {
+    const Divisor* divisors = scaleDivisors();
+    // Granule gr, sample k of part p is sample 3 gr + k = 12 p + j of the frame: the codes run
+    // through the same 36 sample slots as the subband samples.
+    uint16_t* out = &codes[ch][0][0][sb];
+    for (int part = 0; part < kParts; ++part) {
+        const Divisor& scale = divisors[scalar[ch][part][sb]];
+        for (int j = 0; j < 12; ++j)
+            // One bit more than the 16-bit classes need, so that their codes are rounded
+            // rather than cut.
+            out[(12 * part + j) * kSbLimit] =
+                codeOf(quotient((int64_t)samples[ch][part][j][sb] * 65536, scale), k);
+    }
+}
+
+#if defined(VESK_HAVE_AVX2_PATH)
+// The scale factors / 2^16 as doubles, for the vector path (exact: a power of two apart).
+// Built with the program, not on the audio thread.
+struct ScaleDoubles {
+    double scale[64];
+    ScaleDoubles() {
+        for (int i = 0; i < 64; ++i) scale[i] = (double)scalefactori[i] / 65536.0;
+    }
+};
+const ScaleDoubles kScaleDoubles;
+
+// The scale factors / 2^16 of four subbands.
+__attribute__((target("avx2"))) __m256d scales4(__m128i index) {
+    const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi32(-1));
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), kScaleDoubles.scale, index, all, 8);
+}
+
+// floor(|n| 2^16 / s) for four samples, at most 2^20, from the correctly rounded quotient
+// |n| / (s / 2^16) (s / 2^16 is exact). Below 2^21 its error is under 2^-32, while a quotient
+// that is not whole lies at least 1/s > 2^-25 below the next whole number: truncation gives
+// the floor. Quotients of 2^20 and more give the largest (or, negative, the smallest) code of
+// every class, as 2^20 does.
+__attribute__((target("avx2"))) __m128i quotient4(__m128i samples, __m256d scale) {
+    const __m256d u = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm256_cvtepi32_pd(samples));
+    return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_div_pd(u, scale), _mm256_set1_pd(1 << 20)));
+}
+
+// codeOf for eight subbands of each sample slot, the same integers in 32-bit lanes: the
+// quotient x is at most 2^20 in magnitude, and with x = 2^15 xH + xL (0 <= xL < 2^15)
+// (x A + 16384) >> 15 = xH A + ((xL A + 16384) >> 15), every term within 32 bits.
+__attribute__((target("avx2"))) void quantiseEight(const ScaleIndices& scalar, const SubbandSamples& samples,
+                                                   int ch, int first, const Quantiser* k,
+                                                   uint16_t codes[2][12][3][kSbLimit]) {
+    int32_t la[8], lb[8], ltop[8], lmax[8], lshift[8];
+    for (int l = 0; l < 8; ++l) {
+        la[l] = (int32_t)k[l].a;
+        lb[l] = (int32_t)k[l].b;
+        ltop[l] = (int32_t)k[l].top;
+        lmax[l] = (int32_t)k[l].maxCode;
+        lshift[l] = k[l].shift;
+    }
+    const __m256i a = _mm256_loadu_si256((const __m256i*)la), b = _mm256_loadu_si256((const __m256i*)lb);
+    const __m256i top = _mm256_loadu_si256((const __m256i*)ltop);
+    const __m256i maxCode = _mm256_loadu_si256((const __m256i*)lmax);
+    const __m256i shift = _mm256_loadu_si256((const __m256i*)lshift);
+    const __m256i zero = _mm256_setzero_si256(), offset = _mm256_set1_epi32(65536);
+    const __m256i lowMask = _mm256_set1_epi32(32767), half = _mm256_set1_epi32(16384);
+    uint16_t* out = &codes[ch][0][0][first];
+    for (int part = 0; part < kParts; ++part) {
+        uint64_t indices;
+        std::memcpy(&indices, &scalar[ch][part][first], 8);
+        // Subbands at and above the limit have no index of their own: any in-table one will do.
+        const __m256i index = _mm256_and_si256(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128((long long)indices)),
+                                               _mm256_set1_epi32(63));
+        const __m256d low = scales4(_mm256_castsi256_si128(index));
+        const __m256d high = scales4(_mm256_extracti128_si256(index, 1));
+        for (int j = 0; j < 12; ++j) {
+            const __m256i n = _mm256_loadu_si256((const __m256i*)&samples[ch][part][j][first]);
+            const __m256i magnitude = _mm256_set_m128i(quotient4(_mm256_extracti128_si256(n, 1), high),
+                                                       quotient4(_mm256_castsi256_si128(n), low));
+            const __m256i x = _mm256_sign_epi32(magnitude, n);
+            const __m256i scaled = _mm256_add_epi32(
+                _mm256_mullo_epi32(_mm256_srai_epi32(x, 15), a),
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(x, lowMask), a), half),
+                                  15));
+            const __m256i q = _mm256_add_epi32(scaled, b);
+            const __m256i negative = _mm256_srav_epi32(_mm256_add_epi32(q, offset), shift);
+            const __m256i positive = _mm256_or_si256(_mm256_srav_epi32(q, shift), top);
+            __m256i code = _mm256_blendv_epi8(positive, negative, _mm256_srai_epi32(q, 31));
+            code = _mm256_min_epi32(_mm256_max_epi32(code, zero), maxCode);
+            const __m128i packed =
+                _mm_packus_epi32(_mm256_castsi256_si128(code), _mm256_extracti128_si256(code, 1));
+            _mm_storeu_si128((__m128i*)(out + (12 * part + j) * kSbLimit), packed);
+        }
+    }
+}
+#endif
+}  // namespace
+
 void subband_quantization_new(const ScaleIndices& scalar, const SubbandSamples& samples,
                               const uint8_t bitAlloc[2][kSbLimit], uint16_t codes[2][12][3][kSbLimit],
                               const frame_info& info) {
-    const Divisor* divisors = scaleDivisors();
-    for (int ch = 0; ch < info.nch; ++ch)
-        for (int sb = 0; sb < info.sblimit; ++sb) {
-            const int ba = bitAlloc[ch][sb];
-            if (!ba) continue;
-            const int c = info.alloc[sb][ba].quant;
-            const int64_t maxCode = steps[c] - 1, a = ai[c], b = 2 * bi[c], top = steps2n[c];
-            const int shift = shift2n[c] + 1;
-            // Granule gr, sample k of part p is sample 3 gr + k = 12 p + j of the frame: the
-            // codes run through the same 36 sample slots as the subband samples.
-            uint16_t* out = &codes[ch][0][0][sb];
-            for (int part = 0; part < kParts; ++part) {
-                const Divisor& scale = divisors[scalar[ch][part][sb]];
-                for (int j = 0; j < 12; ++j) {
-                    // One bit more than the 16-bit classes need, so that their codes are
-                    // rounded rather than cut.
-                    const int64_t x = quotient((int64_t)samples[ch][part][j][sb] * 65536, scale);
-                    const int64_t q = ((x * a + 16384) >> 15) + b;
-                    const int64_t negative = (q + 65536) >> shift, positive = (q >> shift) | top;
-                    const int64_t sign = q >> 63;  // all ones for q < 0, without a branch
-                    const int64_t code = (negative & sign) | (positive & ~sign);
-                    out[(12 * part + j) * kSbLimit] = (uint16_t)std::min(std::max(code, (int64_t)0), maxCode);
-                }
-            }
+    for (int ch = 0; ch < info.nch; ++ch) {
+        // Subbands without bits get a class that codes everything as 0 (their codes are not sent).
+        Quantiser k[kSbLimit];
+        for (int sb = 0; sb < kSbLimit; ++sb) {
+            const int ba = sb < info.sblimit ? bitAlloc[ch][sb] : 0;
+            k[sb] = ba ? quantiserOf(info.alloc[sb][ba].quant) : Quantiser{0, 0, 0, 0, 1};
         }
+#if defined(VESK_HAVE_AVX2_PATH)
+        if (VectorWidth() >= 2) {
+            for (int first = 0; first < info.sblimit; first += 8) {
+                bool any = false;
+                for (int sb = first; sb < first + 8; ++sb) any |= k[sb].maxCode > 0;
+                if (any) quantiseEight(scalar, samples, ch, first, k + first, codes);
+            }
+            continue;
+        }
+#endif
+        for (int sb = 0; sb < info.sblimit; ++sb)
+            if (k[sb].maxCode > 0) quantiseSubband(scalar, samples, ch, sb, k[sb], codes);
+    }
 }
 
 void write_samples_new(const uint16_t codes[2][12][3][kSbLimit], const uint8_t bitAlloc[2][kSbLimit],

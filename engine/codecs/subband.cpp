@@ -29,7 +29,7 @@ namespace mp2enc {
 
 namespace {
 // Each history is stored twice so that 512 consecutive samples can be read without wrapping.
-int16_t history[2][1024];
+alignas(32) int16_t history[2][1024];
 int position[2];
 int vectorWidth = 2;  // widest allowed: 0 plain, 1 SSE2, 2 AVX2
 bool avx2 = false;    // the processor has AVX2
@@ -150,12 +150,32 @@ void matrixHalfVector(int parity, const int16_t* aHigh, const int16_t* aLow, int
 #endif
 
 #if defined(VESK_HAVE_AVX2_PATH)
-__attribute__((target("avx2"))) void windowSumsAvx2(const int16_t* x, int32_t* high, int32_t* low) {
+
+// floor((e + o) / 128) and floor((e - o) / 128) without a 33-bit sum: the low seven bits are
+// added apart.
+__attribute__((target("avx2"))) inline __m256i halfSum7(__m256i e, __m256i o, bool difference) {
+    const __m256i mask = _mm256_set1_epi32(127);
+    const __m256i el = _mm256_and_si256(e, mask), ol = _mm256_and_si256(o, mask);
+    const __m256i eh = _mm256_srai_epi32(e, 7), oh = _mm256_srai_epi32(o, 7);
+    if (difference)
+        return _mm256_add_epi32(_mm256_sub_epi32(eh, oh), _mm256_srai_epi32(_mm256_sub_epi32(el, ol), 7));
+    return _mm256_add_epi32(_mm256_add_epi32(eh, oh), _mm256_srai_epi32(_mm256_add_epi32(el, ol), 7));
+}
+
+__attribute__((target("avx2"))) inline __m256i reversed(__m256i v) {
+    return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+}
+
+// The window sums of windowSumsVector sixteen columns at a time, left in registers: eight
+// columns per vector in column order. AVX2 unpacks within 128-bit halves, hence the order of
+// the window pairs' table and the final exchange of halves.
+__attribute__((target("avx2"))) inline void windowSumsInRegisters(const int16_t* x, __m256i* high,
+                                                                  __m256i* low) {
     for (int i = 0; i < 64; i += 16) {
         __m256i h0 = _mm256_setzero_si256(), h1 = h0, l0 = h0, l1 = h0;
         for (int p = 0; p < 4; ++p) {
-            const __m256i a = _mm256_loadu_si256((const __m256i*)(x + 128 * p + i));
-            const __m256i b = _mm256_loadu_si256((const __m256i*)(x + 128 * p + 64 + i));
+            const __m256i a = _mm256_load_si256((const __m256i*)(x + 128 * p + i));
+            const __m256i b = _mm256_load_si256((const __m256i*)(x + 128 * p + 64 + i));
             const __m256i lo = _mm256_unpacklo_epi16(a, b), hi = _mm256_unpackhi_epi16(a, b);
             const __m256i* ch = (const __m256i*)windowPairHigh256[p][i];
             const __m256i* cl = (const __m256i*)windowPairLow256[p][i];
@@ -164,39 +184,86 @@ __attribute__((target("avx2"))) void windowSumsAvx2(const int16_t* x, int32_t* h
             l0 = _mm256_add_epi32(l0, _mm256_madd_epi16(lo, _mm256_load_si256(cl)));
             l1 = _mm256_add_epi32(l1, _mm256_madd_epi16(hi, _mm256_load_si256(cl + 1)));
         }
-        // h0 holds columns 0-3 and 8-11, h1 4-7 and 12-15.
-        _mm256_storeu_si256((__m256i*)(high + i), _mm256_permute2x128_si256(h0, h1, 0x20));
-        _mm256_storeu_si256((__m256i*)(high + i + 8), _mm256_permute2x128_si256(h0, h1, 0x31));
-        _mm256_storeu_si256((__m256i*)(low + i), _mm256_permute2x128_si256(l0, l1, 0x20));
-        _mm256_storeu_si256((__m256i*)(low + i + 8), _mm256_permute2x128_si256(l0, l1, 0x31));
+        high[i / 8] = _mm256_permute2x128_si256(h0, h1, 0x20);
+        high[i / 8 + 1] = _mm256_permute2x128_si256(h0, h1, 0x31);
+        low[i / 8] = _mm256_permute2x128_si256(l0, l1, 0x20);
+        low[i / 8 + 1] = _mm256_permute2x128_si256(l0, l1, 0x31);
     }
 }
 
-// Both parities in one pass: two independent sets of sums keep the multiply-adds busy.
-__attribute__((target("avx2"))) void matrixAvx2(const int16_t (*aHigh)[16], const int16_t (*aLow)[16],
-                                                int32_t* even, int32_t* odd) {
+// (v[7], v[6], ..., v[1]) in lanes 1 ... 7 and w[0] in lane 0.
+__attribute__((target("avx2"))) inline __m256i backwardAfter(__m256i v, __m256i w) {
+    return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 7, 6, 5, 4, 3, 2, 1)), w,
+                              1);
+}
+
+// The fold of WindowFilterSubband on the 64 sums y (eight vectors in column order), before
+// the final shifts: arguments 0-7 and 8-15 are y[16 + n] + y[16 - n] (argument 0 y[16]
+// alone), 16-23 and 24-31 are y[16 + n] - y[80 - n] (argument 16 y[32] + y[0]).
+__attribute__((target("avx2"))) inline void fold(const __m256i* y, __m256i* f) {
+    const __m256i zero = _mm256_setzero_si256();
+    f[0] = _mm256_add_epi32(y[2], backwardAfter(y[1], zero));
+    f[1] = _mm256_add_epi32(y[3], backwardAfter(y[0], y[1]));
+    f[2] = _mm256_sub_epi32(y[4], backwardAfter(y[7], _mm256_sub_epi32(zero, y[0])));
+    f[3] = _mm256_sub_epi32(y[5], backwardAfter(y[6], y[7]));
+}
+
+// The whole of WindowFilterSubband in AVX2: the new block into the history with two vector
+// stores per copy (which the window sums' loads then read whole), the window sums and the
+// fold in registers, the splitting of the arguments, the matrixing reading each argument's
+// pieces from memory, and the final sums and differences eight at a time. `x` is the
+// history at the block's place (32-byte aligned).
+__attribute__((target("avx2"))) void filterAvx2(const int16_t* pcm, int16_t* x, int32_t* out) {
+    // X[0] is the newest sample: the block goes in backwards.
+    const __m256i reverseWords = _mm256_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1, 14,
+                                                  15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1);
+    for (int half = 0; half < 2; ++half) {
+        const __m256i v = _mm256_loadu_si256((const __m256i*)(pcm + 16 * half));
+        const __m256i r = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(v, reverseWords), 0x4E);
+        _mm256_store_si256((__m256i*)(x + 16 - 16 * half), r);
+        _mm256_store_si256((__m256i*)(x + 512 + 16 - 16 * half), r);
+    }
+    __m256i high[8], low[8], folded[4], lowFolded[4];
+    windowSumsInRegisters(x, high, low);
+    fold(high, folded);
+    fold(low, lowFolded);
+    for (int q = 0; q < 4; ++q)
+        folded[q] = _mm256_srai_epi32(_mm256_add_epi32(folded[q], _mm256_srai_epi32(lowFolded[q], 9)), 5);
+    const __m256i zero = _mm256_setzero_si256();
+    // Each argument a as the pair (a >> 6, a & 63) of 16-bit values, and a & 63 twice.
+    alignas(32) int32_t pairs[32], lows[32];
+    for (int q = 0; q < 4; ++q) {
+        const __m256i l = _mm256_and_si256(folded[q], _mm256_set1_epi32(63));
+        const __m256i h = _mm256_and_si256(_mm256_srai_epi32(folded[q], 6), _mm256_set1_epi32(0xFFFF));
+        _mm256_store_si256((__m256i*)(pairs + 8 * q), _mm256_or_si256(h, _mm256_slli_epi32(l, 16)));
+        _mm256_store_si256((__m256i*)(lows + 8 * q), _mm256_or_si256(l, _mm256_slli_epi32(l, 16)));
+    }
     __m256i acc[2][2], round[2];
-    for (int parity = 0; parity < 2; ++parity)
-        acc[parity][0] = acc[parity][1] = round[parity] = _mm256_setzero_si256();
+    for (int parity = 0; parity < 2; ++parity) acc[parity][0] = acc[parity][1] = round[parity] = zero;
     for (int m = 0; m < 16; ++m)
         for (int parity = 0; parity < 2; ++parity) {
-            const int16_t ah = aHigh[parity][m], al = aLow[parity][m];
-            const __m256i pair = _mm256_set1_epi32((int)(((uint32_t)(uint16_t)al << 16) | (uint16_t)ah));
+            const __m256i pair = _mm256_set1_epi32(pairs[2 * m + parity]);
             const __m256i* r = (const __m256i*)rowPair[parity][m];
             acc[parity][0] = _mm256_add_epi32(acc[parity][0], _mm256_madd_epi16(_mm256_load_si256(r), pair));
             acc[parity][1] =
                 _mm256_add_epi32(acc[parity][1], _mm256_madd_epi16(_mm256_load_si256(r + 1), pair));
             const __m256i rl = _mm256_load_si256((const __m256i*)rowLow[parity][m]);
             round[parity] = _mm256_add_epi16(
-                round[parity], _mm256_srli_epi16(_mm256_mullo_epi16(rl, _mm256_set1_epi16(al)), 6));
+                round[parity],
+                _mm256_srli_epi16(_mm256_mullo_epi16(rl, _mm256_set1_epi32(lows[2 * m + parity])), 6));
         }
     // The rounding sums stay below 16 x 64: widen them without sign.
-    int32_t* sums[2] = {even, odd};
+    __m256i sums[2][2];
     for (int parity = 0; parity < 2; ++parity) {
-        const __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(round[parity]));
-        const __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(round[parity], 1));
-        _mm256_storeu_si256((__m256i*)sums[parity], _mm256_add_epi32(acc[parity][0], lo));
-        _mm256_storeu_si256((__m256i*)(sums[parity] + 8), _mm256_add_epi32(acc[parity][1], hi));
+        sums[parity][0] =
+            _mm256_add_epi32(acc[parity][0], _mm256_cvtepu16_epi32(_mm256_castsi256_si128(round[parity])));
+        sums[parity][1] = _mm256_add_epi32(acc[parity][1],
+                                           _mm256_cvtepu16_epi32(_mm256_extracti128_si256(round[parity], 1)));
+    }
+    for (int half = 0; half < 2; ++half) {
+        _mm256_storeu_si256((__m256i*)(out + 8 * half), halfSum7(sums[0][half], sums[1][half], false));
+        _mm256_storeu_si256((__m256i*)(out + 24 - 8 * half),
+                            reversed(halfSum7(sums[0][half], sums[1][half], true)));
     }
 }
 #endif
@@ -207,9 +274,6 @@ inline int32_t folded(int32_t high, int32_t low) {
 }
 
 void windowSums(const int16_t* x, int32_t* high, int32_t* low) {
-#if defined(VESK_HAVE_AVX2_PATH)
-    if (vectorWidth >= 2 && avx2) return windowSumsAvx2(x, high, low);
-#endif
 #if defined(__SSE2__)
     if (vectorWidth >= 1) return windowSumsVector(x, high, low);
 #endif
@@ -225,9 +289,6 @@ void matrixHalf(int parity, const int16_t* aHigh, const int16_t* aLow, int32_t* 
 
 // The even and the odd arguments' sums for the 16 rows.
 void matrix(const int16_t (*aHigh)[16], const int16_t (*aLow)[16], int32_t* even, int32_t* odd) {
-#if defined(VESK_HAVE_AVX2_PATH)
-    if (vectorWidth >= 2 && avx2) return matrixAvx2(aHigh, aLow, even, odd);
-#endif
     matrixHalf(0, aHigh[0], aLow[0], even);
     matrixHalf(1, aHigh[1], aLow[1], odd);
 }
@@ -262,7 +323,11 @@ void WindowFilterSubband(const int16_t* pcm, int ch, int32_t* out) {
     // X[0] is the newest sample: the last of the block. The position is a multiple of 32, so
     // a block never wraps.
     int16_t* newest = h + pos;
+#if defined(VESK_HAVE_AVX2_PATH)
+    if (vectorWidth >= 2 && avx2) return filterAvx2(pcm, newest, out);
+#endif
     for (int j = 0; j < 32; ++j) newest[31 - j] = newest[512 + 31 - j] = pcm[j];
+
     int32_t high[64], low[64];
     windowSums(h + pos, high, low);
     // Scales: samples 2^15 x window 2^21 = 2^36; folded sums >> 14 give 2^22; x matrix 2^14

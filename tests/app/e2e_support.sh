@@ -50,3 +50,12 @@ e2e_paced_device() {
   printf 'pcm_type.veskpaced { lib "%s" }\npcm.vesk_paced%s\npcm.!default%s\n' "$plugin" "$paced" "$paced" >"$work/asound.conf"
   export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
 }
+
+# Waits until a command succeeds, for up to the deadline.
+wait_until() {
+  local end=$(( $(date +%s) + deadline ))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}

@@ -12,15 +12,6 @@ e2e_setup "$@"
 
 fail() { echo "FAIL: $*"; import -window root "$shots/station-editor-failure.png" 2>/dev/null || true; exit 1; }
 
-# Waits until a command succeeds, for up to the deadline.
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
-
 # The id of a visible window of the program with exactly this title.
 window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
 has_window() { [ -n "$(window_of "$1")" ]; }

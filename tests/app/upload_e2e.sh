@@ -41,15 +41,6 @@ cleanup_all() {
 }
 trap cleanup_all EXIT
 
-# Waits until a command succeeds, for up to the deadline.
-wait_until() {
-  local end=$(( $(date +%s) + deadline ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
-
 # ---- vsftpd on 127.0.0.1 ----
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 mkdir -p "$work/empty"

@@ -569,3 +569,31 @@ TEST(Publish, ItemsMeetTheJobsChannelCount) {
         freeRecords(files.data(), (int)files.size());
     }
 }
+
+// The progress callback of WriteFile sees every chunk: part positions that only grow within a
+// part, the part index moving through the parts, and the whole job rendered at the end.
+TEST(Publish, WriteFileReportsProgressPerChunk) {
+    TempDir dir;
+    std::string in = dir.file("in.wav"), out = dir.file("out.wav");
+    ASSERT_TRUE(writeWav16(in, sine16(48000, 2, 3.0, 440, -6), 48000, 2));
+    FileToPublish f = fileRecord(in);
+    FilePart parts[2] = {{0, 48000}, {96000, 144000}};
+    f.parts = (FilePart*)malloc(sizeof parts);
+    memcpy(f.parts, parts, sizeof parts);
+    f.partCount = 2;
+    initpublish job = makeJob(&f, 1, 10, 48000);
+    std::vector<initpublish> seen;
+    {
+        filepublish fp(&job);
+        ASSERT_EQ(0, fp.WriteFile(out.c_str(), false, [&](initpublish* s) { seen.push_back(*s); }));
+    }
+    ASSERT_GE(seen.size(), 2u);
+    for (size_t i = 1; i < seen.size(); i++) {
+        EXPECT_GE(seen[i].partIndex, seen[i - 1].partIndex);
+        if (seen[i].partIndex == seen[i - 1].partIndex)
+            EXPECT_GE(seen[i].partPosition, seen[i - 1].partPosition);
+        EXPECT_LE(seen[i].partPosition, seen[i].partLength);
+    }
+    EXPECT_EQ(seen.back().position, 96000);
+    freeRecords(&f, 1);
+}

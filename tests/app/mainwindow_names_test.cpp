@@ -1,0 +1,147 @@
+// The main window's file-name dialog (one at a time, answering the slot that asked, queued) for
+// the live screen and the editor, and the import question for audio files handed to the program.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "../editor/ModalAnswer.h"
+#include "AppTestSupport.h"
+#include "choosename.h"
+#include "clivelib.h"
+#include "edit.h"
+#include "importfile.h"
+#include "livewindow.h"
+#include "mainwindow.h"
+#include "ui_choosename.h"
+#include "ui_importfile.h"
+
+using namespace vesktest;
+
+namespace {
+
+struct Names : WindowTest {
+    void SetUp() override {
+        WindowTest::SetUp();
+        recordings = QString::fromStdString(folder.file("rec"));
+        QDir().mkpath(recordings);
+        QSettings().setValue("Options/DefaultRecordingFolder", recordings);
+    }
+    // Types a name into the shown dialog and presses OK.
+    static void Answer(choosename* dialog, const QString& name) {
+        dialog->form()->name->clear();
+        QTest::keyClicks(dialog->form()->name, name);
+        QTest::mouseClick(dialog->form()->OK, Qt::LeftButton);
+    }
+    TempDir folder;
+    QString recordings;
+};
+
+TEST_F(Names, TheLiveScreensRecordingNameIsChosenInTheDialog) {
+    MainWindow* w = Make();
+    ASSERT_NE(w->liveWindow, nullptr);
+    w->liveWindow->RecordFileClicked();
+    ASSERT_NE(w->chooseName, nullptr);
+    choosename* dialog = w->chooseName;
+    EXPECT_EQ(dialog->parent(), w);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Choose file to record to...");
+    EXPECT_EQ(dialog->form()->labelName->text(), "Project Name");
+    EXPECT_EQ(dialog->form()->statustext->text(), "Construct a name for your new recordings:");
+    EXPECT_TRUE(dialog->form()->statustext->isVisible());
+    EXPECT_EQ(dialog->form()->name->text(), ControlLiveLib->recordName);
+    EXPECT_TRUE(dialog->form()->frameFormat->isVisible());
+
+    Answer(dialog, "Morning Show?");
+    // The answer arrives queued, after OK has returned.
+    EXPECT_NE(ControlLiveLib->recordName, "Morning Show");
+    ASSERT_TRUE(WaitFor([] { return ControlLiveLib->recordName == "Morning Show"; }));
+    EXPECT_EQ(ControlLiveLib->recordTemplate, dialog->nameFormat());
+    EXPECT_TRUE(WaitFor([dialog] { return !dialog->isVisible(); }));
+    EXPECT_EQ(w->chooseName, dialog) << "hidden, kept until the next request";
+}
+
+TEST_F(Names, ANewRequestReplacesTheDialogAndOnlyItsAnswerArrives) {
+    MainWindow* w = Make();
+    QLineEdit first, second;
+    w->ChooseName(&first, SLOT(setText(QString)), "One", "Name", "c1", "a", QString());
+    QPointer<choosename> old = w->chooseName;
+    w->ChooseName(&second, SLOT(setText(QString)), "Two", "Name", "c2", "b", QString());
+    EXPECT_TRUE(old.isNull()) << "the unanswered dialog is gone";
+    ASSERT_NE(w->chooseName, nullptr);
+    EXPECT_EQ(w->chooseName->windowTitle(), "Two");
+    Answer(w->chooseName, "Mix");
+    ASSERT_TRUE(WaitFor([&] { return second.text() == "Mix"; }));
+    EXPECT_TRUE(first.text().isEmpty());
+
+    // A request made while the answer of the one before is still on its way keeps its dialog: the
+    // old dialog's request to be hidden goes with it.
+    w->ChooseName(&first, SLOT(setText(QString)), "Four", "Name", "c4", "d", QString());
+    QTest::mouseClick(w->chooseName->form()->OK, Qt::LeftButton);
+    w->ChooseName(&second, SLOT(setText(QString)), "Five", "Name", "c5", "e", QString());
+    choosename* fifth = w->chooseName;
+    ASSERT_TRUE(WaitFor([&] { return first.text() == "d"; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(fifth->isVisible());
+    QTest::mouseClick(fifth->form()->Cancel, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([fifth] { return !fifth->isVisible(); }));
+
+    // Cancel answers nothing and hides the dialog; the object stays.
+    w->ChooseName(&second, SLOT(setText(QString)), "Three", "Name", "c3", "c", QString());
+    choosename* third = w->chooseName;
+    QTest::mouseClick(third->form()->Cancel, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([third] { return !third->isVisible(); }));
+    EXPECT_EQ(w->chooseName, third);
+    EXPECT_EQ(second.text(), "Mix");
+}
+
+TEST_F(Names, TheEditorAsksThroughTheMainWindow) {
+    MainWindow* w = Make();
+    w->ShowEditor();
+    ASSERT_NE(w->editor, nullptr);
+    QLineEdit receiver;
+    emit w->editor->ChooseName(&receiver, SLOT(setText(QString)), "Render", "New Name", "Render the file",
+                               "take", QString());
+    ASSERT_NE(w->chooseName, nullptr);
+    EXPECT_FALSE(w->chooseName->form()->frameFormat->isVisible());
+    Answer(w->chooseName, "take rendered");
+    ASSERT_TRUE(WaitFor([&] { return receiver.text() == "take rendered"; }));
+    w->editor->close();
+    EXPECT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
+}
+
+TEST_F(Names, AnAudioFileHandedToTheProgramIsOfferedForImport) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "needs ffmpeg";
+    MainWindow* w = Make();
+    const std::string mp2 = folder.file("song.mp2");
+    ASSERT_EQ(runCommand("ffmpeg -nostdin -v error -y " + ffmpegToneInput(44100, 1, 440, 2.0, -12) +
+                         " -c:a mp2 -b:a 128k '" + mp2 + "'"),
+              0);
+    QString title;
+    bool ftShown = true;
+    OnModal<ImportFile> press([&](ImportFile* d) {
+        title = d->windowTitle();
+        ftShown = d->form()->pushButton_FT->isVisible();
+        EXPECT_EQ(d->parent(), w);
+        QTest::mouseClick(d->form()->pushButton_PLAYEDIT, Qt::LeftButton);
+    });
+    w->onReceiveIntentInfo(QString::fromStdString(mp2));
+    EXPECT_TRUE(press.seen);
+    EXPECT_EQ(title, "Audio file import");
+    EXPECT_FALSE(ftShown);
+    EXPECT_EQ(QDir(recordings).entryList(QDir::Files), QStringList({"song.wav"}));
+    EXPECT_TRUE(w->findChildren<ImportFile*>().isEmpty()) << "the dialog lives for one question";
+
+    // Names of nothing, and folders, ask nothing.
+    for (const std::string& none : {folder.file("missing.mp2"), folder.path(), std::string("relative.wav")}) {
+        OnModal<ImportFile> never([](ImportFile* d) { d->reject(); });
+        w->onReceiveIntentInfo(QString::fromStdString(none));
+        EXPECT_FALSE(never.seen) << none;
+    }
+}
+
+}  // namespace
