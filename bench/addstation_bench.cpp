@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BenchStations.h"
 #include "addstation.h"
 #include "choosestation.h"
 #include "installationid.h"
@@ -20,15 +21,6 @@
 #include "programwide.h"
 
 namespace {
-
-double Ms(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 StationProfile Station(int encoder) {
     StationProfile s;

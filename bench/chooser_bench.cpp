@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStations.h"
 #include "GetServerList.h"
 #include "VeskResources.h"
 #include "choosestation.h"
@@ -33,32 +34,8 @@ double ResidentMiB() {
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double Ms(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void WriteBook(const QString& path, int book) {
-    std::vector<StationProfile> rows(1000);
-    std::vector<StationProfile*> table;
-    for (int i = 0; i < 1000; ++i) {
-        StationProfile& s = rows[i];
-        memset(&s, 0, sizeof s);
-        snprintf(s.name, sizeof s.name, "Studio %d-%d", book, i);
-        snprintf(s.Server, sizeof s.Server, "codec%d.example.org:5004", i);
-        s.Protocol = 32;
-        s.Encoder = 9;
-        s.Mode = 1;
-        s.SampleRate = 48000;
-        s.Bitrate = 64000;
-        table.push_back(&s);
-    }
-    std::string out;
-    WriteStationsToCSV(kStationCsvMode, table.data(), 1000, &out);
+    const std::string out = RtpStationsCsv(book, 1000);
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(out.data(), qint64(out.size()));
 }

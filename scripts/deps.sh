@@ -18,7 +18,7 @@ TEST_PKGS=(
   libsoxr-dev libtwolame-dev twolame
   ffmpeg sox libsox-fmt-all mpg123 valgrind
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  kamailio baresip-core sipsak stun-server icecast2 linphone-cli
+  kamailio kamailio-presence-modules baresip-core sipsak stun-server icecast2 linphone-cli
   vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps curl
   xvfb xauth xdotool libxtst-dev imagemagick libglib2.0-bin gsettings-desktop-schemas python3 libxml2-utils openssl zip unzip
   pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon

@@ -372,9 +372,14 @@ void choosestation::UploadIconsFile(const QString& url, const QString& fileName)
         !IsWebScheme(QUrl(url, QUrl::TolerantMode)))
         return;
     if (iconsReply != nullptr) {
-        disconnect(iconsReply, nullptr, this, nullptr);
-        iconsReply->abort();
-        iconsReply->deleteLater();
+        // Aborting emits finished at once: with the slot emptied first, replyFinished sees a
+        // request that is no longer ours and only lets it go (it used to empty the slot itself,
+        // leaving a null pointer here to be deleted).
+        QNetworkReply* previous = iconsReply;
+        iconsReply = nullptr;
+        disconnect(previous, nullptr, this, nullptr);
+        previous->abort();
+        previous->deleteLater();
     }
     // The account goes with the archive when it went with its phonebook.
     const QString previous = currentUrl;

@@ -24,28 +24,8 @@ using namespace vesktest;
 
 namespace {
 
-// A registrar for alice that notes the transport of every REGISTER; calls to a registered user
-// are relayed to its contact.
-const char kRoute[] =
-    "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
-    "  if (is_method(\"ACK\")) { if (t_check_trans()) t_relay(); exit; }\n"
-    "  if (is_method(\"CANCEL\")) { if (t_check_trans()) t_relay(); exit; }\n"
-    "  if (is_method(\"REGISTER\")) {\n"
-    "    xlog(\"L_ERR\", \"REGISTER from $fU over $pr\\n\");\n"
-    "    if (!pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) { www_challenge(\"$td\", \"0\"); exit; "
-    "}\n"
-    "    if (!save(\"location\")) { sl_reply_error(); }\n"
-    "    exit;\n"
-    "  }\n"
-    "  if (is_method(\"INVITE\") && !has_totag()) {\n"
-    "    if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
-    "    t_relay(); exit;\n"
-    "  }\n"
-    "  if (has_totag()) { t_relay(); exit; }\n"
-    "  sl_send_reply(\"404\", \"Not Found\");\n";
-
 struct Kamailio : siptest::KamailioPeer {
-    bool start() { return KamailioPeer::start("", kRoute); }
+    bool start() { return startRegistrar(); }
 };
 
 }  // namespace

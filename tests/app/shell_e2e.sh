@@ -4,7 +4,8 @@
 # backup and restore), a station link with its access code and call
 # question, second starts handing over their argument, a start after the first
 # instance was killed, the station chooser (opened by its key, filtered by typing, a station
-# chosen by a double click), the audio editor (opened by its key, a drag and a zoom in the
+# chosen by a double click; a phonebook with its icon archive typed as a web address into the URL
+# dialog, shown with its icons), the audio editor (opened by its key, a drag and a zoom in the
 # waveform, closed by Done), File, Exit storing the window's rectangle, the live screen on the
 # paced sound device (microphone and record clicked, the program closed while recording leaves a
 # complete file), the sound-file player (menu key, a clip fired by its row shortcut and by Space,
@@ -233,14 +234,45 @@ until grep -q '^laststation=Studio Hamburg$' "$settings" 2>/dev/null || [ "$(dat
 grep -q '^laststation=Studio Hamburg$' "$settings" || fail "the double-clicked station was not chosen"
 grep -q '^lastphonebook=local.csv$' "$settings" || fail "the chosen station's phonebook was not stored"
 
-# ---- File, Phonebook, From a URL: the URL dialog loads a phonebook typed as a path ----
-python3 - "$work/typed.csv" <<'PY'
+# ---- File, Phonebook, From a URL: a phonebook and its icon archive from a web server on
+# 127.0.0.1, typed into the URL dialog, then shown with its icons in the chooser ----
+www="$work/www"
+mkdir -p "$www"
+python3 - "$www/radios.csv" <<'PY'
 import csv, sys
 with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
     w = csv.writer(f, lineterminator="\r\n")
-    w.writerow(["profile", "Server", "Protocol", "Encoder"])
-    w.writerow(["Typed studio", "127.0.0.1:5010", "rtp", "G722"])
+    w.writerow(["profile", "Server", "Protocol", "Encoder", "StreamIcon"])
+    for i, name in enumerate(["North", "South", "East", "West"]):
+        w.writerow(["Radio " + name, "127.0.0.1:%d" % (5020 + 2 * i), "rtp", "G722", name.lower() + ".png"])
 PY
+# Four 48 x 48 PNG icons (a coloured square with a white dot), zipped by Python's zipfile.
+python3 - "$www/radios-icons.zip" <<'PY'
+import struct, sys, zipfile, zlib
+def png(rgb):
+    rows = b""
+    for y in range(48):
+        rows += b"\0" + b"".join(bytes((255, 255, 255) if (x - 24) ** 2 + (y - 24) ** 2 < 100 else rgb) for x in range(48))
+    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 48, 48, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+colours = {"north": (178, 34, 34), "south": (46, 139, 87), "east": (65, 105, 225), "west": (255, 140, 0)}
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    for name, rgb in colours.items():
+        z.writestr(name + ".png", png(rgb))
+PY
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -keyout "$work/key.pem" \
+  -out "$work/cert.pem" 2>/dev/null || fail "openssl could not make the server's certificate"
+# The server runs until its standard input closes: a pipe this shell holds open until it ends.
+mkfifo "$work/server-input"
+python3 "$(dirname "$0")/../tools/phonebook_server.py" "$www" "$work/ports" "$work/cert.pem" "$work/key.pem" u p \
+  <"$work/server-input" &
+pids+=($!)
+exec 9>"$work/server-input"
+end=$(( $(date +%s) + deadline ))
+until [ -s "$work/ports" ] || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
+[ -s "$work/ports" ] || fail "the phonebook server did not start"
+address="http://127.0.0.1:$(cut -d' ' -f1 "$work/ports")/files/radios.csv"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool mousemove --window "$main" 20 10 click 1
 wait_popup "$first" "$main" >/dev/null || fail "the File menu did not open"
@@ -256,16 +288,31 @@ xdotool windowactivate --sync "$urlbox" 2>/dev/null || true
 xdotool mousemove --window "$urlbox" 100 40 click 1
 sleep 0.2
 xdotool key ctrl+a
-xdotool type --delay 20 "$work/typed.csv"
+xdotool type --delay 20 "$address"
 import -window root "$shots/url-dialog-typed.png"
 xdotool key Return
-okbox=$(wait_window "Load PhoneBook") || fail "the typed phonebook was not loaded"
+okbox=$(wait_window "Load PhoneBook") || fail "the phonebook at $address was not loaded"
 import -window root "$shots/url-loaded.png"
-xdotool key --window "$okbox" Return
+# The box may already be gone (closed by the Return that confirmed the dialog).
+xdotool key --window "$okbox" Return 2>/dev/null || true
+wait_closed "Load PhoneBook" || fail "the success box stayed open"
 end=$(( $(date +%s) + deadline ))
-until grep -q "^Last%20phonebook%20URL=$work/typed.csv\$" "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
-grep -q "^Last%20phonebook%20URL=$work/typed.csv\$" "$settings" || fail "the typed address was not remembered"
-[ -f "$phonebooks/typed.csv" ] || fail "the typed phonebook was not stored"
+until grep -q "^Last%20phonebook%20URL=$address\$" "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
+grep -q "^Last%20phonebook%20URL=$address\$" "$settings" || fail "the typed address was not remembered"
+[ -f "$phonebooks/radios.csv" ] || fail "the phonebook from the web server was not stored"
+until [ -f "$phonebooks/radios-icons.zip" ] || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
+[ -f "$phonebooks/radios-icons.zip" ] || fail "the icon archive was not stored"
+grep -q '"path": "/files/radios-icons.zip"' "$work/ports.log" || fail "the icon archive was not asked for"
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key --window "$main" s
+chooser=$(wait_window "Select a station") || fail "S did not open the station chooser again"
+xdotool windowactivate --sync "$chooser" 2>/dev/null || true
+xdotool key --window "$chooser" Tab ctrl+a
+xdotool type --window "$chooser" --delay 50 "Radio"
+sleep 0.8
+import -window root "$shots/chooser-icons.png"
+xdotool key --window "$chooser" Escape
+wait_closed "Select a station" || fail "Escape did not close the chooser"
 
 # ---- the audio editor: E opens it, a drag in the waveform, zoom in by key, Done closes it ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"

@@ -33,34 +33,8 @@ using namespace vesktest;
 
 namespace {
 
-// A registrar with digest authentication for alice; a wrong password is refused with 403, an
-// unknown user with 404. Calls to busy, decline and offline are refused with 486, 603 and 480;
-// calls to a registered user are relayed to its contact.
-const char kRoute[] =
-    "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
-    "  if (is_method(\"ACK\")) { if (t_check_trans()) t_relay(); exit; }\n"
-    "  if (is_method(\"CANCEL\")) { if (t_check_trans()) t_relay(); exit; }\n"
-    "  if (is_method(\"REGISTER\")) {\n"
-    "    if ($fU != \"alice\") { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
-    "    if (!pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) {\n"
-    "      if (is_present_hf(\"Authorization\")) { sl_send_reply(\"403\", \"Forbidden\"); exit; }\n"
-    "      www_challenge(\"$td\", \"0\"); exit;\n"
-    "    }\n"
-    "    if (!save(\"location\")) { sl_reply_error(); }\n"
-    "    exit;\n"
-    "  }\n"
-    "  if (is_method(\"INVITE\") && !has_totag()) {\n"
-    "    if ($rU == \"busy\") { sl_send_reply(\"486\", \"Busy Here\"); exit; }\n"
-    "    if ($rU == \"decline\") { sl_send_reply(\"603\", \"Decline\"); exit; }\n"
-    "    if ($rU == \"offline\") { sl_send_reply(\"480\", \"Temporarily Unavailable\"); exit; }\n"
-    "    if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
-    "    t_relay(); exit;\n"
-    "  }\n"
-    "  if (has_totag()) { t_relay(); exit; }\n"
-    "  sl_send_reply(\"404\", \"Not Found\");\n";
-
 struct Kamailio : siptest::KamailioPeer {
-    bool start() { return KamailioPeer::start("", kRoute); }
+    bool start() { return startRegistrar(); }
 };
 
 struct Code {

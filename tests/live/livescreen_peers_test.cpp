@@ -25,25 +25,6 @@ using namespace vesktest;
 
 namespace {
 
-// alice registers with digest authentication, carol without; calls go to registered users.
-const char kRoute[] =
-    "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
-    "  if (is_method(\"ACK\")) { if (t_check_trans()) t_relay(); exit; }\n"
-    "  if (is_method(\"CANCEL\")) { if (t_check_trans()) t_relay(); exit; }\n"
-    "  if (is_method(\"REGISTER\")) {\n"
-    "    if ($fU == \"alice\" && !pv_www_authenticate(\"$td\", \"alice-secret\", \"0\")) {\n"
-    "      www_challenge(\"$td\", \"0\"); exit;\n"
-    "    }\n"
-    "    if (!save(\"location\")) { sl_reply_error(); }\n"
-    "    exit;\n"
-    "  }\n"
-    "  if (is_method(\"INVITE\") && !has_totag()) {\n"
-    "    if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
-    "    t_relay(); exit;\n"
-    "  }\n"
-    "  if (has_totag()) { t_relay(); exit; }\n"
-    "  sl_send_reply(\"404\", \"Not Found\");\n";
-
 // What the main window wires between the engine owner, the platform and the screen.
 void WireAsTheMainWindow(LiveScreen& t) {
     LiveWindow* w = t.screen.get();
@@ -194,7 +175,7 @@ TEST_P(LiveScreenIncoming, ShownAnsweredAndHungUpByTheFarEnd) {
     if (!haveProgram("kamailio") || !haveProgram("baresip")) GTEST_SKIP() << "kamailio or baresip missing";
     const IncomingCase& c = GetParam();
     siptest::KamailioPeer k;
-    ASSERT_TRUE(k.start("", kRoute)) << k.log();
+    ASSERT_TRUE(k.startRegistrar()) << k.log();
     siptest::Baresip b;
     b.accountParams = ";regint=0;answermode=manual";
     b.codecModules = "module g722.so\n";
@@ -297,7 +278,7 @@ TEST(LiveScreenPeers, RegistrationCountdown) {
 TEST(LiveScreenPeers, Ipv6RegistrationFallsBackToIpv4KeepingBothButtons) {
     if (!haveProgram("kamailio") || !haveProgram("baresip")) GTEST_SKIP() << "kamailio or baresip missing";
     siptest::KamailioPeer k;
-    ASSERT_TRUE(k.start("", kRoute)) << k.log();
+    ASSERT_TRUE(k.startRegistrar()) << k.log();
     siptest::Baresip b;
     b.registrar = "127.0.0.1:" + std::to_string(k.port);
     b.accountParams = ";regint=60;answermode=auto";

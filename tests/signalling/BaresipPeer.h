@@ -27,8 +27,9 @@ struct Baresip {
     std::vector<std::string> modules;
     // Set before start: the account line's parameters after the address (answer mode ...).
     std::string accountParams = ";regint=0;answermode=auto";
-    // Set before start: "host:port" of a registrar; the account is then carol's there.
+    // Set before start: "host:port" of a registrar; the account is then `user`'s there.
     std::string registrar;
+    std::string user = "carol";
     // Set before start: the format of the tone file baresip sends (it must match the codec's).
     int toneRate = 16000;
     int toneChannels = 1;
@@ -54,7 +55,8 @@ struct Baresip {
         sipPort = vesktest::freeUdpPort();
         ctrlPort = vesktest::freeTcpPort();
         // A 16 kHz mono source matches G.722, so baresip's audio starts without resampling.
-        vesktest::writeWav16(dir.file("tone.wav"), vesktest::sine16(toneRate, toneChannels, toneSeconds, toneHz, -12), toneRate,
+        vesktest::writeWav16(dir.file("tone.wav"),
+                             vesktest::sine16(toneRate, toneChannels, toneSeconds, toneHz, -12), toneRate,
                              toneChannels);
         std::ofstream(dir.file("config"))
             << "poll_method epoll\n"
@@ -64,14 +66,16 @@ struct Baresip {
             << "aufile," << dir.file("tone.wav") << "\n"
             << "rtp_ports 30000-30999\n"
             << "module_path /usr/lib/baresip/modules\n"
-            << codecModules << "module aufile.so\nmodule aubridge.so\n" << moduleLines()
-            << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
+            << codecModules << "module aufile.so\nmodule aubridge.so\n"
+            << moduleLines() << "module_app account.so\nmodule_app menu.so\nmodule_app ctrl_tcp.so\n"
             << (contacts.empty() ? "" : "module_app contact.so\n")
             << (presence ? "module_app presence.so\n" : "") << "ctrl_tcp_listen 127.0.0.1:" << ctrlPort
-            << "\n" << extraConfig;
+            << "\n"
+            << extraConfig;
         std::ofstream(dir.file("contacts")) << contacts;
         std::ofstream(dir.file("accounts"))
-            << (registrar.empty() ? "<sip:b@127.0.0.1:" + std::to_string(sipPort) + ">" : "<sip:carol@" + registrar + ">")
+            << (registrar.empty() ? "<sip:b@127.0.0.1:" + std::to_string(sipPort) + ">"
+                                  : "<sip:" + user + "@" + registrar + ">")
             << accountParams << ";audio_codecs=" << codecs << "\n";
         if (!proc.start({"baresip", "-f", dir.path(), "-s"}, dir.file("baresip.log"))) return false;
         return vesktest::waitForTcpPort(ctrlPort, 5000);

@@ -83,23 +83,7 @@ TEST(SipStackPeers, SipsakOptionsGets200) {
 // A kamailio registrar with fixed passwords: alice is challenged with qop=auth, carol without.
 // An INVITE is challenged by the proxy (alice's password) and then refused with 486.
 std::string kamailioConfig(int port) {
-    std::string p = std::to_string(port);
-    return "#!KAMAILIO\n"
-           "debug=2\nlog_stderror=yes\nchildren=1\ntcp_children=1\n"
-           "listen=udp:127.0.0.1:" +
-           p + "\nlisten=tcp:127.0.0.1:" + p +
-           "\n"
-           "alias=\"127.0.0.1:" +
-           p +
-           "\"\n"
-           "mpath=\"/usr/lib/x86_64-linux-gnu/kamailio/modules/\"\n"
-           "loadmodule \"tm.so\"\nloadmodule \"sl.so\"\nloadmodule \"pv.so\"\nloadmodule \"maxfwd.so\"\n"
-           "loadmodule \"textops.so\"\nloadmodule \"siputils.so\"\nloadmodule \"xlog.so\"\n"
-           "loadmodule \"usrloc.so\"\nloadmodule \"registrar.so\"\nloadmodule \"auth.so\"\n"
-           "modparam(\"usrloc\", \"db_mode\", 0)\n"
-           "modparam(\"registrar\", \"min_expires\", 1)\n"
-           "modparam(\"registrar\", \"default_expires\", 60)\n"
-           "request_route {\n"
+    return KamailioPeer::routeConfig(port, "modparam(\"registrar\", \"default_expires\", 60)\n",
            "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
            "  if (is_method(\"REGISTER\")) {\n"
            "    xlog(\"L_INFO\", \"REGISTER from $fU expires $hdr(Expires) auth $au\\n\");\n"
@@ -119,8 +103,7 @@ std::string kamailioConfig(int port) {
            "    sl_send_reply(\"486\", \"Busy Here After Authentication\");\n"
            "    exit;\n"
            "  }\n"
-           "  sl_send_reply(\"404\", \"Not Found\");\n"
-           "}\n";
+           "  sl_send_reply(\"404\", \"Not Found\");\n");
 }
 
 using Kamailio = KamailioPeer;

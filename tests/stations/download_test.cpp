@@ -385,6 +385,44 @@ TEST_F(Download, IconArchiveRegistersPicturesByBaseName) {
     EXPECT_EQ(choosestation::RegisterIcons("PK\3\4 broken"), 0);
 }
 
+// A load while the previous phonebook's archive is still on its way gives that request up and asks
+// for its own archive; nothing is handled through the slot the given-up request emptied.
+TEST_F(Download, LoadWhileAnArchiveIsOnItsWayReplacesThatRequest) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { warnings << m; });
+    Serve("first.csv", kPhonebook);
+    Serve("second.csv", kChanged);
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::green);
+    ASSERT_TRUE(icon.save(inipath + "www/g.png"));
+    std::string out;
+    ASSERT_EQ(
+        runCommand("cd " + dir->file("www") + " && python3 -m zipfile -c second-icons.zip g.png 2>&1", &out),
+        0)
+        << out;
+    PhoneBook::mappedIcons.clear();
+    ASSERT_EQ(chooser->AddPhonebookFromInternet(http + "/slowicons/first.csv"), choosestation::kLoadStored);
+    QElapsedTimer t;
+    t.start();
+    const auto asked = [this](const QString& path) {
+        for (const QJsonObject& r : Requests())
+            if (r["path"].toString() == path) return true;
+        return false;
+    };
+    while (!asked("/slowicons/first-icons.zip") && t.elapsed() < 30000) QTest::qWait(50);
+    ASSERT_TRUE(asked("/slowicons/first-icons.zip"));
+    ASSERT_EQ(chooser->AddPhonebookFromInternet(http + "/files/second.csv"), choosestation::kLoadStored);
+    t.restart();
+    while (!PhoneBook::mappedIcons.contains("g.png") && t.elapsed() < 30000) QTest::qWait(50);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(PhoneBook::mappedIcons.contains("g.png"));
+    EXPECT_TRUE(QFile::exists(inipath + "Phonebooks/second-icons.zip"));
+    EXPECT_FALSE(QFile::exists(inipath + "Phonebooks/first-icons.zip"));
+    for (const QString& w : warnings) EXPECT_FALSE(w.contains("null receiver")) << w.toStdString();
+}
+
 TEST_F(Download, TextPhonebookGetsNoArchiveRequest) {
     Serve("plain.txt", kPhonebook);
     ASSERT_EQ(chooser->AddPhonebookFromInternet(http + "/files/plain.txt"), choosestation::kLoadStored);

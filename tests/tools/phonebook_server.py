@@ -11,6 +11,7 @@ Paths:
   /redirect/N?to=URL     N more hops to itself, then a 302 to URL
   /cd/ANY?file=NAME&cd=VALUE   DOCROOT/NAME with "Content-Disposition: VALUE"
   /silent                accepts and never answers
+  /slowicons/NAME        DOCROOT/NAME, but an icon archive ("-icons.zip") is never answered
   /big/N                 N bytes of phonebook-looking text
   POST .../filters       the filter list DOCROOT/filters.xml
   POST .../useragents    a server list with one station named after the posted filter value
@@ -80,9 +81,11 @@ class Handler(BaseHTTPRequestHandler):
             return self.send(302, b"", [("Location", target)])
         if url.path.startswith("/cd/"):
             return self.file(query["file"], [("Content-Disposition", query["cd"])])
-        if url.path == "/silent":
+        if url.path == "/silent" or (url.path.startswith("/slowicons/") and url.path.endswith("-icons.zip")):
             time.sleep(120)
             return
+        if url.path.startswith("/slowicons/"):
+            return self.file(parts[2])
         if url.path.startswith("/big/"):
             n = int(parts[2].split(".")[0])
             line = b"profile,Server,Protocol\r\n"
