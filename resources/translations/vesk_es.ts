@@ -267,6 +267,55 @@ Error n.º:</translation>
     </message>
 </context>
 <context>
+    <name>ConfigSource</name>
+    <message>
+        <location filename="../../settings/configsource.cpp" line="+84" />
+        <location line="+77" />
+        <source>The configuration is larger than %1 KiB.</source>
+        <translation>La configuración ocupa más de %1 KiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>The configuration is not valid UTF-8 text.</source>
+        <translation>La configuración no es texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not valid JSON (%1 at byte %2).</source>
+        <translation>La configuración no es JSON válido (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not one JSON object.</source>
+        <translation>La configuración no es un único objeto JSON.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>"Options/ConfigURL" is neither an https address nor a file.</source>
+        <translation>"Options/ConfigURL" no es ni una dirección https ni un archivo.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The file %1 can not be read.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>the server answered %1</source>
+        <translation>el servidor respondió %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no answer, or a redirect that does not stay on https</source>
+        <translation>sin respuesta, o una redirección que no se queda en https</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The configuration could not be fetched (%1).</source>
+        <translation>No se pudo obtener la configuración (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -275,7 +324,7 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+224" />
+        <location filename="../../media/edit.cpp" line="+225" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -287,6 +336,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
+        <location filename="../../media/edit_files.cpp" line="+375" />
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -590,6 +640,218 @@ Error n.º:</translation>
         <location line="+2" />
         <source>Redo (%1)</source>
         <translation>Rehacer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <source>Restore edited file</source>
+        <translation>Restaurar el archivo editado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The editor was not closed while it edited
+%1
+Restore the file as it was before those edits ?</source>
+        <translation>El editor no se cerró mientras editaba
+%1
+¿Restaurar el archivo tal como estaba antes de esas ediciones?</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>This file is referred to by 1 other file.
+Delete both files ?</source>
+        <translation>Otro archivo hace referencia a este archivo.
+¿Eliminar ambos archivos?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is referred to by %1 other files.
+Delete all files ?</source>
+        <translation>%1 archivos hacen referencia a este archivo.
+¿Eliminar todos los archivos?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>File referral</source>
+        <translation>Referencia de archivo</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location line="+3" />
+        <source>New Name</source>
+        <translation>Nuevo nombre</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>Rename the playlist item</source>
+        <translation>Cambiar el nombre del elemento de la lista</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rename the file</source>
+        <translation>Cambiar el nombre del archivo</translation>
+    </message>
+    <message>
+        <location line="+53" />
+        <source>%1 could not be renamed to %2.
+%3</source>
+        <translation>No se pudo cambiar el nombre de %1 a %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+162" />
+        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location line="+25" />
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create a new playlist starting with </source>
+        <translation>Crear una lista de reproducción nueva que empiece por </translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_import.cpp" line="+18" />
+        <source>Import file</source>
+        <translation>Importar archivo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All supported files (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audio files (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)</source>
+        <translation>Todos los archivos compatibles (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Archivos de audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Lista de reproducción (*.lpl)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is being recorded. It can be edited when the recording has ended.</source>
+        <translation>Este archivo se está grabando. Podrá editarse cuando termine la grabación.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Not enough disk space</source>
+        <translation>Espacio en disco insuficiente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>There is not enough free disk space for this edit. The file was not changed.</source>
+        <translation>No hay suficiente espacio libre en disco para esta edición. El archivo no se ha modificado.</translation>
+    </message>
+    <message>
+        <location line="+263" />
+        <source>Adjust level
+%1 dB</source>
+        <translation>Ajustar nivel
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Level&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Nivel&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Level
+%1 dB</source>
+        <translation>Nivel
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Action needed</source>
+        <translation>Acción necesaria</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You have not applied the level-change yet</source>
+        <translation>Todavía no ha aplicado el cambio de nivel</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_render.cpp" line="-36" />
+        <location line="+46" />
+        <source>File exists</source>
+        <translation>El archivo existe</translation>
+    </message>
+    <message>
+        <location line="-46" />
+        <source>Use </source>
+        <translation>¿Usar </translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source> instead ?</source>
+        <translation> en su lugar?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Save the selected area to a new uncompressed wave file.</source>
+        <translation>Guardar el área seleccionada en un nuevo archivo WAV sin comprimir.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Save the whole playlist to a new uncompressed wave file.</source>
+        <translation>Guardar toda la lista de reproducción en un nuevo archivo WAV sin comprimir.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Save the edited file to new file.</source>
+        <translation>Guardar el archivo editado en un archivo nuevo.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>File Exists, Overwrite ?</source>
+        <translation>El archivo existe, ¿sobrescribir?</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>File error</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>File cannot be saved</source>
+        <translation>No se puede guardar el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFile</name>
+    <message>
+        <location filename="../../media/importfile.ui" line="+9" />
+        <location filename="../../media/importfile.cpp" line="+56" />
+        <source>Audio file import</source>
+        <translation>Importar archivo de audio</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>What do you want to do ?</source>
+        <translation>¿Qué desea hacer?</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Import to Recordings</source>
+        <translation>Importar a grabaciones</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Import for FT</source>
+        <translation>Importar para FT</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../media/importfile.cpp" line="+0" />
+        <source>File import</source>
+        <translation>Importar archivo</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>The file could not be imported:</source>
+        <translation>No se pudo importar el archivo:</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1704,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+290" />
+        <location filename="../../app/mainwindow.cpp" line="+293" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1472,7 +1734,7 @@ Maybe username or password wrong ?</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+163" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
@@ -1588,7 +1850,7 @@ El programa debe reiniciarse</translation>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+217" />
+        <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Grabación</translation>
     </message>
@@ -2031,7 +2293,7 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options.cpp" line="+476" />
+        <location filename="../../settings/options_json.cpp" line="+97" />
         <source>Last loaded:</source>
         <translation>Último cargado:</translation>
     </message>
@@ -2573,7 +2835,7 @@ El programa debe reiniciarse</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-432" />
+        <location filename="../../settings/options.cpp" line="+44" />
         <source>Audio input direct</source>
         <translation>Entrada de audio directa</translation>
     </message>
@@ -2618,7 +2880,7 @@ El programa debe reiniciarse</translation>
         <translation>Idioma del sistema (%1)</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+422" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Elegir la ubicación base de los registros para todas las instancias</translation>
     </message>
@@ -2654,6 +2916,27 @@ El programa debe reiniciarse</translation>
         <location line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Elegir carpeta en la nube</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options_json.cpp" line="+13" />
+        <location line="+155" />
+        <source>No configuration available</source>
+        <translation>No hay configuración disponible</translation>
+    </message>
+    <message>
+        <location line="-15" />
+        <source>The settings could not be written to %1.</source>
+        <translation>No se pudieron escribir los ajustes en %1.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Configuration not loaded: %1</source>
+        <translation>Configuración no cargada: %1</translation>
+    </message>
+    <message>
+        <location line="+120" />
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
     </message>
 </context>
 <context>
@@ -2956,7 +3239,7 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+528" />
+        <location filename="../../upload/upload.cpp" line="+532" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3098,7 +3381,7 @@ Trust this server and remember its key?</source>
         <translation>Error de FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+178" />
+        <location filename="../../upload/uploadrender.cpp" line="+170" />
         <source>Nothing to render</source>
         <translation>Nada que procesar</translation>
     </message>
@@ -3716,6 +3999,74 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
 </context>
 <context>
+    <name>choosename</name>
+    <message>
+        <location filename="../../media/choosename.ui" line="+33" />
+        <source>Project name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Automated Begin</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automated End</source>
+        <translation>Final automático</translation>
+    </message>
+    <message>
+        <location line="+54" />
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../media/choosename.cpp" line="+75" />
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Counter</source>
+        <translation>Contador de archivos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DateTime stamp</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Project Name</source>
+        <translation>Usar nombre del proyecto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use Station Name</source>
+        <translation>Usar nombre de la estación</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Caller Id</source>
+        <translation>Usar identificador del llamante</translation>
+    </message>
+    <message>
+        <location line="+46" />
+        <source>Caller Id</source>
+        <translation>Identificador del llamante</translation>
+    </message>
+</context>
+<context>
     <name>choosestation</name>
     <message>
         <location filename="../../stations/choosestation.ui" line="+15" />
@@ -3983,6 +4334,24 @@ Cambie su nombre en su servidor web.</translation>
     </message>
 </context>
 <context>
+    <name>fileview</name>
+    <message>
+        <location filename="../../media/fileview.cpp" line="+53" />
+        <source>The file is being recorded.</source>
+        <translation>El archivo se está grabando.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A name may not contain "/".</source>
+        <translation>Un nombre no puede contener «/».</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>A file of that name exists already.</source>
+        <translation>Ya existe un archivo con ese nombre.</translation>
+    </message>
+</context>
+<context>
     <name>playeritem</name>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
@@ -4066,7 +4435,7 @@ color: #000000;
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+161" />
+        <location filename="../../setup/swupdate.cpp" line="+139" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Tras la descarga, instale la nueva versión sobre la anterior.</translation>
     </message>

@@ -267,6 +267,55 @@ Erreur n° :</translation>
     </message>
 </context>
 <context>
+    <name>ConfigSource</name>
+    <message>
+        <location filename="../../settings/configsource.cpp" line="+84" />
+        <location line="+77" />
+        <source>The configuration is larger than %1 KiB.</source>
+        <translation>La configuration dépasse %1 Kio.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>The configuration is not valid UTF-8 text.</source>
+        <translation>La configuration n'est pas un texte UTF-8 valide.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not valid JSON (%1 at byte %2).</source>
+        <translation>La configuration n'est pas du JSON valide (%1 à l'octet %2).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not one JSON object.</source>
+        <translation>La configuration n'est pas un objet JSON unique.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>"Options/ConfigURL" is neither an https address nor a file.</source>
+        <translation>"Options/ConfigURL" n'est ni une adresse https ni un fichier.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The file %1 can not be read.</source>
+        <translation>Le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>the server answered %1</source>
+        <translation>le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no answer, or a redirect that does not stay on https</source>
+        <translation>pas de réponse, ou une redirection qui ne reste pas en https</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The configuration could not be fetched (%1).</source>
+        <translation>La configuration n'a pas pu être récupérée (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -275,7 +324,7 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+224" />
+        <location filename="../../media/edit.cpp" line="+225" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -287,6 +336,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
+        <location filename="../../media/edit_files.cpp" line="+375" />
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -590,6 +640,218 @@ Erreur n° :</translation>
         <location line="+2" />
         <source>Redo (%1)</source>
         <translation>Rétablir (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <source>Restore edited file</source>
+        <translation>Restaurer le fichier modifié</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The editor was not closed while it edited
+%1
+Restore the file as it was before those edits ?</source>
+        <translation>L'éditeur n'a pas été fermé pendant qu'il modifiait
+%1
+Restaurer le fichier tel qu'il était avant ces modifications ?</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>This file is referred to by 1 other file.
+Delete both files ?</source>
+        <translation>1 autre fichier fait référence à ce fichier.
+Supprimer les deux fichiers ?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is referred to by %1 other files.
+Delete all files ?</source>
+        <translation>%1 autres fichiers font référence à ce fichier.
+Supprimer tous les fichiers ?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>File referral</source>
+        <translation>Référence de fichier</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location line="+3" />
+        <source>New Name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>Rename the playlist item</source>
+        <translation>Renommer l'élément de la liste de lecture</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rename the file</source>
+        <translation>Renommer le fichier</translation>
+    </message>
+    <message>
+        <location line="+53" />
+        <source>%1 could not be renamed to %2.
+%3</source>
+        <translation>%1 n'a pas pu être renommé en %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+162" />
+        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location line="+25" />
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create a new playlist starting with </source>
+        <translation>Créer une nouvelle liste de lecture commençant par </translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_import.cpp" line="+18" />
+        <source>Import file</source>
+        <translation>Importer un fichier</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All supported files (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audio files (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)</source>
+        <translation>Tous les fichiers pris en charge (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Fichiers audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Liste de lecture (*.lpl)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is being recorded. It can be edited when the recording has ended.</source>
+        <translation>Ce fichier est en cours d'enregistrement. Il pourra être modifié à la fin de l'enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Not enough disk space</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>There is not enough free disk space for this edit. The file was not changed.</source>
+        <translation>L'espace disque libre est insuffisant pour cette modification. Le fichier n'a pas été modifié.</translation>
+    </message>
+    <message>
+        <location line="+263" />
+        <source>Adjust level
+%1 dB</source>
+        <translation>Régler le niveau
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Level&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Niveau&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Level
+%1 dB</source>
+        <translation>Niveau
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Action needed</source>
+        <translation>Action requise</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You have not applied the level-change yet</source>
+        <translation>Vous n'avez pas encore appliqué le changement de niveau</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_render.cpp" line="-36" />
+        <location line="+46" />
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <location line="-46" />
+        <source>Use </source>
+        <translation>Utiliser </translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source> instead ?</source>
+        <translation> à la place ?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Save the selected area to a new uncompressed wave file.</source>
+        <translation>Enregistrer la zone sélectionnée dans un nouveau fichier WAV non compressé.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Save the whole playlist to a new uncompressed wave file.</source>
+        <translation>Enregistrer toute la liste de lecture dans un nouveau fichier WAV non compressé.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Save the edited file to new file.</source>
+        <translation>Enregistrer le fichier modifié dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>File Exists, Overwrite ?</source>
+        <translation>Le fichier existe, l'écraser ?</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>File error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>File cannot be saved</source>
+        <translation>Impossible d'enregistrer le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFile</name>
+    <message>
+        <location filename="../../media/importfile.ui" line="+9" />
+        <location filename="../../media/importfile.cpp" line="+56" />
+        <source>Audio file import</source>
+        <translation>Importation de fichier audio</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>What do you want to do ?</source>
+        <translation>Que voulez-vous faire ?</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Import to Recordings</source>
+        <translation>Importer dans les enregistrements</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Import for FT</source>
+        <translation>Importer pour FT</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../media/importfile.cpp" line="+0" />
+        <source>File import</source>
+        <translation>Importation de fichier</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>The file could not be imported:</source>
+        <translation>Le fichier n'a pas pu être importé :</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1704,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+290" />
+        <location filename="../../app/mainwindow.cpp" line="+293" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1472,7 +1734,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+163" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
@@ -1588,7 +1850,7 @@ L'application doit redémarrer</translation>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+217" />
+        <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>
@@ -2031,7 +2293,7 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options.cpp" line="+476" />
+        <location filename="../../settings/options_json.cpp" line="+97" />
         <source>Last loaded:</source>
         <translation>Dernier chargé :</translation>
     </message>
@@ -2573,7 +2835,7 @@ L'application doit redémarrer</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-432" />
+        <location filename="../../settings/options.cpp" line="+44" />
         <source>Audio input direct</source>
         <translation>Entrée audio directe</translation>
     </message>
@@ -2618,7 +2880,7 @@ L'application doit redémarrer</translation>
         <translation>Langue du système (%1)</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+422" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Choisir l'emplacement de base des journaux pour toutes les instances</translation>
     </message>
@@ -2654,6 +2916,27 @@ L'application doit redémarrer</translation>
         <location line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Choisir le dossier cloud</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options_json.cpp" line="+13" />
+        <location line="+155" />
+        <source>No configuration available</source>
+        <translation>Aucune configuration disponible</translation>
+    </message>
+    <message>
+        <location line="-15" />
+        <source>The settings could not be written to %1.</source>
+        <translation>Les réglages n'ont pas pu être écrits dans %1.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Configuration not loaded: %1</source>
+        <translation>Configuration non chargée : %1</translation>
+    </message>
+    <message>
+        <location line="+120" />
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 <context>
@@ -2956,7 +3239,7 @@ Appel de :%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+528" />
+        <location filename="../../upload/upload.cpp" line="+532" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -3098,7 +3381,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <translation>Erreur FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+178" />
+        <location filename="../../upload/uploadrender.cpp" line="+170" />
         <source>Nothing to render</source>
         <translation>Rien à rendre</translation>
     </message>
@@ -3716,6 +3999,74 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
 </context>
 <context>
+    <name>choosename</name>
+    <message>
+        <location filename="../../media/choosename.ui" line="+33" />
+        <source>Project name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Automated Begin</source>
+        <translation>Début automatique</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automated End</source>
+        <translation>Fin automatique</translation>
+    </message>
+    <message>
+        <location line="+54" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../media/choosename.cpp" line="+75" />
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Counter</source>
+        <translation>Compteur de fichiers</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DateTime stamp</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Project Name</source>
+        <translation>Utiliser le nom du projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use Station Name</source>
+        <translation>Utiliser le nom de la station</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Caller Id</source>
+        <translation>Utiliser l'identifiant de l'appelant</translation>
+    </message>
+    <message>
+        <location line="+46" />
+        <source>Caller Id</source>
+        <translation>Identifiant de l'appelant</translation>
+    </message>
+</context>
+<context>
     <name>choosestation</name>
     <message>
         <location filename="../../stations/choosestation.ui" line="+15" />
@@ -3983,6 +4334,24 @@ Veuillez le renommer sur votre serveur web.</translation>
     </message>
 </context>
 <context>
+    <name>fileview</name>
+    <message>
+        <location filename="../../media/fileview.cpp" line="+53" />
+        <source>The file is being recorded.</source>
+        <translation>Le fichier est en cours d'enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A name may not contain "/".</source>
+        <translation>Un nom ne peut pas contenir « / ».</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>A file of that name exists already.</source>
+        <translation>Un fichier de ce nom existe déjà.</translation>
+    </message>
+</context>
+<context>
     <name>playeritem</name>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
@@ -4066,7 +4435,7 @@ color: #000000;
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+161" />
+        <location filename="../../setup/swupdate.cpp" line="+139" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Après le téléchargement, installez simplement la nouvelle version par-dessus l'ancienne.</translation>
     </message>

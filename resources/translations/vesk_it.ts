@@ -267,6 +267,55 @@ Errore n.:</translation>
     </message>
 </context>
 <context>
+    <name>ConfigSource</name>
+    <message>
+        <location filename="../../settings/configsource.cpp" line="+84" />
+        <location line="+77" />
+        <source>The configuration is larger than %1 KiB.</source>
+        <translation>La configurazione supera %1 KiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>The configuration is not valid UTF-8 text.</source>
+        <translation>La configurazione non è testo UTF-8 valido.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not valid JSON (%1 at byte %2).</source>
+        <translation>La configurazione non è JSON valido (%1 al byte %2).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not one JSON object.</source>
+        <translation>La configurazione non è un singolo oggetto JSON.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>"Options/ConfigURL" is neither an https address nor a file.</source>
+        <translation>"Options/ConfigURL" non è né un indirizzo https né un file.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The file %1 can not be read.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>the server answered %1</source>
+        <translation>il server ha risposto %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no answer, or a redirect that does not stay on https</source>
+        <translation>nessuna risposta, o un reindirizzamento che non resta su https</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The configuration could not be fetched (%1).</source>
+        <translation>Impossibile scaricare la configurazione (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -275,7 +324,7 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+224" />
+        <location filename="../../media/edit.cpp" line="+225" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -287,6 +336,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
+        <location filename="../../media/edit_files.cpp" line="+375" />
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -590,6 +640,218 @@ Errore n.:</translation>
         <location line="+2" />
         <source>Redo (%1)</source>
         <translation>Ripeti (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <source>Restore edited file</source>
+        <translation>Ripristina il file modificato</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The editor was not closed while it edited
+%1
+Restore the file as it was before those edits ?</source>
+        <translation>L'editor non è stato chiuso mentre modificava
+%1
+Ripristinare il file com'era prima di quelle modifiche?</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>This file is referred to by 1 other file.
+Delete both files ?</source>
+        <translation>1 altro file fa riferimento a questo file.
+Eliminare entrambi i file?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is referred to by %1 other files.
+Delete all files ?</source>
+        <translation>%1 altri file fanno riferimento a questo file.
+Eliminare tutti i file?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>File referral</source>
+        <translation>Riferimento al file</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location line="+3" />
+        <source>New Name</source>
+        <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>Rename the playlist item</source>
+        <translation>Rinomina la voce della playlist</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rename the file</source>
+        <translation>Rinomina il file</translation>
+    </message>
+    <message>
+        <location line="+53" />
+        <source>%1 could not be renamed to %2.
+%3</source>
+        <translation>Impossibile rinominare %1 in %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+162" />
+        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location line="+25" />
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create a new playlist starting with </source>
+        <translation>Crea una nuova playlist che inizia con </translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_import.cpp" line="+18" />
+        <source>Import file</source>
+        <translation>Importa file</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All supported files (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audio files (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)</source>
+        <translation>Tutti i file supportati (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;File audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is being recorded. It can be edited when the recording has ended.</source>
+        <translation>Questo file è in registrazione. Potrà essere modificato al termine della registrazione.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Not enough disk space</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>There is not enough free disk space for this edit. The file was not changed.</source>
+        <translation>Non c'è abbastanza spazio libero su disco per questa modifica. Il file non è stato modificato.</translation>
+    </message>
+    <message>
+        <location line="+263" />
+        <source>Adjust level
+%1 dB</source>
+        <translation>Regola livello
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Level&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Livello&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Level
+%1 dB</source>
+        <translation>Livello
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Action needed</source>
+        <translation>Azione necessaria</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You have not applied the level-change yet</source>
+        <translation>Non hai ancora applicato la modifica del livello</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_render.cpp" line="-36" />
+        <location line="+46" />
+        <source>File exists</source>
+        <translation>Il file esiste</translation>
+    </message>
+    <message>
+        <location line="-46" />
+        <source>Use </source>
+        <translation>Usare </translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source> instead ?</source>
+        <translation> invece?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Save the selected area to a new uncompressed wave file.</source>
+        <translation>Salva l'area selezionata in un nuovo file WAV non compresso.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Save the whole playlist to a new uncompressed wave file.</source>
+        <translation>Salva l'intera playlist in un nuovo file WAV non compresso.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Save the edited file to new file.</source>
+        <translation>Salva il file modificato in un nuovo file.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>File Exists, Overwrite ?</source>
+        <translation>Il file esiste, sovrascrivere?</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>File error</source>
+        <translation>Errore del file</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>File cannot be saved</source>
+        <translation>Impossibile salvare il file</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFile</name>
+    <message>
+        <location filename="../../media/importfile.ui" line="+9" />
+        <location filename="../../media/importfile.cpp" line="+56" />
+        <source>Audio file import</source>
+        <translation>Importa file audio</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>What do you want to do ?</source>
+        <translation>Cosa vuoi fare?</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Import to Recordings</source>
+        <translation>Importa nelle registrazioni</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Import for FT</source>
+        <translation>Importa per FT</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../media/importfile.cpp" line="+0" />
+        <source>File import</source>
+        <translation>Importa file</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>The file could not be imported:</source>
+        <translation>Impossibile importare il file:</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1704,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+290" />
+        <location filename="../../app/mainwindow.cpp" line="+293" />
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1472,7 +1734,7 @@ Forse nome utente o password errati?</translation>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+163" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
@@ -1588,7 +1850,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+217" />
+        <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Registrazione</translation>
     </message>
@@ -2031,7 +2293,7 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options.cpp" line="+476" />
+        <location filename="../../settings/options_json.cpp" line="+97" />
         <source>Last loaded:</source>
         <translation>Ultimo caricato:</translation>
     </message>
@@ -2573,7 +2835,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-432" />
+        <location filename="../../settings/options.cpp" line="+44" />
         <source>Audio input direct</source>
         <translation>Ingresso audio diretto</translation>
     </message>
@@ -2618,7 +2880,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Lingua di sistema (%1)</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+422" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Scegli la posizione di base dei log per tutte le istanze</translation>
     </message>
@@ -2654,6 +2916,27 @@ L'applicazione deve essere riavviata</translation>
         <location line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Scegli la cartella cloud</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options_json.cpp" line="+13" />
+        <location line="+155" />
+        <source>No configuration available</source>
+        <translation>Nessuna configurazione disponibile</translation>
+    </message>
+    <message>
+        <location line="-15" />
+        <source>The settings could not be written to %1.</source>
+        <translation>Impossibile scrivere le impostazioni in %1.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Configuration not loaded: %1</source>
+        <translation>Configurazione non caricata: %1</translation>
+    </message>
+    <message>
+        <location line="+120" />
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
     </message>
 </context>
 <context>
@@ -2956,7 +3239,7 @@ Chiamata a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+528" />
+        <location filename="../../upload/upload.cpp" line="+532" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -3098,7 +3381,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <translation>Errore FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+178" />
+        <location filename="../../upload/uploadrender.cpp" line="+170" />
         <source>Nothing to render</source>
         <translation>Niente da elaborare</translation>
     </message>
@@ -3716,6 +3999,74 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
 </context>
 <context>
+    <name>choosename</name>
+    <message>
+        <location filename="../../media/choosename.ui" line="+33" />
+        <source>Project name</source>
+        <translation>Nome del progetto</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Automated Begin</source>
+        <translation>Inizio automatico</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automated End</source>
+        <translation>Fine automatica</translation>
+    </message>
+    <message>
+        <location line="+54" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../media/choosename.cpp" line="+75" />
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Counter</source>
+        <translation>Contatore file</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DateTime stamp</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Project Name</source>
+        <translation>Usa nome del progetto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use Station Name</source>
+        <translation>Usa nome della stazione</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Caller Id</source>
+        <translation>Usa ID chiamante</translation>
+    </message>
+    <message>
+        <location line="+46" />
+        <source>Caller Id</source>
+        <translation>ID chiamante</translation>
+    </message>
+</context>
+<context>
     <name>choosestation</name>
     <message>
         <location filename="../../stations/choosestation.ui" line="+15" />
@@ -3983,6 +4334,24 @@ Rinominala sul tuo server web.</translation>
     </message>
 </context>
 <context>
+    <name>fileview</name>
+    <message>
+        <location filename="../../media/fileview.cpp" line="+53" />
+        <source>The file is being recorded.</source>
+        <translation>Il file è in fase di registrazione.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A name may not contain "/".</source>
+        <translation>Un nome non può contenere "/".</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>A file of that name exists already.</source>
+        <translation>Esiste già un file con questo nome.</translation>
+    </message>
+</context>
+<context>
     <name>playeritem</name>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
@@ -4066,7 +4435,7 @@ color: #000000;
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+161" />
+        <location filename="../../setup/swupdate.cpp" line="+139" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Dopo il download, installa semplicemente la nuova versione sopra quella vecchia.</translation>
     </message>

@@ -267,6 +267,55 @@ Foutnr.:</translation>
     </message>
 </context>
 <context>
+    <name>ConfigSource</name>
+    <message>
+        <location filename="../../settings/configsource.cpp" line="+84" />
+        <location line="+77" />
+        <source>The configuration is larger than %1 KiB.</source>
+        <translation>De configuratie is groter dan %1 KiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>The configuration is not valid UTF-8 text.</source>
+        <translation>De configuratie is geen geldige UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not valid JSON (%1 at byte %2).</source>
+        <translation>De configuratie is geen geldige JSON (%1 bij byte %2).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not one JSON object.</source>
+        <translation>De configuratie is niet één JSON-object.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>"Options/ConfigURL" is neither an https address nor a file.</source>
+        <translation>"Options/ConfigURL" is geen https-adres en geen bestand.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The file %1 can not be read.</source>
+        <translation>Het bestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>the server answered %1</source>
+        <translation>de server antwoordde %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no answer, or a redirect that does not stay on https</source>
+        <translation>geen antwoord, of een omleiding die niet op https blijft</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The configuration could not be fetched (%1).</source>
+        <translation>De configuratie kon niet worden opgehaald (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -275,7 +324,7 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+224" />
+        <location filename="../../media/edit.cpp" line="+225" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -287,6 +336,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
+        <location filename="../../media/edit_files.cpp" line="+375" />
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
@@ -590,6 +640,218 @@ Foutnr.:</translation>
         <location line="+2" />
         <source>Redo (%1)</source>
         <translation>Opnieuw (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <source>Restore edited file</source>
+        <translation>Bewerkt bestand herstellen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The editor was not closed while it edited
+%1
+Restore the file as it was before those edits ?</source>
+        <translation>De editor is niet gesloten terwijl hij
+%1
+bewerkte. Het bestand herstellen zoals het vóór die bewerkingen was?</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>This file is referred to by 1 other file.
+Delete both files ?</source>
+        <translation>Er verwijst 1 ander bestand naar dit bestand.
+Beide bestanden verwijderen?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is referred to by %1 other files.
+Delete all files ?</source>
+        <translation>Er verwijzen %1 andere bestanden naar dit bestand.
+Alle bestanden verwijderen?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>File referral</source>
+        <translation>Bestandsverwijzing</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location line="+3" />
+        <source>New Name</source>
+        <translation>Nieuwe naam</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>Rename the playlist item</source>
+        <translation>Naam van het playlist-item wijzigen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rename the file</source>
+        <translation>Naam van het bestand wijzigen</translation>
+    </message>
+    <message>
+        <location line="+53" />
+        <source>%1 could not be renamed to %2.
+%3</source>
+        <translation>%1 kon niet worden hernoemd naar %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+162" />
+        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location line="+25" />
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create a new playlist starting with </source>
+        <translation>Nieuwe playlist maken die begint met </translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_import.cpp" line="+18" />
+        <source>Import file</source>
+        <translation>Bestand importeren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All supported files (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audio files (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)</source>
+        <translation>Alle ondersteunde bestanden (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audiobestanden (*.wav *.mp2 *.mp3 *.mus *.bwf);;Afspeellijst (*.lpl)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is being recorded. It can be edited when the recording has ended.</source>
+        <translation>Dit bestand wordt opgenomen. Het kan worden bewerkt wanneer de opname is beëindigd.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Not enough disk space</source>
+        <translation>Onvoldoende schijfruimte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>There is not enough free disk space for this edit. The file was not changed.</source>
+        <translation>Er is niet genoeg vrije schijfruimte voor deze bewerking. Het bestand is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <location line="+263" />
+        <source>Adjust level
+%1 dB</source>
+        <translation>Niveau aanpassen
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Level&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Niveau&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Level
+%1 dB</source>
+        <translation>Niveau
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Action needed</source>
+        <translation>Actie vereist</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You have not applied the level-change yet</source>
+        <translation>U hebt de niveauwijziging nog niet toegepast</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_render.cpp" line="-36" />
+        <location line="+46" />
+        <source>File exists</source>
+        <translation>Bestand bestaat</translation>
+    </message>
+    <message>
+        <location line="-46" />
+        <source>Use </source>
+        <translation>In plaats daarvan </translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source> instead ?</source>
+        <translation> gebruiken?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Save the selected area to a new uncompressed wave file.</source>
+        <translation>Het geselecteerde gebied opslaan in een nieuw ongecomprimeerd WAV-bestand.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Save the whole playlist to a new uncompressed wave file.</source>
+        <translation>De hele afspeellijst opslaan in een nieuw ongecomprimeerd WAV-bestand.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Save the edited file to new file.</source>
+        <translation>Het bewerkte bestand opslaan als nieuw bestand.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>File Exists, Overwrite ?</source>
+        <translation>Bestand bestaat, overschrijven?</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>File error</source>
+        <translation>Bestandsfout</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>File cannot be saved</source>
+        <translation>Bestand kan niet worden opgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFile</name>
+    <message>
+        <location filename="../../media/importfile.ui" line="+9" />
+        <location filename="../../media/importfile.cpp" line="+56" />
+        <source>Audio file import</source>
+        <translation>Audiobestand importeren</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>What do you want to do ?</source>
+        <translation>Wat wilt u doen?</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Import to Recordings</source>
+        <translation>Importeren naar opnamen</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Import for FT</source>
+        <translation>Importeren voor FT</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../../media/importfile.cpp" line="+0" />
+        <source>File import</source>
+        <translation>Bestand importeren</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>The file could not be imported:</source>
+        <translation>Het bestand kon niet worden geïmporteerd:</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1704,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+290" />
+        <location filename="../../app/mainwindow.cpp" line="+293" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1472,7 +1734,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Host</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+163" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
@@ -1588,7 +1850,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+217" />
+        <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Opname</translation>
     </message>
@@ -2031,7 +2293,7 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options.cpp" line="+476" />
+        <location filename="../../settings/options_json.cpp" line="+97" />
         <source>Last loaded:</source>
         <translation>Laatst geladen:</translation>
     </message>
@@ -2573,7 +2835,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-432" />
+        <location filename="../../settings/options.cpp" line="+44" />
         <source>Audio input direct</source>
         <translation>Audio-ingang direct</translation>
     </message>
@@ -2618,7 +2880,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Systeemtaal (%1)</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+422" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basislocatie van logbestanden voor alle instanties kiezen</translation>
     </message>
@@ -2654,6 +2916,27 @@ Het programma moet opnieuw starten</translation>
         <location line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Cloudmap kiezen</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options_json.cpp" line="+13" />
+        <location line="+155" />
+        <source>No configuration available</source>
+        <translation>Geen configuratie beschikbaar</translation>
+    </message>
+    <message>
+        <location line="-15" />
+        <source>The settings could not be written to %1.</source>
+        <translation>De instellingen konden niet naar %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Configuration not loaded: %1</source>
+        <translation>Configuratie niet geladen: %1</translation>
+    </message>
+    <message>
+        <location line="+120" />
+        <source>Loading...</source>
+        <translation>Laden...</translation>
     </message>
 </context>
 <context>
@@ -2956,7 +3239,7 @@ Bellen naar:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+528" />
+        <location filename="../../upload/upload.cpp" line="+532" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -3098,7 +3381,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <translation>FTP-fout</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+178" />
+        <location filename="../../upload/uploadrender.cpp" line="+170" />
         <source>Nothing to render</source>
         <translation>Niets te renderen</translation>
     </message>
@@ -3716,6 +3999,74 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
 </context>
 <context>
+    <name>choosename</name>
+    <message>
+        <location filename="../../media/choosename.ui" line="+33" />
+        <source>Project name</source>
+        <translation>Projectnaam</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Automated Begin</source>
+        <translation>Automatisch begin</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automated End</source>
+        <translation>Automatisch einde</translation>
+    </message>
+    <message>
+        <location line="+54" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../../media/choosename.cpp" line="+75" />
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Counter</source>
+        <translation>Bestandsteller</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DateTime stamp</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Project Name</source>
+        <translation>Projectnaam gebruiken</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use Station Name</source>
+        <translation>Stationsnaam gebruiken</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Caller Id</source>
+        <translation>Beller-ID gebruiken</translation>
+    </message>
+    <message>
+        <location line="+46" />
+        <source>Caller Id</source>
+        <translation>Beller-ID</translation>
+    </message>
+</context>
+<context>
     <name>choosestation</name>
     <message>
         <location filename="../../stations/choosestation.ui" line="+15" />
@@ -3983,6 +4334,24 @@ Geef het op uw webserver een andere naam.</translation>
     </message>
 </context>
 <context>
+    <name>fileview</name>
+    <message>
+        <location filename="../../media/fileview.cpp" line="+53" />
+        <source>The file is being recorded.</source>
+        <translation>Het bestand wordt opgenomen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A name may not contain "/".</source>
+        <translation>Een naam mag geen "/" bevatten.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>A file of that name exists already.</source>
+        <translation>Er bestaat al een bestand met die naam.</translation>
+    </message>
+</context>
+<context>
     <name>playeritem</name>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
@@ -4066,7 +4435,7 @@ color: #000000;
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+161" />
+        <location filename="../../setup/swupdate.cpp" line="+139" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Installeer de nieuwe versie na het downloaden gewoon over de oude heen.</translation>
     </message>

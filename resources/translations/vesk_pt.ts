@@ -267,6 +267,55 @@ Erro n.º:</translation>
     </message>
 </context>
 <context>
+    <name>ConfigSource</name>
+    <message>
+        <location filename="../../settings/configsource.cpp" line="+84" />
+        <location line="+77" />
+        <source>The configuration is larger than %1 KiB.</source>
+        <translation>A configuração é maior do que %1 KiB.</translation>
+    </message>
+    <message>
+        <location line="-71" />
+        <source>The configuration is not valid UTF-8 text.</source>
+        <translation>A configuração não é texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not valid JSON (%1 at byte %2).</source>
+        <translation>A configuração não é JSON válido (%1 no byte %2).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The configuration is not one JSON object.</source>
+        <translation>A configuração não é um único objeto JSON.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>"Options/ConfigURL" is neither an https address nor a file.</source>
+        <translation>"Options/ConfigURL" não é um endereço https nem um ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The file %1 can not be read.</source>
+        <translation>Não é possível ler o ficheiro %1.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>the server answered %1</source>
+        <translation>o servidor respondeu %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no answer, or a redirect that does not stay on https</source>
+        <translation>sem resposta, ou um redirecionamento que não se mantém em https</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The configuration could not be fetched (%1).</source>
+        <translation>Não foi possível obter a configuração (%1).</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <location filename="../../media/edit.ui" line="+6" />
@@ -275,7 +324,7 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+224" />
+        <location filename="../../media/edit.cpp" line="+225" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -287,6 +336,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
+        <location filename="../../media/edit_files.cpp" line="+375" />
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -590,6 +640,218 @@ Erro n.º:</translation>
         <location line="+2" />
         <source>Redo (%1)</source>
         <translation>Refazer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <source>Restore edited file</source>
+        <translation>Restaurar o ficheiro editado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The editor was not closed while it edited
+%1
+Restore the file as it was before those edits ?</source>
+        <translation>O editor não foi fechado enquanto editava
+%1
+Restaurar o ficheiro como estava antes dessas edições?</translation>
+    </message>
+    <message>
+        <location line="+56" />
+        <source>This file is referred to by 1 other file.
+Delete both files ?</source>
+        <translation>Este ficheiro é referido por 1 outro ficheiro.
+Eliminar ambos os ficheiros?</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is referred to by %1 other files.
+Delete all files ?</source>
+        <translation>Este ficheiro é referido por %1 outros ficheiros.
+Eliminar todos os ficheiros?</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>File referral</source>
+        <translation>Referência de ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location line="+3" />
+        <source>New Name</source>
+        <translation>Novo nome</translation>
+    </message>
+    <message>
+        <location line="-2" />
+        <source>Rename the playlist item</source>
+        <translation>Mudar o nome do item da lista de reprodução</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rename the file</source>
+        <translation>Mudar o nome do ficheiro</translation>
+    </message>
+    <message>
+        <location line="+53" />
+        <source>%1 could not be renamed to %2.
+%3</source>
+        <translation>Não foi possível mudar o nome de %1 para %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+162" />
+        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location line="+25" />
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create a new playlist starting with </source>
+        <translation>Criar uma lista de reprodução nova que começa com </translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_import.cpp" line="+18" />
+        <source>Import file</source>
+        <translation>Importar ficheiro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All supported files (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audio files (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)</source>
+        <translation>Todos os ficheiros suportados (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Ficheiros de áudio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Lista de reprodução (*.lpl)</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This file is being recorded. It can be edited when the recording has ended.</source>
+        <translation>Este ficheiro está a ser gravado. Poderá ser editado quando a gravação terminar.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Not enough disk space</source>
+        <translation>Espaço em disco insuficiente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>There is not enough free disk space for this edit. The file was not changed.</source>
+        <translation>Não há espaço livre em disco suficiente para esta edição. O ficheiro não foi alterado.</translation>
+    </message>
+    <message>
+        <location line="+263" />
+        <source>Adjust level
+%1 dB</source>
+        <translation>Ajustar nível
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Level&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>Nível&lt;br&gt;&lt;a href="level=0"&gt;&lt;span style=" text-decoration: none; color:#0000ff;"&gt;%1 dB&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Level
+%1 dB</source>
+        <translation>Nível
+%1 dB</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Action needed</source>
+        <translation>Ação necessária</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>You have not applied the level-change yet</source>
+        <translation>Ainda não aplicou a alteração de nível</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_render.cpp" line="-36" />
+        <location line="+46" />
+        <source>File exists</source>
+        <translation>O ficheiro existe</translation>
+    </message>
+    <message>
+        <location line="-46" />
+        <source>Use </source>
+        <translation>Usar </translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source> instead ?</source>
+        <translation> em vez disso?</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Save the selected area to a new uncompressed wave file.</source>
+        <translation>Guardar a área selecionada num novo ficheiro WAV sem compressão.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Save the whole playlist to a new uncompressed wave file.</source>
+        <translation>Guardar toda a lista de reprodução num novo ficheiro WAV sem compressão.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Save the edited file to new file.</source>
+        <translation>Guardar o ficheiro editado num ficheiro novo.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>File Exists, Overwrite ?</source>
+        <translation>O ficheiro existe, substituir?</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>File error</source>
+        <translation>Erro de ficheiro</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>File cannot be saved</source>
+        <translation>Não é possível guardar o ficheiro</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFile</name>
+    <message>
+        <location filename="../../media/importfile.ui" line="+9" />
+        <location filename="../../media/importfile.cpp" line="+56" />
+        <source>Audio file import</source>
+        <translation>Importar ficheiro de áudio</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>What do you want to do ?</source>
+        <translation>O que pretende fazer?</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Import to Recordings</source>
+        <translation>Importar para gravações</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Import for FT</source>
+        <translation>Importar para FT</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../media/importfile.cpp" line="+0" />
+        <source>File import</source>
+        <translation>Importar ficheiro</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>The file could not be imported:</source>
+        <translation>Não foi possível importar o ficheiro:</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1704,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+290" />
+        <location filename="../../app/mainwindow.cpp" line="+293" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
@@ -1472,7 +1734,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location line="+162" />
+        <location line="+163" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
@@ -1588,7 +1850,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+217" />
+        <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Gravação</translation>
     </message>
@@ -2031,7 +2293,7 @@ A aplicação tem de reiniciar</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options.cpp" line="+476" />
+        <location filename="../../settings/options_json.cpp" line="+97" />
         <source>Last loaded:</source>
         <translation>Último carregado:</translation>
     </message>
@@ -2573,7 +2835,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-432" />
+        <location filename="../../settings/options.cpp" line="+44" />
         <source>Audio input direct</source>
         <translation>Entrada de áudio direta</translation>
     </message>
@@ -2618,7 +2880,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Idioma do sistema (%1)</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+422" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Escolher a localização base dos registos para todas as instâncias</translation>
     </message>
@@ -2654,6 +2916,27 @@ A aplicação tem de reiniciar</translation>
         <location line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Escolher pasta na nuvem</translation>
+    </message>
+    <message>
+        <location filename="../../settings/options_json.cpp" line="+13" />
+        <location line="+155" />
+        <source>No configuration available</source>
+        <translation>Nenhuma configuração disponível</translation>
+    </message>
+    <message>
+        <location line="-15" />
+        <source>The settings could not be written to %1.</source>
+        <translation>Não foi possível gravar as definições em %1.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Configuration not loaded: %1</source>
+        <translation>Configuração não carregada: %1</translation>
+    </message>
+    <message>
+        <location line="+120" />
+        <source>Loading...</source>
+        <translation>A carregar...</translation>
     </message>
 </context>
 <context>
@@ -2956,7 +3239,7 @@ A ligar para:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+528" />
+        <location filename="../../upload/upload.cpp" line="+532" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -3098,7 +3381,7 @@ Confiar neste servidor e memorizar a chave?</translation>
         <translation>Erro de FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+178" />
+        <location filename="../../upload/uploadrender.cpp" line="+170" />
         <source>Nothing to render</source>
         <translation>Nada para processar</translation>
     </message>
@@ -3716,6 +3999,74 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
 </context>
 <context>
+    <name>choosename</name>
+    <message>
+        <location filename="../../media/choosename.ui" line="+33" />
+        <source>Project name</source>
+        <translation>Nome do projeto</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Automated Begin</source>
+        <translation>Início automático</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Automated End</source>
+        <translation>Fim automático</translation>
+    </message>
+    <message>
+        <location line="+54" />
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../media/choosename.cpp" line="+75" />
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Counter</source>
+        <translation>Contador de ficheiros</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DateTime stamp</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Project Name</source>
+        <translation>Usar nome do projeto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Use Station Name</source>
+        <translation>Usar nome da estação</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Use Caller Id</source>
+        <translation>Usar identificação do chamador</translation>
+    </message>
+    <message>
+        <location line="+46" />
+        <source>Caller Id</source>
+        <translation>Identificação do chamador</translation>
+    </message>
+</context>
+<context>
     <name>choosestation</name>
     <message>
         <location filename="../../stations/choosestation.ui" line="+15" />
@@ -3983,6 +4334,24 @@ Mude-lhe o nome no seu servidor web.</translation>
     </message>
 </context>
 <context>
+    <name>fileview</name>
+    <message>
+        <location filename="../../media/fileview.cpp" line="+53" />
+        <source>The file is being recorded.</source>
+        <translation>O ficheiro está a ser gravado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A name may not contain "/".</source>
+        <translation>Um nome não pode conter "/".</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>A file of that name exists already.</source>
+        <translation>Já existe um ficheiro com esse nome.</translation>
+    </message>
+</context>
+<context>
     <name>playeritem</name>
     <message>
         <location filename="../../media/playeritem.ui" line="+25" />
@@ -4066,7 +4435,7 @@ color: #000000;
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+161" />
+        <location filename="../../setup/swupdate.cpp" line="+139" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Depois de transferir, instale simplesmente a nova versão por cima da antiga.</translation>
     </message>

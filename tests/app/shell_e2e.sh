@@ -447,13 +447,16 @@ archive="$work/VESK Kordanel-Backup-e2e.zip"
 start_first "$work/backup.log"
 main=$(wait_window "VESK Kordanel") || fail "no window for the backup"
 sleep 0.5
-# Options from the Tools menu, its Config tab, then Backup or Restore; the file dialog takes a typed path.
+# Options from the Tools menu, its Config tab, then Backup or Restore (given by the button's
+# distance from the window's right edge); the file dialog takes a typed path.
 config_button() {
   open_options
   xdotool windowfocus --sync "$opts"
   xdotool mousemove --window "$opts" 121 26 click 1
   sleep 0.4
-  xdotool mousemove --window "$opts" "$1" 72 click 1
+  eval "$(xdotool getwindowgeometry --shell "$opts")"
+  # The two buttons sit at the right edge of the tab's top row.
+  xdotool mousemove --window "$opts" $(( WIDTH - $1 )) 72 click 1
 }
 type_path() {
   local w
@@ -472,14 +475,14 @@ answer_box() {
   xdotool windowfocus --sync "$w" key --clearmodifiers Return
   wait_closed "$1" || fail "the box \"$1\" did not close"
 }
-config_button 458
+config_button 271
 type_path "Choose File Destination for Backup" backup-file-dialog.png
 answer_box "Backup data done" backup-done.png
 unzip -tq "$archive" >/dev/null || fail "the backup does not pass unzip -t"
 [ "$(stat -c %a "$archive")" = 600 ] || fail "backup mode $(stat -c %a "$archive")"
 printf '"Name","Server"\n"Changed","127.0.0.1"\n' >"$data/Phonebooks/e2e.csv"
 printf '\n[E2E]\nafterBackup=1\n' >>"$settings"
-config_button 747
+config_button 108
 type_path "Choose Archive File to Restore" restore-file-dialog.png
 answer_box "Restore data" restore-question.png
 answer_box "Restore data done" restore-done.png

@@ -12,9 +12,11 @@
 #include "options.h"
 #include "programwide.h"
 
-// fontconfig keeps a cache it never frees; the offscreen platform keeps its screen.
+// fontconfig keeps a cache it never frees; the offscreen platform keeps its screen. Qt's JSON
+// parser loses the array or object of a key that a later duplicate of that key replaces (a few
+// bytes per duplicate, inside Qt; the document itself is read correctly).
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
+    return "leak:libfontconfig.so\nleak:libqoffscreen.so\nleak:QJsonDocument::fromJson\n";
 }
 
 inline Options* FuzzOptionsDialog(const char* program) {
