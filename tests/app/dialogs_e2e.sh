@@ -47,12 +47,7 @@ jingle="$jingles/Jingle.mp2"
 ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=880:sample_rate=44100:duration=5" \
   -c:a mp2 -b:a 128k "$jingle" || fail "ffmpeg could not make the second MP2 file"
 
-"$program" 2>"$work/first.log" &
-pids+=($!)
-first=$!
-wait_until has_window "VESK Kordanel" || fail "no main window"
-main=$(window_of "VESK Kordanel")
-sleep 1
+e2e_start_program "$work/first.log"
 
 # ---- File, "Choose file for recording": the name dialog with its name format ----
 second_entry "$main" 20 10 "Choose file to record to..."

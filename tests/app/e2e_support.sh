@@ -64,12 +64,33 @@ e2e_paced_device() {
 window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
 has_window() { [ -n "$(window_of "$1")" ]; }
 no_window() { [ -z "$(window_of "$1")" ]; }
-# A pop-up menu: a visible window of the program other than the main window ($main).
+# A pop-up menu: a visible window of the program other than the main window ($main) and the
+# editor ($editor, when one is open).
 popup_of() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
-    [ "$w" = "$main" ] || { echo "$w"; return 0; }
+    [ "$w" = "$main" ] || [ "$w" = "${editor:-}" ] || { echo "$w"; return 0; }
   done
   return 1
 }
 has_popup() { popup_of >/dev/null; }
+
+# Starts the program (stderr to the given log) and waits for its main window: $first, $main.
+e2e_start_program() {
+  "$program" 2>"$1" &
+  pids+=($!)
+  first=$!
+  wait_until has_window "VESK Kordanel" || fail "no main window"
+  main=$(window_of "VESK Kordanel")
+  sleep 1
+}
+
+# Opens the audio editor with its menu key E and waits for it: $editor.
+e2e_open_editor() {
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --window "$main" e
+  wait_until has_window "VESK EDIT" || fail "E did not open the audio editor"
+  editor=$(window_of "VESK EDIT")
+  sleep 1
+  xdotool windowactivate --sync "$editor" 2>/dev/null || true
+}

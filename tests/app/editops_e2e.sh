@@ -13,17 +13,6 @@ e2e_setup "$@"
 fail() { echo "FAIL: $*"; import -window root "$shots/editops-failure.png" 2>/dev/null || true; exit 1; }
 command -v sox >/dev/null || { echo "missing sox"; exit 1; }
 
-window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1; }
-has_window() { [ -n "$(window_of "$1")" ]; }
-# A visible pop-up menu of the program: a window that is neither the main window nor the editor.
-popup_of() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
-    [ "$w" = "$main" ] || [ "$w" = "$editor" ] || { echo "$w"; return 0; }
-  done
-  return 1
-}
-has_popup() { popup_of >/dev/null; }
 samples() { sox --i -s "$take" 2>/dev/null; }
 length_is() { [ "$(samples)" = "$1" ]; }
 sha_is() { [ "$(sha256sum "$take" | cut -d' ' -f1)" = "$1" ]; }
@@ -50,18 +39,8 @@ sox -n -r 48000 -c 2 -b 24 "$take" synth 20 sine 300-900 gain -6
 printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n\n[Options]\nDefaultRecordingFolder=%s\n\n[Files]\nPlay=%s\n' \
   "$recordings" "$take" >"$settings"
 
-"$program" 2>"$work/program.log" &
-pids+=($!)
-first=$!
-wait_until has_window "VESK Kordanel" || fail "no main window"
-main=$(window_of "VESK Kordanel")
-sleep 1
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" e
-wait_until has_window "VESK EDIT" || fail "E did not open the audio editor"
-editor=$(window_of "VESK EDIT")
-sleep 0.5
-xdotool windowactivate --sync "$editor" 2>/dev/null || true
+e2e_start_program "$work/program.log"
+e2e_open_editor
 geometry=$(xdotool getwindowgeometry "$editor")
 read -r X Y < <(sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$geometry")
 read -r WIDTH HEIGHT < <(sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' <<<"$geometry")

@@ -12,17 +12,6 @@ e2e_setup "$@"
 fail() { echo "FAIL: $*"; import -window root "$shots/pane-failure.png" 2>/dev/null || true; exit 1; }
 command -v sox >/dev/null || { echo "missing sox"; exit 1; }
 
-window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
-has_window() { [ -n "$(window_of "$1")" ]; }
-popup_of() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
-    [ "$w" = "$main" ] || [ "$w" = "$editor" ] || { echo "$w"; return 0; }
-  done
-  return 1
-}
-has_popup() { popup_of >/dev/null; }
-
 rec=$work/recordings
 list=$rec/show.lpl
 mkdir -p "$rec" "$(dirname "$settings")"
@@ -39,18 +28,8 @@ DefaultRecordingFolder=$rec
 UpdateBaseURL=https://127.0.0.1:9/
 EOF2
 
-"$program" 2>"$work/program.log" &
-pids+=($!)
-first=$!
-wait_until has_window "VESK Kordanel" || fail "no main window"
-main=$(window_of "VESK Kordanel")
-sleep 1
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" e
-wait_until has_window "VESK EDIT" || fail "E did not open the audio editor"
-editor=$(window_of "VESK EDIT")
-sleep 1.5
-xdotool windowactivate --sync "$editor" 2>/dev/null || true
+e2e_start_program "$work/program.log"
+e2e_open_editor
 import -window root "$shots/pane-playlist.png"
 
 # File is the second button of the tool bar (Done, File, Publish, Edit); with a play list its

@@ -13,18 +13,6 @@ e2e_setup "$@"
 fail() { echo "FAIL: $*"; import -window root "$shots/render-failure.png" 2>/dev/null || true; exit 1; }
 for tool in sox ffprobe sha256sum; do command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }; done
 
-window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
-has_window() { [ -n "$(window_of "$1")" ]; }
-# A pop-up menu: a visible window of the program other than the given ones.
-popup_of() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$first" 2>/dev/null || true); do
-    [ "$w" = "$main" ] || [ "$w" = "$editor" ] || { echo "$w"; return 0; }
-  done
-  return 1
-}
-has_popup() { popup_of >/dev/null; }
-
 rec=$work/recordings
 take=$rec/take.wav
 mkdir -p "$rec" "$(dirname "$settings")"
@@ -40,19 +28,9 @@ DefaultRecordingFolder=$rec
 UpdateBaseURL=https://127.0.0.1:9/
 EOF
 
-"$program" 2>"$work/program.log" &
-pids+=($!)
-first=$!
-wait_until has_window "VESK Kordanel" || fail "no main window"
-main=$(window_of "VESK Kordanel")
-sleep 1
+e2e_start_program "$work/program.log"
 
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" e
-wait_until has_window "VESK EDIT" || fail "E did not open the audio editor"
-editor=$(window_of "VESK EDIT")
-sleep 1
-xdotool windowactivate --sync "$editor" 2>/dev/null || true
+e2e_open_editor
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 # The waveform fills the right of the splitter, above the scroll bar and the transport.
 wy=$(( HEIGHT * 50 / 100 ))

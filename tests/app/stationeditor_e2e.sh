@@ -22,12 +22,7 @@ e2e_paced_device
 # The update check must not leave this machine: its base address is a closed local port.
 printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n' >"$settings"
 
-"$program" 2>"$work/program.log" &
-pids+=($!)
-first=$!
-wait_until has_window "VESK Kordanel" || fail "no main window"
-main=$(window_of "VESK Kordanel")
-sleep 1
+e2e_start_program "$work/program.log"
 
 # Fills the open editor ($editor): the name, then the server, each field clicked by mouse and its
 # text replaced, and presses Ok; waits until the editor is gone and the station is in the local
