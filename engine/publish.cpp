@@ -636,12 +636,15 @@ initpublish* publish::GetStatus() {
     return &job_;
 }
 
+// A player queues the silence chunk again while the audio thread may still be reading it from
+// the queue, so a field is written only when it differs (a render may have cut the length).
 WavBuf* publish::GetZeroData() {
     if (silence_.empty()) return nullptr;
-    zeroChunk_.state = 1;
-    zeroChunk_.samples = silence_.data();
-    zeroChunk_.frameCount = readwavefile::kMaxChunkFrames;
-    zeroChunk_.readOffset = 0;
+    if (zeroChunk_.state != 1) zeroChunk_.state = 1;
+    if (zeroChunk_.samples != silence_.data()) zeroChunk_.samples = silence_.data();
+    const uint32_t frames = readwavefile::kMaxChunkFrames;
+    if (zeroChunk_.frameCount != frames) zeroChunk_.frameCount = frames;
+    if (zeroChunk_.readOffset != 0) zeroChunk_.readOffset = 0;
     return &zeroChunk_;
 }
 
