@@ -15,8 +15,6 @@ e2e_setup "$@"
 fail() { echo "FAIL: $*"; import -window root "$shots/dialogs-failure.png" 2>/dev/null || true; exit 1; }
 
 # Both conditions must hold (xdotool takes either by default).
-window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1; }
-has_window() { [ -n "$(window_of "$1")" ]; }
 no_window() { [ -z "$(window_of "$1")" ]; }
 stored() { grep -q "$1" "$settings" 2>/dev/null; }
 

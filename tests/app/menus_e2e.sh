@@ -13,9 +13,6 @@ e2e_setup "$@"
 
 fail() { echo "FAIL: $*"; import -window root "$shots/menus-failure.png" 2>/dev/null || true; exit 1; }
 
-# The id of a visible window of the program with exactly this title.
-window_of() { xdotool search --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1; }
-has_window() { [ -n "$(window_of "$1")" ]; }
 # Several hidden-then-shown dialogs share the title "Dialog": the key editor is the one that
 # takes the input focus when it opens.
 editor_open() { xdotool search --onlyvisible --pid "$first" --name '^Dialog$' 2>/dev/null | grep -qx "$editor"; }
@@ -26,14 +23,7 @@ focused_dialog() {
   [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Dialog" ] && editor=$w
 }
 
-start_first() {
-  "$program" 2>"$work/$1.log" &
-  pids+=($!)
-  first=$!
-  wait_until has_window "VESK Kordanel" || fail "no main window"
-  main=$(window_of "VESK Kordanel")
-  sleep 1
-}
+start_first() { e2e_start_program "$work/$1.log"; }
 
 # Opens "Keyboard shortcuts ..." from the Tools menu by keyboard from the menu's end.
 open_key_editor() {

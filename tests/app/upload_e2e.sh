@@ -121,8 +121,6 @@ EOF
 }
 write_settings ""
 
-window_of() { xdotool search --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1; }
-has_window() { [ -n "$(window_of "$1")" ]; }
 
 start_first() {
   "$program" >"$work/$1.out" 2>"$work/$1.log" &
