@@ -455,7 +455,7 @@ void MainWindow::PhonebookFromInternetMenu() {
     PhonebookFromInternet(QString());
 }
 void MainWindow::PhonebookFromInternetOk() {
-    QMessageBox box(QMessageBox::Information, tr("Load PhoneBook"), tr("Phone book loaded succesfully"),
+    QMessageBox box(QMessageBox::Information, tr("Load PhoneBook"), tr("Phone book loaded successfully"),
                     QMessageBox::NoButton, this);
     CenterBox(&box);
     box.exec();
@@ -518,6 +518,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (omtUpload != nullptr) omtUpload->retranslate();
     retranslateSetupDialogs();
     if (chooseStation != nullptr) chooseStation->retranslate();
+    if (editor != nullptr) editor->retranslate();
     retranslateDira();
 }
 
@@ -535,8 +536,11 @@ void MainWindow::loadLanguage(QLocale::Language language) {
         currentLanguage = QLocale::English;
         clearTranslation();
     }
+    // Qt's own texts (standard buttons, file dialogs, text field menus). Loaded by locale: Qt
+    // ships Portuguese only per country, and of those only Brazil's (qt_pt_BR, the language's
+    // default locale) covers Qt 5's standard buttons.
     qtTranslator = new QTranslator(this);
-    if (qtTranslator->load(QStringLiteral("qt_%1").arg(name),
+    if (qtTranslator->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
                            QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtTranslator);
     } else {

@@ -264,6 +264,7 @@ void Edit::reformEditMenu() {
 void Edit::retranslate() {
     m_ui->retranslateUi(this);
     translateMenuActions();
+    if (m_fileModel != nullptr) m_fileModel->retranslate();
 }
 
 void Edit::setOMT(bool on) {

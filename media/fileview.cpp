@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -17,6 +19,14 @@ fileview::fileview(QObject* parent) : QFileSystemModel(parent) {
         QMimeDatabase().mimeTypeForFile(QStringLiteral("*.mp4"), QMimeDatabase::MatchExtension);
     m_videoIcon = QIcon::fromTheme(type.iconName());
     if (m_videoIcon.isNull()) m_videoIcon = QIcon(QStringLiteral(":/mime_video"));
+}
+
+void fileview::retranslate() {
+    // A model is no widget: the application's language-change event never reaches it.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
+    const int columns = columnCount();
+    if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
 }
 
 QVariant fileview::data(const QModelIndex& index, int role) const {

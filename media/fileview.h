@@ -17,6 +17,10 @@ public:
     // says it is in use; a refusal or failure is announced by renameFailed.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // After a language change: the header texts ("Name", "Date Modified") and the type texts
+    // are Qt's own and are fetched anew; the views are told to redraw them.
+    void retranslate();
+
     // Whether a file may not be renamed now (the file being recorded).
     std::function<bool(const QString& path)> locked;
 

@@ -302,7 +302,7 @@ void Options::fillLanguageList() {
     QComboBox* box = ui->LanguageSet;
     box->clear();
     box->addItem(QLocale::languageToString(QLocale::English), 31);
-    box->addItem(tr("System Locale (%1)").arg(QLocale::system().nativeLanguageName()), 0);
+    box->addItem(systemLocaleLabel(QLocale::system()), 0);
     for (int language : {42, 111, 37, 58, 30, 91}) {
         QString name = QLocale(static_cast<QLocale::Language>(language)).nativeLanguageName();
         name = name.split(QLatin1Char(' ')).value(0);
@@ -311,10 +311,17 @@ void Options::fillLanguageList() {
     }
 }
 
+QString Options::systemLocaleLabel(const QLocale& system) {
+    const QString name = system.nativeLanguageName();
+    return name.isEmpty() ? tr("System Locale") : tr("System Locale (%1)").arg(name);
+}
+
 // ---- the public operations -------------------------------------------------------------------
 
 void Options::retranslate() {
     ui->retranslateUi(this);
+    const int system = ui->LanguageSet->findData(0);
+    if (system >= 0) ui->LanguageSet->setItemText(system, systemLocaleLabel(QLocale::system()));
     ui->OMT->setText(QStringLiteral("DigaMailbox"));
 }
 

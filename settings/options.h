@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QJsonObject>
 #include <QList>
+#include <QLocale>
 #include <QRect>
 #include <QSet>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     static bool resaveIniSettings;
 
     void retranslate();
+    // The language list's entry that follows the desktop, with the system language's own name
+    // in brackets; a system without a language name (the C locale) gets no empty brackets.
+    static QString systemLocaleLabel(const QLocale& system);
     int ixTabRecording() const;
     int ixTabNetWork() const { return -1; }
     void showTab(int index, QString text);

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "AppTestSupport.h"
 #include "edit.h"
@@ -48,6 +50,35 @@ TEST_F(WindowTest, EditorMadeOnOpeningAndDeletedAfterDone) {
     // With an editor, its key commands reach it before the live screen's.
     EXPECT_EQ(w->editorKeyCommand(KeyCmds::PlayStop, nullptr), 0);
     EXPECT_EQ(w->editorKeyCommand(KeyCmds::Stop, nullptr), 1);
+    w->editor->close();
+    EXPECT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
+}
+
+// An open editor follows a language change at once: its own texts and the file list's headers,
+// which are Qt's texts, redrawn.
+TEST_F(WindowTest, OpenEditorFollowsALanguageChange) {
+    MainWindow* w = Make();
+    w->ShowEditor();
+    ASSERT_NE(w->editor, nullptr);
+    QAbstractItemModel* files = w->editor->form()->fileView->model();
+    ASSERT_NE(files, nullptr);
+    auto modified = [files] { return files->headerData(3, Qt::Horizontal).toString(); };
+    ASSERT_EQ(modified(), "Date Modified");
+    const struct {
+        QLocale::Language language;
+        const char* import;
+        const char* modified;
+    } cases[] = {
+        {QLocale::German, "Importieren", "Änderungsdatum"},
+        {QLocale::English, "Import", "Date Modified"},
+    };
+    for (const auto& c : cases) {
+        QSignalSpy headers(files, &QAbstractItemModel::headerDataChanged);
+        w->retranslate(c.language);
+        EXPECT_EQ(w->editor->action("import")->text(), QString::fromUtf8(c.import));
+        EXPECT_EQ(modified(), QString::fromUtf8(c.modified));
+        EXPECT_GE(headers.count(), 1) << "the header was not told to redraw";
+    }
     w->editor->close();
     EXPECT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
 }

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -51,6 +52,7 @@ QString ResourceText(const QString& name) {
 // Answers the next modal message box by closing it and keeps its title and text.
 struct BoxCatcher {
     QString title, text;
+    QStringList buttons;  // as shown, without their mnemonic marks
     int seen = 0;
     QTimer timer;
     BoxCatcher() {
@@ -59,6 +61,9 @@ struct BoxCatcher {
             if (box == nullptr) return;
             title = box->windowTitle();
             text = box->text();
+            buttons.clear();
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+                if (QAbstractButton* button = box->button(b)) buttons << button->text().remove('&');
             ++seen;
             box->done(0);
         });
@@ -221,7 +226,7 @@ TEST_F(Shell, MenusAndTheirEntries) {
     struct Hidden {
         QAction* action;
         bool visible;
-    } visibility[] = {{w->ui->actionFTP, true},    {w->ui->actionOMT, false},
+    } visibility[] = {{w->ui->actionFTP, true},     {w->ui->actionOMT, false},
                       {w->ui->actionFT, false},     {w->ui->actionDIRA, false},
                       {w->ui->actionSTORY, false},  {w->ui->actionAbout, true},
                       {w->ui->actionOptions, true}, {w->ui->actionSelect_a_station, true}};
@@ -445,18 +450,34 @@ TEST_F(Shell, EveryTranslationLoadsAndTranslates) {
         const char* file;       // the word for "File"
         const char* exit;       // the word for "Exit"
         const char* recording;  // the settings dialog's tab "Recording"
+        // Qt's own texts: a question box's Yes and No, and Undo in a text field's menu
+        const char* yes;
+        const char* no;
+        const char* undo;
     } cases[] = {
-        {QLocale::German, "Datei", "Beenden", "Aufnahme"},
-        {QLocale::Spanish, "Archivo", "Salir", "Grabación"},
-        {QLocale::French, "Fichier", "Quitter", "Enregistrement"},
-        {QLocale::Italian, "File", "Esci", "Registrazione"},
-        {QLocale::Dutch, "Bestand", "Afsluiten", "Opname"},
-        {QLocale::Portuguese, "Ficheiro", "Sair", "Gravação"},
+        {QLocale::German, "Datei", "Beenden", "Aufnahme", "Ja", "Nein", "Rückgängig"},
+        {QLocale::Spanish, "Archivo", "Salir", "Grabación", "Sí", "No", "Deshacer"},
+        {QLocale::French, "Fichier", "Quitter", "Enregistrement", "Oui", "Non", "Annuler"},
+        {QLocale::Italian, "File", "Esci", "Registrazione", "Sì", "No", "Annulla"},
+        {QLocale::Dutch, "Bestand", "Afsluiten", "Opname", "Ja", "Nee", "Ongedaan maken"},
+        {QLocale::Portuguese, "Ficheiro", "Sair", "Gravação", "Sim", "Não", "Desfazer"},
+    };
+    // The first item of a text field's context menu, without its mnemonic mark and shortcut.
+    auto undoText = [] {
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        return menu->actions().value(0)->text().section('\t', 0, 0).remove('&');
     };
     for (const Case& c : cases) {
         BoxCatcher boxes;
         w->retranslate(c.language);
         EXPECT_EQ(boxes.seen, 0) << QLocale::languageToString(c.language).toStdString();
+        EXPECT_NE(w->qtTranslator, nullptr) << "Qt's own translation did not load";
+        // The phonebook question of a file handed to the program (answered No by the catcher).
+        w->onReceiveIntentInfo(QStringLiteral("/nonexistent/list.csv"));
+        EXPECT_EQ(boxes.seen, 1);
+        EXPECT_EQ(boxes.buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
+        EXPECT_EQ(undoText(), QString::fromUtf8(c.undo));
         EXPECT_EQ(w->currentLanguage, c.language);
         EXPECT_NE(w->translator, nullptr);
         EXPECT_EQ(w->fileMenu->title(), c.file);
@@ -468,8 +489,10 @@ TEST_F(Shell, EveryTranslationLoadsAndTranslates) {
     }
     w->retranslate(QLocale::English);
     EXPECT_EQ(w->translator, nullptr);
+    EXPECT_EQ(w->qtTranslator, nullptr);
     EXPECT_EQ(w->fileMenu->title(), "File");
     EXPECT_EQ(w->aboutBox->form()->Close->text(), "Close");
+    EXPECT_EQ(undoText(), "Undo");
 }
 
 TEST_F(Shell, LanguageWithoutTranslationWarnsAndStaysEnglish) {

@@ -148,6 +148,21 @@ TEST_F(OptionsTest, EachTabFromStoreToWidgetAndBack) {
     }
 }
 
+// The language list's desktop entry names the system's language, and a system without a language
+// name (the C locale of a bare session) shows no empty brackets.
+TEST(OptionsLanguageList, SystemLocaleEntry) {
+    const struct {
+        QLocale system;
+        const char* shown;
+    } cases[] = {
+        {QLocale::c(), "System Locale"},
+        {QLocale(QLocale::German, QLocale::Germany), "System Locale (Deutsch)"},
+        {QLocale(QLocale::French, QLocale::France), "System Locale (français)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Options::systemLocaleLabel(c.system), QString::fromUtf8(c.shown)) << c.shown;
+}
+
 TEST_F(OptionsTest, ShownWidgetsFollowTheHeldValues) {
     put("Options/RecordNrBits", 20);
     put("Options/ThemeStyle", -1);
@@ -164,6 +179,8 @@ TEST_F(OptionsTest, ShownWidgetsFollowTheHeldValues) {
     EXPECT_EQ(u->LanguageSet->count(), 8);
     EXPECT_EQ(u->LanguageSet->itemData(0).toInt(), 31);
     EXPECT_EQ(u->LanguageSet->itemData(1).toInt(), 0);
+    EXPECT_EQ(u->LanguageSet->itemText(1), Options::systemLocaleLabel(QLocale::system()));
+    EXPECT_FALSE(u->LanguageSet->itemText(1).contains("()"));
     EXPECT_EQ(u->tabWidget->count(), 6) << "the network tab is removed";
     EXPECT_EQ(dialog->ixTabRecording(), 2);
     EXPECT_EQ(u->tabWidget->indexOf(u->tab_network), -1);
