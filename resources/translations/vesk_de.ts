@@ -1250,7 +1250,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Dail Pad</source>
+        <source>Dial Pad</source>
         <translation>Wähltastatur</translation>
     </message>
     <message>
@@ -1740,11 +1740,11 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Phone book loaded succesfully</source>
+        <source>Phone book loaded successfully</source>
         <translation>Telefonbuch erfolgreich geladen</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1754,7 +1754,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Übersetzung für %1 nicht gefunden</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+93" />
         <source>Added to station list:
 </source>
         <translation>Zur Stationsliste hinzugefügt:
@@ -2170,7 +2170,7 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>Indefinitly</source>
+        <source>Indefinitely</source>
         <translation>Unbegrenzt</translation>
     </message>
     <message>
@@ -2875,12 +2875,17 @@ Das Programm muss neu starten</translation>
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+37" />
         <source>System Locale (%1)</source>
         <translation>Systemsprache (%1)</translation>
     </message>
     <message>
-        <location line="+422" />
+        <location line="+0" />
+        <source>System Locale</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <location line="+418" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basisort der Protokolldateien für alle Instanzen wählen</translation>
     </message>
@@ -3502,11 +3507,6 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Geben Sie die Adresse des STUN-Servers als URL oder IP-Adresse ein.&lt;/p&gt;&lt;p&gt;Erscheint nur, wenn Sie N/ACIP als Protokoll wählen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>title</source>
         <translation>Titel</translation>
     </message>
@@ -3615,6 +3615,11 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
 buffer(ms)</source>
         <translation>Jitter-
 puffer(ms)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server address as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Geben Sie die Adresse des STUN-Servers als URL oder IP-Adresse ein.&lt;/p&gt;&lt;p&gt;Erscheint nur, wenn Sie N/ACIP als Protokoll wählen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3914,11 +3919,6 @@ Systemsteuerung</translation>
     </message>
     <message>
         <location line="+7" />
-        <source>Test Mic to Heaphones</source>
-        <translation>Mikro auf Kopfhörer testen</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>QPushButton{border-image: url(:/pushbuttongray);}
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
@@ -3927,6 +3927,11 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Test Mic to Headphones</source>
+        <translation>Mikro auf Kopfhörer testen</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4336,7 +4341,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+53" />
+        <location filename="../../media/fileview.cpp" line="+63" />
         <source>The file is being recorded.</source>
         <translation>Die Datei wird gerade aufgenommen.</translation>
     </message>

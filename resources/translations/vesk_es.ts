@@ -1250,7 +1250,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <source>Dail Pad</source>
+        <source>Dial Pad</source>
         <translation>Teclado de marcación</translation>
     </message>
     <message>
@@ -1740,11 +1740,11 @@ Maybe username or password wrong ?</source>
     </message>
     <message>
         <location line="+0" />
-        <source>Phone book loaded succesfully</source>
+        <source>Phone book loaded successfully</source>
         <translation>Agenda cargada correctamente</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1754,7 +1754,7 @@ Maybe username or password wrong ?</source>
         <translation>No se encuentra la traducción al %1</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+93" />
         <source>Added to station list:
 </source>
         <translation>Añadida a la lista de estaciones:
@@ -2170,7 +2170,7 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>Indefinitly</source>
+        <source>Indefinitely</source>
         <translation>Indefinidamente</translation>
     </message>
     <message>
@@ -2875,12 +2875,17 @@ El programa debe reiniciarse</translation>
         <translation>Todas</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+37" />
         <source>System Locale (%1)</source>
         <translation>Idioma del sistema (%1)</translation>
     </message>
     <message>
-        <location line="+422" />
+        <location line="+0" />
+        <source>System Locale</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <location line="+418" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Elegir la ubicación base de los registros para todas las instancias</translation>
     </message>
@@ -3502,11 +3507,6 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Introduzca la dirección del servidor STUN como URL o dirección IP.&lt;/p&gt;&lt;p&gt;Solo aparece si elige N/ACIP como protocolo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>title</source>
         <translation>título</translation>
     </message>
@@ -3615,6 +3615,11 @@ Trust this server and remember its key?</source>
 buffer(ms)</source>
         <translation>búfer de
 jitter(ms)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server address as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Introduzca la dirección del servidor STUN como URL o dirección IP.&lt;/p&gt;&lt;p&gt;Solo aparece si elige N/ACIP como protocolo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3914,11 +3919,6 @@ Panel de control</translation>
     </message>
     <message>
         <location line="+7" />
-        <source>Test Mic to Heaphones</source>
-        <translation>Probar micro en auriculares</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>QPushButton{border-image: url(:/pushbuttongray);}
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
@@ -3927,6 +3927,11 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Test Mic to Headphones</source>
+        <translation>Probar micro en auriculares</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4336,7 +4341,7 @@ Cambie su nombre en su servidor web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+53" />
+        <location filename="../../media/fileview.cpp" line="+63" />
         <source>The file is being recorded.</source>
         <translation>El archivo se está grabando.</translation>
     </message>

@@ -1250,7 +1250,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Dail Pad</source>
+        <source>Dial Pad</source>
         <translation>Clavier numérique</translation>
     </message>
     <message>
@@ -1740,11 +1740,11 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Phone book loaded succesfully</source>
+        <source>Phone book loaded successfully</source>
         <translation>Annuaire chargé avec succès</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1754,7 +1754,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Traduction %1 introuvable</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+93" />
         <source>Added to station list:
 </source>
         <translation>Ajoutée à la liste des stations :
@@ -2170,7 +2170,7 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>Indefinitly</source>
+        <source>Indefinitely</source>
         <translation>Indéfiniment</translation>
     </message>
     <message>
@@ -2875,12 +2875,17 @@ L'application doit redémarrer</translation>
         <translation>Toutes</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+37" />
         <source>System Locale (%1)</source>
         <translation>Langue du système (%1)</translation>
     </message>
     <message>
-        <location line="+422" />
+        <location line="+0" />
+        <source>System Locale</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <location line="+418" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Choisir l'emplacement de base des journaux pour toutes les instances</translation>
     </message>
@@ -3502,11 +3507,6 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Saisissez l'adresse du serveur STUN sous forme d'URL ou d'adresse IP.&lt;/p&gt;&lt;p&gt;N'apparaît que si vous choisissez N/ACIP comme protocole.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>title</source>
         <translation>titre</translation>
     </message>
@@ -3615,6 +3615,11 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
 buffer(ms)</source>
         <translation>tampon de
 gigue(ms)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server address as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Saisissez l'adresse du serveur STUN sous forme d'URL ou d'adresse IP.&lt;/p&gt;&lt;p&gt;N'apparaît que si vous choisissez N/ACIP comme protocole.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3914,11 +3919,6 @@ Panneau de configuration</translation>
     </message>
     <message>
         <location line="+7" />
-        <source>Test Mic to Heaphones</source>
-        <translation>Tester le micro dans le casque</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>QPushButton{border-image: url(:/pushbuttongray);}
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
@@ -3927,6 +3927,11 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Test Mic to Headphones</source>
+        <translation>Tester le micro dans le casque</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4336,7 +4341,7 @@ Veuillez le renommer sur votre serveur web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+53" />
+        <location filename="../../media/fileview.cpp" line="+63" />
         <source>The file is being recorded.</source>
         <translation>Le fichier est en cours d'enregistrement.</translation>
     </message>

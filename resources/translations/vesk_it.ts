@@ -1250,7 +1250,7 @@ Disconnettere?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Dail Pad</source>
+        <source>Dial Pad</source>
         <translation>Tastierino</translation>
     </message>
     <message>
@@ -1740,11 +1740,11 @@ Forse nome utente o password errati?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Phone book loaded succesfully</source>
+        <source>Phone book loaded successfully</source>
         <translation>Rubrica caricata correttamente</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -1754,7 +1754,7 @@ Forse nome utente o password errati?</translation>
         <translation>Traduzione %1 non trovata</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+93" />
         <source>Added to station list:
 </source>
         <translation>Aggiunta all'elenco delle stazioni:
@@ -2170,7 +2170,7 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>Indefinitly</source>
+        <source>Indefinitely</source>
         <translation>Illimitato</translation>
     </message>
     <message>
@@ -2875,12 +2875,17 @@ L'applicazione deve essere riavviata</translation>
         <translation>Tutte</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+37" />
         <source>System Locale (%1)</source>
         <translation>Lingua di sistema (%1)</translation>
     </message>
     <message>
-        <location line="+422" />
+        <location line="+0" />
+        <source>System Locale</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <location line="+418" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Scegli la posizione di base dei log per tutte le istanze</translation>
     </message>
@@ -3502,11 +3507,6 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Inserisci l'indirizzo del server STUN come URL o indirizzo IP.&lt;/p&gt;&lt;p&gt;Compare solo se scegli N/ACIP come protocollo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>title</source>
         <translation>titolo</translation>
     </message>
@@ -3615,6 +3615,11 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
 buffer(ms)</source>
         <translation>buffer
 jitter(ms)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server address as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Inserisci l'indirizzo del server STUN come URL o indirizzo IP.&lt;/p&gt;&lt;p&gt;Compare solo se scegli N/ACIP come protocollo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3914,11 +3919,6 @@ Pannello di controllo</translation>
     </message>
     <message>
         <location line="+7" />
-        <source>Test Mic to Heaphones</source>
-        <translation>Prova micro in cuffia</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>QPushButton{border-image: url(:/pushbuttongray);}
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
@@ -3927,6 +3927,11 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Test Mic to Headphones</source>
+        <translation>Prova micro in cuffia</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4336,7 +4341,7 @@ Rinominala sul tuo server web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+53" />
+        <location filename="../../media/fileview.cpp" line="+63" />
         <source>The file is being recorded.</source>
         <translation>Il file è in fase di registrazione.</translation>
     </message>

@@ -1250,7 +1250,7 @@ Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Dail Pad</source>
+        <source>Dial Pad</source>
         <translation>Kiestoetsen</translation>
     </message>
     <message>
@@ -1740,11 +1740,11 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>Phone book loaded succesfully</source>
+        <source>Phone book loaded successfully</source>
         <translation>Telefoonboek geladen</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -1754,7 +1754,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Vertaling voor %1 niet gevonden</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+93" />
         <source>Added to station list:
 </source>
         <translation>Toegevoegd aan de stationslijst:
@@ -2170,7 +2170,7 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>Indefinitly</source>
+        <source>Indefinitely</source>
         <translation>Onbeperkt</translation>
     </message>
     <message>
@@ -2875,12 +2875,17 @@ Het programma moet opnieuw starten</translation>
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+37" />
         <source>System Locale (%1)</source>
         <translation>Systeemtaal (%1)</translation>
     </message>
     <message>
-        <location line="+422" />
+        <location line="+0" />
+        <source>System Locale</source>
+        <translation>Systeemtaal</translation>
+    </message>
+    <message>
+        <location line="+418" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basislocatie van logbestanden voor alle instanties kiezen</translation>
     </message>
@@ -3502,11 +3507,6 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+0" />
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server addres as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Voer het adres van de STUN-server in als URL of IP-adres.&lt;/p&gt;&lt;p&gt;Verschijnt alleen als u N/ACIP als protocol kiest.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>title</source>
         <translation>titel</translation>
     </message>
@@ -3615,6 +3615,11 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
 buffer(ms)</source>
         <translation>jitter-
 buffer(ms)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Enter the Stun server address as URL or IP-address.&lt;/p&gt;&lt;p&gt;Appears only when you choose N/ACIP as Protocol.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Voer het adres van de STUN-server in als URL of IP-adres.&lt;/p&gt;&lt;p&gt;Verschijnt alleen als u N/ACIP als protocol kiest.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3914,11 +3919,6 @@ Configuratiescherm</translation>
     </message>
     <message>
         <location line="+7" />
-        <source>Test Mic to Heaphones</source>
-        <translation>Micro testen op koptelefoon</translation>
-    </message>
-    <message>
-        <location line="+0" />
         <source>QPushButton{border-image: url(:/pushbuttongray);}
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
@@ -3927,6 +3927,11 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</source>
 QPushButton:disabled{border-image: url(:/pushbuttonoffgray);}
 QPushButton:checked{border-image: url(:/pushbuttonsel);}
 QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Test Mic to Headphones</source>
+        <translation>Micro testen op koptelefoon</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4336,7 +4341,7 @@ Geef het op uw webserver een andere naam.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+53" />
+        <location filename="../../media/fileview.cpp" line="+63" />
         <source>The file is being recorded.</source>
         <translation>Het bestand wordt opgenomen.</translation>
     </message>
