@@ -10,7 +10,7 @@ RUN_PKGS=(
   qtbase5-dev qtmultimedia5-dev qttools5-dev-tools libqt5svg5-dev
   libasound2-dev libopus-dev libmad0-dev libosip2-dev zlib1g-dev libminizip-dev
   libcurl4-openssl-dev libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libssl-dev
-  fonts-dejavu-core
+  fonts-dejavu-core qttranslations5-l10n
 )
 TEST_PKGS=(
   clang-14 libclang-rt-14-dev lld-14
@@ -22,6 +22,7 @@ TEST_PKGS=(
   vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps curl
   xvfb xauth xdotool libxtst-dev imagemagick libglib2.0-bin gsettings-desktop-schemas python3 libxml2-utils openssl zip unzip
   pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
+  desktop-file-utils xdg-utils
 )
 
 SUDO=""
