@@ -265,6 +265,10 @@ void Edit::retranslate() {
     m_ui->retranslateUi(this);
     translateMenuActions();
     if (m_fileModel != nullptr) m_fileModel->retranslate();
+    // The form's texts and pictures came back as designed: show the pending level change and the
+    // kick buttons' marker colour again.
+    showAdjustLevel(m_ui->sliderAdjustLevel->value());
+    CheckKickColor();
 }
 
 void Edit::setOMT(bool on) {

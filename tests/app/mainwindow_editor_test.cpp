@@ -64,6 +64,8 @@ TEST_F(WindowTest, OpenEditorFollowsALanguageChange) {
     ASSERT_NE(files, nullptr);
     auto modified = [files] { return files->headerData(3, Qt::Horizontal).toString(); };
     ASSERT_EQ(modified(), "Date Modified");
+    // A level change waits to be applied: the language change keeps showing it.
+    w->editor->form()->sliderAdjustLevel->setValue(3);
     const struct {
         QLocale::Language language;
         const char* import;
@@ -78,7 +80,10 @@ TEST_F(WindowTest, OpenEditorFollowsALanguageChange) {
         EXPECT_EQ(w->editor->action("import")->text(), QString::fromUtf8(c.import));
         EXPECT_EQ(modified(), QString::fromUtf8(c.modified));
         EXPECT_GE(headers.count(), 1) << "the header was not told to redraw";
+        EXPECT_TRUE(w->editor->form()->labelAdjustLevel->text().contains("3 dB"))
+            << w->editor->form()->labelAdjustLevel->text().toStdString();
     }
+    w->editor->form()->sliderAdjustLevel->setValue(0);
     w->editor->close();
     EXPECT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
 }
