@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,7 +93,10 @@ TEST_F(EditTest, UndoRedoAndRevertRestoreEachVersionAndTheMenuFollows) {
         EXPECT_EQ(edit.form()->env->total(), 450);
         EXPECT_FALSE(shown(edit, "redo"));
 
+        // Edits would be lost: the question is answered yes.
+        Edit::messageBoxHook = [](QMessageBox* box) { box->done(QMessageBox::Ok); };
         edit.on_CancelAction();
+        Edit::messageBoxHook = nullptr;
         EXPECT_EQ(fileSha256(m_file), original);
         EXPECT_TRUE(mediatest::ffprobe(m_file.toStdString()).ok);
         EXPECT_EQ(edit.undoStack().depth(), 0);
