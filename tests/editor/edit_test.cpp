@@ -125,10 +125,13 @@ TEST_F(EditTest, TransportAsksTheLiveScreenAndStopTogglesTheCursor) {
     EXPECT_EQ(plays.last().at(0).toLongLong(), 2000);
     EXPECT_TRUE(edit.playing());
     EXPECT_FALSE(edit.form()->KickBack->isEnabled());
+    // No other row can be chosen than the one playing.
+    EXPECT_FALSE(edit.form()->Playlistview->isEnabled());
     edit.newPlayingSample(5000);
     EXPECT_EQ(env.cursor(), 250);
     edit.on_Stop_pressed();
     EXPECT_FALSE(edit.playing());
+    EXPECT_TRUE(edit.form()->Playlistview->isEnabled());
     EXPECT_EQ(stops.size(), 1);
     EXPECT_EQ(env.cursor(), 250);
     edit.on_Stop_pressed();
