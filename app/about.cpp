@@ -63,6 +63,17 @@ void about::on_QRNLogo_clicked() {
                             .arg(QLatin1String(QT_VERSION_STR))
                             .arg(64)
                             .arg(osText));
+    FitNotice();
+}
+
+// The system line is longer than the notice's one line: it wraps and the label grows towards
+// the card's bottom edge, so nothing of it is cut.
+void about::FitNotice() {
+    QLabel* label = ui->Notice;
+    label->setWordWrap(true);
+    const int needed = label->heightForWidth(label->width());
+    const int room = height() - label->y();
+    if (needed > label->height()) label->resize(label->width(), qMin(needed, room));
 }
 
 void about::on_Close_clicked() {

@@ -45,6 +45,7 @@ protected:
 private:
     void AdjustForShow();
     void FitVersionText();
+    void FitNotice();
 
     Ui_about* ui;
     bool build = false;
