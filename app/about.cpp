@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QOperatingSystemVersion>
 #include <QShowEvent>
+#include <QSysInfo>
 
 #include "programwide.h"
 #include "ui_about.h"
@@ -38,10 +39,22 @@ void about::on_VeskLogo_clicked() {
     retranslate();
 }
 
-void about::on_QRNLogo_clicked() {
+// Qt knows version numbers only for the systems it names (Windows, macOS, ...); on Linux they
+// are -1, so there the distribution and the kernel stand in: "OS debian 12, linux 6.1.0-18-amd64".
+QString about::SystemText() {
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
-    const QString osText =
-        QStringLiteral("OS %1.%2.%3").arg(os.majorVersion()).arg(os.minorVersion()).arg(os.microVersion());
+    if (os.majorVersion() >= 0)
+        return QStringLiteral("OS %1.%2.%3")
+            .arg(os.majorVersion())
+            .arg(os.minorVersion())
+            .arg(os.microVersion());
+    return QStringLiteral("OS %1 %2, %3 %4")
+        .arg(QSysInfo::productType(), QSysInfo::productVersion(), QSysInfo::kernelType(),
+             QSysInfo::kernelVersion());
+}
+
+void about::on_QRNLogo_clicked() {
+    const QString osText = SystemText();
     if (++makerClicks % 5 != 0) return;
     // The toolkit named is the one the program was built with, not a fixed version text.
     ui->Notice->setText(QStringLiteral("%1 Dpi/%2 Dpi - Qt %3-%4r %5")
@@ -50,6 +63,17 @@ void about::on_QRNLogo_clicked() {
                             .arg(QLatin1String(QT_VERSION_STR))
                             .arg(64)
                             .arg(osText));
+    FitNotice();
+}
+
+// The system line is longer than the notice's one line: it wraps and the label grows towards
+// the card's bottom edge, so nothing of it is cut.
+void about::FitNotice() {
+    QLabel* label = ui->Notice;
+    label->setWordWrap(true);
+    const int needed = label->heightForWidth(label->width());
+    const int room = height() - label->y();
+    if (needed > label->height()) label->resize(label->width(), qMin(needed, room));
 }
 
 void about::on_Close_clicked() {

@@ -26,6 +26,8 @@ public:
 
     // Clicks on the maker's logo, counted over the whole program run.
     static int makerClicks;
+    // The running system's name and version for the system line.
+    static QString SystemText();
 
 signals:
     void SwitchToLive();
@@ -43,6 +45,7 @@ protected:
 private:
     void AdjustForShow();
     void FitVersionText();
+    void FitNotice();
 
     Ui_about* ui;
     bool build = false;

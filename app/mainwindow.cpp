@@ -1,5 +1,4 @@
 #include "mainwindow.h"
-#include "player.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,16 +29,23 @@
 
 #include "VeskResources.h"
 #include "about.h"
+#include "addstation.h"
 #include "asktocall.h"
+#include "choosename.h"
 #include "choosestation.h"
+#include "chooseurl.h"
 #include "clivelib.h"
 #include "edit.h"
-#include "livewindow.h"
 #include "installationid.h"
+#include "livewindow.h"
+#include "options.h"
+#include "player.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_mainwindow.h"
 #include "uihelpers.h"
+#include "upload.h"
+#include "uploaddira.h"
 #include "uploadomt.h"
 #include "xplatform.h"
 
@@ -90,6 +96,14 @@ QPalette DarkDesktopPalette(const QColor& accent) {
         palette.setColor(QPalette::Disabled, r.role, r.disabled);
     }
     return palette;
+}
+
+// Hidden first, so that a dialog's own hiding stores what it keeps while the store exists.
+template <typename T>
+void DeleteShown(T*& dialog) {
+    if (dialog != nullptr) dialog->hide();
+    delete dialog;
+    dialog = nullptr;
 }
 
 void RunWarning(QWidget* parent, const QString& title, const QString& text) {
@@ -211,22 +225,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    destroyPlayer();
-    delete liveWindow;
-    liveWindow = nullptr;
-    delete aboutBox;
-    aboutBox = nullptr;
-    destroySetupDialogs();
-    destroyOptions();
-    delete chooseStation;
-    chooseStation = nullptr;
-    delete askToCall;
-    askToCall = nullptr;
-    delete localServer;
-    localServer = nullptr;
-    delete stack;
-    stack = nullptr;
-    destroyKeyCommands();
+    DestroyDialogs();
     clearTranslation();
     // The engine owner outlives the store (it goes with the window's children).
     if (ControlLiveLib != nullptr && ControlLiveLib->settings == inisettings)
@@ -238,6 +237,38 @@ MainWindow::~MainWindow() {
     ui = nullptr;
     if (static_winprt == this) static_winprt = nullptr;
     if (platform.mainWindow == this) platform.mainWindow = nullptr;
+}
+
+// Every window made here goes while the settings store still exists: their destructors and hide
+// events store what they keep. A dialog still shown is hidden first, so its own hiding stores
+// its place.
+void MainWindow::DestroyDialogs() {
+    destroyKeyCommands();
+    DeleteShown(upload);
+    DeleteShown(omtUpload);
+    DeleteShown(diraUpload);
+    DeleteShown(ftUpload);
+    DeleteShown(storyUpload);
+    DeleteShown(editor);
+    destroySWUpdate();
+    delete chooseStation;  // the access-code dialog goes with it
+    chooseStation = nullptr;
+    pinCode = nullptr;
+    destroyAudioIO();
+    DeleteShown(chooseUrl);
+    delete liveWindow;
+    liveWindow = nullptr;
+    delete aboutBox;
+    aboutBox = nullptr;
+    DeleteShown(addStation);
+    destroyOptions();
+    DeleteShown(chooseName);
+    DeleteShown(askToCall);
+    destroyPlayer();
+    delete localServer;
+    localServer = nullptr;
+    delete stack;
+    stack = nullptr;
 }
 
 // The settings file holds credentials: only its user may read it.
@@ -516,6 +547,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (player != nullptr) player->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
     if (omtUpload != nullptr) omtUpload->retranslate();
+    if (upload != nullptr) upload->retranslate();
     retranslateSetupDialogs();
     if (chooseStation != nullptr) chooseStation->retranslate();
     if (editor != nullptr) editor->retranslate();
@@ -560,13 +592,19 @@ void MainWindow::clearTranslation() {
 
 // ---- settings hand-over ------------------------------------------------------------------------
 
+// The look, the engine owner, the theme images, the about box and the chooser first; then the
+// live screen and an open editor; the language last, so every window it retranslates already
+// has its new settings.
 void MainWindow::SetOptions() {
     if (options != nullptr)
         SetOptionsFromDialog();
     else
         SetOptionsFromStore();
     SetLiveOptions();
-    if (ControlLiveLib != nullptr && inisettings != nullptr) ControlLiveLib->ReadBuiltInSettings(*inisettings);
+    SetEditorOptions();
+    retranslate(LanguageSetting());
+    if (ControlLiveLib != nullptr && inisettings != nullptr)
+        ControlLiveLib->ReadBuiltInSettings(*inisettings);
 }
 
 // Until the settings dialog exists, the look, the theme images and the language come straight
@@ -578,13 +616,22 @@ void MainWindow::SetOptionsFromStore() {
     nightMode(value("Options/ThemeStyle", 1).toInt());
     SetEngineOptions();
     VeskSelectTheme(value("Options/DisplayTheme", 0).toInt());
+    if (aboutBox != nullptr)
+        aboutBox->sipUser = Options::decrypt(value("Options/eDefaultUser", QString()).toString());
     ChooserOptions();
-    retranslate(static_cast<QLocale::Language>(value("Options/LanguageSet", 31).toInt()));
+}
+
+QLocale::Language MainWindow::LanguageSetting() const {
+    if (options != nullptr) return static_cast<QLocale::Language>(options->languageSet);
+    const QVariant stored =
+        inisettings != nullptr ? inisettings->value(QStringLiteral("Options/LanguageSet"), 31) : QVariant(31);
+    return static_cast<QLocale::Language>(stored.toInt());
 }
 
 void MainWindow::NewOptions() {
     SetOptions();
     ui->actionFTP->setVisible(SettingOn("Upload/FTP/On"));
+    SetEditorSwitches();
     m_configLoaded = true;
 }
 
@@ -611,7 +658,9 @@ void MainWindow::ShowLiveWindow() {
     ActivateMe();
 }
 
+// The platform's "open" and the live screen leave an active player or an open editor in front.
 void MainWindow::ActivateMainWindow() {
+    if (player != nullptr && player->isVisible()) return;
     if (editor == nullptr) ActivateMe();
 }
 
@@ -635,6 +684,9 @@ void MainWindow::HideAskToCall() {
 }
 
 void MainWindow::enableMenus(bool on) {
+    // While the editor is shown it keeps the menus as it set them; the live screen's requests
+    // would otherwise switch them off under it.
+    if (liveWindow != nullptr && sender() == liveWindow && editor != nullptr && editor->isVisible()) return;
     for (QMenu* menu : {fileMenu, toolsMenu, settingsMenu}) {
         if (menu == nullptr) continue;
         for (QAction* a : menu->actions()) a->setEnabled(on);
@@ -686,7 +738,15 @@ void MainWindow::HideVideoIO() {
     hideDialog(videoIO, true);
 }
 void MainWindow::HideFTUpload() {
-    ActivateMe();
+    hideDialog(ftUpload, false);
+    RaiseEditorOrActivate();
+}
+
+// After an upload dialog closes, the editor that handed it the file comes back to the front.
+void MainWindow::RaiseEditorOrActivate() {
+    if (editor == nullptr) return ActivateMe();
+    editor->raise();
+    editor->activateWindow();
 }
 
 int MainWindow::MigrateFrom32bit() {

@@ -1,7 +1,7 @@
 // The one top-level window. It creates the engine owner, the settings store and the data folder,
 // the single-instance server, its form with the menus, every dialog that must exist from the
 // start, the central stack with the live screen, and completes the start-up on the first turn of
-// the event loop. Dialogs that are not part of this build stay null; every use is guarded.
+// the event loop. Dialogs made on first use are null until then; every use is guarded.
 #pragma once
 
 #include <QByteArray>
@@ -77,10 +77,10 @@ public:
     Edit* editor = nullptr;            // created on first use, deleted when hidden
     choosename* chooseName = nullptr;  // recreated for every request
     Upload* upload = nullptr;          // created on first use
-    uploadOMT* omtUpload = nullptr;    // the broadcaster upload dialogs are never
-    uploadDIRA* diraUpload = nullptr;  // created in this system
-    QDialog* ftUpload = nullptr;
-    QDialog* storyUpload = nullptr;
+    uploadOMT* omtUpload = nullptr;    // the broadcaster upload dialogs: made on first use
+    uploadDIRA* diraUpload = nullptr;  // (no menu opens them)
+    QDialog* ftUpload = nullptr;       // never created
+    QDialog* storyUpload = nullptr;    // never created
     QLocalServer* localServer = nullptr;
     asktocall* askToCall = nullptr;
     stationpincode* pinCode = nullptr;  // parent: the station chooser
@@ -118,7 +118,8 @@ public:
     void createSWUpdate();
     void retranslateSetupDialogs();
     void retranslateDira();
-    void destroySetupDialogs();
+    void destroySWUpdate();
+    void destroyAudioIO();
     // The settings dialog (mainwindow_options.cpp).
     void createOptions();
     void destroyOptions();
@@ -155,6 +156,13 @@ public:
     int liveKeyCommand(int command, QKeyEvent* event);
     int editorKeyCommand(int command, QKeyEvent* event);
     void connectEditorToLiveScreen();
+    // The settings an open editor follows (mainwindow_editor.cpp): the recording folder and the
+    // theme from SetOptions, the publish switches from NewOptions.
+    QString EditorFolder() const;
+    void SetEditorOptions();
+    void SetEditorSwitches();
+    // After an upload dialog: the editor to the front when there is one, else this window.
+    void RaiseEditorOrActivate();
 
     // ---- settings hand-over and upload (mainwindow_handover.cpp, mainwindow_upload.cpp) -----------
     void SetEngineOptions();
@@ -300,4 +308,8 @@ private:
     void SetPresence(QAction* chosen, int code);
     void MakeSettingsPrivate();
     void SetOptionsFromStore();
+    // "Options/LanguageSet" as the settings dialog holds it, or as stored without the dialog.
+    QLocale::Language LanguageSetting() const;
+    // What the main window made, in the order it goes (before the settings store).
+    void DestroyDialogs();
 };

@@ -29,20 +29,37 @@ void MainWindow::ShowEditor() {
         // --- end of file and play-list pane ---
         connect(editor, &Edit::EnableMenu, this, &MainWindow::enableMenus);
         connectEditorToLiveScreen();
-        QSettings settings;
-        editor->setPath(options != nullptr
-                            ? options->defaultRecordingFolder
-                            : settings.value(QStringLiteral("Options/DefaultRecordingFolder")).toString());
+        editor->setPath(EditorFolder());
         editor->newfileselected(owner->playFile, owner->playItem);
         editor->setOMT(options != nullptr && options->omtOn);
         editor->setFT(options != nullptr && options->ftOn);
-        editor->setDIRA(options != nullptr && options->diraOn);
-        editor->setFTP(options != nullptr ? options->ftpOn
-                                          : settings.value(QStringLiteral("Upload/FTP/On"), true).toBool());
+        SetEditorSwitches();
     }
     editor->show();
     editor->raise();
     editor->activateWindow();
+}
+
+QString MainWindow::EditorFolder() const {
+    if (options != nullptr) return options->defaultRecordingFolder;
+    return QSettings().value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
+}
+
+// An editor left open while the settings change follows the new recording folder.
+void MainWindow::SetEditorOptions() {
+    if (editor == nullptr) return;
+    editor->setPath(EditorFolder());
+    editor->reloadTheme(options != nullptr
+                            ? options->displayTheme
+                            : QSettings().value(QStringLiteral("Options/DisplayTheme"), 0).toInt());
+}
+
+// The publish entries that the settings switch on and off while the editor is open.
+void MainWindow::SetEditorSwitches() {
+    if (editor == nullptr) return;
+    editor->setDIRA(options != nullptr && options->diraOn);
+    editor->setFTP(options != nullptr ? options->ftpOn
+                                      : QSettings().value(QStringLiteral("Upload/FTP/On"), true).toBool());
 }
 
 // Also run when the live screen is rebuilt: the links to the old screen went with it.

@@ -25,7 +25,6 @@ void MainWindow::OpenOMT(QString file, int update) {
 }
 
 void MainWindow::HideOMTUpload() {
-    // An open editor stays in front (it raises itself when shown); otherwise back to the window.
     hideDialog(omtUpload, false);
-    ActivateMainWindow();
+    RaiseEditorOrActivate();
 }

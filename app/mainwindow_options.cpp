@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "VeskResources.h"
+#include "about.h"
 #include "clivelib.h"
 #include "mainwindow.h"
 #include "options.h"
@@ -31,8 +32,8 @@ void MainWindow::SetOptionsFromDialog() {
     nightMode(options->themeStyle);
     SetEngineOptions();
     VeskSelectTheme(options->displayTheme);
+    if (aboutBox != nullptr) aboutBox->sipUser = options->defaultUser;
     ChooserOptions();
-    retranslate(static_cast<QLocale::Language>(options->languageSet));
 }
 
 void MainWindow::ShowOptions(int tab, QString objectName) {

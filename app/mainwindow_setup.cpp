@@ -32,11 +32,15 @@ void MainWindow::retranslateSetupDialogs() {
     if (options != nullptr) options->retranslate();
 }
 
-// Before the settings store goes. A dialog still open is hidden first, as its own hiding stores
-// its place and ends a running cue test.
-void MainWindow::destroySetupDialogs() {
+// Before the settings store goes.
+void MainWindow::destroySWUpdate() {
     delete swUpdate;
     swUpdate = nullptr;
+}
+
+// A dialog still open is hidden first, as its own hiding stores its place and ends a running cue
+// test.
+void MainWindow::destroyAudioIO() {
     if (chooseAudioIO != nullptr) chooseAudioIO->hide();
     delete chooseAudioIO;
     chooseAudioIO = nullptr;

@@ -50,6 +50,5 @@ void MainWindow::ShowFTP() {
 
 void MainWindow::HideFTPUpload() {
     hideDialog(upload, false);
-    // The editor is raised here once it exists.
-    ActivateMe();
+    RaiseEditorOrActivate();
 }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -341,7 +342,21 @@ void Edit::revert() {
     }
 }
 
+// Escape is an easy key to hit: every edit would be gone, Undo and Redo with them, so the user
+// is asked first while there is an edit to lose.
 void Edit::on_CancelAction() {
+    const int edits = m_undo->depth() - 1;
+    if (edits >= 1) {
+        QMessageBox box(
+            QMessageBox::Question, tr("Revert"),
+            tr("Revert to the original file?\nThe %1 edit(s) made since the file was opened will be "
+               "lost; Undo can not bring them back.")
+                .arg(edits),
+            QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        if (runBox(&box) != QMessageBox::Ok) return;
+    }
     revert();
     reloadFile();
 }
@@ -405,6 +420,7 @@ void Edit::showEvent(QShowEvent* event) {
 void Edit::CheckPlayingButtons(bool disable) {
     m_ui->controlbuttons->setEnabled(!disable);
     if (m_ui->fileView->model() != nullptr) m_ui->fileView->setEnabled(!disable);
+    if (m_ui->Playlistview->model() != nullptr) m_ui->Playlistview->setEnabled(!disable);
     for (QWidget* w : {static_cast<QWidget*>(m_ui->KickBack), static_cast<QWidget*>(m_ui->KickFwd),
                        static_cast<QWidget*>(m_ui->Previous), static_cast<QWidget*>(m_ui->Next)})
         w->setEnabled(!disable);
@@ -606,4 +622,3 @@ void Edit::Envelope_NewTime() {
     CheckKickColor();
     if (!m_playing) emit EditShow(t);
 }
-

@@ -118,7 +118,9 @@ void Edit::setPath(QString path) {
         return;
     }
     if (!m_currentFile.contains(m_currentFolder)) {
-        m_currentFile = m_currentFolder;
+        // A file that is shown stays the current file when only the list changes folder (a new
+        // recording folder from the settings): edits go on announcing it, never the folder.
+        if (m_recordCount == 0 || !QFileInfo(m_currentFile).isFile()) m_currentFile = m_currentFolder;
     } else {
         const QModelIndex file = m_fileModel->index(m_currentFile);
         m_ui->fileView->setCurrentIndex(file);

@@ -8,8 +8,8 @@
 
 #include <QByteArray>
 #include <QDialog>
-#include <QJsonObject>
 #include <QIcon>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -134,6 +134,8 @@ public:
     // Loads every web phonebook again (no button of the form calls it).
     void on_Reload_clicked();
     int writephonebookfromurl(const QByteArray& data, const QString& fileName);
+    // Stores the text of a download under a usable name; the result as writephonebookfromurl's.
+    int StoreDownloadedPhonebook(const QByteArray& data, const QString& name, const QString& source);
     void UploadIconsFile(const QString& url, const QString& fileName);
     static QString csv2icons(const QString& name);
     void WriteIconsFile(const QString& name, const QByteArray& data);

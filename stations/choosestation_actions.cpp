@@ -30,6 +30,12 @@ bool Enabled(const QTreeWidgetItem* entry) {
     return entry != nullptr && (entry->flags() & Qt::ItemIsEnabled);
 }
 
+// The local and web-links phonebooks are the program's own files, not copies of a source that
+// could be fetched again.
+bool ProgramFile(const QString& fileName) {
+    return fileName == QLatin1String("local.csv") || fileName == QLatin1String("URI.csv");
+}
+
 // A domain or address up to its port; a text that starts with ":" is kept whole.
 QString CutAtPort(const QString& text) {
     const int colon = text.indexOf(QLatin1Char(':'));
@@ -205,7 +211,8 @@ void choosestation::PhonebookMenu(QTreeWidgetItem* entry, const QPoint& global) 
     const NotedStation noted = NoteStation(index, -1);
     QMenu menu;
     QAction* update = nullptr;
-    if (!source.isEmpty() && !source.endsWith(QLatin1String(".php"))) {
+    if (!source.isEmpty() && !source.endsWith(QLatin1String(".php")) &&
+        !ProgramFile(phonebooks[index]->fileName)) {
         update = menu.addAction(tr("Update"));
         menu.addSeparator();
     }

@@ -297,6 +297,15 @@ int choosestation::writephonebookfromurl(const QByteArray& data, const QString& 
                     : tr("The file name \"%1\" can not be used for a phonebook.").arg(fileName));
         return kLoadFailed;
     }
+    const int result = StoreDownloadedPhonebook(data, name, source);
+    // The pictures are asked for at every load, also when the text is unchanged: the server may
+    // have changed only its archive. Only for a phonebook that is there to show them.
+    if (StoredPhonebook(name) > 0) UploadIconsFile(source, name);
+    return result;
+}
+
+int choosestation::StoreDownloadedPhonebook(const QByteArray& data, const QString& name,
+                                            const QString& source) {
     // Read before anything stored is touched: a text without stations keeps the old phonebook.
     int count = 0;
     ParseStationList(data.constData(), data.size(), &count, 1);
@@ -329,7 +338,6 @@ int choosestation::writephonebookfromurl(const QByteArray& data, const QString& 
     }
     if (index > 0) updateLastStation();
     InitStationList(true);
-    if (result == kLoadStored) UploadIconsFile(source, name);
     return result;
 }
 

@@ -15,6 +15,7 @@
 
 #include "GetServerList.h"
 #include "choosestation.h"
+#include "clivelib.h"
 #include "options.h"
 #include "phonebook.h"
 #include "programwide.h"
@@ -30,6 +31,12 @@ constexpr int kFirstLockedIndex = 2;
 bool IsReservedName(const QString& name) {
     return name.compare(kLocalFile, Qt::CaseInsensitive) == 0 ||
            name.compare(kWebLinksFile, Qt::CaseInsensitive) == 0;
+}
+
+// The shown name of a file's stations without folder: the web-links phonebook keeps its own
+// name however it was made; any other file is shown by its name (PhoneBook's default).
+QString PlainNodeName(const QString& fileName) {
+    return fileName == kWebLinksFile ? QStringLiteral("Web links") : QString();
 }
 
 // A name that stays inside the phonebook folder.
@@ -141,8 +148,8 @@ void choosestation::initPhonebooks() {
 
 void choosestation::CreateDefaultLocalPhonebook() {
     auto* local = new PhoneBook(kLocalFile, kLocalFile, QString());
-    StationProfile echo =
-        Station("Echo server", Setting("Options/EchoServer", "echo.vesk.audio:5042"), 0, 64000, 0);
+    // The engine owner falls back to the same server when no station is chosen.
+    StationProfile echo = Station("Echo server", Setting(kEchoServerKey, kBuiltInEchoServer), 0, 64000, 0);
     StationProfile office = Station("Call the Vesk office",
                                     Setting("Options/OfficeServer", "office.vesk.audio:5010"), 3, 32000, 0);
     local->AddProfile(&echo);
@@ -174,7 +181,7 @@ void choosestation::LoadAllPhonebooks() {
     }
     if (LoadPhonebook(kWebLinksFile, kWebLinksFile) == 0) {
         SetAsideUnreadable(kWebLinksFile);
-        AddNode(new PhoneBook(kWebLinksFile, kWebLinksFile, QStringLiteral("Web links")));
+        AddNode(new PhoneBook(kWebLinksFile, kWebLinksFile, PlainNodeName(kWebLinksFile)));
     }
     if (inisettings != nullptr) {
         inisettings->beginGroup(QStringLiteral("Phonebooks"));
@@ -250,7 +257,7 @@ int choosestation::FillNodes(StationProfile** table, int count, const QString& f
         for (int i = firstNode; !folder.isEmpty() && node == nullptr && i < nrPhonebooks; ++i)
             if (phonebooks[i]->folder == folder) node = phonebooks[i];
         if (node == nullptr && nrPhonebooks < kMaxPhonebooks) {
-            node = new PhoneBook(fileName, source, folder);
+            node = new PhoneBook(fileName, source, folder.isEmpty() ? PlainNodeName(fileName) : folder);
             node->folder = folder;
             AddNode(node);
             if (folder.isEmpty()) plain = node;
@@ -407,7 +414,7 @@ int choosestation::UpdatePhonebook(const QByteArray& data, int index) {
         ParseStationList(data.constData(), data.size(), &count, index >= kFirstLockedIndex ? 1 : 0);
     if (count == 0) return 0;
     bool complete = StationListComplete();
-    auto* node = new PhoneBook(old->fileName, old->source, QString());
+    auto* node = new PhoneBook(old->fileName, old->source, PlainNodeName(old->fileName));
     for (int k = 0; k < count; ++k)
         if (node->AddProfile(table[k]) != 0) complete = false;
     if (complete)

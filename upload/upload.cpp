@@ -1,10 +1,10 @@
 #include "upload.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -87,11 +87,15 @@ QString Upload::knownHostsPath() {
     return QDir(folder).filePath(QStringLiteral("sftp_known_hosts"));
 }
 
+// The form's own texts would put back its placeholder title "Dialog" and "Done" on a button that
+// says "Hide" while a transfer runs: both are set again as they were.
 void Upload::retranslate() {
     ui->retranslateUi(this);
+    setWindowTitle(tr("FTP"));
     ui->codec->setItemText(0, tr("AAC-HE"));
     ui->codec->setItemText(1, tr("MP2"));
     ui->codec->setItemText(2, tr("WAVE"));
+    if (task_ != nullptr) ui->Exit->setText(tr("Hide"));
 }
 
 int Upload::codecOfRow(int row) {

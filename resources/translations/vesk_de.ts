@@ -324,7 +324,7 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+225" />
+        <location filename="../../media/edit.cpp" line="+226" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -336,7 +336,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+375" />
+        <location filename="../../media/edit_files.cpp" line="+377" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -613,11 +613,12 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
+        <location line="+116" />
         <source>Revert</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-116" />
         <source>to original file</source>
         <translation>auf die Originaldatei</translation>
     </message>
@@ -640,6 +641,13 @@ Fehlernr.:</translation>
         <location line="+2" />
         <source>Redo (%1)</source>
         <translation>Wiederholen (%1)</translation>
+    </message>
+    <message>
+        <location line="+94" />
+        <source>Revert to the original file?
+The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>Zur Originaldatei zurückkehren?
+Die %1 Änderung(en) seit dem Öffnen der Datei gehen verloren; Rückgängig kann sie nicht zurückholen.</translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -1704,7 +1712,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+293" />
+        <location filename="../../app/mainwindow.cpp" line="+324" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1744,7 +1752,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Telefonbuch erfolgreich geladen</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+77" />
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1754,14 +1762,14 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Übersetzung für %1 nicht gefunden</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+108" />
         <source>Added to station list:
 </source>
         <translation>Zur Stationsliste hinzugefügt:
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_options.cpp" line="+50" />
+        <location filename="../../app/mainwindow_options.cpp" line="+51" />
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -3244,7 +3252,7 @@ Anruf an:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+532" />
+        <location filename="../../upload/upload.cpp" line="+536" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -3259,31 +3267,32 @@ Anruf an:%2</translation>
         <translation>Senden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-487" />
-        <location line="+404" />
+        <location filename="../../upload/upload.cpp" line="-491" />
+        <location line="+49" />
+        <location line="+359" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-393" />
-        <location line="+36" />
+        <location line="-397" />
+        <location line="+39" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+37" />
+        <location line="-39" />
+        <location line="+40" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-37" />
-        <location line="+38" />
+        <location line="-40" />
+        <location line="+41" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+66" />
         <source>Default</source>
         <translation>Standard</translation>
     </message>
@@ -3326,7 +3335,8 @@ Anruf an:%2</translation>
         <translation>Hochladen: </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-247" />
+        <location line="+248" />
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -3447,7 +3457,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="+29" />
+        <location filename="../../app/about.cpp" line="+30" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel Build %1</translation>
     </message>
@@ -4096,7 +4106,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../stations/choosestation_actions.cpp" line="+186" />
+        <location filename="../../stations/choosestation_actions.cpp" line="+192" />
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -4164,7 +4174,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <location line="+46" />
-        <location line="+22" />
+        <location line="+23" />
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -4200,12 +4210,12 @@ Sind Sie sicher?</translation>
         <location line="+64" />
         <location line="+56" />
         <location line="+3" />
-        <location line="+29" />
+        <location line="+38" />
         <source>Download error</source>
         <translation>Download-Fehler</translation>
     </message>
     <message>
-        <location line="-151" />
+        <location line="-160" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Nur http- und https-Adressen können geladen werden.</translation>
     </message>
@@ -4243,7 +4253,7 @@ Please rename it on your webserver.</source>
 Bitte benennen Sie es auf Ihrem Webserver um.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+17" />
         <source>The answer holds no phonebook stations.</source>
         <translation>Die Antwort enthält keine Stationen eines Telefonbuchs.</translation>
     </message>

@@ -324,7 +324,7 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+225" />
+        <location filename="../../media/edit.cpp" line="+226" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -336,7 +336,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+375" />
+        <location filename="../../media/edit_files.cpp" line="+377" />
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -613,11 +613,12 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
+        <location line="+116" />
         <source>Revert</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-116" />
         <source>to original file</source>
         <translation>il file originale</translation>
     </message>
@@ -640,6 +641,13 @@ Errore n.:</translation>
         <location line="+2" />
         <source>Redo (%1)</source>
         <translation>Ripeti (%1)</translation>
+    </message>
+    <message>
+        <location line="+94" />
+        <source>Revert to the original file?
+The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>Tornare al file originale?
+Le %1 modifiche fatte dall'apertura del file andranno perse; Annulla non potrà recuperarle.</translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -1704,7 +1712,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+293" />
+        <location filename="../../app/mainwindow.cpp" line="+324" />
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1744,7 +1752,7 @@ Forse nome utente o password errati?</translation>
         <translation>Rubrica caricata correttamente</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+77" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -1754,14 +1762,14 @@ Forse nome utente o password errati?</translation>
         <translation>Traduzione %1 non trovata</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+108" />
         <source>Added to station list:
 </source>
         <translation>Aggiunta all'elenco delle stazioni:
 </translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_options.cpp" line="+50" />
+        <location filename="../../app/mainwindow_options.cpp" line="+51" />
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -3244,7 +3252,7 @@ Chiamata a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+532" />
+        <location filename="../../upload/upload.cpp" line="+536" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -3259,31 +3267,32 @@ Chiamata a:%2</translation>
         <translation>Invia</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-487" />
-        <location line="+404" />
+        <location filename="../../upload/upload.cpp" line="-491" />
+        <location line="+49" />
+        <location line="+359" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-393" />
-        <location line="+36" />
+        <location line="-397" />
+        <location line="+39" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+37" />
+        <location line="-39" />
+        <location line="+40" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-37" />
-        <location line="+38" />
+        <location line="-40" />
+        <location line="+41" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+66" />
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
@@ -3326,7 +3335,8 @@ Chiamata a:%2</translation>
         <translation>Caricamento: </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-247" />
+        <location line="+248" />
         <source>Hide</source>
         <translation>Nascondi</translation>
     </message>
@@ -3447,7 +3457,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../../app/about.cpp" line="+29" />
+        <location filename="../../app/about.cpp" line="+30" />
         <source>VESK Kordanel Build %1</source>
         <translation>VESK Kordanel build %1</translation>
     </message>
@@ -4096,7 +4106,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../stations/choosestation_actions.cpp" line="+186" />
+        <location filename="../../stations/choosestation_actions.cpp" line="+192" />
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
@@ -4164,7 +4174,7 @@ Sei sicuro?</translation>
     </message>
     <message>
         <location line="+46" />
-        <location line="+22" />
+        <location line="+23" />
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
@@ -4200,12 +4210,12 @@ Sei sicuro?</translation>
         <location line="+64" />
         <location line="+56" />
         <location line="+3" />
-        <location line="+29" />
+        <location line="+38" />
         <source>Download error</source>
         <translation>Errore di download</translation>
     </message>
     <message>
-        <location line="-151" />
+        <location line="-160" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Si possono caricare solo indirizzi http e https.</translation>
     </message>
@@ -4243,7 +4253,7 @@ Please rename it on your webserver.</source>
 Rinominala sul tuo server web.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+17" />
         <source>The answer holds no phonebook stations.</source>
         <translation>La risposta non contiene stazioni di rubrica.</translation>
     </message>

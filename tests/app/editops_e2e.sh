@@ -2,7 +2,7 @@
 # End-to-end test of the editor's edit operations under Xvfb, driven with xdotool: the program
 # starts with a sox-made recording as its play file, E opens the editor on it, a drag selects a
 # stretch, Edit, Cut removes it from the file (checked with sox's view of the file's length),
-# Edit, Undo brings the same bytes back (sha256), Done closes the editor.
+# Escape (Revert) asks before it throws the cut away and keeps it on Escape, Edit, Undo brings the same bytes back (sha256), Done closes the editor.
 # Screenshots go to the given folder; the checks are on behaviour, not pixels.
 #   editops_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -70,6 +70,20 @@ wait_until sh -c "[ \"\$(sox --i -s '$take' 2>/dev/null)\" -lt $full ]" || fail 
 sleep 0.5
 import -window root "$shots/editops-cut.png"
 [ "$(sox --i -b "$take")" = 24 ] || fail "the cut file is no longer 24-bit"
+cut_sha=$(sha256sum "$take" | cut -d' ' -f1)
+
+# Escape is Revert, which would throw the cut away: it asks first, and Escape on the question
+# keeps the cut.
+xdotool windowactivate --sync "$editor" 2>/dev/null || true
+xdotool key --window "$editor" Escape
+wait_until has_window "Revert" || fail "Escape reverted (or did nothing) without asking"
+sleep 0.5
+import -window root "$shots/editops-revert-question.png"
+xdotool key Escape
+wait_until no_window "Revert" || fail "Escape did not close the question"
+sleep 0.5
+sha_is "$cut_sha" || fail "answering the question with Escape lost the cut"
+has_window "VESK EDIT" || fail "the editor closed"
 
 # Now Undo (1) heads the menu: one step down.
 edit_menu_entry 1 editops-undo-menu.png

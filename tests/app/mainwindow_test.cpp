@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 #include <memory>
 
@@ -339,6 +340,16 @@ TEST_F(Shell, EveryFifthClickOnTheMakersLogoShowsTheSystemLine) {
             ++written;
             EXPECT_TRUE(now.contains(" Dpi/") && now.contains("Qt " QT_VERSION_STR "-64r OS "))
                 << now.toStdString();
+            // Qt has no version numbers for Linux: the distribution and the kernel stand in.
+            EXPECT_FALSE(now.contains("OS -1.-1.-1")) << now.toStdString();
+            EXPECT_TRUE(now.contains(QSysInfo::productType() + " " + QSysInfo::productVersion()))
+                << now.toStdString();
+            EXPECT_TRUE(now.contains(QSysInfo::kernelVersion())) << now.toStdString();
+            // Wrapped within the card, not cut.
+            QLabel* label = box.form()->Notice;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << now.toStdString();
+            EXPECT_LE(label->geometry().bottom(), box.height());
+            if (written == 1) box.grab().save(QString::fromStdString(QtTestHome()->file("about-system.png")));
         } else {
             EXPECT_EQ(now, notice) << "click " << click;
         }

@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -24,6 +26,7 @@
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "ModalAnswer.h"
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
@@ -456,6 +459,70 @@ TEST_F(EditOpsTest, TheFileBeingRecordedIsNotEdited) {
     owner.recorder = nullptr;
 }
 
+// Revert (Escape) after a Cut asks before it throws the edit away: Escape on the question and
+// closing it keep the cut file and its Undo; OK restores the original. The key binding stays.
+TEST_F(EditOpsTest, RevertAsksFirstWhileThereAreEditsToLose) {
+    Edit::messageBoxHook = nullptr;  // the real modal question, answered as a person would
+    makeSource({48000, 2, 16}, 4);
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    edit.show();
+    EXPECT_EQ(edit.action("revert")->shortcut(), QKeySequence(QKeySequence::Cancel));
+    select(edit, 1000, 2000);
+    const QByteArray selected = fileSha256(m_file);
+    edit.on_CutAction();
+    const QByteArray cut = fileSha256(m_file);
+    ASSERT_NE(cut, selected);
+    ASSERT_EQ(edit.undoStack().depth(), 2);
+    // As a person presses it: in the editor's window, which is the active one again after a box.
+    const auto escape = [&edit] {
+        QApplication::setActiveWindow(&edit);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        QTest::keyClick(&edit, Qt::Key_Escape);
+    };
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> answer;
+    } keeps[] = {
+        {"Escape on the question", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"question closed", [](QMessageBox* box) { box->close(); }},
+        {"Cancel", [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); }},
+    };
+    for (const auto& k : keeps) {
+        SCOPED_TRACE(k.what);
+        QString asked;
+        vesktest::OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            asked = box->text();
+            k.answer(box);
+        });
+        escape();
+        ASSERT_TRUE(answer.seen) << "Escape reverted without asking";
+        EXPECT_TRUE(asked.contains("1 edit")) << asked.toStdString();
+        EXPECT_TRUE(edit.isVisible());
+        EXPECT_EQ(fileSha256(m_file), cut);
+        EXPECT_EQ(edit.undoStack().depth(), 2);
+        EXPECT_TRUE(edit.action("undo")->isVisible());
+    }
+    // The cut is still undoable, and redoable.
+    edit.on_UndoAction();
+    EXPECT_EQ(fileSha256(m_file), selected);
+    edit.on_RedoAction();
+    EXPECT_EQ(fileSha256(m_file), cut);
+    {
+        vesktest::OnModal<QMessageBox> answer(
+            [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        escape();
+        EXPECT_TRUE(answer.seen);
+    }
+    EXPECT_EQ(fileSha256(m_file), selected) << "the file as it was opened";
+    EXPECT_EQ(decoded(m_file), decoded(m_source)) << "the audio as it was before any edit";
+    EXPECT_EQ(edit.undoStack().depth(), 0);
+    // Nothing left to lose: Revert does not ask.
+    vesktest::OnModal<QMessageBox> none([](QMessageBox* box) { box->done(QMessageBox::Cancel); });
+    edit.on_CancelAction();
+    EXPECT_FALSE(none.seen);
+}
+
 // A process killed with SIGKILL at any moment of an edit (or of the revert after it) leaves the
 // edited file as the old or the new version, whole.
 TEST_F(EditOpsTest, KilledEditLeavesOldOrNewFileWhole) {
@@ -481,6 +548,7 @@ TEST_F(EditOpsTest, KilledEditLeavesOldOrNewFileWhole) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            Edit::messageBoxHook = [](QMessageBox* box) { box->done(QMessageBox::Ok); };  // revert: yes
             Edit edit;
             edit.newfileselected(m_file, 0);
             for (;;) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,7 +93,10 @@ TEST_F(EditTest, UndoRedoAndRevertRestoreEachVersionAndTheMenuFollows) {
         EXPECT_EQ(edit.form()->env->total(), 450);
         EXPECT_FALSE(shown(edit, "redo"));
 
+        // Edits would be lost: the question is answered yes.
+        Edit::messageBoxHook = [](QMessageBox* box) { box->done(QMessageBox::Ok); };
         edit.on_CancelAction();
+        Edit::messageBoxHook = nullptr;
         EXPECT_EQ(fileSha256(m_file), original);
         EXPECT_TRUE(mediatest::ffprobe(m_file.toStdString()).ok);
         EXPECT_EQ(edit.undoStack().depth(), 0);
@@ -121,10 +125,13 @@ TEST_F(EditTest, TransportAsksTheLiveScreenAndStopTogglesTheCursor) {
     EXPECT_EQ(plays.last().at(0).toLongLong(), 2000);
     EXPECT_TRUE(edit.playing());
     EXPECT_FALSE(edit.form()->KickBack->isEnabled());
+    // No other row can be chosen than the one playing.
+    EXPECT_FALSE(edit.form()->Playlistview->isEnabled());
     edit.newPlayingSample(5000);
     EXPECT_EQ(env.cursor(), 250);
     edit.on_Stop_pressed();
     EXPECT_FALSE(edit.playing());
+    EXPECT_TRUE(edit.form()->Playlistview->isEnabled());
     EXPECT_EQ(stops.size(), 1);
     EXPECT_EQ(env.cursor(), 250);
     edit.on_Stop_pressed();

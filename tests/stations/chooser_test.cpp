@@ -398,13 +398,17 @@ TEST_F(Chooser, SortsByNameWithLetterCaseAndByLastUsedAsDatesInTwoLanguages) {
 }
 
 TEST_F(Chooser, ContextMenuOffersWhatTheEntryAllowsAndActsOnTheNotedEntry) {
+    // The web-links phonebook as a station link fills it, read back at the next start: the
+    // program's own file, so nothing to fetch again.
+    chooser->AddStationFromURI("vesk://10.9.9.9:5004?Name=Linked");
+    Make();
     Show();
     struct Case {
         QString entry;
         QStringList offered;
     } cases[] = {
         {"Local one", {"Edit", "Remove"}}, {"Zeta", {}},          {"local", {}},
-        {"studios", {"Update", "Remove"}}, {"book9", {"Remove"}},
+        {"studios", {"Update", "Remove"}}, {"book9", {"Remove"}}, {"Web links", {"Remove"}},
     };
     for (const Case& c : cases) {
         QTreeWidgetItem* e = Entry(c.entry);

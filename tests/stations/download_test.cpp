@@ -17,6 +17,8 @@
 #include <QSslConfiguration>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItem>
+#include <functional>
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
@@ -29,6 +31,8 @@
 
 using namespace vesktest;
 
+Q_DECLARE_METATYPE(StationProfile*)
+
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
@@ -39,6 +43,13 @@ const QByteArray kPhonebook =
     "profile,Server,Protocol,Encoder\r\nStudio A,10.0.0.1:5004,rtp,G722\r\n"
     "Studio B,10.0.0.2:5004,rtp,G722\r\n";
 const QByteArray kChanged = "profile,Server,Protocol,Encoder\r\nStudio C,10.0.0.3:5004,rtp,G722\r\n";
+
+bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(20);
+    return done();
+}
 
 struct Box {
     int icon;
@@ -383,6 +394,53 @@ TEST_F(Download, IconArchiveRegistersPicturesByBaseName) {
     QTest::qWait(200);
     EXPECT_EQ(Stored("stations-icons.zip"), before);
     EXPECT_EQ(choosestation::RegisterIcons("PK\3\4 broken"), 0);
+}
+
+// Every load asks for the archive, also one whose phonebook text is unchanged: a picture changed
+// on the server reaches the station's tree entry and, through NewProfile, the live screen.
+TEST_F(Download, UnchangedReloadAsksForTheArchiveAndShowsItsNewPicture) {
+    const auto archive = [this](QColor colour) {
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(colour);
+        ASSERT_TRUE(icon.save(inipath + "www/pic.png"));
+        QFile::remove(inipath + "www/pictured-icons.zip");
+        std::string out;
+        ASSERT_EQ(
+            runCommand("cd " + dir->file("www") + " && python3 -m zipfile -c pictured-icons.zip pic.png 2>&1",
+                       &out),
+            0)
+            << out;
+    };
+    const auto asks = [this] {
+        int n = 0;
+        for (const QJsonObject& r : Requests()) n += r["path"].toString() == "/files/pictured-icons.zip";
+        return n;
+    };
+    const auto shows = [this](QColor colour) {
+        const int book = Book("pictured.csv");
+        if (book < 0) return false;
+        const QTreeWidgetItem* entry = chooser->getItem(book, 0);
+        const QImage shown = entry != nullptr ? entry->icon(0).pixmap(16).toImage() : QImage();
+        return !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2) == colour;
+    };
+    Serve("pictured.csv",
+          "profile,Server,Protocol,Encoder,StreamIcon\r\nPictured,10.0.0.9:5004,rtp,G722,pic.png\r\n");
+    archive(Qt::red);
+    const QString url = https + "/files/pictured.csv";
+    ASSERT_EQ(chooser->AddPhonebookFromInternet(url), choosestation::kLoadStored) << LastBox();
+    ASSERT_TRUE(WaitFor([&] { return shows(Qt::red); }));
+    EXPECT_EQ(asks(), 1);
+
+    archive(Qt::blue);
+    qRegisterMetaType<StationProfile*>("StationProfile*");
+    chooser->SetProfile(Book("pictured.csv"), 0);
+    QSignalSpy profiles(chooser.get(), &choosestation::NewProfile);
+    EXPECT_EQ(chooser->AddPhonebookFromInternet(url), choosestation::kLoadUnchanged) << LastBox();
+    EXPECT_TRUE(WaitFor([&] { return asks() == 2; })) << "the unchanged reload asked for no archive";
+    EXPECT_TRUE(WaitFor([&] { return shows(Qt::blue); })) << "the new picture is not shown";
+    EXPECT_TRUE(WaitFor([&] { return !profiles.isEmpty(); }));
+    EXPECT_STREQ(profiles.last().at(0).value<StationProfile*>()->StreamIcon, "pic.png");
+    EXPECT_TRUE(boxes.empty()) << LastBox();
 }
 
 // A load while the previous phonebook's archive is still on its way gives that request up and asks

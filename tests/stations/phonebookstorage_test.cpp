@@ -16,6 +16,7 @@
 #include "../control/GuiTestSupport.h"
 #include "GetServerList.h"
 #include "choosestation.h"
+#include "clivelib.h"
 #include "installationid.h"
 #include "phonebook.h"
 #include "programwide.h"
@@ -106,6 +107,47 @@ TEST_F(Storage, FirstStartMakesTheDefaultLocalPhonebookReadableByTheUserOnly) {
     EXPECT_EQ(chooser->currentPhonebook, 0);
     EXPECT_STREQ(chooser->currentProfile.name, "Echo server");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"local.csv"})) << "no temporary file left";
+}
+
+// The first start's "Echo server" and the engine owner's server without a station are one
+// setting with one default.
+TEST_F(Storage, EchoServerOfTheFirstStartIsTheEngineOwnersDefault) {
+    for (const char* stored : {"", "echo.example.org:5042"}) {
+        SCOPED_TRACE(stored);
+        QFile::remove(folder + "local.csv");
+        if (*stored)
+            settings->setValue(kEchoServerKey, stored);
+        else
+            settings->remove(kEchoServerKey);
+        chooser->LoadAllPhonebooks();
+        ASSERT_EQ(Names(0).value(0), "Echo server");
+        CLiveLib owner;
+        owner.ReadBuiltInSettings(*settings);
+        EXPECT_STREQ(Node(0)->profiles[0]->Server, owner.initLive.server);
+        EXPECT_TRUE(Get("local.csv").contains(QByteArray(",") + owner.initLive.server + ","));
+        EXPECT_STREQ(owner.initLive.server, *stored ? stored : kBuiltInEchoServer);
+    }
+}
+
+// Node 1 is shown as "Web links" however it was made: empty, read from a file with stations,
+// or read again.
+TEST_F(Storage, WebLinksKeepsItsNameWithStations) {
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(Node(1)->displayName, "Web links");
+    Put("URI.csv", Rows(2, "W"));
+    chooser->LoadAllPhonebooks();
+    ASSERT_EQ(Node(1)->fileName, "URI.csv");
+    EXPECT_EQ(Node(1)->count, 2);
+    EXPECT_EQ(Node(1)->displayName, "Web links");
+    EXPECT_EQ(chooser->ReloadPhonebook(1), 2);
+    EXPECT_EQ(Node(1)->displayName, "Web links");
+    // A folder of the web-links file keeps the folder's name; other files their file name.
+    Put("URI.csv", Rows(1, "F", "Sports"));
+    Put("mine.csv", Rows(1, "M"));
+    settings->setValue("Phonebooks/mine.csv", "/imported/mine.csv");
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(Node(1)->displayName, "Sports");
+    EXPECT_EQ(Node(IndexOfFile("mine.csv"))->displayName, "mine");
 }
 
 TEST_F(Storage, AnUnreadableLocalPhonebookIsKeptAsideBeforeItIsReplaced) {

@@ -113,7 +113,7 @@ TEST_F(UploadDialog, FieldsAreKeptAcrossDialogs) {
         d.hide();
         EXPECT_EQ(d.windowTitle(), "FTP");
         d.retranslate();
-        EXPECT_EQ(d.windowTitle(), "Dialog");
+        EXPECT_EQ(d.windowTitle(), "FTP") << "not the form's placeholder title";
     }
     EXPECT_EQ(settings->value("Upload/FTP/codec").toInt(), 0);
     EXPECT_EQ(settings->value("Upload/FTP/bitrate").toInt(), 256000);
