@@ -295,12 +295,14 @@ int choosestation::writephonebookfromurl(const QByteArray& data, const QString& 
                 IsReservedName(fileName.section(QLatin1Char('/'), -1))
                     ? tr("Can not overwrite local phonebook.\nPlease rename it on your webserver.")
                     : tr("The file name \"%1\" can not be used for a phonebook.").arg(fileName));
+        // Asked for as after every load; WriteIconsFile never stores it under a refused name.
+        UploadIconsFile(source, fileName);
         return kLoadFailed;
     }
     const int result = StoreDownloadedPhonebook(data, name, source);
     // The pictures are asked for at every load, also when the text is unchanged: the server may
-    // have changed only its archive. Only for a phonebook that is there to show them.
-    if (StoredPhonebook(name) > 0) UploadIconsFile(source, name);
+    // have changed only its archive.
+    UploadIconsFile(source, name);
     return result;
 }
 

@@ -443,6 +443,38 @@ TEST_F(Download, UnchangedReloadAsksForTheArchiveAndShowsItsNewPicture) {
     EXPECT_TRUE(boxes.empty()) << LastBox();
 }
 
+// A refused name ("Filename error") and a text without stations still ask for the archive, as
+// every load does; an archive under the local phonebook's name is never stored.
+TEST_F(Download, RefusedAndEmptyLoadsAskForTheArchiveButStoreNone) {
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::yellow);
+    ASSERT_TRUE(icon.save(inipath + "www/y.png"));
+    std::string out;
+    ASSERT_EQ(
+        runCommand("cd " + dir->file("www") + " && python3 -m zipfile -c local-icons.zip y.png 2>&1", &out),
+        0)
+        << out;
+    Serve("local.csv", kPhonebook);
+    Serve("empty.csv", "profile,Server\r\n");
+    const auto asked = [this](const QString& path) {
+        for (const QJsonObject& r : Requests())
+            if (r["path"].toString() == path) return true;
+        return false;
+    };
+    PhoneBook::mappedIcons.clear();
+    EXPECT_EQ(chooser->AddPhonebookFromInternet(http + "/files/local.csv"), choosestation::kLoadFailed);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Filename error");
+    EXPECT_TRUE(WaitFor([&] { return asked("/files/local-icons.zip"); }));
+    // The answer is a valid archive: give it time to be (wrongly) stored before looking.
+    QTest::qWait(500);
+    EXPECT_FALSE(QFile::exists(inipath + "Phonebooks/local-icons.zip"));
+    EXPECT_FALSE(PhoneBook::mappedIcons.contains("y.png"));
+
+    EXPECT_NE(chooser->AddPhonebookFromInternet(http + "/files/empty.csv"), choosestation::kLoadStored);
+    EXPECT_TRUE(WaitFor([&] { return asked("/files/empty-icons.zip"); }));
+}
+
 // A load while the previous phonebook's archive is still on its way gives that request up and asks
 // for its own archive; nothing is handled through the slot the given-up request emptied.
 TEST_F(Download, LoadWhileAnArchiveIsOnItsWayReplacesThatRequest) {
