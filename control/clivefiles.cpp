@@ -1,18 +1,20 @@
 // The engine owner's recording, playback and import: the recording writers and their tick, the
 // play list and its tick, the disk-space watch, MPEG import and the names the live screen shows.
+#include "clivelib.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStorageInfo>
+
 #include <cstring>
 #include <vector>
 
 #include "CenterBox.h"
 #include "DecodeFile.h"
 #include "TimerThread.h"
-#include "clivelib.h"
 #include "filepublish.h"
 #include "playlist.h"
 #include "recordfile.h"
@@ -34,25 +36,29 @@ const char kMissingFile[] = "nonextistentfile.wav";
 constexpr int kNoticeProtocol = 34;
 
 // Takes down the incoming-call notice and stops its looping ringtone.
-void WithdrawCallNotice() {
+void WithdrawCallNotice()
+{
     platform.CallStatus(0, QString(), kNoticeProtocol);
 }
 
-bool IsMpegName(const QString& suffix) {
+bool IsMpegName(const QString& suffix)
+{
     return suffix == QLatin1String("mp3") || suffix == QLatin1String("mp2") || suffix == QLatin1String("mus");
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
 // ---------------------------------------------------------------------------------------------
 
-QVariant CLiveLib::Setting(const char* key, const QVariant& fallback) const {
+QVariant CLiveLib::Setting(const char* key, const QVariant& fallback) const
+{
     return settings != nullptr ? settings->value(QLatin1String(key), fallback) : fallback;
 }
 
-int CLiveLib::RunBox(QMessageBox* box) {
+int CLiveLib::RunBox(QMessageBox* box)
+{
     CenterBox(box);
     if (messageBoxHook != nullptr) {
         messageBoxHook(box);
@@ -61,23 +67,29 @@ int CLiveLib::RunBox(QMessageBox* box) {
     return box->exec();
 }
 
-void CLiveLib::ClearRecordCounters() {
+void CLiveLib::ClearRecordCounters()
+{
     recordFrames = 0;
     recordSeconds = 0;
     recordMinutes = 0;
 }
 
 // Frames of a play-list item as the play counter shows them: its first part, or the whole file.
-int CLiveLib::ItemLength(int index) const {
+int CLiveLib::ItemLength(int index) const
+{
     const int count = playPublish.fileCount;
-    if (playItems == nullptr || index < 0 || index >= count) return 0;
-    if (count == 1) return playPublish.length;
+    if (playItems == nullptr || index < 0 || index >= count)
+        return 0;
+    if (count == 1)
+        return playPublish.length;
     const FileToPublish& item = playItems[index];
-    if (item.partCount > 0 && item.parts != nullptr) return int(item.parts[0].end - item.parts[0].start);
+    if (item.partCount > 0 && item.parts != nullptr)
+        return int(item.parts[0].end - item.parts[0].start);
     return int(item.sampleCount);
 }
 
-void CLiveLib::ShowPlayTime() {
+void CLiveLib::ShowPlayTime()
+{
     int seconds = 0;
     if (playItems != nullptr && playItem < playPublish.fileCount) {
         const int rate = playItems[playItem].sampleRate > 0 ? playItems[playItem].sampleRate : 48000;
@@ -89,7 +101,8 @@ void CLiveLib::ShowPlayTime() {
 
 // Empties the play list. Neither the audio thread nor the engine's player may still read the
 // records when they go: playback stops, the audio thread is waited for and the player dropped.
-void CLiveLib::FreePlayList() {
+void CLiveLib::FreePlayList()
+{
     const bool wasPlaying = playing;
     {
         QMutexLocker lock(&playMutex);
@@ -116,7 +129,8 @@ void CLiveLib::FreePlayList() {
 
 // Run by the destructor before the devices close: a recording in progress is finished (its
 // header complete) and the play list is released from the player.
-void CLiveLib::ReleaseFilesOnExit() {
+void CLiveLib::ReleaseFilesOnExit()
+{
     recording = false;
     playing = false;
     RaiseBusy();
@@ -144,27 +158,32 @@ void CLiveLib::ReleaseFilesOnExit() {
 }
 
 // With recordMutex held: the second writer first, then the main one.
-void CLiveLib::StopRecorders() {
-    if (returnRecorder != nullptr) returnRecorder->StopFile();
-    if (recorder != nullptr) recorder->StopFile();
+void CLiveLib::StopRecorders()
+{
+    if (returnRecorder != nullptr)
+        returnRecorder->StopFile();
+    if (recorder != nullptr)
+        recorder->StopFile();
 }
 
 // Lost audio and failed writes are told to the user once each time they grow (GUI thread: the
 // writers are replaced only there, and their figures are atomic).
-void CLiveLib::ReportRecorderTrouble() {
+void CLiveLib::ReportRecorderTrouble()
+{
     int64_t lost = 0;
     int64_t failed = 0;
     int rate = recorderRate > 0 ? recorderRate : 48000;
     for (recordfile* r : {recorder, returnRecorder}) {
-        if (r == nullptr) continue;
+        if (r == nullptr)
+            continue;
         lost += r->DroppedFrames();
         failed += r->WriteErrors();
         rate = r->SampleRate();
     }
     if (lost > reportedOverruns) {
         reportedOverruns = lost;
-        emit RecordWarning(
-            tr("The recording could not keep up with the audio: %1 ms were lost.").arg(lost * 1000 / rate));
+        emit RecordWarning(tr("The recording could not keep up with the audio: %1 ms were lost.")
+                               .arg(lost * 1000 / rate));
     }
     if (failed > reportedWriteErrors) {
         reportedWriteErrors = failed;
@@ -176,7 +195,8 @@ void CLiveLib::ReportRecorderTrouble() {
 // Microphone
 // ---------------------------------------------------------------------------------------------
 
-QString CLiveLib::Mic(bool on) {
+QString CLiveLib::Mic(bool on)
+{
     const int protocol = initLive.protocol;
     const bool sip = IsSipProtocol(protocol);
     const int state = connectionState;
@@ -185,7 +205,8 @@ QString CLiveLib::Mic(bool on) {
     if (!on) {
         if (muteOnly && talking) {
             inputMuted = true;
-            if (engine != nullptr) engine->SetInputGain(-100.0, -100.0);
+            if (engine != nullptr)
+                engine->SetInputGain(-100.0, -100.0);
             return QString();
         }
         if (state == ConnState::Idle && !playing && callForwardOn && !callForwardOffText.isEmpty())
@@ -195,11 +216,13 @@ QString CLiveLib::Mic(bool on) {
             if (state > ConnState::Ready) {
                 connectionState = ConnState::Ready;
                 WithdrawCallNotice();
-                if (engine != nullptr) engine->CallOff();
+                if (engine != nullptr)
+                    engine->CallOff();
             }
         }
         if (sip && state >= ConnState::Ready) {
-            if (engine != nullptr) engine->CallOff();
+            if (engine != nullptr)
+                engine->CallOff();
             // The call's sockets go; the station's advertised ports stay bound for the next call.
             DoNACIPSocket(false, -1);
             connectionState = ConnState::Ready;
@@ -219,18 +242,19 @@ QString CLiveLib::Mic(bool on) {
 
     if (muteOnly && talking) {
         inputMuted = false;
-        if (engine != nullptr) engine->SetInputGain(inputGainDb, inputGainDb);
+        if (engine != nullptr)
+            engine->SetInputGain(inputGainDb, inputGainDb);
         emit UpdateCall(QString(), CallCode::MicOn);
         return QString();
     }
-    if (!muteOnly && talking) return QString();
+    if (!muteOnly && talking)
+        return QString();
     if (state == ConnState::Idle && !playing && callForwardOn && !callForwardOnText.isEmpty())
         platform.CallForward(callForwardOnText);
     if (sip) {
         // Switching the microphone on answers or places the call: the ringing notice goes.
         WithdrawCallNotice();
-        const QString server =
-            QString::fromUtf8(station.Server, int(strnlen(station.Server, sizeof station.Server)));
+        const QString server = QString::fromUtf8(station.Server, int(strnlen(station.Server, sizeof station.Server)));
         if (engine == nullptr) {
             Startlivelib(0);
         } else if (state > ConnState::Ready) {
@@ -252,11 +276,13 @@ QString CLiveLib::Mic(bool on) {
         Startlivelib(engine != nullptr ? 2 : 0);
     }
     QString message;
-    if (!setAVOn(message)) return message;
+    if (!setAVOn(message))
+        return message;
     talking = true;
     // A SIP station that has a registrar but no user name cannot call: the live screen switches
     // the microphone off again.
-    if (CheckNACIP() == 1) return QStringLiteral("MicOff");
+    if (CheckNACIP() == 1)
+        return QStringLiteral("MicOff");
 
     if (protocol == PROTO_VESK) {
         emit LiveActive(true);
@@ -270,7 +296,8 @@ QString CLiveLib::Mic(bool on) {
         } else {
             connectionState = ConnState::Calling;
         }
-        if (engine != nullptr) Startlivelib(0);
+        if (engine != nullptr)
+            Startlivelib(0);
         return QString();
     }
     if (!sip || state <= ConnState::Registering) {
@@ -280,9 +307,8 @@ QString CLiveLib::Mic(bool on) {
     if (state == ConnState::Ringing) {
         const int result = engine != nullptr ? engine->TakeCall() : -1;
         return result == 0 ? QString()
-                           : GetLibConnectError(
-                                 result, QString::fromUtf8(station.name,
-                                                           int(strnlen(station.name, sizeof station.name))));
+                           : GetLibConnectError(result, QString::fromUtf8(station.name,
+                                                                          int(strnlen(station.name, sizeof station.name))));
     }
     if (state == ConnState::Ready) {
         const QByteArray server(initLive.server != nullptr ? initLive.server : "");
@@ -293,8 +319,7 @@ QString CLiveLib::Mic(bool on) {
             return tr("No Codec format set.\nIt's set at \"Follow Caller\"");
         const int result = SendInvite();
         if (result != 0)
-            return GetLibConnectError(
-                result, QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
+            return GetLibConnectError(result, QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
     }
     return QString();
 }
@@ -303,15 +328,19 @@ QString CLiveLib::Mic(bool on) {
 // Recording set-up and names
 // ---------------------------------------------------------------------------------------------
 
-int CLiveLib::TestRecordFolder(QString folder) {
+int CLiveLib::TestRecordFolder(QString folder)
+{
     recordfile probe(folder, QStringLiteral("testikel"), -1, QStringLiteral("%b_%n"));
-    if (!probe.error) return 0;
+    if (!probe.error)
+        return 0;
     emit DefaultRecordingFolderError(folder);
     return 1;
 }
 
-int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString format) {
-    if (recording) return 0;
+int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString format)
+{
+    if (recording)
+        return 0;
     ClearRecordCounters();
     if (format.isEmpty()) {
         format = QStringLiteral("%b_%n");
@@ -351,7 +380,8 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
     return 0;
 }
 
-QString CLiveLib::GetRecordName() {
+QString CLiveLib::GetRecordName()
+{
     QString text = recordTemplate;
     text.replace(QLatin1String("%t"), QLatin1String("(..)"));
     text.replace(QLatin1String("%s"), QLatin1String("(..)"));
@@ -363,17 +393,20 @@ QString CLiveLib::GetRecordName() {
     text.replace(QLatin1String("%n"), number);
     text.replace(QLatin1String("%b"), recordName);
     text.replace(QLatin1String("%i"), recordName);
-    text.replace(QLatin1String("%d"),
-                 QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
+    text.replace(QLatin1String("%d"), QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
     return text;
 }
 
-void CLiveLib::updateRecordFile(QString name) {
-    if (recordName.isEmpty()) return;
+void CLiveLib::updateRecordFile(QString name)
+{
+    if (recordName.isEmpty())
+        return;
     const bool caller = recordTemplate.contains(QLatin1String("%i"));
     const bool numbered = recordTemplate.contains(QLatin1String("%n"));
-    if (!caller && !numbered) return;
-    if (numbered && !recordTemplate.contains(QLatin1String("%s"))) recordFileNumber = -1;
+    if (!caller && !numbered)
+        return;
+    if (numbered && !recordTemplate.contains(QLatin1String("%s")))
+        recordFileNumber = -1;
     if (!name.isEmpty() && caller) {
         QString id = name.section(QLatin1Char('@'), 0, 0);
         id.remove(QLatin1String(":0000"));
@@ -387,11 +420,15 @@ void CLiveLib::updateRecordFile(QString name) {
 // Recording
 // ---------------------------------------------------------------------------------------------
 
-int CLiveLib::Record(bool on) {
-    if (recorder == nullptr) return 1;
+int CLiveLib::Record(bool on)
+{
+    if (recorder == nullptr)
+        return 1;
     if (!on) {
-        if (!recording) return 0;
-        if (engine != nullptr) engine->setOption(OPT_RECORDING, 0);
+        if (!recording)
+            return 0;
+        if (engine != nullptr)
+            engine->setOption(OPT_RECORDING, 0);
         recording = false;
         // The audio thread leaves its callback before the writers finish: no block arrives
         // while the last slots are written.
@@ -406,7 +443,8 @@ int CLiveLib::Record(bool on) {
         {
             // Waits for a record tick that is writing, so the writers finish alone.
             QMutexLocker lock(&recordMutex);
-            if (returnRecorder != nullptr) returnRecorder->StopFile();
+            if (returnRecorder != nullptr)
+                returnRecorder->StopFile();
             kept = recorder->StopFile();
             done = recorder->FullFileName();
             used = recorder->Number();
@@ -417,15 +455,18 @@ int CLiveLib::Record(bool on) {
             emit RecordFileIncremented(recordFileNumber);
             return 0;
         }
-        if (!playing && autoLoadRecording) SetPlayFile(done);
+        if (!playing && autoLoadRecording)
+            SetPlayFile(done);
         // The writer may have moved past a taken number: the next one follows the number used.
         recordFileNumber = used + 1;
         SetRecordFile(recordFolder, recordName, recordFileNumber, recordTemplate);
         emit RecordFileIncremented(recordFileNumber);
         return 0;
     }
-    if (recording) return 0;
-    if (engine == nullptr) Startlivelib(0);
+    if (recording)
+        return 0;
+    if (engine == nullptr)
+        Startlivelib(0);
     int channels;
     if (recordSource == 4) {
         channels = 2;
@@ -433,10 +474,12 @@ int CLiveLib::Record(bool on) {
         channels = initLive.inputChannels;
     } else {
         channels = Setting("Options/RecordNrChannels", 0).toInt();
-        if (channels == 0) channels = initLive.channels;
+        if (channels == 0)
+            channels = initLive.channels;
     }
     const int bits = Setting("Options/RecordNrBits", 16).toInt();
-    if (getRecordRemainTime(recordFolder, channels, bits, true).isEmpty()) return 1;
+    if (getRecordRemainTime(recordFolder, channels, bits, true).isEmpty())
+        return 1;
     initplay format;
     memset(&format, 0, sizeof format);
     format.channels = channels;
@@ -465,7 +508,8 @@ int CLiveLib::Record(bool on) {
     recorderRate = recorder->SampleRate();
     ClearRecordCounters();
     recording = true;
-    if (engine != nullptr) engine->setOption(OPT_RECORDING, 1);
+    if (engine != nullptr)
+        engine->setOption(OPT_RECORDING, 1);
     emit StartStopTimer(0, 100);
     emit UpdateCall(GetRecordName(), CallCode::RecordingStarted);
     return 0;
@@ -473,45 +517,57 @@ int CLiveLib::Record(bool on) {
 
 // The record tick, on its own thread: moves the buffered audio to disk. The disk-space check
 // and every message go to the GUI thread.
-void CLiveLib::myrecordTimer() {
+void CLiveLib::myrecordTimer()
+{
     QMutexLocker lock(&recordMutex);
-    if (recorder != nullptr) recorder->writeBuff();
-    if (returnRecorder != nullptr) returnRecorder->writeBuff();
-    if (recorder == nullptr) return;
+    if (recorder != nullptr)
+        recorder->writeBuff();
+    if (returnRecorder != nullptr)
+        returnRecorder->writeBuff();
+    if (recorder == nullptr)
+        return;
     if (++recordTicks % kSpaceCheckTicks == 0)
         QMetaObject::invokeMethod(this, "checkRecordSpace", Qt::QueuedConnection);
-    const int64_t lost =
-        recorder->DroppedFrames() + (returnRecorder != nullptr ? returnRecorder->DroppedFrames() : 0);
-    const int64_t failed =
-        recorder->WriteErrors() + (returnRecorder != nullptr ? returnRecorder->WriteErrors() : 0);
+    const int64_t lost = recorder->DroppedFrames() + (returnRecorder != nullptr ? returnRecorder->DroppedFrames() : 0);
+    const int64_t failed = recorder->WriteErrors() + (returnRecorder != nullptr ? returnRecorder->WriteErrors() : 0);
     if (lost != lastLost.exchange(lost) || failed != lastFailed.exchange(failed))
         QMetaObject::invokeMethod(this, "reportRecordTrouble", Qt::QueuedConnection);
 }
 
-void CLiveLib::checkRecordSpace() {
-    if (recorder != nullptr && recording) getRecordRemainTime(QString(), -1, -1, false);
+void CLiveLib::checkRecordSpace()
+{
+    if (recorder != nullptr && recording)
+        getRecordRemainTime(QString(), -1, -1, false);
 }
 
-void CLiveLib::reportRecordTrouble() {
+void CLiveLib::reportRecordTrouble()
+{
     ReportRecorderTrouble();
 }
 
-void CLiveLib::TestAutoRecord() {
-    if (!autoRecord) return;
+void CLiveLib::TestAutoRecord()
+{
+    if (!autoRecord)
+        return;
     const bool wanted = talking && connectionState == ConnState::Sending;
-    if (recording == wanted) return;
+    if (recording == wanted)
+        return;
     const QString free = getRecordRemainTime(QString(), -1, -1, false);
-    if (free.isEmpty()) return;
+    if (free.isEmpty())
+        return;
     // While the disk is low a start request would only raise the refusal box on every tick.
-    if (wanted && lowDiskEpisode) return;
+    if (wanted && lowDiskEpisode)
+        return;
     emit UpdateCall(QString(), wanted ? CallCode::StartRecording : CallCode::StopRecording);
 }
 
-QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bool showBox) {
-    if (folder.isEmpty()) folder = recordFolder;
-    const qint64 freeBytes =
-        freeSpaceHook != nullptr ? freeSpaceHook(folder) : QStorageInfo(folder).bytesAvailable();
-    if (freeBytes < 0) return tr("no size info");
+QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bool showBox)
+{
+    if (folder.isEmpty())
+        folder = recordFolder;
+    const qint64 freeBytes = freeSpaceHook != nullptr ? freeSpaceHook(folder) : QStorageInfo(folder).bytesAvailable();
+    if (freeBytes < 0)
+        return tr("no size info");
     const bool periodic = channels == -1;
     QString label;
     if (periodic) {
@@ -520,7 +576,8 @@ QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bo
             channels = initLive.inputChannels;
         } else {
             channels = Setting("Options/RecordNrChannels", 0).toInt();
-            if (channels == 0) channels = initLive.channels;
+            if (channels == 0)
+                channels = initLive.channels;
         }
     } else {
         label = tr("Remaining");
@@ -529,23 +586,25 @@ QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bo
         else if (channels == -2)
             channels = initLive.inputChannels;
     }
-    if (bits == -1) bits = Setting("Options/RecordNrBits", 16).toInt();
+    if (bits == -1)
+        bits = Setting("Options/RecordNrBits", 16).toInt();
     const qint64 bytesPerSample = bits >= 8 ? bits / 8 : 2;
     const qint64 rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
     qint64 seconds = freeBytes;
-    if (channels > 1) seconds /= channels;
+    if (channels > 1)
+        seconds /= channels;
     seconds = seconds / bytesPerSample / rate;
     const qint64 minutes = seconds / 60;
     const bool low = seconds < kLowDiskSeconds;
     const QString html =
-        QStringLiteral(
-            "<html><head/><body><p><span style=\" color:%4;\">%1: %2h:%3m</span></p></body></html>")
+        QStringLiteral("<html><head/><body><p><span style=\" color:%4;\">%1: %2h:%3m</span></p></body></html>")
             .arg(label)
             .arg(minutes / 60)
             .arg(minutes % 60)
             .arg(low ? QStringLiteral("red") : QStringLiteral("#00b000"));
     if (!low) {
-        if (periodic) lowDiskEpisode = false;
+        if (periodic)
+            lowDiskEpisode = false;
         return html;
     }
     emit UpdateCall(QString(), CallCode::StopRecording);
@@ -554,10 +613,12 @@ QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bo
     if (periodic) {
         // One alarm per low-disk episode, not one per check.
         box = !lowDiskEpisode;
-        if (box && engine != nullptr) engine->StartDTMFTone(1, 800);
+        if (box && engine != nullptr)
+            engine->StartDTMFTone(1, 800);
         lowDiskEpisode = true;
     }
-    if (!box) return html;
+    if (!box)
+        return html;
     QMessageBox stop(QMessageBox::Critical, tr("Stop"), message, QMessageBox::Ok);
     RunBox(&stop);
     return QString();
@@ -567,19 +628,24 @@ QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bo
 // Play list and playback
 // ---------------------------------------------------------------------------------------------
 
-int CLiveLib::SetPlayFile(QString file) {
+int CLiveLib::SetPlayFile(QString file)
+{
     if (!file.isEmpty()) {
         playItem = 0;
-        if (!QFileInfo::exists(file)) return 1;
+        if (!QFileInfo::exists(file))
+            return 1;
     }
     const QString chosen = file.isEmpty() ? playFile : file;
     const QString suffix = QFileInfo(chosen).suffix().toLower();
     FreePlayList();
-    if (!file.isEmpty() && IsMpegName(suffix)) return 33;
+    if (!file.isEmpty() && IsMpegName(suffix))
+        return 33;
     const bool list = suffix == QLatin1String("lpl");
     const bool single = suffix == QLatin1String("wav") || suffix == QLatin1String("bwf");
-    if (!file.isEmpty() && !list && !single) return 1;
-    if (playFile.isEmpty() && file.isEmpty()) return 1;
+    if (!file.isEmpty() && !list && !single)
+        return 1;
+    if (playFile.isEmpty() && file.isEmpty())
+        return 1;
 
     FileToPublish* items = nullptr;
     int count = 0;
@@ -625,30 +691,36 @@ int CLiveLib::SetPlayFile(QString file) {
         FreePlayList();
         return result;
     }
-    if (playItem >= count) playItem = 0;
+    if (playItem >= count)
+        playItem = 0;
     remainingSamples = count > 1 ? ItemLength(playItem) : playPublish.length;
     ShowPlayTime();
-    if (!file.isEmpty()) emit NewPlayFileEditor(playFile, playItem);
+    if (!file.isEmpty())
+        emit NewPlayFileEditor(playFile, playItem);
     return 0;
 }
 
-QFileInfo CLiveLib::VideoFileInfo(QFileInfo& file) {
-    return QFileInfo(file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
-                     QStringLiteral(".mp4"));
+QFileInfo CLiveLib::VideoFileInfo(QFileInfo& file)
+{
+    return QFileInfo(file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".mp4"));
 }
 
-QString CLiveLib::GetPlayName() {
+QString CLiveLib::GetPlayName()
+{
     QString name = QFileInfo(playFile).completeBaseName();
     if (playItems != nullptr && playPublish.fileCount > 1 && playItem < playPublish.fileCount)
         name += QLatin1Char('/') + playlist::FriendlyName(&playItems[playItem]);
     return name;
 }
 
-int CLiveLib::Play(int startMs, bool oneItem) {
-    if (playItems == nullptr || playPublish.fileCount <= 0) return 1;
+int CLiveLib::Play(int startMs, bool oneItem)
+{
+    if (playItems == nullptr || playPublish.fileCount <= 0)
+        return 1;
     if (startMs == -2) {
         playing = false;
-        if (engine == nullptr) return 1;
+        if (engine == nullptr)
+            return 1;
         emit StartStopTimer(3, 0);
         {
             QMutexLocker lock(&playMutex);
@@ -661,11 +733,14 @@ int CLiveLib::Play(int startMs, bool oneItem) {
         emit UpdateCall(GetPlayName(), CallCode::PlaybackStopped);
         return 0;
     }
-    if (playing) emit StartStopTimer(3, 0);
+    if (playing)
+        emit StartStopTimer(3, 0);
     playEnded = false;
     playOneItem = oneItem;
-    if (engine == nullptr) Startlivelib(0);
-    if (playItem < 0 || playItem >= playPublish.fileCount) playItem = 0;
+    if (engine == nullptr)
+        Startlivelib(0);
+    if (playItem < 0 || playItem >= playPublish.fileCount)
+        playItem = 0;
     const FileToPublish& item = playItems[playItem];
     initplay request;
     memset(&request, 0, sizeof request);
@@ -696,12 +771,14 @@ int CLiveLib::Play(int startMs, bool oneItem) {
         playStartSample = int(int64_t(rate) * startMs / 1000);
     playedSamples = playStartSample;
     QString message;
-    if (!setAVOn(message)) return 1;
+    if (!setAVOn(message))
+        return 1;
     playing = true;
     emit StartStopTimer(2, 50);
     {
         QMutexLocker lock(&playMutex);
-        if (engine != nullptr) engine->PlayRun(true);
+        if (engine != nullptr)
+            engine->PlayRun(true);
     }
     emit UpdateCall(GetPlayName(), CallCode::PlaybackStarted);
     return 0;
@@ -709,7 +786,8 @@ int CLiveLib::Play(int startMs, bool oneItem) {
 
 // The play tick, on its own thread: keeps the player fed. The play list and the engine stay
 // put meanwhile (playMutex, and the worker's mutex that every engine rebuild takes).
-bool CLiveLib::myplayTimer() {
+bool CLiveLib::myplayTimer()
+{
     QMutexLocker lock(&playMutex);
     QMutexLocker engineLock(workerPending != nullptr ? workerPending->mutex : nullptr);
     if (engine != nullptr && engine->PlayCheck(false) == 0) {
@@ -720,8 +798,10 @@ bool CLiveLib::myplayTimer() {
     return true;
 }
 
-void CLiveLib::myplayFileEnd() {
-    if (engine == nullptr || !playEnded) return;
+void CLiveLib::myplayFileEnd()
+{
+    if (engine == nullptr || !playEnded)
+        return;
     {
         QMutexLocker lock(&playMutex);
         engine->PlayRun(false);
@@ -738,14 +818,17 @@ void CLiveLib::myplayFileEnd() {
     playEnded = false;
 }
 
-void CLiveLib::NewPlaylistStart(int nr) {
-    if (nr >= 0 && nr < playPublish.fileCount) playItem = nr;
+void CLiveLib::NewPlaylistStart(int nr)
+{
+    if (nr >= 0 && nr < playPublish.fileCount)
+        playItem = nr;
     remainingSamples = ItemLength(playItem);
     ShowPlayTime();
     emit PlayListFileNrUpdated(playItem);
 }
 
-void CLiveLib::PlayShow(qint64 ms) {
+void CLiveLib::PlayShow(qint64 ms)
+{
     if (ms < 0)
         deinitShowPlay();
     else
@@ -756,29 +839,35 @@ void CLiveLib::PlayShow(qint64 ms) {
 // Import and rendering questions
 // ---------------------------------------------------------------------------------------------
 
-QString CLiveLib::ConvertFile(QString file) {
+QString CLiveLib::ConvertFile(QString file)
+{
     DecodeFile decoder(file.toUtf8().constData());
-    if (decoder.isWav || decoder.channels <= 0) return file;
+    if (decoder.isWav || decoder.channels <= 0)
+        return file;
     // The "%b" template never replaces a file: a taken name gets a suffix.
     recordfile writer(recordFolder, QFileInfo(file).baseName(), -1, QStringLiteral("%b"));
-    if (writer.error) return file;
+    if (writer.error)
+        return file;
     initplay format;
     memset(&format, 0, sizeof format);
     format.channels = decoder.channels;
     format.sampleRate = decoder.sampleRate;
     format.bitsPerSample = 16;
-    if (writer.StartFile(&format) != 0) return file;
+    if (writer.StartFile(&format) != 0)
+        return file;
     std::vector<int> copy(kImportBlockSamples);
     for (;;) {
         WavBuf* block = decoder.GetData();
-        if (block == nullptr || block->frameCount == 0 || block->samples == nullptr) break;
+        if (block == nullptr || block->frameCount == 0 || block->samples == nullptr)
+            break;
         int samples = int(block->frameCount) * decoder.channels;
         if (samples > kImportBlockSamples)
             samples = kImportBlockSamples - kImportBlockSamples % decoder.channels;
         memcpy(copy.data(), block->samples, sizeof(int) * size_t(samples));
         writer.newdata(copy.data(), samples / decoder.channels, decoder.channels);
         writer.writeBuff();
-        if (writer.WriteErrors() > 0 || writer.Overruns() > 0) break;
+        if (writer.WriteErrors() > 0 || writer.Overruns() > 0)
+            break;
         emit convertProgress(int(decoder.Progress()));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -790,26 +879,33 @@ QString CLiveLib::ConvertFile(QString file) {
     if (writer.WriteErrors() > 0 || writer.Overruns() > 0) {
         // A disk that filled up or failed part-way leaves a cut-off copy: it is removed (only
         // the files this writer made; the source is never touched) and the import has failed.
-        for (const QString& made : writer.FileNames()) QFile::remove(made);
+        for (const QString& made : writer.FileNames())
+            QFile::remove(made);
         return file;
     }
-    if (!kept) return file;
+    if (!kept)
+        return file;
     return writer.FullFileName();
 }
 
-int CLiveLib::CheckChannels(FileToPublish* files, int count) {
-    if (files == nullptr || count <= 0) return 0;
+int CLiveLib::CheckChannels(FileToPublish* files, int count)
+{
+    if (files == nullptr || count <= 0)
+        return 0;
     bool same = true;
-    for (int i = 1; i < count; i++) same = same && files[i].channels == files[0].channels;
-    if (same) return files[0].channels;
-    QMessageBox box(
-        QMessageBox::Question, tr("Mixed mono/stereo"),
-        tr("Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?"));
+    for (int i = 1; i < count; i++)
+        same = same && files[i].channels == files[0].channels;
+    if (same)
+        return files[0].channels;
+    QMessageBox box(QMessageBox::Question, tr("Mixed mono/stereo"),
+                    tr("Playlist contains mono and stereo files. Do you want to render to a mono or stereo file ?"));
     QPushButton* mono = box.addButton(tr("Mono"), QMessageBox::AcceptRole);
     QPushButton* stereo = box.addButton(tr("Stereo"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     RunBox(&box);
-    if (box.clickedButton() == mono) return 1;
-    if (box.clickedButton() == stereo) return 2;
+    if (box.clickedButton() == mono)
+        return 1;
+    if (box.clickedButton() == stereo)
+        return 2;
     return 0;
 }
