@@ -56,7 +56,7 @@ Está en "Follow Caller"</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+276" />
+        <location line="+278" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo mezclados</translation>
     </message>
@@ -3239,7 +3239,7 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+532" />
+        <location filename="../../upload/upload.cpp" line="+568" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3254,36 +3254,47 @@ Llamando a:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-487" />
-        <location line="+404" />
+        <location filename="../../upload/upload.cpp" line="-519" />
+        <location line="+431" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-393" />
-        <location line="+36" />
+        <location line="-418" />
+        <location line="+37" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+37" />
+        <location line="-37" />
+        <location line="+38" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-37" />
-        <location line="+38" />
+        <location line="-38" />
+        <location line="+39" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="-39" />
+        <location line="+40" />
+        <source>AAC-LC</source>
+        <translation>AAC-LC</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>%1 cannot be sent by this build</source>
+        <translation>Esta versión no puede enviar %1</translation>
+    </message>
+    <message>
+        <location line="+58" />
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+124" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>No se permiten saltos de línea ni nombres vacíos en el nombre de archivo o la carpeta</translation>
     </message>
@@ -3361,7 +3372,12 @@ Trust this server and remember its key?</source>
 ¿Confiar en este servidor y recordar su clave?</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+24" />
+        <source>No encoder for %1 in this program</source>
+        <translation>Este programa no tiene codificador para %1</translation>
+    </message>
+    <message>
+        <location line="+9" />
         <source>Creating the file: </source>
         <translation>Creando el archivo: </translation>
     </message>
@@ -3522,7 +3538,7 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+378" />
+        <location filename="../../stations/addstation_rules.cpp" line="+392" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3702,7 +3718,7 @@ fotograma completo</translation>
         <translation>Añadir una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-321" />
+        <location filename="../../stations/addstation_rules.cpp" line="-333" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3727,7 +3743,12 @@ fotograma completo</translation>
         <translation>8 canales</translation>
     </message>
     <message>
-        <location line="+281" />
+        <location line="+92" />
+        <source>%1 cannot be sent by this build</source>
+        <translation>Esta versión no puede enviar %1</translation>
+    </message>
+    <message>
+        <location line="+201" />
         <source>Default (%1x%2)</source>
         <translation>Predeterminado (%1x%2)</translation>
     </message>
@@ -4130,7 +4151,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+54" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+66" />
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -4172,6 +4193,11 @@ Are you sure ?</source>
         <location filename="../../stations/choosestation_tree.cpp" line="+60" />
         <source>Unsupported codec</source>
         <translation>Códec no compatible</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 cannot be sent by this build</source>
+        <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
