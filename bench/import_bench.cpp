@@ -1,7 +1,8 @@
 // MP3 import speed: a 60-minute 128 kbit/s stereo MP3 (made once by ffmpeg with libmp3lame and
 // kept in the temporary folder) imported by the engine owner's ConvertFile into a WAV in a
 // recording folder, against `ffmpeg -i in.mp3 out.wav` on the same file in the same run. The
-// ratio ours / ffmpeg is printed at the end (goal: at most 1.5).
+// ratio ours / ffmpeg is printed at the end (goal: at most 1.5), in wall-clock time and, since
+// the machine may be shared, in CPU time too (ours: this process; ffmpeg: its child process).
 // VESK_IMPORT_BENCH_MINUTES shortens the file for a quick look.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <sys/resource.h>
 #include <string>
 
 #include "BenchTiming.h"
@@ -20,6 +23,19 @@
 namespace {
 
 double oursSeconds = 0, ffmpegSeconds = 0;
+double oursCpu = 0, ffmpegCpu = 0;
+
+double processCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double childrenCpu() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 int minutes() {
     const char* text = std::getenv("VESK_IMPORT_BENCH_MINUTES");
@@ -49,20 +65,24 @@ void BM_ImportConvertFile(benchmark::State& state) {
     QTemporaryDir folder;
     owner.SetRecordFile(folder.path(), "x", -1, "%b_%n");
     const QString source = QString::fromStdString(input());
+    const double cpu0 = processCpu();
     oursSeconds = meanSecondsPerIteration(state, [&] {
         const QString wav = owner.ConvertFile(source);
         if (wav == source) state.SkipWithError("not imported");
         QFile::remove(wav);
     });
+    oursCpu = (processCpu() - cpu0) / double(state.iterations());
 }
 
 void BM_ImportFfmpegCli(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string out = folder.path().toStdString() + "/out.wav";
     const std::string cmd = "ffmpeg -nostdin -v error -y -i '" + input() + "' '" + out + "'";
+    const double cpu0 = childrenCpu();
     ffmpegSeconds = meanSecondsPerIteration(state, [&] {
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("ffmpeg failed");
     });
+    ffmpegCpu = (childrenCpu() - cpu0) / double(state.iterations());
 }
 
 BENCHMARK(BM_ImportConvertFile)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
@@ -80,8 +100,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     input();
     benchmark::RunSpecifiedBenchmarks();
-    if (ffmpegSeconds > 0)
-        std::printf("\n%d-minute 128 kbit/s MP3 to WAV: ours %.2f s, ffmpeg %.2f s, ratio %.2f (goal <= 1.5)\n",
-                    minutes(), oursSeconds, ffmpegSeconds, oursSeconds / ffmpegSeconds);
+    if (ffmpegSeconds > 0 && ffmpegCpu > 0)
+        std::printf("\n%d-minute 128 kbit/s MP3 to WAV: wall ours %.2f s, ffmpeg %.2f s, ratio %.2f; "
+                    "CPU ours %.2f s, ffmpeg %.2f s, ratio %.2f (goal <= 1.5)\n",
+                    minutes(), oursSeconds, ffmpegSeconds, oursSeconds / ffmpegSeconds, oursCpu, ffmpegCpu,
+                    oursCpu / ffmpegCpu);
     return 0;
 }

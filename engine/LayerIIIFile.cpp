@@ -4,11 +4,17 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+#include <cstdarg>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -16,6 +22,17 @@ constexpr int kIoBuffer = 32768;
 // Raises the decoder's messages above every level it prints: damaged frames are expected here
 // and the program writes no log.
 constexpr int kQuietLog = 190;
+
+// The demuxer reports damaged files on stderr, and its context has no log level of its own. The
+// program writes no log, and nothing else in it demuxes: messages of demuxer and I/O contexts are
+// dropped, every other message goes to FFmpeg's own handler as before.
+void dropDemuxerMessages(void* context, int level, const char* format, va_list args) {
+    const AVClass* cls = context ? *static_cast<const AVClass* const*>(context) : nullptr;
+    if (cls && cls->class_name &&
+        (std::strcmp(cls->class_name, "AVFormatContext") == 0 || std::strcmp(cls->class_name, "AVIOContext") == 0))
+        return;
+    av_log_default_callback(context, level, format, args);
+}
 
 int readPacket(void* opaque, uint8_t* buffer, int size) {
     return static_cast<LayerIIIFile*>(opaque)->Read(buffer, size);
@@ -25,14 +42,27 @@ int64_t seekStream(void* opaque, int64_t offset, int whence) {
     return static_cast<LayerIIIFile*>(opaque)->Seek(offset, whence);
 }
 
-int32_t toSample(float v) {
-    const long s = lrintf(v * 32768.0f);
-    const long clipped = s > 32767 ? 32767 : (s < -32768 ? -32768 : s);
-    return (int32_t)((uint32_t)(int32_t)clipped << 16);
+// Rounds to the nearest 16-bit value (ties to even, as lrintf and ffmpeg's s16 output do) and
+// puts it in the upper half.
+inline int32_t toSample(float v) {
+    float x = v * 32768.0f;
+    x = x > 32767.0f ? 32767.0f : (x < -32768.0f ? -32768.0f : x);
+#if defined(__SSE__)
+    const int s = _mm_cvt_ss2si(_mm_set_ss(x));
+#else
+    const int s = (int)lrintf(x);
+#endif
+    return (int32_t)((uint32_t)s << 16);
 }
 
-int32_t toSample(int16_t v) {
+inline int32_t toSample(int16_t v) {
     return (int32_t)((uint32_t)(int32_t)v << 16);
+}
+
+// One channel of a frame into every `step`-th output sample.
+template <typename T>
+void convertChannel(const T* in, int count, int32_t* out, int step) {
+    for (int i = 0; i < count; ++i) out[(size_t)i * step] = toSample(in[i]);
 }
 
 }  // namespace
@@ -88,6 +118,8 @@ int64_t LayerIIIFile::Seek(int64_t offset, int whence) {
 int LayerIIIFile::Open(FILE* file, int64_t start, int64_t end, int channels) {
     close();
     if (!file || start < 0 || end <= start || channels < 1 || channels > 2) return -1;
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_callback(dropDemuxerMessages); });
     file_ = file;
     start_ = start;
     end_ = end;
@@ -174,6 +206,10 @@ int LayerIIIFile::Next(int32_t* out, int maxFrames) {
         // A frame with fewer channels than the stream repeats its first one.
         const int from = ch < frameChannels ? ch : 0;
         const uint8_t* data = frame_->extended_data[planar ? from : 0];
+        if (planar && packed == AV_SAMPLE_FMT_FLT) {
+            convertChannel(reinterpret_cast<const float*>(data) + offset_, n, out + ch, channels_);
+            continue;
+        }
         const int step = planar ? 1 : frameChannels;
         const int first = planar ? 0 : from;
         for (int i = 0; i < n; ++i) {

@@ -19,9 +19,10 @@ namespace {
 
 const char kGeometryKey[] = "Geometry/ChooseStation";
 
-// A multicast receiver sends nothing; every other station sends in its own codec.
+// A multicast receiver sends nothing and the own protocol sends in its fixed codec; every other
+// station sends in its own codec.
 bool CanSend(const StationProfile& s) {
-    return s.Protocol == 35 || EncoderAvailable(s.Encoder);
+    return s.Protocol == 35 || s.Protocol == 37 || EncoderAvailable(s.Encoder);
 }
 
 QString CodecName(int encoder) {

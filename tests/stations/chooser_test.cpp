@@ -275,7 +275,8 @@ TEST_F(Chooser, TreeShowsEveryPhonebookWithIconsMarksAndData) {
 }
 
 // A station stored with a codec this build cannot send is marked like one it cannot connect,
-// with a tooltip naming the codec; a receive-only station and the codecs it can send are not.
+// with a tooltip naming the codec; a receive-only station, the own protocol (which sends in its
+// fixed codec) and the codecs it can send are not.
 TEST_F(Chooser, AStationWhoseCodecCannotBeSentShowsTheCrossWithATooltip) {
     const int studios = Book("studios.csv");
     StationProfile* studio = chooser->phonebooks[studios]->profiles[0];
@@ -289,6 +290,7 @@ TEST_F(Chooser, AStationWhoseCodecCannotBeSentShowsTheCrossWithATooltip) {
         {26, 32, true, "AAC-LD cannot be sent by this build"},
         {28, 0, true, "AAC-ELD cannot be sent by this build"},
         {3, 35, false, ""},
+        {3, 37, false, ""},
         {25, 32, false, ""},
         {0, 32, false, ""},
     };
