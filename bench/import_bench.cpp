@@ -5,6 +5,7 @@
 // the machine may be shared, in CPU time too (ours: this process; ffmpeg: its child process).
 // VESK_IMPORT_BENCH_MINUTES shortens the file for a quick look.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <sys/resource.h>
 #include <string>
 
 #include "BenchTiming.h"
@@ -34,7 +34,8 @@ double processCpu() {
 double childrenCpu() {
     rusage u{};
     getrusage(RUSAGE_CHILDREN, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 int minutes() {
@@ -51,9 +52,10 @@ const std::string& input() {
     if (!QFile::exists(QString::fromStdString(path))) {
         const std::string made = path + ".part.mp3";
         const std::string cmd =
-            "ffmpeg -nostdin -v error -y -f lavfi -i 'anoisesrc=color=pink:amplitude=0.2:sample_rate=44100:duration=" +
-            std::to_string(minutes() * 60) + "' -ac 2 -c:a libmp3lame -b:a 128k '" + made + "' && mv '" + made +
-            "' '" + path + "'";
+            "ffmpeg -nostdin -v error -y -f lavfi -i "
+            "'anoisesrc=color=pink:amplitude=0.2:sample_rate=44100:duration=" +
+            std::to_string(minutes() * 60) + "' -ac 2 -c:a libmp3lame -b:a 128k '" + made + "' && mv '" +
+            made + "' '" + path + "'";
         std::printf("making %s ...\n", path.c_str());
         if (std::system(cmd.c_str()) != 0) std::abort();
     }
@@ -101,9 +103,10 @@ int main(int argc, char** argv) {
     input();
     benchmark::RunSpecifiedBenchmarks();
     if (ffmpegSeconds > 0 && ffmpegCpu > 0)
-        std::printf("\n%d-minute 128 kbit/s MP3 to WAV: wall ours %.2f s, ffmpeg %.2f s, ratio %.2f; "
-                    "CPU ours %.2f s, ffmpeg %.2f s, ratio %.2f (goal <= 1.5)\n",
-                    minutes(), oursSeconds, ffmpegSeconds, oursSeconds / ffmpegSeconds, oursCpu, ffmpegCpu,
-                    oursCpu / ffmpegCpu);
+        std::printf(
+            "\n%d-minute 128 kbit/s MP3 to WAV: wall ours %.2f s, ffmpeg %.2f s, ratio %.2f; "
+            "CPU ours %.2f s, ffmpeg %.2f s, ratio %.2f (goal <= 1.5)\n",
+            minutes(), oursSeconds, ffmpegSeconds, oursSeconds / ffmpegSeconds, oursCpu, ffmpegCpu,
+            oursCpu / ffmpegCpu);
     return 0;
 }

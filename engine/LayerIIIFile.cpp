@@ -29,7 +29,8 @@ constexpr int kQuietLog = 190;
 void dropDemuxerMessages(void* context, int level, const char* format, va_list args) {
     const AVClass* cls = context ? *static_cast<const AVClass* const*>(context) : nullptr;
     if (cls && cls->class_name &&
-        (std::strcmp(cls->class_name, "AVFormatContext") == 0 || std::strcmp(cls->class_name, "AVIOContext") == 0))
+        (std::strcmp(cls->class_name, "AVFormatContext") == 0 ||
+         std::strcmp(cls->class_name, "AVIOContext") == 0))
         return;
     av_log_default_callback(context, level, format, args);
 }
