@@ -19,6 +19,7 @@ extern "C" {
 namespace {
 
 constexpr int kIoBuffer = 32768;
+constexpr int kMaxErrorsInARow = 64;
 // Raises the decoder's messages above every level it prints: damaged frames are expected here
 // and the program writes no log.
 constexpr int kQuietLog = 190;
@@ -129,6 +130,7 @@ int LayerIIIFile::Open(FILE* file, int64_t start, int64_t end, int channels) {
     finished_ = false;
     draining_ = false;
     haveFrame_ = false;
+    errorsInARow_ = 0;
     offset_ = 0;
 
     // The demuxer reads through our own callbacks: the file name never reaches FFmpeg, so no
@@ -174,7 +176,13 @@ bool LayerIIIFile::receive() {
             continue;
         }
         if (got == AVERROR_EOF) return false;
-        if (got != AVERROR(EAGAIN)) return false;
+        if (got != AVERROR(EAGAIN)) {
+            // A frame that does not decode is passed over; the decoder has dropped its packet.
+            // An error that keeps coming without new input ends the stream.
+            if (++errorsInARow_ > kMaxErrorsInARow) return false;
+            continue;
+        }
+        errorsInARow_ = 0;
         if (draining_) return false;
         // Feed the next packet; a damaged one is passed over, the end drains the decoder.
         const int read = av_read_frame(format_, packet_);

@@ -53,5 +53,6 @@ private:
     int offset_ = 0;  // frames of frame_ already handed out
     bool haveFrame_ = false;
     bool draining_ = false;
+    int errorsInARow_ = 0;
     bool finished_ = false;
 };
