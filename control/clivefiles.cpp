@@ -871,6 +871,8 @@ QString CLiveLib::ConvertFile(QString file)
         emit convertProgress(int(decoder.Progress()));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    // The end of the stream: the decoder says 100 even when tags after the audio were never read.
+    emit convertProgress(int(decoder.Progress()));
     // A decode that gave no audio leaves no file (the writer deletes an empty one): the caller
     // gets its own path back rather than the name of a file that is not there.
     const bool kept = writer.StopFile() != 0;

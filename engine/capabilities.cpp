@@ -1,5 +1,7 @@
 #include "capabilities.h"
 
+#include "fdkaacenclib.h"
+
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
@@ -219,4 +221,26 @@ int GetEncoderBitrates(int* list, int encoderType, int channels, int rate)
         break;
     }
     return l.Finish();
+}
+
+bool EncoderAvailable(int encoderType)
+{
+    switch (encoderType) {
+    case ENC_AAC_HE:
+        return FdkAACEncLibAvailable(FDKAAC_SEL_HE);
+    case ENC_AAC_HEV2:
+        return FdkAACEncLibAvailable(FDKAAC_SEL_HEV2);
+    case ENC_AAC_LD:
+    case ENC_AAC_LD_SURR:
+        return FdkAACEncLibAvailable(FDKAAC_SEL_LD);
+    case ENC_AAC_ELD:
+    case ENC_AAC_ELD_SURR:
+        return FdkAACEncLibAvailable(FDKAAC_SEL_ELD);
+    case ENC_AAC_ELDV2:
+        return FdkAACEncLibAvailable(FDKAAC_SEL_ELD_MPS);
+    case ENC_AAC_LC:
+        return FdkAACEncLibAvailable(FDKAAC_SEL_LC);
+    default:
+        return true;
+    }
 }

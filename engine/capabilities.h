@@ -16,3 +16,8 @@ const ProtocolEntry* GetProtocols(int variant);
 
 // Fills `list` with the offered bitrates in bit/s, ended by 0; returns the count before the 0.
 int GetEncoderBitrates(int* list, int encoderType, int channels, int rate);
+
+// True when this build has an encoder for `encoderType`. The AAC profiles other than AAC-LC
+// (AAC-HE, AAC-HEv2, AAC-LD, AAC-ELD and their surround forms) have none: they can be received
+// but not sent. Types without encoding ("Follow caller", "No encoding") count as available.
+bool EncoderAvailable(int encoderType);

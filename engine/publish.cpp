@@ -159,6 +159,7 @@ void publish::SetUp() {
     fadeOutStart_ = total_ - fadeOutLength_;
     if (job_.codec == kCodecMp2) fadeOutStart_ -= 1152;
     if (job_.codec == kCodecAacHe) fadeOutStart_ -= 2048;
+    if (job_.codec == kCodecAacLc) fadeOutStart_ -= 1024;
     BuildFadeTable(fadeInLength_, (int)(job_.fadeIn >> 24), &fadeInTable_, &fadeInShift_);
     BuildFadeTable(fadeOutLength_, (int)(job_.fadeOut >> 24), &fadeOutTable_, &fadeOutShift_);
     caller_->inputRate = job_.outputRate;
@@ -204,7 +205,8 @@ void publish::Refuse(int err) {
 }
 
 // What this build can render: plain samples, 16/24-bit PCM at any rate pair the converter
-// takes, MPEG Layer II at the rates it encodes. AAC-HE has no encoder on this platform.
+// takes, MPEG Layer II at the rates it encodes, AAC-LC in mono or stereo at 44.1 and 48 kHz.
+// AAC-HE has no encoder on this platform.
 int publish::CheckFormat() {
     if (channels_ > kMaxJobChannels) return kErrFormat;
     switch (job_.codec) {
@@ -218,6 +220,10 @@ int publish::CheckFormat() {
             // A Broadcast Wave header fixes 48 kHz frames of one size.
             if (channels_ > 2 || MpegRateIndex(job_.outputRate) < 0) return kErrFormat;
             if (job_.outputKind == 1 && job_.outputRate != 48000) return kErrFormat;
+            return 0;
+        case kCodecAacLc:
+            if (channels_ > 2 || job_.outputKind == 1) return kErrFormat;
+            if (job_.outputRate != 44100 && job_.outputRate != 48000) return kErrFormat;
             return 0;
         default:
             return kErrCodec;
@@ -248,6 +254,9 @@ int publish::SetUpOutput() {
             declaredBytes_ = mpegFrames_ * frameBytes_;
             cutToDeclared_ = true;
         }
+    } else if (job_.codec == kCodecAacLc) {
+        outFramesLeft_ = converted;
+        convert_ = outRate != inputRate_;
     }
     declaredLeft_ = declaredBytes_;
     padByte_ = (declaredBytes_ & 1) != 0;
@@ -443,6 +452,10 @@ unsigned char* publish::GetHeader(int* length, char* extension, bool withLevels)
     if (job_.outputKind != 0) return nullptr;
     if (job_.codec == kCodecMp2) {
         if (extension) strcpy(extension, ".mp2");
+        return nullptr;
+    }
+    if (job_.codec == kCodecAacLc) {
+        if (extension) strcpy(extension, ".aac");
         return nullptr;
     }
     if (extension) strcpy(extension, ".wav");
@@ -671,6 +684,13 @@ int publish::WriteNewParts(FileToPublish* files, int count) {
 
 int publish::SetUpEncoder() {
     if (job_.codec == kCodecMp2) return MpegOpen();
+    if (job_.codec == kCodecAacLc) {
+        aac_.reset(new AacLcFileEncoder);
+        if (aac_->Open(job_.outputRate, channels_, job_.bitrate) != 0) {
+            aac_.reset();
+            return kErrFormat;
+        }
+    }
     return 0;
 }
 
@@ -681,7 +701,7 @@ int publish::Convert(WavBuf* chunk) {
     if (!chunk || !usable_) return 0;
     const int n = (int)chunk->frameCount;
     int bytes = 0;
-    if (job_.codec == kCodecL16 || job_.codec == kCodecL24 || job_.codec == kCodecMp2)
+    if (job_.codec == kCodecL16 || job_.codec == kCodecL24 || job_.codec == kCodecMp2 || job_.codec == kCodecAacLc)
         bytes = convert_ ? Resample(chunk->samples, n, false, 0) : Emit(chunk->samples, n, out_.data());
     outChunk_.frameCount = (uint32_t)bytes;
     outChunk_.state = 0;
@@ -694,6 +714,10 @@ int publish::ConvertAppendLast(WavBuf* chunk) {
     int bytes = 0;
     if (convert_) bytes += Resample(nullptr, 0, true, chunk->frameCount);
     if (job_.codec == kCodecMp2) bytes += MpegFlush(out_.data() + chunk->frameCount + bytes);
+    if (aac_) {
+        unsigned char* at = out_.data() + chunk->frameCount + bytes;
+        bytes += aac_->Flush(at, (int)(out_.data() + out_.size() - at));
+    }
     chunk->frameCount += (uint32_t)bytes;
     return bytes;
 }
@@ -702,6 +726,7 @@ int publish::ConvertAppendLast(WavBuf* chunk) {
 int publish::Emit(const int32_t* s, int frames, unsigned char* out) {
     outFramesLeft_ -= frames;
     if (job_.codec == kCodecMp2) return MpegEncode(s, frames, out);
+    if (job_.codec == kCodecAacLc) return aac_ ? aac_->Encode(s, frames, out, (int)(out_.data() + out_.size() - out)) : 0;
     return EncodePcm(s, frames, out);
 }
 
@@ -734,7 +759,7 @@ int publish::Resample(const int32_t* s, int frames, bool last, size_t already) {
         memcpy(srcIn_.data() + (size_t)srcFill_ * ch, s, sizeof(int32_t) * (size_t)frames * ch);
         srcFill_ += frames;
     }
-    const int perFrame = job_.codec == kCodecMp2 ? 4 * ch : bytesPerSample_ * ch;
+    const int perFrame = job_.codec == kCodecMp2 || job_.codec == kCodecAacLc ? 4 * ch : bytesPerSample_ * ch;
     int bytes = 0;
     for (;;) {
         int64_t want = (int64_t)(srcFill_ - src_->taps - 2) * src_->outRate / src_->inRate;

@@ -1,12 +1,15 @@
 // A render job: turns a list of WAV files, each cut into parts, into one continuous stream
 // with gain, limiter, fades and level bytes, handed out as plain 32-bit samples or encoded
-// (16/24-bit PCM, MPEG Layer II), with the matching WAV or Broadcast Wave header.
+// (16/24-bit PCM, MPEG Layer II, AAC-LC), with the matching WAV or Broadcast Wave header.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
+#include "AacLcFileEncoder.h"
 #include "LiveLib.h"
 #include "RateConv.h"
 #include "readwavefile.h"
@@ -24,6 +27,7 @@ public:
     static const int kCodecAacHev2 = 4;
     static const int kCodecL16 = 10;
     static const int kCodecL24 = 23;
+    static const int kCodecAacLc = 25;
     static const int kCodecPlain = 34;
     static const int kMaxJobChannels = 8;
 
@@ -170,6 +174,9 @@ private:
     int srcFill_ = 0;
     std::vector<int32_t> srcOut_;
     int64_t outFramesLeft_ = 0;   // output frames still due
+
+    // AAC-LC: the job's own encoder, never the live stream's.
+    std::unique_ptr<AacLcFileEncoder> aac_;
 
     // MPEG Layer II.
     bool mpegOpen_ = false;

@@ -488,15 +488,23 @@ void recordfile::CalcLevel(const int32_t* samples, int frames) {
                           << kLevelIndexShift;
     int64_t count = levelCount.load(std::memory_order_relaxed);
     bool lost = levelsLost.load(std::memory_order_relaxed);
-    for (int f = 0; f < frames; ++f) {
-        const int32_t* frame = samples + static_cast<int64_t>(f) * channels;
+    for (int f = 0; f < frames;) {
+        // The frames up to the end of the current level block, one channel at a time without
+        // branches (INT32_MIN counts as silence, as it has no magnitude).
+        const int run = frames - f < kFramesPerLevel - levelFrame ? frames - f : kFramesPerLevel - levelFrame;
+        const int32_t* block = samples + static_cast<int64_t>(f) * channels;
         for (int c = 0; c < channels; ++c) {
-            const int32_t s = frame[c];
-            if (s == INT32_MIN) continue;
-            const int32_t magnitude = s < 0 ? -s : s;
-            if (magnitude > runningPeak[c]) runningPeak[c] = magnitude;
+            int32_t peak = runningPeak[c];
+            for (int i = 0; i < run; ++i) {
+                const int32_t s = block[static_cast<int64_t>(i) * channels + c];
+                const int32_t magnitude = s == INT32_MIN ? 0 : (s < 0 ? -s : s);
+                peak = magnitude > peak ? magnitude : peak;
+            }
+            runningPeak[c] = peak;
         }
-        if (++levelFrame < kFramesPerLevel) continue;
+        f += run;
+        levelFrame += run;
+        if (levelFrame < kFramesPerLevel) break;
         levelFrame = 0;
         // Once the store runs out, later values are not kept, so the stored ones stay aligned.
         if (!lost && count + channels > ready) lost = true;

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QSettings>
 #include <QSize>
+#include <QStandardItemModel>
 #include <algorithm>
 
 #include "addstation.h"
@@ -169,14 +171,26 @@ void addstation::ResetFormats() {
     ui->Format->setEnabled(false);
     ui->Format->clear();
     QStringList names;
+    QSet<QString> unavailable;
     for (int t = 0; t <= 33; ++t) {
         const EncoderCapabilities* row = GetEncoderCapabilities(t, 0);
-        if (row->channels[0] != 0) names << QString::fromLatin1(row->shortName);
+        if (row->channels[0] == 0) continue;
+        const QString name = QString::fromLatin1(row->shortName);
+        names << name;
+        if (!EncoderAvailable(t)) unavailable << name;
     }
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     ui->Format->addItems(names);
+    // A codec without an encoder in this build stays listed, so that a stored station using it
+    // opens and shows it, but it cannot be picked.
+    auto* model = qobject_cast<QStandardItemModel*>(ui->Format->model());
+    for (int i = 0; model != nullptr && i < names.size(); ++i) {
+        if (!unavailable.contains(names[i])) continue;
+        model->item(i)->setEnabled(false);
+        model->item(i)->setToolTip(tr("%1 cannot be sent by this build").arg(names[i]));
+    }
     ui->Format->setEnabled(true);
 }
 

@@ -5,7 +5,9 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QTreeWidget>
+#include <cstring>
 
+#include "capabilities.h"
 #include "choosestation.h"
 #include "mytreewidgetitem.h"
 #include "phonebook.h"
@@ -16,6 +18,17 @@
 namespace {
 
 const char kGeometryKey[] = "Geometry/ChooseStation";
+
+// A multicast receiver sends nothing and the own protocol sends in its fixed codec; every other
+// station sends in its own codec.
+bool CanSend(const StationProfile& s) {
+    return s.Protocol == 35 || s.Protocol == 37 || EncoderAvailable(s.Encoder);
+}
+
+QString CodecName(int encoder) {
+    const EncoderCapabilities* row = GetEncoderCapabilities(encoder, 0);
+    return QString::fromLatin1(row->shortName, int(strnlen(row->shortName, sizeof row->shortName)));
+}
 const char kSortKey[] = "Stations/Sort";
 const char kSortColumnKey[] = "Stations/SortColumn";
 const char kSortOrderKey[] = "Stations/SortOrder";
@@ -113,6 +126,12 @@ void choosestation::InitStationList(bool resize) {
             if (s->Encoder < 0) {
                 item->setText(2, tr("Unsupported codec"));
                 item->setIcon(1, iconCross);
+            } else if (!CanSend(*s)) {
+                // Selecting it stays possible (Connect names the codec); the mark says why
+                // it will not connect before the user tries.
+                const QString why = tr("%1 cannot be sent by this build").arg(CodecName(s->Encoder));
+                item->setIcon(1, iconCross);
+                for (int column = 0; column < 3; ++column) item->setToolTip(column, why);
             }
             children.append(item);
             only = item;

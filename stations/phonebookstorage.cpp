@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GetServerList.h"
+#include "capabilities.h"
 #include "choosestation.h"
 #include "clivelib.h"
 #include "options.h"
@@ -150,8 +151,11 @@ void choosestation::CreateDefaultLocalPhonebook() {
     auto* local = new PhoneBook(kLocalFile, kLocalFile, QString());
     // The engine owner falls back to the same server when no station is chosen.
     StationProfile echo = Station("Echo server", Setting(kEchoServerKey, kBuiltInEchoServer), 0, 64000, 0);
-    StationProfile office = Station("Call the Vesk office",
-                                    Setting("Options/OfficeServer", "office.vesk.audio:5010"), 3, 32000, 0);
+    // The office codec takes AAC-HE; this build cannot send it, and every HE-AAC decoder plays
+    // AAC-LC, so a new installation calls it in AAC-LC at the same bit rate.
+    StationProfile office =
+        Station("Call the Vesk office", Setting("Options/OfficeServer", "office.vesk.audio:5010"),
+                EncoderAvailable(ENC_AAC_HE) ? ENC_AAC_HE : ENC_AAC_LC, 32000, 0);
     local->AddProfile(&echo);
     local->AddProfile(&office);
     AddNode(local);

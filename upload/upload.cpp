@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstring>
 
 #include "CkFtp2.h"
 #include "CkSFtp.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int kTimeoutMs = 15000;
+constexpr int kAacHe = 3;
+constexpr int kAacLc = 25;
 
 QSettings& Settings() {
     if (inisettings) return *inisettings;
@@ -50,10 +54,13 @@ Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload) {
     serverAddress_ = s.value("Upload/FTP/URL", "").toString();
     description_ = s.value("Upload/FTP/description", "").toString();
     bwf_ = s.value("Upload/FTP/BWF", false).toBool();
-    codec_ = s.value("Upload/FTP/codec", 3).toInt();
+    // AAC-HE by default where it can be sent; AAC-LC at the same bit rate otherwise (every HE-AAC
+    // decoder plays AAC-LC). A stored codec is taken as it is.
+    codec_ = s.value("Upload/FTP/codec", EncoderAvailable(kAacHe) ? kAacHe : kAacLc).toInt();
     bitrate_ = s.value("Upload/FTP/bitrate", 64000).toInt();
     ui->progressBar->setValue(0);
-    ui->codec->addItems({tr("AAC-HE"), tr("MP2"), tr("WAVE")});
+    ui->codec->addItems({tr("AAC-HE"), tr("MP2"), tr("WAVE"), tr("AAC-LC")});
+    markUnavailableCodecs();
     for (QWidget* w :
          {static_cast<QWidget*>(ui->reporter), static_cast<QWidget*>(ui->country),
           static_cast<QWidget*>(ui->organisation), static_cast<QWidget*>(ui->department),
@@ -96,14 +103,34 @@ void Upload::retranslate() {
     ui->codec->setItemText(1, tr("MP2"));
     ui->codec->setItemText(2, tr("WAVE"));
     if (task_ != nullptr) ui->Exit->setText(tr("Hide"));
+    ui->codec->setItemText(3, tr("AAC-LC"));
+    markUnavailableCodecs();
 }
 
 int Upload::codecOfRow(int row) {
-    return row == 0 ? 3 : (row == 1 ? 0 : 10);
+    static const int kCodecs[] = {kAacHe, 0, 10, kAacLc};
+    return row >= 0 && row < 4 ? kCodecs[row] : 10;
 }
 
 int Upload::rowOfCodec(int codec) {
-    return codec == 3 ? 0 : (codec == 0 ? 1 : 2);
+    return codec == kAacHe ? 0 : codec == 0 ? 1 : codec == kAacLc ? 3 : 2;
+}
+
+QString Upload::codecName(int codec) {
+    const EncoderCapabilities* row = GetEncoderCapabilities(codec, 0);
+    return QString::fromLatin1(row->shortName, int(strnlen(row->shortName, sizeof row->shortName)));
+}
+
+// A codec without an encoder in this build stays listed (a stored choice still shows) but
+// cannot be picked.
+void Upload::markUnavailableCodecs() {
+    auto* model = qobject_cast<QStandardItemModel*>(ui->codec->model());
+    for (int row = 0; model != nullptr && row < ui->codec->count(); row++) {
+        const int codec = codecOfRow(row);
+        if (EncoderAvailable(codec)) continue;
+        model->item(row)->setEnabled(false);
+        model->item(row)->setToolTip(tr("%1 cannot be sent by this build").arg(codecName(codec)));
+    }
 }
 
 void Upload::freeFiles() {
@@ -209,7 +236,11 @@ void Upload::takeFields() {
 }
 
 void Upload::on_codec_activated(int index) {
-    if (index >= 0) codec_ = codecOfRow(index);
+    if (index >= 0) {
+        codec_ = codecOfRow(index);
+        // A refusal of the previous codec no longer applies.
+        if (busy_ == 0 && !connecting_ && task_ == nullptr) status(QString());
+    }
     if (codec_ == 0) {
         ui->bwf->setEnabled(true);
     } else {
@@ -474,6 +505,11 @@ bool Upload::convertAudioFile(int codec) {
     settings.country = country_;
     settings.organisation = organisation_;
     const int begun = render_.Begin(files_, fileCount_, settings, filename_);
+    if (begun == UploadRender::kNoEncoder) {
+        status(tr("No encoder for %1 in this program").arg(codecName(codec)));
+        busy_ = 0;
+        return false;
+    }
     if (begun != UploadRender::kOk) {
         status(UploadRender::ResultText(begun));
         busy_ = 0;

@@ -74,6 +74,8 @@ private:
                      const QString& password);
     static int codecOfRow(int row);
     static int rowOfCodec(int codec);
+    static QString codecName(int codec);
+    void markUnavailableCodecs();
 
     Ui_Upload* ui;
     FileToPublish* files_ = nullptr;

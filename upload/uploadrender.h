@@ -1,4 +1,4 @@
-// Renders a file or a play list into the one file an upload sends: AAC, MP2 (optionally as a
+// Renders a file or a play list into the one file an upload sends: AAC-LC, MP2 (optionally as a
 // broadcast wave file) or WAVE, written block by block into a private temporary folder. The
 // caller drives the loop so that it can paint progress and stop between blocks. Used by the
 // FTP/SFTP dialog and meant for the other upload dialogs too.
@@ -29,7 +29,7 @@ public:
     };
 
     struct Settings {
-        int codec = 10;  // 3 AAC-HE, 0 MP2, 10 WAVE
+        int codec = 10;  // 3 AAC-HE, 25 AAC-LC, 0 MP2, 10 WAVE
         int bitrate = 64000;
         bool bwf = false;  // MP2 only: broadcast wave header
         QString reporter;

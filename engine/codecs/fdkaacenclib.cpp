@@ -330,4 +330,6 @@ void FdkAACEncLibExit() {
 
 const char* FdkAACEncLibError() { return lastError; }
 
+bool FdkAACEncLibAvailable(int selector) { return selector == FDKAAC_SEL_LC; }
+
 void FdkAACEncSetFake(bool on) { fakeEnabled = on; }

@@ -54,6 +54,9 @@ int FdkAACEncGetASC(unsigned char** asc);
 void FdkAACEncLibExit();
 // Why the last FdkAACEncLibInit failed ("" after a success).
 const char* FdkAACEncLibError();
+// True when this build has a real encoder for the selector (only AAC-LC); the test stand-in
+// below does not count.
+bool FdkAACEncLibAvailable(int selector);
 
 // Test seam. While switched on, the selectors that have no real encoder open a
 // deterministic stand-in instead: the right AudioSpecificConfig and frame length for the

@@ -15,7 +15,7 @@ SAME = {"VESK Kordanel", "L", "R", "S", "A", "O", "E", "U", "F", "T", "V", "M", 
         "OMT", "FTP", "FT", "STORY", "Daveve", "Quarnell",
         # channel, unit, key and format names, and style sheets that Designer marks translatable
         "C", "LFE", "SL", "SR", "SLs", "SRs", "SLr", "SRr", "dB", "dB Log", "ms", "fps", "Esc", "Tab",
-        "..", "...", "AAC-HE", "ASIO", "CUE", "MP2", "SIP", "URL", "WAVE", "bwf", "id", "VSat", "vsat",
+        "..", "...", "AAC-HE", "AAC-LC", "ASIO", "CUE", "MP2", "SIP", "URL", "WAVE", "bwf", "id", "VSat", "vsat",
         "Informat", "informat", "Vesk Live", "uploadOMT", "color: black;", "QLabel{\ncolor: #000000;\n}",
         "QPushButton{border-image: url(:/pushbuttongray);}\nQPushButton:disabled{border-image: url(:/pushbuttonoffgray);}\n"
         "QPushButton:checked{border-image: url(:/pushbuttonsel);}\nQPushButton:pressed{border-image: url(:/pushbuttonselh);}",
@@ -415,6 +415,8 @@ T = {
 'No': ['Nein', 'No', 'Non', 'No', 'Nee', 'Não'],
 # ---- windows added later, continued
 'No answer': ['Keine Antwort', 'Sin respuesta', 'Pas de réponse', 'Nessuna risposta', 'Geen antwoord', 'Sem resposta'],
+"No encoder for %1 in this program": ["Kein Encoder für %1 in diesem Programm", "Este programa no tiene codificador para %1", "Aucun encodeur pour %1 dans ce programme", "Nessun encoder per %1 in questo programma", "Geen encoder voor %1 in dit programma", "Não há codificador para %1 neste programa"],
+"%1 cannot be sent by this build": ["%1 kann von dieser Version nicht gesendet werden", "Esta versión no puede enviar %1", "Cette version ne peut pas envoyer %1", "Questa versione non può inviare %1", "Deze versie kan %1 niet verzenden", "Esta versão não pode enviar %1"],
 'No encoder for this codec in this program': ['Kein Encoder für diesen Codec in diesem Programm', 'Este programa no tiene codificador para este códec', 'Aucun encodeur pour ce codec dans ce programme', 'Nessun encoder per questo codec in questo programma', 'Geen encoder voor deze codec in dit programma', 'Não há codificador para este codec neste programa'],
 'No file to send': ['Keine Datei zum Senden', 'No hay ningún archivo que enviar', 'Aucun fichier à envoyer', 'Nessun file da inviare', 'Geen bestand om te verzenden', 'Nenhum ficheiro a enviar'],
 'No permission for this table.<br>Please contact support.': ['Keine Berechtigung für diese Tabelle.<br>Bitte wenden Sie sich an den Support.', 'Sin permiso para esta tabla.<br>Póngase en contacto con el soporte.', 'Aucune autorisation pour cette table.<br>Veuillez contacter le support.', "Nessuna autorizzazione per questa tabella.<br>Contatta l'assistenza.", 'Geen toestemming voor deze tabel.<br>Neem contact op met support.', 'Sem permissão para esta tabela.<br>Contacte o suporte.'],

@@ -56,7 +56,7 @@ Es steht auf "Follow Caller"</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+276" />
+        <location line="+278" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/Stereo gemischt</translation>
     </message>
@@ -3252,7 +3252,7 @@ Anruf an:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+536" />
+        <location filename="../../upload/upload.cpp" line="+572" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -3267,37 +3267,48 @@ Anruf an:%2</translation>
         <translation>Senden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-491" />
-        <location line="+49" />
-        <location line="+359" />
+        <location filename="../../upload/upload.cpp" line="-523" />
+        <location line="+52" />
+        <location line="+383" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-397" />
-        <location line="+39" />
+        <location line="-422" />
+        <location line="+40" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-39" />
-        <location line="+40" />
+        <location line="-40" />
+        <location line="+41" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="-42" />
+        <location line="+44" />
+        <source>AAC-LC</source>
+        <translation>AAC-LC</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>%1 cannot be sent by this build</source>
+        <translation>%1 kann von dieser Version nicht gesendet werden</translation>
+    </message>
+    <message>
+        <location line="+58" />
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+124" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>Zeilenumbrüche und leere Namen sind im Dateinamen oder Verzeichnis nicht erlaubt</translation>
     </message>
@@ -3335,8 +3346,8 @@ Anruf an:%2</translation>
         <translation>Hochladen: </translation>
     </message>
     <message>
-        <location line="-247" />
-        <location line="+248" />
+        <location line="-271" />
+        <location line="+272" />
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -3376,7 +3387,12 @@ Trust this server and remember its key?</source>
 Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+24" />
+        <source>No encoder for %1 in this program</source>
+        <translation>Kein Encoder für %1 in diesem Programm</translation>
+    </message>
+    <message>
+        <location line="+9" />
         <source>Creating the file: </source>
         <translation>Datei wird angelegt: </translation>
     </message>
@@ -3532,7 +3548,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+378" />
+        <location filename="../../stations/addstation_rules.cpp" line="+392" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3717,7 +3733,7 @@ intervall</translation>
         <translation>Station hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-321" />
+        <location filename="../../stations/addstation_rules.cpp" line="-333" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3742,7 +3758,12 @@ intervall</translation>
         <translation>8 Kanäle</translation>
     </message>
     <message>
-        <location line="+281" />
+        <location line="+92" />
+        <source>%1 cannot be sent by this build</source>
+        <translation>%1 kann von dieser Version nicht gesendet werden</translation>
+    </message>
+    <message>
+        <location line="+201" />
         <source>Default (%1x%2)</source>
         <translation>Standard (%1x%2)</translation>
     </message>
@@ -4145,7 +4166,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+54" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+67" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -4189,6 +4210,11 @@ Sind Sie sicher?</translation>
         <translation>Codec nicht unterstützt</translation>
     </message>
     <message>
+        <location line="+5" />
+        <source>%1 cannot be sent by this build</source>
+        <translation>%1 kann von dieser Version nicht gesendet werden</translation>
+    </message>
+    <message>
         <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
         <location filename="../../stations/choosestation_download.cpp" line="+294" />
         <source>Filename error</source>
@@ -4210,12 +4236,12 @@ Sind Sie sicher?</translation>
         <location line="+64" />
         <location line="+56" />
         <location line="+3" />
-        <location line="+38" />
+        <location line="+40" />
         <source>Download error</source>
         <translation>Download-Fehler</translation>
     </message>
     <message>
-        <location line="-160" />
+        <location line="-162" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Nur http- und https-Adressen können geladen werden.</translation>
     </message>
@@ -4253,7 +4279,7 @@ Please rename it on your webserver.</source>
 Bitte benennen Sie es auf Ihrem Webserver um.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+19" />
         <source>The answer holds no phonebook stations.</source>
         <translation>Die Antwort enthält keine Stationen eines Telefonbuchs.</translation>
     </message>

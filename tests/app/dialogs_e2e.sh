@@ -4,7 +4,8 @@
 # characters no file name takes is stored cleaned; a second start handing over an ffmpeg-made
 # ".mp2" opens the import question in the first instance, "Import to Recordings" decodes it into
 # the recording folder with the progress bar running, and the result plays as long as the source;
-# the editor's File, Import picks a typed file, imports it and shows it as its file.
+# the editor's File, Import picks a typed MP3 file (Layer III with an ID3v2 tag), imports it and
+# shows it as its file.
 # Screenshots go to the given folder; the checks are on behaviour, not pixels.
 #   dialogs_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -41,9 +42,9 @@ ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=440:sample_rate=48000:du
 # xdotool types ASCII only: the file picked by typing lies in a folder of plain letters.
 jingles=$work/jingles
 mkdir -p "$jingles"
-jingle="$jingles/Jingle.mp2"
-ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=880:sample_rate=44100:duration=5" \
-  -c:a mp2 -b:a 128k "$jingle" || fail "ffmpeg could not make the second MP2 file"
+jingle="$jingles/Jingle.mp3"
+ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=880:sample_rate=44100:duration=5" -ac 2 \
+  -c:a libmp3lame -b:a 128k -metadata title=Jingle "$jingle" || fail "ffmpeg could not make the MP3 file"
 
 e2e_start_program "$work/first.log"
 
@@ -120,6 +121,10 @@ xdotool type --delay 20 "$jingle"
 xdotool key Return
 import_to_recordings
 [ -f "$recordings/Jingle.wav" ] || fail "the editor's import made no file: $(ls "$recordings")"
+dur_in=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$jingle")
+dur_out=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$recordings/Jingle.wav")
+awk -v a="$dur_in" -v b="$dur_out" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d < 0.1) }' ||
+  fail "imported $dur_out s of the MP3's $dur_in s"
 # The imported file becomes the play file, and so the editor's file.
 wait_until stored "^Play=$recordings/Jingle.wav\$" || fail "the imported file did not become the play file"
 wait_until stored "^MusicDir=$jingles\$" || fail "the folder of the picked file was not remembered"

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "../media/MediaTestSupport.h"
@@ -134,6 +135,156 @@ TEST_F(ImportTest, AnMp2FromFfmpegImportsWithMovingProgressAndDecodesAsFfmpegDoe
     EXPECT_EQ(ask(again, mp2, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
     EXPECT_EQ(again.result(), recordings + "/clip_2.wav");
     EXPECT_EQ(mediatest::fileSha256(wav), first);
+}
+
+// MP3 files as ffmpeg with libmp3lame makes them, of every kind the import takes, imported
+// through the dialog: the WAV keeps the input's rate and channels, its length is ffmpeg's
+// decoded length within two frames, and once aligned its samples are ffmpeg's decode.
+class Mp3ImportTest : public ImportTest {
+protected:
+    // Pink noise, so that only the right alignment of two decodes matches.
+    std::string noise(int rate, double seconds) {
+        return "-f lavfi -i anoisesrc=color=pink:amplitude=0.25:seed=7:sample_rate=" + std::to_string(rate) +
+               ":duration=" + std::to_string(seconds);
+    }
+    QString encode(const char* name, const std::string& inputs, const std::string& options) {
+        const QString file = path(name);
+        EXPECT_EQ(vesktest::runCommand("ffmpeg -nostdin -v error -y " + inputs + " " + options + " '" +
+                                       file.toStdString() + "'"),
+                  0);
+        return file;
+    }
+    static QByteArray le32(uint32_t v) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; i++) b[i] = char((v >> (8 * i)) & 0xFF);
+        return b;
+    }
+    // An APE tag (header, one item, footer) and an ID3v1 tag after the audio.
+    static QByteArray endTags() {
+        const QByteArray item =
+            le32(5) + le32(0) + QByteArray("Title") + '\0' + QByteArray("\xff\xfb\x90\x64\x00", 5);
+        const uint32_t size = uint32_t(item.size() + 32);
+        auto block = [&](uint32_t flags) {
+            return QByteArray("APETAGEX") + le32(2000) + le32(size) + le32(1) + le32(flags) +
+                   QByteArray(8, '\0');
+        };
+        QByteArray id3v1 = QByteArray("TAG") + QByteArray(125, '\xff');
+        return block(0xA0000000u) + item + block(0x80000000u) + id3v1;
+    }
+    // The SNR in dB of ours against theirs with ours moved by `lag` frames.
+    static double snrAt(const std::vector<int16_t>& ours, const std::vector<int16_t>& theirs, int channels,
+                        int lag, long from, long to, int step) {
+        const long framesA = long(ours.size()) / channels, framesB = long(theirs.size()) / channels;
+        double signal = 0, noise = 0;
+        for (long f = std::max(from, 0L); f < std::min(to, framesA); f += step) {
+            const long g = f + lag;
+            if (g < 0 || g >= framesB) continue;
+            for (int c = 0; c < channels; c++) {
+                const double a = ours[size_t(f * channels + c)], b = theirs[size_t(g * channels + c)];
+                signal += b * b;
+                noise += (a - b) * (a - b);
+            }
+        }
+        return 10 * std::log10((signal + 1) / (noise + 1));
+    }
+    // The alignment within `reach` frames found on a stretch in the middle, then the SNR over
+    // everything both decodes hold.
+    static double alignedSnr(const std::vector<int16_t>& ours, const std::vector<int16_t>& theirs,
+                             int channels, int reach, int* lagOut) {
+        const long middle = long(ours.size()) / channels / 2;
+        double best = -1e9;
+        for (int lag = -reach; lag <= reach; lag++) {
+            const double snr = snrAt(ours, theirs, channels, lag, middle, middle + 2048, 3);
+            if (snr > best) best = snr, *lagOut = lag;
+        }
+        return snrAt(ours, theirs, channels, *lagOut, 0, long(ours.size()) / channels, 1);
+    }
+};
+
+TEST_F(Mp3ImportTest, EveryKindOfMp3ImportsAsFfmpegDecodesIt) {
+    if (!vesktest::haveProgram("ffmpeg") || !vesktest::haveProgram("ffprobe")) GTEST_SKIP() << "needs ffmpeg";
+    const std::string cover = " -f lavfi -i color=c=red:s=320x320:d=1";
+    const QString whole = encode("whole.mp3", noise(44100, 6), "-ac 2 -c:a libmp3lame -b:a 128k");
+    // A file with tags at the end: the audio without its own ID3v1, then an APE and an ID3v1 tag
+    // whose bytes look like frame headers.
+    const QString tagged =
+        encode("tagged.mp3", noise(44100, 4), "-ac 2 -c:a libmp3lame -b:a 160k -id3v2_version 0");
+    {
+        QFile f(tagged);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(endTags());
+    }
+    // Cut in the middle of a frame.
+    {
+        QFile in(whole);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        QFile out(path("cut.mp3"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(bytes.size() * 3 / 5 + 211));
+    }
+    const struct {
+        const char* name;
+        std::string inputs, options;
+        int rate, channels, frame;
+    } cases[] = {
+        {"cover.mp3", noise(44100, 5) + cover,
+         "-map 0:a -map 1:v -frames:v 1 -c:v mjpeg -disposition:v attached_pic -id3v2_version 3 -metadata "
+         "title=Cover -ac 2 -c:a libmp3lame -b:a 128k",
+         44100, 2, 1152},
+        {"footer.mp3", noise(44100, 3),
+         "-ac 2 -c:a libmp3lame -b:a 128k -id3v2_version 4 -metadata title=Footer", 44100, 2, 1152},
+        {"vbr.mp3", noise(48000, 5), "-ac 1 -c:a libmp3lame -q:a 2", 48000, 1, 1152},
+        {"mpeg2.mp3", noise(22050, 5), "-ac 2 -c:a libmp3lame -b:a 64k", 22050, 2, 576},
+        {"mpeg25.mp3", noise(8000, 5), "-ac 1 -c:a libmp3lame -b:a 16k", 8000, 1, 576},
+        {"tagged.mp3", "", "", 44100, 2, 1152},
+        {"cut.mp3", "", "", 44100, 2, 1152},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString mp3 = path(c.name);
+        if (!c.options.empty()) mp3 = encode(c.name, c.inputs, c.options);
+        if (QByteArray(c.name) == "footer.mp3") {
+            // ffmpeg writes no ID3v2 footer: set the flag and append the footer the flag announces.
+            QFile f(mp3);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            ASSERT_TRUE(bytes.startsWith("ID3\x04"));
+            bytes[5] = char(bytes[5] | 0x10);
+            QByteArray footer = bytes.left(10);
+            footer[0] = '3', footer[1] = 'D', footer[2] = 'I';
+            const int size = ((bytes[6] & 0x7f) << 21) | ((bytes[7] & 0x7f) << 14) |
+                             ((bytes[8] & 0x7f) << 7) | (bytes[9] & 0x7f);
+            bytes.insert(10 + size, footer);
+            f.seek(0);
+            f.write(bytes);
+        }
+        ImportFile dialog(nullptr);
+        QList<int> progress;
+        QObject::connect(dialog.form()->progressBar, &QProgressBar::valueChanged,
+                         [&](int v) { progress << v; });
+        OnModal<QMessageBox> failure([](QMessageBox* m) { m->button(QMessageBox::Ok)->click(); });
+        EXPECT_EQ(ask(dialog, mp3, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+        EXPECT_FALSE(failure.seen) << "reported as not imported";
+        const QString wav = recordings + "/" + QFileInfo(mp3).completeBaseName() + ".wav";
+        ASSERT_EQ(dialog.result(), wav);
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(progress.last(), 100);
+
+        const mediatest::Probe probe = mediatest::ffprobe(wav.toStdString());
+        ASSERT_TRUE(probe.ok);
+        EXPECT_EQ(probe.stream["codec_name"].toString(), "pcm_s16le");
+        EXPECT_EQ(probe.stream["sample_rate"].toString().toInt(), c.rate);
+        EXPECT_EQ(probe.stream["channels"].toInt(), c.channels);
+        std::vector<int16_t> ours, theirs;
+        ASSERT_TRUE(vesktest::ffmpegDecode(wav.toStdString(), c.rate, c.channels, &ours));
+        ASSERT_TRUE(vesktest::ffmpegDecode(mp3.toStdString(), c.rate, c.channels, &theirs));
+        ASSERT_GT(theirs.size(), size_t(c.rate / 2));
+        EXPECT_NEAR(double(ours.size()), double(theirs.size()), 2.0 * c.frame * c.channels);
+        int lag = 0;
+        EXPECT_GE(alignedSnr(ours, theirs, c.channels, 2 * c.frame, &lag), 60.0) << "at lag " << lag;
+    }
 }
 
 // A WAV file is taken where it is; a file that does not decode is reported and imports nothing,

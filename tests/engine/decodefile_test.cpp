@@ -222,7 +222,9 @@ TEST(DecodeFileTest, TruncatedAndDamagedFilesEndCleanly) {
     }
 }
 
-TEST(DecodeFileTest, FilesWithoutALayer2Stream) {
+// Files without an MPEG audio stream open nothing; an MP3 (Layer III) opens its stream, whatever
+// the name says.
+TEST(DecodeFileTest, FilesWithoutAnMpegStreamAndLayer3) {
     TempDir dir;
     std::vector<int16_t> pcm = tones(44100, 2, 0.5);
     ASSERT_TRUE(writeWav16(dir.file("in.wav"), pcm, 44100, 2));
@@ -239,7 +241,7 @@ TEST(DecodeFileTest, FilesWithoutALayer2Stream) {
         bool wav;
     };
     const Case cases[] = {
-        {dir.file("song.mp3"), false}, {dir.file("noise.mp2"), false}, {dir.file("empty.mp2"), false},
+        {dir.file("noise.mp2"), false}, {dir.file("empty.mp2"), false},
         {dir.file("missing.mp2"), false}, {dir.file("missing.wav"), false}, {"a.b", false},
         {dir.file("in.wav"), true},
     };
@@ -252,6 +254,19 @@ TEST(DecodeFileTest, FilesWithoutALayer2Stream) {
             EXPECT_EQ(d.GetData()->frameCount, 0u);
             EXPECT_EQ(d.Progress(), d.Progress());
         }
+    }
+    for (const char* name : {"song.mp3", "song.mp2"}) {
+        SCOPED_TRACE(name);
+        if (std::string(name) == "song.mp2")
+            ASSERT_EQ(runCommand("cp '" + dir.file("song.mp3") + "' '" + dir.file(name) + "'"), 0);
+        DecodeFile d(dir.file(name).c_str());
+        EXPECT_FALSE(d.isWav);
+        EXPECT_EQ(d.channels, 2);
+        EXPECT_EQ(d.sampleRate, 44100);
+        long frames = 0;
+        for (WavBuf* b = d.GetData(); b->frameCount > 0; b = d.GetData()) frames += long(b->frameCount);
+        EXPECT_EQ(frames, long(pcm.size() / 2)) << "the encoder's delay and padding are trimmed";
+        EXPECT_EQ(d.Progress(), 100u);
     }
 }
 

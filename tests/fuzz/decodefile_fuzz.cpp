@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes as an .mp2 file to the MPEG file decoder: sync search, frame lengths,
-// frame-by-frame decoding to the end, progress.
+// Feeds arbitrary bytes as an .mp2 file to the MPEG file decoder: tags at both ends, sync
+// search, frame lengths, Layer II frame-by-frame decoding and the Layer III stream decoder (the
+// layer is taken from the frames, not the name; the corpus holds MPEG-1, 2 and 2.5 Layer III
+// seeds), progress.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -190,6 +192,42 @@ TEST_F(Editor, EveryOfferedCodecOffersWhatTheTablesAllow) {
         }
     }
     EXPECT_GT(combinations, 60);
+}
+
+// The codecs this build cannot send stay in the list, disabled with a tooltip, so that they
+// cannot be picked; a stored station that uses one still opens showing it.
+TEST_F(Editor, CodecsThisBuildCannotSendAreListedDisabled) {
+    Edit(Station(32, 9));
+    auto* format = W<QComboBox>("Format");
+    auto* model = qobject_cast<QStandardItemModel*>(format->model());
+    ASSERT_NE(model, nullptr);
+    QStringList disabled;
+    for (int i = 0; i < format->count(); ++i) {
+        const bool enabled = model->item(i)->isEnabled();
+        const QString tip = format->itemData(i, Qt::ToolTipRole).toString();
+        if (!enabled) disabled << format->itemText(i);
+        EXPECT_EQ(tip.isEmpty(), enabled) << format->itemText(i).toStdString();
+        if (!enabled) EXPECT_EQ(tip, format->itemText(i) + " cannot be sent by this build");
+    }
+    for (const char* codec : {"AAC-HE", "AAC-HEv2", "AAC-LD", "AAC-ELD"})
+        EXPECT_TRUE(disabled.contains(codec)) << codec;
+    for (const char* codec : {"AAC-LC", "MP2", "G722", "Opus Audio", "L16"})
+        EXPECT_FALSE(disabled.contains(codec)) << codec;
+
+    // A click in the open list does not pick a disabled entry.
+    format->showPopup();
+    QAbstractItemView* view = format->view();
+    const QModelIndex he = model->index(format->findText("AAC-HE"), 0);
+    view->scrollTo(he);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(he).center());
+    format->hidePopup();
+    EXPECT_EQ(format->currentText(), "G722");
+    EXPECT_EQ(editor->editProfile.Encoder, 9);
+
+    StationProfile stored = Station(32, 3);
+    Edit(stored);
+    EXPECT_EQ(format->currentText(), "AAC-HE");
+    EXPECT_EQ(Ok().Encoder, 3);
 }
 
 TEST_F(Editor, FramesShowTheGrossBitrateAndPacketRate) {

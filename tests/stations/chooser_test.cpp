@@ -274,6 +274,40 @@ TEST_F(Chooser, TreeShowsEveryPhonebookWithIconsMarksAndData) {
     EXPECT_TRUE(Entry("Studio A")->isHidden());
 }
 
+// A station stored with a codec this build cannot send is marked like one it cannot connect,
+// with a tooltip naming the codec; a receive-only station, the own protocol (which sends in its
+// fixed codec) and the codecs it can send are not.
+TEST_F(Chooser, AStationWhoseCodecCannotBeSentShowsTheCrossWithATooltip) {
+    const int studios = Book("studios.csv");
+    StationProfile* studio = chooser->phonebooks[studios]->profiles[0];
+    const struct {
+        int encoder, protocol;
+        bool cross;
+        const char* tip;
+    } cases[] = {
+        {3, 32, true, "AAC-HE cannot be sent by this build"},
+        {4, 34, true, "AAC-HEv2 cannot be sent by this build"},
+        {26, 32, true, "AAC-LD cannot be sent by this build"},
+        {28, 0, true, "AAC-ELD cannot be sent by this build"},
+        {3, 35, false, ""},
+        {3, 37, false, ""},
+        {25, 32, false, ""},
+        {0, 32, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoder);
+        studio->Encoder = int8_t(c.encoder);
+        studio->Protocol = c.protocol;
+        chooser->InitStationList(true);
+        QTreeWidgetItem* item = Entry("Studio A");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(SameIcon(item->icon(1), ":/Cross"), c.cross);
+        EXPECT_EQ(item->toolTip(1), QString::fromUtf8(c.tip));
+        EXPECT_EQ(item->toolTip(0), QString::fromUtf8(c.tip));
+        EXPECT_NE(item->text(2), "Unsupported codec");
+    }
+}
+
 TEST_F(Chooser, ClicksSelectToggleAndDoubleClickHides) {
     Show();
     QSignalSpy profiles(chooser.get(), &choosestation::NewProfile);

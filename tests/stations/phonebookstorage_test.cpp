@@ -95,12 +95,17 @@ TEST_F(Storage, FirstStartMakesTheDefaultLocalPhonebookReadableByTheUserOnly) {
     ASSERT_EQ(chooser->nrPhonebooks, 2);
     EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
     EXPECT_STREQ(Node(0)->profiles[0]->Server, "echo.test:5042");
-    EXPECT_EQ(Node(0)->profiles[1]->Encoder, 3);
+    // The office station takes AAC-HE, which this build cannot send: it is called in AAC-LC at
+    // the same bit rate.
+    EXPECT_EQ(Node(0)->profiles[1]->Encoder, 25);
+    EXPECT_EQ(Node(0)->profiles[1]->Bitrate, 32000);
     EXPECT_EQ(Node(1)->displayName, "Web links");
     EXPECT_EQ(Node(1)->count, 0);
     EXPECT_FALSE(QFile::exists(folder + "URI.csv"));
     const QByteArray local = Get("local.csv");
     EXPECT_EQ(local.count("\n\r"), 3) << "a header line and two rows";
+    EXPECT_TRUE(local.contains(",AAC-LC,")) << local.constData();
+    EXPECT_FALSE(local.contains("AAC-HE")) << local.constData();
     EXPECT_EQ(Mode(folder + "local.csv"), 0600);
     EXPECT_EQ(Mode(folder), 0700);
     EXPECT_EQ(Mode(inipath + kInstallationIdFile), 0600);
@@ -148,6 +153,17 @@ TEST_F(Storage, WebLinksKeepsItsNameWithStations) {
     chooser->LoadAllPhonebooks();
     EXPECT_EQ(Node(1)->displayName, "Sports");
     EXPECT_EQ(Node(IndexOfFile("mine.csv"))->displayName, "mine");
+}
+
+// A station stored with a codec this build cannot send keeps it: only new installations get
+// AAC-LC in its place.
+TEST_F(Storage, AStoredStationWithACodecThisBuildCannotSendIsWrittenBackUnchanged) {
+    Put("local.csv", QByteArray(kHeader) + "office,h:5010,u,rtp,AAC-HE,no,\"\"\r\n");
+    chooser->LoadAllPhonebooks();
+    ASSERT_EQ(Names(0), QStringList{"office"});
+    EXPECT_EQ(Node(0)->profiles[0]->Encoder, 3);
+    chooser->WritePhonebook(0);
+    EXPECT_TRUE(Get("local.csv").contains(",AAC-HE,")) << Get("local.csv").constData();
 }
 
 TEST_F(Storage, AnUnreadableLocalPhonebookIsKeptAsideBeforeItIsReplaced) {

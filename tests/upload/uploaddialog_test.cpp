@@ -7,6 +7,9 @@
 #include "../control/GuiTestSupport.h"
 #include "UploadDialogFixture.h"
 
+#include <QComboBox>
+#include <QStandardItemModel>
+
 using namespace vesktest;
 
 namespace {
@@ -30,7 +33,7 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                 int row;
                 bool bwf;
                 const char* extension;
-            } codecs[] = {{1, false, ".mp2"}, {1, true, ".bwf"}, {2, false, ".wav"}};
+            } codecs[] = {{1, false, ".mp2"}, {1, true, ".bwf"}, {2, false, ".wav"}, {3, false, ".aac"}};
             for (const Codec& codec : codecs) {
                 const int variant = round++ % 4;
                 const QString host = QString("127.0.0.1:%1").arg(sftp ? ssh.port() : ftp.port());
@@ -59,7 +62,7 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                 const std::string arrived = where + "/" + name.toStdString();
                 if (!codec.bwf) {
                     EXPECT_EQ(Sha256OfFile(arrived),
-                              Reference(path, codec.row == 1 ? 0 : 10,
+                              Reference(path, codec.row == 1 ? 0 : codec.row == 3 ? 25 : 10,
                                         d.form()->bitrate->currentText().toInt(), base));
                 } else {
                     // The broadcast wave header carries the time of the render: a RIFF file with a
@@ -68,6 +71,18 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                     ASSERT_GT(bytes.size(), 700u);
                     EXPECT_EQ(memcmp(bytes.data(), "RIFF", 4), 0);
                     EXPECT_EQ(memcmp(bytes.data() + 12, "bext", 4), 0);
+                }
+                if (codec.row == 3) {
+                    // What arrives is AAC-LC in ADTS that ffmpeg plays, as long as the source.
+                    const std::string probe = "ffprobe -v error -show_entries stream=codec_name,profile,sample_rate "
+                                              "-of csv=p=0 '" + arrived + "'";
+                    std::string out;
+                    EXPECT_EQ(runCommand(probe, &out), 0);
+                    EXPECT_EQ(out, "aac,LC,48000\n");
+                    std::vector<int16_t> decoded;
+                    ASSERT_TRUE(ffmpegDecode(arrived, 48000, 2, &decoded));
+                    const double seconds = double(decoded.size()) / 2 / 48000;
+                    EXPECT_NEAR(seconds, std::string(source) == "wav" ? 3.0 : 6.0, 0.1);
                 }
                 EXPECT_EQ(addresses.last(), url) << "the credentials are asked for the chosen address";
                 EXPECT_TRUE(QDir(QDir::tempPath()).entryList({name}).isEmpty());
@@ -81,6 +96,43 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
         << answer.texts[0].toStdString();
     EXPECT_TRUE(answer.texts[0].endsWith("\nTrust this server and remember its key?"));
     EXPECT_TRUE(QFile::exists(inipath + "sftp_known_hosts"));
+}
+
+// A new installation: the codec offered first is one this build can send, so the first Send of
+// a recording arrives without the codec being touched. AAC-HE is listed, disabled, with a tooltip.
+TEST_F(UploadDialog, TheFirstSendOfANewInstallationArrivesWithTheDefaultCodec) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start());
+    SetServer(QString("127.0.0.1:%1").arg(ftp.port()), "");
+    ASSERT_FALSE(settings->contains("Upload/FTP/codec"));
+    Upload d;
+    QObject::connect(
+        &d, &Upload::GetUploadCredentials, &d,
+        [](QString* user, QString* pw, QString) {
+            *user = kUploadUser;
+            *pw = kUploadPassword;
+        },
+        Qt::DirectConnection);
+    d.show();
+    d.init(QString::fromStdString(wav));
+    QComboBox* codec = d.form()->codec;
+    EXPECT_EQ(codec->currentText(), "AAC-LC");
+    auto* model = qobject_cast<QStandardItemModel*>(codec->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(0)->isEnabled());
+    EXPECT_EQ(codec->itemText(0), "AAC-HE");
+    EXPECT_EQ(codec->itemData(0, Qt::ToolTipRole).toString(), "AAC-HE cannot be sent by this build");
+    for (int row = 1; row < codec->count(); row++) EXPECT_TRUE(model->item(row)->isEnabled()) << row;
+    d.form()->filename->setText("first-" + QString::number(getpid()));
+    QTest::mouseClick(d.form()->Send, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return !d.transferRunning() && d.busyState() == 0; }, 120000));
+    const QString name = "first-" + QString::number(getpid()) + ".aac";
+    EXPECT_EQ(d.form()->statustext->text(), "Upload ready: " + name);
+    const std::string arrived = std::string(kUploadHome) + "/" + name.toStdString();
+    EXPECT_GT(readFile(arrived).size(), 1000u);
+    ::unlink(arrived.c_str());
+    d.hide();
+    EXPECT_EQ(settings->value("Upload/FTP/codec").toInt(), 25);
 }
 
 TEST_F(UploadDialog, HostKeyRefusalsEndInTheirStatus) {
@@ -120,8 +172,12 @@ TEST_F(UploadDialog, RefusedRendersUploadNothing) {
     ASSERT_TRUE(ftp.start());
     SetServer(QString("127.0.0.1:%1").arg(ftp.port()), "");
     {
+        // The status names the codec, and goes when another codec is chosen.
         Upload d;
-        EXPECT_EQ(Send(d, wav, 0, false), "No encoder for this codec in this program");
+        EXPECT_EQ(Send(d, wav, 0, false), "No encoder for AAC-HE in this program");
+        d.form()->codec->setCurrentIndex(1);
+        d.on_codec_activated(1);
+        EXPECT_EQ(d.form()->statustext->text(), "");
     }
     {
         // The live stream holds the one Layer II encoder.

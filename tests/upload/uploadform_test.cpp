@@ -28,6 +28,7 @@ TEST_F(UploadDialog, CodecChoiceSetsBitratesAndBwf) {
         {0, false, "12000", "128000", -1},
         {1, true, "112000", "384000", -1},
         {2, false, "1536000", "1536000", 1},
+        {3, false, "96000", "384000", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
