@@ -583,6 +583,55 @@ void AddChooserPictures(Collection& c) {
 
 // The editor's transport and zoom symbols, drawn light on the dark push-button faces, and the
 // green face of a kick button that moves a marker.
+// Check box and radio button indicators of the two looks: the same shapes, only the colours
+// differ (a dark field with a white mark, or a white field with a near-black mark), each plain
+// and disabled. The looks' style sheets name them; the indicator size comes from the base sheet.
+void AddIndicatorPictures(Collection& c) {
+    const QSize size(32, 32);
+    struct Ink {
+        const char* look;
+        QColor field, edge, mark, fieldOff, edgeOff, markOff;
+    };
+    const Ink inks[] = {{"Dark", QColor(0, 0, 0), QColor(200, 200, 200), QColor(255, 255, 255), QColor(42, 42, 46),
+                         QColor(110, 110, 110), QColor(150, 150, 150)},
+                        {"Light", QColor(255, 255, 255), QColor(80, 80, 80), QColor(16, 16, 16),
+                         QColor(228, 228, 228), QColor(160, 160, 160), QColor(130, 130, 130)}};
+    for (const Ink& ink : inks) {
+        for (const bool enabled : {true, false}) {
+            const QColor field = enabled ? ink.field : ink.fieldOff;
+            const QColor edge = enabled ? ink.edge : ink.edgeOff;
+            const QColor mark = enabled ? ink.mark : ink.markOff;
+            const QString tail = enabled ? QString() : QStringLiteral("Disabled");
+            for (const bool on : {false, true}) {
+                const QString state = on ? QStringLiteral("On") : QStringLiteral("Off");
+                c.pictures.push_back({QStringLiteral("Check%1%2%3").arg(QLatin1String(ink.look), state, tail), size,
+                                      [=](QPainter& p, const QRectF& r) {
+                                          p.setPen(QPen(edge, 3));
+                                          p.setBrush(field);
+                                          p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+                                          if (!on) return;
+                                          p.setPen(QPen(mark, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                                          p.setBrush(Qt::NoBrush);
+                                          p.drawPolyline(QPolygonF({QPointF(r.width() * 0.24, r.height() * 0.52),
+                                                                    QPointF(r.width() * 0.43, r.height() * 0.72),
+                                                                    QPointF(r.width() * 0.78, r.height() * 0.28)}));
+                                      }});
+                c.pictures.push_back({QStringLiteral("Radio%1%2%3").arg(QLatin1String(ink.look), state, tail), size,
+                                      [=](QPainter& p, const QRectF& r) {
+                                          p.setPen(QPen(edge, 3));
+                                          p.setBrush(field);
+                                          p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
+                                          if (!on) return;
+                                          p.setPen(Qt::NoPen);
+                                          p.setBrush(mark);
+                                          p.drawEllipse(r.adjusted(r.width() * 0.28, r.height() * 0.28,
+                                                                   -r.width() * 0.28, -r.height() * 0.28));
+                                      }});
+            }
+        }
+    }
+}
+
 void AddEditorPictures(Collection& c) {
     const QSize small(32, 32);
     const QColor ink(235, 235, 235);
@@ -686,6 +735,7 @@ int main(int argc, char* argv[]) {
     std::vector<Collection> all = {Common(), Product()};
     AddChooserPictures(all.front());
     AddEditorPictures(all.front());
+    AddIndicatorPictures(all.front());
     for (const Theme& t : Themes()) {
         all.push_back(ThemeSet(t));
         AddChooserThemePictures(all.back(), t);
