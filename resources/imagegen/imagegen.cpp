@@ -228,6 +228,31 @@ void Logo(QPainter& p, const QRectF& r, const QColor& accent) {
          Qt::white);
 }
 
+// A light symbol with a thin dark rim: it reads on the dark button faces of the dark look and on
+// the light ones of the light look alike.
+std::function<void(QPainter&, const QRectF&)> Rimmed(std::function<void(QPainter&, const QRectF&)> paint) {
+    return [paint](QPainter& p, const QRectF& r) {
+        QImage glyph(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        {
+            QPainter g(&glyph);
+            g.setRenderHint(QPainter::Antialiasing);
+            paint(g, QRectF(QPointF(0, 0), r.size()));
+        }
+        QImage rim = glyph;
+        {
+            QPainter g(&rim);
+            g.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            g.fillRect(rim.rect(), QColor(40, 40, 44));
+        }
+        const qreal d = r.width() / 24;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx != 0 || dy != 0) p.drawImage(r.topLeft() + QPointF(dx * d, dy * d), rim);
+        p.drawImage(r.topLeft(), glyph);
+    };
+}
+
 // The clip player's pictures: transport buttons, pointers, list buttons and file kinds.
 void PlayerPictures(Collection& c) {
     const QColor ink(205, 208, 214), lit(40, 150, 70), red(200, 50, 40);
@@ -273,14 +298,14 @@ void PlayerPictures(Collection& c) {
     const QSize button(64, 64), icon(32, 32);
     c.pictures.push_back({QStringLiteral("EditPlay"), button, [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }});
     c.pictures.push_back({QStringLiteral("EditPause"), button, [=](QPainter& p, const QRectF& r) { bars(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("EditStop"), button, [=](QPainter& p, const QRectF& r) { square(p, r, ink); }});
-    c.pictures.push_back({QStringLiteral("Plus"), icon, [=](QPainter& p, const QRectF& r) { sign(p, r, ink, true); }});
-    c.pictures.push_back({QStringLiteral("Minus"), icon, [=](QPainter& p, const QRectF& r) { sign(p, r, ink, false); }});
-    c.pictures.push_back({QStringLiteral("Menu"), icon, [=](QPainter& p, const QRectF& r) {
+    c.pictures.push_back({QStringLiteral("EditStop"), button, Rimmed([=](QPainter& p, const QRectF& r) { square(p, r, ink); })});
+    c.pictures.push_back({QStringLiteral("Plus"), icon, Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, true); })});
+    c.pictures.push_back({QStringLiteral("Minus"), icon, Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, false); })});
+    c.pictures.push_back({QStringLiteral("Menu"), icon, Rimmed([=](QPainter& p, const QRectF& r) {
                               for (int i = 0; i < 3; ++i)
                                   p.fillRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * (0.22 + 0.24 * i),
                                                     r.width() * 0.6, r.height() * 0.1), ink);
-                          }});
+                          })});
     c.pictures.push_back({QStringLiteral("PlayPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, lit); }});
     c.pictures.push_back({QStringLiteral("StopPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, red); }});
     c.pictures.push_back({QStringLiteral("mime_audio"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, lit); }});
@@ -644,11 +669,11 @@ void AddEditorPictures(Collection& c) {
         p.drawRect(QRectF(x, r.top() + r.height() * 0.22, r.width() * 0.08, r.height() * 0.56));
     };
     auto symbol = [&](const char* name, std::function<void(QPainter&, const QRectF&)> draw) {
-        c.pictures.push_back({QLatin1String(name), small, [ink, draw](QPainter& p, const QRectF& r) {
+        c.pictures.push_back({QLatin1String(name), small, Rimmed([ink, draw](QPainter& p, const QRectF& r) {
                                   p.setPen(Qt::NoPen);
                                   p.setBrush(ink);
                                   draw(p, r);
-                              }});
+                              })});
     };
     const qreal w = small.width();
     symbol("EditFFwd", [=](QPainter& p, const QRectF& r) {
