@@ -178,6 +178,13 @@ struct Looks : WindowTest {
     void OpenEveryWindow(const Look& look) {
         MainWindow* w = Start(look);
         Inspect(look, "live-screen", w);
+        // Names too long for the display end in "…" and show whole in their tool tips.
+        for (QPushButton* line : {w->liveWindow->form()->Station, w->liveWindow->form()->PlayFile}) {
+            EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
+            EXPECT_TRUE(QString(kStation + QLatin1Char('|') + kClip).contains(line->toolTip()) &&
+                        line->toolTip().size() > 20)
+                << line->toolTip().toStdString();
+        }
         Inspect(look, "update", w->swUpdate);
         w->swUpdate->close();
 
