@@ -8,8 +8,8 @@
 
 #include <QByteArray>
 #include <QDialog>
-#include <QJsonObject>
 #include <QIcon>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -208,6 +208,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void AddStation(int pbnr, StationProfile np, int index);
@@ -238,6 +239,7 @@ private:
     void SetEditButtons(bool locked);
     void ToggleExpanded(QTreeWidgetItem* entry);
     void ExpandedByUser(QTreeWidgetItem* item, bool open);
+    void FitNameColumn();
     void ApplyLiveRestriction();
     void UpdateFromSource(const QString& source);
     void StationMenu(QTreeWidgetItem* entry, const QPoint& global);

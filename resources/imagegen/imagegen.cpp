@@ -258,12 +258,15 @@ void PlayerPictures(Collection& c) {
     const QColor ink(205, 208, 214), lit(40, 150, 70), red(200, 50, 40);
     auto bars = [](QPainter& p, const QRectF& r, const QColor& col) {
         p.fillRect(QRectF(r.left() + r.width() * 0.28, r.top() + r.height() * 0.2, r.width() * 0.16,
-                          r.height() * 0.6), col);
+                          r.height() * 0.6),
+                   col);
         p.fillRect(QRectF(r.left() + r.width() * 0.56, r.top() + r.height() * 0.2, r.width() * 0.16,
-                          r.height() * 0.6), col);
+                          r.height() * 0.6),
+                   col);
     };
     auto square = [](QPainter& p, const QRectF& r, const QColor& col) {
-        p.fillRect(r.adjusted(r.width() * 0.25, r.height() * 0.25, -r.width() * 0.25, -r.height() * 0.25), col);
+        p.fillRect(r.adjusted(r.width() * 0.25, r.height() * 0.25, -r.width() * 0.25, -r.height() * 0.25),
+                   col);
     };
     auto sign = [](QPainter& p, const QRectF& r, const QColor& col, bool plus) {
         const qreal t = r.width() * 0.16;
@@ -296,20 +299,31 @@ void PlayerPictures(Collection& c) {
                              r.height() * 0.4));
     };
     const QSize button(64, 64), icon(32, 32);
-    c.pictures.push_back({QStringLiteral("EditPlay"), button, [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("EditPause"), button, [=](QPainter& p, const QRectF& r) { bars(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("EditStop"), button, Rimmed([=](QPainter& p, const QRectF& r) { square(p, r, ink); })});
-    c.pictures.push_back({QStringLiteral("Plus"), icon, Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, true); })});
-    c.pictures.push_back({QStringLiteral("Minus"), icon, Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, false); })});
+    c.pictures.push_back(
+        {QStringLiteral("EditPlay"), button, [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }});
+    c.pictures.push_back(
+        {QStringLiteral("EditPause"), button, [=](QPainter& p, const QRectF& r) { bars(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("EditStop"), button,
+                          Rimmed([=](QPainter& p, const QRectF& r) { square(p, r, ink); })});
+    c.pictures.push_back(
+        {QStringLiteral("Plus"), icon, Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, true); })});
+    c.pictures.push_back({QStringLiteral("Minus"), icon,
+                          Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, false); })});
     c.pictures.push_back({QStringLiteral("Menu"), icon, Rimmed([=](QPainter& p, const QRectF& r) {
                               for (int i = 0; i < 3; ++i)
-                                  p.fillRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * (0.22 + 0.24 * i),
-                                                    r.width() * 0.6, r.height() * 0.1), ink);
+                                  p.fillRect(QRectF(r.left() + r.width() * 0.2,
+                                                    r.top() + r.height() * (0.22 + 0.24 * i), r.width() * 0.6,
+                                                    r.height() * 0.1),
+                                             ink);
                           })});
-    c.pictures.push_back({QStringLiteral("PlayPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("StopPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, red); }});
-    c.pictures.push_back({QStringLiteral("mime_audio"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("mime_video"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, QColor(60, 120, 230)); }});
+    c.pictures.push_back(
+        {QStringLiteral("PlayPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, lit); }});
+    c.pictures.push_back(
+        {QStringLiteral("StopPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, red); }});
+    c.pictures.push_back(
+        {QStringLiteral("mime_audio"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("mime_video"), icon,
+                          [=](QPainter& p, const QRectF& r) { page(p, r, QColor(60, 120, 230)); }});
 }
 
 Collection Common() {
@@ -582,13 +596,14 @@ void AddChooserPictures(Collection& c) {
                               p.drawLine(in.topLeft(), in.bottomRight());
                               p.drawLine(in.topRight(), in.bottomLeft());
                           }});
-    c.pictures.push_back({QStringLiteral("Search"), small, [](QPainter& p, const QRectF& r) {
-                              p.setPen(QPen(QColor(120, 120, 120), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
-                              p.setBrush(Qt::NoBrush);
-                              p.drawEllipse(QRectF(r.left() + 5, r.top() + 5, r.width() * 0.5, r.height() * 0.5));
-                              p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + r.height() * 0.62),
-                                         QPointF(r.right() - 5, r.bottom() - 5));
-                          }});
+    c.pictures.push_back(
+        {QStringLiteral("Search"), small, [](QPainter& p, const QRectF& r) {
+             p.setPen(QPen(QColor(120, 120, 120), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(r.left() + 5, r.top() + 5, r.width() * 0.5, r.height() * 0.5));
+             p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + r.height() * 0.62),
+                        QPointF(r.right() - 5, r.bottom() - 5));
+         }});
     c.pictures.push_back({QStringLiteral("EditClear"), small, [](QPainter& p, const QRectF& r) {
                               p.setPen(Qt::NoPen);
                               p.setBrush(QColor(150, 150, 150));
@@ -617,8 +632,8 @@ void AddIndicatorPictures(Collection& c) {
         const char* look;
         QColor field, edge, mark, fieldOff, edgeOff, markOff;
     };
-    const Ink inks[] = {{"Dark", QColor(0, 0, 0), QColor(200, 200, 200), QColor(255, 255, 255), QColor(42, 42, 46),
-                         QColor(110, 110, 110), QColor(150, 150, 150)},
+    const Ink inks[] = {{"Dark", QColor(0, 0, 0), QColor(200, 200, 200), QColor(255, 255, 255),
+                         QColor(42, 42, 46), QColor(110, 110, 110), QColor(150, 150, 150)},
                         {"Light", QColor(255, 255, 255), QColor(80, 80, 80), QColor(16, 16, 16),
                          QColor(228, 228, 228), QColor(160, 160, 160), QColor(130, 130, 130)}};
     for (const Ink& ink : inks) {
@@ -629,20 +644,21 @@ void AddIndicatorPictures(Collection& c) {
             const QString tail = enabled ? QString() : QStringLiteral("Disabled");
             for (const bool on : {false, true}) {
                 const QString state = on ? QStringLiteral("On") : QStringLiteral("Off");
-                c.pictures.push_back({QStringLiteral("Check%1%2%3").arg(QLatin1String(ink.look), state, tail), size,
-                                      [=](QPainter& p, const QRectF& r) {
+                c.pictures.push_back({QStringLiteral("Check%1%2%3").arg(QLatin1String(ink.look), state, tail),
+                                      size, [=](QPainter& p, const QRectF& r) {
                                           p.setPen(QPen(edge, 3));
                                           p.setBrush(field);
                                           p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
                                           if (!on) return;
                                           p.setPen(QPen(mark, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                                           p.setBrush(Qt::NoBrush);
-                                          p.drawPolyline(QPolygonF({QPointF(r.width() * 0.24, r.height() * 0.52),
-                                                                    QPointF(r.width() * 0.43, r.height() * 0.72),
-                                                                    QPointF(r.width() * 0.78, r.height() * 0.28)}));
+                                          p.drawPolyline(
+                                              QPolygonF({QPointF(r.width() * 0.24, r.height() * 0.52),
+                                                         QPointF(r.width() * 0.43, r.height() * 0.72),
+                                                         QPointF(r.width() * 0.78, r.height() * 0.28)}));
                                       }});
-                c.pictures.push_back({QStringLiteral("Radio%1%2%3").arg(QLatin1String(ink.look), state, tail), size,
-                                      [=](QPainter& p, const QRectF& r) {
+                c.pictures.push_back({QStringLiteral("Radio%1%2%3").arg(QLatin1String(ink.look), state, tail),
+                                      size, [=](QPainter& p, const QRectF& r) {
                                           p.setPen(QPen(edge, 3));
                                           p.setBrush(field);
                                           p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
@@ -745,7 +761,8 @@ void AddChooserThemePictures(Collection& c, const Theme& t) {
                               const QRectF g = r.adjusted(4, 4, -4, -4);
                               p.drawEllipse(g);
                               p.drawEllipse(g.adjusted(g.width() * 0.3, 0, -g.width() * 0.3, 0));
-                              p.drawLine(QPointF(g.left(), g.center().y()), QPointF(g.right(), g.center().y()));
+                              p.drawLine(QPointF(g.left(), g.center().y()),
+                                         QPointF(g.right(), g.center().y()));
                           }});
 }
 

@@ -229,6 +229,9 @@ private:
             const int need = header->sectionSizeHint(i);
             if (!Fits(need, header->sectionSize(i)))
                 Fault(header, text, QStringLiteral("needs %1, has %2").arg(need).arg(header->sectionSize(i)));
+            const int shown = header->viewport()->width() - header->sectionViewportPosition(i);
+            if (!Fits(need, shown))
+                Fault(header, text, QStringLiteral("runs out of the list (%1 shown)").arg(shown));
         }
     }
 
