@@ -198,58 +198,26 @@ void LiveBase::showValueLabel(QLabel* label) {
     timer->start();
 }
 
-namespace {
-// A display line keeps its whole text and its form's tool tip in these properties while it shows
-// the text shortened.
-const char kWholeText[] = "veskWholeText";
-const char kShownText[] = "veskShownText";
-const char kFormToolTip[] = "veskFormToolTip";
-
-// The text a button shows for a text with doubled ampersands, and back.
-QString Unescaped(QString text) {
-    return text.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-QString Escaped(QString text) {
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-}  // namespace
-
 // The text shrinks to fit the button, but not below two thirds of its size (seven pixels at
-// least), where it would no longer be read; a text that is still too wide ends in "…" and shows
-// whole in the tool tip.
+// least), where it would no longer be read; a text still too wide is drawn ending in "…" by the
+// display line itself (ElidingButton), which shows it whole in its tool tip.
 void LiveBase::AutoSizeFont(QPushButton* button) {
-    QString text = button->text();
-    if (!text.isEmpty() && text == button->property(kShownText).toString())
-        text = button->property(kWholeText).toString();
-    if (button->toolTip() != Unescaped(button->property(kWholeText).toString()))
-        button->setProperty(kFormToolTip, button->toolTip());
-    button->setProperty(kWholeText, text);
-    button->setProperty(kShownText, QVariant());
-    if (text != button->text()) button->setText(text);
-    const QVariant formTip = button->property(kFormToolTip);
-    if (formTip.isValid() && button->toolTip() != formTip.toString()) button->setToolTip(formTip.toString());
-    if (text.isEmpty() || button->isHidden()) return;
+    if (button->text().isEmpty() || button->isHidden()) return;
     if (!button->styleSheet().isEmpty()) button->setStyleSheet(QString());
-    QFont font = button->font();
-    const QString shown = Unescaped(text);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(shown);
+    const QFont font = button->font();
+    const int textWidth = QFontMetrics(font).horizontalAdvance(button->text());
     if (textWidth <= button->width() || textWidth <= 0) return;
     const int pixels = QFontInfo(font).pixelSize();
     const int ratio = button->width() * 256 / textWidth;
     const int size = qMax(pixels * ratio < 1792 ? 7 : pixels * ratio / 256, qMax(7, pixels * 2 / 3));
     if (size < pixels) button->setStyleSheet(QStringLiteral("QPushButton{font: normal %1px; } ").arg(size));
-    font.setPixelSize(qMin(size, pixels));
-    const QFontMetrics fitted(font);
-    if (fitted.horizontalAdvance(shown) <= button->width()) return;
-    const QString elided = Escaped(fitted.elidedText(shown, Qt::ElideRight, button->width()));
-    button->setText(elided);
-    button->setProperty(kShownText, elided);
-    button->setToolTip(shown);
 }
 
 void LiveBase::setButtonText(QPushButton* button, const QString& text) {
     if (text.isEmpty()) return;
-    button->setText(Escaped(text));
+    QString shown = text;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    button->setText(shown);
     AutoSizeFont(button);
 }
 

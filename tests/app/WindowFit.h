@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "elidingbutton.h"
+
 namespace vesktest {
 
 // The text a widget shows for a text with mnemonics: "&&" is an ampersand, a single "&" vanishes.
@@ -138,7 +140,8 @@ private:
     }
 
     void CheckButton(QAbstractButton* button) {
-        const QString text = ShownText(button->text());
+        auto* eliding = qobject_cast<ElidingButton*>(button);
+        const QString text = ShownText(eliding != nullptr ? eliding->shownText() : button->text());
         const QRect box = ContentsOf(button);
         auto* tool = qobject_cast<QToolButton*>(button);
         const bool textShown =

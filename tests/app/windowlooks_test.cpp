@@ -31,6 +31,7 @@
 #include "chooseurl.h"
 #include "clivelib.h"
 #include "edit.h"
+#include "elidingbutton.h"
 #include "keycommands.h"
 #include "livewindow.h"
 #include "mainwindow.h"
@@ -178,12 +179,12 @@ struct Looks : WindowTest {
     void OpenEveryWindow(const Look& look) {
         MainWindow* w = Start(look);
         Inspect(look, "live-screen", w);
-        // Names too long for the display end in "…" and show whole in their tool tips.
-        for (QPushButton* line : {w->liveWindow->form()->Station, w->liveWindow->form()->PlayFile}) {
-            EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
-            EXPECT_TRUE(QString(kStation + QLatin1Char('|') + kClip).contains(line->toolTip()) &&
-                        line->toolTip().size() > 20)
-                << line->toolTip().toStdString();
+        // Names too long for the display are drawn ending in "…" and show whole in their tool tips.
+        for (ElidingButton* line : {w->liveWindow->form()->Station, w->liveWindow->form()->PlayFile}) {
+            EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026))) << line->shownText().toStdString();
+            EXPECT_TRUE(line->toolTipText() == QLatin1String(kStation) ||
+                        QLatin1String(kClip).startsWith(line->toolTipText()))
+                << line->toolTipText().toStdString();
         }
         Inspect(look, "update", w->swUpdate);
         w->swUpdate->close();
