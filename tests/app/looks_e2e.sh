@@ -160,6 +160,9 @@ run_look() {
   close_other chooser
   from_menu 62 Up Up Up Return
   local tab
+  # A click into the dialog's margin gives it the keyboard; Ctrl+Tab then goes through the tabs.
+  xdotool mousemove --window "$(other_of)" 2 2 click 1
+  sleep 0.2
   for tab in 1 2 3 4 5; do
     shot "settings-$tab"
     xdotool key ctrl+Tab
