@@ -96,7 +96,7 @@ close_other() {
 }
 
 # Pixels of a part of the live screen: the count and the bounding box (width x height) of the
-# pixels a test picks ("red" or "light"), around the centre of a button of the live screen.
+# pixels a test picks ("red", "light" or the "face" against the dark background), around the centre of a button of the live screen.
 measure() {
   local what=$1 button=$2 half=$3 cx cy
   read -r cx cy <<<"$(sed -n "s/.*$button at \([0-9]*\) \([0-9]*\).*/\1 \2/p" "$log" | tail -1)"
@@ -106,7 +106,9 @@ measure() {
     +repage -depth 8 txt:- | awk -v what="$what" -F'[(),: ]+' '
     NR > 1 {
       x = $1; y = $2; r = $3; g = $4; b = $5
-      hit = (what == "red") ? (r > 150 && g < 90 && b < 90) : (r > 200 && g > 200 && b > 200)
+      if (what == "red") hit = r > 150 && g < 90 && b < 90
+      else if (what == "light") hit = r > 200 && g > 200 && b > 200
+      else hit = r + g + b > 150  # the button face and its picture against the dark background
       if (!hit) next
       n++
       if (minx == "" || x < minx) minx = x; if (x > maxx) maxx = x
@@ -131,7 +133,8 @@ run_look() {
   shot live-screen
   record[$look]=$(measure red RecordButton 26)
   mic[$look]=$(measure light MicButton 37)
-  echo "$look: Record red pixels, width, height: ${record[$look]}; microphone picture: ${mic[$look]}"
+  face[$look]=$(measure face MicButton 37)
+  echo "$look: Record red pixels, width, height: ${record[$look]}; microphone picture: ${mic[$look]}; its face: ${face[$look]}"
 
   # File: open for playing (Qt's file dialog), the name dialog, the URL dialog, the station editor.
   from_menu 20 Down Return
@@ -196,7 +199,7 @@ run_look() {
   wait "$first" 2>/dev/null || true
 }
 
-declare -A record mic
+declare -A record mic face
 export QT_LOGGING_RULES="vesk.instance.info=true;vesk.livescreen.info=true"
 run_look dark 1 31
 run_look light 0 31
@@ -215,5 +218,6 @@ same() {
 }
 same "the Record button's red" "${record[dark]}" "${record[light]}"
 same "the microphone picture" "${mic[dark]}" "${mic[light]}"
+same "the microphone button's face" "${face[dark]}" "${face[light]}"
 same "the Record button's red (German)" "${record[german-dark]}" "${record[light]}"
 echo "looks end to end: ok, screenshots in $shots/looks-*.png"
