@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
 
 #include "programwide.h"
@@ -230,6 +231,25 @@ void KeyCommands::FillMatrix() {
                                            QStringLiteral("Editor"), QStringLiteral("Live Window")});
     ui->matrix->setRowCount(working.size());
     for (int row = 0; row < working.size(); ++row) setMatrixRow(row);
+    FitColumns();
+}
+
+// Every cell shows its key or command whole (command names are long in some languages): the
+// columns share the grid's width equally, so the dialog grows until the widest column fits.
+void KeyCommands::FitColumns() {
+    QTableWidget* grid = ui->matrix;
+    int widest = 0;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        widest = qMax(widest, grid->horizontalHeader()->sectionSizeHint(column));
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (QWidget* cell = grid->cellWidget(row, column))
+                widest = qMax(widest, cell->sizeHint().width());
+    }
+    int needed =
+        2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width() + widest * grid->columnCount();
+    if (grid->verticalHeader()->isVisible()) needed += grid->verticalHeader()->sizeHint().width();
+    const int grow = needed - grid->width();
+    if (grow > 0) resize(width() + grow, height());
 }
 
 void KeyCommands::setMatrixRow(int row) {

@@ -49,6 +49,7 @@ public:
 
     void setDefaults();
     void RemoveUnused();
+    void FitColumns();
     void FillMatrix();
     void setMatrixRow(int row);
     void setText(QString text);

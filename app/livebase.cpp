@@ -198,6 +198,9 @@ void LiveBase::showValueLabel(QLabel* label) {
     timer->start();
 }
 
+// The text shrinks to fit the button, but not below two thirds of its size (seven pixels at
+// least), where it would no longer be read; a text still too wide is drawn ending in "…" by the
+// display line itself (ElidingButton), which shows it whole in its tool tip.
 void LiveBase::AutoSizeFont(QPushButton* button) {
     if (button->text().isEmpty() || button->isHidden()) return;
     if (!button->styleSheet().isEmpty()) button->setStyleSheet(QString());
@@ -206,7 +209,7 @@ void LiveBase::AutoSizeFont(QPushButton* button) {
     if (textWidth <= button->width() || textWidth <= 0) return;
     const int pixels = QFontInfo(font).pixelSize();
     const int ratio = button->width() * 256 / textWidth;
-    const int size = pixels * ratio < 1792 ? 7 : pixels * ratio / 256;
+    const int size = qMax(pixels * ratio < 1792 ? 7 : pixels * ratio / 256, qMax(7, pixels * 2 / 3));
     if (size < pixels) button->setStyleSheet(QStringLiteral("QPushButton{font: normal %1px; } ").arg(size));
 }
 

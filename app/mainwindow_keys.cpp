@@ -1,12 +1,14 @@
 // The main window's keyboard commands: the key table's editor, and the application-wide filter
 // that hands single keys to the player, the editor and the live screen.
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QStackedWidget>
 
 #include "keycommands.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "uihelpers.h"
 
 void MainWindow::createKeyCommands() {
     keyCommands = new KeyCommands(nullptr);
@@ -60,6 +62,8 @@ bool MainWindow::claimsShortcut(QKeyEvent* event) const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && qobject_cast<QFileDialog*>(watched) != nullptr)
+        FitFileDialogColumns(static_cast<QWidget*>(watched));
     if (keyCommands == nullptr || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||
         !isFirstKeyDelivery(watched))
         return QMainWindow::eventFilter(watched, event);

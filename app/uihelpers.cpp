@@ -1,13 +1,20 @@
 #include "uihelpers.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
+#include <QTreeView>
 #include <QWidget>
 
 #include "programwide.h"
@@ -125,4 +132,38 @@ QNetworkReply* GetOverHttps(QNetworkAccessManager* manager, const QUrl& url, int
         reply->abort();
     });
     return reply;
+}
+
+void FitFileDialogColumns(QWidget* dialog) {
+    // What the file list shows at most in its size and date columns.
+    const QString longestSize = QLocale().formattedDataSize(1023LL * 1024 * 1024 + 1000 * 1024);
+    const QString longestDate =
+        QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    for (QTreeView* list : dialog->findChildren<QTreeView*>()) {
+        QHeaderView* header = list->header();
+        if (header == nullptr || header->model() == nullptr) continue;
+        const QFontMetrics metrics = list->fontMetrics();
+        const int cellMargin =
+            2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 8;
+        for (int section = 1; section < header->count(); ++section) {
+            if (header->isSectionHidden(section)) continue;
+            int needed = header->sectionSizeHint(section);
+            if (section == 1) needed = qMax(needed, metrics.horizontalAdvance(longestSize) + cellMargin);
+            if (section == 3) needed = qMax(needed, metrics.horizontalAdvance(longestDate) + cellMargin);
+            if (header->sectionSize(section) < needed) header->resizeSection(section, needed);
+        }
+    }
+    // The dialog grows (within its screen) until its detail list shows every column and its path
+    // list the current folder whole.
+    int grow = 0;
+    for (QTreeView* list : dialog->findChildren<QTreeView*>())
+        if (list->isVisibleTo(dialog) && list->header() != nullptr)
+            grow = qMax(grow, list->header()->length() - list->viewport()->width());
+    for (QComboBox* box : dialog->findChildren<QComboBox*>())
+        if (box->isVisibleTo(dialog) && !box->isEditable())
+            grow = qMax(grow, box->sizeHint().width() - box->width());
+    const QScreen* screen = dialog->screen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() - dialog->width() : 0;
+    grow = qMin(grow, room);
+    if (grow > 0) dialog->resize(dialog->width() + grow, dialog->height());
 }

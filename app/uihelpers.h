@@ -36,6 +36,11 @@ void SetPushButtonIcon(QAbstractButton* button, QString iconName);
 // one no icon is ever found.
 void SetStationIconLookup(std::function<QIcon(const QString&)> lookup);
 
+// Widens the columns of a file dialog's detail list until their titles (and the dates and sizes
+// below them) show whole: Qt sizes them for its own plain header font, not for the looks' bold
+// one or for longer titles in other languages. Called whenever a file dialog is shown.
+void FitFileDialogColumns(QWidget* dialog);
+
 // Gives a manager the first proxy found at start-up, unless it stands for no proxy.
 void AddNetWorkProxy(QNetworkAccessManager* manager);
 

@@ -26,9 +26,12 @@
 #include "xplatform.h"
 
 namespace {
+// The rows' items carry their names only for sorting; the row widget shows the name. The item's own
+// text is drawn transparent, selected or not ("::item" is the item; a selected item is drawn in
+// the selection colour, so that is made transparent too).
 const QString kTableStyle = QStringLiteral(
-    "QLabel { min-height: 1.0em; margin: 0;}QAbstractItemView:item { color: transparent; }QLineEdit { "
-    "min-height: 1.0em; font-size: 11px;}");
+    "QLabel { min-height: 1.0em; margin: 0;}QAbstractItemView::item { color: transparent; selection-color: "
+    "transparent; }QLineEdit { min-height: 1.0em; font-size: 11px;}");
 const QString kPlayLook = QStringLiteral("image: url(:/EditPlay);");
 const QString kPauseLook = QStringLiteral("image: url(:/EditPause);");
 

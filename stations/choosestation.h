@@ -210,6 +210,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void AddStation(int pbnr, StationProfile np, int index);
@@ -240,6 +241,7 @@ private:
     void SetEditButtons(bool locked);
     void ToggleExpanded(QTreeWidgetItem* entry);
     void ExpandedByUser(QTreeWidgetItem* item, bool open);
+    void FitNameColumn();
     void ApplyLiveRestriction();
     void UpdateFromSource(const QString& source);
     void StationMenu(QTreeWidgetItem* entry, const QPoint& global);

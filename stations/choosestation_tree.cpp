@@ -77,6 +77,21 @@ void choosestation::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
+// A long station name must not push the other columns out of sight: the name column gives way
+// (its names then end in "…", and each shows whole in its tool tip).
+void choosestation::FitNameColumn() {
+    QTreeWidget* tree = ui->StationList;
+    const int others = tree->columnWidth(1) + tree->columnWidth(2);
+    const int room = tree->viewport()->width() - others;
+    const int least = tree->fontMetrics().averageCharWidth() * 12;
+    if (tree->columnWidth(0) > room) tree->setColumnWidth(0, qMax(room, least));
+}
+
+void choosestation::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FitNameColumn();
+}
+
 void choosestation::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!isMaximized()) windowRect = getWindowPosition(this);
@@ -116,6 +131,7 @@ void choosestation::InitStationList(bool resize) {
             const QString name = QString::fromUtf8(s->name);
             if (!name.contains(filter, Qt::CaseInsensitive)) continue;
             auto* item = new myTreeWidgetItem(QStringList{name, QString(), node->lastUsed[j]});
+            item->setToolTip(0, name);
             item->setData(0, Qt::UserRole, i * 65536 + j);
             if (s->StreamIcon[0] != 0)
                 item->setIcon(0, PhoneBook::getIcon(QString::fromUtf8(s->StreamIcon)));
@@ -169,6 +185,7 @@ void choosestation::InitStationList(bool resize) {
         tree->setColumnWidth(0, width0);
     tree->resizeColumnToContents(1);
     tree->resizeColumnToContents(2);
+    FitNameColumn();
     if (counted == 1) tree->setCurrentItem(only);
     if (liveOn) ApplyLiveRestriction();
     tree->blockSignals(blocked);
@@ -209,6 +226,7 @@ void choosestation::on_pushClear_clicked() {
 void choosestation::ExpandedByUser(QTreeWidgetItem* item, bool open) {
     ui->StationList->resizeColumnToContents(0);
     ui->StationList->resizeColumnToContents(1);
+    FitNameColumn();
     if (item == nullptr || item->parent() != nullptr) return;
     const int index = item->data(0, Qt::UserRole).toInt();
     if (ValidPhonebook(index)) phonebooks[index]->expanded = open;

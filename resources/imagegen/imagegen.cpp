@@ -228,17 +228,45 @@ void Logo(QPainter& p, const QRectF& r, const QColor& accent) {
          Qt::white);
 }
 
+// A light symbol with a thin dark rim: it reads on the dark button faces of the dark look and on
+// the light ones of the light look alike.
+std::function<void(QPainter&, const QRectF&)> Rimmed(std::function<void(QPainter&, const QRectF&)> paint) {
+    return [paint](QPainter& p, const QRectF& r) {
+        QImage glyph(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        {
+            QPainter g(&glyph);
+            g.setRenderHint(QPainter::Antialiasing);
+            paint(g, QRectF(QPointF(0, 0), r.size()));
+        }
+        QImage rim = glyph;
+        {
+            QPainter g(&rim);
+            g.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            g.fillRect(rim.rect(), QColor(40, 40, 44));
+        }
+        const qreal d = r.width() / 24;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx != 0 || dy != 0) p.drawImage(r.topLeft() + QPointF(dx * d, dy * d), rim);
+        p.drawImage(r.topLeft(), glyph);
+    };
+}
+
 // The clip player's pictures: transport buttons, pointers, list buttons and file kinds.
 void PlayerPictures(Collection& c) {
     const QColor ink(205, 208, 214), lit(40, 150, 70), red(200, 50, 40);
     auto bars = [](QPainter& p, const QRectF& r, const QColor& col) {
         p.fillRect(QRectF(r.left() + r.width() * 0.28, r.top() + r.height() * 0.2, r.width() * 0.16,
-                          r.height() * 0.6), col);
+                          r.height() * 0.6),
+                   col);
         p.fillRect(QRectF(r.left() + r.width() * 0.56, r.top() + r.height() * 0.2, r.width() * 0.16,
-                          r.height() * 0.6), col);
+                          r.height() * 0.6),
+                   col);
     };
     auto square = [](QPainter& p, const QRectF& r, const QColor& col) {
-        p.fillRect(r.adjusted(r.width() * 0.25, r.height() * 0.25, -r.width() * 0.25, -r.height() * 0.25), col);
+        p.fillRect(r.adjusted(r.width() * 0.25, r.height() * 0.25, -r.width() * 0.25, -r.height() * 0.25),
+                   col);
     };
     auto sign = [](QPainter& p, const QRectF& r, const QColor& col, bool plus) {
         const qreal t = r.width() * 0.16;
@@ -271,20 +299,31 @@ void PlayerPictures(Collection& c) {
                              r.height() * 0.4));
     };
     const QSize button(64, 64), icon(32, 32);
-    c.pictures.push_back({QStringLiteral("EditPlay"), button, [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("EditPause"), button, [=](QPainter& p, const QRectF& r) { bars(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("EditStop"), button, [=](QPainter& p, const QRectF& r) { square(p, r, ink); }});
-    c.pictures.push_back({QStringLiteral("Plus"), icon, [=](QPainter& p, const QRectF& r) { sign(p, r, ink, true); }});
-    c.pictures.push_back({QStringLiteral("Minus"), icon, [=](QPainter& p, const QRectF& r) { sign(p, r, ink, false); }});
-    c.pictures.push_back({QStringLiteral("Menu"), icon, [=](QPainter& p, const QRectF& r) {
+    c.pictures.push_back(
+        {QStringLiteral("EditPlay"), button, [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }});
+    c.pictures.push_back(
+        {QStringLiteral("EditPause"), button, [=](QPainter& p, const QRectF& r) { bars(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("EditStop"), button,
+                          Rimmed([=](QPainter& p, const QRectF& r) { square(p, r, ink); })});
+    c.pictures.push_back(
+        {QStringLiteral("Plus"), icon, Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, true); })});
+    c.pictures.push_back({QStringLiteral("Minus"), icon,
+                          Rimmed([=](QPainter& p, const QRectF& r) { sign(p, r, ink, false); })});
+    c.pictures.push_back({QStringLiteral("Menu"), icon, Rimmed([=](QPainter& p, const QRectF& r) {
                               for (int i = 0; i < 3; ++i)
-                                  p.fillRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * (0.22 + 0.24 * i),
-                                                    r.width() * 0.6, r.height() * 0.1), ink);
-                          }});
-    c.pictures.push_back({QStringLiteral("PlayPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("StopPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, red); }});
-    c.pictures.push_back({QStringLiteral("mime_audio"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, lit); }});
-    c.pictures.push_back({QStringLiteral("mime_video"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, QColor(60, 120, 230)); }});
+                                  p.fillRect(QRectF(r.left() + r.width() * 0.2,
+                                                    r.top() + r.height() * (0.22 + 0.24 * i), r.width() * 0.6,
+                                                    r.height() * 0.1),
+                                             ink);
+                          })});
+    c.pictures.push_back(
+        {QStringLiteral("PlayPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, lit); }});
+    c.pictures.push_back(
+        {QStringLiteral("StopPointer"), icon, [=](QPainter& p, const QRectF& r) { pointer(p, r, red); }});
+    c.pictures.push_back(
+        {QStringLiteral("mime_audio"), icon, [=](QPainter& p, const QRectF& r) { page(p, r, lit); }});
+    c.pictures.push_back({QStringLiteral("mime_video"), icon,
+                          [=](QPainter& p, const QRectF& r) { page(p, r, QColor(60, 120, 230)); }});
 }
 
 Collection Common() {
@@ -557,13 +596,14 @@ void AddChooserPictures(Collection& c) {
                               p.drawLine(in.topLeft(), in.bottomRight());
                               p.drawLine(in.topRight(), in.bottomLeft());
                           }});
-    c.pictures.push_back({QStringLiteral("Search"), small, [](QPainter& p, const QRectF& r) {
-                              p.setPen(QPen(QColor(120, 120, 120), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
-                              p.setBrush(Qt::NoBrush);
-                              p.drawEllipse(QRectF(r.left() + 5, r.top() + 5, r.width() * 0.5, r.height() * 0.5));
-                              p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + r.height() * 0.62),
-                                         QPointF(r.right() - 5, r.bottom() - 5));
-                          }});
+    c.pictures.push_back(
+        {QStringLiteral("Search"), small, [](QPainter& p, const QRectF& r) {
+             p.setPen(QPen(QColor(120, 120, 120), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(r.left() + 5, r.top() + 5, r.width() * 0.5, r.height() * 0.5));
+             p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + r.height() * 0.62),
+                        QPointF(r.right() - 5, r.bottom() - 5));
+         }});
     c.pictures.push_back({QStringLiteral("EditClear"), small, [](QPainter& p, const QRectF& r) {
                               p.setPen(Qt::NoPen);
                               p.setBrush(QColor(150, 150, 150));
@@ -583,6 +623,56 @@ void AddChooserPictures(Collection& c) {
 
 // The editor's transport and zoom symbols, drawn light on the dark push-button faces, and the
 // green face of a kick button that moves a marker.
+// Check box and radio button indicators of the two looks: the same shapes, only the colours
+// differ (a dark field with a white mark, or a white field with a near-black mark), each plain
+// and disabled. The looks' style sheets name them; the indicator size comes from the base sheet.
+void AddIndicatorPictures(Collection& c) {
+    const QSize size(32, 32);
+    struct Ink {
+        const char* look;
+        QColor field, edge, mark, fieldOff, edgeOff, markOff;
+    };
+    const Ink inks[] = {{"Dark", QColor(0, 0, 0), QColor(200, 200, 200), QColor(255, 255, 255),
+                         QColor(42, 42, 46), QColor(110, 110, 110), QColor(150, 150, 150)},
+                        {"Light", QColor(255, 255, 255), QColor(80, 80, 80), QColor(16, 16, 16),
+                         QColor(228, 228, 228), QColor(160, 160, 160), QColor(130, 130, 130)}};
+    for (const Ink& ink : inks) {
+        for (const bool enabled : {true, false}) {
+            const QColor field = enabled ? ink.field : ink.fieldOff;
+            const QColor edge = enabled ? ink.edge : ink.edgeOff;
+            const QColor mark = enabled ? ink.mark : ink.markOff;
+            const QString tail = enabled ? QString() : QStringLiteral("Disabled");
+            for (const bool on : {false, true}) {
+                const QString state = on ? QStringLiteral("On") : QStringLiteral("Off");
+                c.pictures.push_back({QStringLiteral("Check%1%2%3").arg(QLatin1String(ink.look), state, tail),
+                                      size, [=](QPainter& p, const QRectF& r) {
+                                          p.setPen(QPen(edge, 3));
+                                          p.setBrush(field);
+                                          p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+                                          if (!on) return;
+                                          p.setPen(QPen(mark, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                                          p.setBrush(Qt::NoBrush);
+                                          p.drawPolyline(
+                                              QPolygonF({QPointF(r.width() * 0.24, r.height() * 0.52),
+                                                         QPointF(r.width() * 0.43, r.height() * 0.72),
+                                                         QPointF(r.width() * 0.78, r.height() * 0.28)}));
+                                      }});
+                c.pictures.push_back({QStringLiteral("Radio%1%2%3").arg(QLatin1String(ink.look), state, tail),
+                                      size, [=](QPainter& p, const QRectF& r) {
+                                          p.setPen(QPen(edge, 3));
+                                          p.setBrush(field);
+                                          p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
+                                          if (!on) return;
+                                          p.setPen(Qt::NoPen);
+                                          p.setBrush(mark);
+                                          p.drawEllipse(r.adjusted(r.width() * 0.28, r.height() * 0.28,
+                                                                   -r.width() * 0.28, -r.height() * 0.28));
+                                      }});
+            }
+        }
+    }
+}
+
 void AddEditorPictures(Collection& c) {
     const QSize small(32, 32);
     const QColor ink(235, 235, 235);
@@ -595,11 +685,11 @@ void AddEditorPictures(Collection& c) {
         p.drawRect(QRectF(x, r.top() + r.height() * 0.22, r.width() * 0.08, r.height() * 0.56));
     };
     auto symbol = [&](const char* name, std::function<void(QPainter&, const QRectF&)> draw) {
-        c.pictures.push_back({QLatin1String(name), small, [ink, draw](QPainter& p, const QRectF& r) {
+        c.pictures.push_back({QLatin1String(name), small, Rimmed([ink, draw](QPainter& p, const QRectF& r) {
                                   p.setPen(Qt::NoPen);
                                   p.setBrush(ink);
                                   draw(p, r);
-                              }});
+                              })});
     };
     const qreal w = small.width();
     symbol("EditFFwd", [=](QPainter& p, const QRectF& r) {
@@ -671,7 +761,8 @@ void AddChooserThemePictures(Collection& c, const Theme& t) {
                               const QRectF g = r.adjusted(4, 4, -4, -4);
                               p.drawEllipse(g);
                               p.drawEllipse(g.adjusted(g.width() * 0.3, 0, -g.width() * 0.3, 0));
-                              p.drawLine(QPointF(g.left(), g.center().y()), QPointF(g.right(), g.center().y()));
+                              p.drawLine(QPointF(g.left(), g.center().y()),
+                                         QPointF(g.right(), g.center().y()));
                           }});
 }
 
@@ -686,6 +777,7 @@ int main(int argc, char* argv[]) {
     std::vector<Collection> all = {Common(), Product()};
     AddChooserPictures(all.front());
     AddEditorPictures(all.front());
+    AddIndicatorPictures(all.front());
     for (const Theme& t : Themes()) {
         all.push_back(ThemeSet(t));
         AddChooserThemePictures(all.back(), t);

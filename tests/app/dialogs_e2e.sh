@@ -109,7 +109,7 @@ editor=$(window_of "VESK EDIT")
 sleep 0.5
 import -window root "$shots/dialogs-editor.png"
 # File, then its second entry, "Import".
-second_entry "$editor" 133 34 "Import file"
+second_entry "$editor" 96 34 "Import file"
 picker=$opened
 sleep 0.5
 import -window root "$shots/import-file-dialog.png"

@@ -46,7 +46,7 @@ read -r X Y < <(sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$geom
 read -r WIDTH HEIGHT < <(sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' <<<"$geometry")
 echo "editor at $X,$Y size ${WIDTH}x$HEIGHT ($editor)"
 # The tool bar: Done, File, Publish, Edit from the left.
-edit_x=$(( X + 298 ))
+edit_x=$(( X + 211 ))
 edit_y=$(( Y + 34 ))
 wy=$(( Y + HEIGHT * 55 / 100 ))
 # A drag over the middle of the waveform selects a stretch inside the file.

@@ -34,7 +34,7 @@ import -window root "$shots/pane-playlist.png"
 
 # File is the second button of the tool bar (Done, File, Publish, Edit); with a play list its
 # menu holds Open, Import, Save as, Rename, Delete file.
-xdotool mousemove --window "$editor" 120 34 click 1
+xdotool mousemove --window "$editor" 96 34 click 1
 wait_until has_popup || fail "File did not open its menu"
 sleep 0.3
 import -window root "$shots/pane-menu.png"

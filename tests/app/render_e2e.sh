@@ -43,7 +43,7 @@ before=$(sha256sum "$take" | cut -d' ' -f1)
 
 # Publish is the third button of the tool bar (Done, File, Publish, Edit for the bundled fonts);
 # its menu holds FTP, then Render.
-xdotool mousemove --window "$editor" 214 34 click 1
+xdotool mousemove --window "$editor" 152 34 click 1
 wait_until has_popup || fail "Publish did not open its menu"
 sleep 0.3
 import -window root "$shots/render-menu.png"

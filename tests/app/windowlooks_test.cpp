@@ -1,0 +1,360 @@
+// Every window a user can open from the menus, in the dark look, the light look and in German in
+// the dark look, on the offscreen platform: no shown text is cut, every picture button has its
+// picture at its size, and the live screen's buttons keep their places and sizes when the look
+// changes. Each window is also saved as a PNG under <build>/screenshots/looks for people to look at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <map>
+
+#include "AppTestSupport.h"
+#include "WindowFit.h"
+#include "about.h"
+#include "addstation.h"
+#include "chooseaudioio.h"
+#include "choosename.h"
+#include "choosestation.h"
+#include "chooseurl.h"
+#include "clivelib.h"
+#include "edit.h"
+#include "elidingbutton.h"
+#include "keycommands.h"
+#include "livewindow.h"
+#include "mainwindow.h"
+#include "options.h"
+#include "player.h"
+#include "playeritem.h"
+#include "programwide.h"
+#include "swupdate.h"
+#include "ui_livewindow.h"
+#include "ui_mainwindow.h"
+#include "upload.h"
+#include "uploaddira.h"
+#include "uploadomt.h"
+
+using namespace vesktest;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+// Names as long as people give them: they must be elided, never cut.
+const char kStation[] = "Studio Barcelona Outside Broadcast Van Two";
+const char kClip[] = "Morning Show Oslo Live_(001) with the long interview.wav";
+
+// The share of a check box's or radio button's indicator that changes clearly (by more than 100
+// of 255 grey levels) between checked and unchecked: how well its mark stands out.
+double MarkContrast(QAbstractButton* button) {
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QRect r = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button);
+    if (r.width() < 2 || r.height() < 2) return 0;
+    const QSignalBlocker quiet(button);
+    const bool exclusive = button->autoExclusive();
+    const bool was = button->isChecked();
+    button->setAutoExclusive(false);
+    button->setChecked(true);
+    const QImage on = button->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    button->setChecked(false);
+    const QImage off = button->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    button->setChecked(was);
+    button->setAutoExclusive(exclusive);
+    int changed = 0;
+    for (int y = 0; y < on.height(); y++)
+        for (int x = 0; x < on.width(); x++)
+            if (std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) > 100) changed++;
+    return static_cast<double>(changed) / (on.width() * on.height());
+}
+
+struct Look {
+    const char* name;
+    int mode;  // "Options/ThemeStyle": 0 light, 1 dark
+    QLocale::Language language;
+};
+
+struct Looks : WindowTest {
+    QString folder;  // the recording folder with the clips
+    QString clip;
+    QStringList faults;
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/looks");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        clip = Clip(QLatin1String(kClip));
+        Clip(QStringLiteral("bed.wav"));
+        Clip(QStringLiteral("sting.wav"));
+        const QByteArray book =
+            QByteArray("profile,Server,Protocol,Encoder\r\nEcho test,127.0.0.1:5042,rtp,G722\r\n") +
+            kStation + ",127.0.0.1:5004,rtp,G722\r\n";
+        WriteLocalPhonebook(book.constData());
+        QSettings s;
+        s.setValue("Options/DefaultRecordingFolder", folder);
+        s.setValue("Stations/laststation", kStation);
+        s.setValue("Stations/lastphonebook", "local.csv");
+        s.setValue("Files/Record", "Recording_Morning_Show");
+        s.setValue("Files/Play", clip);
+        // A newer version was found earlier: the update dialog opens at start.
+        s.setValue("Update check/lastversion", "9.0.0");
+        s.setValue("Update check/lastdownload", "https://www.example.org/vesk");
+        s.setValue("Update check/lasthistory", "9.0.0 Many fixes\n8.9.0 More fixes");
+    }
+    QString Clip(const QString& name) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const std::string cmd = "sox -n -r 48000 -c 2 -b 16 '" + path.toStdString() + "' synth 0.3 sine 500";
+        EXPECT_EQ(runCommand(cmd), 0) << cmd;
+        return path;
+    }
+    MainWindow* Start(const Look& look) {
+        QSettings s;
+        s.setValue("Options/ThemeStyle", look.mode);
+        s.setValue("Options/LanguageSet", static_cast<int>(look.language));
+        s.sync();
+        MainWindow* w = Make();
+        EXPECT_TRUE(WaitFor([w] { return w->liveWindow != nullptr && w->liveWindow->isVisible(); }));
+        return w;
+    }
+    // Lets a window lay itself out, then checks it and saves its picture.
+    void Inspect(const Look& look, const QString& name, QWidget* window) {
+        ASSERT_NE(window, nullptr) << name.toStdString();
+        EXPECT_TRUE(WaitFor([window] { return window->isVisible(); })) << name.toStdString();
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QString place = QStringLiteral("%1/%2").arg(QLatin1String(look.name), name);
+        WindowFit fit(place);
+        fit.Check(window);
+        faults << fit.faults;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || b->window() != window) continue;
+            if (qobject_cast<QCheckBox*>(b) == nullptr && qobject_cast<QRadioButton*>(b) == nullptr) continue;
+            const double contrast = MarkContrast(b);
+            if (contrast < 0.08)
+                faults << QStringLiteral(
+                              "%1: %2 \"%3\": its mark is hard to see (%4 % of the indicator changes)")
+                              .arg(place, b->objectName(), b->text())
+                              .arg(contrast * 100, 0, 'f', 1);
+        }
+        const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+        QDir().mkpath(shots);
+        window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, QLatin1String(look.name), name));
+    }
+    // Runs a modal dialog's opener; the dialog is inspected and closed from the event loop.
+    void InspectModal(const Look& look, const QString& name, const std::function<void()>& open) {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) return;
+            poll.stop();
+            seen = true;
+            Inspect(look, name, modal);
+            modal->close();
+        });
+        poll.start();
+        open();
+        EXPECT_TRUE(seen) << name.toStdString() << " did not open";
+    }
+    void OpenEveryWindow(const Look& look) {
+        MainWindow* w = Start(look);
+        Inspect(look, "live-screen", w);
+        // Names too long for the display are drawn ending in "…" and show whole in their tool tips.
+        for (ElidingButton* line : {w->liveWindow->form()->Station, w->liveWindow->form()->PlayFile}) {
+            EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026))) << line->shownText().toStdString();
+            EXPECT_TRUE(line->toolTipText() == QLatin1String(kStation) ||
+                        QLatin1String(kClip).startsWith(line->toolTipText()))
+                << line->toolTipText().toStdString();
+        }
+        Inspect(look, "update", w->swUpdate);
+        w->swUpdate->close();
+
+        w->ui->actionSelect_a_station->trigger();
+        Inspect(look, "chooser", w->chooseStation);
+        w->chooseStation->close();
+
+        w->ui->actionAdd_Station->trigger();
+        ASSERT_NE(w->addStation, nullptr);
+        // A format that sends several frames in a packet shows the frames list.
+        auto* format = w->addStation->findChild<QComboBox*>(QStringLiteral("Format"));
+        auto* frames = w->addStation->findChild<QComboBox*>(QStringLiteral("frames"));
+        ASSERT_TRUE(format != nullptr && frames != nullptr);
+        for (int i = 0; i < format->count() && !frames->isVisibleTo(w->addStation); i++)
+            format->setCurrentIndex(i);
+        EXPECT_TRUE(frames->isVisibleTo(w->addStation));
+        if (frames->count() > 0) frames->setCurrentIndex(frames->count() - 1);
+        Inspect(look, "station-editor", w->addStation);
+        w->addStation->close();
+
+        w->ui->actionFrom_internet->trigger();
+        Inspect(look, "url", w->chooseUrl);
+        w->chooseUrl->close();
+
+        w->ui->actionOptions->trigger();
+        ASSERT_NE(w->options, nullptr);
+        for (QTabWidget* tabs : w->options->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) continue;
+            for (int i = 0; i < tabs->count(); i++) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                Inspect(look, QStringLiteral("settings-%1").arg(i), w->options);
+            }
+        }
+        w->options->close();
+
+        w->ui->actionSelect_audio_I_O->trigger();
+        // The device lists are filled a moment after the dialog appears.
+        QTest::qWait(800);
+        Inspect(look, "audio-devices", w->chooseAudioIO);
+        w->chooseAudioIO->close();
+
+        w->ui->actionAbout->trigger();
+        Inspect(look, "about", w->aboutBox);
+        w->aboutBox->close();
+
+        w->ui->actionSound_file_Player->trigger();
+        ASSERT_NE(w->player, nullptr);
+        EXPECT_TRUE(WaitFor([w] { return w->player->isVisible(); }));
+        Inspect(look, "player", w->player);
+        CheckRowsDrawTheirNameOnce(look, w->player);
+        w->player->close();
+
+        w->ui->actionAudio_Editor->trigger();
+        Inspect(look, "editor", w->editor);
+        w->ui->actionChoose_file_for_recording->trigger();
+        Inspect(look, "name", w->chooseName);
+        w->chooseName->close();
+        InspectModal(look, "import", [w, this] { w->importFile(folder + "/bed.wav"); });
+
+        w->ShowFTP();
+        Inspect(look, "upload-ftp", w->upload);
+        w->upload->close();
+        w->OpenOMT(clip, 1);
+        Inspect(look, "upload-omt", w->omtUpload);
+        w->omtUpload->close();
+        w->OpenDIRA(clip, 1);
+        Inspect(look, "upload-dira", w->diraUpload);
+        w->diraUpload->close();
+        if (w->editor != nullptr) w->editor->close();
+        WaitFor([w] { return w->editor == nullptr; });
+
+        w->ui->actionKeyboard_shortcuts->trigger();
+        Inspect(look, "keyboard-commands", w->keyCommands);
+        w->keyCommands->close();
+
+        // The live screen's file dialog, as Qt builds it here (no desktop dialog offscreen).
+        LiveWindow::fileDialogHook = [&](QFileDialog* dialog) {
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->setViewMode(QFileDialog::Detail);
+            dialog->show();
+            Inspect(look, "file-dialog", dialog);
+            dialog->hide();
+            return QString();
+        };
+        w->liveWindow->PlayFileClicked();
+        LiveWindow::fileDialogHook = nullptr;
+    }
+    // A player row shows its name in its own label; the table must not draw the item's text
+    // (the same name, for sorting) under it, selected or not.
+    void CheckRowsDrawTheirNameOnce(const Look& look, Player* player) {
+        auto* table = player->findChild<QTableWidget*>(QStringLiteral("PlayerTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_GT(table->rowCount(), 0);
+        table->setCurrentCell(0, 0);
+        QCoreApplication::processEvents();
+        for (int row = 0; row < table->rowCount(); row++) {
+            QTableWidgetItem* item = table->item(row, 0);
+            QWidget* cell = table->cellWidget(row, 0);
+            ASSERT_TRUE(item != nullptr && cell != nullptr);
+            const QRect rect = table->visualItemRect(item);
+            cell->hide();
+            const QImage named = table->viewport()->grab(rect).toImage();
+            const QString name = item->text();
+            {
+                const QSignalBlocker quiet(table);
+                item->setText(QString());
+                const QImage blank = table->viewport()->grab(rect).toImage();
+                item->setText(name);
+                if (named != blank)
+                    faults << QStringLiteral(
+                                  "%1/player: row %2 \"%3\": the table draws the name under the row")
+                                  .arg(QLatin1String(look.name))
+                                  .arg(row)
+                                  .arg(name);
+            }
+            cell->show();
+        }
+    }
+    void ExpectNoFaults() {
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    }
+};
+
+const Look kDark{"dark", 1, QLocale::English};
+const Look kLight{"light", 0, QLocale::English};
+const Look kGerman{"german-dark", 1, QLocale::German};
+
+TEST_F(Looks, EveryWindowInTheDarkLook) {
+    OpenEveryWindow(kDark);
+    ExpectNoFaults();
+}
+
+TEST_F(Looks, EveryWindowInTheLightLook) {
+    OpenEveryWindow(kLight);
+    ExpectNoFaults();
+}
+
+TEST_F(Looks, EveryWindowInGermanInTheDarkLook) {
+    OpenEveryWindow(kGerman);
+    ExpectNoFaults();
+}
+
+// The looks change colours only: every button of the live screen keeps its place and size.
+TEST_F(Looks, LiveScreenButtonsKeepTheirGeometryInBothLooks) {
+    MainWindow* w = Start(kDark);
+    LiveWindow* live = w->liveWindow;
+    // Where each button is, and where it draws its picture or text.
+    auto places = [live] {
+        std::map<QString, std::pair<QRect, QRect>> at;
+        for (QAbstractButton* b : live->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                at[b->objectName()] = {QRect(b->mapTo(live, QPoint(0, 0)), b->size()), ContentsOf(b)};
+        return at;
+    };
+    QTest::qWait(50);
+    const auto dark = places();
+    w->nightMode(0);
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    const auto light = places();
+    ASSERT_FALSE(dark.empty());
+    for (const auto& [name, rects] : light) {
+        const auto it = dark.find(name);
+        ASSERT_NE(it, dark.end()) << name.toStdString() << " is shown only in the light look";
+        EXPECT_EQ(it->second.first, rects.first) << name.toStdString() << ": place and size";
+        EXPECT_EQ(it->second.second, rects.second) << name.toStdString() << ": contents";
+    }
+    EXPECT_EQ(dark.size(), light.size());
+}
+
+}  // namespace
