@@ -886,7 +886,7 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+32" />
+        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -1096,7 +1096,7 @@ Alle Dateien löschen?</translation>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+87" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Taste drücken. Mit Strg oder Alt kombinieren.</translation>
     </message>
@@ -1104,7 +1104,7 @@ Alle Dateien löschen?</translation>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+245" />
+        <location filename="../../app/livebase.cpp" line="+248" />
         <source>Button Guard</source>
         <translation>Tastenschutz</translation>
     </message>
@@ -2981,7 +2981,7 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+661" />
+        <location filename="../../media/player.cpp" line="+664" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
@@ -4205,7 +4205,7 @@ Sind Sie sicher?</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="+60" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+76" />
         <source>Unsupported codec</source>
         <translation>Codec nicht unterstützt</translation>
     </message>

@@ -886,7 +886,7 @@ Delete all files ?</source>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+32" />
+        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -1096,7 +1096,7 @@ Delete all files ?</source>
         <translation>Barra espaciadora</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+87" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
     </message>
@@ -1104,7 +1104,7 @@ Delete all files ?</source>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+245" />
+        <location filename="../../app/livebase.cpp" line="+248" />
         <source>Button Guard</source>
         <translation>Protección de botones</translation>
     </message>
@@ -2981,7 +2981,7 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+661" />
+        <location filename="../../media/player.cpp" line="+664" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -4205,7 +4205,7 @@ Are you sure ?</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="+60" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+76" />
         <source>Unsupported codec</source>
         <translation>Códec no compatible</translation>
     </message>

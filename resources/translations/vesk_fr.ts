@@ -886,7 +886,7 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+32" />
+        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -1096,7 +1096,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Barre d'espace</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+87" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Appuyez sur une touche. Combinez avec Ctrl ou Alt.</translation>
     </message>
@@ -1104,7 +1104,7 @@ Supprimer tous les fichiers ?</translation>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+245" />
+        <location filename="../../app/livebase.cpp" line="+248" />
         <source>Button Guard</source>
         <translation>Protection des boutons</translation>
     </message>
@@ -2981,7 +2981,7 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+661" />
+        <location filename="../../media/player.cpp" line="+664" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
@@ -4205,7 +4205,7 @@ Are you sure ?</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="+60" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+76" />
         <source>Unsupported codec</source>
         <translation>Codec non pris en charge</translation>
     </message>
