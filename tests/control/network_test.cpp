@@ -463,9 +463,9 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
     self[n] = 0;
     TempDir dir;
     ChildProcess source;
-    setenv("VESK_MC_SOURCE_SECONDS", "4", 1);
-    ASSERT_TRUE(source.start({self, "--gtest_filter=NetworkNs.MulticastSourceStation"}, dir.file("source.log")));
-    unsetenv("VESK_MC_SOURCE_SECONDS");
+    // The receiver's threads run: the source learns its part through its own environment.
+    ASSERT_TRUE(source.start({self, "--gtest_filter=NetworkNs.MulticastSourceStation"},
+                             dir.file("source.log"), {"VESK_MC_SOURCE_SECONDS=4"}));
 
     const WorkerStats& w = rx.workerStats();
     level in{}, ret{};
