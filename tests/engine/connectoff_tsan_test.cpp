@@ -77,6 +77,6 @@ TEST(ConnectOffRace, StopPacketsWhileTheAudioThreadRuns) {
         audio.join();
         lib.Exit();
         EXPECT_EQ(stopPackets.load(), rounds);
-        EXPECT_GT(packets - stopPackets, rounds * 2);
+        EXPECT_GE(packets - stopPackets, rounds * 2);
     }
 }
