@@ -331,11 +331,16 @@ TEST(BackupRestore, RestoreOntoAFullDiskChangesNothing) {
         return;
     }
     Installation in;
+    // One file only, too big for the disk: nothing after it fails and hides its failure. Whole
+    // 64 KiB blocks, so that no part of it waits in a buffer for the final flush to fail.
     QByteArray big;
-    for (int i = 0; big.size() < 600000; ++i) big += "\"Station " + QByteArray::number(i * 7919) + "\"\n";
-    put(in.data + "Phonebooks/local.csv", big);
+    for (int i = 0; big.size() < 10 * 65536; ++i) big += "\"Station " + QByteArray::number(i * 7919) + "\"\n";
+    big.truncate(10 * 65536);
     const QString archive = in.top + "/Backup.zip";
-    ASSERT_TRUE(in.tool()->backupTo(archive));
+    HZIP__* hz = CreateZip(QFile::encodeName(archive).constData(), nullptr);
+    ASSERT_EQ(ZipAdd(hz, "Phonebooks/local.csv", big.constData(), static_cast<unsigned>(big.size())), ZR_OK);
+    ASSERT_EQ(ZipAdd(hz, "settings.ini.bak", "[Options]\nTheme=7\n", 18), ZR_OK);
+    ASSERT_EQ(CloseZipZ(hz), ZR_OK);
 
     const QString data = QString::fromLocal8Bit(small) + "/VeskKordanel/";
     put(data + "Phonebooks/local.csv", "\"Name\"\n\"kept\"\n");
