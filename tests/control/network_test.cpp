@@ -469,10 +469,17 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
 
     const WorkerStats& w = rx.workerStats();
     level in{}, ret{};
-    ASSERT_TRUE(WaitFor([&] {
-        rx.GetLevels(&in, &ret);
-        return w.stored > 50 && ret.level[0] < 40;
-    }, 10000)) << "stored " << w.stored << ", return level " << ret.level[0];
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            rx.GetLevels(&in, &ret);
+            return w.stored > 50 && ret.level[0] < 40;
+        },
+        10000))
+        << "stored " << w.stored << ", return level " << ret.level[0] << "; the source's log:\n"
+        << [&] {
+               const std::vector<uint8_t> log = readFile(dir.file("source.log"));
+               return std::string(log.begin(), log.end());
+           }();
     EXPECT_EQ(w.foreign.load(), 0);
 
     // Another host sends to the group on the same link: not taken.
