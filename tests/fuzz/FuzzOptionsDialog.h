@@ -1,6 +1,5 @@
 // One settings dialog for a fuzz program's whole run, on the offscreen platform with its own
-// HOME and settings file. Include in one source of the program only: it defines the program's
-// leak-check suppressions.
+// HOME and settings file.
 #pragma once
 
 #include <QApplication>
@@ -11,13 +10,6 @@
 #include "installationid.h"
 #include "options.h"
 #include "programwide.h"
-
-// fontconfig keeps a cache it never frees; the offscreen platform keeps its screen. Qt's JSON
-// parser loses the array or object of a key that a later duplicate of that key replaces (a few
-// bytes per duplicate, inside Qt; the document itself is read correctly).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\nleak:QJsonDocument::fromJson\n";
-}
 
 inline Options* FuzzOptionsDialog(const char* program) {
     static Options* dialog = nullptr;

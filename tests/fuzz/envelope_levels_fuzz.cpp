@@ -9,10 +9,6 @@
 
 #include "envelope.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
-}
-
 namespace {
 
 template <typename T>

@@ -10,10 +10,6 @@
 #include "importfile.h"
 #include "ui_choosename.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
-}
-
 namespace {
 
 QApplication* app() {

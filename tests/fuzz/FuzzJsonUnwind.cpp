@@ -1,0 +1,6 @@
+// For the fuzz targets that read JSON: Qt is built without frame pointers, so the fast unwinder
+// stops inside Qt, and the stack of a leak inside Qt's JSON parser would not reach
+// QJsonDocument::fromJson, which the shared suppressions name (FuzzSuppressions.cpp).
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
