@@ -66,10 +66,10 @@ struct InFolder {
 
 Edit* editor() {
     static Edit* e = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "editor_pane_fuzz";
-        static char* argv[] = {name, nullptr};
+        // The platform is an argument: the environment is not written once threads may run.
+        static int argc = 3;
+        static char name[] = "editor_pane_fuzz", option[] = "-platform", platform[] = "offscreen";
+        static char* argv[] = {name, option, platform, nullptr};
         new QApplication(argc, argv);
         // The editor saves the play list (with a sync to disk) after every change: in memory
         // (/dev/shm) that costs nothing, on a disk it would cost most of each input.

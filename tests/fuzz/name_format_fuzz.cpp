@@ -14,10 +14,10 @@ namespace {
 
 QApplication* app() {
     static QApplication* a = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "name_format_fuzz";
-        static char* argv[] = {name, nullptr};
+        // The platform is an argument: the environment is not written once threads may run.
+        static int argc = 3;
+        static char name[] = "name_format_fuzz", option[] = "-platform", platform[] = "offscreen";
+        static char* argv[] = {name, option, platform, nullptr};
         return new QApplication(argc, argv);
     }();
     return a;

@@ -9,6 +9,11 @@
 #include "FuzzOptionsDialog.h"
 #include "configsource.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzOptionsDialogHome();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Options* dialog = FuzzOptionsDialog("provisioning_fuzz");
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
