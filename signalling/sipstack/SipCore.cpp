@@ -262,9 +262,8 @@ bool SipCore::lockWhileRunning(std::unique_lock<std::recursive_mutex>& guard) {
 }
 
 void SipCore::threadLoop() {
-    // One list for the thread's life, with room for every socket: outside the lock the loop
-    // allocates nothing (a leak check that holds the lock then sees the thread at rest).
-    std::vector<pollfd> fds;
+    // One list for the thread's life, with room for every socket (see pollList_).
+    std::vector<pollfd>& fds = pollList_;
     fds.reserve(3 + kMaxTcpConnections);
     while (running_) {
         fds.clear();
