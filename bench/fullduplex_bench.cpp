@@ -89,7 +89,7 @@ void FullDuplex(benchmark::State& state, Codec c) {
     rx.Init(&rs);
     // Encode on this thread, so the period's whole cost is timed here.
     tx.Core()->encoderThread->stop();
-    tx.Core()->encoderThreadRunning = false;
+    tx.Core()->encoderThreadUsed = false;
     std::vector<int32_t> in(size_t(kPeriod) * c.channels), out(size_t(kPeriod) * c.channels);
     int64_t n = 0;
     auto period = [&] {

@@ -178,11 +178,14 @@ int live2lib::ReceiveAudio(int* samples, int frames) {
 }
 
 void live2lib::ReceiveAudioInThread(int* frame) {
-    if (encoderThreadRunning) {
+    if (encoderThreadUsed.load(std::memory_order_acquire)) {
         encoderThread->push(frame, setup->frameSize * setup->channels);  // dropped when not running
-    } else if (encoder != nullptr) {
-        encoder->ReceiveAudio(frame);
+        return;
     }
+    if (encoder == nullptr || encoderClaimed.exchange(true, std::memory_order_acquire))
+        return;  // the owner's thread is sending the stop packets: this frame is dropped
+    encoder->ReceiveAudio(frame);
+    encoderClaimed.store(false, std::memory_order_release);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "signalling/ShoutLib.h"
 
 #include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -586,7 +587,7 @@ int live2lib::RebuildSipCallTarget()
 }
 void live2lib::StartEncoderThread()
 {
-    encoderThreadRunning = encoderThread->init(encoder, setup);
+    encoderThreadUsed.store(encoderThread->init(encoder, setup), std::memory_order_release);
 }
 
 // Joins the thread: nothing encodes on the encoder side while it is rebuilt or destroyed.
@@ -594,7 +595,7 @@ void live2lib::StopEncoderThread()
 {
     if (encoderThread != nullptr)
         encoderThread->stop();
-    encoderThreadRunning = false;
+    encoderThreadUsed.store(false, std::memory_order_release);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -827,14 +828,21 @@ void live2lib::ConnectOff()
     }
     if (encoder == nullptr)
         return;
-    // The encoder thread finishes its frame first, so the stop packet follows the last audio
-    // packet and never shares the encoder side's counters with a frame still being sent.
-    const bool threaded = encoderThreadRunning;
-    if (threaded)
-        StopEncoderThread();
+    // The stop packet follows the last audio packet and never shares the encoder side's
+    // counters with a frame still being encoded: whoever encodes hands the encoder side over
+    // first. The audio thread keeps running meanwhile and never waits.
+    if (encoderThreadUsed.load(std::memory_order_acquire)) {
+        // Joined: the encoder thread is done with its frame; the audio thread only queues, and
+        // drops its frames until the thread runs again.
+        encoderThread->stop();
+        encoder->SendRTPStopMsg();
+        encoderThread->start();
+        return;
+    }
+    while (encoderClaimed.exchange(true, std::memory_order_acquire))
+        std::this_thread::yield();  // at most one frame's encoding on the audio thread
     encoder->SendRTPStopMsg();
-    if (threaded)
-        StartEncoderThread();
+    encoderClaimed.store(false, std::memory_order_release);
 }
 
 int live2lib::Register()

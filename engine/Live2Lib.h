@@ -139,7 +139,14 @@ public:
     shoutlib* streamer = nullptr;
     NACIP* sipAgent = nullptr;
     Threads* encoderThread = nullptr;
-    bool encoderThreadRunning = false;
+    // Whether the encoder type uses the encoder thread; decided by each encoder set-up, which
+    // runs while the owner keeps the audio thread out. For such a type the audio thread never
+    // encodes itself: while the thread is stopped its frames are dropped, so the encoder side
+    // has one user at any time (the encoder thread, or the owner's thread while it is stopped).
+    std::atomic<bool> encoderThreadUsed{false};
+    // Types encoded on the audio thread: set while a thread encodes or sends on the encoder
+    // side. The audio thread drops a frame rather than wait for it; the owner's thread waits.
+    std::atomic<bool> encoderClaimed{false};
 
     initlive* setup = nullptr;
     char statusText[kStatusTextSize] = {};

@@ -427,11 +427,16 @@ void Edit::CheckPlayingButtons(bool disable) {
     if (!m_ui->Play->isDown()) m_ui->Play->setChecked(disable);
 }
 
+// Runs on every cursor move: a style sheet is parsed and the button restyled only when the
+// colour really changes.
 void Edit::CheckKickColor() {
     const Envelope& env = *m_ui->env;
     const bool onMarker = env.cursor() == env.selectionStart() || env.cursor() == env.selectionEnd();
-    m_ui->KickBack->setStyleSheet(onMarker ? kKickBackGreen : "image: url(:/EditKickBack);");
-    m_ui->KickFwd->setStyleSheet(onMarker ? kKickFwdGreen : "image: url(:/EditKickFwd);");
+    auto restyle = [](QWidget* button, const QString& sheet) {
+        if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+    };
+    restyle(m_ui->KickBack, QString::fromLatin1(onMarker ? kKickBackGreen : "image: url(:/EditKickBack);"));
+    restyle(m_ui->KickFwd, QString::fromLatin1(onMarker ? kKickFwdGreen : "image: url(:/EditKickFwd);"));
 }
 
 void Edit::on_Play_pressed() {

@@ -278,7 +278,9 @@ bool BackupRestore::copyFile(const QString& from, const QString& to) {
     if (keepExisting && QFile::exists(to)) return true;
     QFile in(from), out(to);
     const bool inOpen = in.open(QIODevice::ReadOnly);
-    const bool outOpen = inOpen && out.open(QIODevice::WriteOnly);
+    // Unbuffered: every block reaches the file before the next is read, so a write cut short
+    // (a full disk) is seen at once and not lost in a buffer flushed by the destructor.
+    const bool outOpen = inOpen && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (!inOpen || !outOpen) {
         error_ = in.errorString() + '\n' + out.errorString();
         return false;
@@ -287,6 +289,8 @@ bool BackupRestore::copyFile(const QString& from, const QString& to) {
         const QByteArray block = in.read(kCopyBlock);
         if ((block.isEmpty() && in.error() != QFileDevice::NoError) || out.write(block) != block.size()) {
             error_ = in.errorString() + '\n' + out.errorString();
+            // A half copy is never left to pass for the whole file.
+            out.remove();
             return false;
         }
     }

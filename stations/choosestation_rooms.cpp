@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <climits>
 #include <cstring>
 
 #include "choosestation.h"
@@ -18,9 +19,12 @@ void CopyText(char* field, unsigned long size, const QJsonValue& value) {
     strcpy_qrn(field, value.isString() ? value.toString().toUtf8().constData() : "", size);
 }
 
+// A whole number an int holds, else the fallback: a number from outside may be 1e300, and
+// converting a double beyond the int range is undefined.
 int IntOr(const QJsonValue& value, int fallback) {
     const double d = value.toDouble(0.5);
-    return value.isDouble() && d == static_cast<double>(static_cast<int>(d)) ? static_cast<int>(d) : fallback;
+    if (!value.isDouble() || !(d >= INT_MIN && d <= INT_MAX)) return fallback;
+    return d == static_cast<double>(static_cast<int>(d)) ? static_cast<int>(d) : fallback;
 }
 
 StationProfile RoomDefaults() {

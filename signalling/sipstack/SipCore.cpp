@@ -262,8 +262,11 @@ bool SipCore::lockWhileRunning(std::unique_lock<std::recursive_mutex>& guard) {
 }
 
 void SipCore::threadLoop() {
+    // One list for the thread's life, with room for every socket (see pollList_).
+    std::vector<pollfd>& fds = pollList_;
+    fds.reserve(3 + kMaxTcpConnections);
     while (running_) {
-        std::vector<pollfd> fds;
+        fds.clear();
         fds.push_back({wakePipe_[0], POLLIN, 0});
         if (udpFd_ >= 0) fds.push_back({udpFd_, POLLIN, 0});
         if (tcpListenFd_ >= 0) fds.push_back({tcpListenFd_, POLLIN, 0});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -219,6 +220,10 @@ private:
     void closeIdleConnections();
     std::map<int, Conn> conns_;
     std::thread thread_;
+    // The stack thread's poll list, kept here for the thread's life: outside the lock the thread
+    // allocates nothing, and what it holds is reachable from the stack object, not only from
+    // the thread's own stack (a leak check that holds the lock then finds everything).
+    std::vector<pollfd> pollList_;
     std::atomic<bool> running_{false};
     void threadLoop();
     bool lockWhileRunning(std::unique_lock<std::recursive_mutex>& guard);

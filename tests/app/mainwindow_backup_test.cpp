@@ -26,9 +26,33 @@ namespace {
 
 // The restart starts this test program again. Started with the probe variable set, it writes its
 // argument count and whether another instance still holds the key, and ends before any test runs.
+// Without it, this is the test program: it names its restarted copy's record file in a private
+// folder, in its own environment now, before main(), while no thread of it exists (a thread
+// reading the environment while it is written may read freed memory).
+std::string restartRecord;
+
+struct RestartFolder {
+    std::string path;
+    pid_t owner = getpid();
+    ~RestartFolder() {
+        if (path.empty() || getpid() != owner) return;
+        unlink((path + "/restarted").c_str());
+        rmdir(path.c_str());
+    }
+};
+RestartFolder restartFolder;
+
 const int kRestartProbe = [] {
     const char* record = getenv("VESK_TEST_RESTART_RECORD");
-    if (record == nullptr) return 0;
+    if (record == nullptr) {
+        const char* tmp = getenv("TMPDIR");
+        std::string name = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/vesk-restart.XXXXXX";
+        if (mkdtemp(&name[0]) == nullptr) return 0;
+        restartFolder.path = name;
+        restartRecord = name + "/restarted";
+        setenv("VESK_TEST_RESTART_RECORD", restartRecord.c_str(), 1);
+        return 0;
+    }
     FILE* cmd = fopen("/proc/self/cmdline", "rb");
     int args = 0;
     for (int c; cmd != nullptr && (c = fgetc(cmd)) != EOF;) args += c == '\0';
@@ -160,15 +184,15 @@ TEST_F(BackupShell, RestoreRestartsWithoutArgumentsAfterGivingUpTheKey) {
     inisettings->setValue("Options/Probe", "changed");
     SingleInstance::ClaimFirst(smem);
     ASSERT_TRUE(smem.isAttached());
-    const QString record = folder + "/restarted";
-    qputenv("VESK_TEST_RESTART_RECORD", QFile::encodeName(record));
+    ASSERT_FALSE(restartRecord.empty());
+    const QString record = QFile::decodeName(restartRecord.c_str());
+    QFile::remove(record);
     {
         BoxAnswers boxes(QMessageBox::Yes);
         window->doRestoreData(archive);
         EXPECT_EQ(boxes.titles, QStringList({"Restore data", "Restore data done"}));
         EXPECT_EQ(boxes.texts.value(1), "All Data Restored\n\nApplication needs to restart");
     }
-    qunsetenv("VESK_TEST_RESTART_RECORD");
     EXPECT_EQ(inisettings->value("Options/Probe").toString(), "kept");
     EXPECT_EQ(ReadAll(inipath + "Phonebooks/local.csv"), "\"Name\"\n\"Studio A\"\n");
     EXPECT_FALSE(smem.isAttached());

@@ -193,6 +193,20 @@ TEST_F(Keys, CaptureStoresNewKeysAndRefusesDuplicatesAndModifiersAlone) {
     k->form()->matrix->setCurrentCell(1, 2);
     EXPECT_TRUE(Press(Qt::Key_Q).isEmpty());
     EXPECT_EQ(k->table().at(1).key, Qt::Key_Period);
+    // Ctrl+R is not R (row 6): it is a key of its own.
+    k->form()->matrix->setCurrentCell(1, 0);
+    EXPECT_TRUE(Press(Qt::Key_R, Qt::ControlModifier).isEmpty());
+    EXPECT_EQ(k->form()->matrix->currentRow(), 1);
+    EXPECT_EQ(k->table().at(1).key, Qt::Key_R);
+    EXPECT_EQ(k->table().at(1).modifiers, int(Qt::ControlModifier));
+    EXPECT_EQ(k->table().at(6).key, Qt::Key_R);
+    EXPECT_EQ(k->table().at(6).modifiers, 0);
+    EXPECT_EQ(KeyLabel(1), "Ctrl+R");
+    // ...and back: plain P is not Ctrl+Alt+P (row 0).
+    k->form()->matrix->setCurrentCell(2, 0);
+    EXPECT_TRUE(Press(Qt::Key_P).isEmpty());
+    EXPECT_EQ(k->table().at(2).key, Qt::Key_P);
+    EXPECT_EQ(k->table().at(2).modifiers, 0);
 }
 
 TEST_F(Keys, SaveWritesKeyedRowsAndCountsAllRows) {

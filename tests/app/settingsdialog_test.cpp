@@ -61,12 +61,14 @@ TEST_F(SettingsDialog, FolderErrorOpensTheRecordingTab) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxSeen = box->text().contains("/no/such/place");
+            // A folder's name is shown as it is, never read as markup.
+            boxSeen =
+                box->text().contains("/no/such/&lt;b&gt;place &amp; co") && !box->text().contains("<b>place");
             box->accept();
         }
     });
     closer.start(50);
-    emit ControlLiveLib->DefaultRecordingFolderError("/no/such/place");
+    emit ControlLiveLib->DefaultRecordingFolderError("/no/such/<b>place & co");
     ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(w->options->form()->tabWidget->currentWidget(), w->options->form()->tab_Recording);

@@ -25,11 +25,7 @@ class PrivateSoundServer {
 public:
     explicit PrivateSoundServer(SoundServerKind kind) : kind_(kind) {}
     ~PrivateSoundServer() {
-        if (alsa_) {
-            alsa_.reset();
-            RestoreEnv("PULSE_SERVER", hadServer_, oldServer_);
-            RestoreEnv("PULSE_CLIENTCONFIG", hadClientConfig_, oldClientConfig_);
-        }
+        alsa_.reset();
         // The last started first: clients before their servers.
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) (*it)->stop(SIGTERM, 3000);
     }
@@ -59,14 +55,12 @@ public:
         if (!(kind_ == SoundServerKind::PulseAudio ? StartPulseAudio() : StartPipeWire())) return false;
         if (!WaitForSource()) return Fail("the null sink did not appear");
         if (!StartKeepAlive()) return Fail("the keep-alive stream did not start");
-        SaveEnv("PULSE_SERVER", &hadServer_, &oldServer_);
-        SaveEnv("PULSE_CLIENTCONFIG", &hadClientConfig_, &oldClientConfig_);
-        setenv("PULSE_SERVER", server().c_str(), 1);
-        setenv("PULSE_CLIENTCONFIG", conf.c_str(), 1);
         // As on a desktop: the plug-in with the server's default sink and source. (The system's
-        // own configuration makes the same choice whenever a server answers.)
-        alsa_ = std::make_unique<AlsaConfig>(dir_.file("asound.conf"),
-                                             "pcm.!default { type pulse }\nctl.!default { type pulse }\n");
+        // own configuration makes the same choice whenever a server answers.) The server is
+        // named in the configuration, not in this process's environment, which its threads read.
+        const std::string at = " server \"" + server() + "\" }\n";
+        alsa_ = std::make_unique<AlsaConfig>(
+            dir_.file("asound.conf"), "pcm.!default { type pulse" + at + "ctl.!default { type pulse" + at);
         return true;
     }
 
@@ -89,8 +83,6 @@ private:
     std::vector<std::unique_ptr<ChildProcess>> children_;
     std::unique_ptr<AlsaConfig> alsa_;
     std::string failure_;
-    std::string oldServer_, oldClientConfig_;
-    bool hadServer_ = false, hadClientConfig_ = false;
 
     bool Fail(const std::string& why) {
         failure_ = std::string(name()) + ": " + why;
@@ -186,19 +178,6 @@ private:
                 return Pactl("list short sink-inputs", &out) == 0 && out.find('\t') != std::string::npos;
             },
             10000);
-    }
-
-    static void SaveEnv(const char* name, bool* had, std::string* value) {
-        const char* v = getenv(name);
-        *had = v != nullptr;
-        if (v != nullptr) *value = v;
-    }
-
-    static void RestoreEnv(const char* name, bool had, const std::string& value) {
-        if (had)
-            setenv(name, value.c_str(), 1);
-        else
-            unsetenv(name);
     }
 };
 

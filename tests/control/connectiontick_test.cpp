@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <utility>
@@ -571,17 +572,24 @@ TEST(ConnectionTick, DirectCallCheck)
     }
 }
 
-// The network Layer II decoder's error counts reach "mp2dec.txt" under XDG_STATE_HOME from the
+// The network Layer II decoder's error counts reach "mp2dec.txt" in its default folder from the
 // connection tick: one line when they change, none while they stay the same.
 TEST(ConnectionTick, Layer2DecoderErrorsReachTheLog)
 {
     SipOwner o(PROTO_RTP, ENC_L16);
+    // The environment is read, never written: the owner's threads run. Without XDG_STATE_HOME the
+    // default folder lies in the test program's own HOME; a runner's own state folder is never
+    // written, the test names a folder of its own then.
     TempDir state;
-    const char* oldState = getenv("XDG_STATE_HOME");
-    const std::string savedState = oldState != nullptr ? oldState : "";
-    setenv("XDG_STATE_HOME", state.path().c_str(), 1);
-    MPDecSetLogFolder(nullptr);
-    const std::string log = state.file("vesk-kordanel/mp2dec.txt");
+    std::string folder = state.file("vesk-kordanel");
+    if (getenv("XDG_STATE_HOME") == nullptr) {
+        folder = std::string(getenv("HOME")) + "/.local/state/vesk-kordanel";
+        std::remove((folder + "/mp2dec.txt").c_str());
+        MPDecSetLogFolder(nullptr);
+    } else {
+        MPDecSetLogFolder(folder.c_str());
+    }
+    const std::string log = folder + "/mp2dec.txt";
     auto lines = [&log]() {
         std::vector<std::string> out;
         const std::vector<uint8_t> bytes = readFile(log);
@@ -627,10 +635,7 @@ TEST(ConnectionTick, Layer2DecoderErrorsReachTheLog)
     EXPECT_NE(got[1].find(std::to_string(before + 2) + " refused headers"), std::string::npos) << got[1];
 
     MPDecExit();
-    if (oldState != nullptr)
-        setenv("XDG_STATE_HOME", savedState.c_str(), 1);
-    else
-        unsetenv("XDG_STATE_HOME");
+    MPDecSetLogFolder(nullptr);
 }
 
 }  // namespace

@@ -463,16 +463,23 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
     self[n] = 0;
     TempDir dir;
     ChildProcess source;
-    setenv("VESK_MC_SOURCE_SECONDS", "4", 1);
-    ASSERT_TRUE(source.start({self, "--gtest_filter=NetworkNs.MulticastSourceStation"}, dir.file("source.log")));
-    unsetenv("VESK_MC_SOURCE_SECONDS");
+    // The receiver's threads run: the source learns its part through its own environment.
+    ASSERT_TRUE(source.start({self, "--gtest_filter=NetworkNs.MulticastSourceStation"},
+                             dir.file("source.log"), {"VESK_MC_SOURCE_SECONDS=4"}));
 
     const WorkerStats& w = rx.workerStats();
     level in{}, ret{};
-    ASSERT_TRUE(WaitFor([&] {
-        rx.GetLevels(&in, &ret);
-        return w.stored > 50 && ret.level[0] < 40;
-    }, 10000)) << "stored " << w.stored << ", return level " << ret.level[0];
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            rx.GetLevels(&in, &ret);
+            return w.stored > 50 && ret.level[0] < 40;
+        },
+        10000))
+        << "stored " << w.stored << ", return level " << ret.level[0] << "; the source's log:\n"
+        << [&] {
+               const std::vector<uint8_t> log = readFile(dir.file("source.log"));
+               return std::string(log.begin(), log.end());
+           }();
     EXPECT_EQ(w.foreign.load(), 0);
 
     // Another host sends to the group on the same link: not taken.

@@ -195,7 +195,7 @@ TEST(EncoderThread, AudioThreadHandsFramesToTheEncoderThread) {
     livelib lib;
     ASSERT_EQ(lib.Init(&setup), 0);
     live2lib* core = lib.Core();
-    ASSERT_TRUE(core->encoderThreadRunning);
+    ASSERT_TRUE(core->encoderThreadUsed);
     TapCount tap;
     core->encoder->frameTap = CountFrame;
     core->encoder->frameTapContext = &tap;

@@ -274,7 +274,7 @@ TEST(Output, ReceiveAndMixDoNotAllocate) {
         ts.sendDatagram = Capture;
         tx.Init(&ts);
         tx.Core()->encoderThread->stop();
-        tx.Core()->encoderThreadRunning = false;
+        tx.Core()->encoderThreadUsed = false;
         std::vector<int32_t> in = sine32(48000, c.channels, 3.0, 1000.0, -12.0);
         for (size_t at = 0; at + size_t(kPeriod) * c.channels <= in.size();
              at += size_t(kPeriod) * c.channels)

@@ -20,10 +20,6 @@
 #include "playlistmodel.h"
 #include "ui_edit.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
-}
-
 namespace {
 
 // A short 16-bit stereo WAV file.
@@ -70,14 +66,19 @@ struct InFolder {
 
 Edit* editor() {
     static Edit* e = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "editor_pane_fuzz";
-        static char* argv[] = {name, nullptr};
+        // The platform is an argument: the environment is not written once threads may run.
+        static int argc = 3;
+        static char name[] = "editor_pane_fuzz", option[] = "-platform", platform[] = "offscreen";
+        static char* argv[] = {name, option, platform, nullptr};
         new QApplication(argc, argv);
-        char tmpl[] = "/tmp/vesk-pane-fuzz.XXXXXX";
-        if (mkdtemp(tmpl) == nullptr) abort();
-        folder = QString::fromLocal8Bit(tmpl);
+        // The editor saves the play list (with a sync to disk) after every change: in memory
+        // (/dev/shm) that costs nothing, on a disk it would cost most of each input.
+        char tmpl[] = "/dev/shm/vesk-pane-fuzz.XXXXXX";
+        char fallback[] = "/tmp/vesk-pane-fuzz.XXXXXX";
+        const char* where = mkdtemp(tmpl);
+        if (where == nullptr) where = mkdtemp(fallback);
+        if (where == nullptr) abort();
+        folder = QString::fromLocal8Bit(where);
         atexit([] { QDir(folder).removeRecursively(); });
         InFolder inside;
         writeWav("a.wav", 4800);

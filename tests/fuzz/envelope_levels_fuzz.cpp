@@ -9,10 +9,6 @@
 
 #include "envelope.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
-}
-
 namespace {
 
 template <typename T>
@@ -28,10 +24,10 @@ T take(const uint8_t*& data, size_t& size) {
 
 QApplication* app() {
     static QApplication* a = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "envelope_levels_fuzz";
-        static char* argv[] = {name, nullptr};
+        // The platform is an argument: the environment is not written once threads may run.
+        static int argc = 3;
+        static char name[] = "envelope_levels_fuzz", option[] = "-platform", platform[] = "offscreen";
+        static char* argv[] = {name, option, platform, nullptr};
         return new QApplication(argc, argv);
     }();
     return a;

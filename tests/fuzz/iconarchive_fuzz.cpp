@@ -8,13 +8,11 @@
 #include "phonebook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static int argc = 1;
-    static char name[] = "iconarchive_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
+    // The platform is an argument: the environment is not written once threads may run.
+    static int argc = 3;
+    static char name[] = "iconarchive_fuzz", option[] = "-platform", platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
     const QByteArray archive(reinterpret_cast<const char*>(data), static_cast<int>(size));
     const int n = choosestation::RegisterIcons(archive);

@@ -18,8 +18,6 @@ QLocalServer* Server() {
         static int argc = 1;
         static char name[] = "instance_message_fuzz";
         static char* argv[] = {name, nullptr};
-        static QTemporaryDir dir;
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
         new QCoreApplication(argc, argv);
         server = new QLocalServer();
         if (!SingleInstance::Listen(server)) __builtin_trap();
@@ -28,6 +26,14 @@ QLocalServer* Server() {
 }
 
 }  // namespace
+
+// The socket's private folder, set before the fuzzer starts its threads (a thread reading the
+// environment while it is written may read freed memory).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static QTemporaryDir dir;
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QLocalServer* server = Server();

@@ -10,18 +10,14 @@
 #include "importfile.h"
 #include "ui_choosename.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\n";
-}
-
 namespace {
 
 QApplication* app() {
     static QApplication* a = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "name_format_fuzz";
-        static char* argv[] = {name, nullptr};
+        // The platform is an argument: the environment is not written once threads may run.
+        static int argc = 3;
+        static char name[] = "name_format_fuzz", option[] = "-platform", platform[] = "offscreen";
+        static char* argv[] = {name, option, platform, nullptr};
         return new QApplication(argc, argv);
     }();
     return a;

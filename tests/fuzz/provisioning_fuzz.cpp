@@ -9,9 +9,10 @@
 #include "FuzzOptionsDialog.h"
 #include "configsource.h"
 
-// Qt is built without frame pointers, so the fast unwinder stops inside it and a leak report
-// would not reach QJsonDocument::fromJson, which the suppressions name (see FuzzOptionsDialog.h).
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzOptionsDialogHome();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Options* dialog = FuzzOptionsDialog("provisioning_fuzz");

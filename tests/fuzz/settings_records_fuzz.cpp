@@ -8,6 +8,11 @@
 #include "FuzzOptionsDialog.h"
 #include "ui_options.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzOptionsDialogHome();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Options* dialog = FuzzOptionsDialog("settings_records_fuzz");
     const QStringList lines =

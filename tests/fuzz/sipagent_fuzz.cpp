@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../signalling/NacipTestSupport.h"
 #include "../signalling/SipTestHelpers.h"
@@ -47,6 +48,7 @@ public:
         ready_ = build();
     }
     bool ready() const { return ready_; }
+    eXosip_t* context() { return agent_->Context(); }
     bool stillInState() {
         switch (state_) {
             case Ringing:
@@ -172,10 +174,11 @@ private:
     }
 };
 
+std::unique_ptr<Scene> scenes[4];
+
 // One scene per state, built again when an input ended its state and now and then anyway
 // (transactions live half a minute).
 Scene* SceneFor(int selector) {
-    static std::unique_ptr<Scene> scenes[4];
     static unsigned uses[4] = {};
     const int i = selector & 3;
     if (!scenes[i] || uses[i]++ % 200 == 0 || !scenes[i]->stillInState()) {
@@ -185,18 +188,35 @@ Scene* SceneFor(int selector) {
     return scenes[i].get();
 }
 
+// Between two inputs every scene's stack thread is held still: the fuzzer's leak check after
+// an input then never meets a thread in the middle of an allocation, so what it reports is a
+// leak of the input. The stack threads allocate nothing outside their lock, which the fuzzer
+// holds from the end of one input to the start of the next.
+class QuietStacks {
+public:
+    void hold() {
+        for (auto& scene : scenes)
+            if (scene && eXosip_lock(scene->context()) == 0) held_.push_back(scene->context());
+    }
+    void release() {
+        for (eXosip_t* ctx : held_) eXosip_unlock(ctx);
+        held_.clear();
+    }
+
+private:
+    std::vector<eXosip_t*> held_;
+};
+
+QuietStacks quiet;
+
 }  // namespace
 
-// The scenes' stack threads still run when the process ends; OpenSSL keeps a random generator
-// per thread that drew tags, which the leak check then finds unreferenced.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libcrypto.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2 || size > 20000) return 0;
-    Scene* scene = SceneFor(data[0]);
-    if (!scene->ready()) return 0;
-    scene->deliver(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    quiet.release();
+    if (size >= 2 && size <= 20000) {
+        Scene* scene = SceneFor(data[0]);
+        if (scene->ready()) scene->deliver(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    }
+    quiet.hold();
     return 0;
 }

@@ -93,6 +93,11 @@ TEST(RecordFileNames, TemplateAndNextFreeNumber)
         {"%b_%n", "show", -1, {"show_001.wav", "show_009.wav.bak", "my show_020.wav"}, "show_002.wav"},
         // Separators inside the name no longer confuse the search.
         {"%b_%n", "my show_x.y", -1, {"my show_x.y_004.wav"}, "my show_x.y_005.wav"},
+        // Characters that mean something in a pattern are only themselves.
+        {"%b_%n", "x.y", -1, {"xzy_050.wav"}, "x.y_001.wav"},
+        {"%b_%n", "a+b", -1, {"a+b_004.wav", "aab_050.wav"}, "a+b_005.wav"},
+        {"%b_%n", "take (1)", -1, {"take (1)_004.wav", "take 1_050.wav"}, "take (1)_005.wav"},
+        {"%n [%b]", "c++", -1, {"003 [c++].wav", "009 c.wav"}, "004 [c++].wav"},
         {"%n-%b", "take", -1, {"002-take.wav", "010-take.wav"}, "011-take.wav"},
         {"%b %s", "show", -1, {}, "^show \\d{6}-\\d{6}\\.wav$"},
         {"%b_%t_%n", "show", -1, {"show_000_000.wav"}, "^show_\\d\\d-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d_001\\.wav$"},

@@ -478,6 +478,19 @@ TEST_F(OptionsTest, EmptyStoreGetsTheFtpDestinationKeysAtConstruction) {
     }
 }
 
+// The marks of SIP and RTP packets that the engine gets when the store holds none: AF41 (34),
+// which network equipment expects of interactive audio, and the stored ones when present.
+TEST_F(OptionsTest, DscpMarksDefaultToAf41) {
+    make();
+    EXPECT_EQ(dialog->sipDscp, 34);
+    EXPECT_EQ(dialog->rtpDscp, 34);
+    put("Options/SipDscp", 46);
+    put("Options/RtpDscp", 40);
+    make();
+    EXPECT_EQ(dialog->sipDscp, 46);
+    EXPECT_EQ(dialog->rtpDscp, 40);
+}
+
 TEST_F(OptionsTest, UploadCredentialsGoOnlyToTheirOwnHost) {
     put("Upload/FTP/URL", "ftp://files.example.org:21/in");
     put("Upload/FTP/User", Options::encrypt(QString("def")));

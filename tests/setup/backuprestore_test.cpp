@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+#include <iostream>
 #include <map>
 #include <memory>
 
@@ -285,6 +286,73 @@ TEST(BackupRestore, LinksInTheDataFolderAreReplacedOrRefused) {
             << tool->errorText().toStdString();
         EXPECT_EQ(in.snapshot(), before);
     }
+    {
+        // "VeskKordanel-x" begins with the data folder's name but is not inside it.
+        SCOPED_TRACE("a folder that leads to a sibling of the data folder");
+        ASSERT_TRUE(QFile::remove(in.data + "Phonebooks"));
+        const QString sibling = in.top + "/config/VeskKordanel-x";
+        put(sibling + "/local.csv", "sibling");
+        ASSERT_EQ(
+            symlink(sibling.toLocal8Bit().constData(), (in.data + "Phonebooks").toLocal8Bit().constData()),
+            0);
+        const auto before = in.snapshot();
+        auto tool = in.tool();
+        EXPECT_FALSE(tool->restoreFrom(archive));
+        EXPECT_TRUE(tool->errorText().startsWith("Unsafe entry in archive: "))
+            << tool->errorText().toStdString();
+        EXPECT_EQ(in.snapshot(), before);
+        EXPECT_EQ(get(sibling + "/local.csv"), "sibling");
+    }
+}
+
+// A disk that fills up during a restore: the files that were there stay as they were, and no
+// half-written copy is left beside them. The data folder sits on a 256 KiB file system of its
+// own, made for the test in a private mount namespace (as root; skipped otherwise).
+TEST(BackupRestore, RestoreOntoAFullDiskChangesNothing) {
+    const char* small = getenv("VESK_SMALL_FS");
+    if (small == nullptr) {
+        if (geteuid() != 0 || !vesktest::haveProgram("unshare"))
+            GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        vesktest::TempDir mountPoint;
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(n, 0);
+        self[n] = 0;
+        std::string out;
+        const int status =
+            run("unshare -m sh -c " +
+                    quote("mount -t tmpfs -o size=256k tmpfs " + quote(mountPoint.path()) +
+                          " && exec env VESK_SMALL_FS=" + quote(mountPoint.path()) + " " + quote(self) +
+                          " --gtest_filter=BackupRestore.RestoreOntoAFullDiskChangesNothing"),
+                &out);
+        std::cout << out;
+        EXPECT_EQ(status, 0) << "the test failed on its small file system";
+        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << "the test did not run";
+        return;
+    }
+    Installation in;
+    // One file only, too big for the disk: nothing after it fails and hides its failure. Whole
+    // 64 KiB blocks, so that no part of it waits in a buffer for the final flush to fail.
+    QByteArray big;
+    for (int i = 0; big.size() < 10 * 65536; ++i) big += "\"Station " + QByteArray::number(i * 7919) + "\"\n";
+    big.truncate(10 * 65536);
+    const QString archive = in.top + "/Backup.zip";
+    HZIP__* hz = CreateZip(QFile::encodeName(archive).constData(), nullptr);
+    ASSERT_EQ(ZipAdd(hz, "Phonebooks/local.csv", big.constData(), static_cast<unsigned>(big.size())), ZR_OK);
+    ASSERT_EQ(ZipAdd(hz, "settings.ini.bak", "[Options]\nTheme=7\n", 18), ZR_OK);
+    ASSERT_EQ(CloseZipZ(hz), ZR_OK);
+
+    const QString data = QString::fromLocal8Bit(small) + "/VeskKordanel/";
+    put(data + "Phonebooks/local.csv", "\"Name\"\n\"kept\"\n");
+    put(data + "x.ini", "[x]\na=kept\n");
+    auto tool = in.tool();
+    tool->actpath = data;
+    EXPECT_FALSE(tool->restoreFrom(archive));
+    EXPECT_TRUE(tool->errorText().startsWith("Cannot restore ")) << tool->errorText().toStdString();
+    EXPECT_EQ(get(data + "Phonebooks/local.csv"), "\"Name\"\n\"kept\"\n");
+    EXPECT_EQ(get(data + "x.ini"), "[x]\na=kept\n");
+    EXPECT_EQ(QDir(data + "Phonebooks").entryList(QDir::Files | QDir::Hidden), QStringList{"local.csv"});
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{"x.ini"});
 }
 
 TEST(BackupRestore, RestartStartsTheProgramWithoutArgumentsAfterGivingUpTheKey) {
@@ -309,6 +377,23 @@ TEST(BackupRestore, RestartStartsTheProgramWithoutArgumentsAfterGivingUpTheKey) 
     EXPECT_EQ(get(QString::fromStdString(out)), "after 0\n");
 
     EXPECT_FALSE(BackupRestore::restartProgram(QString::fromStdString(dir.file("no-such-program")), nullptr));
+}
+
+// A copy cut short (a full disk, a file size limit) is a failed copy.
+TEST(BackupRestore, CopiesCutShortFail) {
+    Installation in;
+    auto tool = in.tool();
+    put(in.data + "big.ini", QByteArray(300000, 'x'));
+    const QString copy = in.top + "/copy/";
+    QDir().mkpath(copy);
+    {
+        vesktest::FileSizeLimit limit(65536);
+        EXPECT_FALSE(tool->copyFile(in.data + "big.ini", copy + "big.ini"));
+        EXPECT_FALSE(tool->CopyDirContents(in.data, in.top + "/all/"));
+    }
+    EXPECT_FALSE(tool->errorText().isEmpty());
+    EXPECT_TRUE(tool->copyFile(in.data + "big.ini", copy + "big.ini"));
+    EXPECT_EQ(get(copy + "big.ini"), QByteArray(300000, 'x'));
 }
 
 TEST(BackupRestore, CopyHelpers) {

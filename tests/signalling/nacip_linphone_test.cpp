@@ -86,10 +86,10 @@ TEST(NacipLinphone, RefusedCodecGetsOne488AndOneAck) {
         << Text(dir.file("dumpcap.log"));
 
     ChildProcess linphone;
-    setenv("HOME", home.c_str(), 1);
+    // Its own HOME through its own environment: this process's threads read the environment.
     ASSERT_TRUE(linphone.start(
         {"linphonec", "--pipe", "-a", "-c", home + "/linphonerc", "-d", "4", "-l", dir.file("linphone.log")},
-        dir.file("linphone.out")));
+        dir.file("linphone.out"), {"HOME=" + home}));
     ASSERT_TRUE(waitForUdpPort(port, 30000)) << Text(dir.file("linphone.log")).substr(0, 4000);
 
     // Layer II on payload type 14: linphone has no decoder for it.

@@ -436,3 +436,21 @@ TEST_F(Storage, ReloadingReplacesAWholeNodeAndUnhidingNeedsAHostCode) {
     EXPECT_EQ(chooser->UpdatePhonebook(Rows(1, "X"), IndexOfFile("split.csv")), 0)
         << "a file split into folders is not folded into one node";
 }
+
+// A phonebook is replaced whole or not at all: a write cut short (a full disk, a file size
+// limit) fails the save and keeps the file that was there, with no temporary file left.
+TEST_F(Storage, AShortWriteFailsTheSaveAndKeepsTheOldFile) {
+    chooser->LoadAllPhonebooks();
+    const QByteArray before = Get("local.csv");
+    ASSERT_FALSE(before.isEmpty());
+    const QByteArray big = Rows(4000, "Big");
+    ASSERT_GT(big.size(), 100000);
+    {
+        FileSizeLimit limit(65536);
+        EXPECT_FALSE(chooser->WritePhonebookFile("local.csv", QString(), big));
+    }
+    EXPECT_EQ(Get("local.csv"), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"local.csv"})) << "no temporary file left";
+    EXPECT_TRUE(chooser->WritePhonebookFile("local.csv", QString(), big));
+    EXPECT_EQ(Get("local.csv"), big);
+}

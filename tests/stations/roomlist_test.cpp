@@ -36,8 +36,9 @@ TEST(RoomList, RecordOfARoom) {
     const auto rooms = Parse(Rooms(R"({"name": "Studio A", "server": "studio", "port": 5004, "code": "c0de",
         "admincode": "adm", "image": "a.png", "jitter": 196758, "hidden": "yes"},
         {"name": "Second", "jitter": "many", "hidden": true, "port": 1.5, "server": "s"},
-        {"server": "nameless"}, 7, "text")"));
-    ASSERT_EQ(rooms.size(), 2u);
+        {"server": "nameless"}, 7, "text",
+        {"name": "Huge", "jitter": 1e300, "port": -5.5e12, "server": "h"})"));
+    ASSERT_EQ(rooms.size(), 3u);
     const StationProfile& a = rooms[0];
     EXPECT_STREQ(a.name, "Studio A");
     EXPECT_STREQ(a.Server, "studio:5004");
@@ -57,6 +58,11 @@ TEST(RoomList, RecordOfARoom) {
     EXPECT_EQ(b.DynamicJitter, 0);
     EXPECT_EQ(b.Hidden, 0);
     EXPECT_STREQ(b.Server, "s:0");
+    // Numbers beyond an int count as no number.
+    const StationProfile& huge = rooms[2];
+    EXPECT_EQ(huge.ExtraJitter, 150);
+    EXPECT_EQ(huge.DynamicJitter, 0);
+    EXPECT_STREQ(huge.Server, "h:0");
 }
 
 TEST(RoomList, ScheduleWalk) {

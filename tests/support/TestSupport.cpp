@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,13 +55,38 @@ ChildProcess::~ChildProcess() {
     if (pid_ > 0) stop(SIGKILL, 2000);
 }
 
-bool ChildProcess::start(const std::vector<std::string>& argv, const std::string& logPath) {
+// The inherited environment with `extra` ("NAME=value") added or replacing the same names.
+static std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra) {
+    std::vector<std::string> env;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const auto& x : extra) replaced = replaced || x.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced) env.push_back(entry);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+bool ChildProcess::start(const std::vector<std::string>& argv, const std::string& logPath,
+                         const std::vector<std::string>& environment) {
     if (argv.empty() || pid_ > 0) return false;
+    // Everything the child needs is built before the fork: a forked copy of a threaded process
+    // should only make async-signal-safe calls.
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const std::vector<std::string> env = ChildEnvironment(environment);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    const char* log = logPath.empty() ? "/dev/null" : logPath.c_str();
     pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
         setpgid(0, 0);
-        int fd = open(logPath.empty() ? "/dev/null" : logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int fd = open(log, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, 1);
             dup2(fd, 2);
@@ -68,10 +94,7 @@ bool ChildProcess::start(const std::vector<std::string>& argv, const std::string
         }
         int in = open("/dev/null", O_RDONLY);
         if (in >= 0) dup2(in, 0);
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
+        execvpe(args[0], args.data(), envp.data());
         _exit(127);
     }
     pid_ = pid;
@@ -111,6 +134,22 @@ int ChildProcess::stop(int sig, int timeoutMs) {
 bool ChildProcess::running() {
     if (pid_ <= 0) return false;
     return wait(0) < 0 && pid_ > 0;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    saved_[0] = r.rlim_cur;
+    saved_[1] = r.rlim_max;
+    handler_ = signal(SIGXFSZ, SIG_IGN);
+    r.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    const rlimit r{saved_[0], saved_[1]};
+    setrlimit(RLIMIT_FSIZE, &r);
+    signal(SIGXFSZ, handler_);
 }
 
 static int freePort(int type) {

@@ -36,7 +36,10 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     // argv[0] is looked up on the PATH; output goes to logPath (or /dev/null when empty).
-    bool start(const std::vector<std::string>& argv, const std::string& logPath = "");
+    // `environment` ("NAME=value") adds to or replaces the child's inherited variables: the way
+    // to hand a child a variable, since setenv in a process whose threads run is unsafe.
+    bool start(const std::vector<std::string>& argv, const std::string& logPath = "",
+               const std::vector<std::string>& environment = {});
     // Sends a signal and waits up to timeoutMs for the exit; returns the exit status or -1.
     int stop(int signal = 15, int timeoutMs = 3000);
     // Waits up to timeoutMs for the child to end by itself; returns its status or -1.
@@ -47,6 +50,21 @@ public:
 private:
     int pid_ = -1;
     int status_ = -1;
+};
+
+// While it lives, no file of this process may grow beyond `bytes` (RLIMIT_FSIZE): a write past
+// the limit is cut short, as on a full disk, instead of raising SIGXFSZ. For tests of what a
+// short write does; nothing else of the process should write large files meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long saved_[2];
+    void (*handler_)(int);
 };
 
 // A port on 127.0.0.1 that was free a moment ago (UDP or TCP).

@@ -37,18 +37,29 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
     return WaitUntil(done, ms);
 }
 
+// The test program's own HOME, XDG folders and temporary folder, set once, by the first test
+// before anything of Qt runs: the environment is never written while threads may read it (Qt's
+// network thread stays from test to test). Returns the temporary folder.
+inline QString DiraProgramFolders() {
+    static TempDir* folders = nullptr;
+    if (folders == nullptr) {
+        folders = new TempDir();  // never removed: later tests of the program keep using it
+        const QString top = QString::fromStdString(folders->path());
+        for (const char* sub : {"home", "config", "data", "cache", "tmp"}) QDir(top).mkpath(sub);
+        qputenv("HOME", (top + "/home").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (top + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (top + "/data").toUtf8());
+        qputenv("XDG_CACHE_HOME", (top + "/cache").toUtf8());
+        qputenv("TMPDIR", (top + "/tmp").toUtf8());
+    }
+    return QString::fromStdString(folders->path()) + "/tmp";
+}
+
 struct DiraTest : ::testing::Test {
     void SetUp() override {
         root = QString::fromStdString(dir.path());
         ASSERT_FALSE(root.isEmpty());
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"})
-            savedEnv[name] = qgetenv(name);
-        for (const char* sub : {"home", "config", "data", "cache", "tmp", "media"}) QDir(root).mkpath(sub);
-        qputenv("HOME", (root + "/home").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
-        qputenv("XDG_CACHE_HOME", (root + "/cache").toUtf8());
-        qputenv("TMPDIR", (root + "/tmp").toUtf8());
+        QDir(root).mkpath("media");
         GuiApp();
         settings = new QSettings(root + "/settings.ini", QSettings::IniFormat);
         inisettings = settings;
@@ -65,13 +76,6 @@ struct DiraTest : ::testing::Test {
         }
         inisettings = nullptr;
         delete settings;
-        // The next test makes its folder under the shared temporary folder again.
-        for (auto it = savedEnv.begin(); it != savedEnv.end(); ++it) {
-            if (it.value().isNull())
-                qunsetenv(it.key());
-            else
-                qputenv(it.key(), it.value());
-        }
     }
 
     void StartMock() {
@@ -166,11 +170,14 @@ struct DiraTest : ::testing::Test {
         return out;
     }
 
-    // Converted files left in the temporary folder.
+    // Converted files left in the temporary folder (the test's own folder lies there too).
     QStringList LeftOver() {
         QStringList out;
-        QDirIterator it(root + "/tmp", QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) out << it.next();
+        QDirIterator it(programTmp, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.startsWith(root + "/")) out << file;
+        }
         return out;
     }
 
@@ -199,8 +206,9 @@ struct DiraTest : ::testing::Test {
         return WaitFor([&] { return d.state() == 0 && !d.uploadRequestOutstanding(); }, ms);
     }
 
+    // The program's folders first: the test's own folder is made in its temporary folder.
+    const QString programTmp = DiraProgramFolders();
     TempDir dir;
-    QMap<const char*, QByteArray> savedEnv;
     QString root;
     QSettings* settings = nullptr;
     QProcess mock;

@@ -48,6 +48,9 @@ TEST(UploadAddress, ParsesEveryFormAndRefusesTheRest) {
         {"ho st", UploadAddress::kBadHost, false, "", 0, ""},
         {"host\r\nUSER x", UploadAddress::kControl, false, "", 0, ""},
         {"ftp://host/a%0d%0aDELE", UploadAddress::kControl, false, "", 0, ""},
+        // DEL is a control character too, typed or percent-encoded.
+        {"files\x7f.example.org", UploadAddress::kControl, false, "", 0, ""},
+        {"ftp://host/in%7Fbox", UploadAddress::kControl, false, "", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,6 +1,7 @@
 // The box-service dialog against the scripted mock service: whole uploads of recordings and
 // play lists, every failure row, Stop in each step, hostile replies, destinations and history.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -261,20 +262,36 @@ TEST_F(DiraTest, DestinationsKeepRawNamesAndSelection) {
               "Error at getting destinations:Internal Server Error, status:500");
 }
 
+// The time zone is the process's own from its start: each zone runs in a copy of this program
+// started with TZ in its environment (writing TZ here would race the threads reading it).
 TEST_F(DiraTest, HistoryShowsBoxesInTheLocalTimeZone) {
     Script(
         R"({"prefix":"/api","history":"{\"boxes\":[{\"box\":{\"name\":\"Morning\",\"userLastModificationTime\":\"2026-03-01T10:00:00.000Z\",\"uploadStatus\":\"uploaded\"}},{\"box\":{\"name\":5}},7,{\"box\":{\"name\":\"<b>Late</b>\",\"userLastModificationTime\":\"garbage\",\"uploadStatus\":\"new\"}}]}"})");
-    const QByteArray oldTz = qgetenv("TZ");
-    struct Case {
-        const char* tz;
-        const char* clock;  // hour and minute as the short form shows them
-    } cases[] = {{"UTC", "10:00"}, {"Asia/Kolkata", "15:30"}, {"America/New_York", "5:00"}};
     uploadDIRA d;
     d.show();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tz);
-        qputenv("TZ", c.tz);
-        tzset();
+    const char* clock = getenv("VESK_DIRA_CLOCK");  // hour and minute as the short form shows them
+    if (clock == nullptr) {
+        struct Case {
+            const char* tz;
+            const char* clock;
+        } cases[] = {{"UTC", "10:00"}, {"Asia/Kolkata", "15:30"}, {"America/New_York", "5:00"}};
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(n, 0);
+        self[n] = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.tz);
+            TempDir logs;
+            ChildProcess zone;
+            ASSERT_TRUE(zone.start({self, "--gtest_filter=DiraTest.HistoryShowsBoxesInTheLocalTimeZone"},
+                                   logs.file("zone.log"),
+                                   {std::string("TZ=") + c.tz, std::string("VESK_DIRA_CLOCK=") + c.clock}));
+            const int status = zone.wait(120000);
+            const std::vector<uint8_t> log = readFile(logs.file("zone.log"));
+            EXPECT_EQ(status, 0) << std::string(log.begin(), log.end());
+            EXPECT_NE(std::string(log.begin(), log.end()).find("[  PASSED  ] 1 test"), std::string::npos);
+        }
+    } else {
         d.form()->tabWidgetDira->setCurrentIndex(0);
         d.form()->tabWidgetDira->setCurrentIndex(1);
         EXPECT_EQ(d.form()->History->topLevelItem(0)->text(0), "Getting history...");
@@ -282,18 +299,13 @@ TEST_F(DiraTest, HistoryShowsBoxesInTheLocalTimeZone) {
         QTreeWidget* list = d.form()->History;
         ASSERT_EQ(list->topLevelItemCount(), 2);
         EXPECT_EQ(list->topLevelItem(0)->text(0), "Morning");
-        EXPECT_TRUE(list->topLevelItem(0)->text(1).contains(c.clock))
+        EXPECT_TRUE(list->topLevelItem(0)->text(1).contains(clock))
             << list->topLevelItem(0)->text(1).toStdString();
         EXPECT_EQ(list->topLevelItem(0)->text(2), "uploaded");
         EXPECT_EQ(list->topLevelItem(1)->text(0), "<b>Late</b>");
         EXPECT_EQ(list->topLevelItem(1)->text(1), "");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-    if (oldTz.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", oldTz);
-    tzset();
     Script(R"({"prefix":"/api","fail":{"step":"history","status":404}})");
     d.form()->tabWidgetDira->setCurrentIndex(0);
     d.form()->tabWidgetDira->setCurrentIndex(1);
