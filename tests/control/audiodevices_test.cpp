@@ -449,8 +449,8 @@ TEST(AudioDevices, DestroyingTheOwnerWhileTheAudioRunsStopsEverythingFirst)
         owner->talking = true;
         owner->playing = true;
         ASSERT_EQ(owner->AudioOn(), 0);
-        QThread::msleep(100);
-        ASSERT_GT(owner->audioStats().periods.load(), 0);
+        // The audio thread runs (it may start late on a busy machine) when the owner goes.
+        ASSERT_TRUE(waitUntil([&] { return owner->audioStats().periods.load() > 0; }, 20000));
         delete owner;
     }
     // The device was closed each time: the playback file holds whole frames only.
