@@ -27,6 +27,9 @@ public:
 
     // Tick period in ms; 0 stops the loop after the current sleep. Written from other threads.
     std::atomic<int> interval;
+    // Sleeps begun since construction: lets a test know that the thread has taken its
+    // interval and sleeps, however late a loaded machine started it.
+    std::atomic<int> sleepsBegun{0};
     // Not locked by the thread itself: its users keep their shared data apart with it.
     QMutex* mutex;
 
@@ -50,6 +53,7 @@ protected:
             int ms = interval;
             if (ms <= 0)
                 return;
+            sleepsBegun++;
             QThread::msleep(static_cast<unsigned long>(ms));
             // A stop during the sleep suppresses the tick that would have followed it.
             if (interval <= 0)

@@ -49,7 +49,7 @@ void liveudp::SetClock(int64_t (*clock)())
 {
     clock_ = clock != nullptr ? clock : kSystemClock;
     originBase_ = clock_();
-    lastArrival_ = 0;
+    haveArrival_ = false;
 }
 
 bool ReceiverTakesRtp(int protocol)
@@ -113,6 +113,7 @@ int32_t liveudp::NowMs()
 void liveudp::ResetWriterState()
 {
     arrivalCounter_ = 0;
+    haveArrival_ = false;
     lastArrival_ = 0;
     lastSequence_ = 0;
     lastInterArrival_ = 0;
@@ -400,8 +401,12 @@ void liveudp::CheckJitter(int sequence)
         originBase_ = clock_();
         t = 0;
     }
-    if (lastArrival_ == 0) {
-        lastArrival_ = t == 0 ? 1 : t;
+    // Whether a packet arrived before is a flag of its own: an arrival time of 0 is a real one
+    // (a packet in the first millisecond after the origin), and taking it for "none yet" would
+    // restart the measurement, and the count of sequence errors with it, on the next packet.
+    if (!haveArrival_) {
+        haveArrival_ = true;
+        lastArrival_ = t;
         jitterPeak_.set(-1);
         jitterAverage_ = 0;
         lastInterArrival_ = 0;
@@ -460,7 +465,7 @@ void liveudp::CheckJitter(int sequence)
     if (dyn < 0)
         dyn = 0;
     dynLatency_.set(static_cast<int32_t>(dyn));
-    lastArrival_ = t == 0 ? 1 : t;
+    lastArrival_ = t;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -212,6 +212,7 @@ private:
     // Jitter (writer side).
     int32_t origin_ = 0;
     int64_t originBase_ = 0;
+    bool haveArrival_ = false;  // a packet has been measured since the last reset
     int32_t lastArrival_ = 0;
     int32_t lastSequence_ = 0;
     int32_t lastInterArrival_ = 0;

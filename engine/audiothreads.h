@@ -50,6 +50,11 @@ public:
     int interval() const { return intervalMs_; }
     // Frames dropped because the queue was full.
     uint32_t lostFrames() const { return lost_.load(std::memory_order_relaxed); }
+    // Frames waiting in the queue (or being encoded).
+    uint32_t queuedFrames() const
+    {
+        return write_.load(std::memory_order_acquire) - read_.load(std::memory_order_acquire);
+    }
 
     static int thread_join(livelib_thread*) { return 0; }
     static int thread_set_priority(livelib_thread*, int) { return 0; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need (compilers, libraries and the outside peers they start),
-# builds the sanitizer build and runs the whole CTest suite; exits non-zero on any failure.
+# builds the sanitizer build and runs the whole CTest suite, then the engine and signalling
+# tests again in an optimised build; exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -13,4 +14,8 @@ if ls tests/*/*_tsan_test.cpp >/dev/null 2>&1; then
   bash scripts/build.sh tsan
   (cd build-tsan && ctest --output-on-failure -L tsan -j "$jobs" --timeout 600) || status=1
 fi
+# The engine and signalling tests once more, optimised and without a sanitizer: some faults show
+# only at that pace (threads that run faster, packets that arrive within one millisecond).
+bash scripts/build.sh opt tests_engine tests_signalling
+(cd build-opt && ctest --output-on-failure -L "engine|signalling" -j "$jobs" --timeout 600) || status=1
 exit $status

@@ -54,7 +54,7 @@ names=$opened
 import -window root "$shots/name-dialog.png"
 # A click into the name field gives it the keyboard (there is no window manager).
 xdotool mousemove --window "$names" 250 50 click 1
-sleep 0.2
+wait_until has_focus "$names" || fail "the name dialog did not take the keyboard"
 xdotool key ctrl+a
 xdotool type --delay 30 'E2E: Morning/Show?'
 sleep 0.3
@@ -62,8 +62,9 @@ import -window root "$shots/name-dialog-typed.png"
 xdotool key Return
 wait_until no_window "Choose file to record to..." || fail "OK did not close the name dialog"
 wait_until stored '^Record=E2E MorningShow$' || fail "the cleaned name was not stored"
-stored '^RecordFormat=%b_%n$' || fail "the name format was not kept"
-stored '^ChooseName=@Rect' || fail "the name dialog's rectangle was not stored"
+# The settings reach the file in more than one write.
+wait_until stored '^RecordFormat=%b_%n$' || fail "the name format was not kept"
+wait_until stored '^ChooseName=@Rect' || fail "the name dialog's rectangle was not stored"
 
 # Answers the import question with "Import to Recordings", which has the keyboard focus as the
 # dialog's first button; screenshots before and while importing when names are given.
@@ -116,7 +117,7 @@ import -window root "$shots/import-file-dialog.png"
 # The file name field sits above "Files of type" at the dialog's bottom.
 eval "$(xdotool getwindowgeometry --shell "$picker")"
 xdotool mousemove --window "$picker" $(( WIDTH / 2 )) $(( HEIGHT - 64 )) click 1
-sleep 0.2
+wait_until has_focus "$picker" || fail "the file picker did not take the keyboard"
 xdotool type --delay 20 "$jingle"
 xdotool key Return
 import_to_recordings

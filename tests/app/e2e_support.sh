@@ -60,9 +60,66 @@ e2e_paced_device() {
   export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
 }
 
+# Types a text into the window that has the keyboard, through the XTEST extension as a person at
+# the keyboard would. A character that the keyboard map lacks (such as "ü" on the US map) gets a
+# free key of its own for the rest of the run. xdotool's "type" instead binds such a character
+# for the moment of the press and takes the binding back at once, and a program that reads the
+# press later than that, as on a busy machine, finds a key without a symbol and drops it.
+e2e_type() {
+  python3 - "$1" <<'PY'
+import ctypes, sys, time
+x = ctypes.CDLL("libX11.so.6")
+xt = ctypes.CDLL("libXtst.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+x.XKeycodeToKeysym.restype = ctypes.c_ulong
+x.XStringToKeysym.restype = ctypes.c_ulong
+d = ctypes.c_void_p(x.XOpenDisplay(None))
+if not d:
+    sys.exit("no X display")
+
+def keysym(ch):
+    c = ord(ch)
+    return c if 0x20 <= c <= 0x7E or 0xA0 <= c <= 0xFF else 0x01000000 + c
+
+def free_keycode():
+    lo, hi, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+    x.XDisplayKeycodes(d, ctypes.byref(lo), ctypes.byref(hi))
+    n = hi.value - lo.value + 1
+    m = x.XGetKeyboardMapping(d, ctypes.c_ubyte(lo.value), n, ctypes.byref(per))
+    for i in range(n - 1, -1, -1):
+        if all(m[i * per.value + j] == 0 for j in range(per.value)):
+            return lo.value + i
+    sys.exit("no free key for a character")
+
+shift = x.XKeysymToKeycode(d, x.XStringToKeysym(b"Shift_L"))
+def tap(code, shifted):
+    if shifted:
+        xt.XTestFakeKeyEvent(d, shift, 1, 0)
+    xt.XTestFakeKeyEvent(d, code, 1, 0)
+    xt.XTestFakeKeyEvent(d, code, 0, 0)
+    if shifted:
+        xt.XTestFakeKeyEvent(d, shift, 0, 0)
+    x.XSync(d, 0)
+    time.sleep(0.03)
+
+for ch in sys.argv[1]:
+    sym = keysym(ch)
+    code = x.XKeysymToKeycode(d, ctypes.c_ulong(sym))
+    if code == 0:
+        code = free_keycode()
+        both = (ctypes.c_ulong * 2)(sym, sym)
+        x.XChangeKeyboardMapping(d, code, 2, both, 1)
+        x.XSync(d, 0)
+    tap(code, x.XKeycodeToKeysym(d, code, 0) != sym)
+PY
+}
+
 # The id of a visible window of the program ($first) with exactly this title.
 window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
 has_window() { [ -n "$(window_of "$1")" ]; }
+# True when the X server sends the keyboard to this window.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 no_window() { [ -z "$(window_of "$1")" ]; }
 # A pop-up menu: a visible window of the program other than the main window ($main) and the
 # editor ($editor, when one is open).
@@ -80,7 +137,7 @@ e2e_start_program() {
   "$program" 2>"$1" &
   pids+=($!)
   first=$!
-  wait_until has_window "VESK Kordanel" || fail "no main window"
+  wait_until has_window "VESK Kordanel" || fail "no main window: $(tail -n 5 "$1" 2>/dev/null)"
   main=$(window_of "VESK Kordanel")
   sleep 1
 }

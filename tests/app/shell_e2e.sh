@@ -162,7 +162,7 @@ xdotool mousemove --window "$opts" 267 26 click 1
 sleep 0.4
 eval "$(xdotool getwindowgeometry --shell "$opts")"
 xdotool mousemove --window "$opts" $(( WIDTH / 2 + 40 )) 92 click 1
-sleep 0.2
+wait_until has_focus "$opts" || fail "the options dialog did not take the keyboard"
 xdotool type --delay 30 "e2e-sip-user"
 import -window root "$shots/options-typed.png"
 xdotool mousemove --window "$opts" $(( WIDTH - 130 )) $(( HEIGHT - 25 )) click 1
@@ -286,7 +286,8 @@ import -window root "$shots/url-dialog.png"
 xdotool windowactivate --sync "$urlbox" 2>/dev/null || true
 # A click into the field gives it the keyboard; typed letters must not reach the main window's keys.
 xdotool mousemove --window "$urlbox" 100 40 click 1
-sleep 0.2
+# Keys sent before the X server has moved the keyboard to the dialog would be lost.
+wait_until has_focus "$urlbox" || fail "the URL dialog did not take the keyboard"
 xdotool key ctrl+a
 xdotool type --delay 20 "$address"
 import -window root "$shots/url-dialog-typed.png"

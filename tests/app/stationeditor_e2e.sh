@@ -29,15 +29,17 @@ e2e_start_program "$work/program.log"
 # phonebook.
 fill_editor() {
   local name=$1 server=$2 shot=$3
+  # With no window manager the program hands the keyboard to the editor only when it takes the
+  # first click; keys sent before the X server has moved the focus go to the window behind,
+  # which the editor blocks, and are lost. So the first click waits for the focus to arrive.
   xdotool mousemove --window "$editor" "$field_x" "$name_y" click 1
-  sleep 0.2
+  wait_until has_focus "$editor" || fail "the station editor did not take the keyboard"
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 30 "$name"
+  e2e_type "$name"
   xdotool mousemove --window "$editor" "$field_x" "$server_y" click 1
-  sleep 0.2
   # The editor starts with the current station's server: it is replaced.
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 30 "$server"
+  e2e_type "$server"
   sleep 0.3
   import -window root "$shots/$shot"
   eval "$(xdotool getwindowgeometry --shell "$editor")"

@@ -449,8 +449,10 @@ TEST(AudioDevices, DestroyingTheOwnerWhileTheAudioRunsStopsEverythingFirst)
         owner->talking = true;
         owner->playing = true;
         ASSERT_EQ(owner->AudioOn(), 0);
-        QThread::msleep(100);
-        ASSERT_GT(owner->audioStats().periods.load(), 0);
+        // The audio runs when the owner goes: sixteen periods of 256 frames, twice the device's
+        // 2048-frame buffer, so the device has played some of them (waited for by count: the
+        // thread may start late on a busy machine).
+        ASSERT_TRUE(waitUntil([&] { return owner->audioStats().periods.load() >= 16; }, 20000));
         delete owner;
     }
     // The device was closed each time: the playback file holds whole frames only.

@@ -80,18 +80,37 @@ TEST(TimerThread, StopDuringTheSleepSuppressesTheNextTickAndRestartWorks)
     EXPECT_GT(c.ticks.load(), 0);
 }
 
+// Waits up to ten seconds for a condition; true when it held.
+template <typename Condition>
+bool WaitFor(Condition holds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!holds()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 TEST(TimerThread, StartingARunningThreadOnlyChangesTheInterval)
 {
     QtApp();
     TimerThread t;
     TickCounter c;
     c.attach(t);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     t.start(1000);
-    // Give the new thread time to enter its first sleep, even on a loaded machine.
-    QThread::msleep(100);
+    // The thread has taken its one-second interval and sleeps, however late it started.
+    ASSERT_TRUE(WaitFor([&] { return t.sleepsBegun.load() == 1; }));
     t.start(5);  // seen after the current one-second sleep
-    QThread::msleep(200);
-    EXPECT_EQ(c.ticks.load(), 0);
+    ASSERT_TRUE(WaitFor([&] { return c.ticks.load() > 0; }));
+    // A sleep never ends early, so the first tick cannot come before the first second is out.
+    EXPECT_GE(sinceStart.elapsed(), 1000);
+    // And it goes on ticking.
+    ASSERT_TRUE(WaitFor([&] { return c.ticks.load() >= 3; }));
     t.stop();
-    ASSERT_TRUE(t.wait(2000));
+    ASSERT_TRUE(t.wait(10000));
 }

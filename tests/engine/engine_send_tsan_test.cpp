@@ -13,6 +13,8 @@
 #include "Live2Lib.h"
 #include "LiveLib.h"
 #include "LiveMic.h"
+#include "TestSupport.h"
+#include "audiothreads.h"
 
 namespace {
 
@@ -66,6 +68,11 @@ struct Engine {
                         int32_t(0.25 * 2147483647.0 * std::sin(2 * M_PI * 1000.0 * (p * 256 + i) / 48000));
             lib.Core()->ASIOAudioIn(period.data(), 256, true);  // the facade waits for a receiver
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            // Faster than real time, but never faster than the encoder thread takes the frames:
+            // on a busy machine a full queue would drop them.
+            const Threads* encoder = lib.Core()->encoderThread;
+            if (encoder != nullptr)
+                vesktest::waitUntil([&] { return encoder->queuedFrames() < uint32_t(kQueueSlots / 2); }, 20000);
         }
         for (int i = 0; i < 200 && SentCount() < wantPackets; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

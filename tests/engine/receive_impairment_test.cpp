@@ -44,7 +44,9 @@ TEST(Impairment, FiguresReportExactlyWhatTheRelayDid) {
     SendingEngine tx(G711(), relay.port());
     ASSERT_TRUE(tx.start());
     while (relay.received() < 160) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the last impaired packet played
+    // The last impaired packets have played: all six losses have come due (waited for, as a
+    // busy machine plays them later; more than six would still show below).
+    waitUntil([&] { return rx.quality().missingPackets >= 6; }, 20000);
     const ConnectionQuality q = rx.quality();
     tx.stop();
     relay.stop();

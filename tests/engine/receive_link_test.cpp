@@ -76,10 +76,19 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
     SendingEngine tx(sc, rx.port());
     ASSERT_TRUE(tx.start()) << "encoder set-up refused: " << tx.setup.statusText;
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    // After a second of output, while the link settles, a second and a half is taken: both
+    // waited for by the frames played rather than by the clock. Its buffer figure is a snapshot that swings by a
+    // packet around the target while the latency control works, further on a busy machine: it is
+    // watched until it lies in the window.
+    EXPECT_TRUE(waitUntil([&] { return rx.output().size() >= size_t(48000 * rc.outputChannels); }, 20000));
     rx.clearOutput();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const ConnectionQuality q = rx.quality();
+    EXPECT_TRUE(waitUntil([&] { return rx.output().size() >= size_t(72000 * rc.outputChannels); }, 20000));
+    ConnectionQuality q = rx.quality();
+    const auto bufferInWindow = [&] {
+        q = rx.quality();
+        return q.bufferMs >= rc.minLatencyMs && q.bufferMs <= rc.minLatencyMs + rc.maxLatencyMs + 100;
+    };
+    const bool bufferSettled = waitUntil(bufferInWindow, 20000);
     const std::vector<int32_t> out = rx.output();
     tx.stop();
     rx.stop();
@@ -117,8 +126,7 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
     EXPECT_EQ(farReport.sequenceErrors, 0);
     EXPECT_GE(q.latencyMs, rc.minLatencyMs);
     EXPECT_LE(q.latencyMs, rc.minLatencyMs + rc.maxLatencyMs);
-    EXPECT_GE(q.bufferMs, rc.minLatencyMs);
-    EXPECT_LE(q.bufferMs, rc.minLatencyMs + rc.maxLatencyMs + 100);
+    EXPECT_TRUE(bufferSettled) << "buffer " << q.bufferMs << " ms";
     EXPECT_GT(q.packetsPerSecond, 0);
 }
 

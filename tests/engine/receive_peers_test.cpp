@@ -117,9 +117,16 @@ TEST_P(OutsideSender, DecodesTheTone) {
         }
         rx.receiver()->SetNegotiatedMedia(&media, 0);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The peer's stream has been recognised and has played for half a second, then two seconds
+    // of output are taken: waited for by what arrived and played, not by the clock, as an outside
+    // program may take seconds to start on a busy machine.
+    EXPECT_TRUE(waitUntil([&] { return rx.receiver()->DetectedType() >= 0; }, 30000)) << "no stream recognised";
+    const auto played = [&](size_t frames) {
+        return waitUntil([&] { return rx.output().size() >= frames * 2; }, 30000);
+    };
+    EXPECT_TRUE(played(24000));
     rx.clearOutput();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    EXPECT_TRUE(played(96000));
     const ConnectionQuality q = rx.quality();
     const std::vector<int32_t> out = rx.output();
     peer.stop(2);

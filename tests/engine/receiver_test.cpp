@@ -2,10 +2,10 @@
 // slots, receive states, payload detection, concealment and the surround block layout.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "Live2Lib.h"
@@ -38,6 +38,11 @@ struct Rx {
         return lib.ReceiveUDP(copy.data(), int(copy.size()));
     }
 };
+
+// A clock of the test's own for the receiver (its arrival times and receive states), set with
+// SetClock: time moves only when the test moves it.
+std::atomic<int64_t> gVirtualMs{1000};
+int64_t VirtualClock() { return gVirtualMs.load(); }
 
 std::vector<uint8_t> Payload(size_t n, uint8_t fill = 0x11) { return std::vector<uint8_t>(n, fill); }
 
@@ -164,7 +169,11 @@ TEST(Receiver, PacketOrderAcrossTheWrapLossesAndLatePackets) {
 
 // A stream running in order through the 16-bit wrap: the order check and the jitter
 // measurement take 65535 -> 0 as the next packet, and a missing packet right at the wrap counts
-// as exactly one loss and one sequence error.
+// as exactly one loss and one sequence error. The stream runs on the real clock, where a fast
+// machine hands all of it over within a millisecond, and on a virtual one with every packet at
+// the same instant: at the receiver's time origin (a burst right after it was built or reset)
+// and seconds later (a burst after a network stall). No arrival time may be taken for "no
+// packet yet", or the next packet restarts the measurement and the count of errors is lost.
 TEST(Receiver, SequenceChecksAcrossTheWrap) {
     struct Case {
         const char* name;
@@ -176,15 +185,35 @@ TEST(Receiver, SequenceChecksAcrossTheWrap) {
         {"0 lost", 65530, 12, 0, {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, -1, 0x01, 0x02, 0x03, 0x04, 0x05}, 1},
         {"65535 lost", 65530, 12, 65535, {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, -1, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05}, 1},
     };
-    for (const Case& c : cases) {
-        Rx rx;
-        ASSERT_TRUE(rx.r()->TryDecodeToken());
-        for (int i = 0; i < c.count; ++i) {
-            const int seq = (c.first + i) & 0xFFFF;
-            if (seq != c.missing) rx.send(rtpPacket(96, seq, uint32_t(i * 48), 1, {uint8_t(seq & 0xFF)}));
+    struct Clock {
+        const char* name;
+        bool virtualTime;
+        int64_t afterOriginMs;  // virtual time: when the whole stream arrives
+    } clocks[] = {
+        {"real clock", false, 0},
+        {"every packet at the origin", true, 0},
+        {"every packet at one instant after a stall", true, 5000},
+    };
+    for (const Clock& clock : clocks) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(clock.name) + ": " + c.name);
+            Rx rx;
+            if (clock.virtualTime) {
+                gVirtualMs = 1000;
+                rx.r()->SetClock(VirtualClock);
+                gVirtualMs = 1000 + clock.afterOriginMs;
+            }
+            ASSERT_TRUE(rx.r()->TryDecodeToken());
+            for (int i = 0; i < c.count; ++i) {
+                const int seq = (c.first + i) & 0xFFFF;
+                if (seq != c.missing) rx.send(rtpPacket(96, seq, uint32_t(i * 48), 1, {uint8_t(seq & 0xFF)}));
+            }
+            EXPECT_EQ(Delivered(rx.r(), int(c.delivered.size())), c.delivered);
+            const ConnectionQuality q = rx.quality();
+            EXPECT_EQ(q.sequenceErrors, c.sequenceErrors);
+            // Packets that all arrive at once show no jitter.
+            if (clock.virtualTime) EXPECT_EQ(q.jitterPercent, 0);
         }
-        EXPECT_EQ(Delivered(rx.r(), int(c.delivered.size())), c.delivered) << c.name;
-        EXPECT_EQ(rx.quality().sequenceErrors, c.sequenceErrors) << c.name;
     }
 }
 
@@ -231,23 +260,30 @@ TEST(Receiver, RaisingTheMinimumLatencyAddsFillerSlots) {
     }
 }
 
+// The receive state on a virtual clock, at the edges of its 500 ms times.
 TEST(Receiver, ReceiveStateTimes) {
     Rx rx;
     liveudp* r = rx.r();
+    gVirtualMs = 1000;
+    r->SetClock(VirtualClock);
     auto state = [&] { return rx.setup.stateBits & 7; };
     EXPECT_EQ(state(), RX_NOTHING);
     r->SetError(RX_OK);
     EXPECT_EQ(state(), RX_OK);  // nothing shown: at once
-    // Losses every 300 ms: shown as 2, as 6 once the run is older than 500 ms.
-    const int expected[] = {RX_CONCEALED, RX_CONCEALED, RX_CONCEALED, RX_LOSSES};
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Losses go on: shown as 2, as 6 once the run (from the second loss) is older than 500 ms.
+    const struct {
+        int64_t at;
+        int state;
+    } losses[] = {{1000, RX_CONCEALED}, {1300, RX_CONCEALED}, {1800, RX_CONCEALED}, {1801, RX_LOSSES}};
+    for (const auto& loss : losses) {
+        gVirtualMs = loss.at;
         r->SetError(RX_CONCEALED);
-        EXPECT_EQ(state(), expected[i]) << i;
+        EXPECT_EQ(state(), loss.state) << loss.at;
     }
+    gVirtualMs = 2300;
     r->SetError(RX_OK);
-    EXPECT_EQ(state(), RX_LOSSES);  // shown for at least 500 ms
-    std::this_thread::sleep_for(std::chrono::milliseconds(520));
+    EXPECT_EQ(state(), RX_LOSSES);  // shown for at least 500 ms after the last raise
+    gVirtualMs = 2301;
     r->SetError(RX_OK);
     EXPECT_EQ(state(), RX_OK);
     r->SetError(RX_TIMEOUT);

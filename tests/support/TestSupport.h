@@ -2,11 +2,25 @@
 // free ports, and measurements of decoded audio (tone frequency, level).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vesktest {
+
+// Waits until a condition holds, for up to timeoutMs (generous: a loaded machine only takes
+// longer); true when it held.
+template <typename Condition>
+bool waitUntil(Condition holds, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 // A private temporary folder, removed with everything in it on destruction.
 class TempDir {
