@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "engine/core/StationProfile.h"
 #include "keycmd.h"
-#include "stations/StationProfile.h"
 
 class MicPopup;
 class QKeyEvent;

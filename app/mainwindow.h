@@ -14,7 +14,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "stations/StationProfile.h"
+#include "engine/core/StationProfile.h"
 
 class CLiveLib;
 class LiveWindow;

@@ -12,12 +12,12 @@
 #include <cstring>
 #include <vector>
 
-#include "CenterBox.h"
 #include "DecodeFile.h"
 #include "TimerThread.h"
 #include "filepublish.h"
 #include "playlist.h"
 #include "recordfile.h"
+#include "uihelpers.h"
 #include "xplatform.h"
 
 void (*CLiveLib::messageBoxHook)(QMessageBox* box) = nullptr;

@@ -24,7 +24,7 @@
 #include "CAudioL.h"
 #include "LiveLib.h"
 #include "SocketSet.h"
-#include "stations/StationProfile.h"
+#include "engine/core/StationProfile.h"
 
 class QMessageBox;
 class QSettings;

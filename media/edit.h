@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/LiveLib.h"
+#include "engine/core/LiveLib.h"
 #include "filestack.h"
 
 class QAction;

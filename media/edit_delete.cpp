@@ -17,7 +17,7 @@
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
-#include "engine/readwavefile.h"
+#include "engine/files/readwavefile.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "programwide.h"

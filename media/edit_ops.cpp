@@ -15,9 +15,9 @@
 
 #include "control/clivelib.h"
 #include "edit.h"
-#include "engine/filepublish.h"
-#include "engine/publish.h"
-#include "engine/readwavefile.h"
+#include "engine/files/filepublish.h"
+#include "engine/files/publish.h"
+#include "engine/files/readwavefile.h"
 #include "playlist.h"
 #include "ui_edit.h"
 #include "uihelpers.h"

@@ -16,7 +16,7 @@
 
 #include "control/clivelib.h"
 #include "edit.h"
-#include "engine/filepublish.h"
+#include "engine/files/filepublish.h"
 #include "playlist.h"
 #include "programwide.h"
 #include "ui_edit.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/LiveLib.h"
+#include "engine/core/LiveLib.h"
 
 class Envelope : public QFrame {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/LiveLib.h"
+#include "engine/core/LiveLib.h"
 #include "shout.h"
 
 class shoutlib {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "stations/StationProfile.h"
+#include "engine/core/StationProfile.h"
 
 class live2lib;
 class liveudp;

@@ -3804,7 +3804,7 @@ fotograma completo</translation>
 <context>
     <name>callwarning</name>
     <message>
-        <location filename="../../app/callwarning.ui" line="+9" />
+        <location filename="../../ui/callwarning.ui" line="+9" />
         <source>Dialog</source>
         <translation>Diálogo</translation>
     </message>

@@ -3804,7 +3804,7 @@ volledig frame</translation>
 <context>
     <name>callwarning</name>
     <message>
-        <location filename="../../app/callwarning.ui" line="+9" />
+        <location filename="../../ui/callwarning.ui" line="+9" />
         <source>Dialog</source>
         <translation>Dialoog</translation>
     </message>

@@ -28,7 +28,7 @@
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
-#include "engine/readwavefile.h"
+#include "engine/files/readwavefile.h"
 #include "filestack.h"
 #include "playlist.h"
 #include "playlistmodel.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "engine/LiveLib.h"
+#include "engine/core/LiveLib.h"
 #include "shout_base64.h"
 
 namespace shouttest {
