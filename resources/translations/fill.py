@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Fills the translations of the program's .ts files from the table below. Run after lupdate:
-#   lupdate app control stations settings setup upload media -extensions cpp,h,ui -no-obsolete \
+#   lupdate app ui control stations settings setup upload media -extensions cpp,h,ui -no-obsolete \
 #       -locations relative -ts resources/translations/vesk_*.ts
 #   python3 resources/translations/fill.py
 # (both from the source root; add new GUI source folders to the lupdate list)
