@@ -147,7 +147,9 @@ void choosestation::InitStationList(bool resize) {
                 // it will not connect before the user tries.
                 const QString why = tr("%1 cannot be sent by this build").arg(CodecName(s->Encoder));
                 item->setIcon(1, iconCross);
-                for (int column = 0; column < 3; ++column) item->setToolTip(column, why);
+                // The name column keeps the whole name (it may be shown cut) above the reason.
+                item->setToolTip(0, name + QLatin1Char('\n') + why);
+                for (int column = 1; column < 3; ++column) item->setToolTip(column, why);
             }
             children.append(item);
             only = item;

@@ -303,7 +303,8 @@ TEST_F(Chooser, AStationWhoseCodecCannotBeSentShowsTheCrossWithATooltip) {
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(SameIcon(item->icon(1), ":/Cross"), c.cross);
         EXPECT_EQ(item->toolTip(1), QString::fromUtf8(c.tip));
-        EXPECT_EQ(item->toolTip(0), QString::fromUtf8(c.tip));
+        // The name column's tip shows the whole name, then the reason.
+        EXPECT_EQ(item->toolTip(0), c.cross ? "Studio A\n" + QString::fromUtf8(c.tip) : QString("Studio A"));
         EXPECT_NE(item->text(2), "Unsupported codec");
     }
 }

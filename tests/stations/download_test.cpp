@@ -87,6 +87,24 @@ struct Download : ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(body);
     }
+    // Serves an icon archive <zip> holding one plain-coloured 16 x 16 picture <png>.
+    void ServeIconArchive(const QString& zip, const QString& png, QColor colour) {
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(colour);
+        ASSERT_TRUE(icon.save(inipath + "www/" + png));
+        QFile::remove(inipath + "www/" + zip);
+        std::string out;
+        ASSERT_EQ(runCommand("cd " + dir->file("www") + " && python3 -m zipfile -c " + zip.toStdString() +
+                                 " " + png.toStdString() + " 2>&1",
+                             &out),
+                  0)
+            << out;
+    }
+    bool Asked(const QString& path) {
+        for (const QJsonObject& r : Requests())
+            if (r["path"].toString() == path) return true;
+        return false;
+    }
     void Trust(bool on) {
         QSslConfiguration conf = untrusted;
         if (on) conf.addCaCertificates(QSslCertificate::fromPath(inipath + "cert.pem"));
@@ -399,18 +417,7 @@ TEST_F(Download, IconArchiveRegistersPicturesByBaseName) {
 // Every load asks for the archive, also one whose phonebook text is unchanged: a picture changed
 // on the server reaches the station's tree entry and, through NewProfile, the live screen.
 TEST_F(Download, UnchangedReloadAsksForTheArchiveAndShowsItsNewPicture) {
-    const auto archive = [this](QColor colour) {
-        QImage icon(16, 16, QImage::Format_ARGB32);
-        icon.fill(colour);
-        ASSERT_TRUE(icon.save(inipath + "www/pic.png"));
-        QFile::remove(inipath + "www/pictured-icons.zip");
-        std::string out;
-        ASSERT_EQ(
-            runCommand("cd " + dir->file("www") + " && python3 -m zipfile -c pictured-icons.zip pic.png 2>&1",
-                       &out),
-            0)
-            << out;
-    };
+    const auto archive = [this](QColor colour) { ServeIconArchive("pictured-icons.zip", "pic.png", colour); };
     const auto asks = [this] {
         int n = 0;
         for (const QJsonObject& r : Requests()) n += r["path"].toString() == "/files/pictured-icons.zip";
@@ -446,33 +453,21 @@ TEST_F(Download, UnchangedReloadAsksForTheArchiveAndShowsItsNewPicture) {
 // A refused name ("Filename error") and a text without stations still ask for the archive, as
 // every load does; an archive under the local phonebook's name is never stored.
 TEST_F(Download, RefusedAndEmptyLoadsAskForTheArchiveButStoreNone) {
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(Qt::yellow);
-    ASSERT_TRUE(icon.save(inipath + "www/y.png"));
-    std::string out;
-    ASSERT_EQ(
-        runCommand("cd " + dir->file("www") + " && python3 -m zipfile -c local-icons.zip y.png 2>&1", &out),
-        0)
-        << out;
+    ServeIconArchive("local-icons.zip", "y.png", Qt::yellow);
     Serve("local.csv", kPhonebook);
     Serve("empty.csv", "profile,Server\r\n");
-    const auto asked = [this](const QString& path) {
-        for (const QJsonObject& r : Requests())
-            if (r["path"].toString() == path) return true;
-        return false;
-    };
     PhoneBook::mappedIcons.clear();
     EXPECT_EQ(chooser->AddPhonebookFromInternet(http + "/files/local.csv"), choosestation::kLoadFailed);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().title, "Filename error");
-    EXPECT_TRUE(WaitFor([&] { return asked("/files/local-icons.zip"); }));
+    EXPECT_TRUE(WaitFor([&] { return Asked("/files/local-icons.zip"); }));
     // The answer is a valid archive: give it time to be (wrongly) stored before looking.
     QTest::qWait(500);
     EXPECT_FALSE(QFile::exists(inipath + "Phonebooks/local-icons.zip"));
     EXPECT_FALSE(PhoneBook::mappedIcons.contains("y.png"));
 
     EXPECT_NE(chooser->AddPhonebookFromInternet(http + "/files/empty.csv"), choosestation::kLoadStored);
-    EXPECT_TRUE(WaitFor([&] { return asked("/files/empty-icons.zip"); }));
+    EXPECT_TRUE(WaitFor([&] { return Asked("/files/empty-icons.zip"); }));
 }
 
 // A load while the previous phonebook's archive is still on its way gives that request up and asks
@@ -484,25 +479,13 @@ TEST_F(Download, LoadWhileAnArchiveIsOnItsWayReplacesThatRequest) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { warnings << m; });
     Serve("first.csv", kPhonebook);
     Serve("second.csv", kChanged);
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(Qt::green);
-    ASSERT_TRUE(icon.save(inipath + "www/g.png"));
-    std::string out;
-    ASSERT_EQ(
-        runCommand("cd " + dir->file("www") + " && python3 -m zipfile -c second-icons.zip g.png 2>&1", &out),
-        0)
-        << out;
+    ServeIconArchive("second-icons.zip", "g.png", Qt::green);
     PhoneBook::mappedIcons.clear();
     ASSERT_EQ(chooser->AddPhonebookFromInternet(http + "/slowicons/first.csv"), choosestation::kLoadStored);
     QElapsedTimer t;
     t.start();
-    const auto asked = [this](const QString& path) {
-        for (const QJsonObject& r : Requests())
-            if (r["path"].toString() == path) return true;
-        return false;
-    };
-    while (!asked("/slowicons/first-icons.zip") && t.elapsed() < 30000) QTest::qWait(50);
-    ASSERT_TRUE(asked("/slowicons/first-icons.zip"));
+    while (!Asked("/slowicons/first-icons.zip") && t.elapsed() < 30000) QTest::qWait(50);
+    ASSERT_TRUE(Asked("/slowicons/first-icons.zip"));
     ASSERT_EQ(chooser->AddPhonebookFromInternet(http + "/files/second.csv"), choosestation::kLoadStored);
     t.restart();
     while (!PhoneBook::mappedIcons.contains("g.png") && t.elapsed() < 30000) QTest::qWait(50);
