@@ -159,6 +159,21 @@ TEST(ChooserPresencePeers, WatchesTheFiveUsedLastAndShowsWhatBaresipPublishes) {
         QTreeWidgetItem* item = Entry(chooser, name);
         return item != nullptr && SameIcon(item->icon(1), icon);
     };
+    // What the tree and the phonebook hold for each station, for a failure's message.
+    const auto described = [&] {
+        std::string text;
+        for (const Desk& d : kDesks) {
+            QTreeWidgetItem* item = Entry(chooser, d.name);
+            const char* icon = item == nullptr                                  ? "no entry"
+                               : item->icon(1).isNull()                         ? "no icon"
+                               : SameIcon(item->icon(1), ":/PresenceAvailable") ? "available"
+                               : SameIcon(item->icon(1), ":/PresenceOffline")   ? "offline"
+                                                                                : "another icon";
+            text += std::string(d.name) + ": " + icon + " (state " +
+                    std::to_string(book->presence[book->FindProfile(d.name)]) + "); ";
+        }
+        return text;
+    };
     const auto showsAll = [&](std::initializer_list<std::pair<const char*, const char*>> expected) {
         return RunConnectionTicks(*owner, 20000, [&] {
             for (const auto& e : expected)
@@ -171,7 +186,7 @@ TEST(ChooserPresencePeers, WatchesTheFiveUsedLastAndShowsWhatBaresipPublishes) {
                           {"Desk D", ":/PresenceAvailable"},
                           {"Desk E", ":/PresenceAvailable"},
                           {"Desk F", ":/PresenceAvailable"}}))
-        << k.log();
+        << described() << k.log();
     EXPECT_TRUE(codes.contains(CallCode::Connected)) << "registered at kamailio";
     EXPECT_EQ(book->presence[book->FindProfile("Desk D")], 1);
     for (const char* unwatched : {"Desk A", "Never used", "Elsewhere"})
@@ -185,7 +200,8 @@ TEST(ChooserPresencePeers, WatchesTheFiveUsedLastAndShowsWhatBaresipPublishes) {
     // Changes while watched reach the tree.
     peer("deske").command("presence_offline");
     peer("deskb").command("presence_online");
-    EXPECT_TRUE(showsAll({{"Desk B", ":/PresenceAvailable"}, {"Desk E", ":/PresenceOffline"}})) << k.log();
+    EXPECT_TRUE(showsAll({{"Desk B", ":/PresenceAvailable"}, {"Desk E", ":/PresenceOffline"}}))
+        << described() << k.log();
     EXPECT_TRUE(shows("Desk D", ":/PresenceAvailable"));
 
     owner->Connect(false);

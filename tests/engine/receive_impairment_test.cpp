@@ -37,6 +37,9 @@ TEST(Impairment, FiguresReportExactlyWhatTheRelayDid) {
     ReceivingEngine::Config rc;
     rc.minLatencyMs = 100;
     rc.maxLatencyMs = 100;
+    // A sender or relay held up by a busy machine must not run the receiver dry: that restarts
+    // it and forgets losses it was holding, and the figures would count the machine's pace.
+    rc.playoutFollowsArrivalsMsPerPacket = 20;
     ReceivingEngine rx(rc);
     ASSERT_TRUE(rx.start());
     ImpairmentRelay relay(script);

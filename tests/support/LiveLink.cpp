@@ -157,10 +157,39 @@ void ReceivingEngine::Worker() {
             ssize_t n = recv(fd_, buf.data(), buf.size(), MSG_DONTWAIT);
             if (n < 0) break;
             lib.ReceiveUDP(buf.data(), int(n));
+            NoteArrival(buf.data(), n);
         }
         Advance(&next, 10000000L);
         SleepUntil(next);
     }
+}
+
+void ReceivingEngine::NoteArrival(const unsigned char* data, long n) {
+    if (n < 12) return;
+    const int sequence = (data[2] << 8) | data[3];
+    if (!haveArrival_.load()) {
+        highestSequence_ = sequence;
+        arrivedSpan_.store(1);
+        haveArrival_.store(true);
+        return;
+    }
+    // Unwrapped: a packet ahead of the highest so far (by less than half the sequence space)
+    // extends the span; late, swapped or repeated ones do not.
+    const int ahead = int16_t(uint16_t(sequence - highestSequence_));
+    if (ahead <= 0) return;
+    highestSequence_ = sequence;
+    arrivedSpan_.fetch_add(ahead);
+}
+
+// With playoutFollowsArrivalsMsPerPacket, waits until the stream has arrived beyond the period
+// about to be played (counted from the first arrival), or the engine stops.
+void ReceivingEngine::WaitForArrivals(int64_t* framesSinceFirst) {
+    const int ms = config_.playoutFollowsArrivalsMsPerPacket;
+    if (ms <= 0 || !haveArrival_.load()) return;
+    const int64_t framesPerPacket = int64_t(ms) * config_.outputRate / 1000;
+    while (running_ && *framesSinceFirst + kPeriod > arrivedSpan_.load() * framesPerPacket)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    *framesSinceFirst += kPeriod;
 }
 
 void ReceivingEngine::Audio() {
@@ -170,7 +199,9 @@ void ReceivingEngine::Audio() {
     timespec next;
     clock_gettime(CLOCK_MONOTONIC, &next);
     startNs_.store(Ns(next));
+    int64_t framesSinceFirst = 0;
     while (running_) {
+        WaitForArrivals(&framesSinceFirst);
         lib.ASIOAudioOut(period.data(), kPeriod);
         {
             std::lock_guard<std::mutex> g(outputLock_);
@@ -250,7 +281,9 @@ void SendingEngine::stop() {
     if (audio_.joinable()) audio_.join();
 }
 
-int SendingEngine::sent() const { return gSent.load(); }
+int SendingEngine::sent() const {
+    return gSent.load();
+}
 
 void SendingEngine::Audio() {
     const int ch = config_.channels;

@@ -29,6 +29,11 @@ public:
         int outputRate = 48000;
         int minLatencyMs = 60;
         int maxLatencyMs = 200;
+        // When above 0, the audio loop plays no further than the RTP stream has arrived (each
+        // packet this many ms): a sender, relay or worker held up by a busy machine then delays
+        // the playout instead of running the receiver dry, which restarts it and forgets the
+        // losses it was holding. Figures that must not depend on the machine's pace use it.
+        int playoutFollowsArrivalsMsPerPacket = 0;
     };
     explicit ReceivingEngine(const Config& config);
     ~ReceivingEngine();
@@ -58,6 +63,8 @@ public:
 private:
     void Worker();
     void Audio();
+    void NoteArrival(const unsigned char* data, long n);
+    void WaitForArrivals(int64_t* framesSinceFirst);
 
     Config config_;
     int fd_ = -1;
@@ -68,6 +75,11 @@ private:
     std::vector<int32_t> output_;
     int64_t outputBase_ = 0;
     std::atomic<int64_t> startNs_{0};
+    // The RTP stream the worker has handed on: the packets from the first to the highest
+    // sequence number (unwrapped), and that number.
+    std::atomic<bool> haveArrival_{false};
+    std::atomic<int64_t> arrivedSpan_{0};
+    int highestSequence_ = 0;
 };
 
 class SendingEngine {

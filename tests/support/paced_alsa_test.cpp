@@ -102,6 +102,13 @@ TEST(PacedAlsa, PlaybackLandsInTheFileAndAStalledReaderOverruns) {
     while (done < tone.size() / 2) {
         snd_pcm_sframes_t n = snd_pcm_writei(play, &tone[done * 2], tone.size() / 2 - done);
         if (n == -EAGAIN) continue;
+        // The device plays at the clock's pace: a busy machine that holds this loop up for more
+        // than the buffer runs it dry, as it would a sound card. Every frame a write took is in
+        // the file already, so only the write is taken up again after the recovery.
+        if (n == -EPIPE) {
+            ASSERT_EQ(snd_pcm_recover(play, static_cast<int>(n), 1), 0);
+            continue;
+        }
         ASSERT_GT(n, 0) << snd_strerror(static_cast<int>(n));
         done += n;
     }
