@@ -104,7 +104,7 @@ kill -0 "$first" 2>/dev/null || fail "the program ended"
 
 # ---- the editor's Import ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" e
+e2e_key "$main" e || fail "the main window did not take the keyboard"
 wait_until has_window "VESK EDIT" || fail "E did not open the audio editor"
 editor=$(window_of "VESK EDIT")
 sleep 0.5

@@ -115,6 +115,24 @@ for ch in sys.argv[1]:
 PY
 }
 
+# Presses keys in a window of the program through XTEST, as a keyboard would, once the window has
+# the keyboard. xdotool's "key --window" decides per event: XTEST while the window has the
+# keyboard, otherwise an event posted to the window, which the server's key state never sees. A
+# key that opens or closes a window (S opens the chooser, Escape closes it) then has its press go
+# through XTEST and, when the other window has taken the keyboard first, as on a busy machine, its
+# release posted: the server keeps the key down, repeats it into the other window and drops the
+# next real press of that key ("E2E Studio" arrives as "E2E tudio"). False when the window does
+# not take the keyboard.
+e2e_key() {
+  local w=$1
+  shift
+  if ! has_focus "$w"; then
+    timeout 10 xdotool windowfocus --sync "$w" 2>/dev/null || return 1
+    wait_until has_focus "$w" || return 1
+  fi
+  xdotool key "$@"
+}
+
 # The id of a visible window of the program ($first) with exactly this title.
 window_of() { xdotool search --all --onlyvisible --pid "$first" --name "^$1\$" 2>/dev/null | head -1 || true; }
 has_window() { [ -n "$(window_of "$1")" ]; }
@@ -145,7 +163,7 @@ e2e_start_program() {
 # Opens the audio editor with its menu key E and waits for it: $editor.
 e2e_open_editor() {
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  xdotool key --window "$main" e
+  e2e_key "$main" e || fail "the main window did not take the keyboard"
   wait_until has_window "VESK EDIT" || fail "E did not open the audio editor"
   editor=$(window_of "VESK EDIT")
   sleep 1

@@ -75,7 +75,7 @@ cut_sha=$(sha256sum "$take" | cut -d' ' -f1)
 # Escape is Revert, which would throw the cut away: it asks first, and Escape on the question
 # keeps the cut.
 xdotool windowactivate --sync "$editor" 2>/dev/null || true
-xdotool key --window "$editor" Escape
+e2e_key "$editor" Escape || fail "the editor window did not take the keyboard"
 wait_until has_window "Revert" || fail "Escape reverted (or did nothing) without asking"
 sleep 0.5
 import -window root "$shots/editops-revert-question.png"

@@ -82,8 +82,8 @@ import -window root "$shots/key-editor.png"
 # Rows are about 31 pixels high below the buttons and the column headers.
 xdotool mousemove --window "$editor" 60 $(( 87 + 7 * 31 )) click 1
 sleep 0.3
-xdotool key --window "$editor" ctrl+alt+p
-xdotool key --window "$editor" Escape
+e2e_key "$editor" ctrl+alt+p || fail "the editor window did not take the keyboard"
+e2e_key "$editor" Escape || fail "the editor window did not take the keyboard"
 sleep 0.5
 editor_open || fail "Esc closed the key editor"
 import -window root "$shots/key-editor-captured.png"

@@ -43,9 +43,9 @@ wait_until has_window "Rename" || fail "Rename did not ask for a name"
 sleep 0.5
 import -window root "$shots/pane-rename.png"
 dialog=$(window_of "Rename")
-xdotool key --window "$dialog" ctrl+a
+e2e_key "$dialog" ctrl+a || fail "the dialog window did not take the keyboard"
 xdotool type --window "$dialog" "Opening"
-xdotool key --window "$dialog" Return
+e2e_key "$dialog" Return || fail "the dialog window did not take the keyboard"
 wait_until grep -q '^friendly-name=Opening' "$list" || fail "the play list did not keep the name: $(cat "$list")"
 sleep 0.5
 import -window root "$shots/pane-renamed.png"

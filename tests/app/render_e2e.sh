@@ -51,7 +51,7 @@ xdotool key Down Down Return
 wait_until has_window "Render" || fail "Render did not ask for a name"
 sleep 0.5
 import -window root "$shots/render-name.png"
-xdotool key --window "$(window_of "Render")" Return
+e2e_key "$(window_of "Render")" Return || fail "the render dialog did not take the keyboard"
 
 rendered=$rec/take_final.wav
 wait_until test -s "$rendered" || fail "no rendered file: $(ls "$rec")"

@@ -210,13 +210,13 @@ import -window root "$shots/after-kill.png"
 
 # ---- the station chooser: S opens it, typing filters it, a double click chooses and closes ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" s
+e2e_key "$main" s || fail "the main window did not take the keyboard"
 chooser=$(wait_window "Select a station") || fail "S did not open the station chooser"
 sleep 0.5
 import -window root "$shots/chooser.png"
 xdotool windowactivate --sync "$chooser" 2>/dev/null || true
 # The tree has the focus; the filter is next in the tab order.
-xdotool key --window "$chooser" Tab
+e2e_key "$chooser" Tab || fail "the chooser window did not take the keyboard"
 xdotool type --window "$chooser" --delay 50 "ham"
 sleep 0.5
 import -window root "$shots/chooser-filter.png"
@@ -295,7 +295,7 @@ xdotool key Return
 okbox=$(wait_window "Load PhoneBook") || fail "the phonebook at $address was not loaded"
 import -window root "$shots/url-loaded.png"
 # The box may already be gone (closed by the Return that confirmed the dialog).
-xdotool key --window "$okbox" Return 2>/dev/null || true
+e2e_key "$okbox" Return || true
 wait_closed "Load PhoneBook" || fail "the success box stayed open"
 end=$(( $(date +%s) + deadline ))
 until grep -q "^Last%20phonebook%20URL=$address\$" "$settings" 2>/dev/null || [ "$(date +%s)" -ge "$end" ]; do sleep 0.2; done
@@ -305,19 +305,19 @@ until [ -f "$phonebooks/radios-icons.zip" ] || [ "$(date +%s)" -ge "$end" ]; do 
 [ -f "$phonebooks/radios-icons.zip" ] || fail "the icon archive was not stored"
 grep -q '"path": "/files/radios-icons.zip"' "$work/ports.log" || fail "the icon archive was not asked for"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" s
+e2e_key "$main" s || fail "the main window did not take the keyboard"
 chooser=$(wait_window "Select a station") || fail "S did not open the station chooser again"
 xdotool windowactivate --sync "$chooser" 2>/dev/null || true
-xdotool key --window "$chooser" Tab ctrl+a
+e2e_key "$chooser" Tab ctrl+a || fail "the chooser window did not take the keyboard"
 xdotool type --window "$chooser" --delay 50 "Radio"
 sleep 0.8
 import -window root "$shots/chooser-icons.png"
-xdotool key --window "$chooser" Escape
+e2e_key "$chooser" Escape || fail "the chooser window did not take the keyboard"
 wait_closed "Select a station" || fail "Escape did not close the chooser"
 
 # ---- the audio editor: E opens it, a drag in the waveform, zoom in by key, Done closes it ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" e
+e2e_key "$main" e || fail "the main window did not take the keyboard"
 editor=$(wait_window "VESK EDIT") || fail "E did not open the audio editor"
 sleep 0.5
 import -window root "$shots/editor.png"
@@ -329,7 +329,7 @@ xdotool mousemove --window "$editor" 120 "$wy" mousedown 1
 xdotool mousemove --window "$editor" 200 "$wy" mousemove --window "$editor" 360 "$wy" mouseup 1
 sleep 0.3
 import -window root "$shots/editor-drag.png"
-xdotool key --window "$editor" ctrl+plus ctrl+plus
+e2e_key "$editor" ctrl+plus ctrl+plus || fail "the editor window did not take the keyboard"
 sleep 0.3
 import -window root "$shots/editor-zoom.png"
 # "Done" is the first button of the tool bar.
@@ -426,7 +426,7 @@ fire() {
   local before; before=$(played)
   # As a person would: the player is the active window when its keys are pressed.
   xdotool windowactivate --sync "$playerwin" 2>/dev/null || xdotool windowfocus --sync "$playerwin"
-  xdotool key --window "$playerwin" "$1"
+  e2e_key "$playerwin" "$1" || fail "the player did not take the keyboard"
   local end=$(( $(date +%s) + deadline ))
   until [ "$(played)" -gt $(( before + 48000 * 8 )) ] || [ "$(date +%s)" -ge "$end" ]; do sleep 0.1; done
   [ "$(played)" -gt $(( before + 48000 * 8 )) ] || fail "$2 did not play a clip"
@@ -537,7 +537,7 @@ sleep 0.5
 import -window root "$shots/access-code.png"
 xdotool windowactivate --sync "$code" 2>/dev/null || xdotool windowfocus --sync "$code"
 xdotool type --window "$code" --delay 50 "4711"
-xdotool key --window "$code" Return
+e2e_key "$code" Return || fail "the pin-code window did not take the keyboard"
 wait_closed "Enter Code" || fail "the right access code did not close the dialog"
 # The call question carries the program's title like the main window: it is the other one.
 end=$(( $(date +%s) + deadline ))

@@ -56,7 +56,7 @@ ok_from_right=134
 
 # ---- the chooser's "New.." button ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" s
+e2e_key "$main" s || fail "the main window did not take the keyboard"
 wait_until has_window "Select a station" || fail "S did not open the station chooser"
 chooser=$(window_of "Select a station")
 sleep 0.5

@@ -44,13 +44,13 @@ stop_program
 # ---- after a restart: the chooser, filtered to the linked station ----
 e2e_start_program "$work/again.log"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key --window "$main" s
+e2e_key "$main" s || fail "the main window did not take the keyboard"
 wait_until has_window "Select a station" || fail "S did not open the station chooser"
 chooser=$(window_of "Select a station")
 sleep 0.5
 xdotool windowactivate --sync "$chooser" 2>/dev/null || true
 # The tree has the focus; the filter is next in the tab order.
-xdotool key --window "$chooser" Tab
+e2e_key "$chooser" Tab || fail "the chooser window did not take the keyboard"
 xdotool type --window "$chooser" --delay 50 "Linked"
 sleep 0.5
 import -window root "$shots/weblinks-chooser.png"
