@@ -291,7 +291,11 @@ void Edit::setEnvToSelected() {
     const QString path = QString::fromLocal8Bit(m_records[m_selected].path);
     const bool changed = path != m_envPath;
     m_envPath = path;
+    // The view takes its selection from the record: that is no edit, even when it reports a
+    // length of 0 (an empty first part, a file shorter than one point), so nothing is stored.
+    m_showingRecord = true;
     m_ui->env->SetFile(m_records, m_recordCount, m_selected);
+    m_showingRecord = false;
     m_ui->env->MoveToChg(0);
     if (changed) {
         m_cursorTime = m_ui->env->cursor() * 20;
