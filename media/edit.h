@@ -298,6 +298,7 @@ private:
     int m_selected = 0;
     int m_clickFocus = -1;
     QTimer* m_fastTimer = nullptr;
+    QTimer* m_scrollTimer = nullptr;
     int m_windDirection = 0;
     QString m_workFolder;
     qint64 m_cursorTime = 0;
