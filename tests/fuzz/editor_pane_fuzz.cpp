@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -96,7 +97,6 @@ Edit* editor() {
             other);
         fclose(other);
         auto* made = new Edit;
-        made->form()->env->resize(400, 120);
         made->setPath(QDir::currentPath());
         // The file list would follow every save of the play list on a thread of its own, at
         // times no input decides; its allocations would land in whichever input runs then.
@@ -173,7 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QApplication::sendEvent(view, &press);
     QMouseEvent move(QEvent::MouseMove, QPoint(60, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
-    view->grab();
+    // Drawn into one image kept for the run: a new pixmap per input would cost a fresh mapping
+    // of half a megabyte each time, more than the drawing.
+    static QImage canvas;
+    if (canvas.size() != view->size()) canvas = QImage(view->size(), QImage::Format_ARGB32_Premultiplied);
+    view->render(&canvas);
     resetList(e);
     return 0;
 }
