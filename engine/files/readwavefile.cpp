@@ -297,8 +297,10 @@ void readwavefile::BuildParts() {
 int readwavefile::StartFile(bool forWriting) {
     for (int i = 0; i < kSlots; i++) slots_[i].state = 0;
     nextSlot_ = 0;
-    if (error_ != 0 || length_ == 0 || bytesPerFrame_ == 0) return -1;  // nothing playable
+    // Allocated by the first start even of an unplayable file: a player starts its first item
+    // when it is set up and the later ones on the thread that feeds the output.
     if (!AllocateSlots()) return -1;
+    if (error_ != 0 || length_ == 0 || bytesPerFrame_ == 0) return -1;  // nothing playable
     if (!file_ && path_[0]) file_ = fopen(path_, forWriting ? "rb+" : "rb");
     if (!file_) return -1;
     readPos_ = dataPos_;
