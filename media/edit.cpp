@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kWindMs = 2000;
 constexpr int kWindIntervalMs = 500;
+// The file list scrolls to a loaded file once the list has had time to read its folder.
+constexpr int kScrollDelayMs = 1000;
 constexpr qint64 kLabelStepMs = 200;
 
 const char* const kKickBackGreen =
@@ -70,6 +72,12 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
     m_playlistModel = new PlaylistModel(this);
     initModel();
     connectPlaylistModel();
+    // One scroll a second after the last load: loads in quick succession (a list whose rows
+    // are dropped, moved and renamed) leave no queue of scrolls behind them.
+    m_scrollTimer = new QTimer(this);
+    m_scrollTimer->setSingleShot(true);
+    m_scrollTimer->setInterval(kScrollDelayMs);
+    connect(m_scrollTimer, &QTimer::timeout, this, &Edit::scrollToPath);
     // --- end of file and play-list pane ---
 
     connect(m_ui->env, &Envelope::Clicked, this, &Edit::Envelope_clicked);
@@ -291,7 +299,11 @@ void Edit::setEnvToSelected() {
     const QString path = QString::fromLocal8Bit(m_records[m_selected].path);
     const bool changed = path != m_envPath;
     m_envPath = path;
+    // The view takes its selection from the record: that is no edit, even when it reports a
+    // length of 0 (an empty first part, a file shorter than one point), so nothing is stored.
+    m_showingRecord = true;
     m_ui->env->SetFile(m_records, m_recordCount, m_selected);
+    m_showingRecord = false;
     m_ui->env->MoveToChg(0);
     if (changed) {
         m_cursorTime = m_ui->env->cursor() * 20;

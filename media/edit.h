@@ -298,10 +298,13 @@ private:
     int m_selected = 0;
     int m_clickFocus = -1;
     QTimer* m_fastTimer = nullptr;
+    QTimer* m_scrollTimer = nullptr;
     int m_windDirection = 0;
     QString m_workFolder;
     qint64 m_cursorTime = 0;
     bool m_playing = false;
+    // Set while the waveform view takes up the selected record (Envelope_NewLength stores nothing).
+    bool m_showingRecord = false;
     qint64 m_lastShown = 0;
     std::unique_ptr<FileStack> m_undo, m_redo, m_copy, m_temp;
     QMap<QString, QAction*> m_actions;

@@ -254,7 +254,7 @@ void Edit::finishLoaded() {
         const QModelIndex file = m_fileModel->index(m_currentFile);
         if (file.isValid()) {
             m_ui->fileView->setCurrentIndex(file);
-            QTimer::singleShot(1000, this, &Edit::scrollToPath);
+            m_scrollTimer->start();
         }
     }
     m_clickFocus = 0;

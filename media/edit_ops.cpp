@@ -489,7 +489,7 @@ void Edit::Envelope_NewLength(qint64 ms) {
                                    static_cast<int>((env.selectionEnd() - env.selectionStart()) * 1000 / n),
                                    env.cursor() > 0 ? static_cast<int>(env.cursor() * 1000 / n) : 0);
     m_ui->sliderback->repaint();
-    if (ms < 0 || m_recordCount == 0 || m_rendering) return;
+    if (ms < 0 || m_showingRecord || m_recordCount == 0 || m_rendering) return;
     const FileToPublish* r = currentRecord();
     if (r != nullptr && isBeingRecorded(QString::fromLocal8Bit(r->path))) return;
     if (m_currentFile.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {

@@ -177,12 +177,12 @@ void publish::SetUp() {
         return;
     }
     usable_ = true;
-    silence_.assign((size_t)readwavefile::kMaxChunkFrames * channels_, 0);
-    zeroChunk_.samples = silence_.data();
     if (job_.outputKind < 0) {
-        itemsLeft_ = 0;  // header check only: no audio
+        itemsLeft_ = 0;  // header check only: no audio, so no silence either
         return;
     }
+    silence_.assign((size_t)readwavefile::kMaxChunkFrames * channels_, 0);
+    zeroChunk_.samples = silence_.data();
     err = SetUpOutput();
     if (err == 0) err = SetUpEncoder();
     if (err != 0) {

@@ -60,13 +60,24 @@ bool PatchRiffSize(FILE* f, int64_t newLength) {
 
 readwavefile::readwavefile(const char* path) {
     for (int i = 0; i < kSlots; i++) {
-        areas_[i] = (int32_t*)calloc(kSlotSamples + 1, sizeof(int32_t));
         slots_[i].state = 0;
-        slots_[i].samples = areas_[i];
+        slots_[i].samples = nullptr;
         slots_[i].frameCount = 0;
         slots_[i].readOffset = 0;
     }
     if (path) parseheader(path);
+}
+
+// The slots (4 MiB) are for reading samples: a reader that only parses headers (the editor does
+// on every change of its list) never needs them. Once there they stay until the reader goes, so
+// a chunk handed out keeps its memory.
+bool readwavefile::AllocateSlots() {
+    for (int i = 0; i < kSlots; i++) {
+        if (areas_[i] == nullptr) areas_[i] = (int32_t*)calloc(kSlotSamples + 1, sizeof(int32_t));
+        if (areas_[i] == nullptr) return false;
+        slots_[i].samples = areas_[i];
+    }
+    return true;
 }
 
 readwavefile::~readwavefile() {
@@ -286,6 +297,9 @@ void readwavefile::BuildParts() {
 int readwavefile::StartFile(bool forWriting) {
     for (int i = 0; i < kSlots; i++) slots_[i].state = 0;
     nextSlot_ = 0;
+    // Allocated by the first start even of an unplayable file: a player starts its first item
+    // when it is set up and the later ones on the thread that feeds the output.
+    if (!AllocateSlots()) return -1;
     if (error_ != 0 || length_ == 0 || bytesPerFrame_ == 0) return -1;  // nothing playable
     if (!file_ && path_[0]) file_ = fopen(path_, forWriting ? "rb+" : "rb");
     if (!file_) return -1;

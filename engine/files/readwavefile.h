@@ -121,6 +121,7 @@ private:
     int AppendPartChunks(FILE* f, const FilePart* parts, int n, bool withCue, bool withPlst);
     int RewritePartsInPlace(FILE* f, const FilePart* parts, int n, bool withPlst);
     int64_t DataEnd() const { return dataPos_ + dataSize_; }
+    bool AllocateSlots();
 
     FILE* file_ = nullptr;
     char path_[256] = {0};

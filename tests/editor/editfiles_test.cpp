@@ -85,6 +85,10 @@ protected:
             names << QFileInfo(playlist::Path(&edit.records()[i])).fileName();
         return names;
     }
+    static std::string contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
     static QStringList listedFiles(const QString& lpl) {
         playlist reader;
         QStringList names;
@@ -460,6 +464,48 @@ TEST_F(EditFilesTest, RecordsFollowTheRowsWhenTheyMoveGoOrAreRenamed) {
     EXPECT_EQ(edit.form()->Playlistview->currentIndex().row(), 0);
     edit.PlayListFileNrUpdated(7);
     EXPECT_EQ(edit.form()->Playlistview->currentIndex().row(), 0);
+}
+
+// Showing a play list's items is no edit: the list file keeps its bytes, also where the shown
+// selection is empty (a part of no length, a list written without lengths, as other programs
+// and hands write them, a file shorter than one point of the view). A selection the user
+// empties with the kick buttons is an edit and is stored.
+TEST_F(EditFilesTest, ShowingAPlayListStoresNothingButAnEmptiedSelectionIsStored) {
+    const QString a = sound("a.wav", 0.4), b = sound("b.wav", 0.6), tiny = sound("tiny.wav", 0.01);
+    const QString bare = m_folder + "/bare.lpl";
+    {
+        QFile f(bare);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[size]\nsize=2\n[item_0]\nname=a.wav\n[item_1]\nname=b.wav\n");
+    }
+    const QString emptyPart = list("empty.lpl", {a, b}, {{4800, 4800}, {0, 9600}});
+    const QString shortItem = list("short.lpl", {tiny, a});
+    Edit edit;
+    edit.setPath(m_folder);
+    for (const QString& lpl : {bare, emptyPart, shortItem}) {
+        SCOPED_TRACE(lpl.toStdString());
+        const std::string before = contents(lpl);
+        for (int row = 0; row < 2; ++row) {
+            edit.newfileselected(lpl, row);
+            ASSERT_EQ(edit.recordCount(), 2);
+            edit.form()->Playlistview->selectionModel()->select(edit.playlistModel()->index(1 - row, 0),
+                                                                QItemSelectionModel::ClearAndSelect);
+            EXPECT_EQ(edit.selectedRecord(), 1 - row);
+        }
+        EXPECT_EQ(contents(lpl), before);
+    }
+
+    // b's part [0, 9600) is points 0 to 10: ten kicks of its start reach its end.
+    edit.newfileselected(emptyPart, 1);
+    Envelope* env = edit.form()->env;
+    ASSERT_EQ(env->selectionEnd(), 10);
+    ASSERT_EQ(env->cursor(), env->selectionStart());
+    for (int k = env->selectionStart(); k < 10; ++k) edit.on_KickFwd_clicked();
+    EXPECT_EQ(env->selectionStart(), 10);
+    playlist reread;
+    ASSERT_EQ(reread.LoadFile(emptyPart, false), 2);
+    EXPECT_EQ(reread.Items()[1].parts[0].start, 9600);
+    EXPECT_EQ(reread.Items()[1].parts[0].end, 9600);
 }
 
 TEST_F(EditFilesTest, RenameAndCreatePlaylistAskForNames) {

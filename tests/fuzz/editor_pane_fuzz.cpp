@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -16,6 +18,7 @@
 
 #include "edit.h"
 #include "envelope.h"
+#include "fileview.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "ui_edit.h"
@@ -64,6 +67,8 @@ struct InFolder {
     }
 };
 
+void resetList(Edit* e);
+
 Edit* editor() {
     static Edit* e = [] {
         // The platform is an argument: the environment is not written once threads may run.
@@ -92,19 +97,31 @@ Edit* editor() {
             other);
         fclose(other);
         auto* made = new Edit;
-        made->form()->env->resize(400, 120);
         made->setPath(QDir::currentPath());
+        // The file list would follow every save of the play list on a thread of its own, at
+        // times no input decides; its allocations would land in whichever input runs then.
+        made->fileModel()->setOption(QFileSystemModel::DontWatchForChanges);
+        resetList(made);
         return made;
     }();
     return e;
 }
 
+// The play list every input starts from, loaded. Each input ends by loading it again, so that
+// what the input made (records, rows, the list's settings) is freed within the same input: an
+// input that allocates more than it frees makes libFuzzer look for leaks, which costs more
+// than the input itself.
 void resetList(Edit* e) {
     FILE* f = fopen("list.lpl", "wb");
     if (f == nullptr) abort();
     fputs("[size]\nsize=2\n[item_0]\nname=a.wav\n[item_1]\nname=b.wav\nfriendly-name=Second\n", f);
     fclose(f);
     e->newfileselected(QDir::current().absoluteFilePath(QStringLiteral("list.lpl")), 0);
+    if (e->recordCount() != 2) abort();
+    // Deferred deletions and zero-time timers (the views' delayed layouts) run now, not in the
+    // next input.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 void checkRecordsMatchRows(Edit* e) {
@@ -119,8 +136,6 @@ void checkRecordsMatchRows(Edit* e) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Edit* e = editor();
     InFolder inside;
-    resetList(e);
-    if (e->recordCount() != 2) abort();
     // Up to 8 operation bytes first, then the dropped uri-list.
     const size_t ops = size < 8 ? size : 8;
     QMimeData mime;
@@ -158,6 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QApplication::sendEvent(view, &press);
     QMouseEvent move(QEvent::MouseMove, QPoint(60, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
-    view->grab();
+    // Drawn into one image kept for the run: a new pixmap per input would cost a fresh mapping
+    // of half a megabyte each time, more than the drawing.
+    static QImage canvas;
+    if (canvas.size() != view->size()) canvas = QImage(view->size(), QImage::Format_ARGB32_Premultiplied);
+    view->render(&canvas);
+    resetList(e);
     return 0;
 }
