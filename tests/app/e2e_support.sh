@@ -155,7 +155,7 @@ e2e_start_program() {
   "$program" 2>"$1" &
   pids+=($!)
   first=$!
-  wait_until has_window "VESK Kordanel" || fail "no main window: $(tail -n 5 "$1" 2>/dev/null)"
+  wait_until has_window "VESK Kordanel" || fail "no main window: $(tail -n 25 "$1" 2>/dev/null)"
   main=$(window_of "VESK Kordanel")
   sleep 1
 }
