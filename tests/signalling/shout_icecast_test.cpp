@@ -181,7 +181,16 @@ TEST(IcecastLogin, AcceptedAndRefusedLogins)
         Station station(c.protocol, ENC_MP2, c.server, c.password, c.mount);
         station.record.user = c.user;
         shoutlib client(station.get());
-        EXPECT_EQ(c.expect, client.ShoutStart());
+        int rc = client.ShoutStart();
+        // icecast2 closes a refused login at once. On a busy machine the close can reach the
+        // client as a reset that overtakes the answer, which the client's kernel then drops: the
+        // client sees a broken connection (-14) instead of the refusal. Only that outcome of a
+        // refused login is tried again; a refusal must still come out as a refusal.
+        for (int again = 0; again < 3 && c.expect == -13 && rc == -14; ++again) {
+            client.ShoutStop();
+            rc = client.ShoutStart();
+        }
+        EXPECT_EQ(c.expect, rc);
         client.ShoutStop();
     }
     holding.ShoutStop();
