@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -141,6 +142,10 @@ struct Looks : WindowTest {
         EXPECT_TRUE(WaitFor([window] { return window->isVisible(); })) << name.toStdString();
         QTest::qWait(50);
         QCoreApplication::processEvents();
+        // An answer that came in just now (such as a failed request filling a status line) has
+        // asked for a new layout that has not run yet; it runs before the window is measured, as
+        // it would before a person saw it.
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QString place = QStringLiteral("%1/%2").arg(QLatin1String(look.name), name);
         WindowFit fit(place);
         fit.Check(window);
@@ -253,6 +258,10 @@ struct Looks : WindowTest {
         Inspect(look, "upload-omt", w->omtUpload);
         w->omtUpload->close();
         w->OpenDIRA(clip, 1);
+        // The dialog asks its server for the destinations at once, and no server answers here:
+        // it is looked at once the failure fills its status line, the longer of its two faces.
+        auto* status = w->diraUpload->findChild<QLabel*>(QStringLiteral("statustext"));
+        EXPECT_TRUE(WaitFor([status] { return status != nullptr && !status->text().isEmpty(); }));
         Inspect(look, "upload-dira", w->diraUpload);
         w->diraUpload->close();
         if (w->editor != nullptr) w->editor->close();
