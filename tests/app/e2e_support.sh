@@ -19,6 +19,8 @@ e2e_setup() {
   work=$(mktemp -d)
   pids=()
   trap e2e_cleanup EXIT
+  # A command that fails outside any check ends the script (set -e): say which one.
+  trap 'e2e_failed_command $? $LINENO "$BASH_COMMAND"' ERR
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
   export XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp LC_ALL=C.UTF-8
   export QT_LOGGING_RULES="vesk.instance.info=true" ASAN_OPTIONS=detect_leaks=0
@@ -38,10 +40,51 @@ wait_until() {
   done
 }
 
+# An exit status in words: the signal that ended a program is named.
+e2e_status_text() {
+  if [ "$1" -gt 128 ] && [ "$1" -lt 192 ]; then
+    echo "$1 (signal $(kill -l $(( $1 - 128 )) 2>/dev/null || echo $(( $1 - 128 ))))"
+  else
+    echo "$1"
+  fi
+}
+
+e2e_failed_command() {
+  # Outside set -e (a step that takes a status itself) a failing command is no failure.
+  [[ $- == *e* ]] || return 0
+  echo "FAIL: line $2: \"$3\" exited with $(e2e_status_text "$1")"
+}
+
+# After a failure: what became of each program the script started (still running, or its exit
+# status with the signal that ended it) and the end of every log in the work folder (the
+# programs' standard error), so that a run that failed on a busy machine says why.
+e2e_report() {
+  local p status f
+  for p in "${pids[@]}"; do
+    if kill -0 "$p" 2>/dev/null; then
+      echo "process $p runs: $(tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | cut -c1-160)"
+    else
+      status=0
+      wait "$p" 2>/dev/null || status=$?
+      # 127: a process this shell did not start, or whose status it took already.
+      [ "$status" = 127 ] && echo "process $p has ended" || echo "process $p ended with $(e2e_status_text "$status")"
+    fi
+  done
+  for f in "$work"/*.log; do
+    [ -s "$f" ] || continue
+    echo "---- the end of $(basename "$f"):"
+    tail -n 25 "$f"
+  done
+}
+
 e2e_cleanup() {
-  local p
+  local status=$? p
+  trap - ERR
+  set +e
+  [ "$status" = 0 ] || e2e_report
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   rm -rf "$work"
+  exit "$status"
 }
 
 # Makes the paced sound device ALSA's default: it captures a 1000 Hz tone at -12 dBFS and plays

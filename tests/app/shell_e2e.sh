@@ -176,10 +176,12 @@ echo "SIP user stored enciphered: ${#stored} characters"
 # ---- second starts hand over their first argument and end at once ----
 for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do
   t0=$(now_ms)
-  if [ -z "$arg" ]; then "$program" 2>/dev/null; else "$program" "$arg" "never sent" 2>/dev/null; fi
+  set +e
+  if [ -z "$arg" ]; then "$program" 2>"$work/second.log"; else "$program" "$arg" "never sent" 2>"$work/second-arg.log"; fi
   rc=$?
+  set -e
   t1=$(now_ms)
-  [ "$rc" = 0 ] || fail "second start exited $rc"
+  [ "$rc" = 0 ] || fail "second start exited with $(e2e_status_text "$rc")"
   [ $(( t1 - t0 )) -le 2000 ] || fail "second start took $(( t1 - t0 )) ms"
   echo "second start ${arg:+with an argument }ended in $(( t1 - t0 )) ms"
 done
@@ -530,8 +532,11 @@ import -window root "$shots/update-dialog.png"
 main=$(wait_window "VESK Kordanel") || fail "no main window beside the update dialog"
 
 # ---- a station link from a second start: its access code, then the call question ----
-"$program" "vesk://127.0.0.1:5012?Name=E2E%20linked%20studio&Seed=pincode_4711" 2>/dev/null ||
-  fail "second start with a link failed"
+set +e
+"$program" "vesk://127.0.0.1:5012?Name=E2E%20linked%20studio&Seed=pincode_4711" 2>"$work/second-link.log"
+rc=$?
+set -e
+[ "$rc" = 0 ] || fail "second start with a link exited with $(e2e_status_text "$rc")"
 code=$(wait_window "Enter Code") || fail "the seeded link did not ask for its access code"
 sleep 0.5
 import -window root "$shots/access-code.png"
