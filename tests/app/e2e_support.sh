@@ -12,10 +12,7 @@ e2e_setup() {
       command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
     done
     mkdir -p "$shots"
-    # -noreset: an X server resets when its last client leaves, and a program that connects
-    # meanwhile (the next start after the previous one ended, on a busy machine) cannot, and
-    # Qt aborts it.
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" --inner "$program" "$(readlink -f "$shots")"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$program" "$(readlink -f "$shots")"
   fi
   program=$2
   shots=$3
