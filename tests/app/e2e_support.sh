@@ -82,6 +82,7 @@ e2e_cleanup() {
   trap - ERR
   set +e
   [ "$status" = 0 ] || e2e_report
+  [ -z "${holder:-}" ] || kill "$holder" 2>/dev/null
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   rm -rf "$work"
   exit "$status"
@@ -175,11 +176,46 @@ popup_of() {
 }
 has_popup() { popup_of >/dev/null; }
 
+# An X server resets when its last client leaves, and a program that connects during the reset
+# cannot (Qt aborts it): on a busy machine a start right after the previous program ended runs
+# into it. While a program starts, a small client of the script's own holds the display: it
+# connects once the server takes connections again (trying until then), and the server cannot
+# reset under the starting program. e2e_release_display lets go once the program has a window or
+# has ended. Between runs the server still resets, so each program meets a fresh display.
+e2e_hold_display() {
+  rm -f "$work/display-held"
+  python3 - "$work/display-held" <<'PY' &
+import ctypes, sys, time
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+while not x.XOpenDisplay(None):
+    time.sleep(0.05)
+open(sys.argv[1], "w").write("held\n")
+while True:
+    time.sleep(3600)
+PY
+  holder=$!
+  wait_until test -s "$work/display-held" || fail "the X display took no connections"
+}
+
+# True when the program $1 shows a window or has ended.
+e2e_shows_or_ended() {
+  ! kill -0 "$1" 2>/dev/null || [ -n "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1)" ]
+}
+
+e2e_release_display() {
+  wait_until e2e_shows_or_ended "$1" || true
+  kill "$holder" 2>/dev/null || true
+  wait "$holder" 2>/dev/null || true
+}
+
 # Starts the program (stderr to the given log) and waits for its main window: $first, $main.
 e2e_start_program() {
+  e2e_hold_display
   "$program" 2>"$1" &
   pids+=($!)
   first=$!
+  e2e_release_display "$first"
   wait_until has_window "VESK Kordanel" || fail "no main window: $(tail -n 5 "$1" 2>/dev/null)"
   main=$(window_of "VESK Kordanel")
   sleep 1

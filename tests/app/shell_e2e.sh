@@ -104,10 +104,14 @@ open_options() {
   sleep 0.5
 }
 
+# Starts the program as the first instance, holding the display while it starts (see
+# e2e_hold_display).
 start_first() {
+  e2e_hold_display
   "$program" 2>"$1" &
   pids+=($!)
   first=$!
+  e2e_release_display "$first"
 }
 
 # The update check must not leave this machine: its base address is a closed local port.
@@ -488,6 +492,8 @@ printf '\n[E2E]\nafterBackup=1\n' >>"$settings"
 config_button 108
 type_path "Choose Archive File to Restore" restore-file-dialog.png
 answer_box "Restore data" restore-question.png
+# The program starts itself again as it ends: the display is held across (see e2e_hold_display).
+e2e_hold_display
 answer_box "Restore data done" restore-done.png
 end=$(( $(date +%s) + deadline ))
 while kill -0 "$first" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
@@ -505,6 +511,7 @@ while [ -z "$new" ] && [ "$(date +%s)" -lt "$end" ]; do
 done
 [ -n "$new" ] || fail "no new window after the restore"
 pids+=("$new")
+e2e_release_display "$new"
 sleep 0.5
 import -window root "$shots/after-restore.png"
 [ "$(tr -cd '\0' <"/proc/$new/cmdline" | wc -c)" = 1 ] || fail "the restarted program has arguments: $(tr '\0' ' ' <"/proc/$new/cmdline")"
