@@ -77,15 +77,15 @@ e2e_report() {
   done
 }
 
+# The exit trap; a script's own trap passes on the exit status it found ($1).
 e2e_cleanup() {
-  local status=$? p
+  local status=${1:-$?} p
   trap - ERR
   set +e
   [ "$status" = 0 ] || e2e_report
   [ -z "${holder:-}" ] || kill "$holder" 2>/dev/null
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   rm -rf "$work"
-  exit "$status"
 }
 
 # Makes the paced sound device ALSA's default: it captures a 1000 Hz tone at -12 dBFS and plays
