@@ -82,7 +82,12 @@ TEST(ChooserPresencePeers, WatchesTheFiveUsedLastAndShowsWhatBaresipPublishes) {
         siptest::Baresip& b = *peers.back();
         b.user = d.user;
         b.registrar = "127.0.0.1:5060";
-        b.accountParams = ";regint=60;pubint=60;answermode=manual";
+        // Publications only, no registration (nothing here calls a desk): baresip publishes
+        // at start on a short timer and again once a registration succeeds, and when the
+        // answer to the first comes after that timer, as on a busy machine, the second goes
+        // without the first's entity tag and the server keeps two publications of the user.
+        // Unregistered, it publishes once, an unknown state; each desk then says its state.
+        b.accountParams = ";regint=0;pubint=60;answermode=manual";
         ASSERT_TRUE(b.start("", true)) << b.log();
     }
     auto peer = [&](const char* user) -> siptest::Baresip& {
@@ -90,16 +95,17 @@ TEST(ChooserPresencePeers, WatchesTheFiveUsedLastAndShowsWhatBaresipPublishes) {
             if (b->user == user) return *b;
         return *peers.front();
     };
-    // Each one's first publication is in before anyone watches.
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            for (auto& b : peers)
-                if (k.log().find("PUBLISH to " + b->user) == std::string::npos) return false;
-            return true;
-        },
-        20000))
-        << k.log();
-    peer("deskb").command("presence_offline");
+    // Each one's first publication is in and answered before anyone watches, and before a
+    // change: a change sent while the first is unanswered goes without its entity tag and
+    // makes a second publication beside it.
+    const auto published = [](const siptest::Baresip& b, int count) {
+        return WaitFor([&] { return b.publishedAndAnswered(count); }, 20000);
+    };
+    for (auto& b : peers) {
+        ASSERT_TRUE(published(*b, 1)) << b->log() << k.log();
+        b->command(b->user == "deskb" ? "presence_offline" : "presence_online");
+        ASSERT_TRUE(published(*b, 2)) << b->log() << k.log();
+    }
 
     // The phonebook and its history, as the user's store holds them.
     // Stations through the registrar with the default account.

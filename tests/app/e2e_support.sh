@@ -19,6 +19,8 @@ e2e_setup() {
   work=$(mktemp -d)
   pids=()
   trap e2e_cleanup EXIT
+  # A command that fails outside any check ends the script (set -e): say which one.
+  trap 'e2e_failed_command $? $LINENO "$BASH_COMMAND"' ERR
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
   export XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp LC_ALL=C.UTF-8
   export QT_LOGGING_RULES="vesk.instance.info=true" ASAN_OPTIONS=detect_leaks=0
@@ -38,8 +40,50 @@ wait_until() {
   done
 }
 
+# An exit status in words: the signal that ended a program is named.
+e2e_status_text() {
+  if [ "$1" -gt 128 ] && [ "$1" -lt 192 ]; then
+    echo "$1 (signal $(kill -l $(( $1 - 128 )) 2>/dev/null || echo $(( $1 - 128 ))))"
+  else
+    echo "$1"
+  fi
+}
+
+e2e_failed_command() {
+  # Outside set -e (a step that takes a status itself) a failing command is no failure.
+  [[ $- == *e* ]] || return 0
+  echo "FAIL: line $2: \"$3\" exited with $(e2e_status_text "$1")"
+}
+
+# After a failure: what became of each program the script started (still running, or its exit
+# status with the signal that ended it) and the end of every log in the work folder (the
+# programs' standard error), so that a run that failed on a busy machine says why.
+e2e_report() {
+  local p status f
+  for p in "${pids[@]}"; do
+    if kill -0 "$p" 2>/dev/null; then
+      echo "process $p runs: $(tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | cut -c1-160)"
+    else
+      status=0
+      wait "$p" 2>/dev/null || status=$?
+      # 127: a process this shell did not start, or whose status it took already.
+      [ "$status" = 127 ] && echo "process $p has ended" || echo "process $p ended with $(e2e_status_text "$status")"
+    fi
+  done
+  for f in "$work"/*.log; do
+    [ -s "$f" ] || continue
+    echo "---- the end of $(basename "$f"):"
+    tail -n 25 "$f"
+  done
+}
+
+# The exit trap; a script's own trap passes on the exit status it found ($1).
 e2e_cleanup() {
-  local p
+  local status=${1:-$?} p
+  trap - ERR
+  set +e
+  [ "$status" = 0 ] || e2e_report
+  [ -z "${holder:-}" ] || kill "$holder" 2>/dev/null
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -150,11 +194,46 @@ popup_of() {
 }
 has_popup() { popup_of >/dev/null; }
 
+# An X server resets when its last client leaves, and a program that connects during the reset
+# cannot (Qt aborts it): on a busy machine a start right after the previous program ended runs
+# into it. While a program starts, a small client of the script's own holds the display: it
+# connects once the server takes connections again (trying until then), and the server cannot
+# reset under the starting program. e2e_release_display lets go once the program has a window or
+# has ended. Between runs the server still resets, so each program meets a fresh display.
+e2e_hold_display() {
+  rm -f "$work/display-held"
+  python3 - "$work/display-held" <<'PY' &
+import ctypes, sys, time
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+while not x.XOpenDisplay(None):
+    time.sleep(0.05)
+open(sys.argv[1], "w").write("held\n")
+while True:
+    time.sleep(3600)
+PY
+  holder=$!
+  wait_until test -s "$work/display-held" || fail "the X display took no connections"
+}
+
+# True when the program $1 shows a window or has ended.
+e2e_shows_or_ended() {
+  ! kill -0 "$1" 2>/dev/null || [ -n "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1)" ]
+}
+
+e2e_release_display() {
+  wait_until e2e_shows_or_ended "$1" || true
+  kill "$holder" 2>/dev/null || true
+  wait "$holder" 2>/dev/null || true
+}
+
 # Starts the program (stderr to the given log) and waits for its main window: $first, $main.
 e2e_start_program() {
+  e2e_hold_display
   "$program" 2>"$1" &
   pids+=($!)
   first=$!
+  e2e_release_display "$first"
   wait_until has_window "VESK Kordanel" || fail "no main window: $(tail -n 25 "$1" 2>/dev/null)"
   main=$(window_of "VESK Kordanel")
   sleep 1

@@ -104,10 +104,14 @@ open_options() {
   sleep 0.5
 }
 
+# Starts the program as the first instance, holding the display while it starts (see
+# e2e_hold_display).
 start_first() {
+  e2e_hold_display
   "$program" 2>"$1" &
   pids+=($!)
   first=$!
+  e2e_release_display "$first"
 }
 
 # The update check must not leave this machine: its base address is a closed local port.
@@ -176,10 +180,12 @@ echo "SIP user stored enciphered: ${#stored} characters"
 # ---- second starts hand over their first argument and end at once ----
 for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do
   t0=$(now_ms)
-  if [ -z "$arg" ]; then "$program" 2>/dev/null; else "$program" "$arg" "never sent" 2>/dev/null; fi
+  set +e
+  if [ -z "$arg" ]; then "$program" 2>"$work/second.log"; else "$program" "$arg" "never sent" 2>"$work/second-arg.log"; fi
   rc=$?
+  set -e
   t1=$(now_ms)
-  [ "$rc" = 0 ] || fail "second start exited $rc"
+  [ "$rc" = 0 ] || fail "second start exited with $(e2e_status_text "$rc")"
   [ $(( t1 - t0 )) -le 2000 ] || fail "second start took $(( t1 - t0 )) ms"
   echo "second start ${arg:+with an argument }ended in $(( t1 - t0 )) ms"
 done
@@ -486,6 +492,8 @@ printf '\n[E2E]\nafterBackup=1\n' >>"$settings"
 config_button 108
 type_path "Choose Archive File to Restore" restore-file-dialog.png
 answer_box "Restore data" restore-question.png
+# The program starts itself again as it ends: the display is held across (see e2e_hold_display).
+e2e_hold_display
 answer_box "Restore data done" restore-done.png
 end=$(( $(date +%s) + deadline ))
 while kill -0 "$first" 2>/dev/null && [ "$(date +%s)" -lt "$end" ]; do sleep 0.1; done
@@ -503,6 +511,7 @@ while [ -z "$new" ] && [ "$(date +%s)" -lt "$end" ]; do
 done
 [ -n "$new" ] || fail "no new window after the restore"
 pids+=("$new")
+e2e_release_display "$new"
 sleep 0.5
 import -window root "$shots/after-restore.png"
 [ "$(tr -cd '\0' <"/proc/$new/cmdline" | wc -c)" = 1 ] || fail "the restarted program has arguments: $(tr '\0' ' ' <"/proc/$new/cmdline")"
@@ -530,8 +539,11 @@ import -window root "$shots/update-dialog.png"
 main=$(wait_window "VESK Kordanel") || fail "no main window beside the update dialog"
 
 # ---- a station link from a second start: its access code, then the call question ----
-"$program" "vesk://127.0.0.1:5012?Name=E2E%20linked%20studio&Seed=pincode_4711" 2>/dev/null ||
-  fail "second start with a link failed"
+set +e
+"$program" "vesk://127.0.0.1:5012?Name=E2E%20linked%20studio&Seed=pincode_4711" 2>"$work/second-link.log"
+rc=$?
+set -e
+[ "$rc" = 0 ] || fail "second start with a link exited with $(e2e_status_text "$rc")"
 code=$(wait_window "Enter Code") || fail "the seeded link did not ask for its access code"
 sleep 0.5
 import -window root "$shots/access-code.png"

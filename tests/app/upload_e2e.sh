@@ -36,8 +36,9 @@ rm -rf "${home:?}/$folder"
 mkdir -p "$home/$folder"
 chown "$user" "$home/$folder"
 cleanup_all() {
+  local status=$?
   rm -rf "${home:?}/$folder"
-  e2e_cleanup
+  e2e_cleanup "$status"
 }
 trap cleanup_all EXIT
 
@@ -123,9 +124,11 @@ write_settings ""
 
 
 start_first() {
+  e2e_hold_display
   "$program" >"$work/$1.out" 2>"$work/$1.log" &
   pids+=($!)
   first=$!
+  e2e_release_display "$first"
   wait_until has_window "VESK Kordanel" || fail "no main window"
   main=$(window_of "VESK Kordanel")
   sleep 1

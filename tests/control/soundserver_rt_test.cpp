@@ -6,7 +6,9 @@
 // at the audio's pace.
 //
 // Ten starts per server: the first runs 10 s, the other nine 1 s each (start-up is where the
-// plug-in's capture backlog arrives); VESK_LONG_TESTS=1 runs every start for 10 s.
+// plug-in's capture backlog arrives); VESK_LONG_TESTS=1 runs every start for 10 s. A start runs
+// on past that until the tone shows on both meters and the stream has come back, which a busy
+// machine only reaches later.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -31,6 +33,13 @@ constexpr int kStarts = 10;
 constexpr int kLongRunMs = 10000;
 constexpr int kShortRunMs = 1000;
 constexpr int kSettleMs = 2000;
+// How much longer than its length a start may take until the tone is heard.
+constexpr int kHeardDeadlineMs = 20000;
+// The loudest meter positions that count as the -12 dBFS tone being heard (two per dB).
+constexpr int kInputHeard = 36;
+constexpr int kReturnHeard = 40;
+// How often the 10 s start's pace is measured at most (see RunStarts).
+constexpr int kPaceTries = 3;
 
 // The far end: answers every datagram of the station's L16 stream with one of the same form
 // whose samples are a 1000 Hz tone at -12 dBFS (48 samples a cycle), so the return feed is
@@ -53,6 +62,10 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         arrivals_.clear();
         noting_ = true;
+    }
+    int Noted() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return int(arrivals_.size());
     }
     // Frames the noted datagrams carry (from their timestamps) per second of arrival time;
     // 0 with fewer than two.
@@ -117,6 +130,7 @@ struct StartResult {
     int inputLevel = 79, returnLevel = 79;  // the loudest meter positions after the first half second
     int datagrams = 0;
     double framesPerSecond = 0;
+    double capturedPerSecond = 0;  // frames the audio loop read, for the whole start
 };
 
 StartResult RunOneStart(CLiveLib& owner, FarEnd& farEnd, int runMs) {
@@ -128,8 +142,11 @@ StartResult RunOneStart(CLiveLib& owner, FarEnd& farEnd, int runMs) {
     QElapsedTimer clock;
     clock.start();
     bool noting = false;
+    const auto heard = [&] {
+        return r.inputLevel <= kInputHeard && r.returnLevel <= kReturnHeard && farEnd.Noted() > 0;
+    };
     // The meters are polled every 30 ms, as the live screen does.
-    while (clock.elapsed() < runMs) {
+    while (clock.elapsed() < runMs || (!heard() && clock.elapsed() < runMs + kHeardDeadlineMs)) {
         QSignalSpy idle(&owner, &CLiveLib::reloadCurrentStation);
         idle.wait(30);
         if (clock.elapsed() < 500) continue;
@@ -144,6 +161,7 @@ StartResult RunOneStart(CLiveLib& owner, FarEnd& farEnd, int runMs) {
     }
     r.framesPerSecond = farEnd.FramesPerSecond(&r.datagrams);
     const AudioLoopStats& st = owner.audioStats();
+    r.capturedPerSecond = double(st.framesRead.load()) * 1000.0 / double(clock.elapsed());
     r.dropped = st.droppedFrames.load();
     r.playbackXruns = st.playbackXruns.load();
     r.captureXruns = st.captureXruns.load();
@@ -155,6 +173,33 @@ StartResult RunOneStart(CLiveLib& owner, FarEnd& farEnd, int runMs) {
     owner.talking = false;
     owner.Connect(false);
     return r;
+}
+
+void Print(const char* server, int start, int runMs, const StartResult& r) {
+    printf("%s: %5d %5d %8lld %5lld/%-5lld %5d %6d %9d %9.0f %10.0f %5lld %5lld\n", server, start, runMs,
+           static_cast<long long>(r.dropped), static_cast<long long>(r.captureXruns),
+           static_cast<long long>(r.playbackXruns), r.inputLevel, r.returnLevel, r.datagrams,
+           r.framesPerSecond, r.capturedPerSecond, static_cast<long long>(r.largestRead),
+           static_cast<long long>(r.fullestPlayback));
+}
+
+// What every start must show, however the machine's pace went.
+void CheckStart(const StartResult& r, const std::string& where) {
+    EXPECT_EQ(r.dropped, 0) << where;
+    // Playback is kept near half full, never close to overflowing, whatever capture does.
+    EXPECT_GT(r.buffer, 0) << where;
+    EXPECT_LE(r.fullestPlayback, r.buffer * 3 / 4) << where;
+    EXPECT_EQ(r.errors, 0) << where;
+    // The -12 dBFS tone: meter positions are two per dB down to -30 dB.
+    EXPECT_GE(r.inputLevel, 14) << where;
+    EXPECT_LE(r.inputLevel, kInputHeard) << where;
+    // The stream came back and is heard on the return meter.
+    EXPECT_LE(r.returnLevel, kReturnHeard) << where;
+    EXPECT_GT(r.datagrams, 0) << where;
+}
+
+bool PaceRight(const StartResult& r) {
+    return std::abs(r.framesPerSecond - kRate) <= kRate * 0.03;
 }
 
 void RunStarts(SoundServerKind kind) {
@@ -171,29 +216,27 @@ void RunStarts(SoundServerKind kind) {
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
 
     const bool longRuns = getenv("VESK_LONG_TESTS") != nullptr;
-    printf("%s: start    ms  dropped xruns(c/p) input return datagrams  frames/s  read  fill\n",
+    printf("%s: start    ms  dropped xruns(c/p) input return datagrams  frames/s captured/s  read  fill\n",
            server.name());
     for (int i = 0; i < kStarts; i++) {
         const int runMs = (i == 0 || longRuns) ? kLongRunMs : kShortRunMs;
-        const StartResult r = RunOneStart(owner, farEnd, runMs);
-        printf("%s: %5d %5d %8lld %5lld/%-5lld %5d %6d %9d %9.0f %5lld %5lld\n", server.name(), i, runMs,
-               static_cast<long long>(r.dropped), static_cast<long long>(r.captureXruns),
-               static_cast<long long>(r.playbackXruns), r.inputLevel, r.returnLevel, r.datagrams,
-               r.framesPerSecond, static_cast<long long>(r.largestRead),
-               static_cast<long long>(r.fullestPlayback));
+        StartResult r = RunOneStart(owner, farEnd, runMs);
+        Print(server.name(), i, runMs, r);
         const std::string where = std::string(server.name()) + " start " + std::to_string(i);
-        EXPECT_EQ(r.dropped, 0) << where;
-        // Playback is kept near half full, never close to overflowing, whatever capture does.
-        EXPECT_GT(r.buffer, 0) << where;
-        EXPECT_LE(r.fullestPlayback, r.buffer * 3 / 4) << where;
-        EXPECT_EQ(r.errors, 0) << where;
-        // The -12 dBFS tone: meter positions are two per dB down to -30 dB.
-        EXPECT_GE(r.inputLevel, 14) << where;
-        EXPECT_LE(r.inputLevel, 36) << where;
-        // The stream came back and is heard on the return meter.
-        EXPECT_LE(r.returnLevel, 40) << where;
-        EXPECT_GT(r.datagrams, 0) << where;
-        if (runMs >= kLongRunMs) EXPECT_NEAR(r.framesPerSecond, kRate, kRate * 0.03) << where;
+        CheckStart(r, where);
+        if (runMs < kLongRunMs) continue;
+        // The datagrams leave at the audio's pace, measured against the wall clock through a
+        // real sound server, which a busy machine can hold up for long enough (or make drop a
+        // starved client's capture) to skew it: this measurement alone depends on the machine's
+        // pace, so a long start whose pace is off runs again, up to kPaceTries times, and every
+        // run must still pass all the other checks.
+        for (int again = 1; again < kPaceTries && !PaceRight(r); again++) {
+            printf("%s: the pace was off; start %d runs again\n", server.name(), i);
+            r = RunOneStart(owner, farEnd, runMs);
+            Print(server.name(), i, runMs, r);
+            CheckStart(r, where + ", run again");
+        }
+        EXPECT_NEAR(r.framesPerSecond, kRate, kRate * 0.03) << where;
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,48 @@ struct Baresip {
         }
         close(fd);
         return reply;
+    }
+
+    // From its SIP trace (started with -s): the PUBLISH requests it sent (a retransmission
+    // counts once) and how many of them have their final answer, matched by Call-ID and CSeq.
+    // The trace shows an answer before baresip acts on it, within the same turn of its loop, so
+    // a command sent once the answer shows is handled after it.
+    struct Publishes {
+        int sent = 0;
+        int answered = 0;
+    };
+    Publishes publishes() const {
+        std::istringstream in(log());
+        std::set<std::string> sent, answered;
+        std::string line, callId;
+        int message = 0;  // 1: a PUBLISH request, 2: a final answer, 0: anything else
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::string first, second, third;
+            words >> first >> second >> third;
+            if (first == "PUBLISH") {
+                message = 1;
+                callId.clear();
+            } else if (first == "SIP/2.0") {
+                message = std::atoi(second.c_str()) >= 200 ? 2 : 0;
+                callId.clear();
+            } else if (message != 0 && first == "Call-ID:") {
+                callId = second;
+            } else if (message != 0 && first == "CSeq:") {
+                if (third == "PUBLISH") (message == 1 ? sent : answered).insert(callId + " " + second);
+                message = 0;
+            }
+        }
+        Publishes p;
+        p.sent = static_cast<int>(sent.size());
+        for (const std::string& key : sent) p.answered += answered.count(key) != 0 ? 1 : 0;
+        return p;
+    }
+
+    // True when it has sent `count` publications and each has its final answer.
+    bool publishedAndAnswered(int count) const {
+        const Publishes p = publishes();
+        return p.sent == count && p.answered == count;
     }
 
     std::string log() const {

@@ -102,11 +102,15 @@ struct KamailioPeer {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Every PUBLISH and SUBSCRIBE is noted and goes to the presence modules.
+    // Every PUBLISH and SUBSCRIBE is noted and goes to the presence modules inside a transaction:
+    // a retransmission (the client's timer runs out first on a busy machine) then gets the first
+    // answer again instead of making a second publication or subscription of its own.
     static constexpr const char* kPresenceRoute =
         "  if (is_method(\"PUBLISH|SUBSCRIBE\")) {\n"
         "    xlog(\"L_ERR\", \"$rm to $rU from $fU\\n\");\n"
+        "    if (!t_newtran()) { sl_reply_error(); exit; }\n"
         "    if (is_method(\"PUBLISH\")) { handle_publish(); } else { handle_subscribe(); }\n"
+        "    t_release();\n"
         "    exit;\n"
         "  }\n";
 

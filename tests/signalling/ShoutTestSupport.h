@@ -160,12 +160,15 @@ public:
 
     // Starts icecast2 and checks that it is the one answering on its ports (a port taken by
     // something else between choosing and binding makes it exit: it is tried again elsewhere).
+    // It returns once the server's statistics are set up: icecast2 2.4.4 crashes (a null value
+    // copied in its statistics thread) when a source logs in before that thread has made its
+    // counters, which on a busy machine comes well after the ports answer.
     bool start(std::string* why = nullptr)
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
             child_.stop();
             if (!startOnce(why)) continue;
-            if (child_.running() && httpGet(port_, "/status-json.xsl").find("icestats") != std::string::npos &&
+            if (child_.running() && statisticsUp() &&
                 httpGet(icyPort_, "/status-json.xsl").find("icestats") != std::string::npos)
                 return true;
             if (why != nullptr) *why = "icecast2 did not answer: " + log();
@@ -177,6 +180,18 @@ public:
     void stop() { child_.stop(); }
 
 private:
+    // The status lists the server's name and start time once the statistics thread runs.
+    bool statisticsUp() const
+    {
+        return vesktest::waitUntil(
+            [this] {
+                const std::string json = httpGet(port_, "/status-json.xsl");
+                return json.find("\"server_id\":") != std::string::npos &&
+                       json.find("\"server_start\":") != std::string::npos;
+            },
+            20000);
+    }
+
     bool startOnce(std::string* why)
     {
         port_ = freeServerPorts(1);

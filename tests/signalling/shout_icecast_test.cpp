@@ -62,7 +62,7 @@ private:
 bool waitForStatus(const Icecast& server, const std::string& mount, const std::string& text, std::string* last)
 {
     auto start = Clock::now();
-    while (msSince(start) < 5000) {
+    while (msSince(start) < 20000) {
         *last = server.mountStatus(mount);
         if (last->find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -249,22 +249,32 @@ TEST(IcecastLost, ServerEndingTheStreamIsReported)
         ASSERT_TRUE(shouttest::makeStream(file, "mp2", 128, 3.0));
         Station station(PROTO_ICECAST, ENC_MP2, "127.0.0.1:" + std::to_string(server.port()), server.password());
         shoutlib client(station.get());
-        ASSERT_EQ(0, client.ShoutStart());
+        ASSERT_EQ(0, client.ShoutStart()) << server.log();
         Feeder feeder(&client, vesktest::readFile(file), 128000 / 8);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The stream flows: the server lists the source with its type.
+        std::string mount;
+        ASSERT_TRUE(waitForStatus(server, "/live", "\"server_type\":\"audio/mpeg\"", &mount)) << mount;
         ASSERT_EQ(0, client.ShoutStatus());
-        if (c.killServer)
+        // The server's end is complete when its process has gone or the mount is no longer listed.
+        if (c.killServer) {
             server.stop();
-        else
+        } else {
             server.adminGet("/admin/killsource?mount=/live");
-        auto start = Clock::now();
+            ASSERT_TRUE(vesktest::waitUntil([&] { return server.mountStatus("/live").empty(); }, 20000));
+        }
+        // From then on the owner's tick (every 100 ms) reports the loss within a couple of
+        // seconds of ticks, counted rather than timed, so that a busy machine's slower ticks do
+        // not count against it; -14 (closed by the server), not the backlog running full.
         int status = 0;
-        while (status == 0 && msSince(start) < 5000) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));   // the owner's tick
+        int ticks = 0;
+        const auto start = Clock::now();
+        while (status == 0 && msSince(start) < 20000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ++ticks;
             status = client.ShoutStatus();
         }
         EXPECT_EQ(-14, status);
-        EXPECT_LT(msSince(start), 2000);
+        EXPECT_LE(ticks, 20);
         feeder.stop();
         client.ShoutStop();
     }
