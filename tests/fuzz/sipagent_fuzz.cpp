@@ -101,13 +101,17 @@ private:
         }
         return last;
     }
+    // A scene is built often (whenever an input left it changed), so its waits are short: the
+    // stack thread wakes at once on a datagram, the agent only when pumped.
+    static void nap() { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
     // Runs the event loop until the far end receives a message starting with prefix.
     std::string await(const std::string& prefix) {
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (std::chrono::steady_clock::now() < end) {
             pump(1);
-            std::string m = far_.receive(5);
+            std::string m = far_.receive(0);
             if (m.compare(0, prefix.size(), prefix) == 0) return m;
+            if (m.empty()) nap();
         }
         return std::string();
     }
@@ -142,9 +146,9 @@ private:
         if (agent_->TakeCall(&text) == nullptr) return false;
         std::string ok = await("SIP/2.0 200");
         far_.sendTo(agent_->ListenPort(), request("ACK", 1, tokens_["%LTAG%"], ""));
-        for (int i = 0; i < 300 && !agent_->InCall(); ++i) {
+        for (int i = 0; i < 6000 && !agent_->InCall(); ++i) {
             pump(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            nap();
         }
         if (state_ == ReInvitePending) {
             agent_->sendReInvite();
@@ -180,9 +184,9 @@ private:
                         "\r\n" + headerLine(sub, "To") + ";tag=far\r\n" + headerLine(sub, "Call-ID") +
                         "\r\n" + headerLine(sub, "CSeq") + "\r\nContact: <sip:bob@127.0.0.1:" +
                         std::to_string(far_.port) + ">\r\nExpires: 600\r\nContent-Length: 0\r\n\r\n");
-        for (int i = 0; i < 300 && !stillInState(); ++i) {
+        for (int i = 0; i < 6000 && !stillInState(); ++i) {
             pump(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            nap();
         }
         return stillInState();
     }
