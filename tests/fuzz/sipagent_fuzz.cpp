@@ -7,14 +7,12 @@
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -213,13 +211,12 @@ public:
         if (!inserting_.load(std::memory_order_relaxed) || p == nullptr) return;
         Guard g(busy_);
         if (used_ >= kSlots / 2) {
-            overflow_ = true;  // counted as a residue that never goes away
-            live_.store(live_.load() + 1);
+            live_.store(live_.load() + 1);  // a residue that never goes away
             return;
         }
         size_t i = slotOf(p);
         while (slots_[i] != nullptr && slots_[i] != kGone) i = (i + 1) % kSlots;
-        if (slots_[i] == nullptr) ++used_;
+        if (slots_[i] == nullptr) touched_[used_++] = static_cast<uint32_t>(i);
         slots_[i] = p;
         live_.store(live_.load() + 1);
     }
@@ -252,9 +249,8 @@ private:
     }
     void clear() {
         Guard g(busy_);
-        if (used_ > 0) std::fill(std::begin(slots_), std::end(slots_), nullptr);
+        for (size_t k = 0; k < used_; ++k) slots_[touched_[k]] = nullptr;
         used_ = 0;
-        overflow_ = false;
         live_.store(0);
     }
     std::atomic<bool> inserting_{false};
@@ -262,8 +258,8 @@ private:
     std::atomic<long> net_{0};
     std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
     size_t used_ = 0;
-    bool overflow_ = false;
     const volatile void* slots_[kSlots] = {};
+    uint32_t touched_[kSlots / 2] = {};  // the slots in use, to empty them quickly
 };
 
 Residue residue;
