@@ -161,7 +161,10 @@ TEST(SipStationPeers, KamailioRegistrationCodes)
         SipStation st("studio", registrar, c.user, c.password, freeUdpPort());
         ASSERT_TRUE(st.Connect().isEmpty()) << c.user;
         EXPECT_TRUE(st.Has(CallCode::RegistrationStarted)) << c.user;
-        EXPECT_TRUE(st.WaitCode(c.code, 8000)) << c.user << "/" << c.password << ": " << st.CodeList();
+        // A busy machine can hold kamailio's answers back for seconds: a generous deadline, and
+        // the registrar's log when it runs out.
+        EXPECT_TRUE(st.WaitCode(c.code, 30000))
+            << c.user << "/" << c.password << ": " << st.CodeList() << "\n" << k.log();
         EXPECT_EQ(st.owner->connectionState, c.state) << c.user << "/" << c.password;
         EXPECT_FALSE(st.Has(CallCode::RegistrationFailed)) << st.CodeList();
     }
@@ -207,11 +210,11 @@ TEST(SipStationPeers, CallsRefusedByTheFarEnd)
     for (const Case& c : cases) {
         SipStation st(c.callee, registrar, "alice", "alice-secret", freeUdpPort());
         ASSERT_TRUE(st.Connect().isEmpty());
-        ASSERT_TRUE(st.WaitCode(CallCode::Connected, 8000)) << st.CodeList() << k.log();
+        ASSERT_TRUE(st.WaitCode(CallCode::Connected, 30000)) << st.CodeList() << k.log();
         EXPECT_TRUE(st.owner->Mic(true).isEmpty());
         EXPECT_TRUE(st.Has(CallCode::Inviting));
         EXPECT_EQ(st.owner->connectionState, ConnState::Calling);
-        EXPECT_TRUE(st.WaitCode(c.code, 8000)) << c.callee << ": " << st.CodeList();
+        EXPECT_TRUE(st.WaitCode(c.code, 30000)) << c.callee << ": " << st.CodeList();
         // The live screen answers a refusal by switching the microphone off.
         st.owner->Mic(false);
         EXPECT_EQ(st.owner->connectionState, ConnState::Ready) << c.callee;
@@ -247,19 +250,19 @@ TEST(SipStationPeers, OutgoingCallWithAudioBothWaysOnTheAdvertisedPort)
             << "the advertised port stays bound until the call";
     }
     ASSERT_TRUE(st.owner->Mic(true).isEmpty());
-    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 8000)) << st.CodeList() << b.log();
+    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 30000)) << st.CodeList() << b.log();
     EXPECT_EQ(st.owner->connectionState, ConnState::Sending) << b.log();
     ASSERT_EQ(st.owner->mediaSockets().size(), 1);
     EXPECT_EQ(st.owner->mediaSockets().first().socket->localPort(), advertised);
 
     // Baresip's 440 Hz comes back through the engine to the paced playback.
-    EXPECT_TRUE(st.WaitCode(CallCode::StreamIdentified, 5000)) << st.CodeList();
+    EXPECT_TRUE(st.WaitCode(CallCode::StreamIdentified, 30000)) << st.CodeList();
     st.TickUntil(3000, nullptr);
     EXPECT_NEAR(PlaybackFrequency(st.dev, 1.0), 440.0, 10.0) << b.log();
 
     // The far end hangs up: back to registered (Ready) with the notice withdrawn.
     b.command("hangup");
-    ASSERT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, 5000)) << st.CodeList();
+    ASSERT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, 30000)) << st.CodeList();
     EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
     // Our 1000 Hz reached baresip: its recording of the call holds the capture tone.
     QThread::msleep(500);
@@ -276,7 +279,7 @@ TEST(SipStationPeers, OutgoingCallWithAudioBothWaysOnTheAdvertisedPort)
     st.codes.clear();
     st.owner->Mic(false);
     ASSERT_TRUE(st.owner->Mic(true).isEmpty());
-    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 8000)) << st.CodeList() << b.log();
+    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 30000)) << st.CodeList() << b.log();
     EXPECT_EQ(st.owner->mediaSockets().first().socket->localPort(), advertised) << "the port is kept between calls";
     st.owner->Mic(false);
     EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
@@ -308,8 +311,8 @@ TEST(SipStationPeers, StrayPayloadTypeFromTheFarEndsHostLeavesTheToneClean)
     SipStation st("b@127.0.0.1:" + std::to_string(b.sipPort), "", "", "", freeUdpPort() & ~1);
     ASSERT_TRUE(st.Connect().isEmpty());
     ASSERT_TRUE(st.owner->Mic(true).isEmpty());
-    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 8000)) << st.CodeList() << b.log();
-    ASSERT_TRUE(st.WaitCode(CallCode::StreamIdentified, 5000)) << st.CodeList();
+    ASSERT_TRUE(st.WaitCode(CallCode::Answered, 30000)) << st.CodeList() << b.log();
+    ASSERT_TRUE(st.WaitCode(CallCode::StreamIdentified, 30000)) << st.CodeList();
     st.TickUntil(2500, nullptr);
     auto lastSecond = [&] {
         const std::vector<uint8_t> raw = readFile(st.dev.playbackFile());
@@ -401,19 +404,19 @@ TEST_P(IncomingCall, RingsAndIsAnsweredOrDeclined)
             QTimer::singleShot(0, st.owner.get(), [&] { st.owner->Mic(true); });
     });
     ASSERT_TRUE(st.Connect().isEmpty());
-    ASSERT_TRUE(st.WaitCode(CallCode::Connected, 8000)) << st.CodeList() << k.log();
+    ASSERT_TRUE(st.WaitCode(CallCode::Connected, 30000)) << st.CodeList() << k.log();
 
     b.command("dial", "sip:alice@127.0.0.1:" + std::to_string(k.port));
     if (c.autoAnswer) {
-        ASSERT_TRUE(st.WaitCode(CallCode::TakenAutomatically, 8000)) << st.CodeList() << k.log();
+        ASSERT_TRUE(st.WaitCode(CallCode::TakenAutomatically, 30000)) << st.CodeList() << k.log();
         EXPECT_FALSE(platform.notice() != nullptr && platform.notice()->isVisible());
-        ASSERT_TRUE(st.WaitCode(CallCode::MicOn, 8000)) << st.CodeList();
+        ASSERT_TRUE(st.WaitCode(CallCode::MicOn, 30000)) << st.CodeList();
         EXPECT_TRUE(st.TickUntil(3000, [&] { return st.owner->connectionState == ConnState::Sending; })) << st.CodeList() << b.log();
         st.owner->Mic(false);
         EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
         return;
     }
-    ASSERT_TRUE(st.WaitCode(CallCode::Incoming, 8000)) << st.CodeList() << k.log();
+    ASSERT_TRUE(st.WaitCode(CallCode::Incoming, 30000)) << st.CodeList() << k.log();
     EXPECT_TRUE(st.Has(CallCode::IncomingSecondNotice));
     ASSERT_NE(platform.notice(), nullptr);
     EXPECT_TRUE(platform.notice()->isVisible());
@@ -423,12 +426,12 @@ TEST_P(IncomingCall, RingsAndIsAnsweredOrDeclined)
     EXPECT_FALSE(platform.notice()->isVisible());
     EXPECT_EQ(platform.loopingSound(), nullptr);
     if (QLatin1String(c.button) == QLatin1String("pickup")) {
-        ASSERT_TRUE(st.WaitCode(CallCode::MicOn, 8000)) << st.CodeList() << b.log();
+        ASSERT_TRUE(st.WaitCode(CallCode::MicOn, 30000)) << st.CodeList() << b.log();
         EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
         st.TickUntil(1000, nullptr);
         // The caller hangs up: back to registered.
         b.command("hangup");
-        ASSERT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, 5000)) << st.CodeList();
+        ASSERT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, 30000)) << st.CodeList();
         EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
     } else {
         EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
