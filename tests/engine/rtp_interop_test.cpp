@@ -101,18 +101,31 @@ TEST_P(RtpInterop, ReceiverDecodesTheTone)
     TempDir dir;
     const std::string wav = dir.file("tone.wav"), sdp = dir.file("stream.sdp"), out = dir.file("received.wav");
     ASSERT_TRUE(writeWav16(wav, sine16(c.wavRate, c.channels, kSeconds, kToneHz, kToneDb), c.wavRate, c.channels));
-    const int port = freeUdpPort();
+    // ffmpeg binds the stream's port and the next one (RTCP). Other tests bind ports of the same
+    // range at any moment, so a receiver that could not bind and ended is started again on
+    // another pair: only that step depends on what else runs on the machine.
+    int port = 0;
     std::string log;
-    ASSERT_EQ(runCommand(Tool("rtpsdp") + StationArgs(c, port) + " --out " + sdp, &log), 0) << log;
-
     ChildProcess receiver;
-    if (c.receiver == FFMPEG)
-        ASSERT_TRUE(receiver.start({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "warning", "-protocol_whitelist",
-                                    "file,udp,rtp", "-localaddr", "127.0.0.1", "-i", sdp, "-t", kReceiveSeconds, "-y", out},
-                                   dir.file("receiver.log")));
-    else
-        ASSERT_TRUE(receiver.start(GstPipeline(c, port, out), dir.file("receiver.log")));
-    ASSERT_TRUE(waitForUdpPort(port, 15000)) << "receiver did not bind its port";
+    bool bound = false;
+    for (int attempt = 0; attempt < 3 && !bound; ++attempt) {
+        port = freeUdpPortPair();
+        ASSERT_GT(port, 0);
+        ASSERT_EQ(runCommand(Tool("rtpsdp") + StationArgs(c, port) + " --out " + sdp, &log), 0) << log;
+        if (c.receiver == FFMPEG)
+            ASSERT_TRUE(receiver.start({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "warning", "-protocol_whitelist",
+                                        "file,udp,rtp", "-localaddr", "127.0.0.1", "-i", sdp, "-t", kReceiveSeconds, "-y", out},
+                                       dir.file("receiver.log")));
+        else
+            ASSERT_TRUE(receiver.start(GstPipeline(c, port, out), dir.file("receiver.log")));
+        bound = waitUntil([&] { return udpPortBound(port) || !receiver.running(); }, 15000) && receiver.running() &&
+                udpPortBound(port);
+        if (!bound) receiver.stop();
+    }
+    ASSERT_TRUE(bound) << "receiver did not bind its port: " << [&] {
+        const std::vector<uint8_t> text = readFile(dir.file("receiver.log"));
+        return std::string(text.begin(), text.end());
+    }();
     ASSERT_EQ(runCommand(Tool("rtpsend") + StationArgs(c, port) + " --wav " + wav, &log), 0) << log;
     if (c.receiver == FFMPEG) {
         // ffmpeg ends by itself once it has written the length it was given.

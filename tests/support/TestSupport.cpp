@@ -169,6 +169,23 @@ static int freePort(int type) {
 }
 
 int freeUdpPort() { return freePort(SOCK_DGRAM); }
+
+int freeUdpPortPair() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int port = freeUdpPort();
+        if (port <= 0 || port >= 65535) continue;
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        if (fd < 0) return 0;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port + 1));
+        const bool nextFree = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        if (nextFree) return port;
+    }
+    return 0;
+}
 int freeTcpPort() { return freePort(SOCK_STREAM); }
 
 bool waitForTcpPort(int port, int timeoutMs) {

@@ -83,6 +83,8 @@ private:
 
 // A port on 127.0.0.1 that was free a moment ago (UDP or TCP).
 int freeUdpPort();
+// A free UDP port whose next port is free too (an RTP receiver binds both); 0 if none was found.
+int freeUdpPortPair();
 int freeTcpPort();
 // Waits until something accepts TCP connections on 127.0.0.1:port.
 bool waitForTcpPort(int port, int timeoutMs);
@@ -147,6 +149,8 @@ std::string ffmpegToneInput(int rate, int channels, double hz, double seconds, d
 // Waits until some process has bound UDP port `port` on 127.0.0.1 or the any-address
 // (read from /proc/net/udp); for peers that receive RTP.
 bool waitForUdpPort(int port, int timeoutMs);
+// True while some socket of this machine is bound to the UDP port.
+bool udpPortBound(int port);
 // Sends one datagram to 127.0.0.1:port from a throw-away socket.
 bool sendUdp(int port, const void* data, size_t size);
 

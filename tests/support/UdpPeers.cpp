@@ -13,7 +13,6 @@
 
 namespace vesktest {
 
-namespace {
 bool udpPortBound(int port) {
     std::ifstream in("/proc/net/udp");
     std::string line;
@@ -35,7 +34,6 @@ bool udpPortBound(int port) {
     }
     return false;
 }
-}  // namespace
 
 bool waitForUdpPort(int port, int timeoutMs) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
