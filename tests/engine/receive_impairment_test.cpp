@@ -39,8 +39,8 @@ TEST(Impairment, FiguresReportExactlyWhatTheRelayDid) {
     rc.maxLatencyMs = 100;
     // A sender or relay held up by a busy machine must not run the receiver dry: that restarts
     // it and forgets losses it was holding, and the figures would count the machine's pace.
-    rc.playoutFollowsArrivalsMsPerPacket = 20;
     ReceivingEngine rx(rc);
+    rx.playoutFollowsArrivals(20 * 48);  // 20 ms packets
     ASSERT_TRUE(rx.start());
     ImpairmentRelay relay(script);
     ASSERT_TRUE(relay.start(rx.port()));

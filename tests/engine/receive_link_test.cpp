@@ -75,6 +75,10 @@ TEST_P(EngineToEngine, ToneArrivesWithinTheLatencyWindow) {
     sc.framesPerPacket = c.framesPerPacket;
     SendingEngine tx(sc, rx.port());
     ASSERT_TRUE(tx.start()) << "encoder set-up refused: " << tx.setup.statusText;
+    // A sender held up by a busy machine longer than the buffer would run the playout dry and
+    // count its late packets as missing: the playout waits for them instead.
+    const int framesPerPacket = sc.framesPerPacket > 1 ? sc.framesPerPacket : 1;
+    rx.playoutFollowsArrivals(double(tx.setup.frameSize) * framesPerPacket * rc.outputRate / c.rate);
 
     // After a second of output, while the link settles, a second and a half is taken: both
     // waited for by the frames played rather than by the clock. Its buffer figure is a snapshot that swings by a

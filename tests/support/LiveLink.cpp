@@ -181,13 +181,12 @@ void ReceivingEngine::NoteArrival(const unsigned char* data, long n) {
     arrivedSpan_.fetch_add(ahead);
 }
 
-// With playoutFollowsArrivalsMsPerPacket, waits until the stream has arrived beyond the period
-// about to be played (counted from the first arrival), or the engine stops.
+// When playout follows arrivals, waits until the stream has arrived beyond the period about to
+// be played (counted from the first arrival), or the engine stops.
 void ReceivingEngine::WaitForArrivals(int64_t* framesSinceFirst) {
-    const int ms = config_.playoutFollowsArrivalsMsPerPacket;
-    if (ms <= 0 || !haveArrival_.load()) return;
-    const int64_t framesPerPacket = int64_t(ms) * config_.outputRate / 1000;
-    while (running_ && *framesSinceFirst + kPeriod > arrivedSpan_.load() * framesPerPacket)
+    const double framesPerPacket = followFramesPerPacket_.load();
+    if (framesPerPacket <= 0.0 || !haveArrival_.load()) return;
+    while (running_ && double(*framesSinceFirst + kPeriod) > double(arrivedSpan_.load()) * framesPerPacket)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     *framesSinceFirst += kPeriod;
 }

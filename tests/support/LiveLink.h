@@ -29,11 +29,6 @@ public:
         int outputRate = 48000;
         int minLatencyMs = 60;
         int maxLatencyMs = 200;
-        // When above 0, the audio loop plays no further than the RTP stream has arrived (each
-        // packet this many ms): a sender, relay or worker held up by a busy machine then delays
-        // the playout instead of running the receiver dry, which restarts it and forgets the
-        // losses it was holding. Figures that must not depend on the machine's pace use it.
-        int playoutFollowsArrivalsMsPerPacket = 0;
     };
     explicit ReceivingEngine(const Config& config);
     ~ReceivingEngine();
@@ -43,6 +38,11 @@ public:
     int port() const { return port_; }
     bool start();
     void stop();
+    // From now on the audio loop plays no further than the RTP stream has arrived, each packet
+    // carrying this many output frames: a sender, relay or worker held up by a busy machine then
+    // delays the playout instead of running the receiver dry, which restarts it and counts the
+    // late packets as lost. Figures that must not depend on the machine's pace use it.
+    void playoutFollowsArrivals(double outputFramesPerPacket) { followFramesPerPacket_.store(outputFramesPerPacket); }
     // Output samples captured so far (interleaved, outputChannels).
     std::vector<int32_t> output();
     // The output captured after its first `frames` frames.
@@ -75,6 +75,7 @@ private:
     std::vector<int32_t> output_;
     int64_t outputBase_ = 0;
     std::atomic<int64_t> startNs_{0};
+    std::atomic<double> followFramesPerPacket_{0.0};
     // The RTP stream the worker has handed on: the packets from the first to the highest
     // sequence number (unwrapped), and that number.
     std::atomic<bool> haveArrival_{false};
