@@ -42,7 +42,9 @@ public:
     // carrying this many output frames: a sender, relay or worker held up by a busy machine then
     // delays the playout instead of running the receiver dry, which restarts it and counts the
     // late packets as lost. Figures that must not depend on the machine's pace use it.
-    void playoutFollowsArrivals(double outputFramesPerPacket) { followFramesPerPacket_.store(outputFramesPerPacket); }
+    void playoutFollowsArrivals(double outputFramesPerPacket) {
+        followFramesPerPacket_.store(outputFramesPerPacket);
+    }
     // Output samples captured so far (interleaved, outputChannels).
     std::vector<int32_t> output();
     // The output captured after its first `frames` frames.
