@@ -460,11 +460,17 @@ void LiveWindow::AutoAnswer() {
 void LiveWindow::on_RecordButton_toggled(bool on) {
     if (on) {
         ShowTrying(ui->RecordButton, recordConnectStyles);
-        if (ControlLiveLib->Record(true) == 0) {
+        QString e;
+        if (ControlLiveLib->Record(true, &e) == 0) {
             SetLook(ui->RecordButton, recordConnectStyles, On);
             activeFlags |= Recording;
-        } else {
+        } else if (e.isEmpty()) {
             ui->RecordButton->setChecked(false);
+        } else {
+            // The sound devices refused: said in words, as the microphone says it.
+            QThread::msleep(kRefusalPauseMs);
+            ui->RecordButton->setChecked(false);
+            ShowBox(QMessageBox::Critical, tr("Record error"), e);
         }
     } else {
         ControlLiveLib->Record(false);
@@ -482,7 +488,9 @@ void LiveWindow::on_PlayButton_toggled(bool on) {
     if ((activeFlags & Playing) == 0) {
         ShowTrying(ui->PlayButton, playMicStyles);
         StartPlay(-1);
-        emit DisableEditWindow();
+        // Only a playback that runs holds the player and the editor; a refused one has already
+        // reported its stop.
+        if ((activeFlags & Playing) != 0) emit DisableEditWindow();
     } else {
         // Playback started by the player or the editor: the press stops it.
         ui->PlayButton->setChecked(false);
@@ -500,23 +508,33 @@ void LiveWindow::StopPath() {
 }
 
 void LiveWindow::StartPlay(qint64 ms) {
-    if (ControlLiveLib->Play(static_cast<int>(ms), false) == 0) {
-        SetLook(ui->PlayButton, playMicStyles, On);
-        activeFlags |= Playing;
-    } else {
-        ui->PlayButton->setChecked(false);
-    }
-    CheckDisplayIndicators();
+    StartOwnerPlay(ms, false);
 }
 
 void LiveWindow::StartEditPlay(qint64 ms) {
-    if (ControlLiveLib->Play(static_cast<int>(ms), true) == 0) {
+    StartOwnerPlay(ms, true);
+}
+
+void LiveWindow::StartOwnerPlay(qint64 ms, bool editor) {
+    QString e;
+    if (ControlLiveLib->Play(static_cast<int>(ms), editor, &e) == 0) {
         SetLook(ui->PlayButton, playMicStyles, On);
         activeFlags |= Playing;
-    } else {
+    } else if (ui->PlayButton->isChecked()) {
         ui->PlayButton->setChecked(false);
+    } else {
+        // Asked by the player or the editor, whose buttons already show playing: the stop path
+        // reports the stop to both, so they return to stopped.
+        StopPath();
     }
+    if (!e.isEmpty()) ReportPlayRefusal(e);
     CheckDisplayIndicators();
+}
+
+// The player and the editor ask from inside a button press: the box waits until that press has
+// ended, so no button stays held down under it.
+void LiveWindow::ReportPlayRefusal(const QString& e) {
+    QTimer::singleShot(0, this, [this, e] { ShowBox(QMessageBox::Critical, tr("Play error"), e); });
 }
 
 void LiveWindow::StopPlay() {

@@ -115,6 +115,8 @@ private:
     void MicOff();
     void ReportMicRefusal(const QString& e);
     void StopPath();
+    void StartOwnerPlay(qint64 ms, bool editor);
+    void ReportPlayRefusal(const QString& e);
     void ShowIdle();
     void StoreFaders();
     void SetReturnLevel(double dB);

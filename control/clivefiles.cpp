@@ -420,8 +420,7 @@ void CLiveLib::updateRecordFile(QString name)
 // Recording
 // ---------------------------------------------------------------------------------------------
 
-int CLiveLib::Record(bool on)
-{
+int CLiveLib::Record(bool on, QString* message) {
     if (recorder == nullptr)
         return 1;
     if (!on) {
@@ -480,6 +479,13 @@ int CLiveLib::Record(bool on)
     const int bits = Setting("Options/RecordNrBits", 16).toInt();
     if (getRecordRemainTime(recordFolder, channels, bits, true).isEmpty())
         return 1;
+    // Without working devices nothing would ever reach the file: the start fails before the
+    // file exists. Opened first, the devices also settle the rate the file is written at.
+    QString audioError;
+    if (!OpenAudioForFiles(audioError)) {
+        if (message != nullptr) *message = audioError;
+        return 1;
+    }
     initplay format;
     memset(&format, 0, sizeof format);
     format.channels = channels;
@@ -496,6 +502,7 @@ int CLiveLib::Record(bool on)
         }
         if (!started) {
             lock.unlock();
+            setAVlivelibOff();
             emit DefaultRecordingFolderError(recordFolder);
             return 1;
         }
@@ -713,8 +720,7 @@ QString CLiveLib::GetPlayName()
     return name;
 }
 
-int CLiveLib::Play(int startMs, bool oneItem)
-{
+int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     if (playItems == nullptr || playPublish.fileCount <= 0)
         return 1;
     if (startMs == -2) {
@@ -770,9 +776,11 @@ int CLiveLib::Play(int startMs, bool oneItem)
     else
         playStartSample = int(int64_t(rate) * startMs / 1000);
     playedSamples = playStartSample;
-    QString message;
-    if (!setAVOn(message))
+    QString audioError;
+    if (!OpenAudioForFiles(audioError)) {
+        if (message != nullptr) *message = audioError;
         return 1;
+    }
     playing = true;
     emit StartStopTimer(2, 50);
     {

@@ -491,18 +491,35 @@ bool CLiveLib::setAVOn(QString& message)
         return true;
     AudioOff();
     Stoplivelib();
+    message = AudioStartMessage(r);
+    return false;
+}
+
+// Unlike setAVOn's failure, which ends everything, this one leaves a live connection standing:
+// a recording or a clip that cannot sound must not cut the stream that is on air.
+bool CLiveLib::OpenAudioForFiles(QString& message) {
+    const int r = AudioOn();
+    if (r == 0) return true;
+    AudioOff();
+    setAVlivelibOff();
+    message = AudioStartMessage(r);
+    return false;
+}
+
+QString CLiveLib::AudioStartMessage(int result) const {
     const QString in = audioInput.name;
     const QString out = audioOutput.name;
-    if (r == 5)
-        message = tr("Can not start audio Input. Maybe busy?\nPlease check also the sample-rate or "
-                     "connections.\nInput: %1").arg(in);
-    else if (r == 6)
-        message = tr("Can not start audio Output. Maybe busy?\nPlease check also the sample-rate or "
-                     "connections.\nOutput: %2").arg(out);
-    else
-        message = tr("Can not start audio I/O.\nPlease check the sample-rate or connections.\nInput: "
-                     "%1\nOutput: %2").arg(in, out);
-    return false;
+    if (result == 5)
+        return tr("Can not start audio Input. Maybe busy?\nPlease check also the sample-rate or "
+                  "connections.\nInput: %1")
+            .arg(in);
+    if (result == 6)
+        return tr("Can not start audio Output. Maybe busy?\nPlease check also the sample-rate or "
+                  "connections.\nOutput: %2")
+            .arg(out);
+    return tr("Can not start audio I/O.\nPlease check the sample-rate or connections.\nInput: "
+              "%1\nOutput: %2")
+        .arg(in, out);
 }
 
 bool CLiveLib::setAVlivelibOff()

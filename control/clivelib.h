@@ -213,6 +213,9 @@ public:
     void Startlivelib(int mode);
     void Stoplivelib();
     bool setAVOn(QString& message);
+    // Opens the devices for a recording or a playback. A failure closes them again by the close
+    // rule, so the engine of a live connection stays; `message` gets the text setAVOn gives.
+    bool OpenAudioForFiles(QString& message);
     bool setAVlivelibOff();
     // Reads the settings that replace built-in values (password, echo server).
     void ReadBuiltInSettings(QSettings& settings);
@@ -335,8 +338,9 @@ public:
 
     // ---- microphone, recording and playback (clivefiles.cpp) ------------------------------
     QString Mic(bool on);
-    int Record(bool on);
-    int Play(int startMs, bool oneItem);
+    // A start that fails because the sound devices do not open puts their text into `message`.
+    int Record(bool on, QString* message = nullptr);
+    int Play(int startMs, bool oneItem, QString* message = nullptr);
     void TestAutoRecord();
     QString getRecordRemainTime(QString folder, int channels, int bits, bool showBox);
     int SetRecordFile(QString folder, QString name, int number, QString format);
@@ -557,6 +561,8 @@ private:
     void ApplyProcessing();
     void BuildEngine();
     void ApplyEngineOptions();
+    // The text for the user when AudioOn answered `result`, naming the devices it tried.
+    QString AudioStartMessage(int result) const;
     void TapRecorder(recordfile* file, const int* samples, int frames, int channels);
     void AdvancePlayPosition(int frames);
     QStringList BuildStatusLines(const ConnectionQuality& receive) const;

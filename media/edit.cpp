@@ -451,17 +451,20 @@ void Edit::CheckKickColor() {
     restyle(m_ui->KickFwd, QString::fromLatin1(onMarker ? kKickFwdGreen : "image: url(:/EditKickFwd);"));
 }
 
+// The playing state is taken before the live screen is asked: a start it refuses reports its
+// stop while it answers, and that report must be the last word.
 void Edit::on_Play_pressed() {
     if (m_ui->env->total() <= m_ui->env->cursor()) return;
     m_cursorTime = m_ui->env->cursor() * 20;
-    emit EditPlay(m_cursorTime);
     m_playing = true;
     m_windDirection = 0;
     CheckPlayingButtons(true);
+    emit EditPlay(m_cursorTime);
 }
 
+// The release has toggled the button; it shows whether playback runs.
 void Edit::on_Play_released() {
-    if (!m_ui->Play->isDown()) m_ui->Play->setChecked(true);
+    if (!m_ui->Play->isDown()) m_ui->Play->setChecked(m_playing);
 }
 
 void Edit::on_PlayStopAction() {
@@ -491,11 +494,11 @@ void Edit::on_Stop_pressed() {
 }
 
 void Edit::startWinding(qint64 ms, int direction) {
-    emit EditPlay(ms);
     m_fastTimer->start(kWindIntervalMs);
     m_playing = true;
     m_windDirection = direction;
     CheckPlayingButtons(true);
+    emit EditPlay(ms);
 }
 
 void Edit::on_Rew_clicked() {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSettings>
 #include <QTimer>
@@ -690,9 +691,16 @@ void Player::setPlayButtonLook() {
 void Player::toggle() {
     playing = !playing;
     if (playing)
-        emit PlayerPlay(position);
+        askToPlay();
     else
         emit PlayerStop();
+}
+
+// A stop reported while the live screen still answers the request is its refusal (the sound
+// devices did not open, say), not the end of a clip: no loop restarts on it.
+void Player::askToPlay() {
+    const QScopedValueRollback<bool> asking(askingToPlay, true);
+    emit PlayerPlay(position);
 }
 
 void Player::PlayCurrent(e_playmode how) {
@@ -705,7 +713,7 @@ void Player::PlayCurrent(e_playmode how) {
         case PlayOnHit:
             playing = true;
             newPlayingSample(-1);
-            emit PlayerPlay(position);
+            askToPlay();
             break;
         case PlayPause:
             // Keeps the position: a start resumes where the last report stood.
@@ -733,6 +741,11 @@ void Player::on_PlayButton_pressed() {
     setCursors();
 }
 
+// The click has toggled the button; it shows whether playback runs, also after a refusal.
+void Player::on_PlayButton_clicked() {
+    ui->PlayButton->setChecked(playing);
+}
+
 void Player::on_StopButton_pressed() {
     if (playing) PlayCurrent(PlayStop);
     newPlayingSample(-1);
@@ -754,7 +767,7 @@ void Player::PlayerStopped() {
         ui->PlayButton->setStyleSheet(kPlayLook);
         ui->PlayButton->setChecked(false);
         playing = false;
-        if (mode == LoopStop && isVisible()) PlayCurrent(LoopStop);
+        if (mode == LoopStop && isVisible() && !askingToPlay) PlayCurrent(LoopStop);
     }
     setCursors();
 }

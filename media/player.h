@@ -95,6 +95,7 @@ public slots:
     void on_itemPlayerPressed(QTableWidgetItem* item);
     void on_itemPlayerDoublePressed(QTableWidgetItem* item);
     void on_PlayButton_pressed();
+    void on_PlayButton_clicked();
     void on_StopButton_pressed();
     void selectPlayMode(QAction* action);
     void on_PlayLevel_valueChanged(int value);
@@ -133,6 +134,7 @@ private:
     void setCursors();
     void setPlayButtonLook();
     void toggle();
+    void askToPlay();
     void setValueLabel(QSlider* slider, QLabel* label, double value);
     void showValueLabel(QLabel* label);
     void stepRow(int delta);
@@ -146,6 +148,7 @@ private:
     int sortFlags = 0;
     e_playmode mode = DoubleClick;
     bool playing = false;
+    bool askingToPlay = false;  // inside the request to the live screen
     qint64 position = -1;
     QString current;
     qint64 currentLengthMs = 0;

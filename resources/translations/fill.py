@@ -800,6 +800,9 @@ T = {
 "The settings could not be written to %1.": ["Die Einstellungen konnten nicht nach %1 geschrieben werden.", "No se pudieron escribir los ajustes en %1.", "Les réglages n'ont pas pu être écrits dans %1.", "Impossibile scrivere le impostazioni in %1.", "De instellingen konden niet naar %1 worden geschreven.", "Não foi possível gravar as definições em %1."],
 "no answer, or a redirect that does not stay on https": ["keine Antwort oder eine Umleitung, die nicht bei https bleibt", "sin respuesta, o una redirección que no se queda en https", "pas de réponse, ou une redirection qui ne reste pas en https", "nessuna risposta, o un reindirizzamento che non resta su https", "geen antwoord, of een omleiding die niet op https blijft", "sem resposta, ou um redirecionamento que não se mantém em https"],
 "the server answered %1": ["der Server antwortete %1", "el servidor respondió %1", "le serveur a répondu %1", "il server ha risposto %1", "de server antwoordde %1", "o servidor respondeu %1"],
+# ---- live screen: record and play refused because the sound devices do not open
+'Record error': ['Aufnahmefehler', 'Error de grabación', "Erreur d'enregistrement", 'Errore di registrazione', 'Opnamefout', 'Erro de gravação'],
+'Play error': ['Wiedergabefehler', 'Error de reproducción', 'Erreur de lecture', 'Errore di riproduzione', 'Afspeelfout', 'Erro de reprodução'],
 }
 
 def main():

@@ -31,7 +31,7 @@ It's set at "Follow Caller"</source>
 Está en "Follow Caller"</translation>
     </message>
     <message>
-        <location line="+251" />
+        <location line="+258" />
         <source>no size info</source>
         <translation>sin información de tamaño</translation>
     </message>
@@ -56,7 +56,7 @@ Está en "Follow Caller"</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+278" />
+        <location line="+279" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo mezclados</translation>
     </message>
@@ -76,7 +76,7 @@ Está en "Follow Caller"</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+497" />
+        <location filename="../../control/clivelib.cpp" line="+513" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -85,7 +85,7 @@ Compruebe también la frecuencia de muestreo o las conexiones.
 Entrada: %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not start audio Output. Maybe busy?
 Please check also the sample-rate or connections.
 Output: %2</source>
@@ -324,7 +324,7 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+226" />
+        <location filename="../../media/edit.cpp" line="+234" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -613,12 +613,12 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+116" />
+        <location line="+120" />
         <source>Revert</source>
         <translation>Revertir</translation>
     </message>
     <message>
-        <location line="-116" />
+        <location line="-120" />
         <source>to original file</source>
         <translation>al archivo original</translation>
     </message>
@@ -643,7 +643,7 @@ Error n.º:</translation>
         <translation>Rehacer (%1)</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+98" />
         <source>Revert to the original file?
 The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>¿Volver al archivo original?
@@ -1217,7 +1217,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+768" />
+        <location filename="../../app/livewindow.cpp" line="+786" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1273,7 +1273,7 @@ Disconnect ?</source>
         <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-250" />
+        <location filename="../../app/livewindow.cpp" line="-268" />
         <source>Pincode incorrect</source>
         <translation>PIN incorrecto</translation>
     </message>
@@ -1304,7 +1304,17 @@ Esperando una llamada...</translation>
         <translation>Error del micro</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+44" />
+        <source>Record error</source>
+        <translation>Error de grabación</translation>
+    </message>
+    <message>
+        <location line="+64" />
+        <source>Play error</source>
+        <translation>Error de reproducción</translation>
+    </message>
+    <message>
+        <location line="+64" />
         <source>Mic level
 -8 dB</source>
         <translation>Nivel del micro
@@ -2981,7 +2991,7 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+664" />
+        <location filename="../../media/player.cpp" line="+665" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -3146,7 +3156,7 @@ El programa debe reiniciarse</translation>
         <translation>Definir atajo</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+141" />
         <source>Play level
 %1 dB</source>
         <translation>Nivel de reproducción
@@ -3156,7 +3166,7 @@ El programa debe reiniciarse</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-400" />
+        <location filename="../../control/clivelib.cpp" line="-417" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.

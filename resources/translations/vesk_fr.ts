@@ -31,7 +31,7 @@ It's set at "Follow Caller"</source>
 Il est réglé sur « Follow Caller »</translation>
     </message>
     <message>
-        <location line="+251" />
+        <location line="+258" />
         <source>no size info</source>
         <translation>taille inconnue</translation>
     </message>
@@ -56,7 +56,7 @@ Il est réglé sur « Follow Caller »</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+278" />
+        <location line="+279" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stéréo mélangés</translation>
     </message>
@@ -76,7 +76,7 @@ Il est réglé sur « Follow Caller »</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+497" />
+        <location filename="../../control/clivelib.cpp" line="+513" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -85,7 +85,7 @@ Vérifiez aussi la fréquence d'échantillonnage et les connexions.
 Entrée : %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not start audio Output. Maybe busy?
 Please check also the sample-rate or connections.
 Output: %2</source>
@@ -324,7 +324,7 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+226" />
+        <location filename="../../media/edit.cpp" line="+234" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -613,12 +613,12 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+116" />
+        <location line="+120" />
         <source>Revert</source>
         <translation>Revenir</translation>
     </message>
     <message>
-        <location line="-116" />
+        <location line="-120" />
         <source>to original file</source>
         <translation>au fichier d'origine</translation>
     </message>
@@ -643,7 +643,7 @@ Erreur n° :</translation>
         <translation>Rétablir (%1)</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+98" />
         <source>Revert to the original file?
 The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>Revenir au fichier d'origine ?
@@ -1217,7 +1217,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+768" />
+        <location filename="../../app/livewindow.cpp" line="+786" />
         <source>Choose file to record to...</source>
         <translation>Choisir le fichier d'enregistrement...</translation>
     </message>
@@ -1273,7 +1273,7 @@ Déconnecter ?</translation>
         <translation>Cue marche/arrêt</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-250" />
+        <location filename="../../app/livewindow.cpp" line="-268" />
         <source>Pincode incorrect</source>
         <translation>Code PIN incorrect</translation>
     </message>
@@ -1304,7 +1304,17 @@ En attente d'un appel...</translation>
         <translation>Erreur micro</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+44" />
+        <source>Record error</source>
+        <translation>Erreur d'enregistrement</translation>
+    </message>
+    <message>
+        <location line="+64" />
+        <source>Play error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <location line="+64" />
         <source>Mic level
 -8 dB</source>
         <translation>Niveau micro
@@ -2981,7 +2991,7 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+664" />
+        <location filename="../../media/player.cpp" line="+665" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
@@ -3146,7 +3156,7 @@ L'application doit redémarrer</translation>
         <translation>Définir un raccourci</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+141" />
         <source>Play level
 %1 dB</source>
         <translation>Niveau de lecture
@@ -3156,7 +3166,7 @@ L'application doit redémarrer</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-400" />
+        <location filename="../../control/clivelib.cpp" line="-417" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.

@@ -31,7 +31,7 @@ It's set at "Follow Caller"</source>
 È impostato su "Follow Caller"</translation>
     </message>
     <message>
-        <location line="+251" />
+        <location line="+258" />
         <source>no size info</source>
         <translation>dimensione sconosciuta</translation>
     </message>
@@ -56,7 +56,7 @@ It's set at "Follow Caller"</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+278" />
+        <location line="+279" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo misti</translation>
     </message>
@@ -76,7 +76,7 @@ It's set at "Follow Caller"</source>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+497" />
+        <location filename="../../control/clivelib.cpp" line="+513" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -85,7 +85,7 @@ Controlla anche la frequenza di campionamento o i collegamenti.
 Ingresso: %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not start audio Output. Maybe busy?
 Please check also the sample-rate or connections.
 Output: %2</source>
@@ -324,7 +324,7 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+226" />
+        <location filename="../../media/edit.cpp" line="+234" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -613,12 +613,12 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+116" />
+        <location line="+120" />
         <source>Revert</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-116" />
+        <location line="-120" />
         <source>to original file</source>
         <translation>il file originale</translation>
     </message>
@@ -643,7 +643,7 @@ Errore n.:</translation>
         <translation>Ripeti (%1)</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+98" />
         <source>Revert to the original file?
 The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>Tornare al file originale?
@@ -1217,7 +1217,7 @@ Disconnettere?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+768" />
+        <location filename="../../app/livewindow.cpp" line="+786" />
         <source>Choose file to record to...</source>
         <translation>Scegli file di registrazione...</translation>
     </message>
@@ -1273,7 +1273,7 @@ Disconnettere?</translation>
         <translation>Cue on/off</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-250" />
+        <location filename="../../app/livewindow.cpp" line="-268" />
         <source>Pincode incorrect</source>
         <translation>PIN errato</translation>
     </message>
@@ -1304,7 +1304,17 @@ In attesa di una chiamata...</translation>
         <translation>Errore micro</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+44" />
+        <source>Record error</source>
+        <translation>Errore di registrazione</translation>
+    </message>
+    <message>
+        <location line="+64" />
+        <source>Play error</source>
+        <translation>Errore di riproduzione</translation>
+    </message>
+    <message>
+        <location line="+64" />
         <source>Mic level
 -8 dB</source>
         <translation>Livello micro
@@ -2981,7 +2991,7 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+664" />
+        <location filename="../../media/player.cpp" line="+665" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -3146,7 +3156,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Imposta scorciatoia</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+141" />
         <source>Play level
 %1 dB</source>
         <translation>Livello di riproduzione
@@ -3156,7 +3166,7 @@ L'applicazione deve essere riavviata</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-400" />
+        <location filename="../../control/clivelib.cpp" line="-417" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.

@@ -1,5 +1,6 @@
 // Shared by the tests that run the engine owner on air against outside peers: the paced sound
-// device they capture from, and the live screen's 100 ms connection tick.
+// device they capture from (or one that never opens), and the live screen's 100 ms connection
+// tick.
 #pragma once
 
 #include <QCoreApplication>
@@ -20,6 +21,14 @@ inline PacedAlsaOptions OnAirDevice()
     o.defaultPcm = "paced";
     o.frequency = 1000;
     o.levelDb = -12;
+    return o;
+}
+
+// "default" becomes a plug over card 31, which no machine here has: the devices fail to open
+// as they do on a machine without a sound card.
+inline PacedAlsaOptions NoSoundCard() {
+    PacedAlsaOptions o;
+    o.defaultPcm = "hw:31";
     return o;
 }
 

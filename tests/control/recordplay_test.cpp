@@ -1,7 +1,7 @@
 // The engine owner's recording, play list and import: recording names and folders, a recording
 // on the paced device read back by ffprobe, ffmpeg and sox, the disk-space watch and its boxes,
-// play lists through the engine's player, MPEG import against ffmpeg's decode, and the
-// mono/stereo question.
+// play lists through the engine's player, MPEG import against ffmpeg's decode, the
+// mono/stereo question, and recording and playing without a sound device.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +23,7 @@
 
 #include "../media/MediaTestSupport.h"
 #include "ControlTestSupport.h"
+#include "OnAirSupport.h"
 #include "Live2Lib.h"
 #include "LivePlay.h"
 #include "PacedAlsa.h"
@@ -870,4 +871,85 @@ TEST(Microphone, AnsweringOrRefusingTakesTheRingingNoticeDown)
         owner.connectionState = ConnState::Idle;
         owner.Mic(false);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Without a sound device
+// ---------------------------------------------------------------------------------------------
+
+// ALSA's "default" leads to a card that does not exist, as on a machine without a sound card.
+// Recording and playing then fail with the text the microphone gives, before a file exists, and
+// a connection that is on air keeps its engine.
+TEST(NoSoundDevice, RecordAndPlayFailWithTheMicrophonesTextAndLeaveNoFile) {
+    WidgetApp();
+    PacedAlsa dev(NoSoundCard());
+    PlayFixture f;
+    const std::string folder = f.dir.file("rec");
+    struct Case {
+        const char* what;
+        bool live;
+    } cases[] = {{"record", false}, {"record", true}, {"play", false}, {"play", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.live ? " on air" : " idle"));
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+        owner.NewProfile(&s);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        ASSERT_EQ(owner.SetRecordFile(q(folder), "Take", -1, "%b_%n"), 0);
+        ASSERT_EQ(owner.SetPlayFile(q(f.wavs[0])), 0);
+        const QString micText = owner.Mic(true);
+        ASSERT_TRUE(micText.startsWith("Can not start audio I/O")) << micText.toStdString();
+        EXPECT_TRUE(micText.endsWith("Input: System default\nOutput: System default"))
+            << micText.toStdString();
+        owner.Mic(false);
+        if (c.live) {
+            // An RTP station sends without opening the devices until something needs them.
+            owner.Startlivelib(0);
+            owner.connectionState = ConnState::Sending;
+        }
+        const int number = owner.recordFileNumber;
+        QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+        QString message;
+        const bool record = std::string(c.what) == "record";
+        EXPECT_EQ(record ? owner.Record(true, &message) : owner.Play(-1, false, &message), 1);
+        EXPECT_EQ(message, micText);
+        EXPECT_FALSE(owner.recording.load());
+        EXPECT_FALSE(owner.playing.load());
+        EXPECT_FALSE(owner.AudioIsOn.load());
+        EXPECT_EQ(owner.rec_handle, nullptr);
+        EXPECT_EQ(owner.engine != nullptr, c.live) << "the live connection keeps its engine";
+        EXPECT_EQ(owner.connectionState, c.live ? ConnState::Sending : ConnState::Idle);
+        for (const QList<QVariant>& call : calls) {
+            EXPECT_NE(call.at(1).toInt(), CallCode::RecordingStarted);
+            EXPECT_NE(call.at(1).toInt(), CallCode::PlaybackStarted);
+        }
+        EXPECT_TRUE(QDir(q(folder)).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(owner.recordFileNumber, number);
+        owner.connectionState = ConnState::Idle;
+        owner.setAVlivelibOff();
+    }
+}
+
+// With working devices a recording opens them even while the microphone is off, and its stop
+// closes them again when nothing else needs them.
+TEST(NoSoundDevice, ARecordingHoldsTheDevicesUntilItStops) {
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    TempDir dir;
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&s);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "Take", -1, "%b_%n"), 0);
+    QString message;
+    ASSERT_EQ(owner.Record(true, &message), 0) << message.toStdString();
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(owner.AudioIsOn.load());
+    ASSERT_EQ(owner.Record(false), 0);
+    EXPECT_FALSE(owner.AudioIsOn.load());
+    EXPECT_EQ(owner.engine, nullptr);
 }

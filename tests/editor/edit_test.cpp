@@ -163,6 +163,41 @@ TEST_F(EditTest, TransportAsksTheLiveScreenAndStopTogglesTheCursor) {
     EXPECT_TRUE(plays.isEmpty());
 }
 
+// The live screen refuses a start (no sound device) by reporting the stop while it answers
+// EditPlay: the transport is stopped again, its navigation enabled and Play up.
+TEST_F(EditTest, AStartRefusedWhileAskingLeavesTheTransportStopped) {
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    Envelope& env = *edit.form()->env;
+    int asked = 0;
+    QObject::connect(&edit, &Edit::EditPlay, &edit, [&asked, &edit](qint64) {
+        ++asked;
+        edit.EditStopped();
+    });
+    env.SetCurrentTime(4000);
+    const auto stopped = [&edit] {
+        EXPECT_FALSE(edit.playing());
+        EXPECT_FALSE(edit.form()->Play->isChecked());
+        EXPECT_TRUE(edit.form()->controlbuttons->isEnabled());
+        EXPECT_TRUE(edit.form()->KickBack->isEnabled());
+        EXPECT_TRUE(edit.form()->Playlistview->isEnabled());
+    };
+    QTest::mouseClick(edit.form()->Play, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    stopped();
+    edit.on_PlayStopAction();
+    EXPECT_EQ(asked, 2);
+    stopped();
+    // Winding is refused at its first request and winds no further.
+    edit.on_Rew_clicked();
+    edit.on_FFwd_clicked();
+    EXPECT_EQ(asked, 4);
+    stopped();
+    // A wind tick that was already due asks nothing either.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&edit, "myfasttimer"));
+    EXPECT_EQ(asked, 4);
+}
+
 TEST_F(EditTest, PlaybackEndingNearTheSelectionEndSnapsToIt) {
     Edit edit;
     edit.newfileselected(m_file, 0);

@@ -315,6 +315,44 @@ TEST_F(PlayerTest, LoopStopRestartsOnlyWhileShown) {
     EXPECT_TRUE(p->form()->PlayButton->isChecked());
 }
 
+// The live screen refuses a start (no sound device) by reporting a stop while it answers the
+// request: the player is stopped again, its button up, and "Loop - Stop" does not start over.
+TEST_F(PlayerTest, AStartRefusedWhileAskingStopsWithoutLooping) {
+    sox(QStringLiteral("clip.wav"), 0.5);
+    Player* p = wiredPlayer();
+    p->form()->PlayerTable->setCurrentCell(0, 0);
+    int asked = 0;
+    QObject::connect(p, &Player::PlayerPlay, p, [&asked, p](long long) {
+        ++asked;
+        if (asked < 100) p->PlayerStopped();
+    });
+    p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    QPushButton* play = p->form()->PlayButton;
+    for (int mode : {Player::PlayStop, Player::PlayOnHit, Player::LoopStop}) {
+        SCOPED_TRACE(mode);
+        p->playModeAction(mode)->trigger();
+        asked = 0;
+        QTest::mouseClick(play, Qt::LeftButton);
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(p->isPlaying());
+        EXPECT_FALSE(play->isChecked());
+        EXPECT_EQ(play->styleSheet(), QStringLiteral("image: url(:/EditPlay);"));
+        asked = 0;
+        p->PlayCurrent(static_cast<Player::e_playmode>(mode));
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(p->isPlaying());
+        EXPECT_FALSE(play->isChecked());
+    }
+    // A stop that comes later, the clip's end, still starts "Loop - Stop" over.
+    QObject::disconnect(p, &Player::PlayerPlay, p, nullptr);
+    QSignalSpy plays(p, &Player::PlayerPlay);
+    p->PlayCurrent(Player::LoopStop);
+    p->PlayerStopped();
+    EXPECT_EQ(plays.count(), 2);
+    EXPECT_TRUE(p->isPlaying());
+}
+
 TEST_F(PlayerTest, LevelAndSoloReachTheOwnerAndTheSettings) {
     owner->playLevelDb = 35.7;  // out of range: clamped and written back
     owner->playFlag = false;
