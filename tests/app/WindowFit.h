@@ -238,27 +238,32 @@ private:
         }
     }
 
+    // A closed list box shows whichever item is chosen: each must fit the field the box draws
+    // its closed text in, not only the one chosen now.
     void CheckCombo(QComboBox* combo) {
         if (combo->isEditable()) return;
-        const QString text = combo->currentText();
-        if (text.isEmpty()) return;
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = false;
         opt.frame = combo->hasFrame();
-        opt.currentText = text;
-        opt.currentIcon = combo->itemIcon(combo->currentIndex());
         opt.iconSize = combo->iconSize();
         opt.subControls = QStyle::SC_All;
-        const QRect box =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-        int needW = combo->fontMetrics().horizontalAdvance(text) + 2;
-        if (!opt.currentIcon.isNull()) needW += combo->iconSize().width() + 4;
-        const int needH = combo->fontMetrics().height();
-        if (!Fits(needW, box.width()) || !Fits(needH, box.height()))
-            Fault(
-                combo, text,
-                QStringLiteral("needs %1, has %2").arg(Size(needW, needH), Size(box.width(), box.height())));
+        for (int i = 0; i < combo->count(); i++) {
+            const QString text = combo->itemText(i);
+            if (text.isEmpty()) continue;
+            opt.currentText = text;
+            opt.currentIcon = combo->itemIcon(i);
+            const QRect box = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                             QStyle::SC_ComboBoxEditField, combo);
+            int needW = combo->fontMetrics().horizontalAdvance(text) + 2;
+            if (!opt.currentIcon.isNull()) needW += combo->iconSize().width() + 4;
+            const int needH = combo->fontMetrics().height();
+            if (!Fits(needW, box.width()) || !Fits(needH, box.height()))
+                Fault(combo, text,
+                      QStringLiteral("needs %1, has %2%3")
+                          .arg(Size(needW, needH), Size(box.width(), box.height()),
+                               i == combo->currentIndex() ? QString() : QStringLiteral(" when chosen")));
+        }
     }
 };
 
