@@ -170,19 +170,37 @@ void LevelMeter::paintEvent(QPaintEvent* event) {
     if (area.intersects(QRect(0, ret.top, width(), ret.height))) PaintStrip(p, ret, false);
 }
 
+// On a narrow meter the labels of neighbouring marks would run into each other ("-50-30"). From
+// the top of the scale down, a label is drawn only where its ink keeps a space's width from the
+// labels already placed and lies inside the meter; the ticks mark every position still.
+QVector<LevelMeter::ScaleLabel> LevelMeter::scaleLabels() const {
+    const QFontMetrics fm(scaleFont);
+    const int textTop = height() / 2 - fm.height() / 2;
+    const int apart = std::max(fm.horizontalAdvance(QLatin1Char(' ')), 2);
+    QVector<ScaleLabel> labels;
+    for (int i = static_cast<int>(sizeof kScale / sizeof kScale[0]) - 1; i >= 0; i--) {
+        ScaleLabel label;
+        label.text = QString::fromLatin1(kScale[i].text);
+        const int x =
+            pitch * kScale[i].segment + leftMargin + segWidth / 2 - fm.horizontalAdvance(label.text) / 2;
+        label.at = QPoint(x, textTop);
+        label.ink = fm.tightBoundingRect(label.text).translated(x, textTop + fm.ascent());
+        bool free = label.ink.left() >= 0 && label.ink.right() < width();
+        for (const ScaleLabel& placed : labels) free = free && label.ink.right() + apart < placed.ink.left();
+        if (free) labels.prepend(label);
+    }
+    return labels;
+}
+
 void LevelMeter::PaintScale(QPainter& p) {
     const int h = mic.height;
     const int H = height();
     p.setFont(scaleFont);
     p.setPen(QPen(scaleBrush.color()));
     const QFontMetrics fm(scaleFont);
-    const int textTop = H / 2 - fm.height() / 2;
-    for (const ScaleMark& m : kScale) {
-        const QString text = QString::fromLatin1(m.text);
-        const int x = pitch * m.segment + leftMargin + segWidth / 2 - fm.horizontalAdvance(text) / 2;
-        p.drawText(QRect(x, textTop, fm.horizontalAdvance(text), fm.height()), Qt::AlignLeft | Qt::AlignTop,
-                   text);
-    }
+    for (const ScaleLabel& label : scaleLabels())
+        p.drawText(QRect(label.at, QSize(fm.horizontalAdvance(label.text), fm.height())),
+                   Qt::AlignLeft | Qt::AlignTop, label.text);
     p.setPen(Qt::NoPen);
     if (gap / 2 <= 0) return;
     QVector<QRect> ticks;

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 
 #include "LiveLib.h"
@@ -46,6 +47,16 @@ public:
     const Strip& micStrip() const { return mic; }
     const Strip& returnStrip() const { return ret; }
     int fullRepaintCountdown() const { return fullRepaints; }
+
+    // A scale label as the meter draws it at its size of the last paint: its text, where the
+    // text is drawn from (top left of its line) and the rectangle its ink covers.
+    struct ScaleLabel {
+        QString text;
+        QPoint at;
+        QRect ink;
+    };
+    QVector<ScaleLabel> scaleLabels() const;
+    const QFont& scaleLabelFont() const { return scaleFont; }
 
     // Lit segments for a meter position (0 full scale, 79 silence).
     static int SegmentsFor(int position);

@@ -277,6 +277,7 @@ void LiveWindow::ApplyStyles(float s) {
     const QString small = QStringLiteral("QLabel { font: bold %1px; } ").arg(Scaled(11, s));
     ui->label->setStyleSheet(small);
     ui->status_label->setStyleSheet(small);
+    KeepLedBesideIn(s);
     ui->Settings->setStyleSheet(
         QStringLiteral("QPushButton{ image: url(theme:Settings);} QPushButton:disabled{ image: none;}"));
     if (ui->_LED->styleSheet().isEmpty()) ui->_LED->setStyleSheet(QLatin1String(kLedGray));
@@ -309,6 +310,16 @@ void LiveWindow::ApplyStyles(float s) {
             .arg(static_cast<int>(36 * sliderScale));
     ui->HeadPhoneLevel->setStyleSheet(sliderStyle);
     ui->MicLevel->setStyleSheet(sliderStyle);
+}
+
+// The LED sits at the bottom left of the cell in which the meter's names stand at the right, so
+// it shares a line with "IN": the cell is made wide enough for the two side by side.
+void LiveWindow::KeepLedBesideIn(float s) {
+    ui->label->ensurePolished();
+    const QString lastLine = ui->label->text().section(QLatin1Char('\n'), -1);
+    const int apart = std::max(Scaled(3, s), 2);
+    const int beside = ui->_LED->width() + apart + ui->label->fontMetrics().horizontalAdvance(lastLine);
+    ui->label->setMinimumWidth(std::max(beside, ui->label->minimumSizeHint().width()));
 }
 
 void LiveWindow::ApplyButtonLooks() {

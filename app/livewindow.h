@@ -122,6 +122,7 @@ private:
     void SetReturnLevel(double dB);
     void ApplySizes(float s);
     void ApplyStyles(float s);
+    void KeepLedBesideIn(float s);
     void ApplyButtonLooks();
     int StationProtocol() const;
     void CallMessage(QMessageBox::Icon icon, const QString& text, bool activate = false);

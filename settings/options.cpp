@@ -474,6 +474,8 @@ void Options::showValues() {
         ui->comboRecord->clear();
         for (const RecordMode& m : kRecordModes) ui->comboRecord->addItem(tr(m.text), m.data);
         ui->comboRecord->setCurrentIndex(ui->comboRecord->findData(returnStreamRecording));
+        // Some languages give these choices texts longer than the list was first sized for.
+        KeepComboItemsWhole(ui->comboRecord);
     }
     on_RecordingComboChanged(ui->comboRecord->currentIndex());
     ui->autoloadrec->setChecked(autoLoadRecording);

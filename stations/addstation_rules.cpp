@@ -15,6 +15,7 @@
 #include "capabilities.h"
 #include "programwide.h"
 #include "ui_addstation.h"
+#include "uihelpers.h"
 
 namespace {
 
@@ -349,6 +350,8 @@ void addstation::updateframes() {
         const int perSecond = type == 12 ? r / ulccSamples[n - 1] : pps / n;
         ui->frames->addItem(QStringLiteral("%1 Rb=%2 p/s=%3").arg(n).arg(rb).arg(perSecond));
     }
+    // A higher bitrate gives longer texts than the list was first sized for.
+    KeepComboItemsWhole(ui->frames);
     editProfile.Frames = remembered;
     ui->frames->setVisible(shown);
     ui->label_frames->setVisible(shown);
@@ -366,6 +369,7 @@ void addstation::FillProtocols() {
         ui->Protocol->addItem(QString::fromLatin1(e->name), e->code);
         if (e->code == editProfile.Protocol) ui->Protocol->setCurrentIndex(ui->Protocol->count() - 1);
     }
+    KeepComboItemsWhole(ui->Protocol);
 }
 
 void addstation::on_checkVideoOn_stateChanged(int state) {

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTreeView>
 #include <QWidget>
 
@@ -132,6 +133,30 @@ QNetworkReply* GetOverHttps(QNetworkAccessManager* manager, const QUrl& url, int
         reply->abort();
     });
     return reply;
+}
+
+void KeepComboItemsWhole(QComboBox* box) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    opt.iconSize = box->iconSize();
+    opt.subControls = QStyle::SC_All;
+    // What the frame, padding and arrow take does not depend on the width; a wide box measures it
+    // even before the box was first laid out.
+    const int wide = 2000;
+    opt.rect = QRect(0, 0, wide, qMax(box->height(), box->sizeHint().height()));
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        int needed = metrics.horizontalAdvance(box->itemText(i));
+        if (!box->itemIcon(i).isNull()) needed += box->iconSize().width() + 4;
+        widest = qMax(widest, needed);
+    }
+    // The closed text is drawn one pixel inside the field on either side.
+    box->setMinimumWidth(widest + 2 + (wide - field.width()));
 }
 
 void FitFileDialogColumns(QWidget* dialog) {

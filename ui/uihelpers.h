@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 class QMessageBox;
 class QNetworkAccessManager;
 class QWidget;
@@ -40,6 +41,12 @@ void SetStationIconLookup(std::function<QIcon(const QString&)> lookup);
 // below them) show whole: Qt sizes them for its own plain header font, not for the looks' bold
 // one or for longer titles in other languages. Called whenever a file dialog is shown.
 void FitFileDialogColumns(QWidget* dialog);
+
+// Makes a list box at least as wide as its widest item needs in the field the box draws its
+// closed text in. The looks' style sheets leave part of the drop-down arrow out of a list box's
+// own size hint, so a box sized to its items would still cut the longest one. Called after every
+// refill of a list whose texts change length.
+void KeepComboItemsWhole(QComboBox* box);
 
 // Gives a manager the first proxy found at start-up, unless it stands for no proxy.
 void AddNetWorkProxy(QNetworkAccessManager* manager);

@@ -1,7 +1,9 @@
 // What a window shows, checked as a person would see it: every shown text fits the rectangle its
 // widget draws it in (measured with the font it is drawn in; an elided text with "…" fits by
-// construction), every picture button has its picture at the size it was given, and tabs and
-// header sections show their titles whole. Each fault is one readable line.
+// construction but must keep enough of the name to tell it apart), no other widget lies over a
+// label's line, every item of a closed list box fits when chosen, the level meter's painted scale
+// labels stand apart inside their band, every picture button has its picture at the size it was
+// given, and tabs and header sections show their titles whole. Each fault is one readable line.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,6 +13,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QPair>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,9 +24,12 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QVector>
+#include <algorithm>
 #include <cmath>
 
 #include "elidingbutton.h"
+#include "levelmeter.h"
 
 namespace vesktest {
 
@@ -90,6 +96,8 @@ public:
                 CheckHeader(header);
             else if (auto* combo = qobject_cast<QComboBox*>(w))
                 CheckCombo(combo);
+            else if (auto* meter = qobject_cast<LevelMeter*>(w))
+                CheckMeter(meter);
         }
     }
 
@@ -107,6 +115,13 @@ private:
     // Needed against available, both in pixels, one pixel of rounding allowed.
     static bool Fits(int needed, int available) { return needed <= available + 1; }
     static QString Size(int w, int h) { return QStringLiteral("%1x%2").arg(w).arg(h); }
+    static QString Place(const QRect& r) {
+        return QStringLiteral("%1+%2+%3").arg(Size(r.width(), r.height())).arg(r.x()).arg(r.y());
+    }
+    // Two words printed side by side read as two when their ink stands a space apart.
+    static int ApartToRead(const QFont& font) {
+        return std::max(2, QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')));
+    }
 
     void CheckLabel(QLabel* label) {
         const QString text = label->text();
@@ -137,11 +152,63 @@ private:
             Fault(
                 label, text,
                 QStringLiteral("needs %1, has %2").arg(Size(needW, needH), Size(box.width(), box.height())));
+        if (!rich && !label->wordWrap()) CheckLinesUncovered(label, box);
+        CheckElided(label, text);
+    }
+
+    // A name too long for its place is drawn ending in "…"; what is left of it must still tell it
+    // from its neighbours, or its place is too narrow.
+    static constexpr int kElidedKeeps = 20;
+    void CheckElided(const QWidget* w, const QString& shown) {
+        if (!shown.endsWith(QChar(0x2026))) return;
+        const int kept = shown.trimmed().size() - 1;
+        if (kept < kElidedKeeps)
+            Fault(w, shown, QStringLiteral("elided to %1 characters, %2 wanted").arg(kept).arg(kElidedKeeps));
+    }
+
+    // Where each line of a plain label is drawn, in the label's own coordinates.
+    static QVector<QPair<QString, QRect>> LinesOf(QLabel* label, const QRect& box) {
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        const QFontMetrics fm = label->fontMetrics();
+        const int lineHeight = fm.height();
+        const Qt::Alignment align = label->alignment();
+        int top = box.top();
+        if (align & Qt::AlignBottom)
+            top = box.bottom() + 1 - lineHeight * lines.size();
+        else if (align & Qt::AlignVCenter)
+            top = box.top() + (box.height() - lineHeight * lines.size()) / 2;
+        QVector<QPair<QString, QRect>> placed;
+        for (int i = 0; i < lines.size(); i++) {
+            const QString line = label->buddy() != nullptr ? ShownText(lines[i]) : lines[i];
+            if (line.trimmed().isEmpty()) continue;
+            const QRect slot(box.left(), top + i * lineHeight, box.width(), lineHeight);
+            const int flags = static_cast<int>(align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+            placed.append({line, fm.boundingRect(slot, flags, line)});
+        }
+        return placed;
+    }
+
+    // No other widget of the window overlaps a line of a label: a widget placed in the same cell
+    // of a layout, or floating above it, hides what it covers.
+    void CheckLinesUncovered(QLabel* label, const QRect& box) {
+        QWidget* window = label->window();
+        const QList<QWidget*> others = window->findChildren<QWidget*>();
+        for (const auto& [line, at] : LinesOf(label, box)) {
+            const QRect shown(label->mapTo(window, at.topLeft()), at.size());
+            for (QWidget* other : others) {
+                if (other == label || !other->isVisible() || other->window() != window) continue;
+                if (other->isAncestorOf(label) || label->isAncestorOf(other)) continue;
+                const QRect covers(other->mapTo(window, QPoint(0, 0)), other->size());
+                if (covers.intersects(shown))
+                    Fault(label, line, QStringLiteral("overlapped by %1").arg(Name(other)));
+            }
+        }
     }
 
     void CheckButton(QAbstractButton* button) {
         auto* eliding = qobject_cast<ElidingButton*>(button);
         const QString text = ShownText(eliding != nullptr ? eliding->shownText() : button->text());
+        CheckElided(button, text);
         const QRect box = ContentsOf(button);
         auto* tool = qobject_cast<QToolButton*>(button);
         const bool textShown =
@@ -238,27 +305,57 @@ private:
         }
     }
 
+    // A closed list box shows whichever item is chosen: each must fit the field the box draws
+    // its closed text in, not only the one chosen now.
     void CheckCombo(QComboBox* combo) {
         if (combo->isEditable()) return;
-        const QString text = combo->currentText();
-        if (text.isEmpty()) return;
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = false;
         opt.frame = combo->hasFrame();
-        opt.currentText = text;
-        opt.currentIcon = combo->itemIcon(combo->currentIndex());
         opt.iconSize = combo->iconSize();
         opt.subControls = QStyle::SC_All;
-        const QRect box =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-        int needW = combo->fontMetrics().horizontalAdvance(text) + 2;
-        if (!opt.currentIcon.isNull()) needW += combo->iconSize().width() + 4;
-        const int needH = combo->fontMetrics().height();
-        if (!Fits(needW, box.width()) || !Fits(needH, box.height()))
-            Fault(
-                combo, text,
-                QStringLiteral("needs %1, has %2").arg(Size(needW, needH), Size(box.width(), box.height())));
+        for (int i = 0; i < combo->count(); i++) {
+            const QString text = combo->itemText(i);
+            if (text.isEmpty()) continue;
+            opt.currentText = text;
+            opt.currentIcon = combo->itemIcon(i);
+            const QRect box = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                             QStyle::SC_ComboBoxEditField, combo);
+            int needW = combo->fontMetrics().horizontalAdvance(text) + 2;
+            if (!opt.currentIcon.isNull()) needW += combo->iconSize().width() + 4;
+            const int needH = combo->fontMetrics().height();
+            if (!Fits(needW, box.width()) || !Fits(needH, box.height()))
+                Fault(combo, text,
+                      QStringLiteral("needs %1, has %2%3")
+                          .arg(Size(needW, needH), Size(box.width(), box.height()),
+                               i == combo->currentIndex() ? QString() : QStringLiteral(" when chosen")));
+        }
+    }
+
+    // The level meter draws its scale itself: each label whole inside the band between the two
+    // strips and the widget, and labels far enough apart to be read as two.
+    void CheckMeter(LevelMeter* meter) {
+        meter->grab();  // lays the meter out at its present size
+        const QRect band(0, meter->micStrip().height, meter->width(),
+                         meter->returnStrip().top - meter->micStrip().height);
+        const QVector<LevelMeter::ScaleLabel> labels = meter->scaleLabels();
+        const int apart = ApartToRead(meter->scaleLabelFont());
+        for (int i = 0; i < labels.size(); i++) {
+            const QRect& ink = labels[i].ink;
+            if (!band.contains(ink))
+                Fault(meter, labels[i].text,
+                      QStringLiteral("drawn at %1 outside the scale band %2").arg(Place(ink), Place(band)));
+            for (int j = i + 1; j < labels.size(); j++) {
+                const QRect& other = labels[j].ink;
+                const int between =
+                    std::max(ink.left(), other.left()) - std::min(ink.right(), other.right()) - 1;
+                if (between < apart)
+                    Fault(
+                        meter, labels[i].text + QLatin1Char('/') + labels[j].text,
+                        QStringLiteral("run together (%1 pixels apart, %2 needed)").arg(between).arg(apart));
+            }
+        }
     }
 };
 

@@ -200,14 +200,24 @@ struct Looks : WindowTest {
 
         w->ui->actionAdd_Station->trigger();
         ASSERT_NE(w->addStation, nullptr);
-        // A format that sends several frames in a packet shows the frames list.
-        auto* format = w->addStation->findChild<QComboBox*>(QStringLiteral("Format"));
+        // SIP with MP2 at 128000 bit/s: the frames list's texts (a six-digit Rb) are longer than
+        // those of the station the editor first opened with.
         auto* frames = w->addStation->findChild<QComboBox*>(QStringLiteral("frames"));
-        ASSERT_TRUE(format != nullptr && frames != nullptr);
-        for (int i = 0; i < format->count() && !frames->isVisibleTo(w->addStation); i++)
-            format->setCurrentIndex(i);
+        ASSERT_NE(frames, nullptr);
+        auto pick = [w](const char* name, const QString& text) {
+            auto* box = w->addStation->findChild<QComboBox*>(QLatin1String(name));
+            ASSERT_NE(box, nullptr);
+            const int at = box->findText(text);
+            ASSERT_GE(at, 0) << name << " has no " << text.toStdString();
+            box->setCurrentIndex(at);
+        };
+        pick("Protocol", "SIP");
+        pick("Format", "MP2");
+        pick("Samplerate", "48000");
+        pick("Bitrate", "128000");
         EXPECT_TRUE(frames->isVisibleTo(w->addStation));
-        if (frames->count() > 0) frames->setCurrentIndex(frames->count() - 1);
+        frames->setCurrentIndex(0);
+        EXPECT_EQ(frames->currentText().toStdString(), "1 Rb=143744 p/s=41");
         Inspect(look, "station-editor", w->addStation);
         w->addStation->close();
 

@@ -165,6 +165,47 @@ TEST(LevelMeterWidget, PaintsSafelyAtAnySize) {
     }
 }
 
+// The scale labels the meter reports are where their ink is painted, stand at least a space
+// apart, and the top of the scale is always labelled; a meter wide enough shows every label.
+TEST(LevelMeterWidget, ScaleLabelsStandApartWhereTheyArePainted) {
+    GuiApp();
+    LevelMeter meter;
+    meter.setColors("orange", "grey", "black", "blue");
+    const QSize sizes[] = {{140, 30}, {185, 40}, {200, 40}, {260, 55}, {400, 40}, {600, 80}, {1200, 120}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        meter.resize(size);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        meter.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QVector<LevelMeter::ScaleLabel> labels = meter.scaleLabels();
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_EQ(labels.last().text, QStringLiteral(" 0"));
+        const int space = QFontMetrics(meter.scaleLabelFont()).horizontalAdvance(QLatin1Char(' '));
+        for (int i = 1; i < labels.size(); i++)
+            EXPECT_GT(labels[i].ink.left() - labels[i - 1].ink.right(), space)
+                << labels[i - 1].text.toStdString() << " and " << labels[i].text.toStdString();
+        // Between the ticks under the top strip and those over the bottom one only labels are
+        // painted: every blue pixel there lies in a reported label, and every label has ink.
+        const int gap = ((size.height() + 20) / 20) & ~1;
+        const int top = meter.micStrip().height + gap;
+        const int bottom = meter.returnStrip().top - gap;
+        QVector<int> inked(labels.size(), 0);
+        for (int y = top; y < bottom; y++)
+            for (int x = 0; x < size.width(); x++) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() - c.red() < 64) continue;
+                int in = -1;
+                for (int i = 0; i < labels.size() && in < 0; i++)
+                    if (labels[i].ink.adjusted(-1, -1, 1, 1).contains(x, y)) in = i;
+                ASSERT_GE(in, 0) << "ink at " << x << "," << y << " outside every label";
+                inked[in]++;
+            }
+        for (int i = 0; i < labels.size(); i++) EXPECT_GT(inked[i], 0) << labels[i].text.toStdString();
+        if (size.width() >= 1200) EXPECT_EQ(labels.size(), 9);
+    }
+}
+
 TEST(LongPressButton, ShortPressClicksLongPressCancels) {
     GuiApp();
     ButtonLongPress b;
