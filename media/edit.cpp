@@ -83,6 +83,7 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
     connect(m_ui->env, &Envelope::Clicked, this, &Edit::Envelope_clicked);
     connect(m_ui->env, &Envelope::NewTime, this, &Edit::Envelope_NewTime);
     connect(m_ui->env, &Envelope::NewLength, this, &Edit::Envelope_NewLength);
+    connect(m_ui->env, &Envelope::DragFinished, this, &Edit::Envelope_DragFinished);
     connect(m_ui->env, &Envelope::NewZoomDisplay, this, &Edit::NewZoomDisplay);
 
     m_fastTimer = new QTimer(this);
@@ -91,11 +92,16 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
 }
 
 Edit::~Edit() {
+    // The view goes after this body: its end of a drag must not reach a half-destroyed editor.
+    disconnect(m_ui->env, nullptr, this, nullptr);
     QSettings settings;
     if (auto* header = m_ui->fileView->header(); header != nullptr && m_ui->fileView->model() != nullptr) {
         settings.setValue(QStringLiteral("Editor/sortColumn"), header->sortIndicatorSection());
         settings.setValue(QStringLiteral("Editor/sortOrder"), static_cast<int>(header->sortIndicatorOrder()));
     }
+    // Closed mid-drag (the program ends): the selection still goes into its file, but nobody
+    // is told of it any more.
+    storeDraggedParts(false);
     delete m_playlist;
     clearFTP();
     dropUndoBasePath();  // render block: a closed editor leaves nothing for the start-up repair
@@ -391,6 +397,8 @@ int Edit::KeyCmdEvent(int cmd, QKeyEvent*) {
 }
 
 void Edit::closeWindow() {
+    // Closed with the mouse button still down: the dragged selection is not lost.
+    storeDraggedParts();
     if (!isMaximized()) {
         m_windowRect = getWindowPosition(this);
         QSettings settings;

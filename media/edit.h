@@ -271,6 +271,7 @@ private slots:
     void Envelope_clicked(qint64 ms);
     void Envelope_NewTime();
     void Envelope_NewLength(qint64 ms);
+    void Envelope_DragFinished();
     void NewZoomDisplay(qint64 start, qint64 total, qint64 zoom);
 
 private:
@@ -279,6 +280,11 @@ private:
     void translateMenuActions();
     void reformEditMenu();
     void closeWindow();
+    // Writes the records' parts into their file or the play list; with `announce` the live
+    // screen is told to take up its play file again with them.
+    void storeParts(bool announce);
+    // Stores the parts a drag in the waveform changed and has not stored yet.
+    void storeDraggedParts(bool announce = true);
     void setEnvToSelected();
     void clearFTP();
     void CheckPlayingButtons(bool disable);
@@ -305,6 +311,8 @@ private:
     bool m_playing = false;
     // Set while the waveform view takes up the selected record (Envelope_NewLength stores nothing).
     bool m_showingRecord = false;
+    // Set while a drag in the waveform has moved the selection without storing it.
+    bool m_partsPending = false;
     qint64 m_lastShown = 0;
     std::unique_ptr<FileStack> m_undo, m_redo, m_copy, m_temp;
     QMap<QString, QAction*> m_actions;

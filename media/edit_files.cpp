@@ -162,6 +162,8 @@ void Edit::newFilePublish() {
 
 void Edit::newfileselected(QString file, int index) {
     if (deferWhileRendering(file, index)) return;  // edit operations
+    // The records about to go may hold a dragged selection not stored yet.
+    storeDraggedParts();
     m_ui->sliderAdjustLevel->setValue(0);
     m_ui->env->SetLevel(0);
     m_selected = index;

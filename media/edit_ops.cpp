@@ -174,6 +174,8 @@ bool Edit::isBeingRecorded(const QString& path) {
 // Whether the current record may be changed now: it exists, the stacks follow it, no render
 // runs, and it is not the file being recorded (the recorder keeps writing into it).
 bool Edit::editable() {
+    // An edit replaces the file: a selection still being dragged is stored in it first.
+    storeDraggedParts();
     const FileToPublish* r = currentRecord();
     if (m_rendering || r == nullptr) return false;
     const QString path = QString::fromLocal8Bit(r->path);
@@ -490,6 +492,27 @@ void Edit::Envelope_NewLength(qint64 ms) {
                                    env.cursor() > 0 ? static_cast<int>(env.cursor() * 1000 / n) : 0);
     m_ui->sliderback->repaint();
     if (ms < 0 || m_showingRecord || m_recordCount == 0 || m_rendering) return;
+    // A drag reports every mouse move: writing the file (or play list) and having the live
+    // screen read it back each time would make a drag crawl; the release stores it once.
+    if (env.dragging()) {
+        m_partsPending = true;
+        return;
+    }
+    storeParts(true);
+}
+
+void Edit::Envelope_DragFinished() {
+    storeDraggedParts();
+}
+
+void Edit::storeDraggedParts(bool announce) {
+    if (!m_partsPending) return;
+    m_partsPending = false;
+    if (m_recordCount > 0 && !m_rendering) storeParts(announce);
+}
+
+void Edit::storeParts(bool announce) {
+    m_partsPending = false;
     const FileToPublish* r = currentRecord();
     if (r != nullptr && isBeingRecorded(QString::fromLocal8Bit(r->path))) return;
     if (m_currentFile.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
@@ -499,7 +522,7 @@ void Edit::Envelope_NewLength(qint64 ms) {
         filepublish store(nullptr);
         store.WriteNewParts(m_records, m_recordCount);
     }
-    emit NewPlayFile(QString());
+    if (announce) emit NewPlayFile(QString());
 }
 
 void Edit::helper_addLevelData(QString path) {

@@ -63,6 +63,8 @@ FilePart* Envelope::firstPart() const {
 }
 
 void Envelope::SetFile(FileToPublish* records, int count, int index) {
+    // New records end a drag over the old ones; the editor has stored what it changed.
+    m_drag = m_selecting = false;
     m_selectedRows.clear();
     m_clip = false;
     m_cursor = 0;
@@ -231,6 +233,8 @@ void Envelope::SetEndAtCursor() {
 }
 
 void Envelope::mousePressEvent(QMouseEvent* event) {
+    // A drag whose release went elsewhere (a window that took the mouse) ends here.
+    finishDrag();
     m_press = event->pos();
     m_cursor = PointtoTime(event->pos());
     emit Clicked(m_cursor * 20);
@@ -242,11 +246,29 @@ void Envelope::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() != Qt::LeftButton) return;
     if (m_drag) {
         if (std::abs(event->pos().x() - m_press.x()) < kDragThreshold) return;
+        m_selecting = m_shown > 0 && m_total > 0;
         SetStartAtCursor();
         m_drag = false;
     }
     m_cursor = PointtoTime(event->pos());
     SetEndAtCursor();
+}
+
+void Envelope::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) finishDrag();
+}
+
+void Envelope::hideEvent(QHideEvent* event) {
+    finishDrag();
+    QFrame::hideEvent(event);
+}
+
+void Envelope::finishDrag() {
+    m_drag = false;
+    if (!m_selecting) return;
+    m_selecting = false;
+    emit DragFinished();
 }
 
 void Envelope::KickTime(int step) {

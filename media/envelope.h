@@ -55,6 +55,9 @@ public:
     bool clipped() const { return m_clip; }
     int levelAt(qint64 point) const;
     const QList<int>& selectedRows() const { return m_selectedRows; }
+    // True from the first move that changes the selection until the left button is let go: the
+    // selection is still moving, so the editor stores it only at the end.
+    bool dragging() const { return m_selecting; }
     int span() const;
     int drawHeight() const;
 
@@ -66,16 +69,21 @@ signals:
     void NewTime();
     void NewLength(qint64 ms);
     void NewZoomDisplay(qint64 start, qint64 total, qint64 zoom);
+    // A drag that changed the selection has ended.
+    void DragFinished();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void fillLevels();
     void takeSelectionFromRecords();
     void keepCursorVisible();
+    void finishDrag();
     void applyStartRule(qint64 c);
     void applyEndRule(qint64 c);
     int shownDb(int level, qint64 point) const;
@@ -100,4 +108,5 @@ private:
     QList<int> m_selectedRows;
     QTimer* m_repaintTimer = nullptr;
     bool m_drag = false;
+    bool m_selecting = false;
 };

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "clivelib.h"
+#include "filefollower.h"
 #include "playeritem.h"
 #include "programwide.h"
 #include "ui_player.h"
@@ -79,6 +80,11 @@ Player::Player(QWidget* parent) : QDialog(parent), ui(new Ui_Player) {
     createMenus();
     watcher = new QFileSystemWatcher(this);
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, &Player::on_dirContentsChanged);
+    follower = new FileFollower(this);
+    connect(follower, &FileFollower::grew, this, [this](const QString& path, qint64 ms, qint64 bytes) {
+        showFollowedLength(path, ms, bytes, false);
+    });
+    connect(follower, &FileFollower::finished, this, &Player::showFollowedLength);
 
     ui->PlayerTable->setStyleSheet(kTableStyle);
     ui->splitterV->setCollapsible(1, true);
@@ -300,6 +306,7 @@ void Player::initPlayerTable(const QString& folder, QTableWidgetItem*) {
     QFileInfoList files = listFolder(folder);
     for (QFileInfo& file : files) addPlayerItem(file);
     sortTable();
+    forgetRowlessFiles();
     QApplication::restoreOverrideCursor();
 }
 
@@ -308,12 +315,15 @@ void Player::addPlayerItem(QFileInfo& file) {
     const QString path = file.absoluteFilePath();
     if (inisettings != nullptr && inisettings->value(pinnedSettingsKey(path)).toString() == path) return;
     addPlayerItemToTable(ui->PlayerTable, new playerWidgetItem(file, true), path == current);
+    // A file that has just appeared may still be written: its size now says nothing of its length.
+    follower->followIfRecent(file);
 }
 
 void Player::addPinedItem(QFileInfo& file) {
-    if (file.exists())
-        addPlayerItemToTable(ui->PinnedTable, new playerWidgetItem(file, true),
-                             file.absoluteFilePath() == current);
+    if (!file.exists()) return;
+    addPlayerItemToTable(ui->PinnedTable, new playerWidgetItem(file, true),
+                         file.absoluteFilePath() == current);
+    follower->followIfRecent(file);
 }
 
 void Player::addPlayerItemToTable(QTableWidget* table, playerWidgetItem* item, bool makeCurrent) {
@@ -418,7 +428,35 @@ void Player::updatePlayerTable() {
         if (!shown.contains(file.absoluteFilePath()) && !shown.contains(file.canonicalFilePath()))
             addPlayerItem(file);
     sortTable();
+    forgetRowlessFiles();
     QApplication::restoreOverrideCursor();
+}
+
+// Files whose rows have gone are no longer followed.
+void Player::forgetRowlessFiles() {
+    for (const QString& path : follower->followed())
+        if (rowOf(ui->PlayerTable, path) == nullptr && rowOf(ui->PinnedTable, path) == nullptr)
+            follower->forget(path);
+}
+
+// A followed file's row shows the audio the file holds so far and, once its writer has finished
+// the header, the exact length, which is kept like a play file's. A file whose header tells
+// nothing shows the estimate from its size.
+void Player::showFollowedLength(const QString& path, qint64 ms, qint64 bytes, bool complete) {
+    bool shown = false;
+    for (QTableWidget* table : {ui->PlayerTable, ui->PinnedTable}) {
+        playerWidgetItem* item = rowOf(table, path);
+        if (item == nullptr) continue;
+        shown = true;
+        playerWidget* row = item->widget();
+        if (complete)
+            row->setFileLenght(static_cast<unsigned long>(ms), true);
+        else if (ms >= 0)
+            row->setFileLenght(playerWidget::formatLength(static_cast<unsigned long>(ms), true));
+        else
+            row->setFileLenght(static_cast<unsigned long>(bytes), false);
+    }
+    if (!shown) follower->forget(path);
 }
 
 // ---- pinning -------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ class QSlider;
 class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
+class FileFollower;
 class Ui_Player;
 class playerWidgetItem;
 
@@ -54,6 +55,7 @@ public:
     QAction* playModeAction(int mode) const;
     QAction* addContainerAction() const { return actAddContainer; }
     QAction* removeContainerAction() const { return actRemoveContainer; }
+    FileFollower* fileFollower() const { return follower; }
     // The row of a file in a table, or null.
     static playerWidgetItem* rowOf(QTableWidget* table, const QString& path);
     static QString containerSettingsGroup();
@@ -100,6 +102,7 @@ public slots:
     void selectPlayMode(QAction* action);
     void on_PlayLevel_valueChanged(int value);
     void on_SoloButton_stateChanged(int state);
+    void showFollowedLength(const QString& path, qint64 ms, qint64 bytes, bool complete);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -126,6 +129,7 @@ private:
     void showPinnedByCount();
     void setSortBit(int bit, bool on);
     void listCurrentContainer();
+    void forgetRowlessFiles();
     void removeContainerRow(int row);
     QFileInfoList listFolder(const QString& folder) const;
     void createActions();
@@ -144,6 +148,7 @@ private:
     QLabel* levelLabel = nullptr;
     QTimer* hideTimer = nullptr;
     QFileSystemWatcher* watcher = nullptr;
+    FileFollower* follower = nullptr;
     QRect windowRect;
     int sortFlags = 0;
     e_playmode mode = DoubleClick;

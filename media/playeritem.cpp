@@ -162,9 +162,13 @@ void playerWidget::setFileLenght(const QString& text) {
     ui->sizeLabel->setText(text);
 }
 
-void playerWidget::setFileLenght(unsigned long value, bool inMs) {
+QString playerWidget::formatLength(unsigned long value, bool inMs) {
     const unsigned long seconds = inMs ? value / 1000 : value / 176400;
-    setFileLenght(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void playerWidget::setFileLenght(unsigned long value, bool inMs) {
+    setFileLenght(formatLength(value, inMs));
     if (inMs) saveSettings();
 }
 

@@ -62,6 +62,8 @@ public:
     QTableWidgetItem* item() const { return rowItem; }
     Ui_playeritem* form() const { return ui; }
 
+    // "m:ss" of a length in ms, or of a byte count taken as 16-bit stereo at 44100 Hz.
+    static QString formatLength(unsigned long value, bool inMs);
     // The settings name of a path: the characters that paths are keyed without removed.
     static QString settingsName(const QString& path);
     // The row menu the player builds; all rows share it.

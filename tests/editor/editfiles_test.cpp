@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
@@ -506,6 +507,74 @@ TEST_F(EditFilesTest, ShowingAPlayListStoresNothingButAnEmptiedSelectionIsStored
     ASSERT_EQ(reread.LoadFile(emptyPart, false), 2);
     EXPECT_EQ(reread.Items()[1].parts[0].start, 9600);
     EXPECT_EQ(reread.Items()[1].parts[0].end, 9600);
+}
+
+// A drag reports every mouse move; its selection goes into the play list (or the sound file)
+// once: when the button is let go, when the editor closes with the button still down, or when
+// the editor goes away mid-drag (the program ends). Each store but the last announces the play
+// file again (an empty name), which counts the stores.
+TEST_F(EditFilesTest, ADragStoresItsSelectionOnceAtItsEnd) {
+    // The selection a fresh editor reads from the file, in points.
+    auto stored = [this](const QString& file) {
+        Edit reader;
+        reader.setPath(m_folder);
+        reader.newfileselected(file, 0);
+        return std::make_pair(reader.form()->env->selectionStart(), reader.form()->env->selectionEnd());
+    };
+    enum End { Release, Close, Destroy };
+    int round = 0;
+    for (const End end : {Release, Close, Destroy}) {
+        for (const bool playList : {true, false}) {
+            // Fresh files each round: a selection stored before must not pass for this one's.
+            const QString n = QString::number(++round);
+            const QString a = sound("a" + n + ".wav", 4.0), b = sound("b" + n + ".wav", 1.0);
+            const QString file = playList ? list("show" + n + ".lpl", {a, b}, {{0, 0}, {0, 0}}) : a;
+            SCOPED_TRACE(file.toStdString() + " ended by " + std::to_string(end));
+            auto edit = std::make_unique<Edit>();
+            edit->setPath(m_folder);
+            edit->newfileselected(file, 0);
+            Envelope* env = edit->form()->env;
+            env->resize(412, 120);
+            ASSERT_EQ(env->total(), 200);
+            QSignalSpy announced(edit.get(), &Edit::NewPlayFile);
+            const std::string before = contents(file);
+
+            // A click alone is no drag and stores nothing.
+            QTest::mousePress(env, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+            QTest::mouseRelease(env, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+            EXPECT_TRUE(announced.isEmpty());
+
+            // From point 47 to point 147, in 33 moves.
+            QTest::mousePress(env, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+            for (int x = 108; x <= 300; x += 6) {
+                QMouseEvent move(QEvent::MouseMove, QPoint(x, 60), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(env, &move);
+            }
+            ASSERT_TRUE(env->dragging());
+            const auto dragged = std::make_pair(env->selectionStart(), env->selectionEnd());
+            EXPECT_EQ(dragged, std::make_pair(qint64(47), qint64(147)));
+            EXPECT_TRUE(announced.isEmpty());
+            EXPECT_EQ(contents(file), before) << "written during the drag";
+
+            if (end == Destroy) {
+                edit.reset();
+                EXPECT_TRUE(announced.isEmpty());
+                EXPECT_EQ(stored(file), dragged);
+                continue;
+            }
+            if (end == Close) {
+                edit->on_DoneAction();
+                EXPECT_EQ(announced.count(), 1);
+                EXPECT_EQ(stored(file), dragged);
+            }
+            QTest::mouseRelease(env, Qt::LeftButton, Qt::NoModifier, QPoint(300, 60));
+            EXPECT_FALSE(env->dragging());
+            EXPECT_EQ(announced.count(), 1);
+            EXPECT_TRUE(announced.value(0).value(0).toString().isEmpty());
+            EXPECT_EQ(stored(file), dragged);
+        }
+    }
 }
 
 TEST_F(EditFilesTest, RenameAndCreatePlaylistAskForNames) {

@@ -173,6 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QApplication::sendEvent(view, &press);
     QMouseEvent move(QEvent::MouseMove, QPoint(60, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
+    // The drag's selection is stored when the button goes up, into the list as the input left it
+    // (a drag still open would be stored over the fresh list that the next input starts from).
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(60, 20), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
     // Drawn into one image kept for the run: a new pixmap per input would cost a fresh mapping
     // of half a megabyte each time, more than the drawing.
     static QImage canvas;

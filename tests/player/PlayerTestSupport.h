@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
@@ -31,6 +32,13 @@ namespace vesktest {
 
 // Generous: the machines running the tests are shared and loaded.
 constexpr int kWaitMs = 20000;
+
+// Runs the event loop until the condition holds or the deadline passes; false on the deadline.
+// (Qt Test's QTRY_ macros only return from the test when they time out: under GoogleTest that
+// is no failure.)
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = kWaitMs) {
+    return QTest::qWaitFor(condition, timeoutMs);
+}
 
 class PlayerFixture : public ::testing::Test {
 protected:

@@ -127,17 +127,19 @@ TEST_F(PlayerTest, WatcherFollowsFilesThatSoxMvAndRmAddAndRemove) {
     QTableWidget* files = p->form()->PlayerTable;
     ASSERT_EQ(files->rowCount(), 1);
     const QString added = sox(QStringLiteral("added.wav"), 0.2);
-    QTRY_COMPARE_WITH_TIMEOUT(files->rowCount(), 2, kWaitMs);
+    ASSERT_TRUE(waitFor([&] { return files->rowCount() == 2; }));
     QProcess mv;
     mv.start(QStringLiteral("mv"), {added, music + QStringLiteral("/moved.wav")});
     ASSERT_TRUE(mv.waitForFinished(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        rowPaths(files).contains(music + QStringLiteral("/moved.wav")) && !rowPaths(files).contains(added),
-        kWaitMs);
+    EXPECT_TRUE(waitFor([&] {
+        return rowPaths(files).contains(music + QStringLiteral("/moved.wav")) &&
+               !rowPaths(files).contains(added);
+    }));
     QProcess rm;
     rm.start(QStringLiteral("rm"), {first});
     ASSERT_TRUE(rm.waitForFinished(kWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(rowPaths(files), QStringList(music + QStringLiteral("/moved.wav")), kWaitMs);
+    EXPECT_TRUE(waitFor([&] { return rowPaths(files) == QStringList(music + QStringLiteral("/moved.wav")); }))
+        << rowPaths(files).join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(PlayerTest, RefreshKeepsPinsOfOtherFoldersAndDropsPinsOfVanishedFiles) {
@@ -158,12 +160,13 @@ TEST_F(PlayerTest, RefreshKeepsPinsOfOtherFoldersAndDropsPinsOfVanishedFiles) {
     EXPECT_EQ(pinnedValue(near), near);
     EXPECT_EQ(p->form()->PlayerTable->rowCount(), 0);
     sox(QStringLiteral("new recording.wav"), 0.2);
-    QTRY_COMPARE_WITH_TIMEOUT(p->form()->PlayerTable->rowCount(), 1, kWaitMs);
+    ASSERT_TRUE(waitFor([&] { return p->form()->PlayerTable->rowCount() == 1; }));
     EXPECT_EQ(pinned->rowCount(), 2);
     EXPECT_EQ(pinnedValue(far), far);
     // A pinned file that is removed loses its pin.
     QFile::remove(near);
-    QTRY_COMPARE_WITH_TIMEOUT(rowPaths(pinned), QStringList(far), kWaitMs);
+    EXPECT_TRUE(waitFor([&] { return rowPaths(pinned) == QStringList(far); }))
+        << rowPaths(pinned).join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(inisettings->contains(Player::pinnedSettingsKey(near)));
     // Unpinning puts the file into the file table whatever its folder.
     pinned->setCurrentCell(0, 0);
@@ -381,7 +384,7 @@ TEST_F(PlayerTest, LevelAndSoloReachTheOwnerAndTheSettings) {
     p->form()->PlayLevel->setValue(-6);
     EXPECT_EQ(p->valueLabel()->text(), QStringLiteral("-6 dB"));
     EXPECT_TRUE(p->valueLabel()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!p->valueLabel()->isVisible(), kWaitMs);
+    EXPECT_TRUE(waitFor([&] { return !p->valueLabel()->isVisible(); }));
     player.reset();
     EXPECT_EQ(inisettings->value(QStringLiteral("Buttons/PlayLevel")).toDouble(), -6.0);
     EXPECT_TRUE(inisettings->value(QStringLiteral("Buttons/Solo")).toBool());
@@ -462,7 +465,7 @@ TEST_F(PlayerTest, ListingTwoThousandFilesWithStoredSettings)
     ASSERT_EQ(p->form()->PlayerTable->rowCount(), 2000);
     clock.restart();
     sox(QStringLiteral("zz new.wav"), 0.05);
-    QTRY_COMPARE_WITH_TIMEOUT(p->form()->PlayerTable->rowCount(), 2001, 60000);
+    EXPECT_TRUE(waitFor([&] { return p->form()->PlayerTable->rowCount() == 2001; }, 60000));
     const qint64 refreshMs = clock.elapsed();
     RecordProperty("list_2000_ms", std::to_string(listMs));
     RecordProperty("refresh_after_one_ms", std::to_string(refreshMs));

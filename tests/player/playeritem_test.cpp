@@ -155,7 +155,7 @@ TEST_F(RowTest, EditingTheShortcutEndsOnceAndEscapeUndoesTheLastEdit) {
     ASSERT_NE(row, nullptr);
     row->setKey(QStringLiteral("F4"));
     row->setKeyEditable(true);
-    QTRY_VERIFY_WITH_TIMEOUT(row->form()->lineEdit->hasFocus(), kWaitMs);
+    EXPECT_TRUE(waitFor([&] { return row->form()->lineEdit->hasFocus(); }));
     EXPECT_EQ(row->form()->lineEdit->placeholderText(), QStringLiteral(" "));
     EXPECT_EQ(p->KeyCmdEvent(KeyCmds::Stop, nullptr), -1);
     QTest::keyClicks(row->form()->lineEdit, QStringLiteral("F9"));
