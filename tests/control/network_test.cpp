@@ -708,14 +708,16 @@ TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
     ASSERT_EQ(owner.Mic(true).toStdString(), "");
     for (int round = 0; round < 6; round++) {
         SCOPED_TRACE(round);
-        if (round > 0)
+        if (round > 0) {
             ASSERT_EQ(owner.Connect(true).toStdString(), "");
+        }
         std::vector<unsigned char> got;
-        for (int audio = 0; audio < 4;)
-            if (listener.Receive(&got, 10000) > 12)
+        for (int audio = 0; audio < 4;) {
+            const int length = listener.Receive(&got, 10000);
+            ASSERT_GE(length, 0) << "no audio reaches the far end";
+            if (length > 12)
                 audio++;
-            else
-                ASSERT_FALSE(got.empty()) << "no audio reaches the far end";
+        }
         ASSERT_EQ(owner.Connect(false).toStdString(), "");
         ASSERT_TRUE(owner.talking);
         std::vector<std::vector<unsigned char>> rest;

@@ -160,10 +160,14 @@ TEST(EncoderThread, AFramePushedAcrossAStopIsDroppedNotWorkedOn) {
         ASSERT_TRUE(held.valid);
         t.stop();
         EXPECT_FALSE(t.reserve().valid) << "a push after the stop is refused at once";
-        if (c.restartBeforePublish) ASSERT_TRUE(t.start());
+        if (c.restartBeforePublish) {
+            ASSERT_TRUE(t.start());
+        }
         FillFrame(f.data(), kFrameSamples, 3);
         t.commit(held, f.data(), kFrameSamples);
-        if (!c.restartBeforePublish) ASSERT_TRUE(t.start());
+        if (!c.restartBeforePublish) {
+            ASSERT_TRUE(t.start());
+        }
         for (int seq = 4; seq < 7; ++seq) {
             FillFrame(f.data(), kFrameSamples, seq);
             ASSERT_TRUE(t.push(f.data(), kFrameSamples));

@@ -474,10 +474,12 @@ TEST(RtpPackets, NoAudioOfTheStoppedStreamFollowsItsStopPackets)
         // After each stop, only packets of the frames that came after it.
         for (size_t k = 0; k < stopAt.size(); ++k) {
             const int stopSequence = Sequence(sent[stopAt[k]]);
-            for (size_t i = stopAt[k] + 1; i < sent.size(); ++i)
-                if (sent[i].size() > AfterExtension(sent[i]))
+            for (size_t i = stopAt[k] + 1; i < sent.size(); ++i) {
+                if (sent[i].size() > AfterExtension(sent[i])) {
                     EXPECT_GE(Sequence(sent[i]), stopSequence)
                         << "packet " << i << " repeats one sent before stop " << k;
+                }
+            }
         }
     }
 }
