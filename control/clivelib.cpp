@@ -630,7 +630,7 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     }
     const int channels = initLive.inputChannels > 0 ? initLive.inputChannels : 1;
     const int frames = count / channels;
-    const bool send = connectionState > 9 && (talking || playing || receiveOnly);
+    const bool send = connectionState > 9 && !streamEnding.load() && (talking || playing || receiveOnly);
     RecordBuffer* tap = engine->ASIOAudioIn(buff1632, frames, send);
     const AudioPathHooks* hooks = pathHooks.load();
     if (hooks != nullptr && hooks->engineInput != nullptr)

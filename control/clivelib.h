@@ -610,6 +610,9 @@ private:
     int gateDepth = 0;
     std::atomic<int> audioInside{0};
     std::atomic<int> workerInside{0};
+    // Raised while Connect off ends the stream: the audio thread hands the engine no frame to
+    // send, so the engine's stop packet stays the stream's last packet.
+    std::atomic<bool> streamEnding{false};
     const char** extraIdentityArray = nullptr;
     QByteArray builtInPassword;
     QByteArray builtInServer;
@@ -633,6 +636,7 @@ private:
     void ServerModeReceived(int result, const DatagramRing::Slot& slot);
     QString ConnectOn();
     QString ConnectOff();
+    void EndStreamAudio();
     QString ConnectRtp(int protocol);
     QString ConnectOwnProtocol();
     QString ConnectSip();

@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "Live2Lib.h"
 #include "LiveMic.h"
@@ -305,6 +307,7 @@ QString CLiveLib::ConnectSip()
 QString CLiveLib::ConnectOff()
 {
     QMutexLocker hangup(&hangupMutex);
+    EndStreamAudio();
     if (!talking && !playing && callForwardOn && !callForwardOffText.isEmpty())
         platform.CallForward(callForwardOffText);
     const int p = initLive.protocol;
@@ -341,7 +344,21 @@ QString CLiveLib::ConnectOff()
     // the connection.
     if (inputMuted)
         Mic(false);
+    streamEnding.store(false);
     return QString();
+}
+
+// A period that the audio thread began as sending could hand the engine a frame after the stop
+// packet has gone. The audio thread keeps running (a recording goes on); Connect off only waits
+// until the period in progress, if any, is over: every later one sees `streamEnding`. The audio
+// thread marks itself inside before it reads the flag, and this thread raises the flag before
+// it looks at the mark, so one of the two always sees the other.
+void CLiveLib::EndStreamAudio()
+{
+    streamEnding.store(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (audioInside.load() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
 // ---------------------------------------------------------------------------------------------

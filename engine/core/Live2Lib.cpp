@@ -833,7 +833,8 @@ void live2lib::ConnectOff()
     // first. The audio thread keeps running meanwhile and never waits.
     if (encoderThreadUsed.load(std::memory_order_acquire)) {
         // Joined: the encoder thread is done with its frame; the audio thread only queues, and
-        // drops its frames until the thread runs again.
+        // drops its frames until the thread runs again. A frame it was queueing while the
+        // thread stopped belongs to the stopped thread: the thread started again drops it.
         encoderThread->stop();
         encoder->SendRTPStopMsg();
         encoderThread->start();

@@ -112,6 +112,8 @@ private:
     int LinkReportMode() const { return enc.linkReport.load(std::memory_order_relaxed); }
     void Transmit(int length);
     void Deliver(const unsigned char* data, int length);
+    void SendStopPackets();
+    void ForgetDiversityRing();
 
     MicEncoderState enc;
     char failure_[160] = {};

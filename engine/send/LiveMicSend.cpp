@@ -92,11 +92,7 @@ void livemic::ResetSendState()
     memset(s.mayahB, 0, sizeof s.mayahB);
     memset(s.ownBlock, 0, sizeof s.ownBlock);
     s.diversitySlots = 0;
-    s.diversityPosition = 0;
-    for (auto& slot : s.diversity) {
-        slot[0] = 0;
-        slot[1] = 0;
-    }
+    ForgetDiversityRing();
     s.oversizeFrames = 0;
 }
 
@@ -453,10 +449,22 @@ int livemic::SendUDPAudioMsg(const unsigned char* data, int length)
     return length;
 }
 
+// The stream ends here; the caller has the encoder side to itself. Frames still collected for
+// a packet go out first, and the time-diversity ring is emptied afterwards, so that no audio of
+// this stream follows its stop packets, not even after a later connect without a new set-up.
 void livemic::SendRTPStopMsg()
 {
     if (setup == nullptr)
         return;
+    MicSendState& s = *send;
+    if (s.pendingFrames > 0)
+        PackPending(IsSipProtocol(setup->protocol) ? enc.sipPayloadType.load(std::memory_order_relaxed) : -1);
+    SendStopPackets();
+    ForgetDiversityRing();
+}
+
+void livemic::SendStopPackets()
+{
     MicSendState& s = *send;
     if (s.mayah) {
         for (const unsigned char* block : {s.mayahA, s.mayahB}) {
@@ -472,10 +480,21 @@ void livemic::SendRTPStopMsg()
         }
         return;
     }
-    // Its own buffer: a frame still being sent on the encoding thread keeps the shared one.
+    // Its own buffer: only the shared one takes part in time diversity, and no repeat of an
+    // earlier packet may follow the stop packet.
     unsigned char p[kRtpHeaderSize + kMayahBlockSize + 4];
     if (IsPlainRtp(setup->protocol))
         BuildPacket(nullptr, 0, 0, 0, nullptr, 0, p);
+}
+
+void livemic::ForgetDiversityRing()
+{
+    MicSendState& s = *send;
+    s.diversityPosition = 0;
+    for (auto& slot : s.diversity) {
+        slot[0] = 0;
+        slot[1] = 0;
+    }
 }
 
 int livemic::SendKeepAlive(int mode)

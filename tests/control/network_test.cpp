@@ -680,6 +680,56 @@ TEST(Network, ConnectOffSwitchesAMutedMicrophoneOff)
     owner.initLive.mayahMode = 0;
 }
 
+// Connect off ends the stream with its stop packet while the microphone stays on and the audio
+// thread keeps running (the engine is kept, so each new connect continues its stream): the far
+// end gets no audio after the stop packet, neither from a period in progress nor from frames
+// collected for a packet.
+TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
+{
+    QtApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa device(o);
+    UdpPeer listener("127.0.0.1", 0);
+    const std::string server = "127.0.0.1:" + std::to_string(listener.port);
+    StationProfile station = NetStation(PROTO_RTP, server.c_str(), 0, ENC_G722);
+    station.Mode = 1;
+    station.Frames = 3;
+    StationOwner s(station);
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    auto payloadOffset = [](const std::vector<unsigned char>& p) {
+        return (p[0] & 0x10) ? 16 + 4 * size_t(p[14] << 8 | p[15]) : size_t(12);
+    };
+    auto isStop = [&](const std::vector<unsigned char>& p) {
+        return p.size() >= 12 && (p[1] & 0x7F) == 0 && p.size() == payloadOffset(p);
+    };
+    ASSERT_EQ(owner.Connect(true).toStdString(), "");
+    ASSERT_EQ(owner.Mic(true).toStdString(), "");
+    for (int round = 0; round < 6; round++) {
+        SCOPED_TRACE(round);
+        if (round > 0) {
+            ASSERT_EQ(owner.Connect(true).toStdString(), "");
+        }
+        std::vector<unsigned char> got;
+        for (int audio = 0; audio < 4;) {
+            const int length = listener.Receive(&got, 10000);
+            ASSERT_GE(length, 0) << "no audio reaches the far end";
+            if (length > 12)
+                audio++;
+        }
+        ASSERT_EQ(owner.Connect(false).toStdString(), "");
+        ASSERT_TRUE(owner.talking);
+        std::vector<std::vector<unsigned char>> rest;
+        while (listener.Receive(&got, 300) >= 0)
+            rest.push_back(got);
+        ASSERT_FALSE(rest.empty());
+        EXPECT_TRUE(isStop(rest.back())) << "the stop packet is the last packet";
+        EXPECT_EQ(std::count_if(rest.begin(), rest.end(), isStop), 1);
+    }
+    owner.Mic(false);
+}
+
 // The usable local addresses leave out loopback; the chosen network card gives the bind
 // addresses (its last IPv4 address), a card without addresses falls back to the first card
 // with the any-addresses, and choosing the card already chosen changes nothing.

@@ -135,6 +135,86 @@ TEST(EncoderThread, StopJoinsAndStartMakesAFreshThread) {
     }
 }
 
+// A push that has passed its check when the owner stops the thread publishes its frame after
+// the stop has emptied the queue. That frame belongs to the stopped thread: the next thread
+// releases its slot without working on it, whether the push lands before or after the restart,
+// and the frames pushed after the restart are worked on as usual.
+TEST(EncoderThread, AFramePushedAcrossAStopIsDroppedNotWorkedOn) {
+    struct Case {
+        const char* what;
+        bool restartBeforePublish;
+    } cases[] = {{"published after the restart", true}, {"published before the restart", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Threads t;
+        Sink sink;
+        ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_L16));
+        std::vector<int> f(kFrameSamples);
+        for (int seq = 0; seq < 3; ++seq) {
+            FillFrame(f.data(), kFrameSamples, seq);
+            ASSERT_TRUE(t.push(f.data(), kFrameSamples));
+        }
+        ASSERT_TRUE(WaitFor([&] { return sink.frames.load() == 3; }, 20000));
+
+        const Threads::Reservation held = t.reserve();
+        ASSERT_TRUE(held.valid);
+        t.stop();
+        EXPECT_FALSE(t.reserve().valid) << "a push after the stop is refused at once";
+        if (c.restartBeforePublish) {
+            ASSERT_TRUE(t.start());
+        }
+        FillFrame(f.data(), kFrameSamples, 3);
+        t.commit(held, f.data(), kFrameSamples);
+        if (!c.restartBeforePublish) {
+            ASSERT_TRUE(t.start());
+        }
+        for (int seq = 4; seq < 7; ++seq) {
+            FillFrame(f.data(), kFrameSamples, seq);
+            ASSERT_TRUE(t.push(f.data(), kFrameSamples));
+        }
+        ASSERT_TRUE(WaitFor([&] { return t.queuedFrames() == 0; }, 20000));
+        t.stop();
+        EXPECT_EQ(t.droppedAtStop(), 1u);
+        EXPECT_EQ(sink.frames.load(), 6) << "frames 0-2 and 4-6, never 3";
+        EXPECT_EQ(sink.lastSeq, 6);
+        EXPECT_EQ(sink.corrupt.load(), 0);
+        EXPECT_EQ(sink.outOfOrder.load(), 0);
+    }
+}
+
+// The owner stops and starts the thread again and again while the audio thread pushes and
+// the work is slow, so that stops find frames queued. Every accepted frame is either worked on
+// once or dropped at a stop, intact and in order.
+TEST(EncoderThread, EveryAcceptedFrameIsWorkedOnOrDroppedAtAStop) {
+    Threads t;
+    Sink sink;
+    sink.workMicros = 300;
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_L16));
+    std::atomic<bool> run{true};
+    std::atomic<int> accepted{0};
+    std::thread audio([&] {
+        std::vector<int> f(kFrameSamples);
+        for (int seq = 0; run; ++seq) {
+            FillFrame(f.data(), kFrameSamples, seq);
+            if (t.push(f.data(), kFrameSamples)) accepted++;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    for (int round = 0; round < 60; ++round) {
+        const int before = sink.frames.load();
+        WaitFor([&] { return sink.frames.load() > before; }, 20000);
+        t.stop();
+        ASSERT_TRUE(t.start());
+    }
+    run = false;
+    audio.join();
+    t.stop();
+    EXPECT_GT(sink.frames.load(), 60);
+    EXPECT_EQ(sink.frames.load() + int(t.droppedAtStop()), accepted.load());
+    EXPECT_EQ(sink.corrupt.load(), 0);
+    EXPECT_EQ(sink.outOfOrder.load(), 0);
+}
+
 TEST(EncoderThread, EncoderTypeDecidesWhetherTheThreadRuns) {
     struct Case {
         int type;

@@ -6,11 +6,14 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "Live2Lib.h"
 #include "LiveLib.h"
+#include "TestSupport.h"
+#include "audiothreads.h"
 
 namespace {
 
@@ -78,5 +81,103 @@ TEST(ConnectOffRace, StopPacketsWhileTheAudioThreadRuns) {
         lib.Exit();
         EXPECT_EQ(stopPackets.load(), rounds);
         EXPECT_GE(packets - stopPackets, rounds * 2);
+    }
+}
+
+// What a receiver of the stream gets, in order.
+namespace {
+
+std::mutex wireLock;
+std::vector<std::vector<uint8_t>> wire;
+
+int Receive(const unsigned char* data, int length) {
+    std::lock_guard<std::mutex> g(wireLock);
+    wire.emplace_back(data, data + length);
+    return length;
+}
+
+size_t PayloadOffset(const std::vector<uint8_t>& p) {
+    return (p[0] & 0x10) ? 16 + 4 * size_t(p[14] << 8 | p[15]) : 12;
+}
+
+// The stop packet: payload type 0 and nothing after the header.
+bool IsStopPacket(const std::vector<uint8_t>& p) {
+    return (p[1] & 0x7F) == 0 && p.size() == PayloadOffset(p);
+}
+
+}  // namespace
+
+// The audio thread has passed its check and is about to queue a frame when the owner
+// disconnects: the owner stops the encoder thread, sends the stop packet and starts the thread
+// again, and only then does the frame land in the queue. The restarted thread must drop it
+// (and count it): a receiver gets no audio after the stop packet. Fresh frames still flow.
+TEST(ConnectOffRace, AFrameQueuedWhileTheThreadStopsIsNotSentAfterTheStopPacket) {
+    struct Case {
+        int type, channels;
+    } cases[] = {{ENC_L16, 2}, {ENC_G722, 1}, {ENC_MP2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        initlive setup{};
+        setup.encoderType = c.type;
+        setup.protocol = PROTO_RTP;
+        setup.networkRate = 48000;
+        setup.bitrate = 192000;
+        setup.channels = c.channels;
+        setup.inputChannels = c.channels;
+        setup.outputChannels = 2;
+        setup.inputRate = 48000;
+        setup.outputRate = 48000;
+        setup.sendDatagram = Receive;
+        setup.user = "";
+        setup.password = "";
+        setup.displayName = "Field";
+        {
+            std::lock_guard<std::mutex> g(wireLock);
+            wire.clear();
+        }
+        livelib lib;
+        ASSERT_EQ(lib.Init(&setup), 0);
+        live2lib* core = lib.Core();
+        Threads* thread = core->encoderThread;
+        ASSERT_TRUE(core->encoderThreadUsed.load());
+        // This test's thread is the audio thread: the engine has one writer to its queue.
+        std::vector<int32_t> period(256 * size_t(c.channels), 1 << 28);
+        auto play = [&](int periods) {
+            for (int p = 0; p < periods; ++p) {
+                for (size_t i = 0; i < period.size(); ++i) period[i] = (p * 7 + int(i)) % 64 * (1 << 24);
+                core->ASIOAudioIn(period.data(), 256, true);
+                ASSERT_TRUE(vesktest::waitUntil([&] { return thread->queuedFrames() < 4; }, 20000));
+            }
+        };
+        auto sent = [&] {
+            std::lock_guard<std::mutex> g(wireLock);
+            return wire.size();
+        };
+        play(60);
+        ASSERT_TRUE(vesktest::waitUntil([&] { return thread->queuedFrames() == 0 && sent() > 3; }, 20000));
+
+        const Threads::Reservation held = thread->reserve();
+        ASSERT_TRUE(held.valid);
+        const uint32_t droppedBefore = thread->droppedAtStop();
+        lib.ConnectOff();
+        std::vector<int32_t> frame(size_t(setup.frameSize) * size_t(c.channels), 1 << 28);
+        thread->commit(held, frame.data(), int(frame.size()));
+        // The restarted thread takes the frame out of the queue, one way or the other.
+        ASSERT_TRUE(vesktest::waitUntil([&] { return thread->queuedFrames() == 0; }, 20000));
+        EXPECT_EQ(thread->droppedAtStop(), droppedBefore + 1);
+        {
+            std::lock_guard<std::mutex> g(wireLock);
+            ASSERT_FALSE(wire.empty());
+            EXPECT_TRUE(IsStopPacket(wire.back())) << "the stop packet is the last packet";
+            size_t stops = 0;
+            for (const auto& p : wire) stops += IsStopPacket(p) ? 1 : 0;
+            EXPECT_EQ(stops, 1u);
+        }
+
+        // Frames that the audio thread queues after the restart are sent again.
+        const size_t afterStop = sent();
+        play(60);
+        EXPECT_TRUE(vesktest::waitUntil([&] { return sent() > afterStop + 2; }, 20000));
+        lib.Exit();
     }
 }

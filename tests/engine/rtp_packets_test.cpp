@@ -431,6 +431,59 @@ TEST(RtpPackets, StopPackets)
     }
 }
 
+// The stop packets end the stream. Frames still collected for a packet go out before them (the
+// stop packet's timestamp covers every frame sent), and no repeat of a packet from before them
+// follows, not even when frames flow again without a new set-up (a reconnect with the
+// microphone on) and the stream is stopped a second time.
+TEST(RtpPackets, NoAudioOfTheStoppedStreamFollowsItsStopPackets)
+{
+    struct Case {
+        const char* what;
+        int fpp, diversityMs, mayah;
+    } cases[] = {
+        {"three frames per packet", 3, 0, 0},
+        {"time diversity", 1, 100, 0},
+        {"both", 2, 60, 0},
+        {"Mayah stop blocks", 3, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Station st(ENC_G722, 1, 48000);
+        st.s.framesPerPacket = uint8_t(c.fpp);
+        st.s.mayahMode = uint8_t(c.mayah);
+        st.mic->setOption(OPT_TIME_DIVERSITY, c.diversityMs);
+        ASSERT_EQ(st.init(), 0);
+        std::vector<size_t> stopAt;  // index in `sent` of each stream's first stop packet
+        int frames = 0;
+        for (int run : {7, 5}) {
+            st.run(run);
+            frames += run;
+            const size_t before = sent.size();
+            st.mic->SendRTPStopMsg();
+            const size_t stopPackets = c.mayah ? 2 : 1;
+            ASSERT_GE(sent.size(), before + stopPackets);
+            stopAt.push_back(sent.size() - stopPackets);
+            const auto& stop = sent[stopAt.back()];
+            if (!c.mayah) {
+                EXPECT_EQ(PayloadType(stop), 0);
+                EXPECT_EQ(stop.size(), AfterExtension(stop)) << "no payload";
+            }
+            // G.722 at 48000 Hz: 160 per frame. Time diversity marks the top byte.
+            EXPECT_EQ(Timestamp(stop) & 0xFFFFFF, uint32_t(frames * 160)) << "every frame went out first";
+        }
+        // After each stop, only packets of the frames that came after it.
+        for (size_t k = 0; k < stopAt.size(); ++k) {
+            const int stopSequence = Sequence(sent[stopAt[k]]);
+            for (size_t i = stopAt[k] + 1; i < sent.size(); ++i) {
+                if (sent[i].size() > AfterExtension(sent[i])) {
+                    EXPECT_GE(Sequence(sent[i]), stopSequence)
+                        << "packet " << i << " repeats one sent before stop " << k;
+                }
+            }
+        }
+    }
+}
+
 // Every packet goes out twice, the second time N packets later with bit 0 of byte 4 set.
 TEST(RtpPackets, TimeDiversity)
 {
