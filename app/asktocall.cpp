@@ -15,6 +15,12 @@ void asktocall::setLabel(QString text) {
     ui->label->setText(text);
 }
 
+void asktocall::setCallable(bool callable) {
+    ui->call->setEnabled(callable);
+    ui->call->setDefault(callable);
+    ui->reject->setDefault(!callable);
+}
+
 // Hidden first, so that the call's own windows are not covered by this one.
 void asktocall::on_call_clicked() {
     emit hideme();
