@@ -678,7 +678,7 @@ void MainWindow::AskToCall(QString name) {
         chooseStation != nullptr ? choosestation::SendRefusal(chooseStation->currentProfile) : QString();
     QString text = tr("Added to station list:\n") + name;
     if (!refusal.isEmpty())
-        text += QStringLiteral("\n\n") + refusal + QLatin1Char('\n') +
+        text += QStringLiteral("\n\n") + refusal + QStringLiteral(".\n") +
                 tr("To call it, choose another codec in the station editor.");
     askToCall->setLabel(text);
     askToCall->setCallable(refusal.isEmpty());

@@ -33,6 +33,7 @@
 #include "mainwindow.h"
 #include "options.h"
 #include "outsidelink.h"
+#include "phonebook.h"
 #include "programwide.h"
 #include "ui_asktocall.h"
 #include "ui_keycommands.h"
