@@ -114,6 +114,8 @@ TEST_F(DiraTest, TheFirstSendOfANewInstallationArrivesInASendableCodec) {
     EXPECT_FALSE(model->item(0)->isEnabled());
     EXPECT_EQ(codec->itemData(0, Qt::ToolTipRole).toString(), "AAC-HE cannot be sent by this build");
     EXPECT_EQ(d.form()->bitrate->currentText(), "64000");
+    // The destinations asked for at the show are answered before the upload's requests count.
+    ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
     Requests();
     QTest::mouseClick(d.form()->Send, Qt::LeftButton);
     ASSERT_TRUE(WaitIdle(d));
