@@ -1,5 +1,7 @@
 #include "asktocall.h"
 
+#include <QLayout>
+
 #include "ui_asktocall.h"
 
 asktocall::asktocall(QWidget* parent) : QDialog(parent), ui(new Ui::asktocall) {
@@ -13,6 +15,17 @@ asktocall::~asktocall() {
 void asktocall::setLabel(QString text) {
     ui->label->setTextFormat(Qt::PlainText);
     ui->label->setText(text);
+    // A long name or a reason not to call needs more lines: the window grows to show them all.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (needed > height()) resize(width(), needed);
+}
+
+void asktocall::setCallable(bool callable) {
+    ui->call->setEnabled(callable);
+    ui->call->setDefault(callable);
+    ui->reject->setDefault(!callable);
 }
 
 // Hidden first, so that the call's own windows are not covered by this one.

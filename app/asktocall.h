@@ -18,6 +18,9 @@ public:
 
     // Station names come from links: the label shows them as plain text.
     void setLabel(QString text);
+    // A station this build cannot send in is not offered for a call: Call is disabled and Done
+    // takes Return.
+    void setCallable(bool callable);
 
     Ui::asktocall* form() const { return ui; }
 

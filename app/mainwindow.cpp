@@ -672,7 +672,16 @@ void MainWindow::AskToCall(QString name) {
             connect(askToCall, &asktocall::Call, liveWindow, &LiveBase::StartStopMicConnect);
     }
     askToCall->setWindowTitle(QLatin1String(kTitle));
-    askToCall->setLabel(tr("Added to station list:\n") + name);
+    // Call calls the current station, the one just added; one whose codec this build cannot send
+    // would fail, so the question says why and offers Done only.
+    const QString refusal =
+        chooseStation != nullptr ? choosestation::SendRefusal(chooseStation->currentProfile) : QString();
+    QString text = tr("Added to station list:\n") + name;
+    if (!refusal.isEmpty())
+        text += QStringLiteral("\n\n") + refusal + QStringLiteral(".\n") +
+                tr("To call it, choose another codec in the station editor.");
+    askToCall->setLabel(text);
+    askToCall->setCallable(refusal.isEmpty());
     askToCall->showNormal();
     askToCall->activateWindow();
     askToCall->raise();

@@ -35,6 +35,7 @@ addstation::addstation(QWidget* parent) : QDialog(parent), ui(new Ui_addstation)
     if (inisettings != nullptr)
         windowRect = inisettings->value(QLatin1String(kGeometryKey), windowRect).toRect();
     SetDefaultRecord();
+    openedProfile = editProfile;
     ui->Password->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     ui->AnswerFormat->addItem(tr("Force format"));
     ui->AnswerFormat->addItem(tr("Follow caller"));
@@ -125,6 +126,7 @@ void addstation::update(bool full) {
             editProfile.Mode = 1;
             editProfile.Bitrate = 64000;
         }
+        openedProfile = editProfile;
         const EncoderCapabilities* row = GetEncoderCapabilities(editProfile.Encoder, 0);
         const QString shortName = QString::fromLatin1(row->shortName);
         checkFollow(row);
@@ -141,6 +143,7 @@ void addstation::update(bool full) {
         ui->dynjitterbuffer->setText(QString::number(editProfile.DynamicJitter));
         FillProtocols();
         ui->pushtotalk->setChecked(editProfile.Pushtotalk != 0);
+        RememberShownTexts();
     }
     updateframes();
     EnableDisableProtocolFields();
@@ -159,6 +162,23 @@ void addstation::FillTexts() {
     put(ui->Mount, editProfile.Mount);
     put(ui->Password, editProfile.Password);
     put(ui->User, editProfile.User);
+}
+
+void addstation::RememberShownTexts() {
+    shownTexts.clear();
+    for (QLineEdit* edit : {ui->Name, ui->Server, ui->Stun, ui->Title, ui->Description, ui->Mount,
+                            ui->Password, ui->User, ui->Jitterbuffer, ui->dynjitterbuffer})
+        shownTexts.append({edit, edit->text()});
+}
+
+bool addstation::TextChanged(const QLineEdit* edit) const {
+    for (const auto& shown : shownTexts)
+        if (shown.first == edit) return shown.second != edit->text();
+    return true;
+}
+
+void addstation::StoreText(char* field, unsigned long size, const QLineEdit* edit) const {
+    if (TextChanged(edit)) CopyField(field, size, edit->text());
 }
 
 void addstation::EnableOk() {
@@ -213,27 +233,41 @@ void addstation::on_OK_clicked() {
         return;
     }
     StationProfile& s = editProfile;
-    CopyField(s.name, sizeof s.name, ui->Name->text());
-    CopyField(s.Server, sizeof s.Server, ui->Server->text());
-    CopyField(s.StunServer, sizeof s.StunServer, ui->Stun->text());
-    CopyField(s.StreamTitle, sizeof s.StreamTitle, ui->Title->text());
-    CopyField(s.Description, sizeof s.Description, ui->Description->text());
-    CopyField(s.Mount, sizeof s.Mount, ui->Mount->text());
-    CopyField(s.User, sizeof s.User, useDefaultUser ? QString::fromLatin1(kDefaultUser) : ui->User->text());
-    CopyField(s.Password, sizeof s.Password, ui->Password->text());
-    const int jitter = ui->Jitterbuffer->text().toInt();
-    if (jitter >= 0 && jitter <= 9999) {
-        s.ExtraJitter = static_cast<uint16_t>(jitter);
-        s.DynamicJitter = 0;
+    // Texts left as they were keep the stored bytes: a name stored in another encoding would
+    // otherwise come back with replacement characters.
+    StoreText(s.name, sizeof s.name, ui->Name);
+    StoreText(s.Server, sizeof s.Server, ui->Server);
+    StoreText(s.StunServer, sizeof s.StunServer, ui->Stun);
+    StoreText(s.StreamTitle, sizeof s.StreamTitle, ui->Title);
+    StoreText(s.Description, sizeof s.Description, ui->Description);
+    StoreText(s.Mount, sizeof s.Mount, ui->Mount);
+    if (useDefaultUser)
+        CopyField(s.User, sizeof s.User, QString::fromLatin1(kDefaultUser));
+    else
+        StoreText(s.User, sizeof s.User, ui->User);
+    StoreText(s.Password, sizeof s.Password, ui->Password);
+    // Jitter fields left as shown keep the stored word, also a value outside what they take.
+    if (TextChanged(ui->Jitterbuffer) || TextChanged(ui->dynjitterbuffer)) {
+        const int jitter = ui->Jitterbuffer->text().toInt();
+        if (jitter >= 0 && jitter <= 9999) {
+            s.ExtraJitter = static_cast<uint16_t>(jitter);
+            s.DynamicJitter = 0;
+        }
+        // The dynamic jitter is the word's high half: it replaces what was there.
+        const int dynamic = ui->dynjitterbuffer->text().toInt();
+        if (dynamic >= 0 && dynamic <= 9999) s.DynamicJitter = static_cast<int16_t>(dynamic);
     }
-    // The dynamic jitter is the word's high half: it replaces what was there.
-    const int dynamic = ui->dynjitterbuffer->text().toInt();
-    if (dynamic >= 0 && dynamic <= 9999) s.DynamicJitter = static_cast<int16_t>(dynamic);
     s.Bitrate = ui->Bitrate->currentText().toInt();
     s.SampleRate = ui->Samplerate->currentText().toInt();
     s.AnswerMode = ui->AnswerFormat->isHidden() || ui->AnswerFormat->currentIndex() != 0 ? 255 : 0;
     s.AutoRecord = ui->autorecord->isChecked() ? 1 : 0;
-    s.Frames = static_cast<uint8_t>(ui->frames->count() > 0 ? ui->frames->currentIndex() + 1 : 0);
+    // A stored 0 (one frame per packet, as 1 is) shows as the first item and stays 0 until
+    // another item is picked.
+    const int frame = ui->frames->currentIndex();
+    if (ui->frames->count() == 0)
+        s.Frames = 0;
+    else if (s.Frames != 0 || frame != 0)
+        s.Frames = static_cast<uint8_t>(frame + 1);
     s.Pushtotalk = !ui->pushtotalk->isHidden() && ui->pushtotalk->isChecked() ? 1 : 0;
     emit AddLocalStation(editProfile, phonebookIndex, editMode == 1 ? stationIndex : -1);
     emit hideme();

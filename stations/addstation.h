@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 
@@ -75,6 +77,21 @@ private slots:
     void on_pushTestPort_clicked();
 
 private:
+    // The record as it was when the form was filled. A stored value that a list does not offer
+    // (a bit rate the codec's list lacks, say) is shown and kept while everything that list
+    // depends on is as stored; OK then hands it on unchanged.
+    StationProfile openedProfile;
+    // The texts of the line edits and jitter fields as the form was filled: a text the user left
+    // as it was keeps the stored bytes (which a round trip through UTF-8 could change).
+    QList<QPair<QLineEdit*, QString>> shownTexts;
+
+    void RememberShownTexts();
+    bool TextChanged(const QLineEdit* edit) const;
+    void StoreText(char* field, unsigned long size, const QLineEdit* edit) const;
+    // Adds the stored value to a list the form fills, where the list lacks it.
+    void AddStoredChannels(int type, bool surround);
+    QList<int> StoredSamplerates(int type, const EncoderCapabilities* row) const;
+    QList<int> StoredBitrates(const int* list, int n, int rate) const;
     void SetDefaultRecord();
     void FillTexts();
     void FillProtocols();

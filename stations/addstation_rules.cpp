@@ -115,6 +115,22 @@ void SelectNearest(QComboBox* box, int value, int (*valueOf)(const QVariant&)) {
     box->setCurrentIndex(box->count() - 1);
 }
 
+// A stored value goes into a list of offered ones in its order.
+void AddStoredValue(QList<int>* values, int stored) {
+    if (values->contains(stored)) return;
+    values->insert(std::lower_bound(values->begin(), values->end(), stored), stored);
+}
+
+bool OffersValue(const int* row, int value) {
+    for (int i = 0; i < 32 && row[i] != 0; ++i)
+        if (row[i] == value) return true;
+    return false;
+}
+
+QString StoredOnlyTip() {
+    return addstation::tr("As stored with the station; the codec does not offer it");
+}
+
 int IntOf(const QVariant& v) {
     return v.toInt();
 }
@@ -131,13 +147,14 @@ void addstation::ApplyCodecSettings(int column) {
     if (column == kMulticastReceiver) {
         s.Encoder = 33;
     } else if (column == kOwn) {
-        s.Encoder = 3;
-        s.Bitrate = 48000;
-        s.SampleRate = 48000;
+        // The own protocol's codec would be AAC-HE at 48 kbit/s, which this build cannot send.
+        s.Encoder = static_cast<int8_t>(kDefaultSendCodec.encoder);
+        s.Bitrate = kDefaultSendCodec.bitrate;
+        s.SampleRate = kDefaultSendCodec.sampleRate;
     } else if (s.Encoder == 33) {
-        s.Encoder = 25;
-        s.Bitrate = 64000;
-        s.SampleRate = 48000;
+        s.Encoder = static_cast<int8_t>(kDefaultSendCodec.encoder);
+        s.Bitrate = kDefaultSendCodec.bitrate;
+        s.SampleRate = kDefaultSendCodec.sampleRate;
         for (QWidget* w : {static_cast<QWidget*>(ui->Samplerate), static_cast<QWidget*>(ui->label_samplerate),
                            static_cast<QWidget*>(ui->Bitrate), static_cast<QWidget*>(ui->label_bitrate),
                            static_cast<QWidget*>(ui->channels), static_cast<QWidget*>(ui->frames),
@@ -222,6 +239,38 @@ void addstation::FillChannels(const EncoderCapabilities* row, bool surround) {
     }
 }
 
+// The stored channel mode of the stored codec, where the codec does not list it, comes last (the
+// first item stays mono). A codec without channel choice lists none, and its mode stays as stored.
+void addstation::AddStoredChannels(int type, bool surround) {
+    const int mode = openedProfile.Mode;
+    if (type != openedProfile.Encoder || ui->channels->findData(mode) >= 0) return;
+    if (GetEncoderCapabilities(type, 0)->channels[0] < 0) return;
+    QString text = ChannelText(mode, surround);
+    if (text.isEmpty()) text = QString::number(mode);
+    ui->channels->addItem(text, mode);
+    const int item = ui->channels->count() - 1;
+    ui->channels->setItemData(item, StoredOnlyTip(), Qt::ToolTipRole);
+    if (editProfile.Mode == mode) ui->channels->setCurrentIndex(item);
+}
+
+// The codec's rates, with the stored rate where the codec is the stored one and lacks it.
+QList<int> addstation::StoredSamplerates(int type, const EncoderCapabilities* row) const {
+    QList<int> rates;
+    for (int i = 0; i < 32 && row->samplerates[i] != 0; ++i) rates << row->samplerates[i];
+    if (type == openedProfile.Encoder) AddStoredValue(&rates, openedProfile.SampleRate);
+    return rates;
+}
+
+// The offered bit rates, with the stored one where codec, channels and rate are as stored.
+QList<int> addstation::StoredBitrates(const int* list, int n, int rate) const {
+    QList<int> rates;
+    for (int i = 0; i < n; ++i) rates << list[i];
+    if (editProfile.Encoder == openedProfile.Encoder && editProfile.Mode == openedProfile.Mode &&
+        rate == openedProfile.SampleRate)
+        AddStoredValue(&rates, openedProfile.Bitrate);
+    return rates;
+}
+
 void addstation::on_Format_currentIndexChanged(const QString& name) {
     if (!ui->Format->isEnabled()) return;
     const int type = FindEncoderType(name);
@@ -233,8 +282,12 @@ void addstation::on_Format_currentIndexChanged(const QString& name) {
     }
     ui->channels->setEnabled(false);
     ui->channels->clear();
-    FillChannels(GetEncoderCapabilities(type, 0), name.endsWith(QLatin1String("-SURR")));
-    if (ui->channels->findData(static_cast<int>(editProfile.Mode)) < 0)
+    const bool surround = name.endsWith(QLatin1String("-SURR"));
+    FillChannels(GetEncoderCapabilities(type, 0), surround);
+    AddStoredChannels(type, surround);
+    // A codec without channel choice keeps the stored mode rather than 0.
+    const bool keptWithoutChoice = type == openedProfile.Encoder && editProfile.Mode == openedProfile.Mode;
+    if (ui->channels->findData(static_cast<int>(editProfile.Mode)) < 0 && !keptWithoutChoice)
         editProfile.Mode =
             static_cast<int8_t>(ui->channels->count() > 0 ? ui->channels->currentData().toInt() : 0);
     ui->channels->show();
@@ -261,9 +314,11 @@ void addstation::ResetSamplerates() {
     const EncoderCapabilities* row = GetEncoderCapabilities(editProfile.Encoder, 0);
     checkFollow(row);
     bool found = false;
-    for (int i = 0; i < 32 && row->samplerates[i] != 0; ++i) {
-        ui->Samplerate->addItem(QString::number(row->samplerates[i]));
-        if (row->samplerates[i] == remembered) {
+    for (int rate : StoredSamplerates(editProfile.Encoder, row)) {
+        ui->Samplerate->addItem(QString::number(rate));
+        if (!OffersValue(row->samplerates, rate))
+            ui->Samplerate->setItemData(ui->Samplerate->count() - 1, StoredOnlyTip(), Qt::ToolTipRole);
+        if (rate == remembered) {
             ui->Samplerate->setCurrentIndex(ui->Samplerate->count() - 1);
             found = true;
         }
@@ -273,8 +328,11 @@ void addstation::ResetSamplerates() {
         editProfile.SampleRate = remembered;
         return;
     }
-    const int middle = ui->Samplerate->count() / 2;
-    if (ui->Samplerate->count() == 0) return;
+    int offered = 0;
+    while (offered < 32 && row->samplerates[offered] != 0) ++offered;
+    if (offered == 0) return;
+    // The middle of the codec's own rates, not of a list that holds a stored one too.
+    const int middle = ui->Samplerate->findText(QString::number(row->samplerates[offered / 2]));
     // The middle entry becomes the rate even when it is current already (a single-entry list).
     if (ui->Samplerate->currentIndex() == middle)
         on_Samplerate_currentIndexChanged(ui->Samplerate->currentText());
@@ -304,15 +362,19 @@ void addstation::ResetBitrates() {
     const int rate = ui->Samplerate->currentText().toInt();
     int list[33] = {};
     const int n = std::min(GetEncoderBitrates(list, editProfile.Encoder, editProfile.Mode, rate), 32);
+    const QList<int> bitrates = StoredBitrates(list, n, rate);
     bool found = false;
-    for (int i = 0; i < n; ++i) {
-        ui->Bitrate->addItem(QString::number(list[i]));
-        if (list[i] == remembered) {
+    for (int i = 0; i < bitrates.size(); ++i) {
+        ui->Bitrate->addItem(QString::number(bitrates[i]));
+        if (std::find(list, list + n, bitrates[i]) == list + n)
+            ui->Bitrate->setItemData(i, StoredOnlyTip(), Qt::ToolTipRole);
+        if (bitrates[i] == remembered) {
             ui->Bitrate->setCurrentIndex(i);
             found = true;
         }
     }
-    if (!found) ui->Bitrate->setCurrentIndex(n > 0 ? n / 2 : 0);
+    // The middle of the codec's own list, not of one that holds a stored value too.
+    if (!found) ui->Bitrate->setCurrentIndex(n > 0 ? bitrates.indexOf(list[n / 2]) : 0);
 }
 
 void addstation::on_Bitrate_currentIndexChanged(const QString& text) {
@@ -345,8 +407,10 @@ void addstation::updateframes() {
     ui->frames->clear();
     static const int ulccWeight[4] = {24, 64, 128, 192};
     static const int ulccSamples[4] = {512, 192, 96, 64};
+    // In 64 bits: a stored bit rate or rate that no list offers may be near the int limits.
     for (int n = 1; n <= 4; ++n) {
-        const int rb = type == 12 ? b + ulccWeight[n - 1] * (r / 32) : b + 384 * pps / n;
+        const qint64 rb =
+            type == 12 ? qint64(b) + ulccWeight[n - 1] * qint64(r / 32) : qint64(b) + 384LL * pps / n;
         const int perSecond = type == 12 ? r / ulccSamples[n - 1] : pps / n;
         ui->frames->addItem(QStringLiteral("%1 Rb=%2 p/s=%3").arg(n).arg(rb).arg(perSecond));
     }

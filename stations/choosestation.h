@@ -89,6 +89,10 @@ public:
 
     // --- window and tree (choosestation_tree.cpp) ---
     QTreeWidgetItem* getItem(int phonebook, int station) const;
+    // Why the station cannot send in this build ("AAC-HE cannot be sent by this build"), or an
+    // empty text when it can. The tree marks such stations; the call question of a link does not
+    // offer to call one.
+    static QString SendRefusal(const StationProfile& station);
     void reloadTheme(int theme);
     void retranslate();
 

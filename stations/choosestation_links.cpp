@@ -28,14 +28,17 @@ QString Normalised(QString text) {
     return text;
 }
 
+// A link that names no codec would get AAC-HE at 32 kbit/s, which this build cannot send: it
+// gets the sendable default instead, at a bit rate that codec offers (also right for the G722
+// that SIP links get).
 StationProfile LinkDefaults() {
     StationProfile s;
     memset(&s, 0, sizeof s);
     s.Protocol = 32;
-    s.Encoder = 3;
-    s.Bitrate = 32000;
-    s.Mode = 1;
-    s.SampleRate = 48000;
+    s.Encoder = static_cast<int8_t>(kDefaultSendCodec.encoder);
+    s.Bitrate = kDefaultSendCodec.bitrate;
+    s.Mode = static_cast<int8_t>(kDefaultSendCodec.channels);
+    s.SampleRate = kDefaultSendCodec.sampleRate;
     s.ExtraJitter = 100;
     return s;
 }

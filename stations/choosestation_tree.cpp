@@ -39,6 +39,12 @@ int StoredInt(const char* key) {
 
 }  // namespace
 
+QString choosestation::SendRefusal(const StationProfile& station) {
+    if (station.Encoder < 0) return tr("Unsupported codec");
+    if (CanSend(station)) return QString();
+    return tr("%1 cannot be sent by this build").arg(CodecName(station.Encoder));
+}
+
 void choosestation::LoadThemeIcons() {
     iconAddressBook = QIcon(QStringLiteral("theme:AddressBook"));
     iconGeneric = QIcon(QStringLiteral("theme:Generic"));
@@ -145,7 +151,7 @@ void choosestation::InitStationList(bool resize) {
             } else if (!CanSend(*s)) {
                 // Selecting it stays possible (Connect names the codec); the mark says why
                 // it will not connect before the user tries.
-                const QString why = tr("%1 cannot be sent by this build").arg(CodecName(s->Encoder));
+                const QString why = SendRefusal(*s);
                 item->setIcon(1, iconCross);
                 // The name column keeps the whole name (it may be shown cut) above the reason.
                 item->setToolTip(0, name + QLatin1Char('\n') + why);

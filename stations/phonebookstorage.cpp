@@ -151,11 +151,14 @@ void choosestation::CreateDefaultLocalPhonebook() {
     auto* local = new PhoneBook(kLocalFile, kLocalFile, QString());
     // The engine owner falls back to the same server when no station is chosen.
     StationProfile echo = Station("Echo server", Setting(kEchoServerKey, kBuiltInEchoServer), 0, 64000, 0);
-    // The office codec takes AAC-HE; this build cannot send it, and every HE-AAC decoder plays
-    // AAC-LC, so a new installation calls it in AAC-LC at the same bit rate.
+    // The office codec would take AAC-HE at 32 kbit/s; this build cannot send AAC-HE, so a new
+    // installation calls it with the sendable default, at a bit rate that codec offers (the
+    // station editor would otherwise show a rate the codec's list lacks).
     StationProfile office =
         Station("Call the Vesk office", Setting("Options/OfficeServer", "office.vesk.audio:5010"),
-                EncoderAvailable(ENC_AAC_HE) ? ENC_AAC_HE : ENC_AAC_LC, 32000, 0);
+                kDefaultSendCodec.encoder, kDefaultSendCodec.bitrate, 0);
+    office.Mode = static_cast<int8_t>(kDefaultSendCodec.channels);
+    office.SampleRate = kDefaultSendCodec.sampleRate;
     local->AddProfile(&echo);
     local->AddProfile(&office);
     AddNode(local);

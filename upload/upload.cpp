@@ -6,10 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QThread>
-#include <cstring>
 
 #include "CkFtp2.h"
 #include "CkSFtp.h"
@@ -21,6 +19,7 @@
 #include "ui_upload.h"
 #include "uihelpers.h"
 #include "uploadaddress.h"
+#include "uploadcodecs.h"
 
 namespace {
 
@@ -54,10 +53,10 @@ Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload) {
     serverAddress_ = s.value("Upload/FTP/URL", "").toString();
     description_ = s.value("Upload/FTP/description", "").toString();
     bwf_ = s.value("Upload/FTP/BWF", false).toBool();
-    // AAC-HE by default where it can be sent; AAC-LC at the same bit rate otherwise (every HE-AAC
-    // decoder plays AAC-LC). A stored codec is taken as it is.
-    codec_ = s.value("Upload/FTP/codec", EncoderAvailable(kAacHe) ? kAacHe : kAacLc).toInt();
-    bitrate_ = s.value("Upload/FTP/bitrate", 64000).toInt();
+    // AAC-HE by default would be refused by the render in this build: a new installation starts
+    // on the sendable default. A stored codec is taken as it is.
+    codec_ = s.value("Upload/FTP/codec", kDefaultSendCodec.encoder).toInt();
+    bitrate_ = s.value("Upload/FTP/bitrate", kDefaultSendCodec.bitrate).toInt();
     ui->progressBar->setValue(0);
     ui->codec->addItems({tr("AAC-HE"), tr("MP2"), tr("WAVE"), tr("AAC-LC")});
     markUnavailableCodecs();
@@ -117,20 +116,11 @@ int Upload::rowOfCodec(int codec) {
 }
 
 QString Upload::codecName(int codec) {
-    const EncoderCapabilities* row = GetEncoderCapabilities(codec, 0);
-    return QString::fromLatin1(row->shortName, int(strnlen(row->shortName, sizeof row->shortName)));
+    return UploadCodecName(codec);
 }
 
-// A codec without an encoder in this build stays listed (a stored choice still shows) but
-// cannot be picked.
 void Upload::markUnavailableCodecs() {
-    auto* model = qobject_cast<QStandardItemModel*>(ui->codec->model());
-    for (int row = 0; model != nullptr && row < ui->codec->count(); row++) {
-        const int codec = codecOfRow(row);
-        if (EncoderAvailable(codec)) continue;
-        model->item(row)->setEnabled(false);
-        model->item(row)->setToolTip(tr("%1 cannot be sent by this build").arg(codecName(codec)));
-    }
+    MarkUnsendableCodecs(ui->codec, codecOfRow);
 }
 
 void Upload::freeFiles() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "LiveLib.h"
+#include "capabilities.h"
 #include "uploadrender.h"
 
 class CkFtp2;
@@ -83,8 +84,8 @@ private:
     int channels_ = 0;
     QString filename_, description_, country_, reporter_, organisation_, department_;
     QString serverAddress_;
-    int codec_ = 3;
-    int bitrate_ = 64000;
+    int codec_ = kDefaultSendCodec.encoder;
+    int bitrate_ = kDefaultSendCodec.bitrate;
     bool bwf_ = false;
     UploadRender render_;
     int busy_ = 0;

@@ -24,6 +24,7 @@
 #include "programwide.h"
 #include "ui_uploaddira.h"
 #include "uihelpers.h"
+#include "uploadcodecs.h"
 #include "urlsegment.h"
 
 namespace {
@@ -31,6 +32,20 @@ namespace {
 constexpr qint64 kChunkBytes = 1048576;
 constexpr char kTooLarge[] = "veskTooLarge";
 const char kDefaultBase[] = "http://localhost:8081/";
+
+// "AAC-HE", "MP2", "Wave" are rows 0, 1, 2 of the codec list. AAC-HE has no encoder in this
+// build, so AAC-LC, which it can send, follows as row 3.
+constexpr int kAacHe = 3;
+constexpr int kAacLc = 25;
+
+int CodecOfRow(int row) {
+    static const int kCodecs[] = {kAacHe, 0, 10, kAacLc};
+    return row >= 0 && row < 4 ? kCodecs[row] : 10;
+}
+
+int RowOfCodec(int codec) {
+    return codec == kAacHe ? 0 : codec == 0 ? 1 : codec == kAacLc ? 3 : 2;
+}
 
 QSettings& Settings() {
     if (inisettings) return *inisettings;
@@ -70,14 +85,18 @@ uploadDIRA::uploadDIRA(QWidget* parent) : QDialog(parent), ui(new Ui_uploadDIRA)
     description_ = s.value("Upload/DIRA/description", "").toString();
     remarks_ = s.value("Upload/DIRA/remarks", "").toString();
     bwf_ = s.value("Upload/DIRA/BWF", false).toBool();
-    codec_ = s.value("Upload/DIRA/codec", 3).toInt();
-    bitrate_ = s.value("Upload/DIRA/bitrate", 64000).toInt();
+    // AAC-HE by default would be refused by the render in this build: a new installation starts
+    // on the sendable default. A stored codec is taken as it is.
+    codec_ = s.value("Upload/DIRA/codec", kDefaultSendCodec.encoder).toInt();
+    bitrate_ = s.value("Upload/DIRA/bitrate", kDefaultSendCodec.bitrate).toInt();
     title_ = s.value("Upload/DIRA/title", "").toString();
     selection_ = s.value("Upload/DIRA/destinations", "").toString();
     ui->progressBar->reset();
     manager_ = new QNetworkAccessManager;
     manager_->setProxy(QNetworkProxy::NoProxy);
-    ui->codec->addItems({QStringLiteral("AAC-HE"), QStringLiteral("MP2"), QStringLiteral("Wave")});
+    ui->codec->addItems(
+        {QStringLiteral("AAC-HE"), QStringLiteral("MP2"), QStringLiteral("Wave"), QStringLiteral("AAC-LC")});
+    MarkUnsendableCodecs(ui->codec, CodecOfRow);
     ui->destinations->setHeaderLabels({QStringLiteral("Destinations")});
     ui->bwf->setChecked(bwf_);
     connect(manager_, &QNetworkAccessManager::finished, this, &uploadDIRA::replyFinished);
@@ -161,10 +180,8 @@ void uploadDIRA::init(QString path) {
 }
 
 void uploadDIRA::on_codec_activated(int index) {
-    if (index == 0) codec_ = 3;
-    if (index == 1) codec_ = 0;
-    if (index == 2) codec_ = 10;
-    const bool known = codec_ == 3 || codec_ == 0 || codec_ == 10;
+    if (index >= 0 && index < 4) codec_ = CodecOfRow(index);
+    const bool known = codec_ == kAacHe || codec_ == 0 || codec_ == 10 || codec_ == kAacLc;
     if (known) {
         ui->bwf->setVisible(codec_ == 0);
         ui->bwf_label->setVisible(codec_ == 0);
@@ -210,8 +227,7 @@ void uploadDIRA::getFields() {
     remarks_ = ui->remarks->text();
     description_ = ui->description->toPlainText();
     bwf_ = ui->bwf->isChecked();
-    const int row = ui->codec->currentIndex();
-    codec_ = row == 0 ? 3 : (row == 1 ? 0 : 10);
+    codec_ = CodecOfRow(ui->codec->currentIndex());
     bitrate_ = ui->bitrate->currentText().toInt();
     box_ = ui->boxes->currentText();
     title_ = ui->title->text();
@@ -247,7 +263,7 @@ void uploadDIRA::showEvent(QShowEvent* event) {
         ui->description->setPlainText(description_);
         ui->remarks->setText(remarks_);
         ui->bwf->setChecked(bwf_);
-        ui->codec->setCurrentIndex(codec_ == 3 ? 0 : (codec_ == 0 ? 1 : 2));
+        ui->codec->setCurrentIndex(RowOfCodec(codec_));
         on_codec_activated(-1);
         ui->title->setText(title_);
     }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "LiveLib.h"
+#include "capabilities.h"
 #include "uploadrender.h"
 
 class ChunkView;
@@ -108,8 +109,8 @@ private:
 
     QString filename_, creationTime_, description_, remarks_, title_, box_, selection_;
     QString author_, organisation_;
-    int codec_ = 3;
-    int bitrate_ = 64000;
+    int codec_ = kDefaultSendCodec.encoder;
+    int bitrate_ = kDefaultSendCodec.bitrate;
     bool bwf_ = false;
     QRect geometry_;
 

@@ -21,6 +21,7 @@
 #include "tcplowdelay.h"
 #include "ui_uploadomt.h"
 #include "uihelpers.h"
+#include "uploadcodecs.h"
 
 namespace {
 
@@ -38,15 +39,25 @@ void Pause40() {
     QApplication::processEvents();
 }
 
-// "AAC-HE", "MP2", "WAVE" are rows 0, 1, 2 of the codec list.
+// "AAC-HE", "MP2", "WAVE" are rows 0, 1, 2 of the codec list. AAC-HE has no encoder in this
+// build, so AAC-LC, which it can send, follows as row 3.
+constexpr int kAacHe = 3;
+constexpr int kAacLc = 25;
+
 int CodecOfText(const QString& text) {
-    if (text == QLatin1String("AAC-HE")) return 3;
+    if (text == QLatin1String("AAC-HE")) return kAacHe;
+    if (text == QLatin1String("AAC-LC")) return kAacLc;
     if (text == QLatin1String("MP2")) return 0;
     return 10;
 }
 
 int RowOfCodec(int codec) {
-    return codec == 3 ? 0 : codec == 0 ? 1 : 2;
+    return codec == kAacHe ? 0 : codec == 0 ? 1 : codec == kAacLc ? 3 : 2;
+}
+
+int CodecOfRow(int row) {
+    static const int kCodecs[] = {kAacHe, 0, 10, kAacLc};
+    return row >= 0 && row < 4 ? kCodecs[row] : 0;
 }
 
 }  // namespace
@@ -69,8 +80,10 @@ uploadOMT::uploadOMT(QWidget* parent) : QDialog(parent), ui(new Ui_uploadOMT) {
     owner_ = s.value("Upload/owner", "").toString();
     comment_ = s.value("Upload/description", "").toString();
     const bool bwf = s.value("Upload/BWF", false).toBool();
-    codec_ = s.value("Upload/codec", 3).toInt();
-    bitrate_ = s.value("Upload/bitrate", 64000).toInt();
+    // AAC-HE by default would be refused by the render in this build: a new installation starts
+    // on the sendable default. A stored codec is taken as it is.
+    codec_ = s.value("Upload/codec", kDefaultSendCodec.encoder).toInt();
+    bitrate_ = s.value("Upload/bitrate", kDefaultSendCodec.bitrate).toInt();
     title_ = s.value("Upload/title", "").toString();
     vsat_ = s.value("Upload/vsat", false).toBool();
     replicationTargets_ = s.value("Upload/replicatortargets", "").toString();
@@ -81,7 +94,9 @@ uploadOMT::uploadOMT(QWidget* parent) : QDialog(parent), ui(new Ui_uploadOMT) {
     ui->progressBar->reset();
     manager_ = new QNetworkAccessManager();
     manager_->setProxy(QNetworkProxy::NoProxy);
-    ui->codec->addItems({QStringLiteral("AAC-HE"), QStringLiteral("MP2"), QStringLiteral("WAVE")});
+    ui->codec->addItems(
+        {QStringLiteral("AAC-HE"), QStringLiteral("MP2"), QStringLiteral("WAVE"), QStringLiteral("AAC-LC")});
+    MarkUnsendableCodecs(ui->codec, CodecOfRow);
     ui->vsat->setChecked(vsat_);
     bwf_ = !bwf;
     on_bwf_toggled(bwf);
@@ -241,13 +256,13 @@ void uploadOMT::getFields() {
 
 void uploadOMT::on_codec_activated(int index) {
     if (index < 0) index = RowOfCodec(codec_);
-    if (index == 0) {
-        codec_ = 3;
+    codec_ = CodecOfRow(index);
+    // Broadcast wave headers carry MP2 or PCM, never AAC.
+    if (codec_ == kAacHe || codec_ == kAacLc) {
         on_bwf_toggled(false);
         ui->bwf->setChecked(false);
         ui->bwf->hide();
     } else {
-        codec_ = index == 2 ? 10 : 0;
         ui->bwf->show();
     }
     int list[kMaxEncoderBitrates + 1] = {0};

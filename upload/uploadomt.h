@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "LiveLib.h"
+#include "capabilities.h"
 #include "uploadrender.h"
 
 class QComboBox;
@@ -153,8 +154,8 @@ private:
     QString title_, type_, theme_, source_, city_, informat_, priority_, language_, department_;
     QString editor_, owner_, comment_, table_;
     bool vsat_ = false;
-    int codec_ = 3;
-    int bitrate_ = 64000;
+    int codec_ = kDefaultSendCodec.encoder;
+    int bitrate_ = kDefaultSendCodec.bitrate;
     bool bwf_ = false;
     QString replicationTargets_;
     QString tableSelection_;

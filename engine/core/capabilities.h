@@ -21,3 +21,15 @@ int GetEncoderBitrates(int* list, int encoderType, int channels, int rate);
 // (AAC-HE, AAC-HEv2, AAC-LD, AAC-ELD and their surround forms) have none: they can be received
 // but not sent. Types without encoding ("Follow caller", "No encoding") count as available.
 bool EncoderAvailable(int encoderType);
+
+// The codec a station or an upload gets where nothing names one: AAC-LC, the AAC profile this
+// build encodes (AAC-HE, the usual choice, has no encoder here and every HE-AAC decoder plays
+// LC), mono at 48000 Hz and a bit rate its mono list offers. The first start's office station,
+// station links without a codec and the upload dialogs all start from this one record.
+struct SendableCodec {
+    int encoder;
+    int bitrate;
+    int channels;
+    int sampleRate;
+};
+constexpr SendableCodec kDefaultSendCodec = {ENC_AAC_LC, 64000, 1, 48000};

@@ -1772,11 +1772,16 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Traduction %1 introuvable</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+112" />
         <source>Added to station list:
 </source>
         <translation>Ajoutée à la liste des stations :
 </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>To call it, choose another codec in the station editor.</source>
+        <translation>Pour l'appeler, choisissez un autre codec dans l'éditeur de stations.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_options.cpp" line="+51" />
@@ -3262,7 +3267,7 @@ Appel de :%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+572" />
+        <location filename="../../upload/upload.cpp" line="+562" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -3277,14 +3282,14 @@ Appel de :%2</translation>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-523" />
+        <location filename="../../upload/upload.cpp" line="-514" />
         <location line="+52" />
-        <location line="+383" />
+        <location line="+374" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-422" />
+        <location line="-413" />
         <location line="+40" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3308,12 +3313,12 @@ Appel de :%2</translation>
         <translation>AAC-LC</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location filename="../../upload/uploadcodecs.cpp" line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location filename="../../upload/upload.cpp" line="+75" />
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
@@ -3356,8 +3361,8 @@ Appel de :%2</translation>
         <translation>Envoi : </translation>
     </message>
     <message>
-        <location line="-271" />
-        <location line="+272" />
+        <location line="-262" />
+        <location line="+263" />
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
@@ -3502,7 +3507,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+97" />
+        <location filename="../../stations/addstation.cpp" line="+98" />
         <source>Edit station</source>
         <translation>Modifier la station</translation>
     </message>
@@ -3558,7 +3563,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+392" />
+        <location filename="../../stations/addstation_rules.cpp" line="+456" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3743,7 +3748,7 @@ d'image complète</translation>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-333" />
+        <location filename="../../stations/addstation_rules.cpp" line="-397" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3768,12 +3773,17 @@ d'image complète</translation>
         <translation>8 canaux</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+30" />
+        <source>As stored with the station; the codec does not offer it</source>
+        <translation>Tel qu'enregistré avec la station ; le codec ne le propose pas</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+201" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>
@@ -4176,7 +4186,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+67" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -4215,12 +4225,13 @@ Are you sure ?</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="+76" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
+        <location line="+106" />
         <source>Unsupported codec</source>
         <translation>Codec non pris en charge</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-104" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
@@ -4567,7 +4578,7 @@ Historique des versions depuis votre version %4 :</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+237" />
+        <location filename="../../upload/uploaddira.cpp" line="+253" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
@@ -4943,7 +4954,7 @@ Historique des versions depuis votre version %4 :</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+160" />
+        <location filename="../../upload/uploadomt.cpp" line="+175" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>

@@ -1772,11 +1772,16 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Vertaling voor %1 niet gevonden</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+112" />
         <source>Added to station list:
 </source>
         <translation>Toegevoegd aan de stationslijst:
 </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>To call it, choose another codec in the station editor.</source>
+        <translation>Kies in de stationseditor een andere codec om het station te bellen.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_options.cpp" line="+51" />
@@ -3262,7 +3267,7 @@ Bellen naar:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+572" />
+        <location filename="../../upload/upload.cpp" line="+562" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -3277,14 +3282,14 @@ Bellen naar:%2</translation>
         <translation>Verzenden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-523" />
+        <location filename="../../upload/upload.cpp" line="-514" />
         <location line="+52" />
-        <location line="+383" />
+        <location line="+374" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-422" />
+        <location line="-413" />
         <location line="+40" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3308,12 +3313,12 @@ Bellen naar:%2</translation>
         <translation>AAC-LC</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location filename="../../upload/uploadcodecs.cpp" line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location filename="../../upload/upload.cpp" line="+75" />
         <source>Default</source>
         <translation>Standaard</translation>
     </message>
@@ -3356,8 +3361,8 @@ Bellen naar:%2</translation>
         <translation>Uploaden: </translation>
     </message>
     <message>
-        <location line="-271" />
-        <location line="+272" />
+        <location line="-262" />
+        <location line="+263" />
         <source>Hide</source>
         <translation>Verbergen</translation>
     </message>
@@ -3502,7 +3507,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+97" />
+        <location filename="../../stations/addstation.cpp" line="+98" />
         <source>Edit station</source>
         <translation>Station bewerken</translation>
     </message>
@@ -3558,7 +3563,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+392" />
+        <location filename="../../stations/addstation_rules.cpp" line="+456" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3743,7 +3748,7 @@ volledig frame</translation>
         <translation>Station toevoegen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-333" />
+        <location filename="../../stations/addstation_rules.cpp" line="-397" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3768,12 +3773,17 @@ volledig frame</translation>
         <translation>8 kanalen</translation>
     </message>
     <message>
-        <location line="+92" />
+        <location line="+30" />
+        <source>As stored with the station; the codec does not offer it</source>
+        <translation>Zoals bij het station opgeslagen; de codec biedt deze waarde niet aan</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+201" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Standaard (%1x%2)</translation>
     </message>
@@ -4176,7 +4186,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+67" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -4215,12 +4225,13 @@ Weet u het zeker?</translation>
         <translation>Bijwerken</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="+76" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
+        <location line="+106" />
         <source>Unsupported codec</source>
         <translation>Codec niet ondersteund</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-104" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
@@ -4567,7 +4578,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+237" />
+        <location filename="../../upload/uploaddira.cpp" line="+253" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
@@ -4943,7 +4954,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+160" />
+        <location filename="../../upload/uploadomt.cpp" line="+175" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>

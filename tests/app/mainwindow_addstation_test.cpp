@@ -1,6 +1,7 @@
 // The main window's side of the station editor and the access-code check, in-process on the
 // offscreen platform: the chooser's add and edit requests open the editor, its OK stores the
-// station in the right phonebook, and a refused code falls back to the first local station.
+// station in the right phonebook, Edit then OK stores the first start's stations unchanged, and
+// a refused code falls back to the first local station.
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../stations/StationTestSupport.h"
 #include "AppTestSupport.h"
 #include "addstation.h"
 #include "choosestation.h"
@@ -66,6 +68,42 @@ TEST_F(EditorWindow, AddAndEditStoreInTheRightPlace) {
     ASSERT_EQ(local->count, 4);
     EXPECT_STREQ(local->profiles[1]->name, "Studio Berlin");
     EXPECT_FALSE(LocalFile(folder).contains("Studio Hamburg"));
+}
+
+// The first start writes its default phonebook; each of its stations opened in the editor and
+// closed with OK stays as it was, in memory and byte for byte in local.csv.
+struct FirstStartEditor : WindowTest {
+    void SetUp() override {
+        WindowTest::SetUp();
+        folder = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/VeskKordanel/Phonebooks/";
+        QDir(folder).removeRecursively();
+    }
+    QByteArray LocalFile() const {
+        QFile f(folder + "local.csv");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString folder;
+};
+
+TEST_F(FirstStartEditor, EditThenOkStoresEveryDefaultStationUnchanged) {
+    MainWindow* w = Make();
+    ASSERT_NE(w->chooseStation, nullptr);
+    PhoneBook* local = w->chooseStation->phonebooks[0];
+    ASSERT_EQ(local->count, 2);
+    const QByteArray before = LocalFile();
+    ASSERT_EQ(before.count("\n\r"), 3) << before.constData();
+    for (int i = 0; i < local->count; ++i) {
+        const StationProfile stored = *local->profiles[i];
+        SCOPED_TRACE(stored.name);
+        w->chooseStation->EditPhonebookEntry(0, i);
+        ASSERT_NE(w->addStation, nullptr);
+        ASSERT_TRUE(WaitFor([w] { return w->addStation->isVisible(); }));
+        QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
+        ASSERT_EQ(local->count, 2);
+        stationtest::ExpectSameStation(*local->profiles[i], stored, stored.name);
+        EXPECT_EQ(LocalFile(), before);
+    }
 }
 
 TEST_F(EditorWindow, RefusedCodeFallsBackToTheFirstLocalStation) {

@@ -33,7 +33,9 @@
 #include "mainwindow.h"
 #include "options.h"
 #include "outsidelink.h"
+#include "phonebook.h"
 #include "programwide.h"
+#include "ui_asktocall.h"
 #include "ui_keycommands.h"
 #include "ui_livewindow.h"
 #include "ui_mainwindow.h"
@@ -501,6 +503,36 @@ TEST_F(Window, StationLinkForTheDefaultAccountIsRefusedWithAMessage) {
     EXPECT_STREQ(w->chooseStation->currentProfile.name, "studio");
     ASSERT_NE(w->askToCall, nullptr);
     EXPECT_TRUE(vesktest::WaitFor([w] { return w->askToCall->isVisible(); }));
+}
+
+// The call question after a link offers Call only for a station this build can send in: a link
+// without a codec gets a sendable one; one that names AAC-HE is stored, and the question says
+// why it cannot be called and offers Done alone.
+TEST_F(Window, TheCallQuestionOffersCallOnlyForAStationThisBuildCanSend) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->chooseStation, nullptr);
+    const struct {
+        const char* link;
+        bool callable;
+    } cases[] = {{"vesk://127.0.0.1:5014?Name=Plain", true},
+                 {"vesk://127.0.0.1:5016?Name=Hev1&Codec=3", false},
+                 {"vesk://127.0.0.1:5018?Name=Lc&Codec=25&Connect=1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        w->onReceiveIntentInfo(QString::fromLatin1(c.link));
+        ASSERT_NE(w->askToCall, nullptr);
+        ASSERT_TRUE(WaitFor([w] { return w->askToCall->isVisible(); }));
+        auto* ui = w->askToCall->form();
+        EXPECT_EQ(ui->call->isEnabled(), c.callable);
+        EXPECT_EQ(ui->call->isDefault(), c.callable);
+        EXPECT_EQ(ui->reject->isDefault(), !c.callable);
+        EXPECT_TRUE(ui->reject->isEnabled());
+        EXPECT_EQ(ui->label->text().contains("AAC-HE cannot be sent by this build"), !c.callable)
+            << ui->label->text().toStdString();
+        QTest::mouseClick(ui->reject, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([w] { return !w->askToCall->isVisible(); }));
+    }
+    EXPECT_EQ(w->chooseStation->phonebooks[1]->count, 3) << "every link is stored";
 }
 
 TEST_F(Window, DropsRunInOrderWhileIdleAndAreRefusedWhileBusy) {

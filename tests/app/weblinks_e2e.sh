@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of the web-links phonebook under Xvfb, driven as a person would: a station link
-# from a second start puts its station there; after a restart the chooser shows that phonebook
-# (read back from URI.csv) as "Web links", and its right-click menu offers no "Update", since the
-# file is the program's own: the menu's first entry is "Remove". Screenshots are saved for people
-# to look at; the checks are on behaviour.
+# from a second start puts its station there, with a codec this build can send; after a restart
+# the chooser shows that phonebook (read back from URI.csv) as "Web links", and its right-click
+# menu offers no "Update", since the file is the program's own: the menu's first entry is
+# "Remove". Screenshots are saved for people to look at; the checks are on behaviour.
 #   weblinks_e2e.sh <program> <screenshot folder>
 set -euo pipefail
 
@@ -39,6 +39,10 @@ e2e_start_program "$work/first.log"
 wait_until other_window "$main" >/dev/null || fail "the link did not ask whether to call"
 linked() { grep -q "Linked studio" "$phonebooks/URI.csv" 2>/dev/null; }
 wait_until linked || fail "the link's station is not in URI.csv"
+# The link names no codec: it is stored with one this build can send (AAC-LC), never AAC-HE.
+line=$(grep "Linked studio" "$phonebooks/URI.csv")
+case "$line" in *,AAC-LC,*) ;; *) fail "the linked station has no sendable codec: $line" ;; esac
+import -window root "$shots/weblinks-call-question.png"
 stop_program
 
 # ---- after a restart: the chooser, filtered to the linked station ----

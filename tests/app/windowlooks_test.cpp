@@ -26,6 +26,7 @@
 #include "WindowFit.h"
 #include "about.h"
 #include "addstation.h"
+#include "asktocall.h"
 #include "chooseaudioio.h"
 #include "choosename.h"
 #include "choosestation.h"
@@ -280,6 +281,11 @@ struct Looks : WindowTest {
         w->ui->actionKeyboard_shortcuts->trigger();
         Inspect(look, "keyboard-commands", w->keyCommands);
         w->keyCommands->close();
+
+        // The call question after a link, with the reason why its station cannot be called.
+        w->onReceiveIntentInfo(QStringLiteral("vesk://127.0.0.1:5016?Name=Studio%20Hamburg%20HE&Codec=3"));
+        Inspect(look, "call-question", w->askToCall);
+        w->askToCall->close();
 
         // The live screen's file dialog, as Qt builds it here (no desktop dialog offscreen).
         LiveWindow::fileDialogHook = [&](QFileDialog* dialog) {

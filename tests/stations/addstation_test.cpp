@@ -17,8 +17,10 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <random>
 
 #include "../control/GuiTestSupport.h"
+#include "StationTestSupport.h"
 #include "capabilities.h"
 #include "installationid.h"
 #include "programwide.h"
@@ -260,10 +262,12 @@ TEST_F(Editor, ProtocolChangesSetTheirCodecs) {
     for (const char* shown : {"Samplerate", "Bitrate", "channels", "Format"})
         EXPECT_TRUE(Shown(shown)) << shown;
 
+    // The own protocol's codec is the sendable default (its own would be AAC-HE).
     Edit(Station(37, 9));
-    EXPECT_EQ(editor->editProfile.Encoder, 3);
-    EXPECT_EQ(editor->editProfile.Bitrate, 48000);
-    EXPECT_EQ(editor->editProfile.SampleRate, 48000);
+    EXPECT_EQ(editor->editProfile.Encoder, kDefaultSendCodec.encoder);
+    EXPECT_TRUE(EncoderAvailable(editor->editProfile.Encoder));
+    EXPECT_EQ(editor->editProfile.Bitrate, kDefaultSendCodec.bitrate);
+    EXPECT_EQ(editor->editProfile.SampleRate, kDefaultSendCodec.sampleRate);
     EXPECT_TRUE(Shown("channels"));
     EXPECT_EQ(Ok().Protocol, 37);
 }
@@ -377,9 +381,103 @@ TEST_F(Editor, Mp2BelowThirtyTwoKilohertzIsMono) {
     Edit(Station(32, 0, 24000, 1, 64000));
     Choose("Samplerate", "48000");
     EXPECT_TRUE(W<QComboBox>("channels")->isEnabled());
-    // A rate the codec lacks becomes the middle entry.
-    Edit(Station(32, 0, 11025, 1, 64000));
-    EXPECT_EQ(editor->editProfile.SampleRate, 32000);
+    // A codec that lacks the rate takes its middle entry.
+    Edit(Station(32, 0, 16000, 1, 64000));
+    Choose("Format", "AAC-LC");
+    EXPECT_EQ(editor->editProfile.SampleRate, 48000);
+    EXPECT_EQ(Items(W<QComboBox>("Samplerate")), QStringList({"44100", "48000"}));
+}
+
+// Edit, then OK without a change, hands on the stored record: a bit rate, sample rate or channel
+// mode that the codec's lists lack is shown (with a tooltip saying so) and kept, as are a
+// frames value of 0, texts in another encoding and jitter values the fields do not take.
+TEST_F(Editor, OkWithoutAChangeKeepsWhatTheListsLack) {
+    struct Case {
+        const char* what;
+        int protocol, encoder, rate, mode, bitrate;
+        const char* list;   // the list that shows a stored value it does not offer
+        const char* shown;  // that value's text, current in the list
+    };
+    const Case cases[] = {
+        {"AAC-LC below its bit rates", 32, 25, 48000, 1, 32000, "Bitrate", "32000"},
+        {"AAC-LC at a rate it lacks", 34, 25, 32000, 1, 64000, "Samplerate", "32000"},
+        {"G722 in stereo", 32, 9, 48000, 2, 64000, "channels", "Stereo"},
+        {"Opus at a bit rate between two", 38, 22, 48000, 1, 20000, "Bitrate", "20000"},
+        {"MP2 with an odd channel count", 0, 0, 48000, 3, 64000, "channels", "3"},
+        {"Follow caller", 32, 32, 44100, 2, 96000, "Bitrate", "96000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StationProfile stored = Station(c.protocol, c.encoder, c.rate, c.mode, c.bitrate);
+        stored.AnswerMode = 255;
+        stored.Frames = 0;
+        Edit(stored);
+        auto* list = W<QComboBox>(c.list);
+        EXPECT_EQ(list->currentText(), c.shown);
+        EXPECT_EQ(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString(),
+                  "As stored with the station; the codec does not offer it");
+        stationtest::ExpectSameStation(Ok(), stored, c.what);
+    }
+
+    // Texts in another encoding and jitter values outside what the fields take.
+    StationProfile odd = Station(34, 9);
+    odd.AnswerMode = 255;
+    strcpy(odd.name, "Caf\xe9 Studio");
+    strcpy(odd.Password, "p\xe4ss");
+    odd.ExtraJitter = 12000;
+    odd.DynamicJitter = -5;
+    Edit(odd);
+    stationtest::ExpectSameStation(Ok(), odd, "texts and jitter");
+}
+
+// Once the user changes what a list depends on, the list offers only what the codec allows;
+// going back shows the stored value again. A value the user picks is stored.
+TEST_F(Editor, AStoredValueTheListLacksGoesWhenTheUserChangesIt) {
+    Edit(Station(32, 25, 48000, 1, 32000));
+    auto* bitrates = W<QComboBox>("Bitrate");
+    EXPECT_EQ(Items(bitrates).first(), "32000");
+    Choose("channels", "Stereo");
+    EXPECT_FALSE(Items(bitrates).contains("32000"));
+    EXPECT_EQ(editor->editProfile.Bitrate, 256000) << "the middle of the stereo list";
+    Choose("channels", "Mono");
+    EXPECT_EQ(Items(bitrates).first(), "32000") << "shown again with the stored channels";
+    EXPECT_EQ(bitrates->currentText(), "256000") << "the user's choice stays current";
+    Choose("Bitrate", "32000");
+    EXPECT_EQ(Ok().Bitrate, 32000);
+
+    Edit(Station(32, 25, 48000, 1, 32000));
+    Choose("Bitrate", "64000");
+    EXPECT_EQ(Ok().Bitrate, 64000);
+
+    StationProfile frames = Station(32, 0, 48000, 1, 64000);
+    frames.Frames = 0;
+    Edit(frames);
+    EXPECT_EQ(W<QComboBox>("frames")->currentIndex(), 0);
+    Choose("frames", W<QComboBox>("frames")->itemText(1));
+    Choose("frames", W<QComboBox>("frames")->itemText(0));
+    EXPECT_EQ(Ok().Frames, 1) << "picked";
+}
+
+// Random records of every kind the station files hold: Edit and OK change only what the field
+// table decides for fields the form does not show (answer mode, push-to-talk).
+TEST_F(Editor, OkWithoutAChangeKeepsRandomRecords) {
+    std::mt19937 rng(50);
+    int checked = 0;
+    while (checked < 150) {
+        StationProfile stored = stationtest::CanonicalStation(rng);
+        // Records the editor rewrites by rule whatever was stored: the own protocol's fixed codec,
+        // "No encoding" outside a multicast receiver, a codec the table does not know.
+        if (stored.Protocol == 37 || stored.Encoder == 33 || stored.Encoder < 0) continue;
+        const std::string where = std::to_string(checked) + " protocol " + std::to_string(stored.Protocol) +
+                                  " encoder " + std::to_string(stored.Encoder);
+        Edit(stored);
+        StationProfile expected = stored;
+        expected.AnswerMode = 255;
+        const int p = stored.Protocol;
+        if (!(p == 32 || p == 34 || p == 38 || p == 44)) expected.Pushtotalk = 0;
+        stationtest::ExpectSameStation(Ok(), expected, where);
+        ++checked;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <algorithm>
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
@@ -69,28 +70,28 @@ TEST_F(Links, DefaultsRewritingsAndItems) {
         const char* seed;
     };
     const Case cases[] = {
-        {"vesk://studio:5004", false, "studio:5004", "studio:5004", 32, 3, 32000, 1, 48000, 100, 0, "", "",
+        {"vesk://studio:5004", false, "studio:5004", "studio:5004", 32, 25, 64000, 1, 48000, 100, 0, "", "",
          ""},
-        {"VESK://Studio", false, "studio", "studio", 32, 3, 32000, 1, 48000, 100, 0, "", "", ""},
-        {"vesk:sip1?Protocol=34", false, "sip1", "sip1", 34, 9, 32000, 1, 48000, 100, 0, "", "", ""},
-        {"vesk:sip2?Protocol=34&Codec=22", false, "sip2", "sip2", 34, 22, 32000, 1, 48000, 100, 0, "", "",
+        {"VESK://Studio", false, "studio", "studio", 32, 25, 64000, 1, 48000, 100, 0, "", "", ""},
+        {"vesk:sip1?Protocol=34", false, "sip1", "sip1", 34, 9, 64000, 1, 48000, 100, 0, "", "", ""},
+        {"vesk:sip2?Protocol=34&Codec=22", false, "sip2", "sip2", 34, 22, 64000, 1, 48000, 100, 0, "", "",
          ""},
-        {"vesk:/st3?Protocol=sip&Codec=aac", false, "st3", "st3", 0, 0, 32000, 1, 48000, 100, 0, "", "", ""},
-        {"vesk://st4?protocol=34&Samplerate=32000&Channels=stereo", false, "st4", "st4", 32, 3, 32000, 1,
+        {"vesk:/st3?Protocol=sip&Codec=aac", false, "st3", "st3", 0, 0, 64000, 1, 48000, 100, 0, "", "", ""},
+        {"vesk://st4?protocol=34&Samplerate=32000&Channels=stereo", false, "st4", "st4", 32, 25, 64000, 1,
          48000, 100, 0, "", "", ""},
         {"vesk://st5?Samplerate=44100&Channels=2&Bitrate=128&Jitterbuffer=250&Connect=1", true, "st5", "st5",
-         32, 3, 128, 2, 44100, 250, 0, "", "", ""},
-        {"vesk://st6?Jitterbuffer=13107450&connect=1", true, "st6", "st6", 32, 3, 32000, 1, 48000, 250, 200,
+         32, 25, 128, 2, 44100, 250, 0, "", "", ""},
+        {"vesk://st6?Jitterbuffer=13107450&connect=1", true, "st6", "st6", 32, 25, 64000, 1, 48000, 250, 200,
          "", "", ""},
-        {"vesk://st7?Connect=yes", false, "st7", "st7", 32, 3, 32000, 1, 48000, 100, 0, "", "", ""},
-        {"vesk://al%20ice:p%40ss@host8:7000?Name=Eight", false, "Eight", "host8:7000", 32, 3, 32000, 1, 48000,
-         100, 0, "al ice", "p@ss", ""},
-        {"vesk://u:p@host9?Username=bob&Password=pw&Seed=s33d", false, "host9", "host9", 32, 3, 32000, 1,
+        {"vesk://st7?Connect=yes", false, "st7", "st7", 32, 25, 64000, 1, 48000, 100, 0, "", "", ""},
+        {"vesk://al%20ice:p%40ss@host8:7000?Name=Eight", false, "Eight", "host8:7000", 32, 25, 64000, 1,
+         48000, 100, 0, "al ice", "p@ss", ""},
+        {"vesk://u:p@host9?Username=bob&Password=pw&Seed=s33d", false, "host9", "host9", 32, 25, 64000, 1,
          48000, 100, 0, "bob", "pw", "s33d"},
-        {"vesk://?Host=srv:sip.example&Name=Ten", false, "Ten", "srv:sip.example", 32, 3, 32000, 1, 48000,
+        {"vesk://?Host=srv:sip.example&Name=Ten", false, "Ten", "srv:sip.example", 32, 25, 64000, 1, 48000,
          100, 0, "", "", ""},
-        {"vesk:/h11?Name=a:/b", false, "a://b", "h11", 32, 3, 32000, 1, 48000, 100, 0, "", "", ""},
-        {"vesk://h12?Codec=32&Protocol=44", false, "h12", "h12", 44, 32, 32000, 1, 48000, 100, 0, "", "", ""},
+        {"vesk:/h11?Name=a:/b", false, "a://b", "h11", 32, 25, 64000, 1, 48000, 100, 0, "", "", ""},
+        {"vesk://h12?Codec=32&Protocol=44", false, "h12", "h12", 44, 32, 64000, 1, 48000, 100, 0, "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
@@ -152,6 +153,39 @@ TEST_F(Links, RefusedLinksStoreNothing) {
     QSignalSpy ask(chooser.get(), &choosestation::AskToCall);
     EXPECT_FALSE(chooser->AddStationFromURI("vesk://early"));
     EXPECT_EQ(ask.count(), 0);
+}
+
+// A link that names no codec is stored with one this build can send, read back from URI.csv
+// after a restart; one that names a codec this build cannot send is stored as it came, and the
+// chooser says why it cannot be called.
+TEST_F(Links, ALinkWithoutACodecGetsOneThisBuildCanSend) {
+    const struct {
+        const char* link;
+        const char* name;
+        int encoder;
+    } cases[] = {{"vesk://studio:5004", "studio:5004", kDefaultSendCodec.encoder},
+                 {"vesk://wide?Channels=2&Samplerate=44100", "wide", kDefaultSendCodec.encoder},
+                 {"vesk:sip?Protocol=34", "sip", 9},
+                 {"vesk://he?Codec=3", "he", 3}};
+    for (const auto& c : cases) ASSERT_FALSE(chooser->AddStationFromURI(c.link)) << c.link;
+    Make();
+    QFile file(inipath + "Phonebooks/URI.csv");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    EXPECT_EQ(stored.count(",AAC-LC,"), 2) << stored.constData();
+    EXPECT_EQ(stored.count(",AAC-HE,"), 1) << stored.constData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const StationProfile* s = Find(c.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Encoder, c.encoder);
+        EXPECT_EQ(EncoderAvailable(s->Encoder), c.encoder != 3);
+        EXPECT_EQ(choosestation::SendRefusal(*s).isEmpty(), c.encoder != 3);
+        int list[kMaxEncoderBitrates + 1] = {};
+        const int n = GetEncoderBitrates(list, s->Encoder, s->Mode, s->SampleRate);
+        if (s->Mode == 1) EXPECT_NE(std::find(list, list + n, s->Bitrate), list + n) << s->Bitrate;
+    }
+    EXPECT_EQ(choosestation::SendRefusal(*Find("he")), "AAC-HE cannot be sent by this build");
 }
 
 TEST_F(Links, SameNameReplacesInPlaceAndSurvivesARestart) {

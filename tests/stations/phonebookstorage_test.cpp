@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "../control/GuiTestSupport.h"
 #include "GetServerList.h"
+#include "capabilities.h"
 #include "choosestation.h"
 #include "clivelib.h"
 #include "installationid.h"
@@ -95,10 +97,19 @@ TEST_F(Storage, FirstStartMakesTheDefaultLocalPhonebookReadableByTheUserOnly) {
     ASSERT_EQ(chooser->nrPhonebooks, 2);
     EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
     EXPECT_STREQ(Node(0)->profiles[0]->Server, "echo.test:5042");
-    // The office station takes AAC-HE, which this build cannot send: it is called in AAC-LC at
-    // the same bit rate.
-    EXPECT_EQ(Node(0)->profiles[1]->Encoder, 25);
-    EXPECT_EQ(Node(0)->profiles[1]->Bitrate, 32000);
+    // Both are sent in a codec this build has, at a bit rate that codec offers for their
+    // channels and rate (the office would take AAC-HE, which this build cannot send).
+    for (int i = 0; i < 2; ++i) {
+        const StationProfile* s = Node(0)->profiles[i];
+        SCOPED_TRACE(s->name);
+        EXPECT_TRUE(EncoderAvailable(s->Encoder));
+        int list[kMaxEncoderBitrates + 1] = {};
+        const int n = GetEncoderBitrates(list, s->Encoder, s->Mode, s->SampleRate);
+        EXPECT_NE(std::find(list, list + n, s->Bitrate), list + n) << s->Bitrate;
+        EXPECT_NE(GetEncoderCapabilities(s->Encoder, 0)->channels[0], 0);
+    }
+    EXPECT_EQ(Node(0)->profiles[1]->Encoder, kDefaultSendCodec.encoder);
+    EXPECT_EQ(Node(0)->profiles[1]->Bitrate, kDefaultSendCodec.bitrate);
     EXPECT_EQ(Node(1)->displayName, "Web links");
     EXPECT_EQ(Node(1)->count, 0);
     EXPECT_FALSE(QFile::exists(folder + "URI.csv"));

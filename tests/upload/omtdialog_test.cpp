@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "../control/GuiTestSupport.h"
+#include "CodecProbe.h"
 #include "OmtMock.h"
 #include "omtprotocol.h"
 #include "playlist.h"
@@ -442,6 +444,33 @@ TEST_F(OmtDialog, ProvisioningWithWrongTypes) {
     EXPECT_TRUE(WaitFor([&] { return !mock.requests("login").isEmpty(); }));
     ASSERT_TRUE(WaitFor([&] { return d->form()->replicators->selectedItems().size() == 1; }));
     EXPECT_EQ(d->form()->replicators->selectedItems()[0]->text(0), "Pool Nord");
+}
+
+// A new installation's first Send, the codec untouched, arrives in a codec this build has:
+// AAC-LC, which ffprobe reads as such. AAC-HE is listed, disabled, with a tooltip.
+TEST_F(OmtDialog, TheFirstSendOfANewInstallationArrivesInASendableCodec) {
+    settings->remove("Upload/codec");
+    settings->remove("Upload/bitrate");
+    OmtMock mock;
+    ASSERT_TRUE(mock.running());
+    auto d = Open(mock, Catalogue());
+    ASSERT_TRUE(CatalogueIn(*d)) << Status(*d).toStdString();
+    d->init(QString::fromStdString(wav));
+    QComboBox* codec = d->form()->codec;
+    EXPECT_EQ(codec->currentText(), "AAC-LC");
+    EXPECT_FALSE(d->form()->bwf->isVisible()) << "no broadcast wave header around AAC";
+    auto* model = qobject_cast<QStandardItemModel*>(codec->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(codec->itemText(0), "AAC-HE");
+    EXPECT_FALSE(model->item(0)->isEnabled());
+    EXPECT_EQ(codec->itemData(0, Qt::ToolTipRole).toString(), "AAC-HE cannot be sent by this build");
+    for (int row = 1; row < codec->count(); row++) EXPECT_TRUE(model->item(row)->isEnabled()) << row;
+    EXPECT_EQ(Send(*d), "Ready !");
+    const QByteArray sent = mock.uploaded("T1");
+    EXPECT_EQ(ProbedCodec(sent, dir.file("sent.aac")), "aac,LC,48000");
+    EXPECT_EQ(Sha(sent), Sha(RenderAgain(wav, 25, d->form()->bitrate->currentText().toInt())));
+    d->hide();
+    EXPECT_EQ(settings->value("Upload/codec").toInt(), 25);
 }
 
 // The form: AAC-HE hides BWF and the comment; Informat takes 8 characters; a stored bitrate

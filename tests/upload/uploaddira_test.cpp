@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTreeWidget>
 #include <ctime>
 
 #include "../control/GuiTestSupport.h"
+#include "CodecProbe.h"
 #include "DiraFixture.h"
 
 using namespace vesktest;
@@ -92,6 +94,36 @@ TEST_F(DiraTest, UploadsGoThroughBoxFileChunksAndFinish) {
         EXPECT_TRUE(Assembled(c.chunks) == reference);
         EXPECT_TRUE(LeftOver().isEmpty()) << LeftOver().join(" ").toStdString();
     }
+}
+
+// A new installation's first Send, the codec untouched, arrives in a codec this build has:
+// AAC-LC, which ffprobe reads as such. AAC-HE is listed, disabled, with a tooltip.
+TEST_F(DiraTest, TheFirstSendOfANewInstallationArrivesInASendableCodec) {
+    ASSERT_FALSE(settings->contains("Upload/DIRA/codec"));
+    uploadDIRA d;
+    Credentials(d, "reporter", "secret");
+    const QString path = Recording("take.wav", 96044);
+    d.show();
+    d.init(path);
+    QComboBox* codec = d.form()->codec;
+    EXPECT_EQ(codec->currentText(), "AAC-LC");
+    EXPECT_FALSE(d.form()->bwf->isVisible()) << "no broadcast wave header around AAC";
+    auto* model = qobject_cast<QStandardItemModel*>(codec->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(codec->itemText(0), "AAC-HE");
+    EXPECT_FALSE(model->item(0)->isEnabled());
+    EXPECT_EQ(codec->itemData(0, Qt::ToolTipRole).toString(), "AAC-HE cannot be sent by this build");
+    EXPECT_EQ(d.form()->bitrate->currentText(), "64000");
+    // The destinations asked for at the show are answered before the upload's requests count.
+    ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
+    Requests();
+    QTest::mouseClick(d.form()->Send, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle(d));
+    EXPECT_EQ(d.form()->statustext->text(), "Ready !");
+    EXPECT_EQ(Steps(Requests()), QStringList({"box", "file", "chunk", "finish"}));
+    EXPECT_EQ(ProbedCodec(Assembled(1), dir.file("sent.aac")), "aac,LC,48000");
+    d.hide();
+    EXPECT_EQ(settings->value("Upload/DIRA/codec").toInt(), 25);
 }
 
 TEST_F(DiraTest, EveryFailingStepEndsIdleAndRemovesTheConversion) {
