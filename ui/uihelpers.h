@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 class QMessageBox;
 class QNetworkAccessManager;
 class QWidget;
@@ -40,6 +41,11 @@ void SetStationIconLookup(std::function<QIcon(const QString&)> lookup);
 // below them) show whole: Qt sizes them for its own plain header font, not for the looks' bold
 // one or for longer titles in other languages. Called whenever a file dialog is shown.
 void FitFileDialogColumns(QWidget* dialog);
+
+// Lets the looks draw a combo box's current item greyed while it is an item that cannot be
+// chosen (a stored choice this build cannot serve): the box carries the property "unavailable",
+// true or false, and follows every change of its current item and of the items' flags.
+void FollowUnavailableItems(QComboBox* combo);
 
 // Gives a manager the first proxy found at start-up, unless it stands for no proxy.
 void AddNetWorkProxy(QNetworkAccessManager* manager);
