@@ -324,7 +324,7 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+226" />
+        <location filename="../../media/edit.cpp" line="+234" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -447,12 +447,7 @@ Foutnr.:</translation>
         <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+10" />
         <source>zoom more</source>
         <translation>inzoomen</translation>
     </message>
@@ -613,12 +608,12 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+116" />
+        <location line="+120" />
         <source>Revert</source>
         <translation>Terugzetten</translation>
     </message>
     <message>
-        <location line="-116" />
+        <location line="-120" />
         <source>to original file</source>
         <translation>naar het originele bestand</translation>
     </message>
@@ -643,7 +638,7 @@ Foutnr.:</translation>
         <translation>Opnieuw (%1)</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+98" />
         <source>Revert to the original file?
 The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>Terug naar het oorspronkelijke bestand?
@@ -2487,24 +2482,41 @@ Het programma moet opnieuw starten</translation>
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;gebruiker&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;gebruiker*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-580" />
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;wachtwoord&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;wachtwoord*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-583" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP-server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP-server*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+280" />
+        <location line="+150" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+123" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Achternaam*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telefoon*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-611" />
         <source>Dial number input</source>
         <translation>Nummer invoeren</translation>
     </message>
@@ -2594,14 +2606,7 @@ Het programma moet opnieuw starten</translation>
         <translation>FTP-organisatie</translation>
     </message>
     <message>
-        <location line="-121" />
-        <location line="+150" />
-        <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="-253" />
+        <location line="-111" />
         <location line="+3" />
         <source>ftp url</source>
         <translation>FTP-URL</translation>
@@ -2748,17 +2753,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Voornaam</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Achternaam&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telefoon&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+25" />
+        <location line="+45" />
         <source>Story</source>
         <translation>Reportage</translation>
     </message>
@@ -2843,7 +2838,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+44" />
+        <location filename="../../settings/options.cpp" line="+47" />
         <source>Audio input direct</source>
         <translation>Audio-ingang direct</translation>
     </message>
@@ -2873,7 +2868,7 @@ Het programma moet opnieuw starten</translation>
         <translation>UITGAANDE en INKOMENDE stream als aparte bestanden</translation>
     </message>
     <message>
-        <location line="+229" />
+        <location line="+242" />
         <source>Last 5 Connected</source>
         <translation>Laatste 5 verbindingen</translation>
     </message>
@@ -3171,7 +3166,7 @@ Kies eerst een station.</translation>
         <translation>Opnieuw bellen</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+13" />
         <source>Redialing in xxx seconds...</source>
         <translation>Opnieuw bellen over xxx seconden...</translation>
     </message>
@@ -3252,7 +3247,7 @@ Bellen naar:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+572" />
+        <location filename="../../upload/upload.cpp" line="+573" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -3267,33 +3262,33 @@ Bellen naar:%2</translation>
         <translation>Verzenden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-523" />
-        <location line="+52" />
+        <location filename="../../upload/upload.cpp" line="-524" />
+        <location line="+53" />
         <location line="+383" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-422" />
-        <location line="+40" />
+        <location line="-423" />
+        <location line="+41" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+44" />
+        <location line="-43" />
+        <location line="+45" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
@@ -3492,7 +3487,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+97" />
+        <location filename="../../stations/addstation.cpp" line="+98" />
         <source>Edit station</source>
         <translation>Station bewerken</translation>
     </message>
@@ -3718,7 +3713,7 @@ volledig frame</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-58" />
+        <location filename="../../stations/addstation.cpp" line="-59" />
         <source>Force format</source>
         <translation>Formaat afdwingen</translation>
     </message>
@@ -3728,7 +3723,7 @@ volledig frame</translation>
         <translation>Beller volgen</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+40" />
         <source>Add a station</source>
         <translation>Station toevoegen</translation>
     </message>
@@ -4443,15 +4438,6 @@ Geef het op uw webserver een andere naam.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>QLabel{
-color: #000000;
-}</source>
-        <translation>QLabel{
-color: #000000;
-}</translation>
-    </message>
-    <message>
-        <location line="+2" />
         <source>A newer version is available</source>
         <translation>Er is een nieuwere versie beschikbaar</translation>
     </message>
@@ -4683,17 +4669,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+551" />
+        <location line="+548" />
         <source>Send</source>
         <translation>Verzenden</translation>
     </message>
     <message>
-        <location line="-539" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-526" />
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4717,12 +4698,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <translation>doeltabel</translation>
     </message>
     <message>
-        <location line="-378" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-368" />
         <location line="+3" />
         <source>titel</source>
         <translation>titel</translation>
@@ -4739,34 +4715,19 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <translation>rechthebbende</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Soort bijdrage&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>beitragstyp</source>
         <translation>soort bijdrage</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Onderwerpcode&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>themenkennung</source>
         <translation>onderwerpcode</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bron&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>quelle</source>
         <translation>bron</translation>
@@ -4777,12 +4738,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <translation>Waar het materiaal vandaan komt, zoals het externe systeem het kent.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Opnamelocatie&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>aufnahmeort</source>
         <translation>opnamelocatie</translation>
@@ -4793,9 +4749,39 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <translation>De plaats waar het materiaal is opgenomen.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location line="-165" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+49" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Soort bijdrage*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Onderwerpcode*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bron*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Opnamelocatie*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+13" />
@@ -4956,12 +4942,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+18" />
-        <source>color: black;</source>
-        <translation>color: black;</translation>
-    </message>
-    <message>
-        <location line="+30" />
+        <location line="+45" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
