@@ -129,11 +129,13 @@ inline Ink CompareInk(const QImage& withText, const QImage& withoutText) {
     return result;
 }
 
-// The part of a widget a person can see, in the coordinates of its window.
+// The part of a widget inside all its parents (a list's viewport scrolls a row partly out of
+// sight), in the coordinates of its window. Siblings drawn over it are part of what is seen.
 inline QRect ShownRect(QWidget* window, QWidget* widget) {
-    const QRect seen = widget->visibleRegion().boundingRect();
-    if (seen.isEmpty()) return QRect();
-    return seen.translated(widget->mapTo(window, QPoint(0, 0))).intersected(window->rect());
+    QRect r = widget->rect();
+    for (QWidget* w = widget; w != window && w->parentWidget() != nullptr; w = w->parentWidget())
+        r = r.translated(w->pos()).intersected(w->parentWidget()->rect());
+    return r;
 }
 
 // Renders the window at a place twice, as it is and after `hide(true)` has taken the text away
@@ -271,7 +273,7 @@ public:
         for (QWidget* w : all) {
             if (!w->isVisible() || w->window() != window) continue;
             // A widget scrolled partly out of sight shows a part of its text, or none.
-            if (w->visibleRegion().boundingRect() != w->rect()) continue;
+            if (ShownRect(window, w).size() != w->size()) continue;
             if (auto* bar = qobject_cast<QScrollBar*>(w)) {
                 CheckScrollBar(window, bar);
                 continue;
