@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QSettings>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTextDocumentFragment>
 
 #include "clivelib.h"
 #include "programwide.h"
@@ -52,6 +55,19 @@ const RecordMode kRecordModes[] = {
 void SelectData(QComboBox* box, int data) {
     const int i = box->findData(data);
     if (i >= 0) box->setCurrentIndex(i);
+}
+
+// The remaining recording time arrives as rich text in a green or red that reads on neither
+// look's page. It is shown as plain text, and the label's property "low" lets each look colour
+// it in a green or on a red ground that reads there. A text without colour ("no size info")
+// keeps the look's own text colour.
+void ShowRemainingTime(QLabel* label, const QString& text) {
+    const bool rich = Qt::mightBeRichText(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+    label->setProperty("low", rich ? QVariant(text.contains(QLatin1String("color:red;"))) : QVariant());
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }
 
 }  // namespace
@@ -766,8 +782,8 @@ void Options::on_RecordingFormatChanged() {
     int channels = ui->checkMono->isChecked() ? 1 : ui->checkStereo->isChecked() ? 2 : 0;
     if (ui->comboRecord->currentData().toInt() == 6 && ui->comboRecord->currentIndex() >= 0) channels = -2;
     if (ControlLiveLib != nullptr)
-        ui->labelRecRemain->setText(
-            ControlLiveLib->getRecordRemainTime(recordinglocation(), channels, bits, false));
+        ShowRemainingTime(ui->labelRecRemain,
+                          ControlLiveLib->getRecordRemainTime(recordinglocation(), channels, bits, false));
 }
 
 void Options::on_RecordingComboChanged(int index) {

@@ -40,6 +40,7 @@ addstation::addstation(QWidget* parent) : QDialog(parent), ui(new Ui_addstation)
     ui->AnswerFormat->addItem(tr("Force format"));
     ui->AnswerFormat->addItem(tr("Follow caller"));
     ui->AnswerFormat->setCurrentIndex(0);
+    FollowUnavailableItems(ui->Format);
     ResetFormats();
     ResetSamplerates();
     ResetBitrates();

@@ -32,6 +32,34 @@ const char kIconStyleSheet[] =
 
 }  // namespace
 
+namespace {
+
+void MarkUnavailable(QComboBox* combo) {
+    const QAbstractItemModel* model = combo->model();
+    const QModelIndex current =
+        model->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+    const bool unavailable = current.isValid() && !(model->flags(current) & Qt::ItemIsEnabled);
+    const QVariant was = combo->property("unavailable");
+    if (was.isValid() && was.toBool() == unavailable) return;
+    combo->setProperty("unavailable", unavailable);
+    // A style sheet reads dynamic properties only when the widget is polished again.
+    combo->style()->unpolish(combo);
+    combo->style()->polish(combo);
+    combo->update();
+}
+
+}  // namespace
+
+void FollowUnavailableItems(QComboBox* combo) {
+    if (combo == nullptr) return;
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), combo,
+                     [combo] { MarkUnavailable(combo); });
+    // Items are often disabled after they were added, while one of them is already current.
+    QObject::connect(combo->model(), &QAbstractItemModel::dataChanged, combo,
+                     [combo] { MarkUnavailable(combo); });
+    MarkUnavailable(combo);
+}
+
 void CenterBox(QMessageBox* box) {
     if (box == nullptr) return;
     if (box->buttons().isEmpty()) box->setStandardButtons(QMessageBox::Ok);

@@ -48,6 +48,11 @@ void FitFileDialogColumns(QWidget* dialog);
 // refill of a list whose texts change length.
 void KeepComboItemsWhole(QComboBox* box);
 
+// Lets the looks draw a combo box's current item greyed while it is an item that cannot be
+// chosen (a stored choice this build cannot serve): the box carries the property "unavailable",
+// true or false, and follows every change of its current item and of the items' flags.
+void FollowUnavailableItems(QComboBox* combo);
+
 // Gives a manager the first proxy found at start-up, unless it stands for no proxy.
 void AddNetWorkProxy(QNetworkAccessManager* manager);
 

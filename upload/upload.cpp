@@ -59,6 +59,7 @@ Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload) {
     bitrate_ = s.value("Upload/FTP/bitrate", kDefaultSendCodec.bitrate).toInt();
     ui->progressBar->setValue(0);
     ui->codec->addItems({tr("AAC-HE"), tr("MP2"), tr("WAVE"), tr("AAC-LC")});
+    FollowUnavailableItems(ui->codec);
     markUnavailableCodecs();
     for (QWidget* w :
          {static_cast<QWidget*>(ui->reporter), static_cast<QWidget*>(ui->country),

@@ -366,15 +366,22 @@ Collection Common() {
         {"DirButton", [lit](QPainter& p, const QRectF& r) { FolderGlyph(p, r, lit); }},
     };
     for (const GlyphDef& g : glyphs) c.pictures.push_back({QLatin1String(g.name), QSize(64, 64), g.paint});
-    c.pictures.push_back(
-        {QStringLiteral("sliderValueUp"), QSize(24, 16), [lit](QPainter& p, const QRectF& r) {
-             QPainterPath path;
-             path.moveTo(r.left() + 2, r.bottom() - 2);
-             path.lineTo(r.center().x(), r.top() + 2);
-             path.lineTo(r.right() - 2, r.bottom() - 2);
-             path.closeSubpath();
-             p.fillPath(path, lit);
-         }});
+    // The fader's value label: a light bubble pointing down at the knob, drawn over the whole
+    // label (it has the label's 16:9 shape and is only ever scaled down), so that the label's
+    // black text reads on it over the dark fader background of every theme.
+    c.pictures.push_back({QStringLiteral("sliderValueUp"), QSize(160, 90), [](QPainter& p, const QRectF& r) {
+                              const QRectF body(r.left() + 2, r.top() + 2, r.width() - 4, r.height() * 0.76);
+                              QPainterPath path;
+                              path.addRoundedRect(body, r.height() * 0.16, r.height() * 0.16);
+                              QPainterPath tip;
+                              tip.moveTo(r.center().x() - r.height() * 0.14, body.bottom() - 1);
+                              tip.lineTo(r.center().x(), r.bottom() - 2);
+                              tip.lineTo(r.center().x() + r.height() * 0.14, body.bottom() - 1);
+                              tip.closeSubpath();
+                              p.setPen(QPen(QColor(60, 60, 60), 3));
+                              p.setBrush(QColor(240, 240, 232));
+                              p.drawPath(path.united(tip));
+                          }});
     struct PresenceDef {
         const char* name;
         QColor colour;
@@ -673,6 +680,37 @@ void AddIndicatorPictures(Collection& c) {
     }
 }
 
+// Scroll bar arrows: a plain triangle per direction, light for the dark look's dark grooves,
+// dark for the light look's light ones, and near black for the editor's overview strip. The
+// looks' style sheets name them; their size comes from the base sheet.
+void AddScrollArrowPictures(Collection& c) {
+    const QSize size(32, 32);
+    struct Ink {
+        const char* name;
+        QColor colour;
+    };
+    const Ink inks[] = {
+        {"Dark", QColor(208, 208, 208)}, {"Light", QColor(64, 64, 64)}, {"Strip", QColor(26, 26, 26)}};
+    struct Way {
+        const char* name;
+        int turns;  // quarter turns from pointing up
+    };
+    const Way ways[] = {{"Up", 0}, {"Right", 1}, {"Down", 2}, {"Left", 3}};
+    for (const Ink& ink : inks)
+        for (const Way& way : ways)
+            c.pictures.push_back(
+                {QStringLiteral("Scroll%1%2").arg(QLatin1String(ink.name), QLatin1String(way.name)), size,
+                 [ink, way](QPainter& p, const QRectF& r) {
+                     p.translate(r.center());
+                     p.rotate(90.0 * way.turns);
+                     const qreal h = r.height() * 0.5;
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(ink.colour);
+                     p.drawPolygon(QPolygonF(
+                         {QPointF(0, -h * 0.55), QPointF(h * 0.8, h * 0.4), QPointF(-h * 0.8, h * 0.4)}));
+                 }});
+}
+
 void AddEditorPictures(Collection& c) {
     const QSize small(32, 32);
     const QColor ink(235, 235, 235);
@@ -778,6 +816,7 @@ int main(int argc, char* argv[]) {
     AddChooserPictures(all.front());
     AddEditorPictures(all.front());
     AddIndicatorPictures(all.front());
+    AddScrollArrowPictures(all.front());
     for (const Theme& t : Themes()) {
         all.push_back(ThemeSet(t));
         AddChooserThemePictures(all.back(), t);

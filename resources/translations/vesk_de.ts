@@ -105,7 +105,7 @@ Eingang: %1
 Ausgang: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="+83" />
+        <location filename="../../control/clivelib_connect.cpp" line="+85" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Eine Verbindung wird aufgebaut. Bitte warten.</translation>
     </message>
@@ -163,7 +163,7 @@ Bitte später erneut versuchen.</translation>
         <translation>Multicast-Gruppe kann nicht beigetreten werden: </translation>
     </message>
     <message>
-        <location line="+309" />
+        <location line="+324" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Der %1-Encoder kann nicht geöffnet werden: %2.
@@ -324,7 +324,7 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+234" />
+        <location filename="../../media/edit.cpp" line="+240" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -336,7 +336,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+377" />
+        <location filename="../../media/edit_files.cpp" line="+379" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -447,12 +447,7 @@ Fehlernr.:</translation>
         <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+10" />
         <source>zoom more</source>
         <translation>vergrößern</translation>
     </message>
@@ -728,7 +723,7 @@ Alle Dateien löschen?</translation>
         <translation>Alle unterstützten Dateien (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audiodateien (*.wav *.mp2 *.mp3 *.mus *.bwf);;Wiedergabeliste (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <location filename="../../media/edit_ops.cpp" line="+184" />
         <source>Recording</source>
         <translation>Aufnahme</translation>
     </message>
@@ -1217,7 +1212,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+786" />
+        <location filename="../../app/livewindow.cpp" line="+797" />
         <source>Choose file to record to...</source>
         <translation>Aufnahmedatei wählen...</translation>
     </message>
@@ -2502,24 +2497,41 @@ Das Programm muss neu starten</translation>
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Benutzer&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Benutzer*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-580" />
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passwort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passwort*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-583" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP-Server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP-Server*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+280" />
+        <location line="+150" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+123" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nachname*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telefon*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-611" />
         <source>Dial number input</source>
         <translation>Eingabe der Rufnummer</translation>
     </message>
@@ -2609,14 +2621,7 @@ Das Programm muss neu starten</translation>
         <translation>FTP-Organisation</translation>
     </message>
     <message>
-        <location line="-121" />
-        <location line="+150" />
-        <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="-253" />
+        <location line="-111" />
         <location line="+3" />
         <source>ftp url</source>
         <translation>FTP-URL</translation>
@@ -2763,17 +2768,7 @@ Das Programm muss neu starten</translation>
         <translation>Vorname</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nachname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telefon&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+25" />
+        <location line="+45" />
         <source>Story</source>
         <translation>Beitrag</translation>
     </message>
@@ -2858,7 +2853,7 @@ Das Programm muss neu starten</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+44" />
+        <location filename="../../settings/options.cpp" line="+47" />
         <source>Audio input direct</source>
         <translation>Audioeingang direkt</translation>
     </message>
@@ -2888,7 +2883,7 @@ Das Programm muss neu starten</translation>
         <translation>AUSGANGS- und EINGANGS-Stream als getrennte Dateien</translation>
     </message>
     <message>
-        <location line="+229" />
+        <location line="+242" />
         <source>Last 5 Connected</source>
         <translation>Letzte 5 Verbindungen</translation>
     </message>
@@ -2908,7 +2903,7 @@ Das Programm muss neu starten</translation>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <location line="+418" />
+        <location line="+420" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basisort der Protokolldateien für alle Instanzen wählen</translation>
     </message>
@@ -2996,17 +2991,17 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+665" />
+        <location filename="../../media/player.cpp" line="+703" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-621" />
+        <location filename="../../media/player.cpp" line="-658" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+604" />
+        <location line="+641" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
@@ -3186,7 +3181,7 @@ Bitte wählen Sie zuerst eine Station.</translation>
         <translation>Wahlwiederholung</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+13" />
         <source>Redialing in xxx seconds...</source>
         <translation>Neuer Anruf in xxx Sekunden...</translation>
     </message>
@@ -3267,7 +3262,7 @@ Anruf an:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+562" />
+        <location filename="../../upload/upload.cpp" line="+563" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -3282,33 +3277,33 @@ Anruf an:%2</translation>
         <translation>Senden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-514" />
-        <location line="+52" />
+        <location filename="../../upload/upload.cpp" line="-515" />
+        <location line="+53" />
         <location line="+374" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-413" />
-        <location line="+40" />
+        <location line="-414" />
+        <location line="+41" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+44" />
+        <location line="-43" />
+        <location line="+45" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
@@ -3507,7 +3502,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+98" />
+        <location filename="../../stations/addstation.cpp" line="+99" />
         <source>Edit station</source>
         <translation>Station bearbeiten</translation>
     </message>
@@ -3563,7 +3558,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+456" />
+        <location filename="../../stations/addstation_rules.cpp" line="+460" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3733,7 +3728,7 @@ intervall</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-58" />
+        <location filename="../../stations/addstation.cpp" line="-59" />
         <source>Force format</source>
         <translation>Format erzwingen</translation>
     </message>
@@ -3743,12 +3738,12 @@ intervall</translation>
         <translation>Anrufer folgen</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+40" />
         <source>Add a station</source>
         <translation>Station hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-397" />
+        <location filename="../../stations/addstation_rules.cpp" line="-400" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3783,7 +3778,7 @@ intervall</translation>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+251" />
         <source>Default (%1x%2)</source>
         <translation>Standard (%1x%2)</translation>
     </message>
@@ -4464,15 +4459,6 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>QLabel{
-color: #000000;
-}</source>
-        <translation>QLabel{
-color: #000000;
-}</translation>
-    </message>
-    <message>
-        <location line="+2" />
         <source>A newer version is available</source>
         <translation>Eine neuere Version ist verfügbar</translation>
     </message>
@@ -4704,17 +4690,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+551" />
+        <location line="+548" />
         <source>Send</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <location line="-539" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dateiname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-526" />
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4738,12 +4719,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <translation>Zieltabelle</translation>
     </message>
     <message>
-        <location line="-378" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-368" />
         <location line="+3" />
         <source>titel</source>
         <translation>Titel</translation>
@@ -4760,34 +4736,19 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <translation>Rechteinhaber</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>beitragstyp</source>
         <translation>Beitragstyp</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>themenkennung</source>
         <translation>Themenkennung</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>quelle</source>
         <translation>Quelle</translation>
@@ -4798,12 +4759,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <translation>Woher das Material stammt, wie es das Fremdsystem kennt.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>aufnahmeort</source>
         <translation>Aufnahmeort</translation>
@@ -4814,9 +4770,39 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <translation>Der Ort, an dem das Material aufgenommen wurde.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location line="-165" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dateiname*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+49" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+13" />
@@ -4977,12 +4963,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+18" />
-        <source>color: black;</source>
-        <translation>color: black;</translation>
-    </message>
-    <message>
-        <location line="+30" />
+        <location line="+45" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>

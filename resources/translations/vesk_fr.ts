@@ -105,7 +105,7 @@ Entrée : %1
 Sortie : %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="+83" />
+        <location filename="../../control/clivelib_connect.cpp" line="+85" />
         <source>A connection is being set up. Please wait.</source>
         <translation>Une connexion est en cours d'établissement. Veuillez patienter.</translation>
     </message>
@@ -163,7 +163,7 @@ Veuillez réessayer plus tard.</translation>
         <translation>Impossible de rejoindre le groupe multicast </translation>
     </message>
     <message>
-        <location line="+309" />
+        <location line="+324" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Impossible d'ouvrir l'encodeur %1 : %2.
@@ -324,7 +324,7 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+234" />
+        <location filename="../../media/edit.cpp" line="+240" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -336,7 +336,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+377" />
+        <location filename="../../media/edit_files.cpp" line="+379" />
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -447,12 +447,7 @@ Erreur n° :</translation>
         <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+10" />
         <source>zoom more</source>
         <translation>zoom avant</translation>
     </message>
@@ -728,7 +723,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Tous les fichiers pris en charge (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Fichiers audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Liste de lecture (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <location filename="../../media/edit_ops.cpp" line="+184" />
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>
@@ -1217,7 +1212,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+786" />
+        <location filename="../../app/livewindow.cpp" line="+797" />
         <source>Choose file to record to...</source>
         <translation>Choisir le fichier d'enregistrement...</translation>
     </message>
@@ -2502,24 +2497,41 @@ L'application doit redémarrer</translation>
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;utilisateur&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;utilisateur*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-580" />
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;mot de passe&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;mot de passe*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-583" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Serveur SIP&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Serveur SIP*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+280" />
+        <location line="+150" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+123" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Téléphone*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-611" />
         <source>Dial number input</source>
         <translation>Saisie du numéro</translation>
     </message>
@@ -2609,14 +2621,7 @@ L'application doit redémarrer</translation>
         <translation>organisation FTP</translation>
     </message>
     <message>
-        <location line="-121" />
-        <location line="+150" />
-        <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="-253" />
+        <location line="-111" />
         <location line="+3" />
         <source>ftp url</source>
         <translation>URL FTP</translation>
@@ -2763,17 +2768,7 @@ L'application doit redémarrer</translation>
         <translation>Prénom</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Téléphone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+25" />
+        <location line="+45" />
         <source>Story</source>
         <translation>Sujet</translation>
     </message>
@@ -2858,7 +2853,7 @@ L'application doit redémarrer</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+44" />
+        <location filename="../../settings/options.cpp" line="+47" />
         <source>Audio input direct</source>
         <translation>Entrée audio directe</translation>
     </message>
@@ -2888,7 +2883,7 @@ L'application doit redémarrer</translation>
         <translation>Flux SORTANT et ENTRANT dans des fichiers séparés</translation>
     </message>
     <message>
-        <location line="+229" />
+        <location line="+242" />
         <source>Last 5 Connected</source>
         <translation>5 dernières connexions</translation>
     </message>
@@ -2908,7 +2903,7 @@ L'application doit redémarrer</translation>
         <translation>Langue du système</translation>
     </message>
     <message>
-        <location line="+418" />
+        <location line="+420" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Choisir l'emplacement de base des journaux pour toutes les instances</translation>
     </message>
@@ -2996,17 +2991,17 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+665" />
+        <location filename="../../media/player.cpp" line="+703" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-621" />
+        <location filename="../../media/player.cpp" line="-658" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location line="+604" />
+        <location line="+641" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
@@ -3186,7 +3181,7 @@ Veuillez d'abord choisir une station.</translation>
         <translation>Rappel</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+13" />
         <source>Redialing in xxx seconds...</source>
         <translation>Rappel dans xxx secondes...</translation>
     </message>
@@ -3267,7 +3262,7 @@ Appel de :%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+562" />
+        <location filename="../../upload/upload.cpp" line="+563" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -3282,33 +3277,33 @@ Appel de :%2</translation>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-514" />
-        <location line="+52" />
+        <location filename="../../upload/upload.cpp" line="-515" />
+        <location line="+53" />
         <location line="+374" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-413" />
-        <location line="+40" />
+        <location line="-414" />
+        <location line="+41" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+44" />
+        <location line="-43" />
+        <location line="+45" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
@@ -3507,7 +3502,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+98" />
+        <location filename="../../stations/addstation.cpp" line="+99" />
         <source>Edit station</source>
         <translation>Modifier la station</translation>
     </message>
@@ -3563,7 +3558,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+456" />
+        <location filename="../../stations/addstation_rules.cpp" line="+460" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3733,7 +3728,7 @@ d'image complète</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-58" />
+        <location filename="../../stations/addstation.cpp" line="-59" />
         <source>Force format</source>
         <translation>Imposer le format</translation>
     </message>
@@ -3743,12 +3738,12 @@ d'image complète</translation>
         <translation>Suivre l'appelant</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+40" />
         <source>Add a station</source>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-397" />
+        <location filename="../../stations/addstation_rules.cpp" line="-400" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3783,7 +3778,7 @@ d'image complète</translation>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+251" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>
@@ -4464,15 +4459,6 @@ Veuillez le renommer sur votre serveur web.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>QLabel{
-color: #000000;
-}</source>
-        <translation>QLabel{
-color: #000000;
-}</translation>
-    </message>
-    <message>
-        <location line="+2" />
         <source>A newer version is available</source>
         <translation>Une version plus récente est disponible</translation>
     </message>
@@ -4704,17 +4690,12 @@ Historique des versions depuis votre version %4 :</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+551" />
+        <location line="+548" />
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location line="-539" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom du fichier&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-526" />
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4738,12 +4719,7 @@ Historique des versions depuis votre version %4 :</translation>
         <translation>table de destinations</translation>
     </message>
     <message>
-        <location line="-378" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titre&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-368" />
         <location line="+3" />
         <source>titel</source>
         <translation>titre</translation>
@@ -4760,34 +4736,19 @@ Historique des versions depuis votre version %4 :</translation>
         <translation>ayant droit</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Type de sujet&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>beitragstyp</source>
         <translation>type de sujet</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Code du thème&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>themenkennung</source>
         <translation>code du thème</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Source&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>quelle</source>
         <translation>source</translation>
@@ -4798,12 +4759,7 @@ Historique des versions depuis votre version %4 :</translation>
         <translation>La provenance du contenu, telle que la connaît le système externe.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lieu d'enregistrement&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>aufnahmeort</source>
         <translation>lieu d'enregistrement</translation>
@@ -4814,9 +4770,39 @@ Historique des versions depuis votre version %4 :</translation>
         <translation>Le lieu où le contenu a été enregistré.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location line="-165" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom du fichier*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+49" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titre*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Type de sujet*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Code du thème*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Source*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lieu d'enregistrement*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+13" />
@@ -4977,12 +4963,7 @@ Historique des versions depuis votre version %4 :</translation>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+18" />
-        <source>color: black;</source>
-        <translation>color: black;</translation>
-    </message>
-    <message>
-        <location line="+30" />
+        <location line="+45" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>

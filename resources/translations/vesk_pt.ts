@@ -105,7 +105,7 @@ Entrada: %1
 Saída: %2</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_connect.cpp" line="+83" />
+        <location filename="../../control/clivelib_connect.cpp" line="+85" />
         <source>A connection is being set up. Please wait.</source>
         <translation>A estabelecer uma ligação. Aguarde.</translation>
     </message>
@@ -163,7 +163,7 @@ Tente novamente mais tarde.</translation>
         <translation>Não é possível aderir ao grupo multicast </translation>
     </message>
     <message>
-        <location line="+309" />
+        <location line="+324" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Não é possível abrir o codificador %1: %2.
@@ -324,7 +324,7 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+234" />
+        <location filename="../../media/edit.cpp" line="+240" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -336,7 +336,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+377" />
+        <location filename="../../media/edit_files.cpp" line="+379" />
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -447,12 +447,7 @@ Erro n.º:</translation>
         <translation>image: url(:/EditZoomOut);</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+10" />
         <source>zoom more</source>
         <translation>aproximar</translation>
     </message>
@@ -728,7 +723,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Todos os ficheiros suportados (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Ficheiros de áudio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Lista de reprodução (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+182" />
+        <location filename="../../media/edit_ops.cpp" line="+184" />
         <source>Recording</source>
         <translation>Gravação</translation>
     </message>
@@ -1217,7 +1212,7 @@ Desligar?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+786" />
+        <location filename="../../app/livewindow.cpp" line="+797" />
         <source>Choose file to record to...</source>
         <translation>Escolher ficheiro de gravação...</translation>
     </message>
@@ -2502,24 +2497,41 @@ A aplicação tem de reiniciar</translation>
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;utilizador&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;utilizador*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-580" />
         <location line="+357" />
         <location line="+130" />
         <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;palavra-passe&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;password*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;palavra-passe*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-583" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Servidor SIP&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SIP server*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Servidor SIP*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+280" />
+        <location line="+150" />
+        <location line="+113" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+123" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apelido*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telefone*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-611" />
         <source>Dial number input</source>
         <translation>Introdução do número</translation>
     </message>
@@ -2609,14 +2621,7 @@ A aplicação tem de reiniciar</translation>
         <translation>organização FTP</translation>
     </message>
     <message>
-        <location line="-121" />
-        <location line="+150" />
-        <location line="+113" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;URL&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="-253" />
+        <location line="-111" />
         <location line="+3" />
         <source>ftp url</source>
         <translation>URL FTP</translation>
@@ -2763,17 +2768,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Nome próprio</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Surname&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apelido&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telephone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Telefone&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+25" />
+        <location line="+45" />
         <source>Story</source>
         <translation>Reportagem</translation>
     </message>
@@ -2858,7 +2853,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+44" />
+        <location filename="../../settings/options.cpp" line="+47" />
         <source>Audio input direct</source>
         <translation>Entrada de áudio direta</translation>
     </message>
@@ -2888,7 +2883,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Fluxos de SAÍDA e ENTRADA em ficheiros separados</translation>
     </message>
     <message>
-        <location line="+229" />
+        <location line="+242" />
         <source>Last 5 Connected</source>
         <translation>Últimas 5 ligações</translation>
     </message>
@@ -2908,7 +2903,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Idioma do sistema</translation>
     </message>
     <message>
-        <location line="+418" />
+        <location line="+420" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Escolher a localização base dos registos para todas as instâncias</translation>
     </message>
@@ -2996,17 +2991,17 @@ A aplicação tem de reiniciar</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+665" />
+        <location filename="../../media/player.cpp" line="+703" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-621" />
+        <location filename="../../media/player.cpp" line="-658" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
     <message>
-        <location line="+604" />
+        <location line="+641" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Adicionar pasta, unidade ou nuvem</translation>
     </message>
@@ -3186,7 +3181,7 @@ Escolha primeiro uma estação.</translation>
         <translation>Remarcação</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+13" />
         <source>Redialing in xxx seconds...</source>
         <translation>Nova chamada em xxx segundos...</translation>
     </message>
@@ -3267,7 +3262,7 @@ A ligar para:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+562" />
+        <location filename="../../upload/upload.cpp" line="+563" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -3282,33 +3277,33 @@ A ligar para:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-514" />
-        <location line="+52" />
+        <location filename="../../upload/upload.cpp" line="-515" />
+        <location line="+53" />
         <location line="+374" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-413" />
-        <location line="+40" />
+        <location line="-414" />
+        <location line="+41" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+44" />
+        <location line="-43" />
+        <location line="+45" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
@@ -3507,7 +3502,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+98" />
+        <location filename="../../stations/addstation.cpp" line="+99" />
         <source>Edit station</source>
         <translation>Editar estação</translation>
     </message>
@@ -3563,7 +3558,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+456" />
+        <location filename="../../stations/addstation_rules.cpp" line="+460" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3733,7 +3728,7 @@ fotograma completo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-58" />
+        <location filename="../../stations/addstation.cpp" line="-59" />
         <source>Force format</source>
         <translation>Forçar formato</translation>
     </message>
@@ -3743,12 +3738,12 @@ fotograma completo</translation>
         <translation>Seguir o chamador</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+40" />
         <source>Add a station</source>
         <translation>Adicionar uma estação</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-397" />
+        <location filename="../../stations/addstation_rules.cpp" line="-400" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3783,7 +3778,7 @@ fotograma completo</translation>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+251" />
         <source>Default (%1x%2)</source>
         <translation>Predefinição (%1x%2)</translation>
     </message>
@@ -4464,15 +4459,6 @@ Mude-lhe o nome no seu servidor web.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>QLabel{
-color: #000000;
-}</source>
-        <translation>QLabel{
-color: #000000;
-}</translation>
-    </message>
-    <message>
-        <location line="+2" />
         <source>A newer version is available</source>
         <translation>Está disponível uma versão mais recente</translation>
     </message>
@@ -4704,17 +4690,12 @@ Histórico de versões desde a sua versão %4:</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+551" />
+        <location line="+548" />
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location line="-539" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome do ficheiro&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-526" />
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4738,12 +4719,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <translation>tabela de destinos</translation>
     </message>
     <message>
-        <location line="-378" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Título&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="-368" />
         <location line="+3" />
         <source>titel</source>
         <translation>título</translation>
@@ -4760,34 +4736,19 @@ Histórico de versões desde a sua versão %4:</translation>
         <translation>titular dos direitos</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tipo de peça&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>beitragstyp</source>
         <translation>tipo de peça</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Código do tema&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>themenkennung</source>
         <translation>código do tema</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fonte&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>quelle</source>
         <translation>fonte</translation>
@@ -4798,12 +4759,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <translation>A origem do material, tal como o sistema externo a conhece.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Local de gravação&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+10" />
+        <location line="+17" />
         <location line="+3" />
         <source>aufnahmeort</source>
         <translation>local de gravação</translation>
@@ -4814,9 +4770,39 @@ Histórico de versões desde a sua versão %4:</translation>
         <translation>O local onde o material foi gravado.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat&lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location line="-165" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File name*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome do ficheiro*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+49" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Titel*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Título*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beitragstyp*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tipo de peça*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Themenkennung*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Código do tema*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quelle*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fonte*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aufnahmeort*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Local de gravação*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informat*&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+13" />
@@ -4977,12 +4963,7 @@ Histórico de versões desde a sua versão %4:</translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+18" />
-        <source>color: black;</source>
-        <translation>color: black;</translation>
-    </message>
-    <message>
-        <location line="+30" />
+        <location line="+45" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>

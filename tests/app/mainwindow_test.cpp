@@ -386,7 +386,9 @@ TEST_F(Shell, LightAndDarkStyleSheets) {
     ASSERT_FALSE(base.isEmpty());
     for (const char* colour : {"#101010", "#66b4f0", "#038cea", "white", "#cecece"})
         EXPECT_TRUE(light.contains(colour)) << colour;
-    for (const char* colour : {"#317aff", "#7faaff", "#fbd17a", "black", "#5a5a5a", "#646464"})
+    // The dark selection runs between two blues deep enough for white text to read on both ends
+    // (at least 4.5:1; lighter blues such as #317aff to #7faaff measured 3.9:1 and 2.3:1).
+    for (const char* colour : {"#2159c8", "#3b6dd5", "#fbd17a", "black", "#5a5a5a", "#646464"})
         EXPECT_TRUE(dark.contains(colour)) << colour;
     EXPECT_TRUE(light.contains("Neo Sans") && dark.contains("Neo Sans"));
     EXPECT_EQ(qApp->styleSheet(), base + dark);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "WindowContrast.h"
 #include "clivelib.h"
 #include "mainwindow.h"
 #include "options.h"
@@ -22,6 +23,11 @@
 using namespace vesktest;
 
 namespace {
+
+qint64 freeBytes = 0;
+qint64 FreeBytes(const QString&) {
+    return freeBytes;
+}
 
 struct SettingsDialog : WindowTest {
     void SetUp() override {
@@ -72,4 +78,37 @@ TEST_F(SettingsDialog, FolderErrorOpensTheRecordingTab) {
     ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(w->options->form()->tabWidget->currentWidget(), w->options->form()->tab_Recording);
+}
+
+// The remaining recording time reads in both looks, with room to spare and with too little: the
+// rich text that comes with one fixed green or red is shown plain and coloured by the look.
+TEST_F(SettingsDialog, RemainingRecordingTimeReadsInBothLooks) {
+    MainWindow* w = Make();
+    ControlLiveLib->freeSpaceHook = FreeBytes;
+    w->ShowOptions(w->options->ixTabRecording(), QString());
+    ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+    QLabel* label = w->options->form()->labelRecRemain;
+    const struct {
+        qint64 bytes;
+        const char* starts;
+        QVariant low;
+    } cases[] = {{qint64(1) << 40, "Remaining: ", false},
+                 {0, "Remaining: 0h:0m", true},
+                 {-1, "no size info", QVariant()}};
+    for (const int look : {1, 0}) {
+        w->nightMode(look);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("look %1, %2 bytes").arg(look).arg(c.bytes).toStdString());
+            freeBytes = c.bytes;
+            w->options->on_RecordingFormatChanged();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(label->text().startsWith(QLatin1String(c.starts))) << label->text().toStdString();
+            EXPECT_EQ(label->property("low"), c.low);
+            const Ink ink = MeasureText(
+                w->options, ShownRect(w->options, label),
+                [label, text = label->text()](bool hide) { label->setText(hide ? QString() : text); });
+            EXPECT_GE(ink.contrast, WindowContrast::kText) << ink.Describe().toStdString();
+        }
+    }
+    ControlLiveLib->freeSpaceHook = nullptr;
 }

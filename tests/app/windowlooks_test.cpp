@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <map>
 
 #include "AppTestSupport.h"
+#include "WindowContrast.h"
 #include "WindowFit.h"
 #include "about.h"
 #include "addstation.h"
@@ -35,6 +37,7 @@
 #include "edit.h"
 #include "elidingbutton.h"
 #include "keycommands.h"
+#include "levelmeter.h"
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
@@ -98,6 +101,7 @@ struct Looks : WindowTest {
     QString folder;  // the recording folder with the clips
     QString clip;
     QStringList faults;
+    int scrollBarsMeasured = 0;
 
     void SetUp() override {
         WindowTest::SetUp();
@@ -107,9 +111,12 @@ struct Looks : WindowTest {
         clip = Clip(QLatin1String(kClip));
         Clip(QStringLiteral("bed.wav"));
         Clip(QStringLiteral("sting.wav"));
-        const QByteArray book =
+        QByteArray book =
             QByteArray("profile,Server,Protocol,Encoder\r\nEcho test,127.0.0.1:5042,rtp,G722\r\n") +
             kStation + ",127.0.0.1:5004,rtp,G722\r\n";
+        // More stations than the chooser shows at once: its list scrolls.
+        for (int i = 1; i <= 24; i++)
+            book += QStringLiteral("Reporter %1,127.0.0.1:%2,rtp,G722\r\n").arg(i).arg(5100 + 2 * i).toUtf8();
         WriteLocalPhonebook(book.constData());
         QSettings s;
         s.setValue("Options/DefaultRecordingFolder", folder);
@@ -151,6 +158,10 @@ struct Looks : WindowTest {
         WindowFit fit(place);
         fit.Check(window);
         faults << fit.faults;
+        WindowContrast contrast(place);
+        contrast.Check(window);
+        faults << contrast.faults;
+        scrollBarsMeasured += contrast.scrollBarsMeasured;
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || b->window() != window) continue;
             if (qobject_cast<QCheckBox*>(b) == nullptr && qobject_cast<QRadioButton*>(b) == nullptr) continue;
@@ -184,7 +195,12 @@ struct Looks : WindowTest {
     }
     void OpenEveryWindow(const Look& look) {
         MainWindow* w = Start(look);
+        // A fader moved a moment ago shows its value above the knob.
+        QSlider* mic = w->liveWindow->form()->MicLevel;
+        mic->setValue(mic->value() == mic->maximum() ? mic->value() - 1 : mic->value() + 1);
+        EXPECT_TRUE(w->liveWindow->form()->labelMicDB->isVisible());
         Inspect(look, "live-screen", w);
+        CheckMeterScale(look, w->liveWindow);
         // Names too long for the display are drawn ending in "…" and show whole in their tool tips.
         for (ElidingButton* line : {w->liveWindow->form()->Station, w->liveWindow->form()->PlayFile}) {
             EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026))) << line->shownText().toStdString();
@@ -299,6 +315,20 @@ struct Looks : WindowTest {
         w->liveWindow->PlayFileClicked();
         LiveWindow::fileDialogHook = nullptr;
     }
+    // The meter's printed scale is text too: drawn once in the scale colour of the theme and once
+    // in none, the difference is the scale.
+    void CheckMeterScale(const Look& look, LiveWindow* live) {
+        LevelMeter* meter = live->form()->_LevelMeter;
+        QWidget* window = live->window();
+        const Ink scale = MeasureText(window, ShownRect(window, meter), [live, meter](bool hide) {
+            meter->setColors(LiveWindow::meterTopColour, live->meterColour, LiveWindow::meterLitColour,
+                             hide ? QStringLiteral("transparent") : live->textColour);
+        });
+        if (!scale.drawn || scale.contrast < WindowContrast::kText)
+            faults << QStringLiteral("%1/live-screen: the meter's scale: %2, needs %3:1")
+                          .arg(QLatin1String(look.name), scale.Describe())
+                          .arg(WindowContrast::kText);
+    }
     // A player row shows its name in its own label; the table must not draw the item's text
     // (the same name, for sorting) under it, selected or not.
     void CheckRowsDrawTheirNameOnce(const Look& look, Player* player) {
@@ -330,8 +360,71 @@ struct Looks : WindowTest {
             cell->show();
         }
     }
+    // Codecs this build cannot send stay listed, drawn weaker than those it can send: in the
+    // open list (against the rows that are not selected) and as the shown current item.
+    void CheckUnavailableCodecs(const Look& look, QComboBox* codecs) {
+        SCOPED_TRACE(look.name + std::string(": ") + codecs->objectName().toStdString());
+        codecs->showPopup();
+        QAbstractItemView* list = codecs->view();
+        ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
+        double weakestOn = 1e9, strongestOff = 0;
+        QStringList off;
+        for (int row = 0; row < codecs->count(); row++) {
+            const QModelIndex index =
+                codecs->model()->index(row, codecs->modelColumn(), codecs->rootModelIndex());
+            list->scrollTo(index);
+            const Ink ink = WindowContrast::RowText(list, index);
+            const bool selected = list->selectionModel()->isSelected(index);
+            if (index.flags() & Qt::ItemIsEnabled) {
+                EXPECT_GE(ink.contrast, WindowContrast::kText) << codecs->itemText(row).toStdString();
+                if (!selected) weakestOn = std::min(weakestOn, ink.contrast);
+            } else {
+                EXPECT_TRUE(ink.drawn) << codecs->itemText(row).toStdString();
+                off << codecs->itemText(row);
+                if (!selected) strongestOff = std::max(strongestOff, ink.contrast);
+            }
+        }
+        const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+        QDir().mkpath(shots);
+        list->window()->grab().save(
+            QStringLiteral("%1/%2-codec-list-%3.png")
+                .arg(shots, QLatin1String(look.name), codecs->window()->objectName()));
+        codecs->hidePopup();
+        ASSERT_FALSE(off.isEmpty()) << "every codec can be sent";
+        EXPECT_LT(strongestOff * 1.5, weakestOn) << off.join(", ").toStdString() << " against the others";
+        const int mp2 = codecs->findText(QStringLiteral("MP2"));
+        const int unavailable = codecs->findText(off.first());
+        ASSERT_GE(mp2, 0);
+        codecs->setCurrentIndex(mp2);
+        const Ink shownOn = WindowContrast::ComboText(codecs->window(), codecs);
+        codecs->setCurrentIndex(unavailable);
+        const Ink shownOff = WindowContrast::ComboText(codecs->window(), codecs);
+        EXPECT_GE(shownOn.contrast, WindowContrast::kText) << shownOn.Describe().toStdString();
+        EXPECT_LT(shownOff.contrast * 1.5, shownOn.contrast)
+            << off.first().toStdString() << " " << shownOff.Describe().toStdString() << " against MP2 "
+            << shownOn.Describe().toStdString();
+        codecs->setCurrentIndex(mp2);
+    }
+    void CheckUnavailableCodecs(const Look& look) {
+        MainWindow* w = Start(look);
+        w->ui->actionAdd_Station->trigger();
+        ASSERT_NE(w->addStation, nullptr);
+        ASSERT_TRUE(WaitFor([w] { return w->addStation->isVisible(); }));
+        auto* formats = w->addStation->findChild<QComboBox*>(QStringLiteral("Format"));
+        ASSERT_NE(formats, nullptr);
+        CheckUnavailableCodecs(look, formats);
+        w->addStation->close();
+        w->OpenFTP(clip, 1);
+        ASSERT_TRUE(WaitFor([w] { return w->upload != nullptr && w->upload->isVisible(); }));
+        auto* codecs = w->upload->findChild<QComboBox*>(QStringLiteral("codec"));
+        ASSERT_NE(codecs, nullptr);
+        CheckUnavailableCodecs(look, codecs);
+        w->upload->close();
+    }
     void ExpectNoFaults() {
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+        // The scroll bars were looked at, not passed over: some window shows one.
+        EXPECT_GT(scrollBarsMeasured, 0);
     }
 };
 
@@ -352,6 +445,14 @@ TEST_F(Looks, EveryWindowInTheLightLook) {
 TEST_F(Looks, EveryWindowInGermanInTheDarkLook) {
     OpenEveryWindow(kGerman);
     ExpectNoFaults();
+}
+
+TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheDarkLook) {
+    CheckUnavailableCodecs(kDark);
+}
+
+TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheLightLook) {
+    CheckUnavailableCodecs(kLight);
 }
 
 // The looks change colours only: every button of the live screen keeps its place and size.
