@@ -18,6 +18,9 @@ public:
 
     // Station names come from links: the label shows them as plain text.
     void setLabel(QString text);
+    // Tells which station was just added; the text follows a change of language.
+    void showStation(const QString& name);
+    void retranslate();
 
     Ui::asktocall* form() const { return ui; }
 
@@ -31,4 +34,5 @@ private slots:
 
 private:
     Ui::asktocall* ui;
+    QString station;  // the station showStation named; empty while a plain label is shown
 };

@@ -37,11 +37,13 @@
 #include "clivelib.h"
 #include "edit.h"
 #include "installationid.h"
+#include "keycommands.h"
 #include "livewindow.h"
 #include "options.h"
 #include "player.h"
 #include "programwide.h"
 #include "singleinstance.h"
+#include "stationpincode.h"
 #include "ui_mainwindow.h"
 #include "uihelpers.h"
 #include "upload.h"
@@ -542,7 +544,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     ui->retranslateUi(this);
     setWindowTitle(QLatin1String(kTitle));
     translateMenu();
-    // The chooser and the other dialogs retranslate here once they exist.
+    // Every window that exists follows, shown or hidden, so that none opens in the old language.
     if (liveWindow != nullptr) liveWindow->retranslate();
     if (player != nullptr) player->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
@@ -552,6 +554,11 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (chooseStation != nullptr) chooseStation->retranslate();
     if (editor != nullptr) editor->retranslate();
     retranslateDira();
+    if (addStation != nullptr) addStation->retranslate();
+    if (pinCode != nullptr) pinCode->retranslate();
+    if (askToCall != nullptr) askToCall->retranslate();
+    if (chooseUrl != nullptr) chooseUrl->retranslate();
+    if (keyCommands != nullptr) keyCommands->retranslate();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -672,7 +679,7 @@ void MainWindow::AskToCall(QString name) {
             connect(askToCall, &asktocall::Call, liveWindow, &LiveBase::StartStopMicConnect);
     }
     askToCall->setWindowTitle(QLatin1String(kTitle));
-    askToCall->setLabel(tr("Added to station list:\n") + name);
+    askToCall->showStation(name);
     askToCall->showNormal();
     askToCall->activateWindow();
     askToCall->raise();
