@@ -118,6 +118,7 @@ private:
     void ShowIdle();
     void StoreFaders();
     void SetReturnLevel(double dB);
+    void ShowFaderTips();
     void ApplySizes(float s);
     void ApplyStyles(float s);
     void ApplyButtonLooks();

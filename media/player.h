@@ -107,6 +107,7 @@ protected:
     void reject() override;
 
 private:
+    void ShowPlayLevelTip();
     void saveSettings();
     void readSettings();
     void readSettingsContainer();
