@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "LiveLib.h"
+#include "statustext.h"
 #include "uploadrender.h"
 
 class CkFtp2;
@@ -65,6 +66,7 @@ private:
     void updateSend();
     void restoreIdle();
     void waitAndProcess(int ms);
+    void status(const StatusText& text);
     void status(const QString& text);
     bool stoppedAfterStep();
     bool askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint);
@@ -78,6 +80,7 @@ private:
     void markUnavailableCodecs();
 
     Ui_Upload* ui;
+    StatusText statusMaker_;
     FileToPublish* files_ = nullptr;
     int fileCount_ = 0;
     int channels_ = 0;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "LiveLib.h"
+#include "statustext.h"
 #include "uploadrender.h"
 
 class ChunkView;
@@ -80,6 +81,7 @@ private:
     void setWaitCursor(bool on);
     void setProgressRange(qint64 total);
     void setProgress(qint64 value);
+    void status(const StatusText& text);
     void status(const QString& text);
 
     void onBoxReply(QNetworkReply* reply);
@@ -90,6 +92,7 @@ private:
     void onHistoryReply(QNetworkReply* reply);
 
     Ui_uploadDIRA* ui;
+    StatusText statusMaker_;
     QNetworkAccessManager* manager_;
     QTimer* progressTimer_;
     QNetworkReply* destinationsReply_ = nullptr;
