@@ -491,8 +491,8 @@ bool CLiveLib::setAVOn(QString& message)
         return true;
     AudioOff();
     Stoplivelib();
-    const QString in = audioInput.name;
-    const QString out = audioOutput.name;
+    const QString in = ShownDeviceName(audioInput.name);
+    const QString out = ShownDeviceName(audioOutput.name);
     if (r == 5)
         message = tr("Can not start audio Input. Maybe busy?\nPlease check also the sample-rate or "
                      "connections.\nInput: %1").arg(in);
