@@ -324,7 +324,7 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+226" />
+        <location filename="../../media/edit.cpp" line="+234" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -568,8 +568,8 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>Save as..</source>
-        <translation>Speichern unter..</translation>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -613,12 +613,12 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+116" />
+        <location line="+120" />
         <source>Revert</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-116" />
+        <location line="-120" />
         <source>to original file</source>
         <translation>auf die Originaldatei</translation>
     </message>
@@ -643,7 +643,7 @@ Fehlernr.:</translation>
         <translation>Wiederholen (%1)</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+98" />
         <source>Revert to the original file?
 The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>Zur Originaldatei zurückkehren?
@@ -866,8 +866,8 @@ Alle Dateien löschen?</translation>
     <name>KeyCommands</name>
     <message>
         <location filename="../../app/keycommands.ui" line="+9" />
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1006,7 +1006,7 @@ Alle Dateien löschen?</translation>
         <translation>Medien Pause</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+53" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1091,12 +1091,13 @@ Alle Dateien löschen?</translation>
         <translation>Aufnahmeliste</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+82" />
         <source>Space-bar</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location line="+87" />
+        <location line="-68" />
+        <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Taste drücken. Mit Strg oder Alt kombinieren.</translation>
     </message>
@@ -1217,7 +1218,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+768" />
+        <location filename="../../app/livewindow.cpp" line="+778" />
         <source>Choose file to record to...</source>
         <translation>Aufnahmedatei wählen...</translation>
     </message>
@@ -1273,7 +1274,7 @@ Trennen?</translation>
         <translation>Cue ein/aus</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-250" />
+        <location filename="../../app/livewindow.cpp" line="-258" />
         <source>Pincode incorrect</source>
         <translation>PIN falsch</translation>
     </message>
@@ -1304,7 +1305,7 @@ Warte auf einen Anruf...</translation>
         <translation>Mikrofehler</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+161" />
         <source>Mic level
 -8 dB</source>
         <translation>Mikropegel
@@ -1318,14 +1319,14 @@ Warte auf einen Anruf...</translation>
 %1 dB</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+2" />
         <source>Headphone level
 %1 dB</source>
         <translation>Kopfhörerpegel
 %1 dB</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+41" />
         <source>Mic Mute On/Off</source>
         <translation>Mikro stumm an/aus</translation>
     </message>
@@ -1442,8 +1443,8 @@ Kein Eingangsstream mehr.</translation>
     </message>
     <message>
         <location line="+11" />
-        <source>SIP registering..</source>
-        <translation>SIP-Anmeldung..</translation>
+        <source>SIP registering...</source>
+        <translation>SIP-Anmeldung...</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1712,7 +1713,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+324" />
+        <location filename="../../app/mainwindow.cpp" line="+326" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1752,7 +1753,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Telefonbuch erfolgreich geladen</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+82" />
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1760,13 +1761,6 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <location line="+1" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Übersetzung für %1 nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+108" />
-        <source>Added to station list:
-</source>
-        <translation>Zur Stationsliste hinzugefügt:
-</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_options.cpp" line="+51" />
@@ -1997,7 +1991,7 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+25" />
-        <source>Microphone Fader  lock</source>
+        <source>Microphone Fader lock</source>
         <translation>Mikrofonregler sperren</translation>
     </message>
     <message>
@@ -2893,7 +2887,7 @@ Das Programm muss neu starten</translation>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <location line="+418" />
+        <location line="+427" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basisort der Protokolldateien für alle Instanzen wählen</translation>
     </message>
@@ -2919,6 +2913,8 @@ Das Programm muss neu starten</translation>
         <translation>Archivdatei zum Wiederherstellen wählen</translation>
     </message>
     <message>
+        <location filename="../../settings/options.cpp" line="-425" />
+        <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
         <location line="+68" />
@@ -2926,7 +2922,7 @@ Das Programm muss neu starten</translation>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location filename="../../settings/optionslists.cpp" line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Cloud-Verzeichnis wählen</translation>
     </message>
@@ -3146,7 +3142,7 @@ Das Programm muss neu starten</translation>
         <translation>Tastenkürzel festlegen</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+136" />
         <source>Play level
 %1 dB</source>
         <translation>Wiedergabepegel
@@ -3252,7 +3248,7 @@ Anruf an:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+572" />
+        <location filename="../../upload/upload.cpp" line="+587" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -3267,48 +3263,49 @@ Anruf an:%2</translation>
         <translation>Senden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-523" />
-        <location line="+52" />
-        <location line="+383" />
+        <location filename="../../upload/upload.cpp" line="-538" />
+        <location line="+53" />
+        <location line="+397" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-422" />
-        <location line="+40" />
+        <location line="-437" />
+        <location line="+41" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+44" />
+        <location line="-43" />
+        <location line="+45" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="-26" />
+        <location line="+90" />
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+125" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>Zeilenumbrüche und leere Namen sind im Dateinamen oder Verzeichnis nicht erlaubt</translation>
     </message>
@@ -3320,34 +3317,34 @@ Anruf an:%2</translation>
     <message>
         <location line="+17" />
         <location line="+58" />
-        <location line="+12" />
-        <location line="+6" />
+        <location line="+13" />
+        <location line="+7" />
         <location line="+34" />
-        <location line="+10" />
-        <location line="+21" />
+        <location line="+11" />
+        <location line="+22" />
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location line="-127" />
+        <location line="-131" />
         <source>Connecting...</source>
         <translation>Verbinde...</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
-        <location line="+43" />
+        <location line="+60" />
+        <location line="+45" />
         <source>Can not start uploading</source>
         <translation>Hochladen kann nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-97" />
         <source>Uploading: </source>
         <translation>Hochladen: </translation>
     </message>
     <message>
-        <location line="-271" />
-        <location line="+272" />
+        <location line="-281" />
+        <location line="+282" />
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -3357,23 +3354,23 @@ Anruf an:%2</translation>
         <translation>Hostschlüssel nicht akzeptiert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Host key of %1 has changed: not connected</source>
         <translation>Der Hostschlüssel von %1 hat sich geändert: nicht verbunden</translation>
     </message>
     <message>
         <location line="+2" />
-        <location line="+46" />
+        <location line="+48" />
         <source>Can not connect</source>
         <translation>Verbindung nicht möglich</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-41" />
         <source>Can not log in</source>
         <translation>Anmeldung nicht möglich</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+52" />
         <source>Can not change to directory </source>
         <translation>Wechsel in Verzeichnis nicht möglich: </translation>
     </message>
@@ -3453,6 +3450,14 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
 </context>
 <context>
+    <name>VeskAudioDevice</name>
+    <message>
+        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <location filename="../../app/about.ui" line="+9" />
@@ -3492,7 +3497,8 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+97" />
+        <location filename="../../stations/addstation.cpp" line="+99" />
+        <location line="+9" />
         <source>Edit station</source>
         <translation>Station bearbeiten</translation>
     </message>
@@ -3548,7 +3554,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+392" />
+        <location filename="../../stations/addstation_rules.cpp" line="+404" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3718,22 +3724,25 @@ intervall</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-58" />
+        <location filename="../../stations/addstation.cpp" line="-69" />
+        <location line="+61" />
         <source>Force format</source>
         <translation>Format erzwingen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-60" />
+        <location line="+61" />
         <source>Follow caller</source>
         <translation>Anrufer folgen</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="-22" />
+        <location line="+20" />
         <source>Add a station</source>
         <translation>Station hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-333" />
+        <location filename="../../stations/addstation_rules.cpp" line="-345" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3759,11 +3768,12 @@ intervall</translation>
     </message>
     <message>
         <location line="+92" />
+        <location line="+13" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location line="+201" />
+        <location line="+200" />
         <source>Default (%1x%2)</source>
         <translation>Standard (%1x%2)</translation>
     </message>
@@ -3799,6 +3809,13 @@ intervall</translation>
         <location line="+13" />
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <location filename="../../app/asktocall.cpp" line="+20" />
+        <source>Added to station list:
+</source>
+        <translation>Zur Stationsliste hinzugefügt:
+</translation>
     </message>
 </context>
 <context>
@@ -4122,8 +4139,8 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>New..</source>
-        <translation>Neu..</translation>
+        <source>New...</source>
+        <translation>Neu...</translation>
     </message>
     <message>
         <location line="+10" />
@@ -4190,7 +4207,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <location line="+1" />
         <source>Removing "%1",
 Are you sure ?</source>
-        <translation>„%1“ wird entfernt,
+        <translation>„%1“ wird entfernt.
 Sind Sie sicher?</translation>
     </message>
     <message>
@@ -4476,12 +4493,12 @@ color: #000000;
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+139" />
+        <location filename="../../setup/swupdate.cpp" line="+141" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Installieren Sie die neue Version nach dem Herunterladen einfach über die alte.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+29" />
         <source>A newer version of %1 is available: %2
 Version history since your version %3:</source>
         <translation>Eine neuere Version von %1 ist verfügbar: %2
@@ -4557,19 +4574,22 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+237" />
+        <location filename="../../upload/uploaddira.cpp" line="+112" />
+        <location line="+135" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-135" />
+        <location line="+135" />
         <source>Upload date</source>
         <translation>Upload-Datum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-135" />
+        <location line="+135" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4586,12 +4606,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+164" />
+        <location line="+166" />
         <source>Server address not valid</source>
         <translation>Serveradresse ungültig</translation>
     </message>
     <message>
-        <location line="-142" />
+        <location line="-144" />
         <source>Creating box...</source>
         <translation>Box wird angelegt...</translation>
     </message>
@@ -4612,39 +4632,39 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+192" />
+        <location line="+196" />
         <source>Error at uploading</source>
         <translation>Fehler beim Hochladen</translation>
     </message>
     <message>
-        <location line="-170" />
+        <location line="-174" />
         <source>Finishing upload...</source>
         <translation>Upload wird abgeschlossen...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+38" />
+        <location line="+40" />
         <source>No file to send</source>
         <translation>Keine Datei zum Senden</translation>
     </message>
     <message>
-        <location line="-34" />
-        <location line="+16" />
+        <location line="-36" />
+        <location line="+17" />
         <source>Can not create the file to transfer</source>
         <translation>Die zu übertragende Datei kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-10" />
         <source>Creating the file: </source>
         <translation>Datei wird angelegt: </translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+75" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Fehler beim Hochladen: %1, Status: %2</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <source>Error at creating box</source>
         <translation>Fehler beim Anlegen der Box</translation>
     </message>
@@ -4664,7 +4684,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <translation>Fehler beim Abschließen der Box</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Error at getting destinations:%1, status:%2</source>
         <translation>Fehler beim Abrufen der Ziele: %1, Status: %2</translation>
     </message>
@@ -4933,25 +4953,29 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+160" />
+        <location filename="../../upload/uploadomt.cpp" line="+115" />
+        <location line="+56" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4987,22 +5011,22 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+30" />
+        <location line="+32" />
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-15" />
         <source>Creating the file: </source>
         <translation>Datei wird angelegt: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not create the file to transfer</source>
         <translation>Die zu übertragende Datei kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+81" />
         <source>Logging in...</source>
         <translation>Anmeldung läuft...</translation>
     </message>
@@ -5049,12 +5073,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
         <translation>Upload wird angemeldet</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12" />
         <source>Ready !</source>
         <translation>Bereit!</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+2" />
         <source>Error at registering upload</source>
         <translation>Fehler beim Anmelden des Uploads</translation>
     </message>

@@ -324,7 +324,7 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+226" />
+        <location filename="../../media/edit.cpp" line="+234" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -568,8 +568,8 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>Save as..</source>
-        <translation>Guardar como..</translation>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -613,12 +613,12 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+116" />
+        <location line="+120" />
         <source>Revert</source>
         <translation>Revertir</translation>
     </message>
     <message>
-        <location line="-116" />
+        <location line="-120" />
         <source>to original file</source>
         <translation>al archivo original</translation>
     </message>
@@ -643,7 +643,7 @@ Error n.º:</translation>
         <translation>Rehacer (%1)</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+98" />
         <source>Revert to the original file?
 The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>¿Volver al archivo original?
@@ -866,8 +866,8 @@ Delete all files ?</source>
     <name>KeyCommands</name>
     <message>
         <location filename="../../app/keycommands.ui" line="+9" />
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1006,7 +1006,7 @@ Delete all files ?</source>
         <translation>Multimedia pausa</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+53" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -1091,12 +1091,13 @@ Delete all files ?</source>
         <translation>Lista de grabaciones</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+82" />
         <source>Space-bar</source>
         <translation>Barra espaciadora</translation>
     </message>
     <message>
-        <location line="+87" />
+        <location line="-68" />
+        <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
     </message>
@@ -1217,7 +1218,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+768" />
+        <location filename="../../app/livewindow.cpp" line="+778" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1273,7 +1274,7 @@ Disconnect ?</source>
         <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-250" />
+        <location filename="../../app/livewindow.cpp" line="-258" />
         <source>Pincode incorrect</source>
         <translation>PIN incorrecto</translation>
     </message>
@@ -1304,7 +1305,7 @@ Esperando una llamada...</translation>
         <translation>Error del micro</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+161" />
         <source>Mic level
 -8 dB</source>
         <translation>Nivel del micro
@@ -1318,14 +1319,14 @@ Esperando una llamada...</translation>
 %1 dB</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+2" />
         <source>Headphone level
 %1 dB</source>
         <translation>Nivel de auriculares
 %1 dB</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+41" />
         <source>Mic Mute On/Off</source>
         <translation>Silenciar micro sí/no</translation>
     </message>
@@ -1442,8 +1443,8 @@ Ya no hay flujo de entrada.</translation>
     </message>
     <message>
         <location line="+11" />
-        <source>SIP registering..</source>
-        <translation>Registro SIP..</translation>
+        <source>SIP registering...</source>
+        <translation>Registro SIP...</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1712,7 +1713,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+324" />
+        <location filename="../../app/mainwindow.cpp" line="+326" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1752,7 +1753,7 @@ Maybe username or password wrong ?</source>
         <translation>Agenda cargada correctamente</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+82" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1760,13 +1761,6 @@ Maybe username or password wrong ?</source>
         <location line="+1" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>No se encuentra la traducción al %1</translation>
-    </message>
-    <message>
-        <location line="+108" />
-        <source>Added to station list:
-</source>
-        <translation>Añadida a la lista de estaciones:
-</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_options.cpp" line="+51" />
@@ -1997,7 +1991,7 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+25" />
-        <source>Microphone Fader  lock</source>
+        <source>Microphone Fader lock</source>
         <translation>Bloquear fader del micrófono</translation>
     </message>
     <message>
@@ -2893,7 +2887,7 @@ El programa debe reiniciarse</translation>
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <location line="+418" />
+        <location line="+427" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Elegir la ubicación base de los registros para todas las instancias</translation>
     </message>
@@ -2919,6 +2913,8 @@ El programa debe reiniciarse</translation>
         <translation>Elegir el archivo comprimido que restaurar</translation>
     </message>
     <message>
+        <location filename="../../settings/options.cpp" line="-425" />
+        <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
         <location line="+68" />
@@ -2926,7 +2922,7 @@ El programa debe reiniciarse</translation>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location filename="../../settings/optionslists.cpp" line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Elegir carpeta en la nube</translation>
     </message>
@@ -3146,7 +3142,7 @@ El programa debe reiniciarse</translation>
         <translation>Definir atajo</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+136" />
         <source>Play level
 %1 dB</source>
         <translation>Nivel de reproducción
@@ -3252,7 +3248,7 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+572" />
+        <location filename="../../upload/upload.cpp" line="+587" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3267,48 +3263,49 @@ Llamando a:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-523" />
-        <location line="+52" />
-        <location line="+383" />
+        <location filename="../../upload/upload.cpp" line="-538" />
+        <location line="+53" />
+        <location line="+397" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-422" />
-        <location line="+40" />
+        <location line="-437" />
+        <location line="+41" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+44" />
+        <location line="-43" />
+        <location line="+45" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="-26" />
+        <location line="+90" />
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+125" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>No se permiten saltos de línea ni nombres vacíos en el nombre de archivo o la carpeta</translation>
     </message>
@@ -3320,34 +3317,34 @@ Llamando a:%2</translation>
     <message>
         <location line="+17" />
         <location line="+58" />
-        <location line="+12" />
-        <location line="+6" />
+        <location line="+13" />
+        <location line="+7" />
         <location line="+34" />
-        <location line="+10" />
-        <location line="+21" />
+        <location line="+11" />
+        <location line="+22" />
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location line="-127" />
+        <location line="-131" />
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
-        <location line="+43" />
+        <location line="+60" />
+        <location line="+45" />
         <source>Can not start uploading</source>
         <translation>No se puede iniciar la subida</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-97" />
         <source>Uploading: </source>
         <translation>Subiendo: </translation>
     </message>
     <message>
-        <location line="-271" />
-        <location line="+272" />
+        <location line="-281" />
+        <location line="+282" />
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -3357,23 +3354,23 @@ Llamando a:%2</translation>
         <translation>Clave de host no aceptada</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Host key of %1 has changed: not connected</source>
         <translation>La clave de host de %1 ha cambiado: no conectado</translation>
     </message>
     <message>
         <location line="+2" />
-        <location line="+46" />
+        <location line="+48" />
         <source>Can not connect</source>
         <translation>No se puede conectar</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-41" />
         <source>Can not log in</source>
         <translation>No se puede iniciar sesión</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+52" />
         <source>Can not change to directory </source>
         <translation>No se puede cambiar al directorio </translation>
     </message>
@@ -3453,6 +3450,14 @@ Trust this server and remember its key?</source>
     </message>
 </context>
 <context>
+    <name>VeskAudioDevice</name>
+    <message>
+        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <location filename="../../app/about.ui" line="+9" />
@@ -3492,7 +3497,8 @@ Trust this server and remember its key?</source>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+97" />
+        <location filename="../../stations/addstation.cpp" line="+99" />
+        <location line="+9" />
         <source>Edit station</source>
         <translation>Editar estación</translation>
     </message>
@@ -3548,7 +3554,7 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+392" />
+        <location filename="../../stations/addstation_rules.cpp" line="+404" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3718,22 +3724,25 @@ fotograma completo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-58" />
+        <location filename="../../stations/addstation.cpp" line="-69" />
+        <location line="+61" />
         <source>Force format</source>
         <translation>Forzar formato</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-60" />
+        <location line="+61" />
         <source>Follow caller</source>
         <translation>Seguir al llamante</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="-22" />
+        <location line="+20" />
         <source>Add a station</source>
         <translation>Añadir una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-333" />
+        <location filename="../../stations/addstation_rules.cpp" line="-345" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3759,11 +3768,12 @@ fotograma completo</translation>
     </message>
     <message>
         <location line="+92" />
+        <location line="+13" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location line="+201" />
+        <location line="+200" />
         <source>Default (%1x%2)</source>
         <translation>Predeterminado (%1x%2)</translation>
     </message>
@@ -3799,6 +3809,13 @@ fotograma completo</translation>
         <location line="+13" />
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+    <message>
+        <location filename="../../app/asktocall.cpp" line="+20" />
+        <source>Added to station list:
+</source>
+        <translation>Añadida a la lista de estaciones:
+</translation>
     </message>
 </context>
 <context>
@@ -4122,8 +4139,8 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>New..</source>
-        <translation>Nueva..</translation>
+        <source>New...</source>
+        <translation>Nueva...</translation>
     </message>
     <message>
         <location line="+10" />
@@ -4190,7 +4207,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <location line="+1" />
         <source>Removing "%1",
 Are you sure ?</source>
-        <translation>Se eliminará «%1»,
+        <translation>Se eliminará «%1».
 ¿Está seguro?</translation>
     </message>
     <message>
@@ -4476,12 +4493,12 @@ color: #000000;
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+139" />
+        <location filename="../../setup/swupdate.cpp" line="+141" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Tras la descarga, instale la nueva versión sobre la anterior.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+29" />
         <source>A newer version of %1 is available: %2
 Version history since your version %3:</source>
         <translation>Hay una versión más reciente de %1 disponible: %2
@@ -4557,19 +4574,22 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+237" />
+        <location filename="../../upload/uploaddira.cpp" line="+112" />
+        <location line="+135" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-135" />
+        <location line="+135" />
         <source>Upload date</source>
         <translation>Fecha de subida</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-135" />
+        <location line="+135" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4586,12 +4606,12 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+164" />
+        <location line="+166" />
         <source>Server address not valid</source>
         <translation>Dirección del servidor no válida</translation>
     </message>
     <message>
-        <location line="-142" />
+        <location line="-144" />
         <source>Creating box...</source>
         <translation>Creando caja...</translation>
     </message>
@@ -4612,39 +4632,39 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+192" />
+        <location line="+196" />
         <source>Error at uploading</source>
         <translation>Error al subir</translation>
     </message>
     <message>
-        <location line="-170" />
+        <location line="-174" />
         <source>Finishing upload...</source>
         <translation>Finalizando la subida...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+38" />
+        <location line="+40" />
         <source>No file to send</source>
         <translation>No hay ningún archivo que enviar</translation>
     </message>
     <message>
-        <location line="-34" />
-        <location line="+16" />
+        <location line="-36" />
+        <location line="+17" />
         <source>Can not create the file to transfer</source>
         <translation>No se puede crear el archivo que se va a transferir</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-10" />
         <source>Creating the file: </source>
         <translation>Creando el archivo: </translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+75" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Error en la subida: %1, estado: %2</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <source>Error at creating box</source>
         <translation>Error al crear la caja</translation>
     </message>
@@ -4664,7 +4684,7 @@ Historial de versiones desde su versión %4:</translation>
         <translation>Error al cerrar la caja</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Error at getting destinations:%1, status:%2</source>
         <translation>Error al obtener los destinos: %1, estado: %2</translation>
     </message>
@@ -4933,25 +4953,29 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+160" />
+        <location filename="../../upload/uploadomt.cpp" line="+115" />
+        <location line="+56" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4987,22 +5011,22 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+30" />
+        <location line="+32" />
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-15" />
         <source>Creating the file: </source>
         <translation>Creando el archivo: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not create the file to transfer</source>
         <translation>No se puede crear el archivo que se va a transferir</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+81" />
         <source>Logging in...</source>
         <translation>Iniciando sesión...</translation>
     </message>
@@ -5049,12 +5073,12 @@ Historial de versiones desde su versión %4:</translation>
         <translation>Registrando la subida</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12" />
         <source>Ready !</source>
         <translation>¡Listo!</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+2" />
         <source>Error at registering upload</source>
         <translation>Error al registrar la subida</translation>
     </message>

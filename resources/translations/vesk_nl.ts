@@ -324,7 +324,7 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+226" />
+        <location filename="../../media/edit.cpp" line="+234" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -568,8 +568,8 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>Save as..</source>
-        <translation>Opslaan als..</translation>
+        <source>Save as...</source>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -613,12 +613,12 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+116" />
+        <location line="+120" />
         <source>Revert</source>
         <translation>Terugzetten</translation>
     </message>
     <message>
-        <location line="-116" />
+        <location line="-120" />
         <source>to original file</source>
         <translation>naar het originele bestand</translation>
     </message>
@@ -643,7 +643,7 @@ Foutnr.:</translation>
         <translation>Opnieuw (%1)</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+98" />
         <source>Revert to the original file?
 The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>Terug naar het oorspronkelijke bestand?
@@ -866,8 +866,8 @@ Alle bestanden verwijderen?</translation>
     <name>KeyCommands</name>
     <message>
         <location filename="../../app/keycommands.ui" line="+9" />
-        <source>Dialog</source>
-        <translation>Dialoog</translation>
+        <source>Keyboard shortcuts</source>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1006,7 +1006,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Media pauze</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+53" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -1091,12 +1091,13 @@ Alle bestanden verwijderen?</translation>
         <translation>Opnamelijst</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+82" />
         <source>Space-bar</source>
         <translation>Spatiebalk</translation>
     </message>
     <message>
-        <location line="+87" />
+        <location line="-68" />
+        <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Druk op een toets. Combineer met Ctrl of Alt.</translation>
     </message>
@@ -1217,7 +1218,7 @@ Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+768" />
+        <location filename="../../app/livewindow.cpp" line="+778" />
         <source>Choose file to record to...</source>
         <translation>Opnamebestand kiezen...</translation>
     </message>
@@ -1273,7 +1274,7 @@ Verbinding verbreken?</translation>
         <translation>Cue aan/uit</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-250" />
+        <location filename="../../app/livewindow.cpp" line="-258" />
         <source>Pincode incorrect</source>
         <translation>Pincode onjuist</translation>
     </message>
@@ -1304,7 +1305,7 @@ Wachten op een oproep...</translation>
         <translation>Microfout</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+161" />
         <source>Mic level
 -8 dB</source>
         <translation>Microniveau
@@ -1318,14 +1319,14 @@ Wachten op een oproep...</translation>
 %1 dB</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+2" />
         <source>Headphone level
 %1 dB</source>
         <translation>Koptelefoonniveau
 %1 dB</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+41" />
         <source>Mic Mute On/Off</source>
         <translation>Micro dempen aan/uit</translation>
     </message>
@@ -1442,8 +1443,8 @@ Geen inkomende stream meer.</translation>
     </message>
     <message>
         <location line="+11" />
-        <source>SIP registering..</source>
-        <translation>SIP-registratie..</translation>
+        <source>SIP registering...</source>
+        <translation>SIP-registratie...</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1712,7 +1713,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+324" />
+        <location filename="../../app/mainwindow.cpp" line="+326" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1752,7 +1753,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Telefoonboek geladen</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+82" />
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -1760,13 +1761,6 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <location line="+1" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>Vertaling voor %1 niet gevonden</translation>
-    </message>
-    <message>
-        <location line="+108" />
-        <source>Added to station list:
-</source>
-        <translation>Toegevoegd aan de stationslijst:
-</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_options.cpp" line="+51" />
@@ -1997,7 +1991,7 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+25" />
-        <source>Microphone Fader  lock</source>
+        <source>Microphone Fader lock</source>
         <translation>Microfader vergrendelen</translation>
     </message>
     <message>
@@ -2893,7 +2887,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Systeemtaal</translation>
     </message>
     <message>
-        <location line="+418" />
+        <location line="+427" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basislocatie van logbestanden voor alle instanties kiezen</translation>
     </message>
@@ -2919,6 +2913,8 @@ Het programma moet opnieuw starten</translation>
         <translation>Archiefbestand kiezen om te herstellen</translation>
     </message>
     <message>
+        <location filename="../../settings/options.cpp" line="-425" />
+        <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
         <location line="+68" />
@@ -2926,7 +2922,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Standaard</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location filename="../../settings/optionslists.cpp" line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Cloudmap kiezen</translation>
     </message>
@@ -3146,7 +3142,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Sneltoets instellen</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+136" />
         <source>Play level
 %1 dB</source>
         <translation>Afspeelniveau
@@ -3252,7 +3248,7 @@ Bellen naar:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+572" />
+        <location filename="../../upload/upload.cpp" line="+587" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -3267,48 +3263,49 @@ Bellen naar:%2</translation>
         <translation>Verzenden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-523" />
-        <location line="+52" />
-        <location line="+383" />
+        <location filename="../../upload/upload.cpp" line="-538" />
+        <location line="+53" />
+        <location line="+397" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-422" />
-        <location line="+40" />
+        <location line="-437" />
+        <location line="+41" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+41" />
+        <location line="-41" />
+        <location line="+42" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+44" />
+        <location line="-43" />
+        <location line="+45" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="-26" />
+        <location line="+90" />
         <source>Default</source>
         <translation>Standaard</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+125" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>Regeleinden en lege namen zijn niet toegestaan in de bestandsnaam of map</translation>
     </message>
@@ -3320,34 +3317,34 @@ Bellen naar:%2</translation>
     <message>
         <location line="+17" />
         <location line="+58" />
-        <location line="+12" />
-        <location line="+6" />
+        <location line="+13" />
+        <location line="+7" />
         <location line="+34" />
-        <location line="+10" />
-        <location line="+21" />
+        <location line="+11" />
+        <location line="+22" />
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location line="-127" />
+        <location line="-131" />
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
-        <location line="+43" />
+        <location line="+60" />
+        <location line="+45" />
         <source>Can not start uploading</source>
         <translation>Uploaden kan niet worden gestart</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-97" />
         <source>Uploading: </source>
         <translation>Uploaden: </translation>
     </message>
     <message>
-        <location line="-271" />
-        <location line="+272" />
+        <location line="-281" />
+        <location line="+282" />
         <source>Hide</source>
         <translation>Verbergen</translation>
     </message>
@@ -3357,23 +3354,23 @@ Bellen naar:%2</translation>
         <translation>Hostsleutel niet geaccepteerd</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Host key of %1 has changed: not connected</source>
         <translation>De hostsleutel van %1 is gewijzigd: niet verbonden</translation>
     </message>
     <message>
         <location line="+2" />
-        <location line="+46" />
+        <location line="+48" />
         <source>Can not connect</source>
         <translation>Verbinden niet mogelijk</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-41" />
         <source>Can not log in</source>
         <translation>Aanmelden niet mogelijk</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+52" />
         <source>Can not change to directory </source>
         <translation>Kan niet naar map gaan: </translation>
     </message>
@@ -3453,6 +3450,14 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
 </context>
 <context>
+    <name>VeskAudioDevice</name>
+    <message>
+        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <location filename="../../app/about.ui" line="+9" />
@@ -3492,7 +3497,8 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+97" />
+        <location filename="../../stations/addstation.cpp" line="+99" />
+        <location line="+9" />
         <source>Edit station</source>
         <translation>Station bewerken</translation>
     </message>
@@ -3548,7 +3554,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+392" />
+        <location filename="../../stations/addstation_rules.cpp" line="+404" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3718,22 +3724,25 @@ volledig frame</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-58" />
+        <location filename="../../stations/addstation.cpp" line="-69" />
+        <location line="+61" />
         <source>Force format</source>
         <translation>Formaat afdwingen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-60" />
+        <location line="+61" />
         <source>Follow caller</source>
         <translation>Beller volgen</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="-22" />
+        <location line="+20" />
         <source>Add a station</source>
         <translation>Station toevoegen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-333" />
+        <location filename="../../stations/addstation_rules.cpp" line="-345" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3759,11 +3768,12 @@ volledig frame</translation>
     </message>
     <message>
         <location line="+92" />
+        <location line="+13" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+201" />
+        <location line="+200" />
         <source>Default (%1x%2)</source>
         <translation>Standaard (%1x%2)</translation>
     </message>
@@ -3799,6 +3809,13 @@ volledig frame</translation>
         <location line="+13" />
         <source>Done</source>
         <translation>Klaar</translation>
+    </message>
+    <message>
+        <location filename="../../app/asktocall.cpp" line="+20" />
+        <source>Added to station list:
+</source>
+        <translation>Toegevoegd aan de stationslijst:
+</translation>
     </message>
 </context>
 <context>
@@ -4122,8 +4139,8 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>New..</source>
-        <translation>Nieuw..</translation>
+        <source>New...</source>
+        <translation>Nieuw...</translation>
     </message>
     <message>
         <location line="+10" />
@@ -4190,7 +4207,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <location line="+1" />
         <source>Removing "%1",
 Are you sure ?</source>
-        <translation>"%1" wordt verwijderd,
+        <translation>"%1" wordt verwijderd.
 Weet u het zeker?</translation>
     </message>
     <message>
@@ -4476,12 +4493,12 @@ color: #000000;
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+139" />
+        <location filename="../../setup/swupdate.cpp" line="+141" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Installeer de nieuwe versie na het downloaden gewoon over de oude heen.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+29" />
         <source>A newer version of %1 is available: %2
 Version history since your version %3:</source>
         <translation>Er is een nieuwere versie van %1 beschikbaar: %2
@@ -4557,19 +4574,22 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+237" />
+        <location filename="../../upload/uploaddira.cpp" line="+112" />
+        <location line="+135" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-135" />
+        <location line="+135" />
         <source>Upload date</source>
         <translation>Uploaddatum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-135" />
+        <location line="+135" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4586,12 +4606,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+164" />
+        <location line="+166" />
         <source>Server address not valid</source>
         <translation>Serveradres ongeldig</translation>
     </message>
     <message>
-        <location line="-142" />
+        <location line="-144" />
         <source>Creating box...</source>
         <translation>Box wordt aangemaakt...</translation>
     </message>
@@ -4612,39 +4632,39 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+192" />
+        <location line="+196" />
         <source>Error at uploading</source>
         <translation>Fout bij uploaden</translation>
     </message>
     <message>
-        <location line="-170" />
+        <location line="-174" />
         <source>Finishing upload...</source>
         <translation>Upload wordt afgerond...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+38" />
+        <location line="+40" />
         <source>No file to send</source>
         <translation>Geen bestand om te verzenden</translation>
     </message>
     <message>
-        <location line="-34" />
-        <location line="+16" />
+        <location line="-36" />
+        <location line="+17" />
         <source>Can not create the file to transfer</source>
         <translation>Het over te dragen bestand kan niet worden gemaakt</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-10" />
         <source>Creating the file: </source>
         <translation>Bestand wordt aangemaakt: </translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+75" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Fout bij uploaden: %1, status: %2</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <source>Error at creating box</source>
         <translation>Fout bij het aanmaken van de box</translation>
     </message>
@@ -4664,7 +4684,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <translation>Fout bij het afsluiten van de box</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Error at getting destinations:%1, status:%2</source>
         <translation>Fout bij ophalen van bestemmingen: %1, status: %2</translation>
     </message>
@@ -4933,25 +4953,29 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+160" />
+        <location filename="../../upload/uploadomt.cpp" line="+115" />
+        <location line="+56" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4987,22 +5011,22 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+30" />
+        <location line="+32" />
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-15" />
         <source>Creating the file: </source>
         <translation>Bestand wordt aangemaakt: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not create the file to transfer</source>
         <translation>Het over te dragen bestand kan niet worden gemaakt</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+81" />
         <source>Logging in...</source>
         <translation>Aanmelden...</translation>
     </message>
@@ -5049,12 +5073,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
         <translation>Upload wordt geregistreerd</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12" />
         <source>Ready !</source>
         <translation>Gereed!</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+2" />
         <source>Error at registering upload</source>
         <translation>Fout bij registreren van de upload</translation>
     </message>
