@@ -197,6 +197,7 @@ const char kBook[] =
 struct LanguageSwitch : WindowTest {
     QString folder;  // the recording folder
     QString clip;
+    QStringList cut;  // texts a window shows cut
 
     void SetUp() override {
         WindowTest::SetUp();
@@ -294,12 +295,23 @@ struct LanguageSwitch : WindowTest {
         return texts;
     }
 
-    // Every kept window's texts, after the modal ones and the settings dialog are opened again.
+    // Lets a window lay itself out after its texts changed, then checks that none is cut.
+    void CheckFit(const QString& name, QWidget* window) {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        WindowFit fit(name);
+        fit.Check(window);
+        cut << fit.faults;
+    }
+
+    // Every kept window's texts, after the modal ones and the settings dialog are opened again;
+    // each is also checked for cut texts.
     std::map<QString, QStringList> Snapshot(MainWindow* w) {
         std::map<QString, QStringList> shown;
         w->ui->actionKeyboard_shortcuts->trigger();
         EXPECT_TRUE(WaitFor([w] { return w->keyCommands->isVisible(); }));
         shown["keyboard-commands"] = ShownTexts(w->keyCommands);
+        CheckFit("keyboard-commands", w->keyCommands);
         w->keyCommands->close();
         shown["access-code"] = SnapshotPinCode(w);
         w->ui->actionOptions->trigger();
@@ -331,6 +343,7 @@ struct LanguageSwitch : WindowTest {
             if (window == nullptr) continue;
             EXPECT_TRUE(window->isVisible()) << name;
             shown[QLatin1String(name)] = ShownTexts(window);
+            CheckFit(QLatin1String(name), window);
         }
         w->options->close();
         return shown;
@@ -345,6 +358,8 @@ TEST_F(LanguageSwitch, EveryKeptWindowEqualsAFreshOneInGerman) {
     OpenAndCloseModal(w);
     ChooseLanguage(w, QLocale::German);
     const std::map<QString, QStringList> kept = Snapshot(w);
+    const QStringList cutAfterSwitch = cut;
+    cut.clear();
 
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -354,6 +369,11 @@ TEST_F(LanguageSwitch, EveryKeptWindowEqualsAFreshOneInGerman) {
     OpenNonModal(w);
     ChooseLanguage(w, QLocale::German);
     const std::map<QString, QStringList> fresh = Snapshot(w);
+    // The switch cuts no text that the window started in German shows whole.
+    QStringList cutByTheSwitch;
+    for (const QString& fault : cutAfterSwitch)
+        if (!cut.contains(fault)) cutByTheSwitch << fault;
+    EXPECT_TRUE(cutByTheSwitch.isEmpty()) << cutByTheSwitch.join('\n').toStdString();
 
     for (const auto& [name, texts] : fresh) {
         const auto it = kept.find(name);
@@ -441,11 +461,19 @@ TEST_F(LanguageSwitch, KeyboardEditorRelabelsItsGridInPlace) {
 }
 
 // The default device is shown in the language of the program but stored by its English name,
-// which the engine owner and the device walk compare with.
-TEST_F(LanguageSwitch, AudioDialogShowsTheDefaultDeviceInGermanAndStoresItsName) {
+// which the engine owner and the device walk compare with; the same goes for the default network
+// interface.
+TEST_F(LanguageSwitch, DefaultsAreNamedInGermanAndStoredAsBefore) {
     QSettings().setValue("Options/LanguageSet", static_cast<int>(QLocale::German));
     MainWindow* w = Make();
     ASSERT_EQ(w->currentLanguage, QLocale::German);
+    w->ui->actionOptions->trigger();
+    auto* nics = w->options->findChild<QComboBox*>(QStringLiteral("nic_combo"));
+    ASSERT_TRUE(nics != nullptr && nics->count() > 0);
+    EXPECT_EQ(nics->itemText(0), "Standard");
+    EXPECT_EQ(nics->itemData(0).toInt(), -1);
+    w->options->close();
+
     w->ui->actionSelect_audio_I_O->trigger();
     auto* inputs = w->chooseAudioIO->findChild<QTreeWidget*>(QStringLiteral("inputdevices"));
     ASSERT_NE(inputs, nullptr);
@@ -460,6 +488,15 @@ TEST_F(LanguageSwitch, AudioDialogShowsTheDefaultDeviceInGermanAndStoresItsName)
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(inisettings->value("Audio/Input").toString(), "System default");
     EXPECT_EQ(ControlLiveLib->audioInput.name, "System default");
+
+    // A device that cannot start (here: a channel it does not have) is named the same way in
+    // the microphone's message.
+    CLiveLib* owner = ControlLiveLib;
+    owner->audioInput.channels = {VeskAudioChannel{9, QStringLiteral("x")}};
+    QString message;
+    EXPECT_FALSE(owner->setAVOn(message));
+    EXPECT_TRUE(message.contains(QStringLiteral("Eingang: Systemstandard"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("System default"))) << message.toStdString();
 }
 
 }  // namespace
