@@ -559,6 +559,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (askToCall != nullptr) askToCall->retranslate();
     if (chooseUrl != nullptr) chooseUrl->retranslate();
     if (keyCommands != nullptr) keyCommands->retranslate();
+    platform.retranslate();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {

@@ -34,6 +34,7 @@
 #include "about.h"
 #include "addstation.h"
 #include "asktocall.h"
+#include "callwarning.h"
 #include "chooseaudioio.h"
 #include "choosestation.h"
 #include "chooseurl.h"
@@ -47,10 +48,12 @@
 #include "player.h"
 #include "stationpincode.h"
 #include "swupdate.h"
+#include "ui_callwarning.h"
 #include "ui_mainwindow.h"
 #include "upload.h"
 #include "uploaddira.h"
 #include "uploadomt.h"
+#include "xplatform.h"
 
 using namespace vesktest;
 
@@ -497,6 +500,31 @@ TEST_F(LanguageSwitch, DefaultsAreNamedInGermanAndStoredAsBefore) {
     EXPECT_FALSE(owner->setAVOn(message));
     EXPECT_TRUE(message.contains(QStringLiteral("Eingang: Systemstandard"))) << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("System default"))) << message.toStdString();
+}
+
+// The incoming-call notice is kept between calls by the platform services: a change of language
+// while it rings tells the caller and the buttons in the new language, as a notice made in German
+// shows them, and the hidden Reject of an own-protocol call stays hidden.
+TEST_F(LanguageSwitch, IncomingCallNoticeFollowsTheSwitch) {
+    MainWindow* w = Make();
+    ChooseLanguage(w, QLocale::English);
+    ASSERT_EQ(platform.CallStatus(1, QStringLiteral("Studio Wien"), 37), 0);
+    callwarning* notice = platform.notice();
+    ASSERT_TRUE(notice != nullptr && notice->isVisible());
+    EXPECT_EQ(notice->form()->label->text(), "Incoming call from:\nStudio Wien");
+
+    ChooseLanguage(w, QLocale::German);
+    EXPECT_EQ(notice->form()->label->text(), "Eingehender Anruf von:\nStudio Wien");
+    EXPECT_EQ(notice->form()->pickup->text(), "Anruf annehmen");
+    EXPECT_FALSE(notice->form()->reject->isVisible());
+    callwarning fresh;
+    fresh.setWindowTitle(notice->windowTitle());
+    fresh.setLabel(QCoreApplication::translate("xplatform", "Incoming call from:\n") + "Studio Wien");
+    fresh.hideButton(QStringLiteral("reject"));
+    fresh.show();
+    EXPECT_EQ(ShownTexts(notice), ShownTexts(&fresh));
+    platform.CallStatus(0, QString(), 34);
+    EXPECT_FALSE(notice->isVisible());
 }
 
 }  // namespace
