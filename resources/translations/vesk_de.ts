@@ -1753,7 +1753,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Telefonbuch erfolgreich geladen</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -5091,7 +5091,8 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="+124" />
+        <location filename="../../control/xplatform.cpp" line="+112" />
+        <location line="+19" />
         <source>Incoming call from:
 </source>
         <translation>Eingehender Anruf von:

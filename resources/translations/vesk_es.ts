@@ -1753,7 +1753,7 @@ Maybe username or password wrong ?</source>
         <translation>Agenda cargada correctamente</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -5091,7 +5091,8 @@ Historial de versiones desde su versión %4:</translation>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="+124" />
+        <location filename="../../control/xplatform.cpp" line="+112" />
+        <location line="+19" />
         <source>Incoming call from:
 </source>
         <translation>Llamada entrante de:

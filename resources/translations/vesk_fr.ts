@@ -1753,7 +1753,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Annuaire chargé avec succès</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -5091,7 +5091,8 @@ Historique des versions depuis votre version %4 :</translation>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="+124" />
+        <location filename="../../control/xplatform.cpp" line="+112" />
+        <location line="+19" />
         <source>Incoming call from:
 </source>
         <translation>Appel entrant de :

@@ -1753,7 +1753,7 @@ Forse nome utente o password errati?</translation>
         <translation>Rubrica caricata correttamente</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -5091,7 +5091,8 @@ Cronologia delle versioni dalla tua versione %4:</translation>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="+124" />
+        <location filename="../../control/xplatform.cpp" line="+112" />
+        <location line="+19" />
         <source>Incoming call from:
 </source>
         <translation>Chiamata in arrivo da:

@@ -1753,7 +1753,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Telefoonboek geladen</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -5091,7 +5091,8 @@ Versiegeschiedenis sinds uw versie %4:</translation>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="+124" />
+        <location filename="../../control/xplatform.cpp" line="+112" />
+        <location line="+19" />
         <source>Incoming call from:
 </source>
         <translation>Inkomende oproep van:

@@ -1753,7 +1753,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Lista telefónica carregada com sucesso</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -5091,7 +5091,8 @@ Histórico de versões desde a sua versão %4:</translation>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="+124" />
+        <location filename="../../control/xplatform.cpp" line="+112" />
+        <location line="+19" />
         <source>Incoming call from:
 </source>
         <translation>Chamada recebida de:
