@@ -13,6 +13,8 @@ asktocall::~asktocall() {
 }
 
 void asktocall::setLabel(QString text) {
+    station.clear();
+    refusal = nullptr;
     ui->label->setTextFormat(Qt::PlainText);
     ui->label->setText(text);
     // A long name or a reason not to call needs more lines: the window grows to show them all.
@@ -26,6 +28,30 @@ void asktocall::setCallable(bool callable) {
     ui->call->setEnabled(callable);
     ui->call->setDefault(callable);
     ui->reject->setDefault(!callable);
+}
+
+void asktocall::showStation(const QString& name, std::function<QString()> why) {
+    const QString reason = why ? why() : QString();
+    QString text = tr("Added to station list:\n") + name;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason + QStringLiteral(".\n") +
+                tr("To call it, choose another codec in the station editor.");
+    setLabel(text);
+    setCallable(reason.isEmpty());
+    station = name;
+    refusal = std::move(why);
+}
+
+// The form's own texts would come back in the new language and the label stay in the old one.
+void asktocall::retranslate() {
+    const QString title = windowTitle();
+    const QString shown = ui->label->text();
+    ui->retranslateUi(this);
+    setWindowTitle(title);
+    if (!station.isEmpty())
+        showStation(station, refusal);
+    else
+        ui->label->setText(shown);
 }
 
 // Hidden first, so that the call's own windows are not covered by this one.

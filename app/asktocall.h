@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 namespace Ui {
 class asktocall;
@@ -21,6 +22,11 @@ public:
     // A station this build cannot send in is not offered for a call: Call is disabled and Done
     // takes Return.
     void setCallable(bool callable);
+    // Tells which station was just added; the text follows a change of language. A station this
+    // build cannot send in gets the reason `refusal` gives (asked again in a new language) and is
+    // not offered for a call.
+    void showStation(const QString& name, std::function<QString()> refusal = {});
+    void retranslate();
 
     Ui::asktocall* form() const { return ui; }
 
@@ -34,4 +40,6 @@ private slots:
 
 private:
     Ui::asktocall* ui;
+    QString station;  // the station showStation named; empty while a plain label is shown
+    std::function<QString()> refusal;  // why that station cannot be called, or nothing
 };

@@ -74,24 +74,7 @@ bool Offered(int value, const QList<KeyCmd>& list) {
 
 KeyCommands::KeyCommands(QWidget* parent, QSettings* settings)
     : QDialog(parent), ui(new Ui_KeyCommands), settings_(settings) {
-    names = QStringList{tr("None"),
-                        tr("Play"),
-                        tr("Play/Pause"),
-                        tr("Play/Stop"),
-                        tr("Stop"),
-                        tr("Mic"),
-                        tr("Connect"),
-                        tr("Record"),
-                        tr("Mic Volume up"),
-                        tr("Mic Volume down"),
-                        tr("HP Volume up"),
-                        tr("HP Volume down"),
-                        tr("Play Volume up"),
-                        tr("Play Volume down"),
-                        tr("Previous"),
-                        tr("Next"),
-                        tr("Recordings list"),
-                        QStringLiteral("Ignore")};
+    nameCommands();
     ui->setupUi(this);
     ui->matrix->verticalHeader()->hide();
     ui->matrix->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -113,6 +96,49 @@ KeyCommands::KeyCommands(QWidget* parent, QSettings* settings)
     loadTable();
     RemoveUnused();
     FillMatrix();
+}
+
+void KeyCommands::nameCommands() {
+    names = QStringList{tr("None"),
+                        tr("Play"),
+                        tr("Play/Pause"),
+                        tr("Play/Stop"),
+                        tr("Stop"),
+                        tr("Mic"),
+                        tr("Connect"),
+                        tr("Record"),
+                        tr("Mic Volume up"),
+                        tr("Mic Volume down"),
+                        tr("HP Volume up"),
+                        tr("HP Volume down"),
+                        tr("Play Volume up"),
+                        tr("Play Volume down"),
+                        tr("Previous"),
+                        tr("Next"),
+                        tr("Recordings list"),
+                        QStringLiteral("Ignore")};
+}
+
+// The cells are relabelled where they stand rather than rebuilt: a rebuild would drop the
+// choices made in the drop-down lists since the last Save.
+void KeyCommands::retranslate() {
+    ui->retranslateUi(this);
+    nameCommands();
+    const QList<KeyCmd>* lists[] = {&playerList, &editorList, &liveList};
+    for (int row = 0; row < ui->matrix->rowCount(); ++row) {
+        if (auto* label = qobject_cast<QLabel*>(ui->matrix->cellWidget(row, 0))) {
+            if (row < working.size())
+                label->setText(GetKeyText(working.at(row).key, working.at(row).modifiers));
+            label->setToolTip(tr("Type in key. Combine with Ctrl or Alt."));
+        }
+        for (int column = 1; column <= 3; ++column) {
+            auto* combo = qobject_cast<QComboBox*>(ui->matrix->cellWidget(row, column));
+            const QList<KeyCmd>& list = *lists[column - 1];
+            for (int i = 0; combo != nullptr && i < combo->count() && i < list.size(); ++i)
+                combo->setItemText(i, names.value(list.at(i)));
+        }
+    }
+    FitColumns();
 }
 
 KeyCommands::~KeyCommands() {

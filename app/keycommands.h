@@ -47,6 +47,10 @@ public:
     // The modifier flags of a press as the table compares them.
     static int modifiersOf(const QKeyEvent* event);
 
+    // The form's texts, the command and key names and the grid's cells in the language now
+    // installed; the grid keeps its rows and every choice made in it.
+    void retranslate();
+
     void setDefaults();
     void RemoveUnused();
     void FitColumns();
@@ -83,6 +87,7 @@ private:
     void saveTable();
     QList<KeyCmd> capture(QKeyEvent* event);
     void restoreSaved();
+    void nameCommands();
 
     Ui_KeyCommands* ui;
     QSettings* settings_;

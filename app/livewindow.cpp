@@ -161,6 +161,8 @@ void LiveWindow::hideEvent(QHideEvent* event) {
 void LiveWindow::retranslate() {
     LiveBase::retranslate();
     ui->retranslateUi(this);
+    ShowFaderTips();
+    updateCueButton();
     if (isVisible()) ShowIdle();
 }
 
@@ -608,11 +610,19 @@ void LiveWindow::on_MicLevel_valueChanged(int v) {
         const double g = owner->inputMuted ? -100.0 : dB;
         owner->engine->SetInputGain(g, g);
     }
-    if (static_cast<int>(dB) < -59)
+    ShowFaderTips();
+    setValueLabel(ui->MicLevel, ui->labelMicDB, dB);
+}
+
+// The faders' tool tips name their level, which the form's own tool tips lack.
+void LiveWindow::ShowFaderTips() {
+    const double mic = MicValuetodB(ui->MicLevel->value());
+    if (static_cast<int>(mic) < -59)
         ui->MicLevel->setToolTip(tr("Mic level\n-8 dB"));
     else
-        ui->MicLevel->setToolTip(tr("Mic level\n%1 dB").arg(dB, 3, 'f', 1));
-    setValueLabel(ui->MicLevel, ui->labelMicDB, dB);
+        ui->MicLevel->setToolTip(tr("Mic level\n%1 dB").arg(mic, 3, 'f', 1));
+    const double headphone = ui->HeadPhoneLevel->value() - 20;
+    ui->HeadPhoneLevel->setToolTip(tr("Headphone level\n%1 dB").arg(headphone, 3, 'f', 0));
 }
 
 void LiveWindow::SetReturnLevel(double dB) {
@@ -624,7 +634,7 @@ void LiveWindow::on_HeadPhoneLevel_valueChanged(int v) {
     const double dB = v - 20;
     owner->returnLevelDb = dB;
     SetReturnLevel(owner->returnMuted != 0 ? -100.0 : dB);
-    ui->HeadPhoneLevel->setToolTip(tr("Headphone level\n%1 dB").arg(dB, 3, 'f', 0));
+    ShowFaderTips();
     setValueLabel(ui->HeadPhoneLevel, ui->labelHPdB, dB);
 }
 

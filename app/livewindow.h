@@ -120,6 +120,7 @@ private:
     void ShowIdle();
     void StoreFaders();
     void SetReturnLevel(double dB);
+    void ShowFaderTips();
     void ApplySizes(float s);
     void ApplyStyles(float s);
     void KeepLedBesideIn(float s);

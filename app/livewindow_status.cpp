@@ -154,7 +154,7 @@ void LiveWindow::UpdateCall(QString text, int code) {
         }
         case CallCode::SipRegistering:
             if (!text.isEmpty()) {
-                UpdateStationName(tr("SIP registering.."));
+                UpdateStationName(tr("SIP registering..."));
                 ui->connectTime->setText(text);
             } else {
                 UpdateStationName(stationName);

@@ -37,11 +37,13 @@
 #include "clivelib.h"
 #include "edit.h"
 #include "installationid.h"
+#include "keycommands.h"
 #include "livewindow.h"
 #include "options.h"
 #include "player.h"
 #include "programwide.h"
 #include "singleinstance.h"
+#include "stationpincode.h"
 #include "ui_mainwindow.h"
 #include "uihelpers.h"
 #include "upload.h"
@@ -542,7 +544,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     ui->retranslateUi(this);
     setWindowTitle(QLatin1String(kTitle));
     translateMenu();
-    // The chooser and the other dialogs retranslate here once they exist.
+    // Every window that exists follows, shown or hidden, so that none opens in the old language.
     if (liveWindow != nullptr) liveWindow->retranslate();
     if (player != nullptr) player->retranslate();
     if (aboutBox != nullptr) aboutBox->retranslate();
@@ -552,6 +554,12 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (chooseStation != nullptr) chooseStation->retranslate();
     if (editor != nullptr) editor->retranslate();
     retranslateDira();
+    if (addStation != nullptr) addStation->retranslate();
+    if (pinCode != nullptr) pinCode->retranslate();
+    if (askToCall != nullptr) askToCall->retranslate();
+    if (chooseUrl != nullptr) chooseUrl->retranslate();
+    if (keyCommands != nullptr) keyCommands->retranslate();
+    platform.retranslate();
 }
 
 void MainWindow::loadLanguage(QLocale::Language language) {
@@ -674,14 +682,12 @@ void MainWindow::AskToCall(QString name) {
     askToCall->setWindowTitle(QLatin1String(kTitle));
     // Call calls the current station, the one just added; one whose codec this build cannot send
     // would fail, so the question says why and offers Done only.
-    const QString refusal =
-        chooseStation != nullptr ? choosestation::SendRefusal(chooseStation->currentProfile) : QString();
-    QString text = tr("Added to station list:\n") + name;
-    if (!refusal.isEmpty())
-        text += QStringLiteral("\n\n") + refusal + QStringLiteral(".\n") +
-                tr("To call it, choose another codec in the station editor.");
-    askToCall->setLabel(text);
-    askToCall->setCallable(refusal.isEmpty());
+    std::function<QString()> refusal;
+    if (chooseStation != nullptr) {
+        const StationProfile added = chooseStation->currentProfile;
+        refusal = [added] { return choosestation::SendRefusal(added); };
+    }
+    askToCall->showStation(name, refusal);
     askToCall->showNormal();
     askToCall->activateWindow();
     askToCall->raise();

@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <time.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +17,11 @@ VeskAudioDevice LAudioInput;
 VeskAudioDevice LAudioOutput;
 
 const char kSystemDefaultName[] = "System default";
+
+QString ShownDeviceName(const QString& name) {
+    if (name != QLatin1String(kSystemDefaultName)) return name;
+    return QCoreApplication::translate("VeskAudioDevice", "System default");
+}
 const int kProbedRates[9] = {16000, 24000, 32000, 44100, 48000, 88200, 96000, 176400, 192000};
 
 namespace {

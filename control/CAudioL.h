@@ -36,6 +36,9 @@ extern VeskAudioDevice LAudioInput;
 extern VeskAudioDevice LAudioOutput;
 
 extern const char kSystemDefaultName[];   // "System default"
+// A device's name as people read it: the default device's name is stored and compared in
+// English, and shown in the language of the program.
+QString ShownDeviceName(const QString& name);
 
 // Devices claim absurd channel counts ("plug" 10000, "null" over a billion). A listed device
 // offers at most this many channels, and no channel above it can be routed.

@@ -507,8 +507,8 @@ bool CLiveLib::OpenAudioForFiles(QString& message) {
 }
 
 QString CLiveLib::AudioStartMessage(int result) const {
-    const QString in = audioInput.name;
-    const QString out = audioOutput.name;
+    const QString in = ShownDeviceName(audioInput.name);
+    const QString out = ShownDeviceName(audioOutput.name);
     if (result == 5)
         return tr("Can not start audio Input. Maybe busy?\nPlease check also the sample-rate or "
                   "connections.\nInput: %1")

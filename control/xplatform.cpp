@@ -106,6 +106,12 @@ QString xplatform::newFilePath(QString path, QString name)
     return result;
 }
 
+void xplatform::retranslate() {
+    if (warning == nullptr) return;
+    warning->retranslate();
+    warning->setLabel(tr("Incoming call from:\n") + caller);
+}
+
 int xplatform::CallStatus(int state, QString name, int protocol)
 {
     if (state == 2)
@@ -121,7 +127,8 @@ int xplatform::CallStatus(int state, QString name, int protocol)
             connect(warning, &callwarning::cwbutton, this, &xplatform::notificationselected);
         }
         warning->setWindowTitle(QStringLiteral("VESK Kordanel"));
-        warning->setLabel(tr("Incoming call from:\n") + name);
+        caller = name;
+        warning->setLabel(tr("Incoming call from:\n") + caller);
         // The notice is reused: a call that may be rejected gets its button back after an
         // own-protocol call hid it.
         if (protocol == 37)

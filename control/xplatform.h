@@ -37,6 +37,8 @@ public:
     // State 1 shows the notice and loops the ringtone (a second 1 withdraws it), 2 does nothing,
     // anything else withdraws it. Returns 0.
     int CallStatus(int state, QString name, int protocol);
+    // The incoming-call notice, kept between calls, in the language now installed.
+    void retranslate();
     void xPlaySound(QString file, bool loop);
 
     bool systemInDarkMode();
@@ -72,6 +74,7 @@ private:
     static void ReleaseWidgets();
 
     callwarning* warning = nullptr;
+    QString caller;  // the name the notice announces
     QSound* sound = nullptr;
     bool cleanupRegistered = false;
 };

@@ -234,7 +234,7 @@ void Edit::translateMenuActions() {
         {"open", tr("Open ..."), {}},
         {"rename", tr("Rename"), {}},
         {"import", tr("Import"), {}},
-        {"saveas", tr("Save as.."), {}},
+        {"saveas", tr("Save as..."), {}},
         {"createplaylist", tr("Create playlist"), {}},
         {"deletefile", tr("Delete file"), {}},
         {"done", tr("Done"), {}},

@@ -717,6 +717,7 @@ void Player::retranslate() {
         colourActions[i]->setText(i == 0 ? tr(kColourTags[0].text) : QLatin1String(kColourTags[i].text));
     actAlias->setText(tr("Set Alias"));
     actShortkey->setText(tr("Set Shortkey"));
+    ShowPlayLevelTip();
 }
 
 // ---- playing -------------------------------------------------------------------------------
@@ -857,8 +858,13 @@ void Player::on_PlayLevel_valueChanged(int value) {
         if (ControlLiveLib->engine != nullptr)
             ControlLiveLib->engine->SetPlayLevel(value, value, ControlLiveLib->playFlag);
     }
-    ui->PlayLevel->setToolTip(tr("Play level\n%1 dB").arg(value, 3));
+    ShowPlayLevelTip();
     setValueLabel(ui->PlayLevel, levelLabel, value);
+}
+
+// The level's tool tip names the level, which the form's own tool tip lacks.
+void Player::ShowPlayLevelTip() {
+    ui->PlayLevel->setToolTip(tr("Play level\n%1 dB").arg(ui->PlayLevel->value(), 3));
 }
 
 void Player::on_SoloButton_stateChanged(int) {

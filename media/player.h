@@ -111,6 +111,7 @@ protected:
     void reject() override;
 
 private:
+    void ShowPlayLevelTip();
     void saveSettings();
     void readSettings();
     void readSettingsContainer();

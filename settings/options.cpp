@@ -334,11 +334,20 @@ QString Options::systemLocaleLabel(const QLocale& system) {
 
 // ---- the public operations -------------------------------------------------------------------
 
+// The entries and texts the dialog fills itself follow too; every choice and typed value stays.
 void Options::retranslate() {
     ui->retranslateUi(this);
     const int system = ui->LanguageSet->findData(0);
     if (system >= 0) ui->LanguageSet->setItemText(system, systemLocaleLabel(QLocale::system()));
     ui->OMT->setText(QStringLiteral("DigaMailbox"));
+    const int defaultNic = ui->nic_combo->findData(-1);
+    if (defaultNic >= 0) ui->nic_combo->setItemText(defaultNic, tr("Default"));
+    for (const RecordMode& m : kRecordModes) {
+        const int i = ui->comboRecord->findData(m.data);
+        if (i >= 0) ui->comboRecord->setItemText(i, tr(m.text));
+    }
+    ui->config_lastloaded->setText(lastLoadedText());
+    on_RecordingFormatChanged();
 }
 
 int Options::ixTabRecording() const {
@@ -369,7 +378,7 @@ void Options::changeEmberName(QString name, int groupTag) {
 void Options::initNICList() {
     QComboBox* box = ui->nic_combo;
     box->clear();
-    box->addItem(QStringLiteral("Default"), -1);
+    box->addItem(tr("Default"), -1);
     box->setCurrentIndex(0);
     const QNetworkInterface::InterfaceFlags watched = QNetworkInterface::IsUp | QNetworkInterface::IsRunning |
                                                       QNetworkInterface::IsLoopBack |

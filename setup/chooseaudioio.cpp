@@ -39,6 +39,11 @@ QString RowLabel(const VeskAudioDevice& entry) {
     return names.join(QStringLiteral(", "));
 }
 
+// The name a listed device is stored and asked for by, which its shown text may translate.
+QString DeviceName(const QTreeWidgetItem* item) {
+    return item->data(0, Qt::UserRole).toString();
+}
+
 VeskAudioChannel FirstChannel(const VeskAudioDevice& entry) {
     return entry.channels.isEmpty() ? VeskAudioChannel() : entry.channels.first();
 }
@@ -238,7 +243,8 @@ void chooseaudioio::RefreshSide(const Side& side) {
     side.matrix->setHorizontalHeaderLabels({});
     SideSelected(side);
     for (const QString& name : *side.names) {
-        auto* item = new QTreeWidgetItem(side.devices, QStringList(name));
+        auto* item = new QTreeWidgetItem(side.devices, QStringList(ShownDeviceName(name)));
+        item->setData(0, Qt::UserRole, name);
         if (name == side.device->name && side.devices->currentItem() == nullptr)
             side.devices->setCurrentItem(item);
     }
@@ -254,7 +260,7 @@ void chooseaudioio::SideSelected(const Side& side) {
         testAll();
         return;
     }
-    *side.entries = ListDevices(side.direction, chosen.first()->text(0));
+    *side.entries = ListDevices(side.direction, DeviceName(chosen.first()));
     QStringList rows;
     for (const VeskAudioDevice& e : *side.entries) rows << RowLabel(e);
     side.matrix->setRowCount(rows.size());
@@ -401,7 +407,7 @@ void chooseaudioio::SetAudioIO() {
 void chooseaudioio::CollectSide(const Side& side) {
     const QList<QTreeWidgetItem*> chosen = side.devices->selectedItems();
     if (chosen.isEmpty() || side.entries->isEmpty()) return;
-    side.device->name = chosen.first()->text(0);
+    side.device->name = DeviceName(chosen.first());
     side.device->channels.clear();
     *side.mode = side.modes->currentIndex();
     const QList<VeskAudioDevice>& entries = *side.entries;

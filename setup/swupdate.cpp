@@ -99,8 +99,10 @@ void swupdate::myTimer() {
     CheckForUpdates();
 }
 
+// The form's own texts would put the placeholder back over the offer.
 void swupdate::retranslate() {
     ui->retranslateUi(this);
+    if (offerShown) ShowOffer();
 }
 
 // ---- the request ---------------------------------------------------------------------------------
@@ -156,6 +158,12 @@ void swupdate::StoreCache() {
 bool swupdate::TestAndShow() {
     if (compareversion(lastversion, skipversion) == 0) return false;
     if (compareversion(lastversion, running) != 1) return false;
+    ShowOffer();
+    show();
+    return true;
+}
+
+void swupdate::ShowOffer() {
     const QString product = QStringLiteral("VESK Kordanel");
     const QString message =
         lastinstructions.isEmpty()
@@ -167,8 +175,7 @@ bool swupdate::TestAndShow() {
     ui->label->setTextFormat(Qt::PlainText);
     ui->label->setText(message);
     ui->historyText->setPlainText(lasthistory);
-    show();
-    return true;
+    offerShown = true;
 }
 
 void swupdate::showEvent(QShowEvent* event) {

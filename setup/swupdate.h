@@ -61,10 +61,13 @@ protected:
 
 private:
     void StoreCache();
+    // The offer of the version found: the message and the history.
+    void ShowOffer();
 
     Ui_swupdate* ui;
     QNetworkAccessManager* manager;
     QNetworkReply* pending = nullptr;
     int requestTime = 0;
     QTimer* timer;
+    bool offerShown = false;  // the dialog holds an offer, which a change of language tells again
 };

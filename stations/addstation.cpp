@@ -95,6 +95,17 @@ void addstation::ShowActionIsAdd(StationProfile* templ) {
     ui->Name->setFocus();
 }
 
+void addstation::retranslate() {
+    const QString oldDefaultUser = DefaultUserText();
+    ui->retranslateUi(this);
+    setWindowTitle(editMode == 0 ? tr("Add a station") : tr("Edit station"));
+    ui->AnswerFormat->setItemText(0, tr("Force format"));
+    ui->AnswerFormat->setItemText(1, tr("Follow caller"));
+    RetranslateLists();
+    // The user field shows the composed default-user text while the box is checked.
+    if (useDefaultUser && ui->User->text() == oldDefaultUser) ui->User->setText(DefaultUserText());
+}
+
 void addstation::ShowActionIsEdit(StationProfile* station, int phonebook, int index) {
     setWindowTitle(tr("Edit station"));
     editMode = 1;

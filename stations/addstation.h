@@ -26,6 +26,9 @@ public:
     addstation& operator=(const addstation&) = delete;
 
     void ShowActionIsAdd(StationProfile* templ);
+    // Every text of the form and of its lists in the language now installed; the record, the
+    // typed texts and every choice stay as they are.
+    void retranslate();
     void ShowActionIsEdit(StationProfile* station, int phonebook, int index);
     // Fills the form from the working copy; `full` false refreshes only the frames list, the
     // field table and the frames and auto-record boxes.
@@ -99,6 +102,7 @@ private:
     QString DefaultUserText() const;
     void ApplyCodecSettings(int column);
     void FillChannels(const EncoderCapabilities* row, bool surround);
+    void RetranslateLists();
     // Keeps every text field within what a station record holds while the user types.
     void LimitTextLengths();
 

@@ -212,6 +212,18 @@ void addstation::ResetFormats() {
     ui->Format->setEnabled(true);
 }
 
+// The channel and codec lists keep their items and current entries; only their texts change.
+void addstation::RetranslateLists() {
+    const bool surround = ui->Format->currentText().endsWith(QLatin1String("-SURR"));
+    for (int i = 0; i < ui->channels->count(); ++i)
+        ui->channels->setItemText(i, ChannelText(ui->channels->itemData(i).toInt(), surround));
+    auto* model = qobject_cast<QStandardItemModel*>(ui->Format->model());
+    for (int i = 0; model != nullptr && i < model->rowCount(); ++i) {
+        if (!model->item(i)->toolTip().isEmpty())
+            model->item(i)->setToolTip(tr("%1 cannot be sent by this build").arg(model->item(i)->text()));
+    }
+}
+
 void addstation::checkFollow(const EncoderCapabilities* row) {
     const bool choice = row->channels[0] >= 0;
     for (QWidget* w : {static_cast<QWidget*>(ui->label_samplerate), static_cast<QWidget*>(ui->label_bitrate),

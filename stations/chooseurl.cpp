@@ -42,6 +42,11 @@ void ChooseURL::init(QString text) {
     ui->lineEdit->deselect();
 }
 
+// The form sets no text of the address field, so what was typed stays.
+void ChooseURL::retranslate() {
+    ui->retranslateUi(this);
+}
+
 QString ChooseURL::text() const {
     return ui->lineEdit->text();
 }

@@ -19,6 +19,8 @@ public:
     // dialog and is remembered.
     void ready(int result);
     QString text() const;
+    // The form's texts in the language now installed; the typed address stays.
+    void retranslate();
 
     QRect windowRect;
 

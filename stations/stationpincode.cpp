@@ -34,6 +34,12 @@ stationpincode::stationpincode(QWidget* parent)
     MoveOldPlainCode();
 }
 
+void stationpincode::retranslate() {
+    const QString station = ui->station->text();
+    ui->retranslateUi(this);
+    ui->station->setText(station);
+}
+
 stationpincode::~stationpincode() {
     delete ui;
 }

@@ -27,6 +27,8 @@ public:
     static QString convertToPin(const QByteArray& mac);
     static int crc16citt(const QByteArray& data);
     void reset();
+    // The form's texts in the language now installed; the station shown stays.
+    void retranslate();
 
     // The one clock the codes are derived from; tests set it to reach any day.
     static std::function<QDateTime()> utcNow;

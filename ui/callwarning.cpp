@@ -17,6 +17,14 @@ void callwarning::setLabel(QString text) {
     ui->label->setText(text);
 }
 
+void callwarning::retranslate() {
+    const QString title = windowTitle();
+    const QString caller = ui->label->text();
+    ui->retranslateUi(this);
+    setWindowTitle(title);
+    ui->label->setText(caller);
+}
+
 void callwarning::hideButton(QString name) {
     if (name == QLatin1String("pickup"))
         ui->pickup->hide();

@@ -21,6 +21,8 @@ public:
     void setLabel(QString text);
     // Hides "pickup", "ignore" or "reject" (exact words); no operation shows it again.
     void hideButton(QString name);
+    // The buttons in the language now installed; the title and the caller stay.
+    void retranslate();
 
     Ui::callwarning* form() const { return ui; }
 

@@ -95,7 +95,8 @@ QString Upload::knownHostsPath() {
 }
 
 // The form's own texts would put back its placeholder title "Dialog" and "Done" on a button that
-// says "Hide" while a transfer runs: both are set again as they were.
+// says "Hide" while a transfer runs: both are set again as they were. The entries and the status
+// line the dialog filled in itself are told again in the new language.
 void Upload::retranslate() {
     ui->retranslateUi(this);
     setWindowTitle(tr("FTP"));
@@ -105,6 +106,9 @@ void Upload::retranslate() {
     if (task_ != nullptr) ui->Exit->setText(tr("Hide"));
     ui->codec->setItemText(3, tr("AAC-LC"));
     markUnavailableCodecs();
+    if (ui->server->count() > 0 && ui->server->itemData(0).toString().startsWith(QLatin1String("Default,")))
+        ui->server->setItemText(0, tr("Default"));
+    if (statusMaker_) ui->statustext->setText(statusMaker_());
 }
 
 int Upload::codecOfRow(int row) {
@@ -131,8 +135,14 @@ void Upload::freeFiles() {
     channels_ = 0;
 }
 
+void Upload::status(const StatusText& text) {
+    statusMaker_ = text;
+    ui->statustext->setText(text ? text() : QString());
+}
+
+// A text that is no translation (empty, or from outside) is shown as it is in every language.
 void Upload::status(const QString& text) {
-    ui->statustext->setText(text);
+    status(StatusText([text] { return text; }));
 }
 
 void Upload::waitAndProcess(int ms) {
@@ -302,18 +312,19 @@ void Upload::on_Send_clicked() {
     // The typed name becomes a plain base name; line breaks would end an FTP command early.
     const QString name = QFileInfo(QString(filename_).replace('\\', '/')).fileName();
     if (HasLineBreak(filename_) || HasLineBreak(directory) || name.isEmpty() || name == "." || name == "..") {
-        status(tr("Line breaks and empty names are not allowed in the file name or directory"));
+        status(
+            [] { return tr("Line breaks and empty names are not allowed in the file name or directory"); });
         restoreIdle();
         return;
     }
     UploadAddress parsed;
     if (parsed.Parse(address) != UploadAddress::kOk) {
-        status(tr("Server address not valid"));
+        status([] { return tr("Server address not valid"); });
         restoreIdle();
         return;
     }
     if (fileCount_ <= 0) {
-        status(UploadRender::ResultText(UploadRender::kNothing));
+        status([] { return UploadRender::ResultText(UploadRender::kNothing); });
         restoreIdle();
         return;
     }
@@ -325,7 +336,7 @@ void Upload::on_Send_clicked() {
         return;
     }
     if (busy_ == 0) {
-        status(tr("Stopped"));
+        status([] { return tr("Stopped"); });
         ui->progressBar->setValue(0);
         restoreIdle();
         return;
@@ -339,7 +350,7 @@ void Upload::on_Send_clicked() {
 
     busy_ = 2;
     waitAndProcess(40);
-    status(tr("Connecting..."));
+    status([] { return tr("Connecting..."); });
     ui->progressBar->setValue(0);
     busy_ = 0;
     connecting_ = true;
@@ -356,7 +367,7 @@ void Upload::on_Send_clicked() {
         delete task;
         if (ftp_) ftp_->Disconnect();
         if (sftp_) sftp_->Disconnect();
-        status(tr("Can not start uploading"));
+        status([] { return tr("Can not start uploading"); });
         finished();
         return;
     }
@@ -364,7 +375,7 @@ void Upload::on_Send_clicked() {
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(0);
     timer_.start();
-    status(tr("Uploading: ") + render_.UploadName());
+    status([name = render_.UploadName()] { return tr("Uploading: ") + name; });
     ui->Exit->setText(tr("Hide"));
 }
 
@@ -383,25 +394,27 @@ CkTask* Upload::startSftp(const QString& address, const QString& directory, cons
         });
     if (!sftp_->Connect(parsed.Host(), parsed.Port())) {
         if (stopped_) {
-            status(tr("Stopped"));
+            status([] { return tr("Stopped"); });
         } else if (sftp_->get_HostKeyResult() == CkSFtp::kKeyDeclined) {
-            status(tr("Host key not accepted"));
+            status([] { return tr("Host key not accepted"); });
         } else if (sftp_->get_HostKeyResult() == CkSFtp::kKeyChanged) {
-            status(tr("Host key of %1 has changed: not connected").arg(parsed.Host()));
+            status(
+                [host = parsed.Host()] { return tr("Host key of %1 has changed: not connected").arg(host); });
         } else {
-            status(tr("Can not connect"));
+            status([] { return tr("Can not connect"); });
         }
         finished();
         return nullptr;
     }
     if (!sftp_->AuthenticatePw(user, password)) {
-        status(stopped_ ? tr("Stopped") : tr("Can not log in"));
+        status(stopped_ ? StatusText([] { return tr("Stopped"); })
+                        : StatusText([] { return tr("Can not log in"); }));
         sftp_->Disconnect();
         finished();
         return nullptr;
     }
     if (!sftp_->InitializeSftp()) {
-        if (stopped_) status(tr("Stopped"));
+        if (stopped_) status([] { return tr("Stopped"); });
         sftp_->Disconnect();
         finished();
         return nullptr;
@@ -414,7 +427,7 @@ CkTask* Upload::startSftp(const QString& address, const QString& directory, cons
     CkTask* task = sftp_->UploadFileByNameAsync(path, render_.OutputPath());
     if (!task) {
         sftp_->Disconnect();
-        status(tr("Can not start uploading"));
+        status([] { return tr("Can not start uploading"); });
         finished();
     }
     return task;
@@ -435,7 +448,8 @@ CkTask* Upload::startFtp(const QString& address, const QString& directory, const
     ftp_->put_ConnectTimeoutMs(kTimeoutMs);
     ftp_->put_IdleTimeoutMs(kTimeoutMs);
     if (!ftp_->Connect()) {
-        status(stopped_ ? tr("Stopped") : tr("Can not connect"));
+        status(stopped_ ? StatusText([] { return tr("Stopped"); })
+                        : StatusText([] { return tr("Can not connect"); }));
         finished();
         return nullptr;
     }
@@ -445,7 +459,8 @@ CkTask* Upload::startFtp(const QString& address, const QString& directory, const
         return nullptr;
     }
     if (!folder.isEmpty() && !ftp_->ChangeRemoteDir(folder)) {
-        status(stopped_ ? tr("Stopped") : tr("Can not change to directory ") + folder);
+        status(stopped_ ? StatusText([] { return tr("Stopped"); })
+                        : StatusText([folder] { return tr("Can not change to directory ") + folder; }));
         finished();
         ftp_->Disconnect();
         return nullptr;
@@ -457,7 +472,7 @@ CkTask* Upload::startFtp(const QString& address, const QString& directory, const
     CkTask* task = ftp_->PutFileAsync(render_.OutputPath(), render_.UploadName());
     if (!task) {
         ftp_->Disconnect();
-        status(tr("Can not start uploading"));
+        status([] { return tr("Can not start uploading"); });
         finished();
     }
     return task;
@@ -466,7 +481,7 @@ CkTask* Upload::startFtp(const QString& address, const QString& directory, const
 // A Stop that came while a step was finishing anyway ends the send before the next step.
 bool Upload::stoppedAfterStep() {
     if (!stopped_) return false;
-    status(tr("Stopped"));
+    status([] { return tr("Stopped"); });
     finished();
     return true;
 }
@@ -497,16 +512,16 @@ bool Upload::convertAudioFile(int codec) {
     settings.organisation = organisation_;
     const int begun = render_.Begin(files_, fileCount_, settings, filename_);
     if (begun == UploadRender::kNoEncoder) {
-        status(tr("No encoder for %1 in this program").arg(codecName(codec)));
+        status([codec] { return tr("No encoder for %1 in this program").arg(codecName(codec)); });
         busy_ = 0;
         return false;
     }
     if (begun != UploadRender::kOk) {
-        status(UploadRender::ResultText(begun));
+        status([begun] { return UploadRender::ResultText(begun); });
         busy_ = 0;
         return false;
     }
-    status(tr("Creating the file: ") + render_.UploadName());
+    status([name = render_.UploadName()] { return tr("Creating the file: ") + name; });
     // Progress covers the whole play list; the bar counts in thousandths to stay in range.
     ui->progressBar->setRange(0, 1000);
     const qint64 total = render_.Total() > 0 ? render_.Total() : 1;
@@ -516,14 +531,14 @@ bool Upload::convertAudioFile(int codec) {
         QApplication::processEvents(QEventLoop::AllEvents);
     }
     if (rc < 0) {
-        status(UploadRender::ResultText(rc));
+        status([rc] { return UploadRender::ResultText(rc); });
         busy_ = 0;
         return false;
     }
     if (busy_ == 0) return true;  // stopped: the caller reports it
     const int done = render_.Finish();
     if (done != UploadRender::kOk) {
-        status(UploadRender::ResultText(done));
+        status([done] { return UploadRender::ResultText(done); });
         busy_ = 0;
         return false;
     }
@@ -542,12 +557,12 @@ void Upload::ckupdate() {
     }
     const int result = task_->get_StatusInt();
     if (result == CkTask::kCompleted) {
-        status(tr("Upload ready: ") + render_.UploadName());
+        status([name = render_.UploadName()] { return tr("Upload ready: ") + name; });
         ui->progressBar->setValue(ui->progressBar->maximum());
     } else if (result == CkTask::kCancelled || result == CkTask::kCancelledBeforeStart) {
-        status(tr("FTP cancelled"));
+        status([] { return tr("FTP cancelled"); });
     } else {
-        status(tr("FTP error"));
+        status([] { return tr("FTP error"); });
     }
     delete task_;
     task_ = nullptr;

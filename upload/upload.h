@@ -10,6 +10,7 @@
 
 #include "LiveLib.h"
 #include "capabilities.h"
+#include "statustext.h"
 #include "uploadrender.h"
 
 class CkFtp2;
@@ -66,6 +67,7 @@ private:
     void updateSend();
     void restoreIdle();
     void waitAndProcess(int ms);
+    void status(const StatusText& text);
     void status(const QString& text);
     bool stoppedAfterStep();
     bool askHostKey(const QString& host, int port, const QString& type, const QString& fingerprint);
@@ -79,6 +81,7 @@ private:
     void markUnavailableCodecs();
 
     Ui_Upload* ui;
+    StatusText statusMaker_;
     FileToPublish* files_ = nullptr;
     int fileCount_ = 0;
     int channels_ = 0;

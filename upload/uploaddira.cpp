@@ -122,18 +122,28 @@ uploadDIRA::~uploadDIRA() {
     delete ui;
 }
 
+// The form's own texts come back in the new language; what the dialog filled in itself is told
+// again in it.
 void uploadDIRA::retranslate() {
     ui->retranslateUi(this);
     setWindowTitle(QStringLiteral("Daveve"));
     ui->destinations->setHeaderLabels({QStringLiteral("Destinations")});
+    ui->History->setHeaderLabels({tr("Title"), tr("Upload date"), tr("Status")});
+    if (statusMaker_) ui->statustext->setText(statusMaker_());
 }
 
 bool uploadDIRA::uploadRequestOutstanding() const {
     return boxReply_ || fileReply_ || chunkReply_ || finishReply_;
 }
 
+void uploadDIRA::status(const StatusText& text) {
+    statusMaker_ = text;
+    ui->statustext->setText(text ? text() : QString());
+}
+
+// A text that is no translation (empty, or from outside) is shown as it is in every language.
 void uploadDIRA::status(const QString& text) {
-    ui->statustext->setText(text);
+    status(StatusText([text] { return text; }));
 }
 
 void uploadDIRA::setWaitCursor(bool on) {
@@ -324,7 +334,7 @@ void uploadDIRA::sendDestinations() {
         old->deleteLater();
     }
     if (!baseValid_) {
-        status(tr("Server address not valid"));
+        status([] { return tr("Server address not valid"); });
         return;
     }
     destinationsReply_ =
@@ -344,7 +354,7 @@ void uploadDIRA::getUploadHistory() {
     }
     if (!baseValid_) {
         setWaitCursor(false);
-        status(tr("Server address not valid"));
+        status([] { return tr("Server address not valid"); });
         return;
     }
     historyReply_ = manager_->get(request(QStringLiteral("boxes/"), "application/json"));
@@ -366,7 +376,7 @@ void uploadDIRA::sendBox() {
     box.insert("userCreationTime", UtcText(QDateTime::currentDateTimeUtc()));
     boxReply_ = sendJson("POST", QStringLiteral("boxes"), Compact(box));
     ui->Stop->setEnabled(true);
-    status(tr("Creating box..."));
+    status([] { return tr("Creating box..."); });
 }
 
 void uploadDIRA::postFileMetaData() {
@@ -381,7 +391,7 @@ void uploadDIRA::postFileMetaData() {
     file.insert("userCreationTime", creationTime_);
     fileReply_ =
         sendJson("POST", QStringLiteral("boxes/") + boxId_ + QStringLiteral("/files"), Compact(file));
-    status(tr("Send file metadata..."));
+    status([] { return tr("Send file metadata..."); });
 }
 
 void uploadDIRA::startUpload() {
@@ -397,13 +407,13 @@ void uploadDIRA::startUpload() {
     ui->Stop->setEnabled(true);
     Pause40();
     if (state_ != 2) return;  // stopped meanwhile
-    status(tr("Connecting"));
+    status([] { return tr("Connecting"); });
     setProgressRange(fileSize_);
     sent_ = 0;
     chunkIndex_ = 0;
     chunkCount_ = fileSize_ > kChunkBytes ? (fileSize_ + kChunkBytes - 1) / kChunkBytes : 0;
     if (!sendChunk()) return;
-    status(tr("Uploading"));
+    status([] { return tr("Uploading"); });
     progressTimer_->start();
 }
 
@@ -414,7 +424,7 @@ bool uploadDIRA::sendChunk() {
     auto* body = new ChunkView(render_.OutputPath(), sent_, chunkLength_);
     if (!body->open(QIODevice::ReadOnly)) {
         delete body;
-        status(tr("Error at uploading"));
+        status([] { return tr("Error at uploading"); });
         endAttempt();
         return false;
     }
@@ -436,7 +446,7 @@ void uploadDIRA::finishUpload() {
     finish.insert("name", title_);
     finish.insert("uploadStatus", "uploaded");
     finishReply_ = sendJson("PUT", QStringLiteral("boxes/") + boxId_, Compact(finish));
-    status(tr("Finishing upload..."));
+    status([] { return tr("Finishing upload..."); });
 }
 
 void uploadDIRA::progressCallback() {
@@ -465,18 +475,18 @@ bool uploadDIRA::convert() {
     settings.organisation = organisation_;
     int rc = render_.Begin(files_, fileCount_, settings, filename_);
     if (rc == UploadRender::kNothing) {
-        status(tr("No file to send"));
+        status([] { return tr("No file to send"); });
         return false;
     }
     if (rc == UploadRender::kCreateFailed || rc == UploadRender::kWriteFailed) {
-        status(tr("Can not create the file to transfer"));
+        status([] { return tr("Can not create the file to transfer"); });
         return false;
     }
     if (rc != UploadRender::kOk) {
-        status(UploadRender::ResultText(rc));
+        status([rc] { return UploadRender::ResultText(rc); });
         return false;
     }
-    status(tr("Creating the file: ") + render_.UploadName());
+    status([name = render_.UploadName()] { return tr("Creating the file: ") + name; });
     ui->progressBar->setRange(0, 1000);
     const qint64 total = render_.Total() > 0 ? render_.Total() : 1;
     while ((rc = render_.Next()) == 1) {
@@ -485,8 +495,10 @@ bool uploadDIRA::convert() {
     }
     if (rc == 0) rc = render_.Finish();
     if (rc != UploadRender::kOk) {
-        status(rc == UploadRender::kWriteFailed ? tr("Can not create the file to transfer")
-                                                : UploadRender::ResultText(rc));
+        status([rc] {
+            return rc == UploadRender::kWriteFailed ? tr("Can not create the file to transfer")
+                                                    : UploadRender::ResultText(rc);
+        });
         return false;
     }
     return true;
@@ -503,12 +515,12 @@ void uploadDIRA::on_Send_clicked() {
     author_ = Settings().value("Upload/DIRA/author", "").toString();
     organisation_ = Settings().value("Upload/DIRA/organisation", "").toString();
     if (filename_.isEmpty() || fileCount_ <= 0) {
-        status(tr("No file to send"));
+        status([] { return tr("No file to send"); });
         endAttempt();
         return;
     }
     if (!baseValid_) {
-        status(tr("Server address not valid"));
+        status([] { return tr("Server address not valid"); });
         endAttempt();
         return;
     }
@@ -548,7 +560,9 @@ static bool HttpFailed(QNetworkReply* reply) {
 bool uploadDIRA::networkFailed(QNetworkReply* reply) {
     if (!HttpFailed(reply)) return false;
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    status(tr("Error at upload:%1, status:%2").arg(int(reply->error())).arg(code));
+    status([error = int(reply->error()), code] {
+        return tr("Error at upload:%1, status:%2").arg(error).arg(code);
+    });
     return true;
 }
 
@@ -586,7 +600,7 @@ void uploadDIRA::onBoxReply(QNetworkReply* reply) {
     if (networkFailed(reply)) return endAttempt();
     boxId_ = EncodePathSegment(DiraReplies::Id(BodyOf(reply)));
     if (boxId_.isEmpty()) {
-        status(tr("Error at creating box"));
+        status([] { return tr("Error at creating box"); });
         return endAttempt();
     }
     postFileMetaData();
@@ -596,7 +610,7 @@ void uploadDIRA::onFileReply(QNetworkReply* reply) {
     if (networkFailed(reply)) return endAttempt();
     fileId_ = EncodePathSegment(DiraReplies::Id(BodyOf(reply)));
     if (fileId_.isEmpty()) {
-        status(tr("Error at post file metadata"));
+        status([] { return tr("Error at post file metadata"); });
         return endAttempt();
     }
     startUpload();
@@ -606,7 +620,7 @@ void uploadDIRA::onChunkReply(QNetworkReply* reply) {
     chunkBody_ = nullptr;
     if (networkFailed(reply)) return endAttempt();
     if (!DiraReplies::Result(BodyOf(reply))) {
-        status(tr("Error at uploading"));
+        status([] { return tr("Error at uploading"); });
         return endAttempt();
     }
     sent_ += chunkLength_;
@@ -626,9 +640,9 @@ void uploadDIRA::onChunkReply(QNetworkReply* reply) {
 void uploadDIRA::onFinishReply(QNetworkReply* reply) {
     if (!networkFailed(reply)) {
         if (DiraReplies::Result(BodyOf(reply)))
-            status(tr("Ready !"));
+            status([] { return tr("Ready !"); });
         else
-            status(tr("Error at finishing box"));
+            status([] { return tr("Error at finishing box"); });
     }
     ui->Stop->setEnabled(false);
     ui->Send->setEnabled(true);
@@ -637,9 +651,9 @@ void uploadDIRA::onFinishReply(QNetworkReply* reply) {
 void uploadDIRA::onDestinationsReply(QNetworkReply* reply) {
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (HttpFailed(reply)) {
-        status(tr("Error at getting destinations:%1, status:%2")
-                   .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                   .arg(code));
+        status([reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), code] {
+            return tr("Error at getting destinations:%1, status:%2").arg(reason).arg(code);
+        });
     } else {
         const QStringList stored = selection_.split(QLatin1Char(';'));
         QList<DiraReplies::Destination> list;
@@ -667,7 +681,9 @@ void uploadDIRA::onHistoryReply(QNetworkReply* reply) {
     setWaitCursor(false);
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (HttpFailed(reply)) {
-        status(tr("Error at history:%1, status:%2").arg(int(reply->error())).arg(code));
+        status([error = int(reply->error()), code] {
+            return tr("Error at history:%1, status:%2").arg(error).arg(code);
+        });
         return;
     }
     ui->History->clear();

@@ -12,6 +12,7 @@
 
 #include "LiveLib.h"
 #include "capabilities.h"
+#include "statustext.h"
 #include "uploadrender.h"
 
 class ChunkView;
@@ -81,6 +82,7 @@ private:
     void setWaitCursor(bool on);
     void setProgressRange(qint64 total);
     void setProgress(qint64 value);
+    void status(const StatusText& text);
     void status(const QString& text);
 
     void onBoxReply(QNetworkReply* reply);
@@ -91,6 +93,7 @@ private:
     void onHistoryReply(QNetworkReply* reply);
 
     Ui_uploadDIRA* ui;
+    StatusText statusMaker_;
     QNetworkAccessManager* manager_;
     QTimer* progressTimer_;
     QNetworkReply* destinationsReply_ = nullptr;

@@ -122,8 +122,13 @@ uploadOMT::~uploadOMT() {
     delete ui;
 }
 
+// The form's own texts come back in the new language; what the dialog filled in itself is told
+// again in it, or put back where the form would reset it.
 void uploadOMT::retranslate() {
     ui->retranslateUi(this);
+    ui->filename->setText(baseName_);
+    ui->History->setHeaderLabels({tr("Title"), tr("Date"), tr("Time"), tr("Status")});
+    if (statusMaker_) ui->statustext->setText(statusMaker_());
 }
 
 QString uploadOMT::setting(const char* key) {
@@ -134,8 +139,14 @@ QString uploadOMT::statusText() const {
     return ui->statustext->text();
 }
 
+void uploadOMT::status(const StatusText& text) {
+    statusMaker_ = text;
+    ui->statustext->setText(text ? text() : QString());
+}
+
+// A text that is no translation (empty, or from outside) is shown as it is in every language.
 void uploadOMT::status(const QString& text) {
-    ui->statustext->setText(text);
+    status(StatusText([text] { return text; }));
 }
 
 // ---------------------------------------------------------------- the file
@@ -165,7 +176,7 @@ void uploadOMT::init(QString name) {
     const qint64 rate = fileCount_ > 0 ? files_[0].sampleRate : 0;
     duration_ = QString::number(rate > 0 ? totalFrames_ * 1000 / rate : 0);
     on_codec_activated(-1);
-    status(tr("File loaded"));
+    status([] { return tr("File loaded"); });
     ui->progressBar->reset();
 }
 
@@ -319,7 +330,7 @@ void uploadOMT::setProgress(qint64 value) {
     ui->progressBar->setValue(int(value >> progressShift_));
 }
 
-void uploadOMT::endAttempt(const QString& text) {
+void uploadOMT::endAttempt(const StatusText& text) {
     status(text);
     insending_ui(false);
     CheckSendEnable();
@@ -338,11 +349,11 @@ void uploadOMT::on_Send_clicked() {
     // Without a record the render would have no input rate, and without a login id no
     // transaction could follow: both end here rather than leave the dialog preparing.
     if (fileCount_ <= 0) {
-        status(tr("No file to send"));
+        status([] { return tr("No file to send"); });
         return;
     }
     if (loginId_.isEmpty()) {
-        status(tr("Not logged in"));
+        status([] { return tr("Not logged in"); });
         return;
     }
     state_ = kPreparing;
@@ -352,7 +363,7 @@ void uploadOMT::on_Send_clicked() {
     Pause40();
     // Stop may have come during the pause.
     if (state_ != kPreparing) {
-        endAttempt(tr("Stopped"));
+        endAttempt([] { return tr("Stopped"); });
         return;
     }
     getFields();
@@ -369,10 +380,12 @@ bool uploadOMT::convert() {
     settings.description = comment_;
     int rc = render_.Begin(files_, fileCount_, settings, OmtProtocol::SafeFileName(baseName_));
     uploadName_ = render_.UploadName();
-    status(tr("Creating the file: ") + uploadName_);
+    status([name = uploadName_] { return tr("Creating the file: ") + name; });
     if (rc != UploadRender::kOk) {
-        endAttempt(rc == UploadRender::kCreateFailed ? tr("Can not create the file to transfer")
-                                                     : UploadRender::ResultText(rc));
+        endAttempt([rc] {
+            return rc == UploadRender::kCreateFailed ? tr("Can not create the file to transfer")
+                                                     : UploadRender::ResultText(rc);
+        });
         return false;
     }
     setProgressRange(render_.Total());
@@ -382,13 +395,13 @@ bool uploadOMT::convert() {
         QApplication::processEvents();
     }
     if (state_ != kPreparing) {
-        endAttempt(tr("Stopped"));
+        endAttempt([] { return tr("Stopped"); });
         ui->progressBar->setValue(0);
         return false;
     }
     if (rc == 0) rc = render_.Finish();
     if (rc != UploadRender::kOk) {
-        endAttempt(UploadRender::ResultText(rc));
+        endAttempt([rc] { return UploadRender::ResultText(rc); });
         return false;
     }
     uploadPath_ = render_.OutputPath();
@@ -451,7 +464,7 @@ bool uploadOMT::dropReply(QPointer<QNetworkReply>& handle) {
 }
 
 void uploadOMT::sendLogin() {
-    status(tr("Logging in..."));
+    status([] { return tr("Logging in..."); });
     QString user, password;
     emit GetUploadCredentials(&user, &password);
     base_ = OmtProtocol::BaseAddress(setting("Upload/URL"));
@@ -495,12 +508,12 @@ void uploadOMT::startUpload() {
     Pause40();
     // A Stop during the pause: the transaction's failure path ends the attempt.
     if (state_ != kUploading) return;
-    status(tr("Connecting"));
+    status([] { return tr("Connecting"); });
     uploadSize_ = uploadFile_.size();
     sent_ = 0;
     setProgressRange(uploadSize_);
     sendChunk();
-    status(tr("Uploading"));
+    status([] { return tr("Uploading"); });
 }
 
 void uploadOMT::sendChunk() {
@@ -599,16 +612,16 @@ void uploadOMT::loginAnswer(QNetworkReply* reply) {
     QApplication::restoreOverrideCursor();
     OmtProtocol::Login login;
     if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
-        status(tr("SSL certificate error:\n") + sslErrorText_);
+        status([errors = sslErrorText_] { return tr("SSL certificate error:\n") + errors; });
     } else if (!answerOk(reply) || !OmtProtocol::ReadLogin(reply->readAll(), &login)) {
-        status(tr("Can not log in"));
+        status([] { return tr("Can not log in"); });
     } else {
         if (login.hasValidUntil) loginValidity_ = login.validUntil;
         for (const QString& id : login.ids) {
             loginId_ = id;
             CheckSendEnable();
             getDefiniton(QStringLiteral("Table"), QString());
-            status(tr("Logged in"));
+            status([] { return tr("Logged in"); });
         }
     }
     releaseReply(login_);
@@ -681,7 +694,7 @@ void uploadOMT::transactionAnswer(QNetworkReply* reply) {
             startUpload();
         }
     }
-    if (state_ != kUploading) endAttempt(tr("Can not get transaction ID"));
+    if (state_ != kUploading) endAttempt([] { return tr("Can not get transaction ID"); });
     releaseReply(transaction_);
 }
 
@@ -690,7 +703,7 @@ bool uploadOMT::chunkAnswer(QNetworkReply* reply) {
     const int error = answerError(reply);
     if (error != QNetworkReply::NoError) {
         const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        endAttempt(tr("Error at upload:%1, status:%2").arg(error).arg(code));
+        endAttempt([error, code] { return tr("Error at upload:%1, status:%2").arg(error).arg(code); });
         releaseReply(chunk_);
         return false;
     }
@@ -703,7 +716,7 @@ bool uploadOMT::chunkAnswer(QNetworkReply* reply) {
         return true;
     }
     setProgress(uploadSize_);
-    status(tr("Registering upload"));
+    status([] { return tr("Registering upload"); });
     uploadFile_.close();
     registerUpload();
     // The converted file is no longer needed once every byte is on the service.
@@ -714,7 +727,10 @@ bool uploadOMT::chunkAnswer(QNetworkReply* reply) {
 }
 
 void uploadOMT::registrationAnswer(QNetworkReply* reply) {
-    status(answerOk(reply) ? tr("Ready !") : tr("Error at registering upload"));
+    if (answerOk(reply))
+        status([] { return tr("Ready !"); });
+    else
+        status([] { return tr("Error at registering upload"); });
     insending_ui(false);
     CheckSendEnable();
     releaseReply(registration_);

@@ -16,6 +16,7 @@
 
 #include "LiveLib.h"
 #include "capabilities.h"
+#include "statustext.h"
 #include "uploadrender.h"
 
 class QComboBox;
@@ -110,17 +111,19 @@ private:
     void historyAnswer(QNetworkReply* reply);
 
     bool convert();
-    void endAttempt(const QString& text);
+    void endAttempt(const StatusText& text);
     void discardUploadFile();
     void freeFiles();
     void setProgressRange(qint64 total);
     void setProgress(qint64 value);
+    void status(const StatusText& text);
     void status(const QString& text);
     void fillCombo(QComboBox* box, const QStringList& values, const QString& stored);
     QString selectedReplicators() const;
     static QString setting(const char* key);
 
     Ui_uploadOMT* ui;
+    StatusText statusMaker_;
     QNetworkAccessManager* manager_ = nullptr;
     FileToPublish* files_ = nullptr;
     int fileCount_ = 0;

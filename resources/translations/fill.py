@@ -58,7 +58,6 @@ T = {
 "Select a station": ["Station wählen", "Seleccionar una estación", "Choisir une station", "Seleziona una stazione", "Station kiezen", "Selecionar uma estação"],
 "<html><head/><body><p>SIP number</p></body></html>": ["<html><head/><body><p>SIP-Nummer</p></body></html>", "<html><head/><body><p>Número SIP</p></body></html>", "<html><head/><body><p>Numéro SIP</p></body></html>", "<html><head/><body><p>Numero SIP</p></body></html>", "<html><head/><body><p>SIP-nummer</p></body></html>", "<html><head/><body><p>Número SIP</p></body></html>"],
 "?": ["?", "?", "?", "?", "?", "?"],
-"New..": ["Neu..", "Nueva..", "Nouvelle..", "Nuova..", "Nieuw..", "Nova.."],
 "Edit": ["Bearbeiten", "Editar", "Modifier", "Modifica", "Bewerken", "Editar"],
 "Delete": ["Löschen", "Eliminar", "Supprimer", "Elimina", "Verwijderen", "Eliminar"],
 "Sort": ["Sortieren", "Ordenar", "Trier", "Ordina", "Sorteren", "Ordenar"],
@@ -67,7 +66,6 @@ T = {
 "Last used": ["Zuletzt benutzt", "Último uso", "Dernière utilisation", "Ultimo uso", "Laatst gebruikt", "Última utilização"],
 "Unsupported codec": ["Codec nicht unterstützt", "Códec no compatible", "Codec non pris en charge", "Codec non supportato", "Codec niet ondersteund", "Codec não suportado"],
 "Delete Station": ["Station löschen", "Eliminar estación", "Supprimer la station", "Elimina stazione", "Station verwijderen", "Eliminar estação"],
-"Removing \"%1\",\nAre you sure ?": ["„%1“ wird entfernt,\nSind Sie sicher?", "Se eliminará «%1»,\n¿Está seguro?", "Suppression de « %1 »,\nÊtes-vous sûr ?", "Rimozione di \"%1\",\nSei sicuro?", "\"%1\" wordt verwijderd,\nWeet u het zeker?", "A remover \"%1\",\nTem a certeza?"],
 "Remove": ["Entfernen", "Quitar", "Retirer", "Rimuovi", "Verwijderen", "Remover"],
 "Update": ["Aktualisieren", "Actualizar", "Mettre à jour", "Aggiorna", "Bijwerken", "Atualizar"],
 "new": ["neu", "nueva", "nouvelle", "nuova", "nieuw", "nova"],
@@ -400,7 +398,6 @@ T = {
 'Mic level': ['Mikropegel', 'Nivel del micro', 'Niveau micro', 'Livello micro', 'Microniveau', 'Nível do micro'],
 'Mic level\n%1 dB': ['Mikropegel\n%1 dB', 'Nivel del micro\n%1 dB', 'Niveau micro\n%1 dB', 'Livello micro\n%1 dB', 'Microniveau\n%1 dB', 'Nível do micro\n%1 dB'],
 'Mic level\n-8 dB': ['Mikropegel\n-8 dB', 'Nivel del micro\n-8 dB', 'Niveau micro\n-8 dB', 'Livello micro\n-8 dB', 'Microniveau\n-8 dB', 'Nível do micro\n-8 dB'],
-'Microphone Fader  lock': ['Mikrofonregler sperren', 'Bloquear fader del micrófono', 'Verrouiller le fader micro', 'Blocca fader microfono', 'Microfader vergrendelen', 'Bloquear fader do microfone'],
 'Microphone Fader as Level Control': ['Mikrofonregler als Pegelsteller', 'Fader del micrófono como control de nivel', 'Fader micro comme réglage de niveau', 'Fader microfono come controllo di livello', 'Microfader als niveauregeling', 'Fader do microfone como controlo de nível'],
 'Mirror for Front Cameras': ['Spiegeln für Frontkameras', 'Espejo para cámaras frontales', 'Miroir pour caméras frontales', 'Specchio per fotocamere frontali', "Spiegelen voor frontcamera's", 'Espelho para câmaras frontais'],
 'Monitor': ['Abhöre', 'Monitor', 'Écoute', 'Monitor', 'Monitor', 'Monitor'],
@@ -482,7 +479,6 @@ T = {
 'Right': ['Rechts', 'Derecha', 'Droite', 'Destra', 'Rechts', 'Direita'],
 'SIP Server down.': ['SIP-Server nicht erreichbar.', 'Servidor SIP caído.', 'Serveur SIP hors service.', 'Server SIP non disponibile.', 'SIP-server onbereikbaar.', 'Servidor SIP em baixo.'],
 'SIP Server not known,': ['SIP-Server unbekannt,', 'Servidor SIP desconocido,', 'Serveur SIP inconnu,', 'Server SIP sconosciuto,', 'SIP-server onbekend,', 'Servidor SIP desconhecido,'],
-'SIP registering..': ['SIP-Anmeldung..', 'Registro SIP..', 'Enregistrement SIP..', 'Registrazione SIP..', 'SIP-registratie..', 'Registo SIP..'],
 'SIP server': ['SIP-Server', 'Servidor SIP', 'Serveur SIP', 'Server SIP', 'SIP-server', 'Servidor SIP'],
 'SSL certificate error:\n': ['SSL-Zertifikatsfehler:\n', 'Error de certificado SSL:\n', 'Erreur de certificat SSL :\n', 'Errore del certificato SSL:\n', 'SSL-certificaatfout:\n', 'Erro de certificado SSL:\n'],
 'STEREO': ['STEREO', 'ESTÉREO', 'STÉRÉO', 'STEREO', 'STEREO', 'ESTÉREO'],
@@ -707,7 +703,6 @@ T = {
 'Render...': ['Rendern...', 'Renderizar...', 'Effectuer le rendu...', 'Renderizza...', 'Renderen...', 'Renderizar...'],
 'Reversed': ['Umgekehrt', 'Invertido', 'Inversé', 'Invertito', 'Omgekeerd', 'Invertido'],
 'Revert': ['Zurücksetzen', 'Revertir', 'Revenir', 'Ripristina', 'Terugzetten', 'Reverter'],
-'Save as..': ['Speichern unter..', 'Guardar como..', 'Enregistrer sous..', 'Salva con nome..', 'Opslaan als..', 'Guardar como..'],
 'Set Alias': ['Alias festlegen', 'Definir alias', 'Définir un alias', 'Imposta alias', 'Alias instellen', 'Definir alias'],
 'Set Shortkey': ['Tastenkürzel festlegen', 'Definir atajo', 'Définir un raccourci', 'Imposta scorciatoia', 'Sneltoets instellen', 'Definir atalho'],
 'Set:': ['Festlegen:', 'Definir:', 'Définir :', 'Imposta:', 'Instellen:', 'Definir:'],
@@ -806,6 +801,14 @@ T = {
 # ---- live screen: record and play refused because the sound devices do not open
 'Record error': ['Aufnahmefehler', 'Error de grabación', "Erreur d'enregistrement", 'Errore di registrazione', 'Opnamefout', 'Erro de gravação'],
 'Play error': ['Wiedergabefehler', 'Error de reproducción', 'Erreur de lecture', 'Errore di riproduzione', 'Afspeelfout', 'Erro de reprodução'],
+# ---- language change: texts of the kept windows, and the ".." and double-blank slips
+"Keyboard shortcuts": ["Tastenkürzel", "Atajos de teclado", "Raccourcis clavier", "Scorciatoie da tastiera", "Sneltoetsen", "Atalhos de teclado"],
+"System default": ["Systemstandard", "Predeterminado del sistema", "Par défaut du système", "Predefinito di sistema", "Systeemstandaard", "Predefinição do sistema"],
+"New...": ["Neu...", "Nueva...", "Nouvelle...", "Nuova...", "Nieuw...", "Nova..."],
+"Save as...": ["Speichern unter...", "Guardar como...", "Enregistrer sous...", "Salva con nome...", "Opslaan als...", "Guardar como..."],
+"SIP registering...": ["SIP-Anmeldung...", "Registro SIP...", "Enregistrement SIP...", "Registrazione SIP...", "SIP-registratie...", "Registo SIP..."],
+"Microphone Fader lock": ["Mikrofonregler sperren", "Bloquear fader del micrófono", "Verrouiller le fader micro", "Blocca fader microfono", "Microfader vergrendelen", "Bloquear fader do microfone"],
+"Removing \"%1\",\nAre you sure ?": ["„%1“ wird entfernt.\nSind Sie sicher?", "Se eliminará «%1».\n¿Está seguro?", "« %1 » sera supprimé.\nÊtes-vous sûr ?", "\"%1\" verrà rimosso.\nSei sicuro?", "\"%1\" wordt verwijderd.\nWeet u het zeker?", "\"%1\" será removido.\nTem a certeza?"],
 }
 
 def main():

@@ -563,8 +563,8 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>Save as..</source>
-        <translation>Guardar como..</translation>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -861,8 +861,8 @@ Delete all files ?</source>
     <name>KeyCommands</name>
     <message>
         <location filename="../../app/keycommands.ui" line="+9" />
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1001,7 +1001,7 @@ Delete all files ?</source>
         <translation>Multimedia pausa</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+53" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -1086,12 +1086,13 @@ Delete all files ?</source>
         <translation>Lista de grabaciones</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+82" />
         <source>Space-bar</source>
         <translation>Barra espaciadora</translation>
     </message>
     <message>
-        <location line="+87" />
+        <location line="-68" />
+        <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
     </message>
@@ -1212,7 +1213,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+797" />
+        <location filename="../../app/livewindow.cpp" line="+807" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1268,7 +1269,7 @@ Disconnect ?</source>
         <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-268" />
+        <location filename="../../app/livewindow.cpp" line="-276" />
         <source>Pincode incorrect</source>
         <translation>PIN incorrecto</translation>
     </message>
@@ -1309,7 +1310,7 @@ Esperando una llamada...</translation>
         <translation>Error de reproducción</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+71" />
         <source>Mic level
 -8 dB</source>
         <translation>Nivel del micro
@@ -1323,14 +1324,14 @@ Esperando una llamada...</translation>
 %1 dB</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+2" />
         <source>Headphone level
 %1 dB</source>
         <translation>Nivel de auriculares
 %1 dB</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+41" />
         <source>Mic Mute On/Off</source>
         <translation>Silenciar micro sí/no</translation>
     </message>
@@ -1447,8 +1448,8 @@ Ya no hay flujo de entrada.</translation>
     </message>
     <message>
         <location line="+11" />
-        <source>SIP registering..</source>
-        <translation>Registro SIP..</translation>
+        <source>SIP registering...</source>
+        <translation>Registro SIP...</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1717,7 +1718,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+324" />
+        <location filename="../../app/mainwindow.cpp" line="+326" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1757,7 +1758,7 @@ Maybe username or password wrong ?</source>
         <translation>Agenda cargada correctamente</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+83" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1765,18 +1766,6 @@ Maybe username or password wrong ?</source>
         <location line="+1" />
         <source>Cannot find %1 Translation Resource</source>
         <translation>No se encuentra la traducción al %1</translation>
-    </message>
-    <message>
-        <location line="+112" />
-        <source>Added to station list:
-</source>
-        <translation>Añadida a la lista de estaciones:
-</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>To call it, choose another codec in the station editor.</source>
-        <translation>Para llamarla, elija otro códec en el editor de estaciones.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow_options.cpp" line="+51" />
@@ -2006,12 +1995,7 @@ El programa debe reiniciarse</translation>
         <translation>Entrada de audio</translation>
     </message>
     <message>
-        <location line="+25" />
-        <source>Microphone Fader  lock</source>
-        <translation>Bloquear fader del micrófono</translation>
-    </message>
-    <message>
-        <location line="+28" />
+        <location line="+53" />
         <source>Microphone Fader as Level Control</source>
         <translation>Fader del micrófono como control de nivel</translation>
     </message>
@@ -2536,7 +2520,12 @@ El programa debe reiniciarse</translation>
         <translation>Introducir número</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="-1310" />
+        <source>Microphone Fader lock</source>
+        <translation>Bloquear fader del micrófono</translation>
+    </message>
+    <message>
+        <location line="+1317" />
         <source>Use IPV6 when available</source>
         <translation>Usar IPv6 cuando esté disponible</translation>
     </message>
@@ -2903,7 +2892,7 @@ El programa debe reiniciarse</translation>
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <location line="+420" />
+        <location line="+429" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Elegir la ubicación base de los registros para todas las instancias</translation>
     </message>
@@ -2929,6 +2918,8 @@ El programa debe reiniciarse</translation>
         <translation>Elegir el archivo comprimido que restaurar</translation>
     </message>
     <message>
+        <location filename="../../settings/options.cpp" line="-427" />
+        <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
         <location line="+68" />
@@ -2936,7 +2927,7 @@ El programa debe reiniciarse</translation>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location filename="../../settings/optionslists.cpp" line="+51" />
         <source>Choose Cloud Directory</source>
         <translation>Elegir carpeta en la nube</translation>
     </message>
@@ -3156,7 +3147,7 @@ El programa debe reiniciarse</translation>
         <translation>Definir atajo</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+148" />
         <source>Play level
 %1 dB</source>
         <translation>Nivel de reproducción
@@ -3262,7 +3253,7 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+563" />
+        <location filename="../../upload/upload.cpp" line="+578" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3277,33 +3268,33 @@ Llamando a:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-515" />
-        <location line="+53" />
-        <location line="+374" />
+        <location filename="../../upload/upload.cpp" line="-530" />
+        <location line="+54" />
+        <location line="+388" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-414" />
-        <location line="+41" />
+        <location line="-429" />
+        <location line="+42" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-41" />
-        <location line="+42" />
+        <location line="-42" />
+        <location line="+43" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+43" />
+        <location line="-43" />
+        <location line="+44" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-43" />
-        <location line="+45" />
+        <location line="-44" />
+        <location line="+46" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
@@ -3313,12 +3304,13 @@ Llamando a:%2</translation>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="+75" />
+        <location filename="../../upload/upload.cpp" line="+3" />
+        <location line="+81" />
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+125" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>No se permiten saltos de línea ni nombres vacíos en el nombre de archivo o la carpeta</translation>
     </message>
@@ -3330,34 +3322,34 @@ Llamando a:%2</translation>
     <message>
         <location line="+17" />
         <location line="+58" />
-        <location line="+12" />
-        <location line="+6" />
+        <location line="+13" />
+        <location line="+7" />
         <location line="+34" />
-        <location line="+10" />
-        <location line="+21" />
+        <location line="+11" />
+        <location line="+22" />
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location line="-127" />
+        <location line="-131" />
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
-        <location line="+43" />
+        <location line="+60" />
+        <location line="+45" />
         <source>Can not start uploading</source>
         <translation>No se puede iniciar la subida</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-97" />
         <source>Uploading: </source>
         <translation>Subiendo: </translation>
     </message>
     <message>
-        <location line="-262" />
-        <location line="+263" />
+        <location line="-272" />
+        <location line="+273" />
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -3367,23 +3359,23 @@ Llamando a:%2</translation>
         <translation>Clave de host no aceptada</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Host key of %1 has changed: not connected</source>
         <translation>La clave de host de %1 ha cambiado: no conectado</translation>
     </message>
     <message>
         <location line="+2" />
-        <location line="+46" />
+        <location line="+48" />
         <source>Can not connect</source>
         <translation>No se puede conectar</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-41" />
         <source>Can not log in</source>
         <translation>No se puede iniciar sesión</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+52" />
         <source>Can not change to directory </source>
         <translation>No se puede cambiar al directorio </translation>
     </message>
@@ -3463,6 +3455,14 @@ Trust this server and remember its key?</source>
     </message>
 </context>
 <context>
+    <name>VeskAudioDevice</name>
+    <message>
+        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <location filename="../../app/about.ui" line="+9" />
@@ -3502,7 +3502,8 @@ Trust this server and remember its key?</source>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+99" />
+        <location filename="../../stations/addstation.cpp" line="+101" />
+        <location line="+9" />
         <source>Edit station</source>
         <translation>Editar estación</translation>
     </message>
@@ -3558,7 +3559,7 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+460" />
+        <location filename="../../stations/addstation_rules.cpp" line="+472" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3728,22 +3729,25 @@ fotograma completo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-59" />
+        <location filename="../../stations/addstation.cpp" line="-70" />
+        <location line="+62" />
         <source>Force format</source>
         <translation>Forzar formato</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-61" />
+        <location line="+62" />
         <source>Follow caller</source>
         <translation>Seguir al llamante</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="-22" />
+        <location line="+20" />
         <source>Add a station</source>
         <translation>Añadir una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-400" />
+        <location filename="../../stations/addstation_rules.cpp" line="-412" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3774,11 +3778,12 @@ fotograma completo</translation>
     </message>
     <message>
         <location line="+79" />
+        <location line="+13" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location line="+251" />
+        <location line="+250" />
         <source>Default (%1x%2)</source>
         <translation>Predeterminado (%1x%2)</translation>
     </message>
@@ -3814,6 +3819,18 @@ fotograma completo</translation>
         <location line="+13" />
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+    <message>
+        <location filename="../../app/asktocall.cpp" line="+35" />
+        <source>Added to station list:
+</source>
+        <translation>Añadida a la lista de estaciones:
+</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>To call it, choose another codec in the station editor.</source>
+        <translation>Para llamarla, elija otro códec en el editor de estaciones.</translation>
     </message>
 </context>
 <context>
@@ -4137,8 +4154,8 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>New..</source>
-        <translation>Nueva..</translation>
+        <source>New...</source>
+        <translation>Nueva...</translation>
     </message>
     <message>
         <location line="+10" />
@@ -4205,7 +4222,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <location line="+1" />
         <source>Removing "%1",
 Are you sure ?</source>
-        <translation>Se eliminará «%1»,
+        <translation>Se eliminará «%1».
 ¿Está seguro?</translation>
     </message>
     <message>
@@ -4483,12 +4500,12 @@ Cambie su nombre en su servidor web.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../setup/swupdate.cpp" line="+139" />
+        <location filename="../../setup/swupdate.cpp" line="+141" />
         <source>After downloading, just install the new version over the old one.</source>
         <translation>Tras la descarga, instale la nueva versión sobre la anterior.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+29" />
         <source>A newer version of %1 is available: %2
 Version history since your version %3:</source>
         <translation>Hay una versión más reciente de %1 disponible: %2
@@ -4564,19 +4581,22 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+253" />
+        <location filename="../../upload/uploaddira.cpp" line="+131" />
+        <location line="+132" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-132" />
+        <location line="+132" />
         <source>Upload date</source>
         <translation>Fecha de subida</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="+0" />
+        <location filename="../../upload/uploaddira.cpp" line="-132" />
+        <location line="+132" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4593,12 +4613,12 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+164" />
+        <location line="+166" />
         <source>Server address not valid</source>
         <translation>Dirección del servidor no válida</translation>
     </message>
     <message>
-        <location line="-142" />
+        <location line="-144" />
         <source>Creating box...</source>
         <translation>Creando caja...</translation>
     </message>
@@ -4619,39 +4639,39 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+192" />
+        <location line="+196" />
         <source>Error at uploading</source>
         <translation>Error al subir</translation>
     </message>
     <message>
-        <location line="-170" />
+        <location line="-174" />
         <source>Finishing upload...</source>
         <translation>Finalizando la subida...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+38" />
+        <location line="+40" />
         <source>No file to send</source>
         <translation>No hay ningún archivo que enviar</translation>
     </message>
     <message>
-        <location line="-34" />
-        <location line="+16" />
+        <location line="-36" />
+        <location line="+17" />
         <source>Can not create the file to transfer</source>
         <translation>No se puede crear el archivo que se va a transferir</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-10" />
         <source>Creating the file: </source>
         <translation>Creando el archivo: </translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+75" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Error en la subida: %1, estado: %2</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <source>Error at creating box</source>
         <translation>Error al crear la caja</translation>
     </message>
@@ -4671,7 +4691,7 @@ Historial de versiones desde su versión %4:</translation>
         <translation>Error al cerrar la caja</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Error at getting destinations:%1, status:%2</source>
         <translation>Error al obtener los destinos: %1, estado: %2</translation>
     </message>
@@ -4940,25 +4960,29 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+175" />
+        <location filename="../../upload/uploadomt.cpp" line="+130" />
+        <location line="+56" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="+0" />
+        <location filename="../../upload/uploadomt.cpp" line="-56" />
+        <location line="+56" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4989,22 +5013,22 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+30" />
+        <location line="+32" />
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-15" />
         <source>Creating the file: </source>
         <translation>Creando el archivo: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not create the file to transfer</source>
         <translation>No se puede crear el archivo que se va a transferir</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+81" />
         <source>Logging in...</source>
         <translation>Iniciando sesión...</translation>
     </message>
@@ -5051,12 +5075,12 @@ Historial de versiones desde su versión %4:</translation>
         <translation>Registrando la subida</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12" />
         <source>Ready !</source>
         <translation>¡Listo!</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+2" />
         <source>Error at registering upload</source>
         <translation>Error al registrar la subida</translation>
     </message>
@@ -5069,7 +5093,8 @@ Historial de versiones desde su versión %4:</translation>
 <context>
     <name>xplatform</name>
     <message>
-        <location filename="../../control/xplatform.cpp" line="+124" />
+        <location filename="../../control/xplatform.cpp" line="+112" />
+        <location line="+19" />
         <source>Incoming call from:
 </source>
         <translation>Llamada entrante de:

@@ -13,14 +13,14 @@ e2e_setup "$@"
 
 fail() { echo "FAIL: $*"; import -window root "$shots/menus-failure.png" 2>/dev/null || true; exit 1; }
 
-# Several hidden-then-shown dialogs share the title "Dialog": the key editor is the one that
-# takes the input focus when it opens.
-editor_open() { xdotool search --onlyvisible --pid "$first" --name '^Dialog$' 2>/dev/null | grep -qx "$editor"; }
+# The key editor carries the name of its menu entry; it is the window that takes the input focus
+# when it opens.
+editor_open() { xdotool search --onlyvisible --pid "$first" --name '^Keyboard shortcuts$' 2>/dev/null | grep -qx "$editor"; }
 editor_closed() { ! editor_open; }
 focused_dialog() {
   local w
   w=$(xdotool getwindowfocus 2>/dev/null) || return 1
-  [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Dialog" ] && editor=$w
+  [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Keyboard shortcuts" ] && editor=$w
 }
 
 start_first() { e2e_start_program "$work/$1.log"; }

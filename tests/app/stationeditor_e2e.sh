@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of the station editor under Xvfb, driven by mouse as a person would: the
-# chooser (opened by its key) and its "New.." button open the editor, a name and a server are
+# chooser (opened by its key) and its "New..." button open the editor, a name and a server are
 # typed and OK stores the station in the local phonebook; then File, "Add Station..." opens the
 # editor from the menu bar by mouse and a second station is added the same way.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
@@ -54,14 +54,14 @@ name_y=61
 server_y=187
 ok_from_right=134
 
-# ---- the chooser's "New.." button ----
+# ---- the chooser's "New..." button ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 e2e_key "$main" s || fail "the main window did not take the keyboard"
 wait_until has_window "Select a station" || fail "S did not open the station chooser"
 chooser=$(window_of "Select a station")
 sleep 0.5
 xdotool mousemove --window "$chooser" 85 25 click 1
-wait_until has_window "Add a station" || fail "New.. did not open the station editor"
+wait_until has_window "Add a station" || fail "New... did not open the station editor"
 editor=$(window_of "Add a station")
 sleep 0.5
 import -window root "$shots/station-editor.png"

@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Notice, LiveScreenIncoming,
                              return std::string(i.param.what);
                          });
 
-// A registrar that never answers: the screen shows "SIP registering.." and counts the last five
+// A registrar that never answers: the screen shows "SIP registering..." and counts the last five
 // seconds down in place of the connection time, then the registration fails with its message.
 TEST(LiveScreenPeers, RegistrationCountdown) {
     QUdpSocket silent;
@@ -264,7 +264,7 @@ TEST(LiveScreenPeers, RegistrationCountdown) {
     ASSERT_TRUE(Click(ui->ConnectButton)) << t.BoxTexts().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return ui->connectTime->text() == "00:03"; }, 30000))
         << ui->connectTime->text().toStdString();
-    EXPECT_EQ(ui->Station->text(), "SIP registering..");
+    EXPECT_EQ(ui->Station->text(), "SIP registering...");
     ASSERT_TRUE(WaitUntil([&] { return !ui->ConnectButton->isChecked(); }, 30000));
     EXPECT_EQ(ui->Station->text(), "SIP studio");
     ASSERT_FALSE(t.boxes.empty());

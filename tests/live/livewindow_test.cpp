@@ -453,7 +453,7 @@ TEST(LiveScreenCalls, EveryCallStatusCode) {
          "! No Audio clock from Audioinput !<br>Check Digital Input", C},
         {41, "", true, false, false, false, nullptr,
          "! No Audio clock from Audioinput !<br>Check Digital Input", C},
-        {110, "00:05", true, false, true, false, "SIP registering..", nullptr, N},
+        {110, "00:05", true, false, true, false, "SIP registering...", nullptr, N},
         {110, "", true, false, true, false, "Studio && Co", nullptr, N},
         {180, "sip", true, true, true, true, nullptr, nullptr, N},
         {181, "sip", true, false, false, false, nullptr, "SIP Server not known,", C},

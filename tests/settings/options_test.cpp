@@ -688,7 +688,7 @@ TEST_F(OptionsTest, FormNamesHintsAndFocusOrder) {
     EXPECT_TRUE(u->OK->isDefault());
     EXPECT_FALSE(u->Cancel->autoDefault());
     EXPECT_EQ(u->OMT->text(), "DigaMailbox");
-    EXPECT_EQ(u->micsliderlock->text(), "Microphone Fader  lock");
+    EXPECT_EQ(u->micsliderlock->text(), "Microphone Fader lock");
     // The form's chain runs OK, Cancel, the phonebook account, then the SIP identity.
     QWidget* chain[] = {u->OK, u->Cancel, u->pbURL, u->pbuser, u->pbpassword, u->User, u->Password};
     for (size_t i = 0; i + 1 < std::size(chain); ++i)
