@@ -188,6 +188,21 @@ private:
         return placed;
     }
 
+    // Whether `a` is painted after (over) `b`: siblings paint in the order of their parent's
+    // children, a raised widget last, and a widget's children paint with it.
+    static bool DrawnAbove(const QWidget* a, const QWidget* b) {
+        for (const QWidget* pa = a; pa != nullptr; pa = pa->parentWidget()) {
+            const QWidget* parent = pa->parentWidget();
+            if (parent == nullptr) break;
+            for (const QWidget* pb = b; pb != nullptr; pb = pb->parentWidget()) {
+                if (pb->parentWidget() != parent) continue;
+                const QObjectList& order = parent->children();
+                return order.indexOf(const_cast<QWidget*>(pa)) > order.indexOf(const_cast<QWidget*>(pb));
+            }
+        }
+        return true;
+    }
+
     // No other widget of the window overlaps a line of a label: a widget placed in the same cell
     // of a layout, or floating above it, hides what it covers.
     void CheckLinesUncovered(QLabel* label, const QRect& box) {
@@ -198,6 +213,9 @@ private:
             for (QWidget* other : others) {
                 if (other == label || !other->isVisible() || other->window() != window) continue;
                 if (other->isAncestorOf(label) || label->isAncestorOf(other)) continue;
+                // A label floating above a widget (a value shown beside a fader's handle) is
+                // drawn over it and hides nothing of itself.
+                if (!DrawnAbove(other, label)) continue;
                 const QRect covers(other->mapTo(window, QPoint(0, 0)), other->size());
                 if (covers.intersects(shown))
                     Fault(label, line, QStringLiteral("overlapped by %1").arg(Name(other)));
