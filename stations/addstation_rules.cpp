@@ -127,6 +127,13 @@ bool OffersValue(const int* row, int value) {
     return false;
 }
 
+// A stored mode without a name of its own (such as 0 from a phonebook without channels) is shown
+// as its number.
+QString StoredChannelText(int mode, bool surround) {
+    const QString text = ChannelText(mode, surround);
+    return text.isEmpty() ? QString::number(mode) : text;
+}
+
 QString StoredOnlyTip() {
     return addstation::tr("As stored with the station; the codec does not offer it");
 }
@@ -216,7 +223,12 @@ void addstation::ResetFormats() {
 void addstation::RetranslateLists() {
     const bool surround = ui->Format->currentText().endsWith(QLatin1String("-SURR"));
     for (int i = 0; i < ui->channels->count(); ++i)
-        ui->channels->setItemText(i, ChannelText(ui->channels->itemData(i).toInt(), surround));
+        ui->channels->setItemText(i, StoredChannelText(ui->channels->itemData(i).toInt(), surround));
+    // A stored value the codec's list lacks carries its reason as its tool tip.
+    for (QComboBox* list : {ui->channels, ui->Samplerate, ui->Bitrate})
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->itemData(i, Qt::ToolTipRole).toString().isEmpty())
+                list->setItemData(i, StoredOnlyTip(), Qt::ToolTipRole);
     auto* model = qobject_cast<QStandardItemModel*>(ui->Format->model());
     for (int i = 0; model != nullptr && i < model->rowCount(); ++i) {
         if (!model->item(i)->toolTip().isEmpty())
@@ -257,9 +269,7 @@ void addstation::AddStoredChannels(int type, bool surround) {
     const int mode = openedProfile.Mode;
     if (type != openedProfile.Encoder || ui->channels->findData(mode) >= 0) return;
     if (GetEncoderCapabilities(type, 0)->channels[0] < 0) return;
-    QString text = ChannelText(mode, surround);
-    if (text.isEmpty()) text = QString::number(mode);
-    ui->channels->addItem(text, mode);
+    ui->channels->addItem(StoredChannelText(mode, surround), mode);
     const int item = ui->channels->count() - 1;
     ui->channels->setItemData(item, StoredOnlyTip(), Qt::ToolTipRole);
     if (editProfile.Mode == mode) ui->channels->setCurrentIndex(item);

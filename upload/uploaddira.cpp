@@ -129,6 +129,7 @@ void uploadDIRA::retranslate() {
     setWindowTitle(QStringLiteral("Daveve"));
     ui->destinations->setHeaderLabels({QStringLiteral("Destinations")});
     ui->History->setHeaderLabels({tr("Title"), tr("Upload date"), tr("Status")});
+    MarkUnsendableCodecs(ui->codec, CodecOfRow);
     if (statusMaker_) ui->statustext->setText(statusMaker_());
 }
 

@@ -128,6 +128,7 @@ void uploadOMT::retranslate() {
     ui->retranslateUi(this);
     ui->filename->setText(baseName_);
     ui->History->setHeaderLabels({tr("Title"), tr("Date"), tr("Time"), tr("Status")});
+    MarkUnsendableCodecs(ui->codec, CodecOfRow);
     if (statusMaker_) ui->statustext->setText(statusMaker_());
 }
 

@@ -30,6 +30,8 @@
 #include <map>
 #include <vector>
 
+#include "WindowFit.h"
+
 namespace vesktest {
 
 // WCAG 2 relative luminance of an sRGB colour.
@@ -323,11 +325,7 @@ public:
 private:
     QString place;
 
-    static QString Name(const QWidget* w) {
-        QString name = w->objectName();
-        if (name.isEmpty()) name = QStringLiteral("(%1)").arg(QLatin1String(w->metaObject()->className()));
-        return name;
-    }
+    static QString Name(const QWidget* w) { return WidgetName(w); }
     void Judge(const QWidget* w, const QString& text, const Ink& ink) {
         if (!ink.drawn)
             faults << QStringLiteral("%1: %2 \"%3\": the text is not drawn (same colour as its ground?)")

@@ -33,6 +33,13 @@
 
 namespace vesktest {
 
+// How a fault names a widget: its object name, else its class in brackets.
+inline QString WidgetName(const QWidget* w) {
+    QString name = w->objectName();
+    if (name.isEmpty()) name = QStringLiteral("(%1)").arg(QLatin1String(w->metaObject()->className()));
+    return name;
+}
+
 // The text a widget shows for a text with mnemonics: "&&" is an ampersand, a single "&" vanishes.
 inline QString ShownText(QString text) {
     text.replace(QLatin1String("&&"), QChar(0x1));
@@ -104,11 +111,7 @@ public:
 private:
     QString place;
 
-    static QString Name(const QWidget* w) {
-        QString name = w->objectName();
-        if (name.isEmpty()) name = QStringLiteral("(%1)").arg(QLatin1String(w->metaObject()->className()));
-        return name;
-    }
+    static QString Name(const QWidget* w) { return WidgetName(w); }
     void Fault(const QWidget* w, const QString& text, const QString& why) {
         faults << QStringLiteral("%1: %2 \"%3\": %4").arg(place, Name(w), text.left(60), why);
     }

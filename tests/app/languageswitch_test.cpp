@@ -407,8 +407,10 @@ TEST_F(LanguageSwitch, StationEditorKeepsWhatTheUserChose) {
     ASSERT_TRUE(name && user && channels && frames);
     EXPECT_EQ(user->text(), "Default user");
     name->setText(QStringLiteral("Studio Köln"));
-    ASSERT_EQ(channels->count(), 2);
-    channels->setCurrentIndex(channels->currentIndex() == 0 ? 1 : 0);
+    // The phonebook names no channels: the stored mode 0 is kept as an entry of its own.
+    ASSERT_EQ(channels->currentData().toInt(), 0);
+    ASSERT_GE(channels->findData(2), 0);
+    channels->setCurrentIndex(channels->findData(2));
     const int mode = channels->currentData().toInt();
     ASSERT_GE(frames->count(), 3);
     frames->setCurrentIndex(2);

@@ -27,6 +27,25 @@ int Count(const unsigned char* data, int length) {
     return length;
 }
 
+// A plain RTP stream at 48 kHz and 192 kbit/s whose datagrams go to `send`.
+initlive PlainRtp(int type, int channels, int (*send)(const unsigned char*, int)) {
+    initlive setup{};
+    setup.encoderType = type;
+    setup.protocol = PROTO_RTP;
+    setup.networkRate = 48000;
+    setup.bitrate = 192000;
+    setup.channels = channels;
+    setup.inputChannels = channels;
+    setup.outputChannels = 2;
+    setup.inputRate = 48000;
+    setup.outputRate = 48000;
+    setup.sendDatagram = send;
+    setup.user = "";
+    setup.password = "";
+    setup.displayName = "Field";
+    return setup;
+}
+
 }  // namespace
 
 TEST(ConnectOffRace, StopPacketsWhileTheAudioThreadRuns) {
@@ -36,20 +55,7 @@ TEST(ConnectOffRace, StopPacketsWhileTheAudioThreadRuns) {
     } cases[] = {{ENC_MP2, true}, {ENC_ULCC, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        initlive setup{};
-        setup.encoderType = c.type;
-        setup.protocol = PROTO_RTP;
-        setup.networkRate = 48000;
-        setup.bitrate = 192000;
-        setup.channels = 2;
-        setup.inputChannels = 2;
-        setup.outputChannels = 2;
-        setup.inputRate = 48000;
-        setup.outputRate = 48000;
-        setup.sendDatagram = Count;
-        setup.user = "";
-        setup.password = "";
-        setup.displayName = "Field";
+        initlive setup = PlainRtp(c.type, 2, Count);
         packets = 0;
         stopPackets = 0;
         livelib lib;
@@ -117,20 +123,7 @@ TEST(ConnectOffRace, AFrameQueuedWhileTheThreadStopsIsNotSentAfterTheStopPacket)
     } cases[] = {{ENC_L16, 2}, {ENC_G722, 1}, {ENC_MP2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        initlive setup{};
-        setup.encoderType = c.type;
-        setup.protocol = PROTO_RTP;
-        setup.networkRate = 48000;
-        setup.bitrate = 192000;
-        setup.channels = c.channels;
-        setup.inputChannels = c.channels;
-        setup.outputChannels = 2;
-        setup.inputRate = 48000;
-        setup.outputRate = 48000;
-        setup.sendDatagram = Receive;
-        setup.user = "";
-        setup.password = "";
-        setup.displayName = "Field";
+        initlive setup = PlainRtp(c.type, c.channels, Receive);
         {
             std::lock_guard<std::mutex> g(wireLock);
             wire.clear();
