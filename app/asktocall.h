@@ -40,6 +40,6 @@ private slots:
 
 private:
     Ui::asktocall* ui;
-    QString station;  // the station showStation named; empty while a plain label is shown
+    QString station;                   // the station showStation named; empty while a plain label is shown
     std::function<QString()> refusal;  // why that station cannot be called, or nothing
 };
