@@ -8,10 +8,9 @@ bash scripts/deps.sh test
 bash scripts/build.sh test
 jobs=$(nproc)
 # Many tests wait on a peer, a server or a timer more than they compute: two more at once than
-# there are cores keeps the cores busy. Tests that hold real-time pace or drive the program
-# under Xvfb (labels ending in _rt and _e2e) run alone, after all others.
+# there are cores keeps the cores busy. Tests that hold real-time pace (label <folder>_rt) or
+# drive the program under Xvfb (label app_e2e) run alone, after all others.
 par=$((jobs + 2))
-alone='_(rt|e2e)$'
 status=0
 failed=()
 # CI shows only the end of the output: every step's failed tests are named again at the end.
@@ -20,17 +19,35 @@ note_failures() {
   [ -s "$log" ] && failed+=("$1: $(cut -d: -f2- "$log" | paste -sd' ')")
   return 0
 }
-(cd build-test && ctest --output-on-failure -LE "$alone" -j "$par" --timeout 600) || { status=1; note_failures build-test; }
-(cd build-test && ctest --output-on-failure -L "$alone" --timeout 600) || { status=1; note_failures build-test; }
+# The builds of the later steps go on at the lowest priority while the sanitizer build's tests
+# run, so they take only the time those tests leave idle; the real-time tests wait for them.
 # The thread hand-over tests run once more under ThreadSanitizer.
-if ls tests/*/*_tsan_test.cpp >/dev/null 2>&1; then
-  bash scripts/build.sh tsan tests_tsan
+has_tsan_tests() { ls tests/*/*_tsan_test.cpp >/dev/null 2>&1; }
+build_later() {
+  renice -n 19 -p "$BASHPID" >/dev/null
+  if has_tsan_tests; then
+    bash scripts/build.sh tsan tests_tsan
+  fi
+  bash scripts/build.sh opt tests_engine tests_signalling
+}
+later_log=build-opt-tsan.log
+build_later >"$later_log" 2>&1 &
+builder=$!
+trap 'kill "$builder" 2>/dev/null || true' EXIT
+(cd build-test && ctest --output-on-failure -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-test; }
+(cd build-test && ctest --output-on-failure -L '_e2e$' --timeout 600) || { status=1; note_failures build-test; }
+if ! wait "$builder"; then
+  tail -n 60 "$later_log"
+  echo "FAILED: the ThreadSanitizer or optimised build (whole output in $later_log)"
+  exit 1
+fi
+(cd build-test && ctest --output-on-failure -L '_rt$' --timeout 600) || { status=1; note_failures build-test; }
+if has_tsan_tests; then
   (cd build-tsan && ctest --output-on-failure -L tsan -j "$jobs" --timeout 600) || { status=1; note_failures build-tsan; }
 fi
 # The engine and signalling tests once more, optimised and without a sanitizer: some faults show
 # only at that pace (threads that run faster, packets that arrive within one millisecond).
-bash scripts/build.sh opt tests_engine tests_signalling
-(cd build-opt && ctest --output-on-failure -L "engine|signalling" -LE "$alone" -j "$par" --timeout 600) || { status=1; note_failures build-opt; }
+(cd build-opt && ctest --output-on-failure -L "engine|signalling" -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-opt; }
 (cd build-opt && ctest --output-on-failure -L '^(engine|signalling)_rt$' --timeout 600) || { status=1; note_failures build-opt; }
 echo "The whole run took $((SECONDS / 60)) min $((SECONDS % 60)) s."
 for line in "${failed[@]}"; do echo "FAILED in $line"; done
