@@ -731,7 +731,7 @@ T = {
 'format': ['Format', 'formato', 'format', 'formato', 'formaat', 'formato'],
 'framerate': ['Bildrate', 'fotogramas/s', "fréquence d'images", 'frequenza fotogrammi', 'framerate', 'taxa de fotogramas'],
 'frames': ['Frames', 'tramas', 'trames', 'frame', 'frames', 'tramas'],
-'full frame\ninterval': ['Vollbild-\nintervall', 'intervalo de\nfotograma completo', "intervalle\nd'image complète", 'intervallo\nframe completo', 'interval\nvolledig frame', 'intervalo de\nfotograma completo'],
+'full frame\ninterval': ['Vollbild-\nIntervall', 'intervalo de\nfotograma completo', "intervalle\nd'image complète", 'intervallo\nframe completo', 'interval\nvolledig frame', 'intervalo de\nfotograma completo'],
 'jitter\nbuffer(ms)': ['Jitterpuffer\n(ms)', 'búfer de\njitter (ms)', 'tampon de\ngigue (ms)', 'buffer\njitter (ms)', 'jitterbuffer\n(ms)', 'buffer de\njitter (ms)'],
 'jitter buffer': ['Jitterpuffer', 'búfer de jitter', 'tampon de gigue', 'buffer jitter', 'jitterbuffer', 'buffer de jitter'],
 'kick back': ['kleiner Sprung zurück', 'saltar atrás', 'petit saut arrière', 'salto indietro', 'stukje terug', 'saltar para trás'],
