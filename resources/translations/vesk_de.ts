@@ -3737,7 +3737,7 @@ Jitterpuffer (ms)</translation>
         <source>full frame
 interval</source>
         <translation>Vollbild-
-intervall</translation>
+Intervall</translation>
     </message>
     <message>
         <location line="+9" />
