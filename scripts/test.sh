@@ -44,7 +44,7 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 set -m
-build_later >"$later_log" 2>&1 &
+build_later </dev/null >"$later_log" 2>&1 &
 builder=$!
 set +m
 (cd build-test && ctest --output-on-failure -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-test; }
