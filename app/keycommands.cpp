@@ -20,33 +20,34 @@ const char kGeometryKey[] = "Geometry/KeyboardEditor";
 const int kModifierMask = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
                           Qt::KeypadModifier | Qt::GroupSwitchModifier;
 
+// Key names have a context of their own: the Delete key is not the dialog's Delete button.
 struct NamedKey {
     int code;
     const char* name;
 };
 const NamedKey kNamedKeys[] = {
-    {Qt::Key_Escape, QT_TRANSLATE_NOOP("KeyCommands", "Esc")},
-    {Qt::Key_Tab, QT_TRANSLATE_NOOP("KeyCommands", "Tab")},
-    {Qt::Key_Return, QT_TRANSLATE_NOOP("KeyCommands", "Return")},
-    {Qt::Key_Enter, QT_TRANSLATE_NOOP("KeyCommands", "Enter")},
-    {Qt::Key_Insert, QT_TRANSLATE_NOOP("KeyCommands", "Insert")},
-    {Qt::Key_Delete, QT_TRANSLATE_NOOP("KeyCommands", "Delete")},
-    {Qt::Key_Home, QT_TRANSLATE_NOOP("KeyCommands", "Home")},
-    {Qt::Key_End, QT_TRANSLATE_NOOP("KeyCommands", "End")},
-    {Qt::Key_Left, QT_TRANSLATE_NOOP("KeyCommands", "Left")},
-    {Qt::Key_Up, QT_TRANSLATE_NOOP("KeyCommands", "Up")},
-    {Qt::Key_Right, QT_TRANSLATE_NOOP("KeyCommands", "Right")},
-    {Qt::Key_Down, QT_TRANSLATE_NOOP("KeyCommands", "Down")},
-    {Qt::Key_PageUp, QT_TRANSLATE_NOOP("KeyCommands", "Page up")},
-    {Qt::Key_PageDown, QT_TRANSLATE_NOOP("KeyCommands", "Page down")},
-    {Qt::Key_VolumeDown, QT_TRANSLATE_NOOP("KeyCommands", "Volume down")},
-    {Qt::Key_VolumeUp, QT_TRANSLATE_NOOP("KeyCommands", "Volume up")},
-    {Qt::Key_MediaPlay, QT_TRANSLATE_NOOP("KeyCommands", "Media play")},
-    {Qt::Key_MediaStop, QT_TRANSLATE_NOOP("KeyCommands", "Media stop")},
-    {Qt::Key_MediaPrevious, QT_TRANSLATE_NOOP("KeyCommands", "Media previous")},
-    {Qt::Key_MediaNext, QT_TRANSLATE_NOOP("KeyCommands", "Media next")},
-    {Qt::Key_MediaRecord, QT_TRANSLATE_NOOP("KeyCommands", "Media record")},
-    {Qt::Key_MediaPause, QT_TRANSLATE_NOOP("KeyCommands", "Media pause")},
+    {Qt::Key_Escape, QT_TRANSLATE_NOOP("KeyName", "Esc")},
+    {Qt::Key_Tab, QT_TRANSLATE_NOOP("KeyName", "Tab")},
+    {Qt::Key_Return, QT_TRANSLATE_NOOP("KeyName", "Return")},
+    {Qt::Key_Enter, QT_TRANSLATE_NOOP("KeyName", "Enter")},
+    {Qt::Key_Insert, QT_TRANSLATE_NOOP("KeyName", "Insert")},
+    {Qt::Key_Delete, QT_TRANSLATE_NOOP("KeyName", "Delete")},
+    {Qt::Key_Home, QT_TRANSLATE_NOOP("KeyName", "Home")},
+    {Qt::Key_End, QT_TRANSLATE_NOOP("KeyName", "End")},
+    {Qt::Key_Left, QT_TRANSLATE_NOOP("KeyName", "Left")},
+    {Qt::Key_Up, QT_TRANSLATE_NOOP("KeyName", "Up")},
+    {Qt::Key_Right, QT_TRANSLATE_NOOP("KeyName", "Right")},
+    {Qt::Key_Down, QT_TRANSLATE_NOOP("KeyName", "Down")},
+    {Qt::Key_PageUp, QT_TRANSLATE_NOOP("KeyName", "Page up")},
+    {Qt::Key_PageDown, QT_TRANSLATE_NOOP("KeyName", "Page down")},
+    {Qt::Key_VolumeDown, QT_TRANSLATE_NOOP("KeyName", "Volume down")},
+    {Qt::Key_VolumeUp, QT_TRANSLATE_NOOP("KeyName", "Volume up")},
+    {Qt::Key_MediaPlay, QT_TRANSLATE_NOOP("KeyName", "Media play")},
+    {Qt::Key_MediaStop, QT_TRANSLATE_NOOP("KeyName", "Media stop")},
+    {Qt::Key_MediaPrevious, QT_TRANSLATE_NOOP("KeyName", "Media previous")},
+    {Qt::Key_MediaNext, QT_TRANSLATE_NOOP("KeyName", "Media next")},
+    {Qt::Key_MediaRecord, QT_TRANSLATE_NOOP("KeyName", "Media record")},
+    {Qt::Key_MediaPause, QT_TRANSLATE_NOOP("KeyName", "Media pause")},
 };
 
 const KeyCmdDef kDefaultTable[] = {
@@ -193,13 +194,13 @@ void KeyCommands::RemoveUnused() {
 
 QString KeyCommands::GetKeyText(int key, int modifiers) {
     QString text;
-    if (modifiers & Qt::ControlModifier) text += QStringLiteral("Ctrl+");
-    if (modifiers & Qt::AltModifier) text += QStringLiteral("Alt+");
-    if (modifiers & Qt::KeypadModifier) text += QStringLiteral("Keypad ");
+    if (modifiers & Qt::ControlModifier) text += QCoreApplication::translate("KeyName", "Ctrl+");
+    if (modifiers & Qt::AltModifier) text += QCoreApplication::translate("KeyName", "Alt+");
+    if (modifiers & Qt::KeypadModifier) text += QCoreApplication::translate("KeyName", "Keypad ");
     if (key == 0) return text;
     if (key == Qt::Key_Space) return text + tr("Space-bar");
     for (const NamedKey& k : kNamedKeys) {
-        if (k.code == key) return text + tr(k.name);
+        if (k.code == key) return text + QCoreApplication::translate("KeyName", k.name);
     }
     return text + QChar(QLatin1Char(static_cast<char>(key & 0xFF))).toUpper();
 }

@@ -152,6 +152,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     currentLanguage = QLocale::English;
     translator = nullptr;
     qtTranslator = nullptr;
+    loadLanguage(QLocale::English);
     platform.mainWindow = this;
     setAcceptDrops(true);
 
@@ -562,19 +563,19 @@ void MainWindow::retranslate(QLocale::Language language) {
     platform.retranslate();
 }
 
+// English has a catalogue too: it holds the singular and plural forms of texts with a count.
 void MainWindow::loadLanguage(QLocale::Language language) {
     clearTranslation();
-    if (language == QLocale::English) return;
-    const QString name = QLocale(language).bcp47Name();
-    translator = new QTranslator(this);
-    if (translator->load(QStringLiteral(":/translation_%1.qm").arg(name))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
+    if (language == QLocale::English) {
+        installProgramTranslation(QStringLiteral("en"));
+        return;
+    }
+    if (!installProgramTranslation(QLocale(language).bcp47Name())) {
         if (currentLanguage != QLocale::AnyLanguage)
             RunWarning(this, tr("Language"),
                        tr("Cannot find %1 Translation Resource").arg(QLocale::languageToString(language)));
         currentLanguage = QLocale::English;
-        clearTranslation();
+        installProgramTranslation(QStringLiteral("en"));
     }
     // Qt's own texts (standard buttons, file dialogs, text field menus). Loaded by locale: Qt
     // ships Portuguese only per country, and of those only Brazil's (qt_pt_BR, the language's
@@ -587,6 +588,17 @@ void MainWindow::loadLanguage(QLocale::Language language) {
         delete qtTranslator;
         qtTranslator = nullptr;
     }
+}
+
+bool MainWindow::installProgramTranslation(const QString& bcp47) {
+    translator = new QTranslator(this);
+    if (translator->load(QStringLiteral(":/translation_%1.qm").arg(bcp47))) {
+        QCoreApplication::installTranslator(translator);
+        return true;
+    }
+    delete translator;
+    translator = nullptr;
+    return false;
 }
 
 void MainWindow::clearTranslation() {

@@ -109,6 +109,7 @@ public:
     static QString selectionTextColour(const QColor& accent);
     void retranslate(QLocale::Language language);
     void loadLanguage(QLocale::Language language);
+    bool installProgramTranslation(const QString& bcp47);
     void clearTranslation();
     void SetOptions();
     void createLiveWindow(bool init);

@@ -360,17 +360,20 @@ void Edit::revert() {
     }
 }
 
+QString Edit::revertQuestion(int edits) {
+    return tr(
+        "Revert to the original file?\nThe %n edit(s) made since the file was opened will be "
+        "lost; Undo can not bring them back.",
+        nullptr, edits);
+}
+
 // Escape is an easy key to hit: every edit would be gone, Undo and Redo with them, so the user
 // is asked first while there is an edit to lose.
 void Edit::on_CancelAction() {
     const int edits = m_undo->depth() - 1;
     if (edits >= 1) {
-        QMessageBox box(
-            QMessageBox::Question, tr("Revert"),
-            tr("Revert to the original file?\nThe %1 edit(s) made since the file was opened will be "
-               "lost; Undo can not bring them back.")
-                .arg(edits),
-            QMessageBox::Ok | QMessageBox::Cancel, this);
+        QMessageBox box(QMessageBox::Question, tr("Revert"), revertQuestion(edits),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
         box.setDefaultButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
         if (runBox(&box) != QMessageBox::Ok) return;

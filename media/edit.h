@@ -145,6 +145,8 @@ public:
     // The fade word of a fade over `frames` at `rate`: shape ("Options/FadeType") in the top
     // byte, length in ms below it, capped at what 24 bits hold; 0 (no fade) without a rate.
     static uint32_t fadeWord(qint64 frames, int rate);
+    // The question Revert asks while `edits` edits would be lost, in the current language.
+    static QString revertQuestion(int edits);
     // Message boxes of the edits go through here: a test answers them by clicking a button.
     static std::function<void(QMessageBox*)> messageBoxHook;
     // Free bytes of a folder's volume; tests replace it. Null asks the file system.

@@ -31,24 +31,42 @@ build_later() {
   bash scripts/build.sh opt tests_engine tests_signalling
 }
 later_log=build-opt-tsan.log
-build_later >"$later_log" 2>&1 &
+# The builder gets a process group of its own (job control on while it starts), so that an
+# interrupted run ends its compilers too, not only the shell that started them.
+builder=
+stop_builder() {
+  # Only while it runs: once waited for, its id may already belong to another process.
+  if [ -n "$builder" ] && kill -0 "$builder" 2>/dev/null; then kill -TERM -- "-$builder" 2>/dev/null || true; fi
+}
+trap stop_builder EXIT
+# A signal ends the run through the exit trap (the builder's group is out of the terminal's reach).
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+set -m
+build_later </dev/null >"$later_log" 2>&1 &
 builder=$!
-trap 'kill "$builder" 2>/dev/null || true' EXIT
+set +m
 (cd build-test && ctest --output-on-failure -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-test; }
 (cd build-test && ctest --output-on-failure -L '_e2e$' --timeout 600) || { status=1; note_failures build-test; }
-if ! wait "$builder"; then
+built_later=1
+wait "$builder" || built_later=0
+builder=
+if [ "$built_later" = 0 ]; then
   tail -n 60 "$later_log"
-  echo "FAILED: the ThreadSanitizer or optimised build (whole output in $later_log)"
-  exit 1
+  status=1
+  failed+=("the ThreadSanitizer or optimised build (whole output in $later_log); their tests did not run")
 fi
 (cd build-test && ctest --output-on-failure -L '_rt$' --timeout 600) || { status=1; note_failures build-test; }
-if has_tsan_tests; then
-  (cd build-tsan && ctest --output-on-failure -L tsan -j "$jobs" --timeout 600) || { status=1; note_failures build-tsan; }
+if [ "$built_later" = 1 ]; then
+  if has_tsan_tests; then
+    (cd build-tsan && ctest --output-on-failure -L tsan -j "$jobs" --timeout 600) || { status=1; note_failures build-tsan; }
+  fi
+  # The engine and signalling tests once more, optimised and without a sanitizer: some faults show
+  # only at that pace (threads that run faster, packets that arrive within one millisecond).
+  (cd build-opt && ctest --output-on-failure -L "engine|signalling" -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-opt; }
+  (cd build-opt && ctest --output-on-failure -L '^(engine|signalling)_rt$' --timeout 600) || { status=1; note_failures build-opt; }
 fi
-# The engine and signalling tests once more, optimised and without a sanitizer: some faults show
-# only at that pace (threads that run faster, packets that arrive within one millisecond).
-(cd build-opt && ctest --output-on-failure -L "engine|signalling" -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-opt; }
-(cd build-opt && ctest --output-on-failure -L '^(engine|signalling)_rt$' --timeout 600) || { status=1; note_failures build-opt; }
 echo "The whole run took $((SECONDS / 60)) min $((SECONDS % 60)) s."
 for line in "${failed[@]}"; do echo "FAILED in $line"; done
 exit $status

@@ -19,6 +19,18 @@
 
 namespace {
 
+// The engine's protocol names that are words, not names, marked here for translation.
+[[maybe_unused]] const char* const kProtocolWords[] = {
+    QT_TRANSLATE_NOOP("addstation", "RTP Multicast receiver"),
+    QT_TRANSLATE_NOOP("addstation", "RTP Multicast source"),
+};
+
+QString ShownProtocolName(int code) {
+    for (const ProtocolEntry* e = GetProtocols(0); e->code != -1; ++e)
+        if (e->code == code) return addstation::tr(e->name);
+    return QString::number(code);
+}
+
 // Columns of the field table: the protocols that share one set of fields.
 enum Column { kIcecast, kShoutcast, kRtp, kSip, kMulticastReceiver, kMulticastSource, kOwn, kNoColumn };
 
@@ -221,6 +233,9 @@ void addstation::ResetFormats() {
 
 // The channel and codec lists keep their items and current entries; only their texts change.
 void addstation::RetranslateLists() {
+    for (int i = 0; i < ui->Protocol->count(); ++i)
+        ui->Protocol->setItemText(i, ShownProtocolName(ui->Protocol->itemData(i).toInt()));
+    KeepComboItemsWhole(ui->Protocol);
     const bool surround = ui->Format->currentText().endsWith(QLatin1String("-SURR"));
     for (int i = 0; i < ui->channels->count(); ++i)
         ui->channels->setItemText(i, StoredChannelText(ui->channels->itemData(i).toInt(), surround));
@@ -452,7 +467,7 @@ void addstation::FillProtocols() {
                 ui->Protocol->setCurrentIndex(ui->Protocol->count() - 1);
             continue;
         }
-        ui->Protocol->addItem(QString::fromLatin1(e->name), e->code);
+        ui->Protocol->addItem(ShownProtocolName(e->code), e->code);
         if (e->code == editProfile.Protocol) ui->Protocol->setCurrentIndex(ui->Protocol->count() - 1);
     }
     KeepComboItemsWhole(ui->Protocol);

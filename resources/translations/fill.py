@@ -5,7 +5,8 @@
 #   python3 resources/translations/fill.py
 # (both from the source root; add new GUI source folders to the lupdate list)
 # Texts that must stay as they are (shortcut letters, product and service names) are listed in
-# SAME; a text missing from both tables is left unfinished and reported.
+# SAME; a text missing from both tables is left unfinished and reported. vesk_en.ts keeps only the
+# texts with a count (PLURAL), whose singular and plural English needs a catalogue for.
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -53,7 +54,6 @@ T = {
 "This file is referred to by 1 other file.\nDelete both files ?": ["Auf diese Datei verweist 1 andere Datei.\nBeide Dateien löschen?", "Otro archivo hace referencia a este archivo.\n¿Eliminar ambos archivos?", "1 autre fichier fait référence à ce fichier.\nSupprimer les deux fichiers ?", "1 altro file fa riferimento a questo file.\nEliminare entrambi i file?", "Er verwijst 1 ander bestand naar dit bestand.\nBeide bestanden verwijderen?", "Este ficheiro é referido por 1 outro ficheiro.\nEliminar ambos os ficheiros?"],
 "This file is referred to by %1 other files.\nDelete all files ?": ["Auf diese Datei verweisen %1 andere Dateien.\nAlle Dateien löschen?", "%1 archivos hacen referencia a este archivo.\n¿Eliminar todos los archivos?", "%1 autres fichiers font référence à ce fichier.\nSupprimer tous les fichiers ?", "%1 altri file fanno riferimento a questo file.\nEliminare tutti i file?", "Er verwijzen %1 andere bestanden naar dit bestand.\nAlle bestanden verwijderen?", "Este ficheiro é referido por %1 outros ficheiros.\nEliminar todos os ficheiros?"],
 "File referral": ["Dateiverweis", "Referencia de archivo", "Référence de fichier", "Riferimento al file", "Bestandsverwijzing", "Referência de ficheiro"],
-"Revert to the original file?\nThe %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.": ["Zur Originaldatei zurückkehren?\nDie %1 Änderung(en) seit dem Öffnen der Datei gehen verloren; Rückgängig kann sie nicht zurückholen.", "¿Volver al archivo original?\nSe perderán las %1 ediciones hechas desde que se abrió el archivo; Deshacer no podrá recuperarlas.", "Revenir au fichier d'origine ?\nLes %1 modification(s) faites depuis l'ouverture du fichier seront perdues ; Annuler ne pourra pas les rétablir.", "Tornare al file originale?\nLe %1 modifiche fatte dall'apertura del file andranno perse; Annulla non potrà recuperarle.", "Terug naar het oorspronkelijke bestand?\nDe %1 bewerking(en) sinds het openen van het bestand gaan verloren; Ongedaan maken kan ze niet terughalen.", "Voltar ao ficheiro original?\nAs %1 edições feitas desde que o ficheiro foi aberto serão perdidas; Anular não as poderá recuperar."],
 # ---- station chooser
 "Select a station": ["Station wählen", "Seleccionar una estación", "Choisir une station", "Seleziona una stazione", "Station kiezen", "Selecionar uma estação"],
 "<html><head/><body><p>SIP number</p></body></html>": ["<html><head/><body><p>SIP-Nummer</p></body></html>", "<html><head/><body><p>Número SIP</p></body></html>", "<html><head/><body><p>Numéro SIP</p></body></html>", "<html><head/><body><p>Numero SIP</p></body></html>", "<html><head/><body><p>SIP-nummer</p></body></html>", "<html><head/><body><p>Número SIP</p></body></html>"],
@@ -93,7 +93,7 @@ T = {
 "busy": ["beschäftigt", "ocupado", "occupé", "occupato", "bezet", "ocupado"],
 "offline": ["offline", "desconectado", "hors ligne", "non in linea", "offline", "desligado"],
 "File Transfer": ["Dateiübertragung", "Transferencia de archivos", "Transfert de fichiers", "Trasferimento file", "Bestandsoverdracht", "Transferência de ficheiros"],
-"Select video ...": ["Video wählen ...", "Seleccionar vídeo ...", "Choisir la vidéo ...", "Seleziona video ...", "Video kiezen ...", "Selecionar vídeo ..."],
+"Select video ...": ["Video wählen...", "Seleccionar vídeo...", "Choisir la vidéo...", "Seleziona video...", "Video kiezen...", "Selecionar vídeo..."],
 "Select video": ["Video wählen", "Seleccionar vídeo", "Choisir la vidéo", "Seleziona video", "Video kiezen", "Selecionar vídeo"],
 "Story transfer": ["Beitragsübertragung", "Transferencia de noticias", "Transfert de sujets", "Trasferimento servizi", "Reportage-overdracht", "Transferência de reportagens"],
 "Invite guest...": ["Gast einladen...", "Invitar a un invitado...", "Inviter un invité...", "Invita ospite...", "Gast uitnodigen...", "Convidar um convidado..."],
@@ -102,11 +102,11 @@ T = {
 "Open Mixing console": ["Mischpult öffnen", "Abrir la mesa de mezclas", "Ouvrir la console de mixage", "Apri il mixer", "Mengpaneel openen", "Abrir a mesa de mistura"],
 "Guest list": ["Gästeliste", "Lista de invitados", "Liste des invités", "Elenco ospiti", "Gastenlijst", "Lista de convidados"],
 "Logging": ["Protokoll", "Registro", "Journal", "Registro", "Logboek", "Registo"],
-"Manage ...": ["Verwalten ...", "Gestionar ...", "Gérer ...", "Gestisci ...", "Beheren ...", "Gerir ..."],
+"Manage ...": ["Verwalten...", "Gestionar...", "Gérer...", "Gestisci...", "Beheren...", "Gerir..."],
 "Open Vantos Manager ": ["Vantos Manager öffnen ", "Abrir Vantos Manager ", "Ouvrir Vantos Manager ", "Apri Vantos Manager ", "Vantos Manager openen ", "Abrir o Vantos Manager "],
 "Answering Machine": ["Anrufbeantworter", "Contestador", "Répondeur", "Segreteria telefonica", "Antwoordapparaat", "Atendedor de chamadas"],
 "Sound file Player": ["Audiodatei-Player", "Reproductor de archivos de sonido", "Lecteur de fichiers son", "Lettore di file audio", "Geluidsbestandspeler", "Leitor de ficheiros de som"],
-"Keyboard shortcuts ...": ["Tastenkürzel ...", "Atajos de teclado ...", "Raccourcis clavier ...", "Scorciatoie da tastiera ...", "Sneltoetsen ...", "Atalhos de teclado ..."],
+"Keyboard shortcuts ...": ["Tastenkürzel...", "Atajos de teclado...", "Raccourcis clavier...", "Scorciatoie da tastiera...", "Sneltoetsen...", "Atalhos de teclado..."],
 "Edit keyboard shortcuts": ["Tastenkürzel bearbeiten", "Editar atajos de teclado", "Modifier les raccourcis clavier", "Modifica le scorciatoie da tastiera", "Sneltoetsen bewerken", "Editar atalhos de teclado"],
 "File": ["Datei", "Archivo", "Fichier", "File", "Bestand", "Ficheiro"],
 "Add Phonebook": ["Telefonbuch hinzufügen", "Añadir agenda", "Ajouter un annuaire", "Aggiungi rubrica", "Telefoonboek toevoegen", "Adicionar lista telefónica"],
@@ -162,7 +162,7 @@ T = {
 "The recording could not be written completely to %1.": ["Die Aufnahme konnte nicht vollständig nach %1 geschrieben werden.", "La grabación no se pudo escribir completa en %1.", "L'enregistrement n'a pas pu être écrit entièrement dans %1.", "Non è stato possibile scrivere la registrazione per intero in %1.", "De opname kon niet volledig naar %1 worden geschreven.", "Não foi possível escrever a gravação completa em %1."],
 "Mic off": ["Mikro aus", "Micro apagado", "Micro coupé", "Microfono spento", "Microfoon uit", "Microfone desligado"],
 "You can not call yourself": ["Sie können sich nicht selbst anrufen", "No puede llamarse a sí mismo", "Vous ne pouvez pas vous appeler vous-même", "Non puoi chiamare te stesso", "U kunt uzelf niet bellen", "Não se pode ligar a si próprio"],
-"No Codec format set.\nIt's set at \"Follow Caller\"": ["Kein Codec-Format gesetzt.\nEs steht auf \"Follow Caller\"", "No hay formato de códec.\nEstá en \"Follow Caller\"", "Aucun format de codec défini.\nIl est réglé sur « Follow Caller »", "Nessun formato codec impostato.\nÈ impostato su \"Follow Caller\"", "Geen codec-formaat ingesteld.\nHet staat op \"Follow Caller\"", "Nenhum formato de codec definido.\nEstá em \"Follow Caller\""],
+"No Codec format set.\nIt's set at \"Follow Caller\"": ["Kein Codec-Format gesetzt.\nEs steht auf „Anrufer folgen“.", "No hay formato de códec.\nEstá en «Seguir al llamante».", "Aucun format de codec défini.\nIl est réglé sur « Suivre l'appelant ».", "Nessun formato codec impostato.\nÈ impostato su \"Segui il chiamante\".", "Geen codec-formaat ingesteld.\nHet staat op \"Beller volgen\".", "Nenhum formato de codec definido.\nEstá em \"Seguir o chamador\"."],
 "no size info": ["keine Größenangabe", "sin información de tamaño", "taille inconnue", "dimensione sconosciuta", "geen grootte bekend", "sem informação de tamanho"],
 "Free": ["Frei", "Libre", "Libre", "Libero", "Vrij", "Livre"],
 "Remaining": ["Verbleibend", "Restante", "Restant", "Rimanente", "Resterend", "Restante"],
@@ -183,7 +183,7 @@ T = {
 "Can not find any free server\nPlease try again later?": ["Kein freier Server gefunden\nBitte später erneut versuchen.", "No se encuentra ningún servidor libre\n¿Puede intentarlo más tarde?", "Aucun serveur libre trouvé\nVeuillez réessayer plus tard.", "Nessun server libero trovato\nRiprova più tardi.", "Geen vrije server gevonden\nProbeer het later opnieuw.", "Nenhum servidor livre encontrado\nTente novamente mais tarde."],
 "No free local port for the connection (ports %1 to %2 are taken).": ["Kein freier lokaler Port für die Verbindung (Ports %1 bis %2 sind belegt).", "No hay puerto local libre para la conexión (los puertos %1 a %2 están ocupados).", "Aucun port local libre pour la connexion (les ports %1 à %2 sont pris).", "Nessuna porta locale libera per la connessione (le porte da %1 a %2 sono occupate).", "Geen vrije lokale poort voor de verbinding (poorten %1 tot %2 zijn bezet).", "Nenhuma porta local livre para a ligação (as portas %1 a %2 estão ocupadas)."],
 "No free local port for the connection from port %1 on.": ["Kein freier lokaler Port für die Verbindung ab Port %1.", "No hay puerto local libre para la conexión a partir del puerto %1.", "Aucun port local libre pour la connexion à partir du port %1.", "Nessuna porta locale libera per la connessione a partire dalla porta %1.", "Geen vrije lokale poort voor de verbinding vanaf poort %1.", "Nenhuma porta local livre para a ligação a partir da porta %1."],
-"Can not join multicast group ": ["Multicast-Gruppe kann nicht beigetreten werden: ", "No se puede unir al grupo multicast ", "Impossible de rejoindre le groupe multicast ", "Impossibile unirsi al gruppo multicast ", "Kan niet deelnemen aan multicastgroep ", "Não é possível aderir ao grupo multicast "],
+"Can not join multicast group ": ["Beitritt zur Multicast-Gruppe nicht möglich: ", "No se puede unir al grupo multicast ", "Impossible de rejoindre le groupe multicast ", "Impossibile unirsi al gruppo multicast ", "Kan niet deelnemen aan multicastgroep ", "Não é possível aderir ao grupo multicast "],
 "The %1 encoder can not be opened: %2.\nPlease choose another codec for station %3.": ["Der %1-Encoder kann nicht geöffnet werden: %2.\nBitte wählen Sie für Station %3 einen anderen Codec.", "No se puede abrir el codificador %1: %2.\nElija otro códec para la estación %3.", "Impossible d'ouvrir l'encodeur %1 : %2.\nVeuillez choisir un autre codec pour la station %3.", "Impossibile aprire l'encoder %1: %2.\nScegli un altro codec per la stazione %3.", "De %1-encoder kan niet worden geopend: %2.\nKies een andere codec voor station %3.", "Não é possível abrir o codificador %1: %2.\nEscolha outro codec para a estação %3."],
 "Codec busy.": ["Codec belegt.", "Códec ocupado.", "Codec occupé.", "Codec occupato.", "Codec bezet.", "Codec ocupado."],
 "Codec refused.": ["Codec abgelehnt.", "Códec rechazado.", "Codec refusé.", "Codec rifiutato.", "Codec geweigerd.", "Codec recusado."],
@@ -344,7 +344,7 @@ T = {
 'Home': ['Pos1', 'Inicio', 'Début', 'Home', 'Home', 'Home'],
 'Host key not accepted': ['Hostschlüssel nicht akzeptiert', 'Clave de host no aceptada', "Clé d'hôte refusée", 'Chiave host non accettata', 'Hostsleutel niet geaccepteerd', 'Chave do anfitrião não aceite'],
 'Host key of %1 has changed: not connected': ['Der Hostschlüssel von %1 hat sich geändert: nicht verbunden', 'La clave de host de %1 ha cambiado: no conectado', "La clé d'hôte de %1 a changé : non connecté", 'La chiave host di %1 è cambiata: non connesso', 'De hostsleutel van %1 is gewijzigd: niet verbonden', 'A chave do anfitrião %1 mudou: não ligado'],
-'IN stream': ['EINGANGS-Stream', 'Flujo de ENTRADA', 'Flux ENTRANT', 'Flusso IN INGRESSO', 'INKOMENDE stream', 'Fluxo de ENTRADA'],
+'IN stream': ['Empfangsstream', 'Flujo de ENTRADA', 'Flux ENTRANT', 'Flusso IN INGRESSO', 'INKOMENDE stream', 'Fluxo de ENTRADA'],
 'Identity': ['Identität', 'Identidad', 'Identité', 'Identità', 'Identiteit', 'Identidade'],
 'If the picture is upside down': ['Falls das Bild auf dem Kopf steht', 'Si la imagen está al revés', "Si l'image est à l'envers", "Se l'immagine è capovolta", 'Als het beeld ondersteboven staat', 'Se a imagem estiver ao contrário'],
 'Incoming call from: ': ['Eingehender Anruf von: ', 'Llamada entrante de: ', 'Appel entrant de : ', 'Chiamata in arrivo da: ', 'Inkomende oproep van: ', 'Chamada recebida de: '],
@@ -373,7 +373,7 @@ T = {
 'Load Configuration': ['Konfiguration laden', 'Cargar configuración', 'Charger la configuration', 'Carica configurazione', 'Configuratie laden', 'Carregar configuração'],
 'Load as Phonebook: ': ['Als Telefonbuch laden: ', 'Cargar como agenda: ', 'Charger comme annuaire : ', 'Carica come rubrica: ', 'Laden als telefoonboek: ', 'Carregar como lista telefónica: '],
 'Load now': ['Jetzt laden', 'Cargar ahora', 'Charger maintenant', 'Carica ora', 'Nu laden', 'Carregar agora'],
-'Log': ['Protokoll', 'Registro', 'Journal', 'Log', 'Log', 'Registo'],
+'Log': ['Logarithmisch', 'Logarítmico', 'Logarithmique', 'Logaritmico', 'Logaritmisch', 'Logarítmico'],
 'Log files Base Location :': ['Basisort der Protokolldateien:', 'Ubicación base de los registros:', 'Emplacement de base des journaux :', 'Posizione di base dei log:', 'Basislocatie logbestanden:', 'Localização base dos registos:'],
 'Logged in': ['Angemeldet', 'Sesión iniciada', 'Connecté', 'Accesso eseguito', 'Aangemeld', 'Sessão iniciada'],
 'Logging in...': ['Anmeldung läuft...', 'Iniciando sesión...', 'Connexion...', 'Accesso in corso...', 'Aanmelden...', 'A iniciar sessão...'],
@@ -383,12 +383,12 @@ T = {
 'Malformed response received.': ['Fehlerhafte Antwort erhalten.', 'Se recibió una respuesta mal formada.', 'Réponse mal formée reçue.', 'Ricevuta una risposta non valida.', 'Ongeldig antwoord ontvangen.', 'Foi recebida uma resposta mal formada.'],
 'Max Number of columns': ['Höchstzahl der Spalten', 'Número máximo de columnas', 'Nombre maximal de colonnes', 'Numero massimo di colonne', 'Maximaal aantal kolommen', 'Número máximo de colunas'],
 "Maybe a referred file doesn't exist?": ['Vielleicht fehlt eine genannte Datei?', '¿Quizá no existe un archivo referido?', "Un fichier référencé n'existe peut-être pas ?", 'Forse un file indicato non esiste?', 'Misschien bestaat een genoemd bestand niet?', 'Talvez um ficheiro referido não exista?'],
-'Media next': ['Medien weiter', 'Multimedia siguiente', 'Média suivant', 'Media successivo', 'Media volgende', 'Multimédia seguinte'],
-'Media pause': ['Medien Pause', 'Multimedia pausa', 'Média pause', 'Media pausa', 'Media pauze', 'Multimédia pausa'],
-'Media play': ['Medien Wiedergabe', 'Multimedia reproducir', 'Média lecture', 'Media riproduci', 'Media afspelen', 'Multimédia reproduzir'],
-'Media previous': ['Medien zurück', 'Multimedia anterior', 'Média précédent', 'Media precedente', 'Media vorige', 'Multimédia anterior'],
-'Media record': ['Medien Aufnahme', 'Multimedia grabar', 'Média enregistrer', 'Media registra', 'Media opnemen', 'Multimédia gravar'],
-'Media stop': ['Medien Stopp', 'Multimedia detener', 'Média arrêt', 'Media stop', 'Media stoppen', 'Multimédia parar'],
+'Media next': ['Medien-Weiter', 'Multimedia siguiente', 'Média suivant', 'Media successivo', 'Media volgende', 'Multimédia seguinte'],
+'Media pause': ['Medien-Pause', 'Multimedia pausa', 'Média pause', 'Media pausa', 'Media pauze', 'Multimédia pausa'],
+'Media play': ['Medien-Wiedergabe', 'Multimedia reproducir', 'Média lecture', 'Media riproduci', 'Media afspelen', 'Multimédia reproduzir'],
+'Media previous': ['Medien-Zurück', 'Multimedia anterior', 'Média précédent', 'Media precedente', 'Media vorige', 'Multimédia anterior'],
+'Media record': ['Medien-Aufnahme', 'Multimedia grabar', 'Média enregistrer', 'Media registra', 'Media opnemen', 'Multimédia gravar'],
+'Media stop': ['Medien-Stopp', 'Multimedia detener', 'Média arrêt', 'Media stop', 'Media stoppen', 'Multimédia parar'],
 'Mic': ['Mikro', 'Micro', 'Micro', 'Micro', 'Micro', 'Micro'],
 'Mic Mute On/Off': ['Mikro stumm an/aus', 'Silenciar micro sí/no', 'Micro muet oui/non', 'Micro muto sì/no', 'Micro dempen aan/uit', 'Silenciar micro sim/não'],
 'Mic Mute instead of Cue': ['Mikro stumm statt Cue', 'Silenciar micro en lugar de Cue', 'Micro muet au lieu de Cue', 'Micro muto invece di Cue', 'Micro dempen in plaats van Cue', 'Silenciar micro em vez de Cue'],
@@ -422,10 +422,10 @@ T = {
 'Not logged in': ['Nicht angemeldet', 'Sesión no iniciada', 'Non connecté', 'Accesso non eseguito', 'Niet aangemeld', 'Sessão não iniciada'],
 'Nothing to render': ['Nichts zu berechnen', 'Nada que procesar', 'Rien à rendre', 'Niente da elaborare', 'Niets te renderen', 'Nada para processar'],
 'OFF': ['AUS', 'NO', 'ARRÊT', 'OFF', 'UIT', 'DESL.'],
-'OUT and IN stream Mix': ['AUSGANGS- und EINGANGS-Stream gemischt', 'Mezcla de flujos de SALIDA y ENTRADA', 'Mélange des flux SORTANT et ENTRANT', 'Mix dei flussi in USCITA e in INGRESSO', 'Mix van UITGAANDE en INKOMENDE stream', 'Mistura dos fluxos de SAÍDA e ENTRADA'],
-'OUT and IN stream as separate channels': ['AUSGANGS- und EINGANGS-Stream als getrennte Kanäle', 'Flujos de SALIDA y ENTRADA en canales separados', 'Flux SORTANT et ENTRANT sur des canaux séparés', 'Flussi in USCITA e in INGRESSO su canali separati', 'UITGAANDE en INKOMENDE stream als aparte kanalen', 'Fluxos de SAÍDA e ENTRADA em canais separados'],
-'OUT and IN stream as separate files': ['AUSGANGS- und EINGANGS-Stream als getrennte Dateien', 'Flujos de SALIDA y ENTRADA en archivos separados', 'Flux SORTANT et ENTRANT dans des fichiers séparés', 'Flussi in USCITA e in INGRESSO in file separati', 'UITGAANDE en INKOMENDE stream als aparte bestanden', 'Fluxos de SAÍDA e ENTRADA em ficheiros separados'],
-'OUT stream': ['AUSGANGS-Stream', 'Flujo de SALIDA', 'Flux SORTANT', 'Flusso in USCITA', 'UITGAANDE stream', 'Fluxo de SAÍDA'],
+'OUT and IN stream Mix': ['Sende- und Empfangsstream gemischt', 'Mezcla de flujos de SALIDA y ENTRADA', 'Mélange des flux SORTANT et ENTRANT', 'Mix dei flussi in USCITA e in INGRESSO', 'Mix van UITGAANDE en INKOMENDE stream', 'Mistura dos fluxos de SAÍDA e ENTRADA'],
+'OUT and IN stream as separate channels': ['Sende- und Empfangsstream als getrennte Kanäle', 'Flujos de SALIDA y ENTRADA en canales separados', 'Flux SORTANT et ENTRANT sur des canaux séparés', 'Flussi in USCITA e in INGRESSO su canali separati', 'UITGAANDE en INKOMENDE stream als aparte kanalen', 'Fluxos de SAÍDA e ENTRADA em canais separados'],
+'OUT and IN stream as separate files': ['Sende- und Empfangsstream als getrennte Dateien', 'Flujos de SALIDA y ENTRADA en archivos separados', 'Flux SORTANT et ENTRANT dans des fichiers séparés', 'Flussi in USCITA e in INGRESSO in file separati', 'UITGAANDE en INKOMENDE stream als aparte bestanden', 'Fluxos de SAÍDA e ENTRADA em ficheiros separados'],
+'OUT stream': ['Sendestream', 'Flujo de SALIDA', 'Flux SORTANT', 'Flusso in USCITA', 'UITGAANDE stream', 'Fluxo de SAÍDA'],
 'Off': ['Aus', 'Desactivado', 'Désactivé', 'Disattivato', 'Uit', 'Desligado'],
 'Ok': ['OK', 'Aceptar', 'OK', 'OK', 'OK', 'OK'],
 'On': ['An', 'Activado', 'Activé', 'Attivato', 'Aan', 'Ligado'],
@@ -548,7 +548,7 @@ T = {
 'Yes': ['Ja', 'Sí', 'Oui', 'Sì', 'Ja', 'Sim'],
 'Zieltabelle': ['Zieltabelle', 'Tabla de destinos', 'Table de destinations', 'Tabella destinazioni', 'Doeltabel', 'Tabela de destinos'],
 'Zip Archive (*.zip)': ['ZIP-Archiv (*.zip)', 'Archivo ZIP (*.zip)', 'Archive ZIP (*.zip)', 'Archivio ZIP (*.zip)', 'ZIP-archief (*.zip)', 'Arquivo ZIP (*.zip)'],
-'as Station': ['als Station', 'como estación', 'comme station', 'come stazione', 'als station', 'como estação'],
+'as Station': ['wie Station', 'como estación', 'comme station', 'come stazione', 'als station', 'como estação'],
 'at 1 second loss': ['bei 1 Sekunde Ausfall', 'con 1 segundo de pérdida', 'à 1 seconde de perte', 'a 1 secondo di perdita', 'bij 1 seconde uitval', 'com 1 segundo de perda'],
 'at 2 seconds': ['bei 2 Sekunden', 'con 2 segundos', 'à 2 secondes', 'a 2 secondi', 'bij 2 seconden', 'com 2 segundos'],
 'at 3 seconds': ['bei 3 Sekunden', 'con 3 segundos', 'à 3 secondes', 'a 3 secondi', 'bij 3 seconden', 'com 3 segundos'],
@@ -683,7 +683,7 @@ T = {
 'Force format': ['Format erzwingen', 'Forzar formato', 'Imposer le format', 'Forza formato', 'Formaat afdwingen', 'Forçar formato'],
 'Import': ['Importieren', 'Importar', 'Importer', 'Importa', 'Importeren', 'Importar'],
 'Loop - Stop': ['Schleife - Stopp', 'Bucle - Detener', 'Boucle - Arrêt', 'Loop - Stop', 'Lus - Stop', 'Ciclo - Parar'],
-'Open ...': ['Öffnen ...', 'Abrir ...', 'Ouvrir ...', 'Apri ...', 'Openen ...', 'Abrir ...'],
+'Open ...': ['Öffnen...', 'Abrir...', 'Ouvrir...', 'Apri...', 'Openen...', 'Abrir...'],
 'Pinned File list': ['Liste der angehefteten Dateien', 'Lista de archivos fijados', 'Liste des fichiers épinglés', 'Elenco dei file fissati', 'Lijst met vastgemaakte bestanden', 'Lista de ficheiros afixados'],
 'Pinned Files': ['Angeheftete Dateien', 'Archivos fijados', 'Fichiers épinglés', 'File fissati', 'Vastgemaakte bestanden', 'Ficheiros afixados'],
 'Play - Stop': ['Abspielen - Stopp', 'Reproducir - Detener', 'Lecture - Arrêt', 'Riproduci - Stop', 'Afspelen - Stop', 'Reproduzir - Parar'],
@@ -717,7 +717,7 @@ T = {
 'Switch Monitor On/Off': ['Abhöre ein/aus', 'Activar/desactivar monitor', "Activer/désactiver l'écoute", 'Attiva/disattiva monitor', 'Monitor aan/uit', 'Ligar/desligar monitor'],
 'Switch Solo On Off': ['Solo ein/aus', 'Activar/desactivar solo', 'Activer/désactiver le solo', 'Attiva/disattiva solo', 'Solo aan/uit', 'Ligar/desligar solo'],
 'Switch Solo On/Off : Only the file is heard': ['Solo ein/aus: Nur die Datei ist zu hören', 'Activar/desactivar solo: solo se oye el archivo', 'Activer/désactiver le solo : seul le fichier est entendu', 'Attiva/disattiva solo: si sente solo il file', 'Solo aan/uit: alleen het bestand is te horen', 'Ligar/desligar solo: só se ouve o ficheiro'],
-'Talk Back mode ( Push to Talk )': ['Talkback-Modus ( Push-to-Talk )', 'Modo Talkback ( pulsar para hablar )', 'Mode Talkback ( appuyer pour parler )', 'Modalità Talkback ( premi per parlare )', 'Talkback-modus ( push-to-talk )', 'Modo Talkback ( premir para falar )'],
+'Talk Back mode ( Push to Talk )': ['Talkback-Modus (Push-to-Talk)', 'Modo Talkback (pulsar para hablar)', 'Mode Talkback (appuyer pour parler)', 'Modalità Talkback (premi per parlare)', 'Talkback-modus (push-to-talk)', 'Modo Talkback (premir para falar)'],
 'Undo (%1)': ['Rückgängig (%1)', 'Deshacer (%1)', 'Annuler (%1)', 'Annulla (%1)', 'Ongedaan maken (%1)', 'Anular (%1)'],
 'VIDEO': ['VIDEO', 'VÍDEO', 'VIDÉO', 'VIDEO', 'VIDEO', 'VÍDEO'],
 'answer format': ['Antwortformat', 'formato de respuesta', 'format de réponse', 'formato di risposta', 'antwoordformaat', 'formato de resposta'],
@@ -725,22 +725,22 @@ T = {
 'by Time': ['nach Zeit', 'por fecha', 'par date', 'per data', 'op tijd', 'por data'],
 'destination': ['Ziel', 'destino', 'destination', 'destinazione', 'bestemming', 'destino'],
 'dynamic jitter': ['dynamischer Jitter', 'jitter dinámico', 'gigue dynamique', 'jitter dinamico', 'dynamische jitter', 'jitter dinâmico'],
-'dynamic jitter\nbuffer(ms)': ['dynamischer Jitter-\npuffer(ms)', 'búfer de jitter\ndinámico(ms)', 'tampon de gigue\ndynamique(ms)', 'buffer jitter\ndinamico(ms)', 'dynamische jitter-\nbuffer(ms)', 'buffer de jitter\ndinâmico(ms)'],
+'dynamic jitter\nbuffer(ms)': ['Dynamischer\nJitterpuffer (ms)', 'búfer de jitter\ndinámico (ms)', 'tampon de gigue\ndynamique (ms)', 'buffer jitter\ndinamico (ms)', 'dynamische\njitterbuffer (ms)', 'buffer de jitter\ndinâmico (ms)'],
 'fast forward': ['schneller Vorlauf', 'avance rápido', 'avance rapide', 'avanti veloce', 'snel vooruit', 'avanço rápido'],
 'file list': ['Dateiliste', 'lista de archivos', 'liste des fichiers', 'elenco file', 'bestandslijst', 'lista de ficheiros'],
 'format': ['Format', 'formato', 'format', 'formato', 'formaat', 'formato'],
 'framerate': ['Bildrate', 'fotogramas/s', "fréquence d'images", 'frequenza fotogrammi', 'framerate', 'taxa de fotogramas'],
 'frames': ['Frames', 'tramas', 'trames', 'frame', 'frames', 'tramas'],
-'full frame\ninterval': ['Vollbild-\nintervall', 'intervalo de\nfotograma completo', "intervalle\nd'image complète", 'intervallo\nframe completo', 'interval\nvolledig frame', 'intervalo de\nfotograma completo'],
-'jitter\nbuffer(ms)': ['Jitter-\npuffer(ms)', 'búfer de\njitter(ms)', 'tampon de\ngigue(ms)', 'buffer\njitter(ms)', 'jitter-\nbuffer(ms)', 'buffer de\njitter(ms)'],
+'full frame\ninterval': ['Vollbild-\nIntervall', 'intervalo de\nfotograma completo', "intervalle\nd'image complète", 'intervallo\nframe completo', 'interval\nvolledig frame', 'intervalo de\nfotograma completo'],
+'jitter\nbuffer(ms)': ['Jitterpuffer\n(ms)', 'búfer de\njitter (ms)', 'tampon de\ngigue (ms)', 'buffer\njitter (ms)', 'jitterbuffer\n(ms)', 'buffer de\njitter (ms)'],
 'jitter buffer': ['Jitterpuffer', 'búfer de jitter', 'tampon de gigue', 'buffer jitter', 'jitterbuffer', 'buffer de jitter'],
 'kick back': ['kleiner Sprung zurück', 'saltar atrás', 'petit saut arrière', 'salto indietro', 'stukje terug', 'saltar para trás'],
 'kick forward': ['kleiner Sprung vor', 'saltar adelante', 'petit saut avant', 'salto avanti', 'stukje vooruit', 'saltar para a frente'],
 'mount': ['Mountpoint', 'punto de montaje', 'point de montage', 'mount point', 'mountpoint', 'ponto de montagem'],
-'next': ['nächste', 'siguiente', 'suivant', 'successivo', 'volgende', 'seguinte'],
+'next': ['nächste Marke', 'siguiente', 'suivant', 'successivo', 'volgende', 'seguinte'],
 'pincode': ['PIN-Code', 'código PIN', 'code PIN', 'codice PIN', 'pincode', 'código PIN'],
 'play': ['abspielen', 'reproducir', 'lecture', 'riproduci', 'afspelen', 'reproduzir'],
-'previous': ['vorherige', 'anterior', 'précédent', 'precedente', 'vorige', 'anterior'],
+'previous': ['vorherige Marke', 'anterior', 'précédent', 'precedente', 'vorige', 'anterior'],
 'protocol': ['Protokoll', 'protocolo', 'protocole', 'protocollo', 'protocol', 'protocolo'],
 'resolution': ['Auflösung', 'resolución', 'résolution', 'risoluzione', 'resolutie', 'resolução'],
 'rewind': ['Rücklauf', 'rebobinar', 'retour rapide', 'riavvolgi', 'terugspoelen', 'recuar'],
@@ -766,7 +766,7 @@ T = {
 # ---- file-name dialog and import dialog
 'Project name': ['Projektname', 'Nombre del proyecto', 'Nom du projet', 'Nome del progetto', 'Projectnaam', 'Nome do projeto'],
 'Automated Begin': ['Automatischer Anfang', 'Inicio automático', 'Début automatique', 'Inizio automatico', 'Automatisch begin', 'Início automático'],
-'Automated End': ['Automatisches Ende', 'Final automático', 'Fin automatique', 'Fine automatica', 'Automatisch einde', 'Fim automático'],
+'Automated End': ['Automatische Endung', 'Final automático', 'Fin automatique', 'Fine automatica', 'Automatisch einde', 'Fim automático'],
 'File Counter': ['Dateizähler', 'Contador de archivos', 'Compteur de fichiers', 'Contatore file', 'Bestandsteller', 'Contador de ficheiros'],
 'DateTime stamp': ['Datum und Uhrzeit', 'Fecha y hora', 'Horodatage', 'Data e ora', 'Datum en tijd', 'Data e hora'],
 'Use Project Name': ['Projektname verwenden', 'Usar nombre del proyecto', 'Utiliser le nom du projet', 'Usa nome del progetto', 'Projectnaam gebruiken', 'Usar nome do projeto'],
@@ -809,28 +809,93 @@ T = {
 "SIP registering...": ["SIP-Anmeldung...", "Registro SIP...", "Enregistrement SIP...", "Registrazione SIP...", "SIP-registratie...", "Registo SIP..."],
 "Microphone Fader lock": ["Mikrofonregler sperren", "Bloquear fader del micrófono", "Verrouiller le fader micro", "Blocca fader microfono", "Microfader vergrendelen", "Bloquear fader do microfone"],
 "Removing \"%1\",\nAre you sure ?": ["„%1“ wird entfernt.\nSind Sie sicher?", "Se eliminará «%1».\n¿Está seguro?", "« %1 » sera supprimé.\nÊtes-vous sûr ?", "\"%1\" verrà rimosso.\nSei sicuro?", "\"%1\" wordt verwijderd.\nWeet u het zeker?", "\"%1\" será removido.\nTem a certeza?"],
+# ---- station editor: protocol names; keyboard shortcuts: modifier prefixes
+"RTP Multicast receiver": ["RTP-Multicast-Empfänger", "Receptor multicast RTP", "Récepteur multicast RTP", "Ricevitore multicast RTP", "RTP-multicastontvanger", "Recetor multicast RTP"],
+"RTP Multicast source": ["RTP-Multicast-Quelle", "Fuente multicast RTP", "Source multicast RTP", "Sorgente multicast RTP", "RTP-multicastbron", "Fonte multicast RTP"],
+"Ctrl+": ["Strg+", "Ctrl+", "Ctrl+", "Ctrl+", "Ctrl+", "Ctrl+"],
+"Alt+": ["Alt+", "Alt+", "Alt+", "Alt+", "Alt+", "Alt+"],
+"Keypad ": ["Ziffernblock ", "Teclado numérico ", "Pavé numérique ", "Tastierino ", "Numeriek blok ", "Teclado numérico "],
 }
+
+# Texts whose translation depends on where they are shown: (context, English) -> six languages.
+IN_CONTEXT = {
+    # the editor's Edit menu entry, not the key of that name
+    ("Edit", "Insert"): ["Einfügen", "Insertar", "Insérer", "Inserisci", "Invoegen", "Inserir"],
+    # the key, not the dialog's Delete button
+    ("KeyName", "Delete"): ["Entf", "Supr", "Suppr", "Canc", "Delete", "Delete"],
+}
+
+# Texts with a count (tr with %n): each language's forms in Qt's order (singular, plural). English
+# has a catalogue of its own that holds only these.
+PLURAL = {
+"Revert to the original file?\nThe %n edit(s) made since the file was opened will be lost; Undo can not bring them back.": {
+    "en": ["Revert to the original file?\n%n edit made since the file was opened will be lost; Undo can not bring it back.",
+           "Revert to the original file?\nThe %n edits made since the file was opened will be lost; Undo can not bring them back."],
+    "de": ["Zur Originaldatei zurückkehren?\n%n Änderung seit dem Öffnen der Datei geht verloren; Rückgängig kann sie nicht zurückholen.",
+           "Zur Originaldatei zurückkehren?\nDie %n Änderungen seit dem Öffnen der Datei gehen verloren; Rückgängig kann sie nicht zurückholen."],
+    "es": ["¿Volver al archivo original?\nSe perderá %n edición hecha desde que se abrió el archivo; Deshacer no podrá recuperarla.",
+           "¿Volver al archivo original?\nSe perderán las %n ediciones hechas desde que se abrió el archivo; Deshacer no podrá recuperarlas."],
+    "fr": ["Revenir au fichier d'origine ?\n%n modification faite depuis l'ouverture du fichier sera perdue ; Annuler ne pourra pas la rétablir.",
+           "Revenir au fichier d'origine ?\nLes %n modifications faites depuis l'ouverture du fichier seront perdues ; Annuler ne pourra pas les rétablir."],
+    "it": ["Tornare al file originale?\n%n modifica fatta dall'apertura del file andrà persa; Annulla non potrà recuperarla.",
+           "Tornare al file originale?\nLe %n modifiche fatte dall'apertura del file andranno perse; Annulla non potrà recuperarle."],
+    "nl": ["Terug naar het oorspronkelijke bestand?\n%n bewerking sinds het openen van het bestand gaat verloren; Ongedaan maken kan die niet terughalen.",
+           "Terug naar het oorspronkelijke bestand?\nDe %n bewerkingen sinds het openen van het bestand gaan verloren; Ongedaan maken kan ze niet terughalen."],
+    "pt": ["Voltar ao ficheiro original?\n%n edição feita desde que o ficheiro foi aberto será perdida; Anular não a poderá recuperar.",
+           "Voltar ao ficheiro original?\nAs %n edições feitas desde que o ficheiro foi aberto serão perdidas; Anular não as poderá recuperar."],
+},
+}
+
+# A text with a count: fills its forms; False when the table lacks them.
+def fill_plural(message, source, lang):
+    forms = PLURAL.get(source, {}).get(lang)
+    nodes = message.find("translation").findall("numerusform")
+    if forms is None or len(forms) != len(nodes):
+        return False
+    for node, form in zip(nodes, forms):
+        node.text = form
+    return True
+
+def translation(context, source, lang):
+    i = LANGS.index(lang)
+    if (context, source) in IN_CONTEXT:
+        return IN_CONTEXT[(context, source)][i]
+    if source in T:
+        return T[source][i]
+    if source in SAME:
+        return source
+    return None
 
 def main():
     folder = os.path.dirname(os.path.abspath(__file__))
     missing = set()
-    for i, lang in enumerate(LANGS):
+    for lang in ["en"] + LANGS:
         path = os.path.join(folder, "vesk_%s.ts" % lang)
         tree = ET.parse(path)
         root = tree.getroot()
         root.set("language", lang)
-        for message in root.iter("message"):
-            source = message.find("source").text or ""
-            tr = message.find("translation")
-            if source in T:
-                text = T[source][i]
-            elif source in SAME:
-                text = source
-            else:
-                missing.add(source)
-                continue
-            tr.text = text
-            tr.attrib.pop("type", None)
+        for context in root.findall("context"):
+            name = context.find("name").text
+            for message in context.findall("message"):
+                source = message.find("source").text or ""
+                tr = message.find("translation")
+                if message.get("numerus") == "yes":
+                    if not fill_plural(message, source, lang):
+                        missing.add(source)
+                        continue
+                elif lang == "en":
+                    # English reads its source texts; only the counted ones need a catalogue.
+                    context.remove(message)
+                    continue
+                else:
+                    text = translation(name, source, lang)
+                    if text is None:
+                        missing.add(source)
+                        continue
+                    tr.text = text
+                tr.attrib.pop("type", None)
+            if context.find("message") is None:
+                root.remove(context)
         tree.write(path, encoding="utf-8", xml_declaration=True)
         with open(path, "r+", encoding="utf-8") as f:
             body = f.read().replace("<?xml version='1.0' encoding='utf-8'?>", '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>', 1)

@@ -28,7 +28,7 @@
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Kein Codec-Format gesetzt.
-Es steht auf "Follow Caller"</translation>
+Es steht auf „Anrufer folgen“.</translation>
     </message>
     <message>
         <location line="+258" />
@@ -160,7 +160,7 @@ Bitte später erneut versuchen.</translation>
     <message>
         <location line="-40" />
         <source>Can not join multicast group </source>
-        <translation>Multicast-Gruppe kann nicht beigetreten werden: </translation>
+        <translation>Beitritt zur Multicast-Gruppe nicht möglich: </translation>
     </message>
     <message>
         <location line="+324" />
@@ -499,7 +499,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <source>previous</source>
-        <translation>vorherige</translation>
+        <translation>vorherige Marke</translation>
     </message>
     <message>
         <location line="+0" />
@@ -549,7 +549,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <source>next</source>
-        <translation>nächste</translation>
+        <translation>nächste Marke</translation>
     </message>
     <message>
         <location line="+0" />
@@ -559,7 +559,7 @@ Fehlernr.:</translation>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation>Öffnen ...</translation>
+        <translation>Öffnen...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -599,7 +599,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation>Einfg</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location line="+2" />
@@ -608,12 +608,12 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+120" />
+        <location line="+126" />
         <source>Revert</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-126" />
         <source>to original file</source>
         <translation>auf die Originaldatei</translation>
     </message>
@@ -637,12 +637,16 @@ Fehlernr.:</translation>
         <source>Redo (%1)</source>
         <translation>Wiederholen (%1)</translation>
     </message>
-    <message>
-        <location line="+98" />
+    <message numerus="yes">
+        <location line="+92" />
         <source>Revert to the original file?
-The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
-        <translation>Zur Originaldatei zurückkehren?
-Die %1 Änderung(en) seit dem Öffnen der Datei gehen verloren; Rückgängig kann sie nicht zurückholen.</translation>
+The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>
+            <numerusform>Zur Originaldatei zurückkehren?
+%n Änderung seit dem Öffnen der Datei geht verloren; Rückgängig kann sie nicht zurückholen.</numerusform>
+            <numerusform>Zur Originaldatei zurückkehren?
+Die %n Änderungen seit dem Öffnen der Datei gehen verloren; Rückgängig kann sie nicht zurückholen.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -881,7 +885,6 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -896,112 +899,7 @@ Alle Dateien löschen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="-5" />
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Return</source>
-        <translation>Eingabe</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Insert</source>
-        <translation>Einfg</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Home</source>
-        <translation>Pos1</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page up</source>
-        <translation>Bild auf</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page down</source>
-        <translation>Bild ab</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume down</source>
-        <translation>Leiser</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume up</source>
-        <translation>Lauter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media play</source>
-        <translation>Medien Wiedergabe</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media stop</source>
-        <translation>Medien Stopp</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media previous</source>
-        <translation>Medien zurück</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media next</source>
-        <translation>Medien weiter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media record</source>
-        <translation>Medien Aufnahme</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media pause</source>
-        <translation>Medien Pause</translation>
-    </message>
-    <message>
-        <location line="+53" />
+        <location filename="../../app/keycommands.cpp" line="+103" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1095,6 +993,134 @@ Alle Dateien löschen?</translation>
         <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Taste drücken. Mit Strg oder Alt kombinieren.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <location line="-259" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Medien-Wiedergabe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Medien-Stopp</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Medien-Zurück</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Medien-Weiter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Medien-Aufnahme</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Medien-Pause</translation>
+    </message>
+    <message>
+        <location line="+147" />
+        <source>Ctrl+</source>
+        <translation>Strg+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Alt+</source>
+        <translation>Alt+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keypad </source>
+        <translation>Ziffernblock </translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1651,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
     <message>
         <location line="-7" />
         <source>Select video ...</source>
-        <translation>Video wählen ...</translation>
+        <translation>Video wählen...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1680,7 +1706,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
     <message>
         <location line="+3" />
         <source>Manage ...</source>
-        <translation>Verwalten ...</translation>
+        <translation>Verwalten...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1710,7 +1736,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
     <message>
         <location line="+3" />
         <source>Keyboard shortcuts ...</source>
-        <translation>Tastenkürzel ...</translation>
+        <translation>Tastenkürzel...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1718,7 +1744,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+327" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -2333,7 +2359,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+19" />
         <source>as Station</source>
-        <translation>als Station</translation>
+        <translation>wie Station</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2388,7 +2414,7 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation>Protokoll</translation>
+        <translation>Logarithmisch</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2849,27 +2875,27 @@ Das Programm muss neu starten</translation>
     <message>
         <location line="+1" />
         <source>OUT stream</source>
-        <translation>AUSGANGS-Stream</translation>
+        <translation>Sendestream</translation>
     </message>
     <message>
         <location line="+1" />
         <source>IN stream</source>
-        <translation>EINGANGS-Stream</translation>
+        <translation>Empfangsstream</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream Mix</source>
-        <translation>AUSGANGS- und EINGANGS-Stream gemischt</translation>
+        <translation>Sende- und Empfangsstream gemischt</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate channels</source>
-        <translation>AUSGANGS- und EINGANGS-Stream als getrennte Kanäle</translation>
+        <translation>Sende- und Empfangsstream als getrennte Kanäle</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OUT and IN stream as separate files</source>
-        <translation>AUSGANGS- und EINGANGS-Stream als getrennte Dateien</translation>
+        <translation>Sende- und Empfangsstream als getrennte Dateien</translation>
     </message>
     <message>
         <location line="+242" />
@@ -3559,7 +3585,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+497" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3650,8 +3676,8 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <location line="+0" />
         <source>jitter
 buffer(ms)</source>
-        <translation>Jitter-
-puffer(ms)</translation>
+        <translation>Jitterpuffer
+(ms)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3673,8 +3699,8 @@ puffer(ms)</translation>
         <location line="+0" />
         <source>dynamic jitter
 buffer(ms)</source>
-        <translation>dynamischer Jitter-
-puffer(ms)</translation>
+        <translation>Dynamischer
+Jitterpuffer (ms)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3684,7 +3710,7 @@ puffer(ms)</translation>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation>Talkback-Modus ( Push-to-Talk )</translation>
+        <translation>Talkback-Modus (Push-to-Talk)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3711,7 +3737,7 @@ puffer(ms)</translation>
         <source>full frame
 interval</source>
         <translation>Vollbild-
-intervall</translation>
+Intervall</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3747,7 +3773,17 @@ intervall</translation>
         <translation>Station hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <source>RTP Multicast receiver</source>
+        <translation>RTP-Multicast-Empfänger</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>RTP Multicast source</source>
+        <translation>RTP-Multicast-Quelle</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3808,18 @@ intervall</translation>
         <translation>8 Kanäle</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Wie bei der Station gespeichert; der Codec bietet diesen Wert nicht an</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Standard (%1x%2)</translation>
     </message>
@@ -4086,7 +4122,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     <message>
         <location line="+10" />
         <source>Automated End</source>
-        <translation>Automatisches Ende</translation>
+        <translation>Automatische Endung</translation>
     </message>
     <message>
         <location line="+54" />
@@ -4582,21 +4618,21 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Upload-Datum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4961,28 +4997,28 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Status</translation>
     </message>

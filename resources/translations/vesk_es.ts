@@ -28,7 +28,7 @@
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>No hay formato de códec.
-Está en "Follow Caller"</translation>
+Está en «Seguir al llamante».</translation>
     </message>
     <message>
         <location line="+258" />
@@ -559,7 +559,7 @@ Error n.º:</translation>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation>Abrir ...</translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -599,7 +599,7 @@ Error n.º:</translation>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation>Insert</translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <location line="+2" />
@@ -608,12 +608,12 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+120" />
+        <location line="+126" />
         <source>Revert</source>
         <translation>Revertir</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-126" />
         <source>to original file</source>
         <translation>al archivo original</translation>
     </message>
@@ -637,12 +637,16 @@ Error n.º:</translation>
         <source>Redo (%1)</source>
         <translation>Rehacer (%1)</translation>
     </message>
-    <message>
-        <location line="+98" />
+    <message numerus="yes">
+        <location line="+92" />
         <source>Revert to the original file?
-The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
-        <translation>¿Volver al archivo original?
-Se perderán las %1 ediciones hechas desde que se abrió el archivo; Deshacer no podrá recuperarlas.</translation>
+The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>
+            <numerusform>¿Volver al archivo original?
+Se perderá %n edición hecha desde que se abrió el archivo; Deshacer no podrá recuperarla.</numerusform>
+            <numerusform>¿Volver al archivo original?
+Se perderán las %n ediciones hechas desde que se abrió el archivo; Deshacer no podrá recuperarlas.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -881,7 +885,6 @@ Delete all files ?</source>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -896,112 +899,7 @@ Delete all files ?</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="-5" />
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Return</source>
-        <translation>Retorno</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Enter</source>
-        <translation>Intro</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Insert</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Home</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Up</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Down</source>
-        <translation>Abajo</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page up</source>
-        <translation>Re Pág</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page down</source>
-        <translation>Av Pág</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume down</source>
-        <translation>Bajar volumen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume up</source>
-        <translation>Subir volumen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media play</source>
-        <translation>Multimedia reproducir</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media stop</source>
-        <translation>Multimedia detener</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media previous</source>
-        <translation>Multimedia anterior</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media next</source>
-        <translation>Multimedia siguiente</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media record</source>
-        <translation>Multimedia grabar</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media pause</source>
-        <translation>Multimedia pausa</translation>
-    </message>
-    <message>
-        <location line="+53" />
+        <location filename="../../app/keycommands.cpp" line="+103" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -1095,6 +993,134 @@ Delete all files ?</source>
         <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <location line="-259" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Multimedia reproducir</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Multimedia detener</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Multimedia anterior</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Multimedia siguiente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Multimedia grabar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Multimedia pausa</translation>
+    </message>
+    <message>
+        <location line="+147" />
+        <source>Ctrl+</source>
+        <translation>Ctrl+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Alt+</source>
+        <translation>Alt+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keypad </source>
+        <translation>Teclado numérico </translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1651,7 @@ Maybe username or password wrong ?</source>
     <message>
         <location line="-7" />
         <source>Select video ...</source>
-        <translation>Seleccionar vídeo ...</translation>
+        <translation>Seleccionar vídeo...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1680,7 +1706,7 @@ Maybe username or password wrong ?</source>
     <message>
         <location line="+3" />
         <source>Manage ...</source>
-        <translation>Gestionar ...</translation>
+        <translation>Gestionar...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1710,7 +1736,7 @@ Maybe username or password wrong ?</source>
     <message>
         <location line="+3" />
         <source>Keyboard shortcuts ...</source>
-        <translation>Atajos de teclado ...</translation>
+        <translation>Atajos de teclado...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1718,7 +1744,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+327" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -2388,7 +2414,7 @@ El programa debe reiniciarse</translation>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation>Registro</translation>
+        <translation>Logarítmico</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3559,7 +3585,7 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+497" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3651,7 +3677,7 @@ Trust this server and remember its key?</source>
         <source>jitter
 buffer(ms)</source>
         <translation>búfer de
-jitter(ms)</translation>
+jitter (ms)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3674,7 +3700,7 @@ jitter(ms)</translation>
         <source>dynamic jitter
 buffer(ms)</source>
         <translation>búfer de jitter
-dinámico(ms)</translation>
+dinámico (ms)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3684,7 +3710,7 @@ dinámico(ms)</translation>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation>Modo Talkback ( pulsar para hablar )</translation>
+        <translation>Modo Talkback (pulsar para hablar)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3747,7 +3773,17 @@ fotograma completo</translation>
         <translation>Añadir una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <source>RTP Multicast receiver</source>
+        <translation>Receptor multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>RTP Multicast source</source>
+        <translation>Fuente multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3808,18 @@ fotograma completo</translation>
         <translation>8 canales</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tal como está guardado en la estación; el códec no lo ofrece</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predeterminado (%1x%2)</translation>
     </message>
@@ -4582,21 +4618,21 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Fecha de subida</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4961,28 +4997,28 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>

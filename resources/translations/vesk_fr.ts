@@ -28,7 +28,7 @@
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Aucun format de codec défini.
-Il est réglé sur « Follow Caller »</translation>
+Il est réglé sur « Suivre l'appelant ».</translation>
     </message>
     <message>
         <location line="+258" />
@@ -559,7 +559,7 @@ Erreur n° :</translation>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation>Ouvrir ...</translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -599,7 +599,7 @@ Erreur n° :</translation>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation>Inser</translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <location line="+2" />
@@ -608,12 +608,12 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+120" />
+        <location line="+126" />
         <source>Revert</source>
         <translation>Revenir</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-126" />
         <source>to original file</source>
         <translation>au fichier d'origine</translation>
     </message>
@@ -637,12 +637,16 @@ Erreur n° :</translation>
         <source>Redo (%1)</source>
         <translation>Rétablir (%1)</translation>
     </message>
-    <message>
-        <location line="+98" />
+    <message numerus="yes">
+        <location line="+92" />
         <source>Revert to the original file?
-The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
-        <translation>Revenir au fichier d'origine ?
-Les %1 modification(s) faites depuis l'ouverture du fichier seront perdues ; Annuler ne pourra pas les rétablir.</translation>
+The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>
+            <numerusform>Revenir au fichier d'origine ?
+%n modification faite depuis l'ouverture du fichier sera perdue ; Annuler ne pourra pas la rétablir.</numerusform>
+            <numerusform>Revenir au fichier d'origine ?
+Les %n modifications faites depuis l'ouverture du fichier seront perdues ; Annuler ne pourra pas les rétablir.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -881,7 +885,6 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -896,112 +899,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="-5" />
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Return</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Enter</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Insert</source>
-        <translation>Inser</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Home</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Up</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Down</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page up</source>
-        <translation>Page précédente</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page down</source>
-        <translation>Page suivante</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume down</source>
-        <translation>Baisser le volume</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume up</source>
-        <translation>Monter le volume</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media play</source>
-        <translation>Média lecture</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media stop</source>
-        <translation>Média arrêt</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media previous</source>
-        <translation>Média précédent</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media next</source>
-        <translation>Média suivant</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media record</source>
-        <translation>Média enregistrer</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media pause</source>
-        <translation>Média pause</translation>
-    </message>
-    <message>
-        <location line="+53" />
+        <location filename="../../app/keycommands.cpp" line="+103" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -1095,6 +993,134 @@ Supprimer tous les fichiers ?</translation>
         <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Appuyez sur une touche. Combinez avec Ctrl ou Alt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <location line="-259" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Baisser le volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Monter le volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Média lecture</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Média arrêt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Média précédent</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Média suivant</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Média enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Média pause</translation>
+    </message>
+    <message>
+        <location line="+147" />
+        <source>Ctrl+</source>
+        <translation>Ctrl+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Alt+</source>
+        <translation>Alt+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keypad </source>
+        <translation>Pavé numérique </translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1651,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     <message>
         <location line="-7" />
         <source>Select video ...</source>
-        <translation>Choisir la vidéo ...</translation>
+        <translation>Choisir la vidéo...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1680,7 +1706,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     <message>
         <location line="+3" />
         <source>Manage ...</source>
-        <translation>Gérer ...</translation>
+        <translation>Gérer...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1710,7 +1736,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     <message>
         <location line="+3" />
         <source>Keyboard shortcuts ...</source>
-        <translation>Raccourcis clavier ...</translation>
+        <translation>Raccourcis clavier...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1718,7 +1744,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+327" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -2388,7 +2414,7 @@ L'application doit redémarrer</translation>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation>Journal</translation>
+        <translation>Logarithmique</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3559,7 +3585,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+497" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3651,7 +3677,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <source>jitter
 buffer(ms)</source>
         <translation>tampon de
-gigue(ms)</translation>
+gigue (ms)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3674,7 +3700,7 @@ gigue(ms)</translation>
         <source>dynamic jitter
 buffer(ms)</source>
         <translation>tampon de gigue
-dynamique(ms)</translation>
+dynamique (ms)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3684,7 +3710,7 @@ dynamique(ms)</translation>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation>Mode Talkback ( appuyer pour parler )</translation>
+        <translation>Mode Talkback (appuyer pour parler)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3747,7 +3773,17 @@ d'image complète</translation>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <source>RTP Multicast receiver</source>
+        <translation>Récepteur multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>RTP Multicast source</source>
+        <translation>Source multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3808,18 @@ d'image complète</translation>
         <translation>8 canaux</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tel qu'enregistré avec la station ; le codec ne le propose pas</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>
@@ -4582,21 +4618,21 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Date d'envoi</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4961,28 +4997,28 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>État</translation>
     </message>

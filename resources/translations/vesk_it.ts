@@ -28,7 +28,7 @@
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nessun formato codec impostato.
-È impostato su "Follow Caller"</translation>
+È impostato su "Segui il chiamante".</translation>
     </message>
     <message>
         <location line="+258" />
@@ -559,7 +559,7 @@ Errore n.:</translation>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation>Apri ...</translation>
+        <translation>Apri...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -599,7 +599,7 @@ Errore n.:</translation>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation>Ins</translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <location line="+2" />
@@ -608,12 +608,12 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+120" />
+        <location line="+126" />
         <source>Revert</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-126" />
         <source>to original file</source>
         <translation>il file originale</translation>
     </message>
@@ -637,12 +637,16 @@ Errore n.:</translation>
         <source>Redo (%1)</source>
         <translation>Ripeti (%1)</translation>
     </message>
-    <message>
-        <location line="+98" />
+    <message numerus="yes">
+        <location line="+92" />
         <source>Revert to the original file?
-The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
-        <translation>Tornare al file originale?
-Le %1 modifiche fatte dall'apertura del file andranno perse; Annulla non potrà recuperarle.</translation>
+The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>
+            <numerusform>Tornare al file originale?
+%n modifica fatta dall'apertura del file andrà persa; Annulla non potrà recuperarla.</numerusform>
+            <numerusform>Tornare al file originale?
+Le %n modifiche fatte dall'apertura del file andranno perse; Annulla non potrà recuperarle.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -881,7 +885,6 @@ Eliminare tutti i file?</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -896,112 +899,7 @@ Eliminare tutti i file?</translation>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="-5" />
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Return</source>
-        <translation>Invio</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Insert</source>
-        <translation>Ins</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>End</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Left</source>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Up</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Right</source>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Down</source>
-        <translation>Giù</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page up</source>
-        <translation>Pag su</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page down</source>
-        <translation>Pag giù</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume down</source>
-        <translation>Abbassa volume</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume up</source>
-        <translation>Alza volume</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media play</source>
-        <translation>Media riproduci</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media stop</source>
-        <translation>Media stop</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media previous</source>
-        <translation>Media precedente</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media next</source>
-        <translation>Media successivo</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media record</source>
-        <translation>Media registra</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media pause</source>
-        <translation>Media pausa</translation>
-    </message>
-    <message>
-        <location line="+53" />
+        <location filename="../../app/keycommands.cpp" line="+103" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -1095,6 +993,134 @@ Eliminare tutti i file?</translation>
         <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Premi un tasto. Combinalo con Ctrl o Alt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <location line="-259" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Abbassa volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Alza volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Media riproduci</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Media stop</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Media precedente</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Media successivo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Media registra</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Media pausa</translation>
+    </message>
+    <message>
+        <location line="+147" />
+        <source>Ctrl+</source>
+        <translation>Ctrl+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Alt+</source>
+        <translation>Alt+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keypad </source>
+        <translation>Tastierino </translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1651,7 @@ Forse nome utente o password errati?</translation>
     <message>
         <location line="-7" />
         <source>Select video ...</source>
-        <translation>Seleziona video ...</translation>
+        <translation>Seleziona video...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1680,7 +1706,7 @@ Forse nome utente o password errati?</translation>
     <message>
         <location line="+3" />
         <source>Manage ...</source>
-        <translation>Gestisci ...</translation>
+        <translation>Gestisci...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1710,7 +1736,7 @@ Forse nome utente o password errati?</translation>
     <message>
         <location line="+3" />
         <source>Keyboard shortcuts ...</source>
-        <translation>Scorciatoie da tastiera ...</translation>
+        <translation>Scorciatoie da tastiera...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1718,7 +1744,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+327" />
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -2388,7 +2414,7 @@ L'applicazione deve essere riavviata</translation>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>Logaritmico</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3559,7 +3585,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+497" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3651,7 +3677,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <source>jitter
 buffer(ms)</source>
         <translation>buffer
-jitter(ms)</translation>
+jitter (ms)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3674,7 +3700,7 @@ jitter(ms)</translation>
         <source>dynamic jitter
 buffer(ms)</source>
         <translation>buffer jitter
-dinamico(ms)</translation>
+dinamico (ms)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3684,7 +3710,7 @@ dinamico(ms)</translation>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation>Modalità Talkback ( premi per parlare )</translation>
+        <translation>Modalità Talkback (premi per parlare)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3747,7 +3773,17 @@ frame completo</translation>
         <translation>Aggiungi una stazione</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <source>RTP Multicast receiver</source>
+        <translation>Ricevitore multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>RTP Multicast source</source>
+        <translation>Sorgente multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3808,18 @@ frame completo</translation>
         <translation>8 canali</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Come salvato con la stazione; il codec non lo offre</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Questa versione non può inviare %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predefinito (%1x%2)</translation>
     </message>
@@ -4582,21 +4618,21 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Data di caricamento</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -4961,28 +4997,28 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Stato</translation>
     </message>

@@ -28,7 +28,7 @@
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Geen codec-formaat ingesteld.
-Het staat op "Follow Caller"</translation>
+Het staat op "Beller volgen".</translation>
     </message>
     <message>
         <location line="+258" />
@@ -559,7 +559,7 @@ Foutnr.:</translation>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation>Openen ...</translation>
+        <translation>Openen...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -599,7 +599,7 @@ Foutnr.:</translation>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation>Insert</translation>
+        <translation>Invoegen</translation>
     </message>
     <message>
         <location line="+2" />
@@ -608,12 +608,12 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+120" />
+        <location line="+126" />
         <source>Revert</source>
         <translation>Terugzetten</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-126" />
         <source>to original file</source>
         <translation>naar het originele bestand</translation>
     </message>
@@ -637,12 +637,16 @@ Foutnr.:</translation>
         <source>Redo (%1)</source>
         <translation>Opnieuw (%1)</translation>
     </message>
-    <message>
-        <location line="+98" />
+    <message numerus="yes">
+        <location line="+92" />
         <source>Revert to the original file?
-The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
-        <translation>Terug naar het oorspronkelijke bestand?
-De %1 bewerking(en) sinds het openen van het bestand gaan verloren; Ongedaan maken kan ze niet terughalen.</translation>
+The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>
+            <numerusform>Terug naar het oorspronkelijke bestand?
+%n bewerking sinds het openen van het bestand gaat verloren; Ongedaan maken kan die niet terughalen.</numerusform>
+            <numerusform>Terug naar het oorspronkelijke bestand?
+De %n bewerkingen sinds het openen van het bestand gaan verloren; Ongedaan maken kan ze niet terughalen.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -881,7 +885,6 @@ Alle bestanden verwijderen?</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -896,112 +899,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="-5" />
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Return</source>
-        <translation>Return</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Insert</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Up</source>
-        <translation>Omhoog</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Down</source>
-        <translation>Omlaag</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page up</source>
-        <translation>Page Up</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page down</source>
-        <translation>Page Down</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume down</source>
-        <translation>Volume omlaag</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume up</source>
-        <translation>Volume omhoog</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media play</source>
-        <translation>Media afspelen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media stop</source>
-        <translation>Media stoppen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media previous</source>
-        <translation>Media vorige</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media next</source>
-        <translation>Media volgende</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media record</source>
-        <translation>Media opnemen</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media pause</source>
-        <translation>Media pauze</translation>
-    </message>
-    <message>
-        <location line="+53" />
+        <location filename="../../app/keycommands.cpp" line="+103" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -1095,6 +993,134 @@ Alle bestanden verwijderen?</translation>
         <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Druk op een toets. Combineer met Ctrl of Alt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <location line="-259" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Volume omlaag</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Volume omhoog</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Media afspelen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Media stoppen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Media vorige</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Media volgende</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Media opnemen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Media pauze</translation>
+    </message>
+    <message>
+        <location line="+147" />
+        <source>Ctrl+</source>
+        <translation>Ctrl+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Alt+</source>
+        <translation>Alt+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keypad </source>
+        <translation>Numeriek blok </translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1651,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     <message>
         <location line="-7" />
         <source>Select video ...</source>
-        <translation>Video kiezen ...</translation>
+        <translation>Video kiezen...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1680,7 +1706,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     <message>
         <location line="+3" />
         <source>Manage ...</source>
-        <translation>Beheren ...</translation>
+        <translation>Beheren...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1710,7 +1736,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     <message>
         <location line="+3" />
         <source>Keyboard shortcuts ...</source>
-        <translation>Sneltoetsen ...</translation>
+        <translation>Sneltoetsen...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1718,7 +1744,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+327" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -2388,7 +2414,7 @@ Het programma moet opnieuw starten</translation>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>Logaritmisch</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3559,7 +3585,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+497" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3650,8 +3676,8 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <location line="+0" />
         <source>jitter
 buffer(ms)</source>
-        <translation>jitter-
-buffer(ms)</translation>
+        <translation>jitterbuffer
+(ms)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3673,8 +3699,8 @@ buffer(ms)</translation>
         <location line="+0" />
         <source>dynamic jitter
 buffer(ms)</source>
-        <translation>dynamische jitter-
-buffer(ms)</translation>
+        <translation>dynamische
+jitterbuffer (ms)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3684,7 +3710,7 @@ buffer(ms)</translation>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation>Talkback-modus ( push-to-talk )</translation>
+        <translation>Talkback-modus (push-to-talk)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3747,7 +3773,17 @@ volledig frame</translation>
         <translation>Station toevoegen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <source>RTP Multicast receiver</source>
+        <translation>RTP-multicastontvanger</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>RTP Multicast source</source>
+        <translation>RTP-multicastbron</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3808,18 @@ volledig frame</translation>
         <translation>8 kanalen</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Zoals bij het station opgeslagen; de codec biedt deze waarde niet aan</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Standaard (%1x%2)</translation>
     </message>
@@ -4582,21 +4618,21 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Uploaddatum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4961,28 +4997,28 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Status</translation>
     </message>

@@ -28,7 +28,7 @@
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nenhum formato de codec definido.
-Está em "Follow Caller"</translation>
+Está em "Seguir o chamador".</translation>
     </message>
     <message>
         <location line="+258" />
@@ -559,7 +559,7 @@ Erro n.º:</translation>
     <message>
         <location filename="../../media/edit.cpp" line="+7" />
         <source>Open ...</source>
-        <translation>Abrir ...</translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <location line="+3" />
@@ -599,7 +599,7 @@ Erro n.º:</translation>
     <message>
         <location line="+1" />
         <source>Insert</source>
-        <translation>Insert</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <location line="+2" />
@@ -608,12 +608,12 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+120" />
+        <location line="+126" />
         <source>Revert</source>
         <translation>Reverter</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-126" />
         <source>to original file</source>
         <translation>para o ficheiro original</translation>
     </message>
@@ -637,12 +637,16 @@ Erro n.º:</translation>
         <source>Redo (%1)</source>
         <translation>Refazer (%1)</translation>
     </message>
-    <message>
-        <location line="+98" />
+    <message numerus="yes">
+        <location line="+92" />
         <source>Revert to the original file?
-The %1 edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
-        <translation>Voltar ao ficheiro original?
-As %1 edições feitas desde que o ficheiro foi aberto serão perdidas; Anular não as poderá recuperar.</translation>
+The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
+        <translation>
+            <numerusform>Voltar ao ficheiro original?
+%n edição feita desde que o ficheiro foi aberto será perdida; Anular não a poderá recuperar.</numerusform>
+            <numerusform>Voltar ao ficheiro original?
+As %n edições feitas desde que o ficheiro foi aberto serão perdidas; Anular não as poderá recuperar.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="+98" />
@@ -881,7 +885,6 @@ Eliminar todos os ficheiros?</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../../app/keycommands.cpp" line="+33" />
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -896,112 +899,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="-5" />
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Return</source>
-        <translation>Return</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Insert</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Left</source>
-        <translation>Esquerda</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Up</source>
-        <translation>Cima</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Right</source>
-        <translation>Direita</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Down</source>
-        <translation>Baixo</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page up</source>
-        <translation>Page Up</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Page down</source>
-        <translation>Page Down</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume down</source>
-        <translation>Baixar volume</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Volume up</source>
-        <translation>Subir volume</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media play</source>
-        <translation>Multimédia reproduzir</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media stop</source>
-        <translation>Multimédia parar</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media previous</source>
-        <translation>Multimédia anterior</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media next</source>
-        <translation>Multimédia seguinte</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media record</source>
-        <translation>Multimédia gravar</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Media pause</source>
-        <translation>Multimédia pausa</translation>
-    </message>
-    <message>
-        <location line="+53" />
+        <location filename="../../app/keycommands.cpp" line="+103" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -1095,6 +993,134 @@ Eliminar todos os ficheiros?</translation>
         <location line="+155" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Prima uma tecla. Combine com Ctrl ou Alt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <location line="-259" />
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Page down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume down</source>
+        <translation>Baixar volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Volume up</source>
+        <translation>Subir volume</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media play</source>
+        <translation>Multimédia reproduzir</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media stop</source>
+        <translation>Multimédia parar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media previous</source>
+        <translation>Multimédia anterior</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media next</source>
+        <translation>Multimédia seguinte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media record</source>
+        <translation>Multimédia gravar</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Media pause</source>
+        <translation>Multimédia pausa</translation>
+    </message>
+    <message>
+        <location line="+147" />
+        <source>Ctrl+</source>
+        <translation>Ctrl+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Alt+</source>
+        <translation>Alt+</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keypad </source>
+        <translation>Teclado numérico </translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1651,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
     <message>
         <location line="-7" />
         <source>Select video ...</source>
-        <translation>Selecionar vídeo ...</translation>
+        <translation>Selecionar vídeo...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1680,7 +1706,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
     <message>
         <location line="+3" />
         <source>Manage ...</source>
-        <translation>Gerir ...</translation>
+        <translation>Gerir...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1710,7 +1736,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
     <message>
         <location line="+3" />
         <source>Keyboard shortcuts ...</source>
-        <translation>Atalhos de teclado ...</translation>
+        <translation>Atalhos de teclado...</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1718,7 +1744,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+327" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
@@ -2388,7 +2414,7 @@ A aplicação tem de reiniciar</translation>
     <message>
         <location line="+5" />
         <source>Log</source>
-        <translation>Registo</translation>
+        <translation>Logarítmico</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3559,7 +3585,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+497" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3651,7 +3677,7 @@ Confiar neste servidor e memorizar a chave?</translation>
         <source>jitter
 buffer(ms)</source>
         <translation>buffer de
-jitter(ms)</translation>
+jitter (ms)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3674,7 +3700,7 @@ jitter(ms)</translation>
         <source>dynamic jitter
 buffer(ms)</source>
         <translation>buffer de jitter
-dinâmico(ms)</translation>
+dinâmico (ms)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3684,7 +3710,7 @@ dinâmico(ms)</translation>
     <message>
         <location line="+0" />
         <source>Talk Back mode ( Push to Talk )</source>
-        <translation>Modo Talkback ( premir para falar )</translation>
+        <translation>Modo Talkback (premir para falar)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3747,7 +3773,17 @@ fotograma completo</translation>
         <translation>Adicionar uma estação</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <source>RTP Multicast receiver</source>
+        <translation>Recetor multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>RTP Multicast source</source>
+        <translation>Fonte multicast RTP</translation>
+    </message>
+    <message>
+        <location line="+80" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3808,18 @@ fotograma completo</translation>
         <translation>8 canais</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tal como guardado com a estação; o codec não o oferece</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predefinição (%1x%2)</translation>
     </message>
@@ -4582,21 +4618,21 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Data de envio</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4961,28 +4997,28 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>

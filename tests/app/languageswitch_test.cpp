@@ -404,7 +404,12 @@ TEST_F(LanguageSwitch, StationEditorKeepsWhatTheUserChose) {
     auto* user = editor->findChild<QLineEdit*>(QStringLiteral("User"));
     auto* channels = editor->findChild<QComboBox*>(QStringLiteral("channels"));
     auto* frames = editor->findChild<QComboBox*>(QStringLiteral("frames"));
-    ASSERT_TRUE(name && user && channels && frames);
+    auto* protocols = editor->findChild<QComboBox*>(QStringLiteral("Protocol"));
+    ASSERT_TRUE(name && user && channels && frames && protocols);
+    const int multicast = protocols->findData(35);
+    ASSERT_GE(multicast, 0);
+    EXPECT_EQ(protocols->itemText(multicast), "RTP Multicast receiver");
+    const int protocol = protocols->currentData().toInt();
     EXPECT_EQ(user->text(), "Default user");
     name->setText(QStringLiteral("Studio Köln"));
     // The phonebook names no channels: the stored mode 0 is kept as an entry of its own.
@@ -422,6 +427,8 @@ TEST_F(LanguageSwitch, StationEditorKeepsWhatTheUserChose) {
     EXPECT_EQ(channels->currentData().toInt(), mode);
     EXPECT_EQ(channels->currentText(), mode == 1 ? "Mono" : "Stereo");
     EXPECT_EQ(frames->currentIndex(), 2);
+    EXPECT_EQ(protocols->itemText(multicast), "RTP-Multicast-Empfänger");
+    EXPECT_EQ(protocols->currentData().toInt(), protocol);
 
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([editor] { return !editor->isVisible(); }));
@@ -446,8 +453,10 @@ TEST_F(LanguageSwitch, KeyboardEditorRelabelsItsGridInPlace) {
     // Row 0 is the media play key, Play/Pause for the player; the player's last entry is "Next".
     auto* player = qobject_cast<QComboBox*>(grid->cellWidget(0, 1));
     auto* key = qobject_cast<QLabel*>(grid->cellWidget(0, 0));
-    ASSERT_TRUE(player != nullptr && key != nullptr);
+    auto* keypad = qobject_cast<QLabel*>(grid->cellWidget(1, 0));
+    ASSERT_TRUE(player != nullptr && key != nullptr && keypad != nullptr);
     EXPECT_EQ(key->text(), "Media play");
+    EXPECT_EQ(keypad->text(), "Keypad .");
     player->setCurrentIndex(player->count() - 1);
     EXPECT_EQ(player->currentText(), "Next");
 
@@ -456,13 +465,33 @@ TEST_F(LanguageSwitch, KeyboardEditorRelabelsItsGridInPlace) {
     EXPECT_EQ(grid->cellWidget(0, 1), player);
     EXPECT_EQ(player->currentText(), "Weiter");
     EXPECT_EQ(player->itemText(0), "Keine");
-    EXPECT_EQ(key->text(), "Medien Wiedergabe");
+    EXPECT_EQ(key->text(), "Medien-Wiedergabe");
+    EXPECT_EQ(keypad->text(), "Ziffernblock .");
     EXPECT_EQ(key->toolTip(), "Taste drücken. Mit Strg oder Alt kombinieren.");
 
     QTest::mouseClick(keys->findChild<QPushButton*>(QStringLiteral("Ok")), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([keys] { return !keys->isVisible(); }));
     ASSERT_FALSE(keys->table().isEmpty());
     EXPECT_EQ(keys->table().first().player, KeyCmds::Next);
+}
+
+// A text with a count reads in the singular and the plural of the language: English from the
+// start (English has a catalogue of its own for them), German after the switch, English again.
+TEST_F(LanguageSwitch, CountedTextsFollowTheLanguage) {
+    MainWindow* w = Make();
+    const auto expectEnglish = [] {
+        EXPECT_TRUE(Edit::revertQuestion(1).contains("\n1 edit made"))
+            << Edit::revertQuestion(1).toStdString();
+        EXPECT_TRUE(Edit::revertQuestion(2).contains("\nThe 2 edits made"))
+            << Edit::revertQuestion(2).toStdString();
+    };
+    expectEnglish();
+    ChooseLanguage(w, QLocale::German);
+    EXPECT_TRUE(Edit::revertQuestion(1).contains("\n1 Änderung seit dem Öffnen der Datei geht verloren"));
+    EXPECT_TRUE(
+        Edit::revertQuestion(2).contains("\nDie 2 Änderungen seit dem Öffnen der Datei gehen verloren"));
+    ChooseLanguage(w, QLocale::English);
+    expectEnglish();
 }
 
 // The default device is shown in the language of the program but stored by its English name,

@@ -31,6 +31,7 @@
 #include "AppTestSupport.h"
 #include "about.h"
 #include "clivelib.h"
+#include "edit.h"
 #include "livewindow.h"
 #include "programwide.h"
 #include "singleinstance.h"
@@ -501,7 +502,9 @@ TEST_F(Shell, EveryTranslationLoadsAndTranslates) {
         EXPECT_EQ(w->ui->actionOpen_file_for_playing->shortcut(), QKeySequence("L")) << "shortcuts stay";
     }
     w->retranslate(QLocale::English);
-    EXPECT_EQ(w->translator, nullptr);
+    // English's own catalogue holds only the texts with a count; Qt's texts are English anyway.
+    EXPECT_NE(w->translator, nullptr);
+    EXPECT_TRUE(Edit::revertQuestion(2).contains("The 2 edits")) << Edit::revertQuestion(2).toStdString();
     EXPECT_EQ(w->qtTranslator, nullptr);
     EXPECT_EQ(w->fileMenu->title(), "File");
     EXPECT_EQ(w->aboutBox->form()->Close->text(), "Close");
@@ -516,13 +519,15 @@ TEST_F(Shell, LanguageWithoutTranslationWarnsAndStaysEnglish) {
     EXPECT_EQ(boxes.title, "Language");
     EXPECT_EQ(boxes.text, "Cannot find Czech Translation Resource");
     EXPECT_EQ(w->currentLanguage, QLocale::English);
-    EXPECT_EQ(w->translator, nullptr);
+    EXPECT_TRUE(Edit::revertQuestion(1).contains("\n1 edit made")) << "English's counted texts stay";
     EXPECT_EQ(w->fileMenu->title(), "File");
 
-    // The system's language (here C) without a translation stays English silently.
+    // The system's language (here C, which Qt names "en") reads English, silently, with
+    // English's catalogue of counted texts.
     w->retranslate(QLocale::AnyLanguage);
     EXPECT_EQ(boxes.seen, 1);
-    EXPECT_EQ(w->currentLanguage, QLocale::English);
+    EXPECT_EQ(w->fileMenu->title(), "File");
+    EXPECT_TRUE(Edit::revertQuestion(2).contains("The 2 edits")) << Edit::revertQuestion(2).toStdString();
 }
 
 TEST_F(Shell, LanguageAndThemeFromTheStore) {

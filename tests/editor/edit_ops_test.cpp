@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
 #include "ModalAnswer.h"
+#include "VeskResources.h"
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
@@ -521,6 +523,64 @@ TEST_F(EditOpsTest, RevertAsksFirstWhileThereAreEditsToLose) {
     vesktest::OnModal<QMessageBox> none([](QMessageBox* box) { box->done(QMessageBox::Cancel); });
     edit.on_CancelAction();
     EXPECT_FALSE(none.seen);
+}
+
+// The program's own catalogue of a language, installed as the main window installs it (English
+// has one too, for the texts with a count).
+class Catalogue {
+public:
+    explicit Catalogue(const char* bcp47) {
+        VeskInitResources();
+        loaded = m_translator.load(QStringLiteral(":/translation_%1.qm").arg(QLatin1String(bcp47)));
+        if (loaded) QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Catalogue() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded = false;
+
+private:
+    QTranslator m_translator;
+};
+
+// Revert's question counts the edits it would throw away in the singular and plural of each
+// language, never as "edit(s)".
+TEST_F(EditOpsTest, RevertQuestionCountsTheEditsInEachLanguage) {
+    makeSource({48000, 1, 16}, 3);
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    const auto asked = [&] {
+        m_boxes.clear();
+        edit.on_CancelAction();  // the hook answers Cancel: nothing is reverted
+        EXPECT_EQ(m_boxes.size(), 1);
+        return m_boxes.value(0);
+    };
+    const auto cut = [&](qint64 from, qint64 to) {
+        select(edit, from, to);
+        edit.on_CutAction();
+    };
+    cut(500, 1000);
+    {
+        Catalogue english("en");
+        ASSERT_TRUE(english.loaded);
+        EXPECT_EQ(asked(),
+                  "Revert to the original file?\n1 edit made since the file was opened will be lost; "
+                  "Undo can not bring it back.");
+        cut(500, 1000);
+        EXPECT_EQ(asked(),
+                  "Revert to the original file?\nThe 2 edits made since the file was opened will be "
+                  "lost; Undo can not bring them back.");
+    }
+    {
+        Catalogue german("de");
+        ASSERT_TRUE(german.loaded);
+        EXPECT_EQ(asked(),
+                  "Zur Originaldatei zurückkehren?\nDie 2 Änderungen seit dem Öffnen der Datei gehen "
+                  "verloren; Rückgängig kann sie nicht zurückholen.");
+        edit.on_UndoAction();
+        EXPECT_EQ(asked(),
+                  "Zur Originaldatei zurückkehren?\n1 Änderung seit dem Öffnen der Datei geht verloren; "
+                  "Rückgängig kann sie nicht zurückholen.");
+    }
+    EXPECT_EQ(edit.undoStack().depth(), 2) << "the questions reverted nothing";
 }
 
 // A process killed with SIGKILL at any moment of an edit (or of the revert after it) leaves the
