@@ -193,10 +193,11 @@ void KeyCommands::RemoveUnused() {
 }
 
 QString KeyCommands::GetKeyText(int key, int modifiers) {
+    // The modifier prefixes stay as they are in every language; only the key names are translated.
     QString text;
-    if (modifiers & Qt::ControlModifier) text += QCoreApplication::translate("KeyName", "Ctrl+");
-    if (modifiers & Qt::AltModifier) text += QCoreApplication::translate("KeyName", "Alt+");
-    if (modifiers & Qt::KeypadModifier) text += QCoreApplication::translate("KeyName", "Keypad ");
+    if (modifiers & Qt::ControlModifier) text += QStringLiteral("Ctrl+");
+    if (modifiers & Qt::AltModifier) text += QStringLiteral("Alt+");
+    if (modifiers & Qt::KeypadModifier) text += QStringLiteral("Keypad ");
     if (key == 0) return text;
     if (key == Qt::Key_Space) return text + tr("Space-bar");
     for (const NamedKey& k : kNamedKeys) {

@@ -809,12 +809,9 @@ T = {
 "SIP registering...": ["SIP-Anmeldung...", "Registro SIP...", "Enregistrement SIP...", "Registrazione SIP...", "SIP-registratie...", "Registo SIP..."],
 "Microphone Fader lock": ["Mikrofonregler sperren", "Bloquear fader del micrófono", "Verrouiller le fader micro", "Blocca fader microfono", "Microfader vergrendelen", "Bloquear fader do microfone"],
 "Removing \"%1\",\nAre you sure ?": ["„%1“ wird entfernt.\nSind Sie sicher?", "Se eliminará «%1».\n¿Está seguro?", "« %1 » sera supprimé.\nÊtes-vous sûr ?", "\"%1\" verrà rimosso.\nSei sicuro?", "\"%1\" wordt verwijderd.\nWeet u het zeker?", "\"%1\" será removido.\nTem a certeza?"],
-# ---- station editor: protocol names; keyboard shortcuts: modifier prefixes
+# ---- station editor: protocol names
 "RTP Multicast receiver": ["RTP-Multicast-Empfänger", "Receptor multicast RTP", "Récepteur multicast RTP", "Ricevitore multicast RTP", "RTP-multicastontvanger", "Recetor multicast RTP"],
 "RTP Multicast source": ["RTP-Multicast-Quelle", "Fuente multicast RTP", "Source multicast RTP", "Sorgente multicast RTP", "RTP-multicastbron", "Fonte multicast RTP"],
-"Ctrl+": ["Strg+", "Ctrl+", "Ctrl+", "Ctrl+", "Ctrl+", "Ctrl+"],
-"Alt+": ["Alt+", "Alt+", "Alt+", "Alt+", "Alt+", "Alt+"],
-"Keypad ": ["Ziffernblock ", "Teclado numérico ", "Pavé numérique ", "Tastierino ", "Numeriek blok ", "Teclado numérico "],
 }
 
 # Texts whose translation depends on where they are shown: (context, English) -> six languages.

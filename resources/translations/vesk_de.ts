@@ -984,13 +984,13 @@ Alle Dateien löschen?</translation>
         <translation>Aufnahmeliste</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Space-bar</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location line="-68" />
-        <location line="+155" />
+        <location line="-69" />
+        <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Taste drücken. Mit Strg oder Alt kombinieren.</translation>
     </message>
@@ -998,7 +998,7 @@ Alle Dateien löschen?</translation>
 <context>
     <name>KeyName</name>
     <message>
-        <location line="-259" />
+        <location line="-260" />
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
@@ -1106,21 +1106,6 @@ Alle Dateien löschen?</translation>
         <location line="+1" />
         <source>Media pause</source>
         <translation>Medien-Pause</translation>
-    </message>
-    <message>
-        <location line="+147" />
-        <source>Ctrl+</source>
-        <translation>Strg+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Alt+</source>
-        <translation>Alt+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Keypad </source>
-        <translation>Ziffernblock </translation>
     </message>
 </context>
 <context>

@@ -984,13 +984,13 @@ Delete all files ?</source>
         <translation>Lista de grabaciones</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Space-bar</source>
         <translation>Barra espaciadora</translation>
     </message>
     <message>
-        <location line="-68" />
-        <location line="+155" />
+        <location line="-69" />
+        <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
     </message>
@@ -998,7 +998,7 @@ Delete all files ?</source>
 <context>
     <name>KeyName</name>
     <message>
-        <location line="-259" />
+        <location line="-260" />
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
@@ -1106,21 +1106,6 @@ Delete all files ?</source>
         <location line="+1" />
         <source>Media pause</source>
         <translation>Multimedia pausa</translation>
-    </message>
-    <message>
-        <location line="+147" />
-        <source>Ctrl+</source>
-        <translation>Ctrl+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Alt+</source>
-        <translation>Alt+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Keypad </source>
-        <translation>Teclado numérico </translation>
     </message>
 </context>
 <context>

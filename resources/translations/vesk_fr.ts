@@ -984,13 +984,13 @@ Supprimer tous les fichiers ?</translation>
         <translation>Liste des enregistrements</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Space-bar</source>
         <translation>Barre d'espace</translation>
     </message>
     <message>
-        <location line="-68" />
-        <location line="+155" />
+        <location line="-69" />
+        <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Appuyez sur une touche. Combinez avec Ctrl ou Alt.</translation>
     </message>
@@ -998,7 +998,7 @@ Supprimer tous les fichiers ?</translation>
 <context>
     <name>KeyName</name>
     <message>
-        <location line="-259" />
+        <location line="-260" />
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
@@ -1106,21 +1106,6 @@ Supprimer tous les fichiers ?</translation>
         <location line="+1" />
         <source>Media pause</source>
         <translation>Média pause</translation>
-    </message>
-    <message>
-        <location line="+147" />
-        <source>Ctrl+</source>
-        <translation>Ctrl+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Alt+</source>
-        <translation>Alt+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Keypad </source>
-        <translation>Pavé numérique </translation>
     </message>
 </context>
 <context>

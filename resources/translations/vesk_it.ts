@@ -984,13 +984,13 @@ Eliminare tutti i file?</translation>
         <translation>Elenco registrazioni</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Space-bar</source>
         <translation>Barra spaziatrice</translation>
     </message>
     <message>
-        <location line="-68" />
-        <location line="+155" />
+        <location line="-69" />
+        <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Premi un tasto. Combinalo con Ctrl o Alt.</translation>
     </message>
@@ -998,7 +998,7 @@ Eliminare tutti i file?</translation>
 <context>
     <name>KeyName</name>
     <message>
-        <location line="-259" />
+        <location line="-260" />
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
@@ -1106,21 +1106,6 @@ Eliminare tutti i file?</translation>
         <location line="+1" />
         <source>Media pause</source>
         <translation>Media pausa</translation>
-    </message>
-    <message>
-        <location line="+147" />
-        <source>Ctrl+</source>
-        <translation>Ctrl+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Alt+</source>
-        <translation>Alt+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Keypad </source>
-        <translation>Tastierino </translation>
     </message>
 </context>
 <context>

@@ -984,13 +984,13 @@ Alle bestanden verwijderen?</translation>
         <translation>Opnamelijst</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Space-bar</source>
         <translation>Spatiebalk</translation>
     </message>
     <message>
-        <location line="-68" />
-        <location line="+155" />
+        <location line="-69" />
+        <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Druk op een toets. Combineer met Ctrl of Alt.</translation>
     </message>
@@ -998,7 +998,7 @@ Alle bestanden verwijderen?</translation>
 <context>
     <name>KeyName</name>
     <message>
-        <location line="-259" />
+        <location line="-260" />
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
@@ -1106,21 +1106,6 @@ Alle bestanden verwijderen?</translation>
         <location line="+1" />
         <source>Media pause</source>
         <translation>Media pauze</translation>
-    </message>
-    <message>
-        <location line="+147" />
-        <source>Ctrl+</source>
-        <translation>Ctrl+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Alt+</source>
-        <translation>Alt+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Keypad </source>
-        <translation>Numeriek blok </translation>
     </message>
 </context>
 <context>

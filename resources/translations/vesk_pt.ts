@@ -984,13 +984,13 @@ Eliminar todos os ficheiros?</translation>
         <translation>Lista de gravações</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+83" />
         <source>Space-bar</source>
         <translation>Barra de espaço</translation>
     </message>
     <message>
-        <location line="-68" />
-        <location line="+155" />
+        <location line="-69" />
+        <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Prima uma tecla. Combine com Ctrl ou Alt.</translation>
     </message>
@@ -998,7 +998,7 @@ Eliminar todos os ficheiros?</translation>
 <context>
     <name>KeyName</name>
     <message>
-        <location line="-259" />
+        <location line="-260" />
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
@@ -1106,21 +1106,6 @@ Eliminar todos os ficheiros?</translation>
         <location line="+1" />
         <source>Media pause</source>
         <translation>Multimédia pausa</translation>
-    </message>
-    <message>
-        <location line="+147" />
-        <source>Ctrl+</source>
-        <translation>Ctrl+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Alt+</source>
-        <translation>Alt+</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Keypad </source>
-        <translation>Teclado numérico </translation>
     </message>
 </context>
 <context>

@@ -466,7 +466,8 @@ TEST_F(LanguageSwitch, KeyboardEditorRelabelsItsGridInPlace) {
     EXPECT_EQ(player->currentText(), "Weiter");
     EXPECT_EQ(player->itemText(0), "Keine");
     EXPECT_EQ(key->text(), "Medien-Wiedergabe");
-    EXPECT_EQ(keypad->text(), "Ziffernblock .");
+    // The modifier prefix is the same in every language; the key name is translated.
+    EXPECT_EQ(keypad->text(), "Keypad .");
     EXPECT_EQ(key->toolTip(), "Taste drücken. Mit Strg oder Alt kombinieren.");
 
     QTest::mouseClick(keys->findChild<QPushButton*>(QStringLiteral("Ok")), Qt::LeftButton);
