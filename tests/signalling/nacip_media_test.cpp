@@ -149,6 +149,52 @@ TEST(NacipMedia, UnusableReInviteOffersAreRefusedAndTheCallGoesOn) {
     EXPECT_EQ(0u, FinalAnswer(b, raw).find("SIP/2.0 200"));
 }
 
+// A re-INVITE that would move the call to a codec this build cannot send is refused (488) and
+// the call goes on in its format; one it can send moves the call.
+TEST(NacipMedia, ReInviteToACodecThisBuildCannotSendIsRefused) {
+    AgentSetup s("127.0.0.1:9");
+    NACIP b(s.bind());
+    ASSERT_EQ(0, b.Init());
+    RawUdp raw;
+    raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "INVITE", 1, "move", "", GoodSdp()));
+    ASSERT_GE(pollFor(b, 2, 5000), 0);
+    char* text = nullptr;
+    ASSERT_NE(nullptr, b.TakeCall(&text));
+    std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
+    ASSERT_FALSE(ok.empty());
+    std::string tag = TagOf(ok, "To:");
+    raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "ACK", 1, "move", tag, ""));
+    ASSERT_GE(pollFor(b, 12, 3000), 0);
+    auto aac = [](const std::string& config, const std::string& duration) {
+        return Sdp("127.0.0.1", "6000", "97",
+                   "a=rtpmap:97 mpeg4-generic/48000/2\r\na=fmtp:97 streamtype=5; mode=AAC-hbr; config=" +
+                       config + (duration.empty() ? "" : "; constantDuration=" + duration) + "\r\n");
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* answer;
+        int encoder;  // the own stream afterwards
+    } cases[] = {
+        {"AAC-HE", aac("2B118800", "2048"), "SIP/2.0 488", ENC_G722},
+        {"AAC-LD", aac("B99100", ""), "SIP/2.0 488", ENC_G722},
+        {"AAC-LC", aac("1190", ""), "SIP/2.0 200", ENC_AAC_LC},
+    };
+    int cseq = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "INVITE", cseq, "move", tag, c.body));
+        std::string answer = FinalAnswer(b, raw);
+        EXPECT_EQ(0u, answer.find(c.answer)) << answer;
+        raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "ACK", cseq, "move", tag, ""));
+        ++cseq;
+        EXPECT_TRUE(b.InCall());
+        EXPECT_EQ(c.encoder, s.rec.encoderType);
+        EXPECT_EQ(c.encoder == ENC_AAC_LC, b.TakeCodecChange());
+    }
+    EXPECT_EQ(97, b.PayloadTypeInUse());
+}
+
 TEST(NacipMedia, UnusableAnswersAreAcknowledgedThenHungUp) {
     for (const Bad& c : BadMedia()) {
         SCOPED_TRACE(c.name);
