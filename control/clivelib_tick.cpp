@@ -303,6 +303,9 @@ void CLiveLib::SipDispatch(int event, int status, const QString& remote)
         }
         return;
     case SipEvent::CallAck:
+        // The ACK of an answer that came after the call was hung up (a re-INVITE's, say) takes
+        // nothing on air again.
+        if (connectionState <= ConnState::Ready) return;
         emit UpdateCall(remote, CallCode::MicOn);
         StartSendingUDP(SipEvent::CallAck);
         return;

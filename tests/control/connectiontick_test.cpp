@@ -314,6 +314,15 @@ TEST(SipPoll, AnsweredAndAcknowledgedCallsGoLive)
         EXPECT_EQ(o.owner.mediaSockets().first().destinations.first().port, 41000);
         o.owner.DoNACIPSocket(false, -1);
     }
+    // An ACK that arrives after the call was hung up (a re-INVITE's) takes nothing on air.
+    SipOwner o;
+    o.owner.connectionState = ConnState::Ready;
+    o.owner.initLive.sendAddress[0] = 41000;
+    o.owner.initLive.remoteMediaText = "127.0.0.1";
+    o.Event(SipEvent::CallAck, 0);
+    EXPECT_TRUE(o.codes.empty());
+    EXPECT_EQ(o.owner.connectionState, ConnState::Ready);
+    EXPECT_TRUE(o.owner.mediaSockets().isEmpty());
 }
 
 TEST(SipPoll, ReinviteMovesTheMediaOnlyWhenItChanged)

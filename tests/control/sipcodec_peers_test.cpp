@@ -49,6 +49,10 @@ public:
         std::lock_guard<std::mutex> l(mutex_);
         return registers_;
     }
+    int Byes() {
+        std::lock_guard<std::mutex> l(mutex_);
+        return byes_;
+    }
     int AgentPort() {
         std::lock_guard<std::mutex> l(mutex_);
         return agentPort_;
@@ -114,6 +118,10 @@ private:
             }
             sip.sendTo(from, RawAnswer(m, "200 OK", line("Contact:") + line("Expires:")));
         } else if (m.compare(0, 4, "BYE ") == 0 || m.compare(0, 8, "OPTIONS ") == 0) {
+            if (m[0] == 'B') {
+                std::lock_guard<std::mutex> l(mutex_);
+                ++byes_;
+            }
             sip.sendTo(from, RawAnswer(m, "200 OK", ""));
         } else {
             std::lock_guard<std::mutex> l(mutex_);
@@ -125,6 +133,7 @@ private:
     std::vector<std::string> inbox_;
     std::map<int, int> packets_;
     int registers_ = 0;
+    int byes_ = 0;
     int agentPort_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;
@@ -164,181 +173,75 @@ const std::string kHeFmtp =
 const std::string kFfmpegLcFmtp =
     "profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;indexdeltalength=3; config=119056E500";
 
+// A re-INVITE once the call is up (formats "97") and what comes of it: refused (488) with the
+// call going on, or answered (200) and the call ended with `text` when its encoder does not open.
+struct ReOffer {
+    std::string attributes;
+    int answer;
+    const char* text;
+};
+
 struct Case {
     const char* name;
     int encoder;                               // the station's codec
     int answerMode;                            // 255: answers in the offer's format; 0: keeps its own
-    bool outgoing;                             // the station calls (the far end answers with `sdp`)
+    bool outgoing;                             // the station calls (the far end answers)
     std::string formats, attributes;           // the far end's m= line formats and attributes
     bool autoAnswer;                           // incoming: answered automatically, else picked up
     int sipAnswer;                             // the final answer to the INVITE; 0: refused at Connect
     std::vector<std::string> inSdp, notInSdp;  // our answer (or offer)
     int payloadType;                           // RTP reaching the far end; -1: none
     const char* text;                          // what the user is told; empty: nothing
-    std::string reoffer;                       // a re-INVITE's attributes once the call is up (formats "97")
+    std::vector<ReOffer> reoffers;
 };
 
 const char kHeText[] = "A call from raw was refused: it offers only AAC-HE, which this version can not send.";
+const char kLc32Text[] =
+    "The AAC-LC encoder can not be opened: AAC-LC does not offer 32000 Hz.\nPlease choose another codec for "
+    "station "
+    "Test station.";
+const std::string kLc32Fmtp = "config=1290; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3";
+
+std::string RefusedAtConnect(const char* codec) {
+    return std::string("The ") + codec + " encoder can not be opened: " + codec +
+           " encoding is not available in this build.\nPlease choose another codec for station Test station.";
+}
 
 std::vector<Case> Cases() {
+    static const std::string he5 = RefusedAtConnect("AAC-HE"), ld5 = RefusedAtConnect("AAC-LD");
+    // clang-format off
     return {
-        {"1 an offer of only AAC-HE",
-         ENC_G722,
-         255,
-         false,
-         "97",
-         Aac(97, 48000, 2, kHeFmtp),
-         false,
-         488,
-         {},
-         {},
-         -1,
-         kHeText,
-         ""},
-        {"2 AAC-LC written as FFmpeg writes it",
-         ENC_G722,
-         255,
-         false,
-         "97",
-         Aac(97, 48000, 2, kFfmpegLcFmtp),
-         false,
-         200,
-         {"RTP/AVP 97\r\n", "a=rtpmap:97 mpeg4-generic/48000/2\r\n", "profile-level-id=41; config=1190;",
-          "constantDuration=1024;"},
-         {"constantDuration=2048", "profile-level-id=44"},
-         97,
-         "",
-         ""},
-        {"3 AAC-HE first, G.722 second",
-         ENC_G722,
-         255,
-         false,
-         "97 9",
-         Aac(97, 48000, 2, kHeFmtp),
-         false,
-         200,
-         {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"},
-         {"mpeg4-generic"},
-         9,
-         "",
-         ""},
-        {"4 Follow caller and an offer of AAC-HE",
-         ENC_FOLLOW_CALLER,
-         255,
-         false,
-         "97",
-         Aac(97, 48000, 2, kHeFmtp),
-         true,
-         488,
-         {},
-         {},
-         -1,
-         kHeText,
-         ""},
-        {"5 a station of AAC-HE calls",
-         ENC_AAC_HE,
-         255,
-         true,
-         "",
-         "",
-         false,
-         0,
-         {},
-         {},
-         -1,
-         "The AAC-HE encoder can not be opened: AAC-HE encoding is not available in this build.\nPlease "
-         "choose "
-         "another codec for station Test station.",
-         ""},
-        {"5 a station of AAC-LD calls",
-         ENC_AAC_LD,
-         255,
-         true,
-         "",
-         "",
-         false,
-         0,
-         {},
-         {},
-         -1,
-         "The AAC-LD encoder can not be opened: AAC-LD encoding is not available in this build.\nPlease "
-         "choose "
-         "another codec for station Test station.",
-         ""},
-        {"6 answer mode 0, AAC-HE first, G.722 second",
-         ENC_G722,
-         0,
-         false,
-         "97 9",
-         Aac(97, 48000, 2, kHeFmtp),
-         false,
-         200,
-         {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendonly\r\n", "RTP/AVP 97\r\n",
-          "a=rtpmap:97 mpeg4-generic/"},
-         {"a=rtpmap:9 mpeg4-generic"},
-         9,
-         "",
-         ""},
-        // Controls: what this build sends.
-        {"G.722 in, then a re-INVITE to AAC-HE",
-         ENC_G722,
-         255,
-         false,
-         "9",
-         "",
-         false,
-         200,
-         {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"},
-         {},
-         9,
-         "",
-         Aac(97, 48000, 2, kHeFmtp)},
-        {"G.722 out",
-         ENC_G722,
-         255,
-         true,
-         "9",
-         "",
-         false,
-         200,
-         {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"},
-         {},
-         9,
-         "",
-         ""},
-        {"AAC-LC with constantDuration=1024",
-         ENC_G722,
-         255,
-         false,
-         "96",
-         Aac(96, 48000, 1,
-             "streamtype=5; profile-level-id=41; config=1188; mode=AAC-hbr; sizeLength=13; indexLength=3; "
-             "indexDeltaLength=3; constantDuration=1024; bitrate=64000"),
-         true,
-         200,
-         {"RTP/AVP 96\r\n", "a=rtpmap:96 mpeg4-generic/48000/1\r\n", "config=1188;"},
-         {},
-         96,
-         "",
-         ""},
+        {"1 an offer of only AAC-HE", ENC_G722, 255, false, "97", Aac(97, 48000, 2, kHeFmtp), false,
+         488, {}, {}, -1, kHeText, {}},
+        {"2 AAC-LC written as FFmpeg writes it", ENC_G722, 255, false, "97", Aac(97, 48000, 2, kFfmpegLcFmtp), false,
+         200, {"RTP/AVP 97\r\n", "a=rtpmap:97 mpeg4-generic/48000/2\r\n", "profile-level-id=41; config=1190;",
+               "constantDuration=1024;"},
+         {"constantDuration=2048", "profile-level-id=44"}, 97, "", {}},
+        {"3 AAC-HE first, G.722 second", ENC_G722, 255, false, "97 9", Aac(97, 48000, 2, kHeFmtp), false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {"mpeg4-generic"}, 9, "", {}},
+        {"4 Follow caller and an offer of AAC-HE", ENC_FOLLOW_CALLER, 255, false, "97", Aac(97, 48000, 2, kHeFmtp), true,
+         488, {}, {}, -1, kHeText, {}},
+        {"5 a station of AAC-HE calls", ENC_AAC_HE, 255, true, "", "", false, 0, {}, {}, -1, he5.c_str(), {}},
+        {"5 a station of AAC-LD calls", ENC_AAC_LD, 255, true, "", "", false, 0, {}, {}, -1, ld5.c_str(), {}},
+        {"6 answer mode 0, AAC-HE first, G.722 second", ENC_G722, 0, false, "97 9", Aac(97, 48000, 2, kHeFmtp), false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendonly\r\n", "RTP/AVP 97\r\n", "a=rtpmap:97 mpeg4-generic/"},
+         {"a=rtpmap:9 mpeg4-generic"}, 9, "", {}},
+        // Controls: what this build sends, in and out.
+        {"G.722 in, then re-INVITEs to AAC-HE and to AAC-LC at 32 kHz", ENC_G722, 255, false, "9", "", false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {}, 9, "",
+         {{Aac(97, 48000, 2, kHeFmtp), 488, ""}, {Aac(97, 32000, 2, kLc32Fmtp), 200, kLc32Text}}},
+        {"G.722 out", ENC_G722, 255, true, "9", "", false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {}, 9, "", {}},
+        {"AAC-LC with constantDuration=1024", ENC_G722, 255, false, "96",
+         Aac(96, 48000, 1, "streamtype=5; profile-level-id=41; config=1188; mode=AAC-hbr; sizeLength=13; "
+                           "indexLength=3; indexDeltaLength=3; constantDuration=1024; bitrate=64000"), true,
+         200, {"RTP/AVP 96\r\n", "a=rtpmap:96 mpeg4-generic/48000/1\r\n", "config=1188;"}, {}, 96, "", {}},
         // An encoder that does not open once the call is answered (AAC-LC is not offered at
-        // 32 kHz): the automatic answer refuses the call and says why.
-        {"AAC-LC at 32 kHz",
-         ENC_G722,
-         255,
-         false,
-         "97",
-         Aac(97, 32000, 2, "config=1290; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3"),
-         true,
-         603,
-         {},
-         {},
-         -1,
-         "The AAC-LC encoder can not be opened: AAC-LC does not offer 32000 Hz.\nPlease choose another codec "
-         "for "
-         "station Test station.",
-         ""},
+        // 32 kHz): the automatic answer declines the call and says why.
+        {"AAC-LC at 32 kHz", ENC_G722, 255, false, "97", Aac(97, 32000, 2, kLc32Fmtp), true,
+         603, {}, {}, -1, kLc32Text, {}},
     };
+    // clang-format on
 }
 
 // A call that is up sends within a second; the deadlines are for a loaded machine.
@@ -421,21 +324,34 @@ void RunCase(const Case& c) {
     EXPECT_EQ(far.Packets().size(), 1u) << "only the answer's payload type";
     EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
 
-    if (!c.reoffer.empty()) {
-        // A re-INVITE to a codec this build cannot send is refused; the call goes on as it was.
-        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", 2, callId, tag,
-                                             Offer("97", c.reoffer, far.media.port)));
+    int cseq = 2;
+    for (const ReOffer& r : c.reoffers) {
+        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", cseq, callId, tag,
+                                             Offer("97", r.attributes, far.media.port)));
         std::string final;
-        ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] { return !(final = far.TakeFinal("2 INVITE")).empty(); }));
-        EXPECT_EQ(final.find("SIP/2.0 488"), 0u) << final;
-        far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, 2));
-        const int before = far.PacketsOf(c.payloadType);
-        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(c.payloadType) > before + 10; }));
-        EXPECT_EQ(far.Packets().size(), 1u);
-        EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
+        ASSERT_TRUE(st.TickUntil(
+            kDeadlineMs, [&] { return !(final = far.TakeFinal(std::to_string(cseq) + " INVITE")).empty(); }));
+        EXPECT_EQ(std::stoi(final.substr(8, 3)), r.answer) << final;
+        far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, cseq));
+        ++cseq;
+        if (r.answer != 200) {
+            // Refused: the call goes on as it was.
+            const int before = far.PacketsOf(c.payloadType);
+            EXPECT_TRUE(
+                st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(c.payloadType) > before + 10; }));
+            EXPECT_EQ(far.Packets().size(), 1u);
+            EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
+            continue;
+        }
+        // Taken, but its encoder does not open: the call is hung up and the user told why.
+        EXPECT_TRUE(st.WaitCode(CallCode::NotSendable, kDeadlineMs)) << st.CodeList();
+        EXPECT_EQ(st.TextOf(CallCode::NotSendable).toStdString(), r.text);
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.Byes() > 0; }));
+        EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+        return;
     }
     if (!c.outgoing) {
-        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "BYE", 3, callId, tag, ""));
+        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "BYE", cseq, callId, tag, ""));
         EXPECT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, kDeadlineMs)) << st.CodeList();
     }
 }
