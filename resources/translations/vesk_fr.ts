@@ -19,12 +19,13 @@
         <translation>Micro coupé</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>Vous ne pouvez pas vous appeler vous-même</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Aucun format de codec défini.
@@ -124,7 +125,7 @@ Station: %1</source>
 Station : %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Serveur introuvable : </translation>
@@ -240,6 +241,21 @@ Erreur n° :</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Paramètre erroné dans les réglages du serveur.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
+        <translation>Le codec %1 de l'appelant ne peut pas être envoyé par cette version : envoi en %2.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Un appel de %1 a été refusé : il ne propose que %2, que cette version ne peut pas envoyer.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Un appel de %1 a été refusé : il ne propose aucun audio utilisable par cette version.</translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1306,7 @@ En attente d'un appel...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Erreur de connexion</translation>
     </message>
@@ -1356,7 +1372,7 @@ En attente d'un appel...</translation>
         <translation>Composez un nom pour vos nouveaux enregistrements :</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Tentative d'appel vers </translation>
     </message>
@@ -1411,7 +1427,7 @@ But that user refused the requested format.</source>
 Mais cet utilisateur a refusé le format demandé.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -3559,7 +3575,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3763,7 @@ d'image complète</translation>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3788,18 @@ d'image complète</translation>
         <translation>8 canaux</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tel qu'enregistré avec la station ; le codec ne le propose pas</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>
@@ -4582,21 +4598,21 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Date d'envoi</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4961,28 +4977,28 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>État</translation>
     </message>

@@ -19,12 +19,13 @@
         <translation>Microfono spento</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>Non puoi chiamare te stesso</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nessun formato codec impostato.
@@ -124,7 +125,7 @@ Station: %1</source>
 Stazione: %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Server non trovato: </translation>
@@ -240,6 +241,21 @@ Errore n.:</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parametro errato nelle impostazioni del server.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
+        <translation>Il codec %1 del chiamante non può essere inviato da questa versione: viene inviato %2.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Una chiamata da %1 è stata rifiutata: offre solo %2, che questa versione non può inviare.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Una chiamata da %1 è stata rifiutata: non offre audio utilizzabile da questa versione.</translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1306,7 @@ In attesa di una chiamata...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Errore di connessione</translation>
     </message>
@@ -1356,7 +1372,7 @@ In attesa di una chiamata...</translation>
         <translation>Componi un nome per le nuove registrazioni:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Tentata chiamata a </translation>
     </message>
@@ -1411,7 +1427,7 @@ But that user refused the requested format.</source>
 Ma quell'utente ha rifiutato il formato richiesto.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -3559,7 +3575,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3763,7 @@ frame completo</translation>
         <translation>Aggiungi una stazione</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3788,18 @@ frame completo</translation>
         <translation>8 canali</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Come salvato con la stazione; il codec non lo offre</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Questa versione non può inviare %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predefinito (%1x%2)</translation>
     </message>
@@ -4582,21 +4598,21 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Data di caricamento</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -4961,28 +4977,28 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Stato</translation>
     </message>

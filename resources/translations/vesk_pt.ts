@@ -19,12 +19,13 @@
         <translation>Microfone desligado</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>Não se pode ligar a si próprio</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nenhum formato de codec definido.
@@ -124,7 +125,7 @@ Station: %1</source>
 Estação: %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Servidor não encontrado: </translation>
@@ -240,6 +241,21 @@ Erro n.º:</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parâmetro errado nas definições do servidor.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
+        <translation>O codec %1 de quem chama não pode ser enviado por esta versão: é enviado %2.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Uma chamada de %1 foi recusada: só oferece %2, que esta versão não consegue enviar.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Uma chamada de %1 foi recusada: não oferece áudio que esta versão possa usar.</translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1306,7 @@ Waiting for a call...</source>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Erro de ligação</translation>
     </message>
@@ -1356,7 +1372,7 @@ Waiting for a call...</source>
         <translation>Componha um nome para as suas novas gravações:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Tentativa de chamada para </translation>
     </message>
@@ -1411,7 +1427,7 @@ But that user refused the requested format.</source>
 Mas esse utilizador recusou o formato pedido.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -3559,7 +3575,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3763,7 @@ fotograma completo</translation>
         <translation>Adicionar uma estação</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3788,18 @@ fotograma completo</translation>
         <translation>8 canais</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tal como guardado com a estação; o codec não o oferece</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predefinição (%1x%2)</translation>
     </message>
@@ -4582,21 +4598,21 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Data de envio</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4961,28 +4977,28 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
