@@ -119,7 +119,7 @@ void CLiveLib::TakeOverFarFormat() {
         initLive.networkRate = kDefaultSendCodec.sampleRate;
         Startlivelib(2);
     }
-    emit UpdateCall(tr("The caller's codec %1 can not be sent by this version: sending %2.")
+    emit UpdateCall(tr("Sending %2: the caller's %1 can not be sent.")
                         .arg(CodecName(far), CodecName(initLive.encoderType)),
                     CallCode::FormatNotFollowed);
 }

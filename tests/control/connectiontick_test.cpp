@@ -364,7 +364,7 @@ TEST(ConnectionTick, FollowCallerTakesTheFarEndsFormat)
 {
     // A far end's codec this build cannot send (or whose encoder does not open) is not taken:
     // a station that has sent nothing yet sends the default codec, and the status says so.
-    const char* notFollowed = "The caller's codec %1 can not be sent by this version: sending AAC-LC.";
+    const char* notFollowed = "Sending AAC-LC: the caller's %1 can not be sent.";
     struct Case {
         const char* what;
         int protocol, encoder, farType, farRate;
@@ -435,7 +435,7 @@ TEST(ConnectionTick, FollowCallerKeepsItsFormatWhenTheNextOneCannotBeSent) {
     EXPECT_TRUE(o.owner.engine->Core()->encoder->EncoderOpen());
     ASSERT_EQ(o.codes.size(), 3u);
     EXPECT_EQ(o.codes[1],
-              (Code{24, "The caller's codec AAC-LD can not be sent by this version: sending AAC-LC."}));
+              (Code{24, "Sending AAC-LC: the caller's AAC-LD can not be sent."}));
 }
 
 TEST(ConnectionTick, ConnectionTimeCountsWhileLive)
