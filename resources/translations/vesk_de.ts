@@ -244,8 +244,8 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_tick.cpp" line="-293" />
-        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
-        <translation>Der Codec %1 des Anrufers kann von dieser Version nicht gesendet werden: Gesendet wird %2.</translation>
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Sende %2: %1 des Anrufers kann nicht gesendet werden.</translation>
     </message>
     <message>
         <location line="+282" />

@@ -244,8 +244,8 @@ Error n.º:</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_tick.cpp" line="-293" />
-        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
-        <translation>Esta versión no puede enviar el códec %1 de quien llama: se envía %2.</translation>
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Enviando %2: no se puede enviar el %1 de quien llama.</translation>
     </message>
     <message>
         <location line="+282" />

@@ -244,8 +244,8 @@ Erreur n° :</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_tick.cpp" line="-293" />
-        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
-        <translation>Le codec %1 de l'appelant ne peut pas être envoyé par cette version : envoi en %2.</translation>
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Envoi en %2 : le %1 de l'appelant ne peut pas être envoyé.</translation>
     </message>
     <message>
         <location line="+282" />

@@ -244,8 +244,8 @@ Errore n.:</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_tick.cpp" line="-293" />
-        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
-        <translation>Il codec %1 del chiamante non può essere inviato da questa versione: viene inviato %2.</translation>
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Invio in %2: il %1 del chiamante non può essere inviato.</translation>
     </message>
     <message>
         <location line="+282" />

@@ -244,8 +244,8 @@ Foutnr.:</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_tick.cpp" line="-293" />
-        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
-        <translation>De codec %1 van de beller kan door deze versie niet worden verzonden: %2 wordt verzonden.</translation>
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>%2 wordt verzonden: de %1 van de beller kan niet worden verzonden.</translation>
     </message>
     <message>
         <location line="+282" />

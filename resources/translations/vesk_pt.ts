@@ -244,8 +244,8 @@ Erro n.º:</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_tick.cpp" line="-293" />
-        <source>The caller's codec %1 can not be sent by this version: sending %2.</source>
-        <translation>O codec %1 de quem chama não pode ser enviado por esta versão: é enviado %2.</translation>
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>A enviar %2: o %1 de quem chama não pode ser enviado.</translation>
     </message>
     <message>
         <location line="+282" />
