@@ -97,20 +97,37 @@ std::string FinalAnswer(NACIP& agent, const RawUdp& raw) {
     return std::string();
 }
 
-TEST(NacipMedia, UnusableReInviteOffersAreRefusedAndTheCallGoesOn) {
-    AgentSetup s("127.0.0.1:9");
-    NACIP b(s.bind());
-    ASSERT_EQ(0, b.Init());
-    RawUdp raw;
-    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", 1, "reinv", "", GoodSdp()));
-    ASSERT_GE(pollFor(b, 2, 5000), 0);
+// A call from the raw far end (GoodSdp), answered by the agent and acknowledged: the agent's tag,
+// empty when the call did not come up.
+std::string AnsweredCall(NACIP& b, const RawUdp& raw, const std::string& callId) {
+    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", 1, callId, "", GoodSdp()));
     char* text = nullptr;
-    ASSERT_NE(nullptr, b.TakeCall(&text));
-    std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
-    ASSERT_FALSE(ok.empty());
-    std::string tag = TagOf(ok, "To:");
-    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", 1, "reinv", tag, ""));
-    ASSERT_GE(pollFor(b, 12, 3000), 0);
+    if (pollFor(b, 2, 5000) < 0 || b.TakeCall(&text) == nullptr) return std::string();
+    const std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
+    const std::string tag = TagOf(ok, "To:");
+    if (ok.empty()) return std::string();
+    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", 1, callId, tag, ""));
+    return pollFor(b, 12, 3000) >= 0 ? tag : std::string();
+}
+
+// An agent with a call from the raw far end answered and acknowledged; tag is empty when the
+// call did not come up.
+struct RawCall {
+    AgentSetup s{"127.0.0.1:9"};
+    NACIP b{s.bind()};
+    RawUdp raw;
+    std::string tag;
+    explicit RawCall(const std::string& callId) {
+        if (b.Init() == 0) tag = AnsweredCall(b, raw, callId);
+    }
+};
+
+TEST(NacipMedia, UnusableReInviteOffersAreRefusedAndTheCallGoesOn) {
+    RawCall call("reinv");
+    NACIP& b = call.b;
+    const RawUdp& raw = call.raw;
+    const std::string& tag = call.tag;
+    ASSERT_FALSE(tag.empty());
     ASSERT_TRUE(b.InCall());
     int cseq = 2;
     for (const Bad& c : BadMedia()) {
@@ -131,19 +148,12 @@ TEST(NacipMedia, UnusableReInviteOffersAreRefusedAndTheCallGoesOn) {
 // A re-INVITE that would move the call to a codec this build cannot send is refused (488) and
 // the call goes on in its format; one it can send moves the call.
 TEST(NacipMedia, ReInviteToACodecThisBuildCannotSendIsRefused) {
-    AgentSetup s("127.0.0.1:9");
-    NACIP b(s.bind());
-    ASSERT_EQ(0, b.Init());
-    RawUdp raw;
-    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", 1, "move", "", GoodSdp()));
-    ASSERT_GE(pollFor(b, 2, 5000), 0);
-    char* text = nullptr;
-    ASSERT_NE(nullptr, b.TakeCall(&text));
-    std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
-    ASSERT_FALSE(ok.empty());
-    std::string tag = TagOf(ok, "To:");
-    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", 1, "move", tag, ""));
-    ASSERT_GE(pollFor(b, 12, 3000), 0);
+    RawCall call("move");
+    NACIP& b = call.b;
+    const RawUdp& raw = call.raw;
+    const std::string& tag = call.tag;
+    const initlive& rec = call.s.rec;
+    ASSERT_FALSE(tag.empty());
     auto aac = [](const std::string& config, const std::string& duration) {
         return Sdp("127.0.0.1", "6000", "97",
                    "a=rtpmap:97 mpeg4-generic/48000/2\r\na=fmtp:97 streamtype=5; mode=AAC-hbr; config=" +
@@ -168,7 +178,7 @@ TEST(NacipMedia, ReInviteToACodecThisBuildCannotSendIsRefused) {
         raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", cseq, "move", tag, ""));
         ++cseq;
         EXPECT_TRUE(b.InCall());
-        EXPECT_EQ(c.encoder, s.rec.encoderType);
+        EXPECT_EQ(c.encoder, rec.encoderType);
         EXPECT_EQ(c.encoder == ENC_AAC_LC, b.TakeCodecChange());
     }
     EXPECT_EQ(97, b.PayloadTypeInUse());
