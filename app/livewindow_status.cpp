@@ -104,6 +104,15 @@ void LiveWindow::UpdateCall(QString text, int code) {
         case CallCode::FormatRefused:
             CallRefused(text, QT_TR_NOOP("\nBut that user refused the requested format."));
             break;
+        case CallCode::NotSendable:
+            // A call refused or hung up because nothing it could send works: never on air silent.
+            UpdateStationName(stationName);
+            if (ui->MicButton->isChecked()) ui->MicButton->setChecked(false);
+            CallMessage(QMessageBox::Warning, text);
+            break;
+        case CallCode::FormatNotFollowed:
+            UpdateStationName(text);
+            break;
         case CallCode::CalleeUnknown:
             CallRefused(text, QT_TR_NOOP("\nBut that user does not seem to exist."));
             break;

@@ -272,6 +272,15 @@ QString CLiveLib::Mic(bool on)
             }
             Startlivelib(2);
         }
+        // A call goes on air only with an encoder that works: a ringing call is refused (the
+        // caller hears the decline), none is placed, and the user is told why.
+        const QString refusal = state == ConnState::Ringing ? SipSendRefusal()
+                                : state == ConnState::Ready ? EncoderRefusal()
+                                                            : QString();
+        if (!refusal.isEmpty()) {
+            if (state == ConnState::Ringing) CallDismiss();
+            return refusal;
+        }
     } else {
         Startlivelib(engine != nullptr ? 2 : 0);
     }

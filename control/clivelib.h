@@ -104,6 +104,7 @@ enum : int {
     CalleeDeclined = 10,
     CalleeBusy = 11,
     FormatRefused = 12,
+    NotSendable = 13,           // a call refused or ended: nothing it could send works; text says why
     CalleeUnknown = 14,
     CheckConnect = 15,
     RefusedByServer = 16,
@@ -114,6 +115,7 @@ enum : int {
     UncheckConnect = 21,
     CheckMic = 22,
     UncheckMic = 23,
+    FormatNotFollowed = 24,     // the far end's codec can not be sent: text says what is sent instead
     Inviting = 25,
     NoAudioClock = 40,          // reserved
     NoAudioClock2 = 41,         // reserved
@@ -592,6 +594,10 @@ private:
     void CallEnded(const QString& remote, int code);
     void FollowReinvite();
     void FollowFormatChange();
+    bool ReportRefusedOffer(const QString& caller);
+    void TakeOverFarFormat();
+    QString SipSendRefusal();
+    void EndCallNotOnAir(const QString& why);
     void PresenceHandOver();
     // Recording and play-list helpers (clivefiles.cpp).
     QVariant Setting(const char* key, const QVariant& fallback) const;

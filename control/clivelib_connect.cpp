@@ -120,11 +120,12 @@ QString CLiveLib::ConnectOn()
     if (p == PROTO_SRT_SEND || p == PROTO_SRT_RECEIVE)
         return tr("SRT connections are not available in this version.\nStation: %1")
             .arg(QString::fromUtf8(station.name));
-    // A station that sends must have a working encoder, or it would be on air with silence.
-    // A multicast receiver sends nothing; a SIP call's codec is settled by the offer and answer;
-    // a codec no streaming server takes gets its own text from the engine's refusal.
+    // A station that sends must have a working encoder, or it would be on air with silence; a
+    // SIP station too, before it registers or calls (its own calls go out in its codec). A
+    // multicast receiver sends nothing; a codec no streaming server takes gets its own text
+    // from the engine's refusal.
     const bool unstreamable = IsStreamingProtocol(p) && shoutlib::StreamFormat(initLive.encoderType) < 0;
-    if (p != PROTO_RTP_MC_RECEIVER && !IsSipProtocol(p) && !unstreamable) {
+    if (p != PROTO_RTP_MC_RECEIVER && !unstreamable) {
         const QString refusal = EncoderRefusal();
         if (!refusal.isEmpty())
             return refusal;

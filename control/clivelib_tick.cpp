@@ -7,6 +7,7 @@
 
 #include "CallParameters.h"
 #include "TimerThread.h"
+#include "capabilities.h"
 #include "clivelib.h"
 #include "jmad.h"
 #include "programwide.h"
@@ -50,15 +51,7 @@ void CLiveLib::ConnectionTimer()
     const bool decoding = (initLive.streamState & 1) != 0;
     if (decoding && !decodingSeen) {
         emit UpdateCall(QString(), CallCode::StreamIdentified);
-        if (FollowsFarEnd(station.Protocol) && station.Encoder == ENC_FOLLOW_CALLER) {
-            const int far = initLive.farEncoderType;
-            initLive.encoderType = far;
-            initLive.bitrate = initLive.farBitrate;
-            initLive.channels = initLive.farChannels;
-            // G.711 and G.722 run at 8 or 16 kHz on the wire; the engine's rate stays 48000.
-            initLive.networkRate = (far == ENC_G711_A || far == ENC_G711_U || far == ENC_G722) ? 48000 : initLive.farRate;
-            Startlivelib(2);
-        }
+        if (FollowsFarEnd(station.Protocol) && station.Encoder == ENC_FOLLOW_CALLER) TakeOverFarFormat();
         emit UpdateCall(QString(), CallCode::FormatTakenOver);
     }
     decodingSeen = decoding;
@@ -85,6 +78,50 @@ void CLiveLib::ConnectionTimer()
         NACIPTimer();
     else if (initLive.protocol == PROTO_SRT_SEND || initLive.protocol == PROTO_SRT_RECEIVE)
         SRTTimer();
+}
+
+namespace {
+
+QString CodecName(int encoderType) {
+    const EncoderCapabilities* row = GetEncoderCapabilities(encoderType, 0);
+    const QString name =
+        QString::fromLatin1(row->shortName, int(strnlen(row->shortName, sizeof row->shortName)));
+    return name.isEmpty() ? QString::number(encoderType) : name;
+}
+
+}  // namespace
+
+// A "Follow caller" station sends in the far end's format once its stream is identified. A
+// codec this build cannot send (or whose encoder does not open) is not taken: the station goes
+// on sending what it sends, or, having sent nothing yet, the default codec, and says so.
+void CLiveLib::TakeOverFarFormat() {
+    const int far = initLive.farEncoderType;
+    const int kept[4] = {initLive.encoderType, initLive.bitrate, initLive.channels, initLive.networkRate};
+    if (EncoderAvailable(far)) {
+        initLive.encoderType = far;
+        initLive.bitrate = initLive.farBitrate;
+        initLive.channels = initLive.farChannels;
+        // G.711 and G.722 run at 8 or 16 kHz on the wire; the engine's rate stays 48000.
+        initLive.networkRate =
+            (far == ENC_G711_A || far == ENC_G711_U || far == ENC_G722) ? 48000 : initLive.farRate;
+        Startlivelib(2);
+        if (EncoderRefusal().isEmpty()) return;
+        initLive.encoderType = kept[0];
+        initLive.bitrate = kept[1];
+        initLive.channels = kept[2];
+        initLive.networkRate = kept[3];
+        Startlivelib(2);
+    }
+    if (initLive.encoderType == ENC_FOLLOW_CALLER || !EncoderRefusal().isEmpty()) {
+        initLive.encoderType = kDefaultSendCodec.encoder;
+        initLive.bitrate = kDefaultSendCodec.bitrate;
+        initLive.channels = kDefaultSendCodec.channels;
+        initLive.networkRate = kDefaultSendCodec.sampleRate;
+        Startlivelib(2);
+    }
+    emit UpdateCall(tr("Sending %2: the caller's %1 can not be sent.")
+                        .arg(CodecName(far), CodecName(initLive.encoderType)),
+                    CallCode::FormatNotFollowed);
 }
 
 // A streaming server that went away, refused more data or closed the connection ends the
@@ -248,6 +285,7 @@ void CLiveLib::SipDispatch(int event, int status, const QString& remote)
         StartSendingUDP(SipEvent::CallAnswered);
         return;
     case SipEvent::CallRequestFailure: {
+        if (ReportRefusedOffer(remote)) return;
         const int code = CallCodeForRequestFailure(status);
         if (code >= 0)
             emit UpdateCall(remote, code);
@@ -265,6 +303,9 @@ void CLiveLib::SipDispatch(int event, int status, const QString& remote)
         }
         return;
     case SipEvent::CallAck:
+        // The ACK of an answer that came after the call was hung up (a re-INVITE's, say) takes
+        // nothing on air again.
+        if (connectionState <= ConnState::Ready) return;
         emit UpdateCall(remote, CallCode::MicOn);
         StartSendingUDP(SipEvent::CallAck);
         return;
@@ -348,6 +389,41 @@ void CLiveLib::FollowFormatChange()
         return;
     Startlivelib(2);
     Startlivelib(1);
+    const QString refusal = SipSendRefusal();
+    if (!refusal.isEmpty()) EndCallNotOnAir(refusal);
+}
+
+// An incoming call the SIP agent refused with 488 because nothing it offered can be sent, or it
+// offered no audio the call could use: the user learns who called and why, as for a missed call.
+bool CLiveLib::ReportRefusedOffer(const QString& caller) {
+    if (engine == nullptr || engine->Core() == nullptr || engine->Core()->sipAgent == nullptr) return false;
+    char codecs[128] = "";
+    if (!engine->Core()->sipAgent->TakeOfferRefusal(codecs, sizeof codecs)) return false;
+    const QString text =
+        codecs[0] != 0
+            ? tr("A call from %1 was refused: it offers only %2, which this version can not send.")
+                  .arg(caller, QString::fromUtf8(codecs))
+            : tr("A call from %1 was refused: it offers no audio this version can use.").arg(caller);
+    emit UpdateCall(text, CallCode::NotSendable);
+    return true;
+}
+
+// Empty when the encoder a SIP call sends with works; otherwise why the call can not go on air
+// (nothing taken over for a "Follow caller" station, or an encoder that did not open).
+QString CLiveLib::SipSendRefusal() {
+    if (initLive.encoderType == ENC_FOLLOW_CALLER)
+        return tr("No Codec format set.\nIt's set at \"Follow Caller\"");
+    return EncoderRefusal();
+}
+
+// A call that can send nothing any more is hung up, and the user told why; the live screen
+// switches the microphone off.
+void CLiveLib::EndCallNotOnAir(const QString& why) {
+    if (engine != nullptr) engine->CallOff();
+    DoNACIPSocket(false, -1);
+    connectionState = ConnState::Ready;
+    platform.CallStatus(0, QString(), kNotifyProtocol);
+    emit UpdateCall(why, CallCode::NotSendable);
 }
 
 void CLiveLib::PresenceHandOver()

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "LiveLib.h"
 #include "SdpMedia.h"
@@ -54,18 +55,30 @@ struct RemoteAudio {
 // Returns 0, or -1 when there is no audio medium or no connection address.
 int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out);
 
+// The encoder type a far end's format stands for (clearmode carries the own type, ownType);
+// -1 for a name the agent does not know. An mpeg4-generic format goes by its frame length
+// (constantDuration, which the reader fills in from the config where the far end left it out).
+int MediumEncoderType(const SdpMedia& m, int ownType);
+
 // The index of the format a call takes from a far end's list (ended by payload type -1): the
-// first static type we decode, else the first dynamic one we know by name; with none of them
-// record 0 is rewritten as G.722. Static records get their fixed rate and channels.
-int SuitableMediaIndex(SdpMedia* list);
+// first, in the far end's order, that is a static type we decode or a dynamic one we know by
+// name and, when the call sends in that format (sending), one this build can encode
+// (EncoderAvailable). With no known format at all, record 0 is rewritten as G.722; with known
+// formats none of which qualifies, -1. Static records get their fixed rate and channels.
+int SuitableMediaIndex(SdpMedia* list, bool sending = false, int ownType = -1);
+
+// The short codec names (capability table) of the known formats of a far end's list, in its
+// order, each once, separated by ", ".
+void OfferedCodecNames(const SdpMedia* list, int ownType, char* out, size_t size);
 
 // An IPv4 or IPv6 literal, or a host name that resolves.
 bool UsableConnectionAddress(const char* address);
 
 // Whether the audio medium a call would settle on can carry sound: a port of 1 to 65535 (0 is
 // a rejected stream), a usable connection address, and for the chosen format (the one with
-// keepPayloadType when listed, else the suitable one) a rate above 0 and 1 to 8 channels.
-bool UsableMedium(const RemoteAudio& audio, int keepPayloadType);
+// keepPayloadType when listed, else the suitable one, see SuitableMediaIndex for sending and
+// ownType) a rate above 0 and 1 to 8 channels. False when no format qualifies.
+bool UsableMedium(const RemoteAudio& audio, int keepPayloadType, bool sending = false, int ownType = -1);
 
 // Presence state named by a PIDF document (RFC 3863 with RPID activities): the first RPID
 // activity when the document carries some, else its basic status. 0 closed, 1 open, 2 busy,
@@ -108,7 +121,7 @@ public:
     int GetStatus(char* displayName, char* eventText, char* callerUser);
     int TestEvent(int* status, int waitMs, char* text);
     eXosip_event_t* TestEventNoAction();
-    int GetSuitableMedia();
+    int GetSuitableMedia(bool sending = false);
     int findsdpmedia(int payloadType);
     void FillNetInputWithCodec();
     void FillInitWithCodec();
@@ -165,6 +178,15 @@ public:
         codecChanged = false;
         return changed;
     }
+    // True once after an incoming INVITE was refused with 488 (the result 9 of that poll):
+    // *codecs gets the names of the codecs it offered when none of them can be sent, empty when
+    // the offer had no audio the call could use. The caller is the last remote party.
+    bool TakeOfferRefusal(char* codecs, size_t size) {
+        if (!offerRefused) return false;
+        offerRefused = false;
+        snprintf(codecs, size, "%s", refusedCodecs);
+        return true;
+    }
 
 private:
     // Set-up helpers.
@@ -191,6 +213,8 @@ private:
     void AnswerCallRequest(int tid, int status, const char* body);
     void TakeCaller(osip_message_t* invite);
     void ChooseMediaForOffer();
+    bool SendsOfferedFormat(int direction) const;
+    void RefuseOffer(eXosip_event_t* ev, const RemoteAudio* unsendable);
     void ApplyRemote(const RemoteAudio& remote, bool keepFid);
     void SetSdpBody(osip_message_t* msg, bool allow, bool supported);
     bool IsCurrentDialog(eXosip_event_t* ev) const;
@@ -255,4 +279,6 @@ private:
     bool sipMapped;                 // STUN mapped the contact address for signalling
     int lastDirection = 3;          // far end's direction in its last offer
     bool codecChanged = false;      // a re-INVITE moved the call to another format
+    bool offerRefused = false;      // an incoming INVITE was refused with 488
+    char refusedCodecs[128] = {};   // what it offered, when none of it can be sent
 };

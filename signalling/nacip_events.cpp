@@ -217,10 +217,15 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     int rc = ReadRemoteAudio(remote, false, &audio);
     if (remote != nullptr)
         sdp_message_free(remote);
-    if (rc != 0 || !UsableMedium(audio, -1)) {
-        // Without an offer, without audio or with audio that cannot carry sound there is
-        // nothing to answer with: refuse it instead of leaving the caller ringing for ever.
-        AnswerCallRequest(ev->tid, 488, nullptr);
+    const bool sending = rc == 0 && SendsOfferedFormat(audio.direction);
+    if (rc != 0 || !UsableMedium(audio, -1, sending, setup->encoderType)) {
+        // Without an offer, without audio, with audio that cannot carry sound, or offering only
+        // codecs this build cannot send there is nothing to answer with: refuse it instead of
+        // leaving the caller ringing for ever, or ringing into a call that sends nothing.
+        SdpMedia list[kNacipMaxMedia + 1];
+        if (rc == 0) memcpy(list, audio.media, sizeof list);
+        const bool unsendable = rc == 0 && sending && SuitableMediaIndex(list, true, setup->encoderType) < 0;
+        RefuseOffer(ev, unsendable ? &audio : nullptr);
         if (status != nullptr)
             *status = 488;
         return 9;
@@ -234,8 +239,26 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     memcpy(jitterProfiles, audio.jitterProfiles, sizeof jitterProfiles);
     lastDirection = audio.direction;
     ApplyRemote(audio, false);
+    payloadTypeInUse = -1;  // a new call: nothing is left of the last one's payload type
     ChooseMediaForOffer();
     return 2;
+}
+
+// Whether the answer to an offer makes the own stream take the chosen format: with the
+// symmetric answer mode (2), unless the far end only sends or clear mode carries the own codec.
+bool NACIP::SendsOfferedFormat(int direction) const {
+    return answerMode == 2 && direction != 1 && optClearmode == 0;
+}
+
+// 488 for an offer the call cannot take, noted for the engine owner with the caller and, when
+// the offer's codecs are all ones this build cannot send (unsendable), their names.
+void NACIP::RefuseOffer(eXosip_event_t* ev, const RemoteAudio* unsendable) {
+    TakeCaller(ev->request);
+    refusedCodecs[0] = 0;
+    if (unsendable != nullptr)
+        OfferedCodecNames(unsendable->media, setup->encoderType, refusedCodecs, sizeof refusedCodecs);
+    offerRefused = true;
+    AnswerCallRequest(ev->tid, 488, nullptr);
 }
 
 // Takes the far end's formats, address and ports; applies the offer-only values.
@@ -270,7 +293,8 @@ void NACIP::ChooseMediaForOffer()
         }
     }
     int direction = lastDirection;
-    int index = GetSuitableMedia();
+    int index = GetSuitableMedia(SendsOfferedFormat(direction));
+    if (index < 0) return;  // refused before: the offer's formats were checked when it arrived
     if (direction == 1) {
         receiveFormat = farMedia[index];
     } else if (direction == 2) {
@@ -308,7 +332,11 @@ int NACIP::OnReInvite(eXosip_event_t* ev, int* status)
     RemoteAudio audio;
     bool offered = HasSdp(ev->request);
     int rc = ReadRemoteAudio(remote, false, &audio);
-    if (rc == 0 && offered && !UsableMedium(audio, receiveFormat.payloadType))
+    // An offer that would move the call to a format this build cannot send is refused like one
+    // without audio: the call goes on in its format.
+    if (rc == 0 && offered &&
+        !UsableMedium(audio, receiveFormat.payloadType, SendsOfferedFormat(audio.direction),
+                      setup->encoderType))
         rc = -1;
     if (rc == 0) {
         CopyText(remoteAddress, sizeof remoteAddress, audio.address);
@@ -406,9 +434,8 @@ int NACIP::OnRequest(eXosip_event_t* ev, bool inCallRequest)
     return ev->type;
 }
 
-int NACIP::GetSuitableMedia()
-{
-    return SuitableMediaIndex(farMedia);
+int NACIP::GetSuitableMedia(bool sending) {
+    return SuitableMediaIndex(farMedia, sending, setup->encoderType);
 }
 
 int NACIP::findsdpmedia(int payloadType)
@@ -423,48 +450,28 @@ void NACIP::FillNetInputWithCodec()
 {
     const SdpMedia& r = receiveFormat;
     const char* n = r.name;
+    const int type = MediumEncoderType(r, setup->encoderType);
     setup->farRate = r.rate;
     setup->farChannels = r.channels;
-    bool order = r.channelOrder[0] != 0;
+    if (type < 0) return;
+    setup->farEncoderType = type;
     if (strcasecmp(n, "clearmode") == 0) {
-        setup->farEncoderType = setup->encoderType;
-        setup->farRate = setup->encoderType == ENC_G722 ? 16000
-                         : setup->encoderType == ENC_G711_A || setup->encoderType == ENC_G711_U ? 8000
-                                                                                                  : setup->networkRate;
+        setup->farRate = type == ENC_G722                           ? 16000
+                         : type == ENC_G711_A || type == ENC_G711_U ? 8000
+                                                                    : setup->networkRate;
         setup->farChannels = setup->channels;
         setup->farBitrate = setup->bitrate;
-    } else if (strcasecmp(n, "mpeg4-generic") == 0) {
-        if (strcmp(r.constantDuration, "1024") == 0)
-            setup->farEncoderType = ENC_AAC_LC;
-        else if (strcmp(r.constantDuration, "512") == 0 || strcmp(r.constantDuration, "480") == 0) {
-            bool eld = strncmp(r.config, "F8", 2) == 0;
-            setup->farEncoderType = eld ? (r.channels > 2 ? ENC_AAC_ELD_SURR : ENC_AAC_ELD)
-                                        : (r.channels > 2 ? ENC_AAC_LD_SURR : ENC_AAC_LD);
-        } else
-            setup->farEncoderType = ENC_AAC_HE;
-        setup->farBitrate = BitrateText(r.bitrate, setup->farBitrate);
     } else if (strcasecmp(n, "opus") == 0) {
-        setup->farEncoderType = ENC_OPUS_AUDIO;
         setup->farBitrate = BitrateText(r.bitrate, 64000);
     } else if (strcasecmp(n, "L16") == 0 || strcasecmp(n, "L24") == 0) {
-        bool l16 = strcasecmp(n, "L16") == 0;
-        setup->farEncoderType = l16 ? (order ? ENC_L16_SURR : ENC_L16) : (order ? ENC_L24_SURR : ENC_L24);
-        setup->farBitrate = r.channels * r.rate * (l16 ? 16 : 24);
-    } else if (strcasecmp(n, "ULCC") == 0 || strcasecmp(n, "ULCCS") == 0 || strcasecmp(n, "ULCC24") == 0) {
-        setup->farEncoderType = strcasecmp(n, "ULCC") == 0    ? ENC_ULCC
-                                : strcasecmp(n, "ULCCS") == 0 ? ENC_ULCC_S
-                                : order                       ? ENC_ULCC24_SURR
-                                                              : ENC_ULCC24;
-        setup->farBitrate = BitrateText(r.bitrate, setup->farBitrate);
-    } else if (strcasecmp(n, "MPA") == 0) {
-        setup->farEncoderType = strcmp(r.mode, "dual_channel") == 0 ? ENC_MP2_DM : ENC_MP2;
-        setup->farBitrate = BitrateText(r.bitrate, setup->farBitrate);
-    } else if (strcasecmp(n, "G722") == 0 || strcasecmp(n, "PCMU") == 0 || strcasecmp(n, "PCMA") == 0) {
-        setup->farEncoderType = strcasecmp(n, "G722") == 0 ? ENC_G722 : strcasecmp(n, "PCMU") == 0 ? ENC_G711_U
-                                                                                                     : ENC_G711_A;
-        setup->farRate = setup->farEncoderType == ENC_G722 ? 16000 : 8000;
+        setup->farBitrate = r.channels * r.rate * (strcasecmp(n, "L16") == 0 ? 16 : 24);
+    } else if (type == ENC_G722 || type == ENC_G711_A || type == ENC_G711_U) {
+        setup->farRate = type == ENC_G722 ? 16000 : 8000;
         setup->farChannels = 1;
         setup->farBitrate = 64000;
+    } else {
+        // mpeg4-generic, the ULCC family and MPA: their bitrate text when there is one.
+        setup->farBitrate = BitrateText(r.bitrate, setup->farBitrate);
     }
 }
 
@@ -472,54 +479,32 @@ void NACIP::FillInitWithCodec()
 {
     const SdpMedia& s = sendFormat;
     const char* n = s.name;
-    bool order = s.channelOrder[0] != 0;
-    auto rateAndChannels = [this, &s]() {
-        setup->channels = s.channels;
-        setup->networkRate = s.rate;
-    };
+    const int type = MediumEncoderType(s, setup->encoderType);
+    if (type < 0 || strcasecmp(n, "clearmode") == 0) return;
+    setup->encoderType = type;
+    // The answer names the far end's payload type for the format it takes over.
+    payloadTypeInUse = s.payloadType;
+    if (type == ENC_G722 || type == ENC_G711_A || type == ENC_G711_U) {
+        setup->bitrate = 64000;
+        setup->channels = 1;  // the network rate stays: the codec runs at its own
+        return;
+    }
+    setup->channels = s.channels;
+    setup->networkRate = s.rate;
     if (strcasecmp(n, "mpeg4-generic") == 0) {
-        rateAndChannels();
-        bool eld = strncmp(receiveFormat.config, "F8", 2) == 0;
-        if (strcmp(s.constantDuration, "1024") == 0) {
-            setup->encoderType = ENC_AAC_LC;
-        } else if (strcmp(s.constantDuration, "512") == 0 || strcmp(s.constantDuration, "480") == 0) {
-            setup->encoderType = eld ? (s.channels > 2 ? ENC_AAC_ELD_SURR : ENC_AAC_ELD)
-                                     : (s.channels > 2 ? ENC_AAC_LD_SURR : ENC_AAC_LD);
+        if (type != ENC_AAC_LC && type != ENC_AAC_HE && type != ENC_AAC_HEV2) {
             setup->frameSize = atoi(s.constantDuration);
-            if (setup->statusText != nullptr)
-                CopyText(setup->statusText, 32, receiveFormat.config);
-        } else {
-            setup->encoderType = receiveFormat.config[0] == 'E' || receiveFormat.config[0] == 'e' ? ENC_AAC_HEV2
-                                                                                                 : ENC_AAC_HE;
+            if (setup->statusText != nullptr) CopyText(setup->statusText, 32, s.config);
         }
         setup->bitrate = BitrateText(s.bitrate, setup->bitrate);
-        payloadTypeInUse = s.payloadType;
     } else if (strcasecmp(n, "opus") == 0) {
-        rateAndChannels();
-        setup->encoderType = ENC_OPUS_AUDIO;
         setup->bitrate = BitrateText(s.bitrate, 64000);
-        payloadTypeInUse = s.payloadType;
     } else if (strcasecmp(n, "L16") == 0 || strcasecmp(n, "L24") == 0) {
-        rateAndChannels();
-        bool l16 = strcasecmp(n, "L16") == 0;
-        setup->encoderType = l16 ? (order ? ENC_L16_SURR : ENC_L16) : (order ? ENC_L24_SURR : ENC_L24);
-        setup->bitrate = s.channels * s.rate * (l16 ? 16 : 24);
-    } else if (strcasecmp(n, "ULCC") == 0 || strcasecmp(n, "ULCCS") == 0 || strcasecmp(n, "ULCC24") == 0) {
-        rateAndChannels();
-        setup->encoderType = strcasecmp(n, "ULCC") == 0    ? ENC_ULCC
-                             : strcasecmp(n, "ULCCS") == 0 ? ENC_ULCC_S
-                             : order                       ? ENC_ULCC24_SURR
-                                                           : ENC_ULCC24;
-        setup->bitrate = BitrateText(s.bitrate, 64000);
+        setup->bitrate = s.channels * s.rate * (strcasecmp(n, "L16") == 0 ? 16 : 24);
     } else if (strcasecmp(n, "MPA") == 0) {
-        rateAndChannels();
-        setup->encoderType = strcmp(s.mode, "dual_channel") == 0 ? ENC_MP2_DM : ENC_MP2;
         setup->bitrate = BitrateText(s.bitrate, setup->bitrate);
-    } else if (strcasecmp(n, "G722") == 0 || strcasecmp(n, "PCMU") == 0 || strcasecmp(n, "PCMA") == 0) {
-        setup->encoderType = strcasecmp(n, "G722") == 0 ? ENC_G722 : strcasecmp(n, "PCMU") == 0 ? ENC_G711_U
-                                                                                                  : ENC_G711_A;
-        setup->bitrate = 64000;
-        setup->channels = 1;
+    } else {
+        setup->bitrate = BitrateText(s.bitrate, 64000);  // the ULCC family
     }
 }
 

@@ -2,17 +2,18 @@
 // into a bounded field, any number of payload types on the m= line.
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
-
 #include <string>
 #include <vector>
 
+#include "capabilities.h"
 #include "nacip.h"
 #include "naciptext.h"
 
@@ -107,6 +108,77 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
+// Bits of a hexadecimal text, most significant first.
+class HexBits {
+public:
+    explicit HexBits(const char* hex) : text_(hex) {}
+    // The next n bits (at most 24); false once the text ends or holds no hexadecimal digit.
+    bool Read(int n, unsigned* value) {
+        unsigned v = 0;
+        for (int i = 0; i < n; ++i, ++bit_) {
+            // Digits are taken in order: the one before was a digit, so this one is at most the end.
+            const char c = text_[bit_ / 4];
+            if (!isxdigit(static_cast<unsigned char>(c))) return false;
+            const unsigned digit = static_cast<unsigned>(
+                isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10);
+            v = v << 1 | ((digit >> (3 - bit_ % 4)) & 1u);
+        }
+        *value = v;
+        return true;
+    }
+
+private:
+    const char* text_;
+    int bit_ = 0;
+};
+
+// The AAC frame length an AudioSpecificConfig (ISO/IEC 14496-3, 1.6.2.1) in hexadecimal
+// stands for, in the words of constantDuration: object type 2 (AAC-LC) "1024", 5 and 29 (HE-AAC
+// and HE-AACv2 with SBR signalled) "2048", 23 (AAC-LD) and 39 (AAC-ELD) "512" or "480" by their
+// frame-length flag. Null for another object type or a text that is cut short or no hexadecimal.
+const char* FrameLengthOfConfig(const char* hex) {
+    HexBits b(hex);
+    unsigned v = 0;
+    auto objectType = [&b, &v](unsigned* type) {
+        if (!b.Read(5, type)) return false;
+        if (*type == 31) {
+            if (!b.Read(6, &v)) return false;
+            *type = 32 + v;
+        }
+        return true;
+    };
+    auto samplingFrequency = [&b, &v]() {
+        unsigned index = 0;
+        return b.Read(4, &index) && (index != 15 || b.Read(24, &v));
+    };
+    unsigned type = 0, core = 0, frameLengthFlag = 0;
+    if (!objectType(&type) || !samplingFrequency() || !b.Read(4, &v))  // v: channel configuration
+        return nullptr;
+    core = type;
+    if (type == 5 || type == 29) {
+        if (!samplingFrequency() || !objectType(&core)) return nullptr;
+    }
+    // The first bit of the core's specific configuration is its frame-length flag.
+    if ((core == 2 || core == 23 || core == 39) && !b.Read(1, &frameLengthFlag)) return nullptr;
+    if (type == 5 || type == 29) return core == 2 ? "2048" : nullptr;
+    if (type == 2)
+        return "1024";  // a 960-sample stream is AAC-LC too; its decoder takes the length from the config
+    if (type == 23 || type == 39) return frameLengthFlag != 0 ? "480" : "512";
+    return nullptr;
+}
+
+// The frame length an MPEG-4 audio profile-and-level (decimal, RFC 3640) stands for: the AAC
+// profile "1024", the HE-AAC and HE-AACv2 profiles "2048", the Low Delay Audio profile "512".
+const char* FrameLengthOfProfile(const std::string& text) {
+    char* end = nullptr;
+    const long level = strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != 0) return nullptr;
+    if (level >= 0x28 && level <= 0x2B) return "1024";
+    if (level >= 0x2C && level <= 0x33) return "2048";
+    if (level >= 0x16 && level <= 0x1D) return "512";
+    return nullptr;
+}
+
 // fmtp parameters "k=v; k2=v2; flag" of one record.
 void ApplyFmtp(SdpMedia& m, const char* params, bool forAnswer, int* opusCbr)
 {
@@ -114,6 +186,7 @@ void ApplyFmtp(SdpMedia& m, const char* params, bool forAnswer, int* opusCbr)
     size_t pos = 0;
     bool opus = strcasecmp(m.name, "OPUS") == 0;
     bool mpa = strcasecmp(m.name, "MPA") == 0;
+    std::string profileLevel;
     while (pos <= all.size()) {
         size_t semi = all.find(';', pos);
         std::string item = Trim(all.substr(pos, semi == std::string::npos ? std::string::npos : semi - pos));
@@ -144,6 +217,16 @@ void ApplyFmtp(SdpMedia& m, const char* params, bool forAnswer, int* opusCbr)
                 m.rate = static_cast<int>(rate);
         } else if (strcasecmp(k, "sbr") == 0 && forAnswer && eq == std::string::npos)
             SetField(m.constantDuration, sizeof m.constantDuration, "2048");
+        else if (strcasecmp(k, "profile-level-id") == 0)
+            profileLevel = value;
+    }
+    // constantDuration is optional (RFC 3640); many senders (FFmpeg among them) leave it out.
+    // The frame length, and with it the AAC profile, then comes from the AudioSpecificConfig,
+    // and only where that is missing or unreadable from the profile-level-id.
+    if (strcasecmp(m.name, "mpeg4-generic") == 0 && m.constantDuration[0] == 0) {
+        const char* length = FrameLengthOfConfig(m.config);
+        if (length == nullptr) length = FrameLengthOfProfile(profileLevel);
+        if (length != nullptr) SetField(m.constantDuration, sizeof m.constantDuration, length);
     }
 }
 
@@ -322,32 +405,81 @@ int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
     return 0;
 }
 
-int SuitableMediaIndex(SdpMedia* list)
-{
-    for (int i = 0; i < kNacipMaxMedia && list[i].payloadType != -1; ++i) {
-        SdpMedia& m = list[i];
-        int pt = m.payloadType;
-        if (pt < 96) {
-            auto fixed = [&m](int rate, int channels, const char* name, const char* bitrate) {
-                m.rate = rate;
-                m.channels = channels;
-                CopyText(m.name, sizeof m.name, name);
-                if (bitrate != nullptr)
-                    CopyText(m.bitrate, sizeof m.bitrate, bitrate);
-            };
-            switch (pt) {
-            case 0: fixed(8000, 1, "PCMU", "64000"); return i;
-            case 8: fixed(8000, 1, "PCMA", "64000"); return i;
-            case 9: fixed(8000, 1, "G722", "64000"); return i;
-            case 10: fixed(44100, 2, "L16", nullptr); return i;
-            case 11: fixed(44100, 1, "L16", nullptr); return i;
-            case 14: CopyText(m.name, sizeof m.name, "MPA"); return i;
-            default: continue;
-            }
+int MediumEncoderType(const SdpMedia& m, int ownType) {
+    const char* n = m.name;
+    const bool order = m.channelOrder[0] != 0;
+    if (strcasecmp(n, "clearmode") == 0) return ownType;
+    if (strcasecmp(n, "mpeg4-generic") == 0) {
+        const char* d = m.constantDuration;
+        if (strcmp(d, "1024") == 0) return ENC_AAC_LC;
+        if (strcmp(d, "512") == 0 || strcmp(d, "480") == 0) {
+            if (strncasecmp(m.config, "F8", 2) == 0) return m.channels > 2 ? ENC_AAC_ELD_SURR : ENC_AAC_ELD;
+            return m.channels > 2 ? ENC_AAC_LD_SURR : ENC_AAC_LD;
         }
-        if (KnownDynamicName(m.name))
-            return i;
+        return m.config[0] == 'E' || m.config[0] == 'e' ? ENC_AAC_HEV2 : ENC_AAC_HE;
     }
+    if (strcasecmp(n, "opus") == 0) return ENC_OPUS_AUDIO;
+    if (strcasecmp(n, "L16") == 0) return order ? ENC_L16_SURR : ENC_L16;
+    if (strcasecmp(n, "L24") == 0) return order ? ENC_L24_SURR : ENC_L24;
+    if (strcasecmp(n, "ULCC") == 0) return ENC_ULCC;
+    if (strcasecmp(n, "ULCCS") == 0) return ENC_ULCC_S;
+    if (strcasecmp(n, "ULCC24") == 0) return order ? ENC_ULCC24_SURR : ENC_ULCC24;
+    if (strcasecmp(n, "MPA") == 0) return strcmp(m.mode, "dual_channel") == 0 ? ENC_MP2_DM : ENC_MP2;
+    if (strcasecmp(n, "G722") == 0) return ENC_G722;
+    if (strcasecmp(n, "PCMU") == 0) return ENC_G711_U;
+    if (strcasecmp(n, "PCMA") == 0) return ENC_G711_A;
+    return -1;
+}
+
+namespace {
+
+// A record the agent knows: a static type it decodes, or a dynamic one it knows by name. A
+// static record gets its fixed name, rate and channels.
+bool KnownMedium(SdpMedia& m) {
+    const int pt = m.payloadType;
+    if (pt >= 96) return KnownDynamicName(m.name);
+    auto fixed = [&m](int rate, int channels, const char* name, const char* bitrate) {
+        m.rate = rate;
+        m.channels = channels;
+        CopyText(m.name, sizeof m.name, name);
+        if (bitrate != nullptr) CopyText(m.bitrate, sizeof m.bitrate, bitrate);
+    };
+    switch (pt) {
+        case 0:
+            fixed(8000, 1, "PCMU", "64000");
+            return true;
+        case 8:
+            fixed(8000, 1, "PCMA", "64000");
+            return true;
+        case 9:
+            fixed(8000, 1, "G722", "64000");
+            return true;
+        case 10:
+            fixed(44100, 2, "L16", nullptr);
+            return true;
+        case 11:
+            fixed(44100, 1, "L16", nullptr);
+            return true;
+        case 14:
+            CopyText(m.name, sizeof m.name, "MPA");
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int SuitableMediaIndex(SdpMedia* list, bool sending, int ownType) {
+    bool anyKnown = false;
+    for (int i = 0; i < kNacipMaxMedia && list[i].payloadType != -1; ++i) {
+        if (!KnownMedium(list[i])) continue;
+        anyKnown = true;
+        // A call that sends in the chosen format passes over what this build cannot encode.
+        const int type = MediumEncoderType(list[i], ownType);
+        if (!sending || (type >= 0 && EncoderAvailable(type))) return i;
+    }
+    if (anyKnown) return -1;
     SdpMedia& m = list[0];
     memset(&m, 0, sizeof m);
     m.payloadType = 9;
@@ -357,6 +489,21 @@ int SuitableMediaIndex(SdpMedia* list)
     CopyText(m.name, sizeof m.name, "G722");
     list[1].payloadType = -1;  // the assumed format is the only one
     return 0;
+}
+
+void OfferedCodecNames(const SdpMedia* list, int ownType, char* out, size_t size) {
+    std::string names;
+    std::vector<int> seen;
+    for (int i = 0; i < kNacipMaxMedia && list[i].payloadType != -1; ++i) {
+        SdpMedia m = list[i];
+        const int type = KnownMedium(m) ? MediumEncoderType(m, ownType) : -1;
+        if (type < 0 || std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
+        seen.push_back(type);
+        const EncoderCapabilities* row = GetEncoderCapabilities(type, 0);
+        names += (names.empty() ? "" : ", ") +
+                 std::string(row->shortName, strnlen(row->shortName, sizeof row->shortName));
+    }
+    CopyText(out, size, names.c_str());
 }
 
 namespace {
@@ -411,8 +558,7 @@ bool UsableConnectionAddress(const char* address)
     return true;
 }
 
-bool UsableMedium(const RemoteAudio& audio, int keepPayloadType)
-{
+bool UsableMedium(const RemoteAudio& audio, int keepPayloadType, bool sending, int ownType) {
     if (audio.ports[0] <= 0 || audio.ports[0] > 65535 || !UsableConnectionAddress(audio.address))
         return false;
     SdpMedia list[kNacipMaxMedia + 1];
@@ -421,8 +567,8 @@ bool UsableMedium(const RemoteAudio& audio, int keepPayloadType)
     for (int i = 0; keepPayloadType >= 0 && i < kNacipMaxMedia && list[i].payloadType != -1; ++i)
         if (list[i].payloadType == keepPayloadType)
             index = i;
-    if (index < 0)
-        index = SuitableMediaIndex(list);
+    if (index < 0) index = SuitableMediaIndex(list, sending, ownType);
+    if (index < 0) return false;
     const SdpMedia& m = list[index];
     return m.rate > 0 && m.channels >= 1 && m.channels <= 8;
 }

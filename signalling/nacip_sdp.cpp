@@ -75,13 +75,20 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
         if (receiveFormat.payloadType == -2)
             snprintf(receiveFormat.config, sizeof receiveFormat.config, "%s", config);
     };
+    // A dynamic codec never takes a static number (one left by a codec that has it): its own
+    // default then. A codec with a static number keeps a dynamic one the far end gave it.
     auto dynamicPt = [this](int fallback) {
-        if (payloadTypeInUse < 0)
-            payloadTypeInUse = fallback;
+        if (payloadTypeInUse < 96) payloadTypeInUse = fallback;
+        return payloadTypeInUse;
+    };
+    auto staticPt = [this](int own) {
+        if (payloadTypeInUse < 96) payloadTypeInUse = own;
         return payloadTypeInUse;
     };
     if (optClearmode != 0) {
-        int pt = dynamicPt(96);
+        // Clear mode carries the own codec under the type the far end chose, whatever its number.
+        if (payloadTypeInUse < 0) payloadTypeInUse = 96;
+        int pt = payloadTypeInUse;
         snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d clearmode/8000\r\n", port, pt, pt);
         Append(out, block);
         return;
@@ -96,11 +103,12 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
     switch (encoder) {
     case ENC_MP2:
     case ENC_MP2_DM:
-        payloadTypeInUse = 14;
-        snprintf(block, sizeof block,
-                 "m=audio %d RTP/AVP %d\r\na=rtpmap:%d MPA/90000\r\na=fmtp:%d layer=2; samplerate=%d; bitrate=%d; "
-                 "mode=%s\r\n",
-                 port, 14, 14, 14, rate, bitrate, encoder == ENC_MP2_DM ? "dual_channel" : mpaMode);
+        p = staticPt(14);
+        snprintf(
+            block, sizeof block,
+            "m=audio %d RTP/AVP %d\r\na=rtpmap:%d MPA/90000\r\na=fmtp:%d layer=2; samplerate=%d; bitrate=%d; "
+            "mode=%s\r\n",
+            port, p, p, p, rate, bitrate, encoder == ENC_MP2_DM ? "dual_channel" : mpaMode);
         break;
     case ENC_AAC_LC:
     case 2:
@@ -152,43 +160,42 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
         break;
     }
     case ENC_G711_A:
-        payloadTypeInUse = 8;
-        snprintf(block, sizeof block, "m=audio %d RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\n", port);
-        break;
     case ENC_G711_U:
-        payloadTypeInUse = 0;
-        snprintf(block, sizeof block, "m=audio %d RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\n", port);
+    case ENC_G722: {
+        const char* name = encoder == ENC_G722 ? "G722" : encoder == ENC_G711_A ? "PCMA" : "PCMU";
+        p = staticPt(encoder == ENC_G722 ? 9 : encoder == ENC_G711_A ? 8 : 0);
+        snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/8000\r\n", port, p, p, name);
         break;
-    case ENC_G722:
-        payloadTypeInUse = 9;
-        snprintf(block, sizeof block, "m=audio %d RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n", port);
-        break;
+    }
     case ENC_L16:
     case ENC_L16_SURR:
     case ENC_L24:
     case ENC_L24_SURR: {
-        payloadTypeInUse = 97;
+        p = dynamicPt(97);
         const char* name = encoder == ENC_L16 || encoder == ENC_L16_SURR ? "L16" : "L24";
         bool surround = (encoder == ENC_L16_SURR || encoder == ENC_L24_SURR) && order != nullptr;
-        int n = snprintf(block, sizeof block, "m=audio %d RTP/AVP 97\r\na=rtpmap:97 %s/%d/%d\r\n", port, name, rate,
-                         channels);
+        int n = snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\n", port, p, p,
+                         name, rate, channels);
         if (surround && n > 0 && static_cast<size_t>(n) < sizeof block)
-            snprintf(block + n, sizeof block - static_cast<size_t>(n), "a=fmtp:97 channel-order=%s\r\n", order);
+            snprintf(block + n, sizeof block - static_cast<size_t>(n), "a=fmtp:%d channel-order=%s\r\n", p,
+                     order);
         break;
     }
     case ENC_ULCC:
     case ENC_ULCC24:
     case ENC_ULCC24_SURR:
     case ENC_ULCC_S: {
-        payloadTypeInUse = 97;
+        p = dynamicPt(97);
         const char* name = encoder == ENC_ULCC ? "ULCC" : encoder == ENC_ULCC_S ? "ULCCS" : "ULCC24";
         if (encoder == ENC_ULCC24_SURR && order != nullptr)
-            snprintf(block, sizeof block,
-                     "m=audio %d RTP/AVP 97\r\na=rtpmap:97 %s/%d/%d\r\na=fmtp:97 bitrate=%d; channel-order=%s\r\n",
-                     port, name, rate, channels, bitrate, order);
+            snprintf(
+                block, sizeof block,
+                "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\na=fmtp:%d bitrate=%d; channel-order=%s\r\n",
+                port, p, p, name, rate, channels, p, bitrate, order);
         else
-            snprintf(block, sizeof block, "m=audio %d RTP/AVP 97\r\na=rtpmap:97 %s/%d/%d\r\na=fmtp:97 bitrate=%d\r\n",
-                     port, name, rate, channels, bitrate);
+            snprintf(block, sizeof block,
+                     "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\na=fmtp:%d bitrate=%d\r\n", port, p, p,
+                     name, rate, channels, p, bitrate);
         break;
     }
     case ENC_OPUS_LOW_DELAY:
@@ -234,8 +241,13 @@ void NACIP::GetSDP(char* out, bool offer)
         Append(out, "a=sendonly\r\n");
     } else if (answerMode != 1 && answerMode != 2) {
         GetAudioSDP(out, rate, enc, bits, ch, "a=sendonly\r\n", localPorts[0]);
+        // The far end's format under the payload type its offer gave it; the own stream keeps
+        // the one just written (the encoder sends with it).
+        const int own = payloadTypeInUse;
+        payloadTypeInUse = offer ? -1 : receiveFormat.payloadType;
         GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
                     "a=recvonly\r\n", localPorts[0]);
+        payloadTypeInUse = own;
     } else {
         // Redundant streams: all our ports in an offer (SC-SIP only), as many as the far end
         // offered in an answer.

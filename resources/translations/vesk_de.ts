@@ -19,12 +19,13 @@
         <translation>Mikro aus</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>Sie können sich nicht selbst anrufen</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Kein Codec-Format gesetzt.
@@ -124,7 +125,7 @@ Station: %1</source>
 Station: %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Server nicht gefunden: </translation>
@@ -240,6 +241,21 @@ Fehlernr.:</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Falscher Parameter in den Servereinstellungen.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Sende %2: %1 des Anrufers kann nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Ein Anruf von %1 wurde abgewiesen: Er bietet nur %2 an, was diese Version nicht senden kann.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Ein Anruf von %1 wurde abgewiesen: Er bietet kein Audio an, das diese Version verwenden kann.</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1317,7 @@ Warte auf einen Anruf...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Verbindungsfehler</translation>
     </message>
@@ -1367,7 +1383,7 @@ Warte auf einen Anruf...</translation>
         <translation>Namen für neue Aufnahmen zusammenstellen:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Anrufversuch bei </translation>
     </message>
@@ -1422,7 +1438,7 @@ But that user refused the requested format.</source>
 Aber dieser Teilnehmer hat das angefragte Format abgelehnt.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>

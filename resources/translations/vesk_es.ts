@@ -19,12 +19,13 @@
         <translation>Micro apagado</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>No puede llamarse a sí mismo</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>No hay formato de códec.
@@ -124,7 +125,7 @@ Station: %1</source>
 Estación: %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>No se encuentra el servidor: </translation>
@@ -240,6 +241,21 @@ Error n.º:</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parámetro incorrecto en los ajustes del servidor.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Enviando %2: no se puede enviar el %1 de quien llama.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Se rechazó una llamada de %1: solo ofrece %2, que esta versión no puede enviar.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Se rechazó una llamada de %1: no ofrece audio que esta versión pueda usar.</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1317,7 @@ Esperando una llamada...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Error de conexión</translation>
     </message>
@@ -1367,7 +1383,7 @@ Esperando una llamada...</translation>
         <translation>Componga un nombre para sus nuevas grabaciones:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Se intentó llamar a </translation>
     </message>
@@ -1422,7 +1438,7 @@ But that user refused the requested format.</source>
 Pero ese usuario rechazó el formato solicitado.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>

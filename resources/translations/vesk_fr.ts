@@ -19,12 +19,13 @@
         <translation>Micro coupé</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>Vous ne pouvez pas vous appeler vous-même</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Aucun format de codec défini.
@@ -124,7 +125,7 @@ Station: %1</source>
 Station : %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Serveur introuvable : </translation>
@@ -240,6 +241,21 @@ Erreur n° :</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Paramètre erroné dans les réglages du serveur.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Envoi en %2 : le %1 de l'appelant ne peut pas être envoyé.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Un appel de %1 a été refusé : il ne propose que %2, que cette version ne peut pas envoyer.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Un appel de %1 a été refusé : il ne propose aucun audio utilisable par cette version.</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1317,7 @@ En attente d'un appel...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Erreur de connexion</translation>
     </message>
@@ -1367,7 +1383,7 @@ En attente d'un appel...</translation>
         <translation>Composez un nom pour vos nouveaux enregistrements :</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Tentative d'appel vers </translation>
     </message>
@@ -1422,7 +1438,7 @@ But that user refused the requested format.</source>
 Mais cet utilisateur a refusé le format demandé.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>

@@ -19,12 +19,13 @@
         <translation>Microfono spento</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>Non puoi chiamare te stesso</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nessun formato codec impostato.
@@ -124,7 +125,7 @@ Station: %1</source>
 Stazione: %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Server non trovato: </translation>
@@ -240,6 +241,21 @@ Errore n.:</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parametro errato nelle impostazioni del server.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>Invio in %2: il %1 del chiamante non può essere inviato.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Una chiamata da %1 è stata rifiutata: offre solo %2, che questa versione non può inviare.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Una chiamata da %1 è stata rifiutata: non offre audio utilizzabile da questa versione.</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1317,7 @@ In attesa di una chiamata...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Errore di connessione</translation>
     </message>
@@ -1367,7 +1383,7 @@ In attesa di una chiamata...</translation>
         <translation>Componi un nome per le nuove registrazioni:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Tentata chiamata a </translation>
     </message>
@@ -1422,7 +1438,7 @@ But that user refused the requested format.</source>
 Ma quell'utente ha rifiutato il formato richiesto.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>

@@ -19,12 +19,13 @@
         <translation>Microfoon uit</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>U kunt uzelf niet bellen</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Geen codec-formaat ingesteld.
@@ -124,7 +125,7 @@ Station: %1</source>
 Station: %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Server niet gevonden: </translation>
@@ -240,6 +241,21 @@ Foutnr.:</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Onjuiste parameter in de serverinstellingen.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>%2 wordt verzonden: de %1 van de beller kan niet worden verzonden.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Een oproep van %1 is geweigerd: deze biedt alleen %2 aan, dat deze versie niet kan verzenden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Een oproep van %1 is geweigerd: deze biedt geen audio aan die deze versie kan gebruiken.</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1317,7 @@ Wachten op een oproep...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Verbindingsfout</translation>
     </message>
@@ -1367,7 +1383,7 @@ Wachten op een oproep...</translation>
         <translation>Stel een naam samen voor uw nieuwe opnames:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Geprobeerd te bellen: </translation>
     </message>
@@ -1422,7 +1438,7 @@ But that user refused the requested format.</source>
 Maar die gebruiker heeft het gevraagde formaat geweigerd.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>

@@ -19,12 +19,13 @@
         <translation>Microfone desligado</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+97" />
         <source>You can not call yourself</source>
         <translation>Não se pode ligar a si próprio</translation>
     </message>
     <message>
         <location line="+2" />
+        <location filename="../../control/clivelib_tick.cpp" line="+415" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nenhum formato de codec definido.
@@ -124,7 +125,7 @@ Station: %1</source>
 Estação: %1</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <location line="+21" />
         <source>Can not find server: </source>
         <translation>Servidor não encontrado: </translation>
@@ -240,6 +241,21 @@ Erro n.º:</translation>
         <location line="+1" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parâmetro errado nas definições do servidor.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <source>Sending %2: the caller's %1 can not be sent.</source>
+        <translation>A enviar %2: o %1 de quem chama não pode ser enviado.</translation>
+    </message>
+    <message>
+        <location line="+282" />
+        <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
+        <translation>Uma chamada de %1 foi recusada: só oferece %2, que esta versão não consegue enviar.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A call from %1 was refused: it offers no audio this version can use.</source>
+        <translation>Uma chamada de %1 foi recusada: não oferece áudio que esta versão possa usar.</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1317,7 @@ Waiting for a call...</source>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+109" />
+        <location line="+118" />
         <source>Connect error</source>
         <translation>Erro de ligação</translation>
     </message>
@@ -1367,7 +1383,7 @@ Waiting for a call...</source>
         <translation>Componha um nome para as suas novas gravações:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-101" />
+        <location filename="../../app/livewindow_status.cpp" line="-110" />
         <source>Tried to call </source>
         <translation>Tentativa de chamada para </translation>
     </message>
@@ -1422,7 +1438,7 @@ But that user refused the requested format.</source>
 Mas esse utilizador recusou o formato pedido.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+12" />
         <source>
 But that user does not seem to exist.</source>
         <translation>

@@ -6,7 +6,6 @@
 
 #include <QSettings>
 #include <QSignalSpy>
-
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -14,10 +13,12 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "Live2Lib.h"
+#include "LiveMic.h"
 #include "callwarning.h"
 #include "jmad.h"
-#include "ui_callwarning.h"
 #include "programwide.h"
+#include "ui_callwarning.h"
 #include "xplatform.h"
 
 using namespace vesktest;
@@ -313,6 +314,15 @@ TEST(SipPoll, AnsweredAndAcknowledgedCallsGoLive)
         EXPECT_EQ(o.owner.mediaSockets().first().destinations.first().port, 41000);
         o.owner.DoNACIPSocket(false, -1);
     }
+    // An ACK that arrives after the call was hung up (a re-INVITE's) takes nothing on air.
+    SipOwner o;
+    o.owner.connectionState = ConnState::Ready;
+    o.owner.initLive.sendAddress[0] = 41000;
+    o.owner.initLive.remoteMediaText = "127.0.0.1";
+    o.Event(SipEvent::CallAck, 0);
+    EXPECT_TRUE(o.codes.empty());
+    EXPECT_EQ(o.owner.connectionState, ConnState::Ready);
+    EXPECT_TRUE(o.owner.mediaSockets().isEmpty());
 }
 
 TEST(SipPoll, ReinviteMovesTheMediaOnlyWhenItChanged)
@@ -352,16 +362,26 @@ TEST(SipPoll, ReinviteMovesTheMediaOnlyWhenItChanged)
 
 TEST(ConnectionTick, FollowCallerTakesTheFarEndsFormat)
 {
+    // A far end's codec this build cannot send (or whose encoder does not open) is not taken:
+    // a station that has sent nothing yet sends the default codec, and the status says so.
+    const char* notFollowed = "Sending AAC-LC: the caller's %1 can not be sent.";
     struct Case {
         const char* what;
         int protocol, encoder, farType, farRate;
         int wantType, wantRate;
+        const char* status;  // the text of code 24; null: none
     } cases[] = {
-        {"G.722 runs at 48000", PROTO_RTP, ENC_FOLLOW_CALLER, ENC_G722, 16000, ENC_G722, 48000},
-        {"G.711 runs at 48000", PROTO_RTP, ENC_FOLLOW_CALLER, ENC_G711_A, 8000, ENC_G711_A, 48000},
-        {"AAC keeps its rate", PROTO_RTP, ENC_FOLLOW_CALLER, 25, 44100, 25, 44100},
-        {"own encoder stays", PROTO_RTP, ENC_L16, ENC_G722, 16000, ENC_L16, 48000},
-        {"SIP stations do not follow", PROTO_SIP, ENC_FOLLOW_CALLER, ENC_G722, 16000, ENC_FOLLOW_CALLER, 48000},
+        {"G.722 runs at 48000", PROTO_RTP, ENC_FOLLOW_CALLER, ENC_G722, 16000, ENC_G722, 48000, nullptr},
+        {"G.711 runs at 48000", PROTO_RTP, ENC_FOLLOW_CALLER, ENC_G711_A, 8000, ENC_G711_A, 48000, nullptr},
+        {"AAC keeps its rate", PROTO_RTP, ENC_FOLLOW_CALLER, 25, 44100, 25, 44100, nullptr},
+        {"own encoder stays", PROTO_RTP, ENC_L16, ENC_G722, 16000, ENC_L16, 48000, nullptr},
+        {"SIP stations do not follow", PROTO_SIP, ENC_FOLLOW_CALLER, ENC_G722, 16000, ENC_FOLLOW_CALLER,
+         48000, nullptr},
+        {"AAC-HE is not taken", PROTO_RTP, ENC_FOLLOW_CALLER, ENC_AAC_HE, 48000, ENC_AAC_LC, 48000, "AAC-HE"},
+        {"AAC-ELD is not taken", PROTO_SC_RTP, ENC_FOLLOW_CALLER, ENC_AAC_ELD, 48000, ENC_AAC_LC, 48000,
+         "AAC-ELD"},
+        {"AAC-LC at 32 kHz does not open", PROTO_RTP, ENC_FOLLOW_CALLER, 25, 32000, ENC_AAC_LC, 48000,
+         "AAC-LC"},
     };
     for (const Case& c : cases) {
         SipOwner o(c.protocol, c.encoder);
@@ -374,13 +394,48 @@ TEST(ConnectionTick, FollowCallerTakesTheFarEndsFormat)
         std::vector<int> codes;
         for (const Code& k : o.codes)
             codes.push_back(k.code);
-        EXPECT_EQ(codes, (std::vector<int>{202, 52})) << c.what;
+        if (c.status == nullptr) {
+            EXPECT_EQ(codes, (std::vector<int>{202, 52})) << c.what;
+        } else {
+            EXPECT_EQ(codes, (std::vector<int>{202, 24, 52})) << c.what;
+            EXPECT_EQ(o.codes[1].text, QString::fromLatin1(notFollowed).arg(QLatin1String(c.status)))
+                << c.what;
+        }
         EXPECT_EQ(o.owner.initLive.encoderType, c.wantType) << c.what;
         EXPECT_EQ(o.owner.initLive.networkRate, c.wantRate) << c.what;
+        if (c.wantType != ENC_FOLLOW_CALLER)
+            EXPECT_TRUE(o.owner.engine->Core()->encoder->EncoderOpen()) << c.what << ": the station sends";
         o.codes.clear();
         o.owner.ConnectionTimer();
         EXPECT_TRUE(o.codes.empty()) << c.what << ": only when decoding starts";
     }
+}
+
+// A station that follows a caller goes on sending the format it took when the far end moves to
+// a codec this build cannot send.
+TEST(ConnectionTick, FollowCallerKeepsItsFormatWhenTheNextOneCannotBeSent) {
+    SipOwner o(PROTO_RTP, ENC_FOLLOW_CALLER);
+    auto stream = [&](int type, int rate, int channels) {
+        o.owner.initLive.streamState = 0;
+        o.owner.ConnectionTimer();
+        o.owner.initLive.streamState = 1;
+        o.owner.initLive.farEncoderType = type;
+        o.owner.initLive.farRate = rate;
+        o.owner.initLive.farBitrate = 96000;
+        o.owner.initLive.farChannels = channels;
+        o.codes.clear();
+        o.owner.ConnectionTimer();
+    };
+    stream(ENC_AAC_LC, 44100, 2);
+    ASSERT_EQ(o.owner.initLive.encoderType, ENC_AAC_LC);
+    stream(ENC_AAC_LD, 48000, 1);
+    EXPECT_EQ(o.owner.initLive.encoderType, ENC_AAC_LC);
+    EXPECT_EQ(o.owner.initLive.networkRate, 44100);
+    EXPECT_EQ(o.owner.initLive.channels, 2);
+    EXPECT_TRUE(o.owner.engine->Core()->encoder->EncoderOpen());
+    ASSERT_EQ(o.codes.size(), 3u);
+    EXPECT_EQ(o.codes[1],
+              (Code{24, "Sending AAC-LC: the caller's AAC-LD can not be sent."}));
 }
 
 TEST(ConnectionTick, ConnectionTimeCountsWhileLive)

@@ -611,7 +611,9 @@ TEST(NetworkNs, ConnectRefusesASendingStationWhoseEncoderDidNotOpen)
         {PROTO_ICECAST, ENC_AAC_HE, "127.0.0.1:8000/live", "AAC-HE"},
         {PROTO_RTP, ENC_AAC_LC, "127.0.0.1:5004", nullptr},
         {PROTO_RTP_MC_RECEIVER, ENC_AAC_HE, "239.77.0.1:5004", nullptr},
-        {PROTO_SIP, ENC_AAC_HE, "studio@127.0.0.1", nullptr},
+        // A SIP station's own calls go out in its codec; one that follows the caller has none.
+        {PROTO_SIP, ENC_AAC_HE, "studio@127.0.0.1", "AAC-HE"},
+        {PROTO_SIP, ENC_FOLLOW_CALLER, "studio@127.0.0.1", nullptr},
     };
     for (const Case& c : cases) {
         StationOwner s(NetStation(c.protocol, c.server, 0, c.encoder));

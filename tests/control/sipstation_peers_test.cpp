@@ -8,12 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 #include <QUdpSocket>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -23,12 +22,11 @@
 
 #include "../signalling/BaresipPeer.h"
 #include "../signalling/KamailioPeer.h"
-#include "GuiTestSupport.h"
-#include "OnAirSupport.h"
-#include "callwarning.h"
-#include "xplatform.h"
 #include "Live2Lib.h"
 #include "LiveUDP.h"
+#include "SipStationSupport.h"
+#include "callwarning.h"
+#include "xplatform.h"
 
 using namespace vesktest;
 
@@ -38,104 +36,9 @@ struct Kamailio : siptest::KamailioPeer {
     bool start() { return startRegistrar(); }
 };
 
-struct Code {
-    int code;
-    QString text;
-};
-
-// A SIP station's owner on the paced device, its codes, and the live screen's tick.
-struct SipStation {
-    PacedAlsa dev;
-    std::unique_ptr<CLiveLib> owner;
-    std::vector<Code> codes;
-
-    // server: the callee; registrar and user empty: direct mode.
-    SipStation(const std::string& server, const std::string& registrar, const std::string& user,
-               const std::string& password, int rtpPort)
-        : dev(OnAirDevice())
-    {
-        GuiApp();
-        platform.CallStatus(0, QString(), 34);
-        owner = std::make_unique<CLiveLib>();
-        ControlLiveLib = owner.get();   // the send function reaches the program's one owner
-        owner->localIpv4Text = "127.0.0.1";
-        owner->bindAddress4 = QHostAddress(QHostAddress::LocalHost);
-        owner->rtpPorts = {rtpPort};
-        owner->sipRegistrar = QByteArray::fromStdString(registrar);
-        owner->SetDefaultUser(QString::fromStdString(user), QString::fromStdString(password), "Alice");
-        StationProfile s = MakeStation(PROTO_SIP, ENC_G722, 48000, 1, "Default user");
-        strcpy_qrn(s.Server, server.c_str(), sizeof s.Server);
-        s.AnswerMode = 255;     // answers in the format offered
-        owner->NewProfile(&s);
-        owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-        QObject::connect(owner.get(), &CLiveLib::UpdateCall, [this](QString text, int code) {
-            codes.push_back({code, text});
-        });
-    }
-    ~SipStation()
-    {
-        owner->Mic(false);
-        owner->Connect(false);
-        owner.reset();
-        platform.CallStatus(0, QString(), 34);
-    }
-
-    QString Connect()
-    {
-        // The live screen starts its connection timer before it connects.
-        owner->InitTimer(100);
-        return owner->Connect(true);
-    }
-    bool TickUntil(int ms, const std::function<bool()>& done)
-    {
-        return RunConnectionTicks(*owner, ms, done);
-    }
-    bool Has(int code) const
-    {
-        for (const Code& c : codes)
-            if (c.code == code)
-                return true;
-        return false;
-    }
-    bool WaitCode(int code, int ms)
-    {
-        return TickUntil(ms, [&] { return Has(code); });
-    }
-    QString TextOf(int code) const
-    {
-        for (const Code& c : codes)
-            if (c.code == code)
-                return c.text;
-        return QString();
-    }
-    std::string CodeList() const
-    {
-        std::string s;
-        for (const Code& c : codes)
-            s += std::to_string(c.code) + ":" + c.text.toStdString() + " ";
-        return s;
-    }
-};
-
 bool HavePeers(bool kamailio, bool baresip)
 {
     return (!kamailio || haveProgram("kamailio")) && (!baresip || haveProgram("baresip"));
-}
-
-// The dominant frequency of seconds of the paced device's playback (interleaved 32-bit stereo).
-double PlaybackFrequency(const PacedAlsa& dev, double lastSeconds)
-{
-    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
-    std::vector<int32_t> samples(raw.size() / 4);
-    memcpy(samples.data(), raw.data(), samples.size() * 4);
-    const size_t want = static_cast<size_t>(lastSeconds * 48000) * 2;
-    if (samples.size() < want)
-        return 0;
-    std::vector<int32_t> tail(samples.end() - static_cast<long>(want), samples.end());
-    std::vector<double> left = channelOf32(tail, 2, 0);
-    if (rmsDbfs(left) < -60)
-        return 0;
-    return dominantFrequency(left, 48000);
 }
 
 TEST(SipStationPeers, KamailioRegistrationCodes)

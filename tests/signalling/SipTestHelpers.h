@@ -83,12 +83,15 @@ struct RawUdp {
         a.sin_port = htons(static_cast<uint16_t>(toPort));
         sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
     }
-    // The next datagram within ms, empty on time-out.
-    std::string receive(int ms) const {
+    // The next datagram within ms, empty on time-out; *fromPort (when given) gets its sender's port.
+    std::string receive(int ms, int* fromPort = nullptr) const {
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, ms) != 1) return std::string();
         char buf[65536];
-        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        ssize_t n = recvfrom(fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &length);
+        if (fromPort != nullptr) *fromPort = ntohs(from.sin_port);
         return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
     }
     // The next datagram whose first line starts with prefix (others skipped), empty on time-out.
@@ -147,6 +150,29 @@ inline std::string bodyOf(osip_message_t* msg) {
     osip_body_t* body = nullptr;
     if (!msg || osip_message_get_body(msg, 0, &body) < 0 || !body || !body->body) return std::string();
     return std::string(body->body, body->length);
+}
+
+// A request from the raw far end (user "raw", tag r1) to an agent's port; cseq and method go
+// together, toTag is the agent's tag within a dialog (empty outside one).
+inline std::string RawRequest(const RawUdp& from, int toPort, const std::string& method, int cseq,
+                              const std::string& callId, const std::string& toTag, const std::string& body) {
+    std::string me = std::to_string(from.port);
+    std::string m = method + " sip:b@127.0.0.1:" + std::to_string(toPort) +
+                    " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + me + ";branch=z9hG4bK" + callId + method +
+                    std::to_string(cseq) + "\r\nMax-Forwards: 70\r\nFrom: <sip:raw@127.0.0.1:" + me +
+                    ">;tag=r1\r\nTo: <sip:b@127.0.0.1>" + (toTag.empty() ? "" : ";tag=" + toTag) +
+                    "\r\nCall-ID: " + callId + "\r\nCSeq: " + std::to_string(cseq) + " " + method +
+                    "\r\nContact: <sip:raw@127.0.0.1:" + me + ">\r\n";
+    if (!body.empty()) m += "Content-Type: application/sdp\r\n";
+    return m + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The tag of a header line of a raw message ("To:", "From:"), empty without one.
+inline std::string TagOf(const std::string& msg, const std::string& name) {
+    std::string line = HeaderLine(msg, name);
+    size_t at = line.find(";tag=");
+    return at == std::string::npos ? std::string()
+                                   : line.substr(at + 5, line.find_first_of(";>", at + 5) - at - 5);
 }
 
 }  // namespace siptest

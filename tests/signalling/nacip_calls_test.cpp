@@ -106,6 +106,13 @@ TEST(NacipCalls, AnswerModeZeroKeepsTheOwnCodec)
     std::string answer = p.b->LastSdp();
     EXPECT_NE(std::string::npos, answer.find("a=sendonly")) << answer;
     EXPECT_NE(std::string::npos, answer.find("a=recvonly")) << answer;
+    // Each line under its own payload type: the own G.722 under 9, the caller's Opus under the
+    // type its offer gave it; the encoder sends with the own stream's.
+    EXPECT_NE(std::string::npos, answer.find("m=audio 6000 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendonly"))
+        << answer;
+    EXPECT_NE(std::string::npos, answer.find("m=audio 6000 RTP/AVP 96\r\na=rtpmap:96 OPUS/48000/2"))
+        << answer;
+    EXPECT_EQ(9, p.b->PayloadTypeInUse());
 }
 
 TEST(NacipCalls, DeclineReachesTheCallerAs603)
@@ -365,20 +372,59 @@ TEST(NacipCalls, IncomingOffersShapeTheAnswer)
         std::vector<std::string> inAnswer;
         std::vector<int> remotePorts;
     } cases[] = {
-        {"AAC-ELD mono 480", head + "m=audio 6000 RTP/AVP 96\r\na=rtpmap:96 mpeg4-generic/48000/1\r\na=fmtp:96 "
-                                    "streamtype=5; profile-level-id=24; config=F8F0212C00BC00; mode=AAC-hbr; "
-                                    "constantDuration=480; bitrate=64000\r\n",
-         ENC_AAC_ELD, 480, {"m=audio 7000 RTP/AVP 96\r\n", "config=F8F0212C00BC00;"}, {6000}},
-        {"redundant streams", head + "a=group:DUP 1 2\r\nm=audio 6000 RTP/AVP 9\r\na=mid:1\r\nm=audio 6002 "
-                                     "RTP/AVP 9\r\na=mid:2\r\n",
-         ENC_G722, 0, {"a=group:DUP 1 2\r\nm=audio 7000 RTP/AVP 9", "a=mid:1\r\nm=audio 7002 RTP/AVP 9", "a=mid:2"},
-         {6000, 6002}},
-        {"opus stereo", head + "m=audio 6000 RTP/AVP 111 0\r\na=rtpmap:111 opus/48000/2\r\na=fmtp:111 "
-                               "sprop-stereo=1; maxaveragebitrate=128000\r\n",
-         ENC_OPUS_AUDIO, 0, {"m=audio 7000 RTP/AVP 111\r\na=rtpmap:111 OPUS/48000/2", "maxaveragebitrate=128000"},
+        // This build cannot send AAC-ELD: the offer's next format is taken.
+        {"AAC-ELD mono 480, then G.722",
+         head + "m=audio 6000 RTP/AVP 96 9\r\na=rtpmap:96 mpeg4-generic/48000/1\r\n"
+                "a=fmtp:96 streamtype=5; profile-level-id=24; config=F8F0212C00BC00; mode=AAC-hbr; "
+                "constantDuration=480; bitrate=64000\r\n",
+         ENC_G722,
+         0,
+         {"m=audio 7000 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"},
          {6000}},
-        {"nothing usable: G.722 assumed", head + "m=audio 6000 RTP/AVP 3 18\r\n", ENC_G722, 0,
-         {"m=audio 7000 RTP/AVP 9"}, {6000}},
+        // FFmpeg's AAC-LC: no constantDuration, the config says AAC-LC; answered in its payload
+        // type and format.
+        {"AAC-LC as FFmpeg writes it",
+         head + "m=audio 6000 RTP/AVP 97\r\nb=AS:128\r\na=rtpmap:97 MPEG4-GENERIC/48000/2\r\n"
+                "a=fmtp:97 profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;"
+                "indexdeltalength=3; config=119056E500\r\n",
+         ENC_AAC_LC,
+         0,
+         {"m=audio 7000 RTP/AVP 97\r\n", "a=rtpmap:97 mpeg4-generic/48000/2\r\n",
+          "profile-level-id=41; config=1190;", "constantDuration=1024;"},
+         {6000}},
+        {"L16 and MPA under the far end's types",
+         head + "m=audio 6000 RTP/AVP 98 99\r\na=rtpmap:98 L16/48000/2\r\n"
+                "a=rtpmap:99 MPA/90000\r\n",
+         ENC_L16,
+         0,
+         {"m=audio 7000 RTP/AVP 98\r\na=rtpmap:98 L16/48000/2\r\n"},
+         {6000}},
+        {"G.722 under a dynamic type",
+         head + "m=audio 6000 RTP/AVP 101\r\na=rtpmap:101 G722/8000\r\n",
+         ENC_G722,
+         0,
+         {"m=audio 7000 RTP/AVP 101\r\na=rtpmap:101 G722/8000\r\n"},
+         {6000}},
+        {"redundant streams",
+         head + "a=group:DUP 1 2\r\nm=audio 6000 RTP/AVP 9\r\na=mid:1\r\nm=audio 6002 "
+                "RTP/AVP 9\r\na=mid:2\r\n",
+         ENC_G722,
+         0,
+         {"a=group:DUP 1 2\r\nm=audio 7000 RTP/AVP 9", "a=mid:1\r\nm=audio 7002 RTP/AVP 9", "a=mid:2"},
+         {6000, 6002}},
+        {"opus stereo",
+         head + "m=audio 6000 RTP/AVP 111 0\r\na=rtpmap:111 opus/48000/2\r\na=fmtp:111 "
+                "sprop-stereo=1; maxaveragebitrate=128000\r\n",
+         ENC_OPUS_AUDIO,
+         0,
+         {"m=audio 7000 RTP/AVP 111\r\na=rtpmap:111 OPUS/48000/2", "maxaveragebitrate=128000"},
+         {6000}},
+        {"nothing usable: G.722 assumed",
+         head + "m=audio 6000 RTP/AVP 3 18\r\n",
+         ENC_G722,
+         0,
+         {"m=audio 7000 RTP/AVP 9"},
+         {6000}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -405,6 +451,70 @@ TEST(NacipCalls, IncomingOffersShapeTheAnswer)
         for (const std::string& want : c.inAnswer)
             EXPECT_NE(std::string::npos, ok.find(want)) << want << "\n" << ok;
         EXPECT_EQ(std::string::npos, ok.find("ebuacip")) << ok;
+        // The encoder sends in the payload type the answer names.
+        const std::string& first = c.inAnswer.front();
+        EXPECT_EQ(std::stoi(first.substr(first.find("RTP/AVP ") + 8)), b.PayloadTypeInUse());
+    }
+}
+
+// Offers of nothing but codecs this build cannot send (AAC-HE, AAC-HEv2, AAC-LD, AAC-ELD) are
+// refused with 488 and never ring, with the codecs named for the engine owner; an offer without
+// audio is refused alike, naming none. A station that only receives the far end's format
+// (answer mode 0, or a far end that only sends) takes them.
+TEST(NacipCalls, OffersOfOnlyCodecsThisBuildCannotSendAreRefused) {
+    const std::string head = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n";
+    auto aac = [](int pt, const char* config, const char* duration) {
+        return "a=rtpmap:" + std::to_string(pt) + " mpeg4-generic/48000/2\r\na=fmtp:" + std::to_string(pt) +
+               " streamtype=5; mode=AAC-hbr; config=" + config +
+               (duration[0] != 0 ? "; constantDuration=" : "") + duration + "\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        int answerMode;
+        const char* refused;  // null: rings
+    } cases[] = {
+        {"AAC-HE", head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048"), 2, "AAC-HE"},
+        {"AAC-HE without constantDuration", head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", ""), 2,
+         "AAC-HE"},
+        {"AAC-HEv2 and AAC-LD",
+         head + "m=audio 6000 RTP/AVP 96 97\r\n" + aac(96, "EB098800", "") + aac(97, "B99100", "512"), 2,
+         "AAC-HEv2, AAC-LD"},
+        {"AAC-ELD", head + "m=audio 6000 RTP/AVP 96\r\n" + aac(96, "F8E640", ""), 2, "AAC-ELD"},
+        {"no audio", head + "m=video 6000 RTP/AVP 96\r\n", 2, ""},
+        {"AAC-HE received in answer mode 0",
+         head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048"), 0, nullptr},
+        {"AAC-HE from a far end that only sends",
+         head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048") + "a=sendonly\r\n", 2, nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentSetup s("127.0.0.1:9");
+        NACIP b(s.bind());
+        b.setOption(OPT_ANSWER_MODE, c.answerMode);
+        ASSERT_EQ(0, b.Init());
+        RawUdp raw;
+        raw.sendTo(b.ListenPort(),
+                   RawInvite(raw, b.ListenPort(), "unsendable-" + std::to_string(n++), c.body));
+        char codecs[128] = "unset";
+        if (c.refused == nullptr) {
+            ASSERT_GE(pollFor(b, 2, 3000), 0);
+            EXPECT_TRUE(b.Ringing());
+            EXPECT_EQ(ENC_G722, s.rec.encoderType) << "the own stream stays";
+            if (c.answerMode == 0) EXPECT_EQ(ENC_AAC_HE, s.rec.farEncoderType);
+            EXPECT_FALSE(b.TakeOfferRefusal(codecs, sizeof codecs));
+            continue;
+        }
+        EXPECT_EQ(488, pollFor(b, 9, 3000));
+        EXPECT_FALSE(raw.receiveStarting("SIP/2.0 488", 2000).empty());
+        EXPECT_FALSE(b.Ringing());
+        ASSERT_TRUE(b.TakeOfferRefusal(codecs, sizeof codecs));
+        EXPECT_STREQ(c.refused, codecs);
+        EXPECT_FALSE(b.TakeOfferRefusal(codecs, sizeof codecs)) << "told once";
+        char name[256], text[256], user[256];
+        b.GetStatus(name, text, user);
+        EXPECT_STREQ("raw", user) << "the caller is known";
     }
 }
 

@@ -51,27 +51,6 @@ std::string GoodSdp() {
     return Sdp("127.0.0.1", "6000", "9", "");
 }
 
-// A request from the raw far end to the agent's port; cseq and method go together.
-std::string Request(const RawUdp& from, int toPort, const std::string& method, int cseq,
-                    const std::string& callId, const std::string& toTag, const std::string& body) {
-    std::string me = std::to_string(from.port);
-    std::string m = method + " sip:b@127.0.0.1:" + std::to_string(toPort) +
-                    " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + me + ";branch=z9hG4bK" + callId + method +
-                    std::to_string(cseq) + "\r\nMax-Forwards: 70\r\nFrom: <sip:raw@127.0.0.1:" + me +
-                    ">;tag=r1\r\nTo: <sip:b@127.0.0.1>" + (toTag.empty() ? "" : ";tag=" + toTag) +
-                    "\r\nCall-ID: " + callId + "\r\nCSeq: " + std::to_string(cseq) + " " + method +
-                    "\r\nContact: <sip:raw@127.0.0.1:" + me + ">\r\n";
-    if (!body.empty()) m += "Content-Type: application/sdp\r\n";
-    return m + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-std::string TagOf(const std::string& msg, const std::string& name) {
-    std::string line = HeaderLine(msg, name);
-    size_t at = line.find(";tag=");
-    return at == std::string::npos ? std::string()
-                                   : line.substr(at + 5, line.find_first_of(";>", at + 5) - at - 5);
-}
-
 TEST(NacipMedia, UnusableOffersAreRefusedWith488) {
     AgentSetup s("127.0.0.1:9");
     NACIP b(s.bind());
@@ -81,8 +60,8 @@ TEST(NacipMedia, UnusableOffersAreRefusedWith488) {
     for (const Bad& c : BadMedia()) {
         SCOPED_TRACE(c.name);
         std::string callId = "bad-offer-" + std::to_string(n++);
-        raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "INVITE", 1, callId, "",
-                                           Sdp(c.address, c.port, c.formats, c.attributes)));
+        raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", 1, callId, "",
+                                              Sdp(c.address, c.port, c.formats, c.attributes)));
         EXPECT_EQ(488, pollFor(b, 9, 5000));
         std::string refusal = raw.receiveStarting("SIP/2.0 488", 3000);
         EXPECT_FALSE(refusal.empty());
@@ -99,8 +78,8 @@ TEST(NacipMedia, UnusableOffersAreRefusedWith488) {
         AgentSetup t("127.0.0.1:9");
         NACIP c(t.bind());
         ASSERT_EQ(0, c.Init());
-        raw.sendTo(c.ListenPort(), Request(raw, c.ListenPort(), "INVITE", 1, "good-" + address, "",
-                                           Sdp(address, "6000", "9", "")));
+        raw.sendTo(c.ListenPort(), RawRequest(raw, c.ListenPort(), "INVITE", 1, "good-" + address, "",
+                                              Sdp(address, "6000", "9", "")));
         EXPECT_GE(pollFor(c, 2, 5000), 0);
         EXPECT_TRUE(c.Ringing());
     }
@@ -118,35 +97,91 @@ std::string FinalAnswer(NACIP& agent, const RawUdp& raw) {
     return std::string();
 }
 
-TEST(NacipMedia, UnusableReInviteOffersAreRefusedAndTheCallGoesOn) {
-    AgentSetup s("127.0.0.1:9");
-    NACIP b(s.bind());
-    ASSERT_EQ(0, b.Init());
-    RawUdp raw;
-    raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "INVITE", 1, "reinv", "", GoodSdp()));
-    ASSERT_GE(pollFor(b, 2, 5000), 0);
+// A call from the raw far end (GoodSdp), answered by the agent and acknowledged: the agent's tag,
+// empty when the call did not come up.
+std::string AnsweredCall(NACIP& b, const RawUdp& raw, const std::string& callId) {
+    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", 1, callId, "", GoodSdp()));
     char* text = nullptr;
-    ASSERT_NE(nullptr, b.TakeCall(&text));
-    std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
-    ASSERT_FALSE(ok.empty());
-    std::string tag = TagOf(ok, "To:");
-    raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "ACK", 1, "reinv", tag, ""));
-    ASSERT_GE(pollFor(b, 12, 3000), 0);
+    if (pollFor(b, 2, 5000) < 0 || b.TakeCall(&text) == nullptr) return std::string();
+    const std::string ok = raw.receiveStarting("SIP/2.0 200", 3000);
+    const std::string tag = TagOf(ok, "To:");
+    if (ok.empty()) return std::string();
+    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", 1, callId, tag, ""));
+    return pollFor(b, 12, 3000) >= 0 ? tag : std::string();
+}
+
+// An agent with a call from the raw far end answered and acknowledged; tag is empty when the
+// call did not come up.
+struct RawCall {
+    AgentSetup s{"127.0.0.1:9"};
+    NACIP b{s.bind()};
+    RawUdp raw;
+    std::string tag;
+    explicit RawCall(const std::string& callId) {
+        if (b.Init() == 0) tag = AnsweredCall(b, raw, callId);
+    }
+};
+
+TEST(NacipMedia, UnusableReInviteOffersAreRefusedAndTheCallGoesOn) {
+    RawCall call("reinv");
+    NACIP& b = call.b;
+    const RawUdp& raw = call.raw;
+    const std::string& tag = call.tag;
+    ASSERT_FALSE(tag.empty());
     ASSERT_TRUE(b.InCall());
     int cseq = 2;
     for (const Bad& c : BadMedia()) {
         SCOPED_TRACE(c.name);
-        raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "INVITE", cseq, "reinv", tag,
-                                           Sdp(c.address, c.port, c.formats, c.attributes)));
+        raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", cseq, "reinv", tag,
+                                              Sdp(c.address, c.port, c.formats, c.attributes)));
         std::string refusal = FinalAnswer(b, raw);
         EXPECT_EQ(0u, refusal.find("SIP/2.0 488")) << refusal;
-        raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "ACK", cseq, "reinv", tag, ""));
+        raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", cseq, "reinv", tag, ""));
         ++cseq;
         EXPECT_TRUE(b.InCall());
     }
     // A good re-INVITE is still answered 200.
-    raw.sendTo(b.ListenPort(), Request(raw, b.ListenPort(), "INVITE", cseq, "reinv", tag, GoodSdp()));
+    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", cseq, "reinv", tag, GoodSdp()));
     EXPECT_EQ(0u, FinalAnswer(b, raw).find("SIP/2.0 200"));
+}
+
+// A re-INVITE that would move the call to a codec this build cannot send is refused (488) and
+// the call goes on in its format; one it can send moves the call.
+TEST(NacipMedia, ReInviteToACodecThisBuildCannotSendIsRefused) {
+    RawCall call("move");
+    NACIP& b = call.b;
+    const RawUdp& raw = call.raw;
+    const std::string& tag = call.tag;
+    const initlive& rec = call.s.rec;
+    ASSERT_FALSE(tag.empty());
+    auto aac = [](const std::string& config, const std::string& duration) {
+        return Sdp("127.0.0.1", "6000", "97",
+                   "a=rtpmap:97 mpeg4-generic/48000/2\r\na=fmtp:97 streamtype=5; mode=AAC-hbr; config=" +
+                       config + (duration.empty() ? "" : "; constantDuration=" + duration) + "\r\n");
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* answer;
+        int encoder;  // the own stream afterwards
+    } cases[] = {
+        {"AAC-HE", aac("2B118800", "2048"), "SIP/2.0 488", ENC_G722},
+        {"AAC-LD", aac("B99100", ""), "SIP/2.0 488", ENC_G722},
+        {"AAC-LC", aac("1190", ""), "SIP/2.0 200", ENC_AAC_LC},
+    };
+    int cseq = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", cseq, "move", tag, c.body));
+        std::string answer = FinalAnswer(b, raw);
+        EXPECT_EQ(0u, answer.find(c.answer)) << answer;
+        raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", cseq, "move", tag, ""));
+        ++cseq;
+        EXPECT_TRUE(b.InCall());
+        EXPECT_EQ(c.encoder, rec.encoderType);
+        EXPECT_EQ(c.encoder == ENC_AAC_LC, b.TakeCodecChange());
+    }
+    EXPECT_EQ(97, b.PayloadTypeInUse());
 }
 
 TEST(NacipMedia, UnusableAnswersAreAcknowledgedThenHungUp) {

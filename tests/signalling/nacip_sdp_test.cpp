@@ -2,7 +2,9 @@
 // redundant streams; and the reader of the far end's SDP.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "NacipTestSupport.h"
 
@@ -268,6 +270,95 @@ TEST(NacipSdp, FmtpAndJitterProfiles)
         EXPECT_EQ(-1, audio.jitterProfiles[i][0]) << i;
     EXPECT_EQ(10, audio.ptime);
     EXPECT_EQ(2, audio.direction);
+}
+
+// mpeg4-generic without constantDuration (RFC 3640 makes it optional): the AudioSpecificConfig
+// decides the profile and frame length, the profile-level-id only where the config is missing or
+// unreadable; a constantDuration given stays what decides.
+TEST(NacipSdp, AacFormatFromTheConfigWhereTheFrameLengthIsLeftOut) {
+    struct Case {
+        const char* name;
+        std::string fmtp;  // after "a=fmtp:97 "
+        int channels;
+        const char* duration;
+        int type;
+    } cases[] = {
+        {"AAC-LC as FFmpeg writes it",
+         "profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;indexdeltalength=3; config=119056E500",
+         2, "1024", ENC_AAC_LC},
+        {"HE-AAC signalled in the config", "streamtype=5; profile-level-id=44; config=2B098800; mode=AAC-hbr",
+         1, "2048", ENC_AAC_HE},
+        {"HE-AACv2", "config=EB098800; mode=AAC-hbr", 2, "2048", ENC_AAC_HEV2},
+        {"AAC-LD 512", "profile-level-id=25; config=B99100; mode=AAC-hbr", 2, "512", ENC_AAC_LD},
+        {"AAC-LD 480", "config=b98d00", 1, "480", ENC_AAC_LD},
+        {"AAC-ELD 480", "config=F8E630", 1, "480", ENC_AAC_ELD},
+        {"AAC-ELD 512", "config=F8E640", 2, "512", ENC_AAC_ELD},
+        {"no config: the AAC profile", "profile-level-id=41; mode=AAC-hbr", 2, "1024", ENC_AAC_LC},
+        {"unreadable config: the HE-AAC profile", "profile-level-id=45; config=zz11", 2, "2048", ENC_AAC_HE},
+        {"config cut short: the Low Delay profile", "profile-level-id=24; config=B9", 1, "512", ENC_AAC_LD},
+        {"neither: as before, HE-AAC", "mode=AAC-hbr", 2, "", ENC_AAC_HE},
+        {"another object type (AAC Main)", "config=0990", 2, "", ENC_AAC_HE},
+        {"constantDuration decides", "config=1190; constantDuration=2048", 2, "2048", ENC_AAC_HE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdp_message_t* sdp =
+            Parse(std::string(kHead) + "m=audio 6000 RTP/AVP 97\r\na=rtpmap:97 MPEG4-GENERIC/48000/" +
+                  std::to_string(c.channels) + "\r\na=fmtp:97 " + c.fmtp + "\r\n");
+        ASSERT_NE(nullptr, sdp);
+        for (bool forAnswer : {false, true}) {
+            RemoteAudio audio;
+            ASSERT_EQ(0, ReadRemoteAudio(sdp, forAnswer, &audio));
+            EXPECT_STREQ(c.duration, audio.media[0].constantDuration);
+            EXPECT_EQ(c.type, MediumEncoderType(audio.media[0], ENC_G722));
+        }
+        sdp_message_free(sdp);
+    }
+}
+
+// The format a call takes: the first of the far end's list, in its order, that this build can
+// decode and, when the call sends it, encode. A list of known formats none of which it can send
+// gives -1 (the offer is refused); a list of nothing known still gets G.722 assumed.
+TEST(NacipSdp, SuitableFormatPassesOverWhatThisBuildCannotSend) {
+    auto record = [](int pt, const char* name, const char* duration, const char* config = "") {
+        SdpMedia m{};
+        m.payloadType = pt;
+        m.rate = 48000;
+        m.channels = 2;
+        snprintf(m.name, sizeof m.name, "%s", name);
+        snprintf(m.constantDuration, sizeof m.constantDuration, "%s", duration);
+        snprintf(m.config, sizeof m.config, "%s", config);
+        return m;
+    };
+    const SdpMedia he = record(97, "mpeg4-generic", "2048"),
+                   ld = record(98, "mpeg4-generic", "480", "B98D00");
+    const SdpMedia lc = record(96, "mpeg4-generic", "1024"), g722 = record(9, "", "");
+    const SdpMedia eld = record(99, "mpeg4-generic", "480", "F8E630"), opus = record(100, "opus", "");
+    struct Case {
+        const char* name;
+        std::vector<SdpMedia> list;
+        int sending, receiving;  // the index chosen
+        const char* names;       // OfferedCodecNames
+    } cases[] = {
+        {"AAC-HE first, G.722 second", {he, g722}, 1, 0, "AAC-HE, G722"},
+        {"AAC-LD, AAC-ELD, then AAC-LC", {ld, eld, lc}, 2, 0, "AAC-LD, AAC-ELD, AAC-LC"},
+        {"the far end's order counts", {opus, lc}, 0, 0, "Opus Audio, AAC-LC"},
+        {"only AAC-HE", {he}, -1, 0, "AAC-HE"},
+        {"AAC-HE and AAC-LD", {he, ld, he}, -1, 0, "AAC-HE, AAC-LD"},
+        {"nothing known: G.722 assumed", {record(3, "GSM", "")}, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SdpMedia> list = c.list;
+        list.push_back(record(-1, "", ""));
+        char names[128] = "";
+        OfferedCodecNames(list.data(), ENC_G722, names, sizeof names);
+        EXPECT_STREQ(c.names, names);
+        std::vector<SdpMedia> copy = list;
+        EXPECT_EQ(c.sending, SuitableMediaIndex(copy.data(), true, ENC_G722));
+        copy = list;
+        EXPECT_EQ(c.receiving, SuitableMediaIndex(copy.data(), false, ENC_G722));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,472 @@
+// SIP calls whose offer or answer names codecs this build cannot send (AAC-HE, AAC-HEv2, AAC-LD,
+// AAC-ELD), through the engine owner on the paced sound device with the live screen's tick,
+// against a far end played by hand over UDP (registrar, INVITE, ACK and BYE written as peers write
+// them, its media port counting the RTP packets that reach it by payload type); and AAC-LC with
+// FFmpeg as the far end, each side decoding the other. No call goes on air silent: it sends in a
+// format the far end offered, or it is refused and the user is told why.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "../signalling/SipTestHelpers.h"
+#include "Live2Lib.h"
+#include "NetworkTestSupport.h"
+#include "SipStationSupport.h"
+#include "signalling/nacip.h"
+
+using namespace vesktest;
+using siptest::HeaderLine;
+using siptest::RawAnswer;
+using siptest::RawRequest;
+using siptest::TagOf;
+
+namespace {
+
+const char kSdpHead[] = "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=far\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n";
+
+// The far end: registrar and caller on one SIP socket, and a media port that counts the RTP
+// packets reaching it by payload type. Its thread answers REGISTER (the un-registration too),
+// BYE and OPTIONS at once, as a peer does; every other message waits in the inbox for the test.
+class FarEnd {
+public:
+    siptest::RawUdp sip;
+    UdpPeer media{"127.0.0.1", 0};
+
+    FarEnd() {
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~FarEnd() {
+        stop_ = true;
+        thread_.join();
+    }
+    int Registers() {
+        std::lock_guard<std::mutex> l(mutex_);
+        return registers_;
+    }
+    int Byes() {
+        std::lock_guard<std::mutex> l(mutex_);
+        return byes_;
+    }
+    int AgentPort() {
+        std::lock_guard<std::mutex> l(mutex_);
+        return agentPort_;
+    }
+    std::map<int, int> Packets() {
+        std::lock_guard<std::mutex> l(mutex_);
+        return packets_;
+    }
+    int PacketsOf(int payloadType) { return Packets()[payloadType]; }
+    // The first message of the inbox that starts with `prefix`, taken out; empty when none.
+    std::string Take(const std::string& prefix) {
+        std::lock_guard<std::mutex> l(mutex_);
+        for (auto i = inbox_.begin(); i != inbox_.end(); ++i) {
+            if (i->compare(0, prefix.size(), prefix) == 0) {
+                std::string m = *i;
+                inbox_.erase(i);
+                return m;
+            }
+        }
+        return std::string();
+    }
+    // The final answer (200 and above) to the far end's request with this CSeq, taken out.
+    std::string TakeFinal(const std::string& cseq) {
+        std::lock_guard<std::mutex> l(mutex_);
+        for (auto i = inbox_.begin(); i != inbox_.end(); ++i) {
+            if (i->compare(0, 8, "SIP/2.0 ") == 0 && (*i)[8] != '1' &&
+                HeaderLine(*i, "CSeq:") == "CSeq: " + cseq) {
+                std::string m = *i;
+                inbox_.erase(i);
+                return m;
+            }
+        }
+        return std::string();
+    }
+    std::string Contact() const {
+        return "Contact: <sip:far@127.0.0.1:" + std::to_string(sip.port) + ">\r\n";
+    }
+
+private:
+    void Run() {
+        std::vector<unsigned char> packet;
+        while (!stop_) {
+            int from = 0;
+            const std::string m = sip.receive(5, &from);
+            if (!m.empty()) Handle(m, from);
+            while (media.Receive(&packet, 0) >= 12) {
+                if ((packet[0] >> 6) != 2) continue;
+                std::lock_guard<std::mutex> l(mutex_);
+                ++packets_[packet[1] & 0x7F];
+            }
+        }
+    }
+    void Handle(const std::string& m, int from) {
+        auto line = [&m](const char* name) {
+            const std::string h = HeaderLine(m, name);
+            return h.empty() ? h : h + "\r\n";
+        };
+        if (m.compare(0, 9, "REGISTER ") == 0) {
+            {
+                std::lock_guard<std::mutex> l(mutex_);
+                ++registers_;
+                agentPort_ = from;
+            }
+            sip.sendTo(from, RawAnswer(m, "200 OK", line("Contact:") + line("Expires:")));
+        } else if (m.compare(0, 4, "BYE ") == 0 || m.compare(0, 8, "OPTIONS ") == 0) {
+            if (m[0] == 'B') {
+                std::lock_guard<std::mutex> l(mutex_);
+                ++byes_;
+            }
+            sip.sendTo(from, RawAnswer(m, "200 OK", ""));
+        } else {
+            std::lock_guard<std::mutex> l(mutex_);
+            inbox_.push_back(m);
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> inbox_;
+    std::map<int, int> packets_;
+    int registers_ = 0;
+    int byes_ = 0;
+    int agentPort_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+std::string BodyOf(const std::string& message) {
+    const size_t at = message.find("\r\n\r\n");
+    return at == std::string::npos ? std::string() : message.substr(at + 4);
+}
+
+// The ACK of a final answer to the far end's INVITE: within the dialog for a 200, in the
+// INVITE's transaction (its Via) for a refusal.
+std::string AckFor(const FarEnd& far, int agentPort, const std::string& final, const std::string& callId,
+                   int cseq) {
+    if (final.find("SIP/2.0 200") == 0)
+        return RawRequest(far.sip, agentPort, "ACK", cseq, callId, TagOf(final, "To:"), "");
+    return "ACK sip:b@127.0.0.1 SIP/2.0\r\n" + HeaderLine(final, "Via:") + "\r\n" +
+           HeaderLine(final, "From:") + "\r\n" + HeaderLine(final, "To:") + "\r\n" +
+           HeaderLine(final, "Call-ID:") + "\r\nCSeq: " + std::to_string(cseq) +
+           " ACK\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n";
+}
+
+std::string Aac(int pt, int rate, int channels, const std::string& fmtp) {
+    const std::string p = std::to_string(pt);
+    return "a=rtpmap:" + p + " mpeg4-generic/" + std::to_string(rate) + "/" + std::to_string(channels) +
+           "\r\na=fmtp:" + p + " " + fmtp + "\r\n";
+}
+
+std::string Offer(const std::string& formats, const std::string& attributes, int port) {
+    return kSdpHead + std::string("m=audio ") + std::to_string(port) + " RTP/AVP " + formats + "\r\n" +
+           attributes;
+}
+
+const std::string kHeFmtp =
+    "streamtype=5; profile-level-id=44; config=2B118800; mode=AAC-hbr; sizeLength=13; "
+    "indexLength=3; indexDeltaLength=3; constantDuration=2048; bitrate=64000";
+const std::string kFfmpegLcFmtp =
+    "profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;indexdeltalength=3; config=119056E500";
+
+// A re-INVITE once the call is up (formats "97") and what comes of it: refused (488) with the
+// call going on, or answered (200) and the call ended with `text` when its encoder does not open.
+struct ReOffer {
+    std::string attributes;
+    int answer;
+    const char* text;
+};
+
+struct Case {
+    const char* name;
+    int encoder;                               // the station's codec
+    int answerMode;                            // 255: answers in the offer's format; 0: keeps its own
+    bool outgoing;                             // the station calls (the far end answers)
+    std::string formats, attributes;           // the far end's m= line formats and attributes
+    bool autoAnswer;                           // incoming: answered automatically, else picked up
+    int sipAnswer;                             // the final answer to the INVITE; 0: refused at Connect
+    std::vector<std::string> inSdp, notInSdp;  // our answer (or offer)
+    int payloadType;                           // RTP reaching the far end; -1: none
+    const char* text;                          // what the user is told; empty: nothing
+    std::vector<ReOffer> reoffers;
+};
+
+const char kHeText[] = "A call from raw was refused: it offers only AAC-HE, which this version can not send.";
+const char kLc32Text[] =
+    "The AAC-LC encoder can not be opened: AAC-LC does not offer 32000 Hz.\nPlease choose another codec for "
+    "station "
+    "Test station.";
+const std::string kLc32Fmtp = "config=1290; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3";
+
+std::string RefusedAtConnect(const char* codec) {
+    return std::string("The ") + codec + " encoder can not be opened: " + codec +
+           " encoding is not available in this build.\nPlease choose another codec for station Test station.";
+}
+
+std::vector<Case> Cases() {
+    static const std::string he5 = RefusedAtConnect("AAC-HE"), ld5 = RefusedAtConnect("AAC-LD");
+    // clang-format off
+    return {
+        {"1 an offer of only AAC-HE", ENC_G722, 255, false, "97", Aac(97, 48000, 2, kHeFmtp), false,
+         488, {}, {}, -1, kHeText, {}},
+        {"2 AAC-LC written as FFmpeg writes it", ENC_G722, 255, false, "97", Aac(97, 48000, 2, kFfmpegLcFmtp), false,
+         200, {"RTP/AVP 97\r\n", "a=rtpmap:97 mpeg4-generic/48000/2\r\n", "profile-level-id=41; config=1190;",
+               "constantDuration=1024;"},
+         {"constantDuration=2048", "profile-level-id=44"}, 97, "", {}},
+        {"3 AAC-HE first, G.722 second", ENC_G722, 255, false, "97 9", Aac(97, 48000, 2, kHeFmtp), false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {"mpeg4-generic"}, 9, "", {}},
+        {"4 Follow caller and an offer of AAC-HE", ENC_FOLLOW_CALLER, 255, false, "97", Aac(97, 48000, 2, kHeFmtp), true,
+         488, {}, {}, -1, kHeText, {}},
+        {"5 a station of AAC-HE calls", ENC_AAC_HE, 255, true, "", "", false, 0, {}, {}, -1, he5.c_str(), {}},
+        {"5 a station of AAC-LD calls", ENC_AAC_LD, 255, true, "", "", false, 0, {}, {}, -1, ld5.c_str(), {}},
+        {"6 answer mode 0, AAC-HE first, G.722 second", ENC_G722, 0, false, "97 9", Aac(97, 48000, 2, kHeFmtp), false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendonly\r\n", "RTP/AVP 97\r\n", "a=rtpmap:97 mpeg4-generic/"},
+         {"a=rtpmap:9 mpeg4-generic"}, 9, "", {}},
+        // Controls: what this build sends, in and out.
+        {"G.722 in, then re-INVITEs to AAC-HE and to AAC-LC at 32 kHz", ENC_G722, 255, false, "9", "", false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {}, 9, "",
+         {{Aac(97, 48000, 2, kHeFmtp), 488, ""}, {Aac(97, 32000, 2, kLc32Fmtp), 200, kLc32Text}}},
+        {"G.722 out", ENC_G722, 255, true, "9", "", false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {}, 9, "", {}},
+        {"AAC-LC with constantDuration=1024", ENC_G722, 255, false, "96",
+         Aac(96, 48000, 1, "streamtype=5; profile-level-id=41; config=1188; mode=AAC-hbr; sizeLength=13; "
+                           "indexLength=3; indexDeltaLength=3; constantDuration=1024; bitrate=64000"), true,
+         200, {"RTP/AVP 96\r\n", "a=rtpmap:96 mpeg4-generic/48000/1\r\n", "config=1188;"}, {}, 96, "", {}},
+        // An encoder that does not open once the call is answered (AAC-LC is not offered at
+        // 32 kHz): the automatic answer declines the call and says why.
+        {"AAC-LC at 32 kHz", ENC_G722, 255, false, "97", Aac(97, 32000, 2, kLc32Fmtp), true,
+         603, {}, {}, -1, kLc32Text, {}},
+    };
+    // clang-format on
+}
+
+// A call that is up sends within a second; the deadlines are for a loaded machine.
+constexpr int kDeadlineMs = 15000;
+
+void RunCase(const Case& c) {
+    FarEnd far;
+    SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
+                  freeUdpPort() & ~1, c.encoder, c.answerMode);
+    st.owner->autoAnswer = c.autoAnswer;
+    QString micText;
+    bool micAnswered = false;
+    // What the live screen does with code 19: the microphone goes on, which answers.
+    QObject::connect(st.owner.get(), &CLiveLib::UpdateCall, st.owner.get(), [&](QString, int code) {
+        if (code == CallCode::TakenAutomatically)
+            QTimer::singleShot(0, st.owner.get(), [&] {
+                micText = st.owner->Mic(true);
+                micAnswered = true;
+            });
+    });
+    const QString connectText = st.Connect();
+    if (c.sipAnswer == 0) {
+        EXPECT_EQ(connectText.toStdString(), c.text);
+        st.TickUntil(500, nullptr);
+        EXPECT_EQ(far.Registers(), 0) << "refused before any REGISTER";
+        EXPECT_TRUE(far.Take("INVITE ").empty());
+        EXPECT_TRUE(far.Packets().empty());
+        return;
+    }
+    ASSERT_TRUE(connectText.isEmpty()) << connectText.toStdString();
+    ASSERT_TRUE(st.WaitCode(CallCode::Connected, kDeadlineMs)) << st.CodeList();
+    const int agentPort = far.AgentPort();
+    const std::string callId = "codec-call";
+    std::string ours;  // our SDP: the answer to the far end's offer, or our offer
+    std::string tag;   // the agent's tag in an incoming call
+    int answer = 0;
+    if (c.outgoing) {
+        EXPECT_TRUE(st.owner->Mic(true).isEmpty());
+        std::string invite;
+        ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] { return !(invite = far.Take("INVITE ")).empty(); }));
+        ours = BodyOf(invite);
+        far.sip.sendTo(agentPort, RawAnswer(invite, "200 OK", far.Contact(),
+                                            Offer(c.formats, c.attributes, far.media.port)));
+        ASSERT_TRUE(st.WaitCode(CallCode::Answered, kDeadlineMs)) << st.CodeList();
+        answer = 200;
+    } else {
+        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", 1, callId, "",
+                                             Offer(c.formats, c.attributes, far.media.port)));
+        std::string final;
+        ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] {
+            if (!c.autoAnswer && st.Has(CallCode::Incoming) && !micAnswered) {
+                micText = st.owner->Mic(true);  // picked up
+                micAnswered = true;
+            }
+            return !(final = far.TakeFinal("1 INVITE")).empty();
+        })) << st.CodeList();
+        answer = std::stoi(final.substr(8, 3));
+        ours = BodyOf(final);
+        tag = TagOf(final, "To:");
+        far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, 1));
+    }
+    EXPECT_EQ(answer, c.sipAnswer) << ours;
+    for (const std::string& want : c.inSdp)
+        EXPECT_NE(ours.find(want), std::string::npos) << want << "\n" << ours;
+    for (const std::string& never : c.notInSdp)
+        EXPECT_EQ(ours.find(never), std::string::npos) << never << "\n" << ours;
+
+    // What the user is told: the refused offer's code, or the microphone's answer.
+    const QString told = st.Has(CallCode::NotSendable) ? st.TextOf(CallCode::NotSendable) : micText;
+    EXPECT_EQ(told.toStdString(), c.text) << st.CodeList();
+    if (c.payloadType < 0) {
+        st.TickUntil(500, nullptr);
+        EXPECT_TRUE(far.Packets().empty()) << "a refused call sends nothing";
+        EXPECT_NE(st.owner->connectionState, ConnState::Sending);
+        EXPECT_FALSE(st.Has(CallCode::MicOn)) << st.CodeList();
+        return;
+    }
+    ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(c.payloadType) > 0; }))
+        << "no packet of payload type " << c.payloadType << ": " << st.CodeList();
+    EXPECT_EQ(far.Packets().size(), 1u) << "only the answer's payload type";
+    EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
+
+    int cseq = 2;
+    for (const ReOffer& r : c.reoffers) {
+        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", cseq, callId, tag,
+                                             Offer("97", r.attributes, far.media.port)));
+        std::string final;
+        ASSERT_TRUE(st.TickUntil(
+            kDeadlineMs, [&] { return !(final = far.TakeFinal(std::to_string(cseq) + " INVITE")).empty(); }));
+        EXPECT_EQ(std::stoi(final.substr(8, 3)), r.answer) << final;
+        far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, cseq));
+        ++cseq;
+        if (r.answer != 200) {
+            // Refused: the call goes on as it was.
+            const int before = far.PacketsOf(c.payloadType);
+            EXPECT_TRUE(
+                st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(c.payloadType) > before + 10; }));
+            EXPECT_EQ(far.Packets().size(), 1u);
+            EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
+            continue;
+        }
+        // Taken, but its encoder does not open: the call is hung up and the user told why.
+        EXPECT_TRUE(st.WaitCode(CallCode::NotSendable, kDeadlineMs)) << st.CodeList();
+        EXPECT_EQ(st.TextOf(CallCode::NotSendable).toStdString(), r.text);
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.Byes() > 0; }));
+        EXPECT_EQ(st.owner->connectionState, ConnState::Ready);
+        return;
+    }
+    if (!c.outgoing) {
+        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "BYE", cseq, callId, tag, ""));
+        EXPECT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, kDeadlineMs)) << st.CodeList();
+    }
+}
+
+TEST(SipCodecs, EveryCallSendsWhatItAnsweredOrIsRefusedWithAReason) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        RunCase(c);
+    }
+}
+
+std::string TextOf(const std::string& path) {
+    const std::vector<uint8_t> b = readFile(path);
+    return std::string(b.begin(), b.end());
+}
+
+// The SDP's first m=audio line moved to another port.
+std::string WithAudioPort(std::string sdp, int port) {
+    const size_t at = sdp.find("m=audio ");
+    const size_t end = sdp.find(' ', at + 8);
+    return at == std::string::npos || end == std::string::npos
+               ? sdp
+               : sdp.replace(at + 8, end - at - 8, std::to_string(port));
+}
+
+// FFmpeg as the far end, with its own SDP: its RTP muxer's AAC-LC (mpeg4-generic without
+// constantDuration) is offered to the station, which answers AAC-LC in FFmpeg's payload type;
+// FFmpeg's 440 Hz is heard on the paced playback, and FFmpeg decodes the station's 1000 Hz from
+// the answer.
+TEST(SipCodecs, AacLcBothWaysWithFfmpeg) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    TempDir dir;
+    FarEnd far;
+    SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
+                  freeUdpPort() & ~1);
+    ASSERT_TRUE(st.Connect().isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::Connected, kDeadlineMs)) << st.CodeList();
+    const int ours = st.owner->initLive.localMedia[0];
+    const int theirs = freeUdpPortPair();
+    ASSERT_NE(theirs, 0);
+
+    ChildProcess sender;
+    ASSERT_TRUE(sender.start({"ffmpeg",
+                              "-hide_banner",
+                              "-loglevel",
+                              "error",
+                              "-re",
+                              "-f",
+                              "lavfi",
+                              "-i",
+                              "sine=frequency=440:sample_rate=48000",
+                              "-t",
+                              "30",
+                              "-ac",
+                              "2",
+                              "-c:a",
+                              "aac",
+                              "-b:a",
+                              "128k",
+                              "-f",
+                              "rtp",
+                              "-sdp_file",
+                              dir.file("offer.sdp"),
+                              "rtp://127.0.0.1:" + std::to_string(ours)},
+                             dir.file("sender.log")));
+    ASSERT_TRUE(
+        waitUntil([&] { return TextOf(dir.file("offer.sdp")).find("a=fmtp:") != std::string::npos; }, 20000))
+        << TextOf(dir.file("sender.log"));
+    const std::string offer = WithAudioPort(TextOf(dir.file("offer.sdp")), theirs);
+    ASSERT_EQ(offer.find("constantDuration"), std::string::npos) << offer;
+
+    const int agentPort = far.AgentPort();
+    far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", 1, "ffmpeg-call", "", offer));
+    ASSERT_TRUE(st.WaitCode(CallCode::Incoming, kDeadlineMs)) << st.CodeList();
+    ASSERT_TRUE(st.owner->Mic(true).isEmpty());
+    std::string final;
+    ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] { return !(final = far.TakeFinal("1 INVITE")).empty(); }));
+    ASSERT_EQ(final.find("SIP/2.0 200"), 0u) << final;
+    const std::string answer = BodyOf(final);
+    const std::string pt = offer.substr(
+        offer.find("RTP/AVP ") + 8, offer.find("\r\n", offer.find("RTP/AVP ")) - offer.find("RTP/AVP ") - 8);
+    EXPECT_NE(answer.find("RTP/AVP " + pt + "\r\n"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("a=rtpmap:" + pt + " mpeg4-generic/48000/2\r\n"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("config=1190;"), std::string::npos) << answer;
+    EXPECT_EQ(st.owner->initLive.encoderType, ENC_AAC_LC);
+
+    // FFmpeg receives what the answer describes, at its offer's port.
+    std::ofstream(dir.file("answer.sdp"), std::ios::binary) << WithAudioPort(answer, theirs);
+    ChildProcess receiver;
+    ASSERT_TRUE(receiver.start({"ffmpeg", "-hide_banner", "-loglevel", "error", "-protocol_whitelist",
+                                "file,udp,rtp", "-localaddr", "127.0.0.1", "-i", dir.file("answer.sdp"), "-t",
+                                "3", "-ac", "1", "-ar", "48000", "-y", dir.file("heard.wav")},
+                               dir.file("receiver.log")));
+    far.sip.sendTo(agentPort, AckFor(far, agentPort, final, "ffmpeg-call", 1));
+    ASSERT_TRUE(st.WaitCode(CallCode::MicOn, kDeadlineMs)) << st.CodeList();
+    EXPECT_TRUE(
+        st.TickUntil(kDeadlineMs, [&] { return std::abs(PlaybackFrequency(st.dev, 1.0) - 440.0) < 10.0; }))
+        << PlaybackFrequency(st.dev, 1.0) << " Hz\n"
+        << TextOf(dir.file("sender.log"));
+    EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return !receiver.running(); }))
+        << TextOf(dir.file("receiver.log"));
+    EXPECT_EQ(receiver.wait(kDeadlineMs), 0) << TextOf(dir.file("receiver.log"));
+
+    std::vector<int16_t> heard;
+    ASSERT_TRUE(ffmpegDecode(dir.file("heard.wav"), 48000, 1, &heard));
+    ASSERT_GT(heard.size(), 48000u) << TextOf(dir.file("receiver.log"));
+    const std::vector<double> second =
+        channelOf(std::vector<int16_t>(heard.end() - 48000, heard.end()), 1, 0);
+    EXPECT_GT(rmsDbfs(second), -30.0);
+    EXPECT_NEAR(dominantFrequency(second, 48000), 1000.0, 10.0);
+
+    far.sip.sendTo(agentPort,
+                   RawRequest(far.sip, agentPort, "BYE", 2, "ffmpeg-call", TagOf(final, "To:"), ""));
+    EXPECT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, kDeadlineMs)) << st.CodeList();
+    sender.stop();
+}
+
+}  // namespace
