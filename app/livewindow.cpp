@@ -258,7 +258,9 @@ void LiveWindow::ApplySizes(float s) {
     }
     FixSize(ui->_LED, Scaled(14, s), Scaled(14, s));
     const int labelHeight = Scaled(28, s);
-    for (QLabel* l : {ui->labelHPdB, ui->labelMicDB}) FixSize(l, labelHeight * 16 / 9, labelHeight);
+    // Wide enough for the longest value ("-59.7 dB") with room on both sides inside the bubble,
+    // which has this shape.
+    for (QLabel* l : {ui->labelHPdB, ui->labelMicDB}) FixSize(l, labelHeight * 8 / 3, labelHeight);
     QMargins m = ui->slidersLayout->contentsMargins();
     m.setBottom(Scaled(4, s));
     ui->slidersLayout->setContentsMargins(m);
