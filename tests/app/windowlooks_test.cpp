@@ -727,6 +727,54 @@ TEST_F(Looks, OpenListsShowTheirEdgeInTheLightLook) {
     CheckOpenLists(kLight);
 }
 
+// The mouse wheel over the keyboard-shortcut grid scrolls the grid, wherever the pointer is; a
+// drop-down list under the pointer keeps its choice (it changes only when clicked or keyed).
+TEST_F(Looks, WheelOverTheShortcutGridScrollsIt) {
+    MainWindow* w = Start(kDark);
+    w->ui->actionKeyboard_shortcuts->trigger();
+    KeyCommands* keys = w->keyCommands;
+    ASSERT_TRUE(WaitFor([keys] { return keys->isVisible(); }));
+    auto* grid = keys->findChild<QTableWidget*>(QStringLiteral("matrix"));
+    ASSERT_NE(grid, nullptr);
+    // Shorter than the grid: it scrolls.
+    keys->resize(keys->width(), keys->height() * 2 / 3);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the grid shows every row";
+    auto choices = [grid] {
+        QStringList all;
+        for (int row = 0; row < grid->rowCount(); row++)
+            for (int column = 1; column < grid->columnCount(); column++)
+                if (auto* box = qobject_cast<QComboBox*>(grid->cellWidget(row, column)))
+                    all << box->currentText();
+        return all;
+    };
+    const QStringList before = choices();
+    auto wheel = [grid](int row, int column, int steps) {
+        QWidget* cell = grid->cellWidget(row, column);
+        const QPoint at = cell->rect().center();
+        QWheelEvent turn(at, cell->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cell, &turn);
+        QCoreApplication::processEvents();
+    };
+    // Down over a player's list ("Play/Pause") and a live-window list; up over an editor's list.
+    const struct { int row, column, steps; } turns[] = {{0, 1, -1}, {1, 3, -1}, {3, 2, 1}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(t.row).arg(t.column).toStdString());
+        grid->scrollToTop();
+        if (t.steps > 0) bar->setValue(bar->maximum());
+        const int was = bar->value();
+        wheel(t.row, t.column, t.steps);
+        if (t.steps < 0)
+            EXPECT_GT(bar->value(), was) << "the grid did not scroll down";
+        else
+            EXPECT_LT(bar->value(), was) << "the grid did not scroll up";
+        EXPECT_EQ(choices(), before);
+    }
+    keys->close();
+}
+
 // The looks change colours only: every button of the live screen keeps its place and size.
 TEST_F(Looks, LiveScreenButtonsKeepTheirGeometryInBothLooks) {
     MainWindow* w = Start(kDark);
