@@ -55,9 +55,13 @@ void choosestation::reloadTheme(int) {
     LoadThemeIcons();
 }
 
+// What the user typed into the filter stays, and the list keeps showing what it showed; its
+// headers and the texts the chooser puts into it are told again.
 void choosestation::retranslate() {
     ui->retranslateUi(this);
-    if (isVisible()) showEvent(nullptr);
+    if (!isVisible()) return;
+    ui->StationList->setHeaderLabels({tr("Name"), QString(), tr("Last used")});
+    InitStationList(false);
 }
 
 void choosestation::ApplySortSettings() {
