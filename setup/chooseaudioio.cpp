@@ -199,10 +199,21 @@ void chooseaudioio::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+// The devices, modes and routing chosen on screen and not yet applied stay, and so does the
+// snapshot Cancel goes back to: only the texts the dialog filled in itself are told again.
 void chooseaudioio::retranslate() {
     if (!setUp) return;
     ui->retranslateUi(this);
-    if (isVisible()) ShowHandler();
+    for (QTreeWidget* list : {ui->inputdevices, ui->outputdevices}) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(i);
+            item->setText(0, ShownDeviceName(DeviceName(item)));
+        }
+        list->sortItems(0, Qt::AscendingOrder);
+    }
+    for (const Side& side : {input(), output()})
+        if (side.matrix->columnCount() > 0)
+            side.matrix->setHorizontalHeaderLabels(ModeColumns(side.modes->currentText()));
 }
 
 // ---- device lists --------------------------------------------------------------------------------
