@@ -163,7 +163,19 @@ void LiveWindow::retranslate() {
     ui->retranslateUi(this);
     ShowFaderTips();
     updateCueButton();
-    if (isVisible()) ShowIdle();
+    // The form puts its placeholders back into the play and record lines. While something runs
+    // the screen does not set itself up again (that would touch the owner's files), so the names
+    // are put back as they were.
+    if (activeFlags != 0)
+        ShowRunningNames();
+    else if (isVisible())
+        ShowIdle();
+}
+
+void LiveWindow::ShowRunningNames() {
+    const QString play = PlayLabelText();
+    if (!play.isEmpty()) UpdatePlayFileName(play);
+    if (!ControlLiveLib->recordName.isEmpty()) UpdateRecFileName(ControlLiveLib->GetRecordName());
 }
 
 void LiveWindow::newsize(QRect rect) {
