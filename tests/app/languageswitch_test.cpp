@@ -31,6 +31,7 @@
 #include <map>
 
 #include "../control/OnAirSupport.h"
+#include "../setup/SetupTestSupport.h"
 #include "AppTestSupport.h"
 #include "WindowFit.h"
 #include "about.h"
@@ -609,14 +610,7 @@ TEST_F(LanguageSwitch, AudioDialogKeepsUnsavedChoices) {
     f->UseInputsModes->setCurrentIndex(fourChannels);
     emit f->UseInputsModes->activated(fourChannels);
     for (int c = 0; c < 4; ++c) f->InputMatrix->check(7 - c, c);
-    auto routing = [f] {
-        QStringList r;
-        for (int row = 0; row < f->InputMatrix->rowCount(); ++row)
-            for (int c = 0; c < f->InputMatrix->columnCount(); ++c)
-                if (f->InputMatrix->isRouted(row, c)) r << QStringLiteral("%1>%2").arg(row).arg(c);
-        return r;
-    };
-    const QStringList routed = routing();
+    const QStringList routed = RoutedCells(f->InputMatrix);
     ASSERT_EQ(routed.size(), 4);
     f->right_out->setChecked(true);
 
@@ -626,7 +620,7 @@ TEST_F(LanguageSwitch, AudioDialogKeepsUnsavedChoices) {
     ASSERT_NE(f->inputdevices->currentItem(), nullptr);
     EXPECT_EQ(f->inputdevices->currentItem()->text(0), eight);
     EXPECT_EQ(f->UseInputsModes->currentIndex(), fourChannels);
-    EXPECT_EQ(routing(), routed);
+    EXPECT_EQ(RoutedCells(f->InputMatrix), routed);
     EXPECT_TRUE(f->right_out->isChecked());
     EXPECT_FALSE(f->outputdevices->findItems(QStringLiteral("Systemstandard"), Qt::MatchExactly).isEmpty());
     EXPECT_EQ(ControlLiveLib->audioInput.name, before) << "nothing was applied";
@@ -646,11 +640,7 @@ TEST_F(LanguageSwitch, LiveScreenKeepsItsNamesWhileActive) {
     auto* form = live->form();
     QUdpSocket far;
     ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    StationProfile s = MakeStation(PROTO_RTP, ENC_G722, 48000, 1);
-    strcpy_qrn(s.Server, ("127.0.0.1:" + std::to_string(far.localPort())).c_str(), sizeof s.Server);
-    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    ControlLiveLib->NewProfile(&s);
-    live->NewProfile(&s, 0);
+    UseLocalRtpStation(live, far.localPort());
     const QString recordName = form->RecordFile->text();
     const QString playName = form->PlayFile->text();
     ASSERT_TRUE(recordName.startsWith("Recording")) << recordName.toStdString();

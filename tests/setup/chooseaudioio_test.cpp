@@ -578,14 +578,7 @@ TEST(AudioDialog, RetranslateWhileVisibleKeepsTheChoiceAndCancelsSnapshot) {
     for (int c = 0; c < 4; ++c) Press(f->InputMatrix, 7 - c, c);
     d.choose(f->outputdevices, kStereo);
     f->right_out->setChecked(true);
-    auto routing = [f] {
-        QStringList r;
-        for (int row = 0; row < f->InputMatrix->rowCount(); ++row)
-            for (int c = 0; c < f->InputMatrix->columnCount(); ++c)
-                if (f->InputMatrix->isRouted(row, c)) r << QStringLiteral("%1>%2").arg(row).arg(c);
-        return r;
-    };
-    const QStringList routed = routing();
+    const QStringList routed = RoutedCells(f->InputMatrix);
     ASSERT_EQ(routed.size(), 4);
 
     d.dialog->retranslate();
@@ -596,7 +589,7 @@ TEST(AudioDialog, RetranslateWhileVisibleKeepsTheChoiceAndCancelsSnapshot) {
     EXPECT_EQ(f->outputdevices->currentItem()->text(0), kStereo);
     EXPECT_EQ(f->UseInputsModes->currentText(), "4-Channel");
     EXPECT_EQ(Header(f->InputMatrix, Qt::Horizontal), QStringList({"1", "2", "3", "4"}));
-    EXPECT_EQ(routing(), routed);
+    EXPECT_EQ(RoutedCells(f->InputMatrix), routed);
     EXPECT_TRUE(f->right_out->isChecked());
     EXPECT_TRUE(f->OK->isEnabled());
     EXPECT_EQ(d.owner.audioInput.name, kMono) << "nothing was applied";
