@@ -211,9 +211,11 @@ void chooseaudioio::retranslate() {
         }
         list->sortItems(0, Qt::AscendingOrder);
     }
-    for (const Side& side : {input(), output()})
-        if (side.matrix->columnCount() > 0)
-            side.matrix->setHorizontalHeaderLabels(ModeColumns(side.modes->currentText()));
+    for (const Side& side : {input(), output()}) {
+        const QStringList columns = ModeColumns(side.modes->currentText());
+        // Only heads of the columns shown: more labels would add columns.
+        if (side.matrix->columnCount() == columns.size()) side.matrix->setHorizontalHeaderLabels(columns);
+    }
 }
 
 // ---- device lists --------------------------------------------------------------------------------
