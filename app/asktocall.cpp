@@ -48,10 +48,14 @@ void asktocall::retranslate() {
     const QString shown = ui->label->text();
     ui->retranslateUi(this);
     setWindowTitle(title);
-    if (!station.isEmpty())
-        showStation(station, refusal);
-    else
+    if (!station.isEmpty()) {
+        // Copies: showing a station first forgets the one it showed, which these are.
+        const QString name = station;
+        const std::function<QString()> why = refusal;
+        showStation(name, why);
+    } else {
         ui->label->setText(shown);
+    }
 }
 
 // Hidden first, so that the call's own windows are not covered by this one.

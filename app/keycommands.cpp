@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
+#include <QWheelEvent>
 
 #include "programwide.h"
 #include "ui_keycommands.h"
@@ -293,11 +294,24 @@ void KeyCommands::setMatrixRow(int row) {
     for (int column = 1; column <= 3; ++column) {
         auto* combo = new QComboBox;
         combo->setFocusPolicy(Qt::NoFocus);
+        combo->installEventFilter(this);
         const QList<KeyCmd>& list = *lists[column - 1];
         for (KeyCmd command : list) combo->addItem(names.value(command));
         combo->setCurrentIndex(qMax(0, list.indexOf(values[column - 1])));
         ui->matrix->setCellWidget(row, column, combo);
     }
+}
+
+bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel || qobject_cast<QComboBox*>(watched) == nullptr)
+        return QDialog::eventFilter(watched, event);
+    auto* turn = static_cast<QWheelEvent*>(event);
+    QWidget* port = ui->matrix->viewport();
+    const QPointF at = port->mapFromGlobal(turn->globalPosition().toPoint());
+    QWheelEvent scroll(at, turn->globalPosition(), turn->pixelDelta(), turn->angleDelta(), turn->buttons(),
+                       turn->modifiers(), turn->phase(), turn->inverted(), turn->source());
+    QCoreApplication::sendEvent(port, &scroll);
+    return true;
 }
 
 void KeyCommands::saveTable() {

@@ -77,6 +77,9 @@ public slots:
     void on_Delete_pressed();
 
 protected:
+    // The wheel over a drop-down list of the grid scrolls the grid; a list changes only when the
+    // user clicks it or uses its keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

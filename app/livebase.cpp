@@ -174,11 +174,15 @@ void LiveBase::setValueLabel(QSlider* slider, QLabel* label, double dB) {
         const int mid = slider->minimum() + range / 2;
         y -= (slider->value() - mid) * travel / range;
     }
+    // The bubble covers the whole label; the text sits in the middle of its body, above its tip
+    // (the lowest 24 % of the picture), with room on every side.
     label->setStyleSheet(
-        QStringLiteral("color: black; font-size: %1px; background-color:none; border: none; ")
-            .arg(static_cast<int>(label->height() * 0.5)) +
-        QStringLiteral("image: url(:/sliderValueUp);"));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QStringLiteral(
+            "color: black; font-size: %1px; background-color:none; border: none; padding-bottom: %2px; ")
+            .arg(static_cast<int>(label->height() * 0.5))
+            .arg(static_cast<int>(label->height() * 0.24)) +
+        QStringLiteral("border-image: url(:/sliderValueUp) 0 0 0 0 stretch stretch;"));
+    label->setAlignment(Qt::AlignCenter);
     y -= lift;
     if (y < 0) {
         y = 0;

@@ -163,7 +163,19 @@ void LiveWindow::retranslate() {
     ui->retranslateUi(this);
     ShowFaderTips();
     updateCueButton();
-    if (isVisible()) ShowIdle();
+    // The form puts its placeholders back into the play and record lines. While something runs
+    // the screen does not set itself up again (that would touch the owner's files), so the names
+    // are put back as they were.
+    if (activeFlags != 0)
+        ShowRunningNames();
+    else if (isVisible())
+        ShowIdle();
+}
+
+void LiveWindow::ShowRunningNames() {
+    const QString play = PlayLabelText();
+    if (!play.isEmpty()) UpdatePlayFileName(play);
+    if (!ControlLiveLib->recordName.isEmpty()) UpdateRecFileName(ControlLiveLib->GetRecordName());
 }
 
 void LiveWindow::newsize(QRect rect) {
@@ -258,7 +270,9 @@ void LiveWindow::ApplySizes(float s) {
     }
     FixSize(ui->_LED, Scaled(14, s), Scaled(14, s));
     const int labelHeight = Scaled(28, s);
-    for (QLabel* l : {ui->labelHPdB, ui->labelMicDB}) FixSize(l, labelHeight * 16 / 9, labelHeight);
+    // Wide enough for the longest value ("-59.7 dB") with room on both sides inside the bubble,
+    // which has this shape.
+    for (QLabel* l : {ui->labelHPdB, ui->labelMicDB}) FixSize(l, labelHeight * 8 / 3, labelHeight);
     QMargins m = ui->slidersLayout->contentsMargins();
     m.setBottom(Scaled(4, s));
     ui->slidersLayout->setContentsMargins(m);

@@ -118,6 +118,8 @@ private:
     void StartOwnerPlay(qint64 ms, bool editor);
     void ReportPlayRefusal(const QString& e);
     void ShowIdle();
+    // The play and recording names of what runs, in place of the form's placeholders.
+    void ShowRunningNames();
     void StoreFaders();
     void SetReturnLevel(double dB);
     void ShowFaderTips();

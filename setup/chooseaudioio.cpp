@@ -199,10 +199,23 @@ void chooseaudioio::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+// The devices, modes and routing chosen on screen and not yet applied stay, and so does the
+// snapshot Cancel goes back to: only the texts the dialog filled in itself are told again.
 void chooseaudioio::retranslate() {
     if (!setUp) return;
     ui->retranslateUi(this);
-    if (isVisible()) ShowHandler();
+    for (QTreeWidget* list : {ui->inputdevices, ui->outputdevices}) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(i);
+            item->setText(0, ShownDeviceName(DeviceName(item)));
+        }
+        list->sortItems(0, Qt::AscendingOrder);
+    }
+    for (const Side& side : {input(), output()}) {
+        const QStringList columns = ModeColumns(side.modes->currentText());
+        // Only heads of the columns shown: more labels would add columns.
+        if (side.matrix->columnCount() == columns.size()) side.matrix->setHorizontalHeaderLabels(columns);
+    }
 }
 
 // ---- device lists --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHeaderView>
 #include <QSettings>
 #include <cstring>
 
@@ -49,6 +50,11 @@ choosestation::choosestation(QWidget* parent) : QDialog(parent), ui(new Ui_choos
     EnsureFolder();
     ui->setupUi(this);
     ui->DefaultButton->hide();
+    ui->StationList->viewport()->installEventFilter(this);
+    // A width the user drags the name column to is the width the names then want.
+    connect(ui->StationList->header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (column == 0 && !fittingColumns) nameWidth = size;
+    });
     setWindowFlags(windowType() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     const QRect fallback(QPoint(0, 20), QPoint(480, 600));

@@ -245,7 +245,14 @@ private:
     void SetEditButtons(bool locked);
     void ToggleExpanded(QTreeWidgetItem* entry);
     void ExpandedByUser(QTreeWidgetItem* item, bool open);
-    void FitNameColumn();
+    // Gives each column what it needs and the names as much of their wanted width as the list
+    // leaves beside the other two, so that no horizontal scroll bar cuts "Last used". Runs after
+    // every rebuild and whenever the list's visible width changes (a resize, or its vertical
+    // scroll bar coming or going).
+    void FitColumns();
+    // Measures what columns 1 and 2 need and, with `names`, what the names need.
+    void MeasureColumns(bool names);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ApplyLiveRestriction();
     void UpdateFromSource(const QString& source);
     void StationMenu(QTreeWidgetItem* entry, const QPoint& global);
@@ -285,4 +292,9 @@ private:
     QIcon iconOffline, iconAvailable, iconAway, iconBusy, iconOnThePhone;
     // The station the editor was opened on, found again when its record comes back.
     NotedStation editNoted;
+    // The width the names want: their own after a rebuild that fits them, or the width the user
+    // dragged the column to. What columns 1 and 2 need.
+    int nameWidth = 0;
+    int columnNeeds[3] = {0, 0, 0};
+    bool fittingColumns = false;
 };

@@ -55,9 +55,13 @@ void choosestation::reloadTheme(int) {
     LoadThemeIcons();
 }
 
+// What the user typed into the filter stays, and the list keeps showing what it showed; its
+// headers and the texts the chooser puts into it are told again.
 void choosestation::retranslate() {
     ui->retranslateUi(this);
-    if (isVisible()) showEvent(nullptr);
+    if (!isVisible()) return;
+    ui->StationList->setHeaderLabels({tr("Name"), QString(), tr("Last used")});
+    InitStationList(false);
 }
 
 void choosestation::ApplySortSettings() {
@@ -83,19 +87,41 @@ void choosestation::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
-// A long station name must not push the other columns out of sight: the name column gives way
-// (its names then end in "…", and each shows whole in its tool tip).
-void choosestation::FitNameColumn() {
+void choosestation::MeasureColumns(bool names) {
     QTreeWidget* tree = ui->StationList;
-    const int others = tree->columnWidth(1) + tree->columnWidth(2);
-    const int room = tree->viewport()->width() - others;
+    QAbstractItemView* view = tree;  // the tree's own measure, which QTreeView keeps protected
+    for (int column = names ? 0 : 1; column < 3; ++column) {
+        const int need = qMax(view->sizeHintForColumn(column), tree->header()->sectionSizeHint(column));
+        if (column == 0)
+            nameWidth = need;
+        else
+            columnNeeds[column] = need;
+    }
+}
+
+// A long station name must not push the other columns out of sight: the name column gives way
+// (its names then end in "…", and each shows whole in its tool tip), and takes its width back
+// when the list grows again. The last column stretches over what is left.
+void choosestation::FitColumns() {
+    QTreeWidget* tree = ui->StationList;
+    const int room = tree->viewport()->width() - columnNeeds[1] - columnNeeds[2];
     const int least = tree->fontMetrics().averageCharWidth() * 12;
-    if (tree->columnWidth(0) > room) tree->setColumnWidth(0, qMax(room, least));
+    fittingColumns = true;
+    tree->setColumnWidth(0, nameWidth > room ? qMax(room, least) : nameWidth);
+    tree->setColumnWidth(1, columnNeeds[1]);
+    tree->setColumnWidth(2, columnNeeds[2]);
+    fittingColumns = false;
+}
+
+bool choosestation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && ui != nullptr && watched == ui->StationList->viewport())
+        FitColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void choosestation::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    FitNameColumn();
+    FitColumns();
 }
 
 void choosestation::hideEvent(QHideEvent* event) {
@@ -110,7 +136,6 @@ void choosestation::hideEvent(QHideEvent* event) {
 
 void choosestation::InitStationList(bool resize) {
     QTreeWidget* tree = ui->StationList;
-    const int width0 = tree->columnWidth(0);
     tree->setUpdatesEnabled(false);
     // Expanding entries here is not the user's doing: the expanded flags are set below where
     // they change, and fitting the columns once at the end is enough.
@@ -187,13 +212,8 @@ void choosestation::InitStationList(bool resize) {
         }
     }
     if (sortOn != 0) tree->setSortingEnabled(true);
-    if (resize)
-        tree->resizeColumnToContents(0);
-    else
-        tree->setColumnWidth(0, width0);
-    tree->resizeColumnToContents(1);
-    tree->resizeColumnToContents(2);
-    FitNameColumn();
+    MeasureColumns(resize);
+    FitColumns();
     if (counted == 1) tree->setCurrentItem(only);
     if (liveOn) ApplyLiveRestriction();
     tree->blockSignals(blocked);
@@ -232,9 +252,8 @@ void choosestation::on_pushClear_clicked() {
 
 // The user opened or closed a phonebook: a later rebuild shows it the same way.
 void choosestation::ExpandedByUser(QTreeWidgetItem* item, bool open) {
-    ui->StationList->resizeColumnToContents(0);
-    ui->StationList->resizeColumnToContents(1);
-    FitNameColumn();
+    MeasureColumns(true);
+    FitColumns();
     if (item == nullptr || item->parent() != nullptr) return;
     const int index = item->data(0, Qt::UserRole).toInt();
     if (ValidPhonebook(index)) phonebooks[index]->expanded = open;

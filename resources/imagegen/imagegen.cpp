@@ -367,9 +367,10 @@ Collection Common() {
     };
     for (const GlyphDef& g : glyphs) c.pictures.push_back({QLatin1String(g.name), QSize(64, 64), g.paint});
     // The fader's value label: a light bubble pointing down at the knob, drawn over the whole
-    // label (it has the label's 16:9 shape and is only ever scaled down), so that the label's
-    // black text reads on it over the dark fader background of every theme.
-    c.pictures.push_back({QStringLiteral("sliderValueUp"), QSize(160, 90), [](QPainter& p, const QRectF& r) {
+    // label (it has the label's 8:3 shape and is only ever scaled down), so that the label's
+    // black text reads on it over the dark fader background of every theme. Its body takes the
+    // top 76 % of the label, where the label centres its text; the tip the rest.
+    c.pictures.push_back({QStringLiteral("sliderValueUp"), QSize(160, 60), [](QPainter& p, const QRectF& r) {
                               const QRectF body(r.left() + 2, r.top() + 2, r.width() - 4, r.height() * 0.76);
                               QPainterPath path;
                               path.addRoundedRect(body, r.height() * 0.16, r.height() * 0.16);

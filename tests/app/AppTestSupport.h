@@ -20,6 +20,8 @@
 #include <ostream>
 
 #include "../control/GuiTestSupport.h"
+#include "clivelib.h"
+#include "livebase.h"
 #include "mainwindow.h"
 #include "programwide.h"
 
@@ -59,6 +61,16 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000
         QTest::qWait(5);
     }
     return true;
+}
+
+// Hands the engine owner and the live screen an RTP G.722 station that sends to 127.0.0.1:port,
+// over the system default devices.
+inline void UseLocalRtpStation(LiveBase* live, quint16 port) {
+    StationProfile s = MakeStation(PROTO_RTP, ENC_G722, 48000, 1);
+    strcpy_qrn(s.Server, ("127.0.0.1:" + std::to_string(port)).c_str(), sizeof s.Server);
+    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ControlLiveLib->NewProfile(&s);
+    live->NewProfile(&s, 0);
 }
 
 // A fresh store for each test, with the update check kept on this machine (its base address is

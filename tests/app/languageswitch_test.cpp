@@ -26,9 +26,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUdpSocket>
 #include <functional>
 #include <map>
 
+#include "../control/OnAirSupport.h"
+#include "../setup/SetupTestSupport.h"
 #include "AppTestSupport.h"
 #include "WindowFit.h"
 #include "about.h"
@@ -43,12 +46,16 @@
 #include "keycommands.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "matrixselection.h"
 #include "options.h"
 #include "phonebook.h"
 #include "player.h"
 #include "stationpincode.h"
 #include "swupdate.h"
+#include "ui_asktocall.h"
 #include "ui_callwarning.h"
+#include "ui_chooseaudioio.h"
+#include "ui_livewindow.h"
 #include "ui_mainwindow.h"
 #include "upload.h"
 #include "uploaddira.h"
@@ -120,9 +127,10 @@ void AddWidgetTexts(QStringList* out, QWidget* w, QWidget* window) {
         if (!text.isEmpty()) *out << QStringLiteral("%1 %2: %3").arg(where, QLatin1String(what), text);
     };
     add("tooltip", w->toolTip());
-    // The remaining recording time is measured on the disk at each look: only its words count.
+    // The remaining recording time is measured on the disk at each look (its number of digits
+    // changes with the free space): only its words count.
     if (w->objectName() == QLatin1String("labelRecRemain")) {
-        add("text", static_cast<QLabel*>(w)->text().replace(QRegularExpression(QStringLiteral("\\d")), "#"));
+        add("text", static_cast<QLabel*>(w)->text().replace(QRegularExpression(QStringLiteral("\\d+")), "#"));
         return;
     }
     add("whatsthis", w->whatsThis());
@@ -557,6 +565,156 @@ TEST_F(LanguageSwitch, IncomingCallNoticeFollowsTheSwitch) {
     EXPECT_EQ(ShownTexts(notice), ShownTexts(&fresh));
     platform.CallStatus(0, QString(), 34);
     EXPECT_FALSE(notice->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The chooser keeps the filter the user typed and the stations it lets through; only its texts
+// change.
+TEST_F(LanguageSwitch, ChooserKeepsItsFilter) {
+    MainWindow* w = Make();
+    ChooseLanguage(w, QLocale::English);
+    w->ui->actionSelect_a_station->trigger();
+    choosestation* chooser = w->chooseStation;
+    ASSERT_TRUE(WaitFor([chooser] { return chooser->isVisible(); }));
+    auto* filter = chooser->findChild<QLineEdit*>(QStringLiteral("editFilter"));
+    auto* tree = chooser->findChild<QTreeWidget*>(QStringLiteral("StationList"));
+    ASSERT_TRUE(filter != nullptr && tree != nullptr);
+    QTest::keyClicks(filter, QStringLiteral("hamb"));
+    auto stations = [tree] {
+        QStringList names;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                names << tree->topLevelItem(i)->child(j)->text(0);
+        return names;
+    };
+    ASSERT_EQ(stations(), QStringList({"Studio Hamburg"}));
+
+    ChooseLanguage(w, QLocale::German);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(filter->text(), "hamb");
+    EXPECT_EQ(stations(), QStringList({"Studio Hamburg"}));
+    EXPECT_EQ(tree->headerItem()->text(2), "Zuletzt benutzt");
+}
+
+// The audio dialog keeps the device, channel mode, routing and mono channel chosen and not yet
+// applied, and Cancel still goes back to what was in force when it was opened.
+TEST_F(LanguageSwitch, AudioDialogKeepsUnsavedChoices) {
+    MainWindow* w = Make();
+    ChooseLanguage(w, QLocale::English);
+    const QString eight = QStringLiteral("Card C: Eight (hw:3,0)");
+    // The machine pretends to have an eight-channel card beside the default device.
+    w->chooseAudioIO->deviceSource = [eight](int direction, QString, QString device) {
+        if (device == QLatin1String(kSystemDefaultName))
+            return ControlLiveLib->availableDevices(direction, QString(), device);
+        QList<VeskAudioDevice> out;
+        if (device.isEmpty()) {
+            VeskAudioDevice card;
+            card.name = eight;
+            out << VeskAudioDevice(true) << card;
+            return out;
+        }
+        for (int ch = 0; ch < 8; ++ch) {
+            VeskAudioDevice d;
+            d.name = device;
+            d.channels << VeskAudioChannel{ch, QString::number(ch + 1)};
+            out << d;
+        }
+        return out;
+    };
+    const QString before = ControlLiveLib->audioInput.name;
+    w->ui->actionSelect_audio_I_O->trigger();
+    chooseaudioio* dialog = w->chooseAudioIO;
+    ASSERT_TRUE(WaitFor([dialog] {
+        return dialog->form() != nullptr && dialog->form()->inputdevices->topLevelItemCount() == 2 &&
+               QApplication::overrideCursor() == nullptr;
+    }));
+    Ui_chooseaudioio* f = dialog->form();
+    const QList<QTreeWidgetItem*> card = f->inputdevices->findItems(eight, Qt::MatchExactly);
+    ASSERT_EQ(card.size(), 1);
+    f->inputdevices->setCurrentItem(card.first());
+    const int fourChannels = f->UseInputsModes->findText(QStringLiteral("4-Channel"));
+    ASSERT_GE(fourChannels, 0);
+    f->UseInputsModes->setCurrentIndex(fourChannels);
+    emit f->UseInputsModes->activated(fourChannels);
+    for (int c = 0; c < 4; ++c) f->InputMatrix->check(7 - c, c);
+    const QStringList routed = RoutedCells(f->InputMatrix);
+    ASSERT_EQ(routed.size(), 4);
+    f->right_out->setChecked(true);
+
+    ChooseLanguage(w, QLocale::German);
+    QTest::qWait(800);  // nothing is listed again a moment later
+    EXPECT_NE(dialog->windowTitle(), "Select audio I/O");
+    ASSERT_NE(f->inputdevices->currentItem(), nullptr);
+    EXPECT_EQ(f->inputdevices->currentItem()->text(0), eight);
+    EXPECT_EQ(f->UseInputsModes->currentIndex(), fourChannels);
+    EXPECT_EQ(RoutedCells(f->InputMatrix), routed);
+    EXPECT_TRUE(f->right_out->isChecked());
+    EXPECT_FALSE(f->outputdevices->findItems(QStringLiteral("Systemstandard"), Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(ControlLiveLib->audioInput.name, before) << "nothing was applied";
+
+    QTest::mouseClick(f->Cancel, Qt::LeftButton);
+    EXPECT_EQ(ControlLiveLib->audioInput.name, before);
+    EXPECT_EQ(inisettings->value("Audio/Input", before).toString(), before);
+}
+
+// While the screen is connected, records or plays, a change of language keeps the play and
+// recording names on its display (the form's placeholders tell nothing of what runs).
+TEST_F(LanguageSwitch, LiveScreenKeepsItsNamesWhileActive) {
+    PacedAlsa device(OnAirDevice());
+    MainWindow* w = Make();
+    ChooseLanguage(w, QLocale::English);
+    LiveWindow* live = w->liveWindow;
+    auto* form = live->form();
+    QUdpSocket far;
+    ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    UseLocalRtpStation(live, far.localPort());
+    const QString recordName = form->RecordFile->text();
+    const QString playName = form->PlayFile->text();
+    ASSERT_TRUE(recordName.startsWith("Recording")) << recordName.toStdString();
+    ASSERT_EQ(playName, "clip");
+    const struct {
+        const char* what;
+        QAbstractButton* button;
+        std::function<bool()> running;
+        QLocale::Language language;
+    } states[] = {
+        {"connected", form->ConnectButton, [live] { return (live->activeFlags & LiveBase::Connected) != 0; },
+         QLocale::German},
+        {"recording", form->RecordButton, [] { return ControlLiveLib->recording.load(); }, QLocale::English},
+        {"playing", form->PlayButton, [] { return ControlLiveLib->playing.load(); }, QLocale::German},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.what);
+        QTest::mouseClick(state.button, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor(state.running)) << state.what << " did not start";
+        ChooseLanguage(w, state.language);
+        EXPECT_EQ(form->RecordFile->text(), recordName);
+        EXPECT_EQ(form->PlayFile->text(), playName);
+        QTest::mouseClick(state.button, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([live] { return live->activeFlags == 0; }));
+    }
+}
+
+// The call question after a link follows every change of language, not only the first.
+TEST_F(LanguageSwitch, AskToCallFollowsEverySwitch) {
+    MainWindow* w = Make();
+    ChooseLanguage(w, QLocale::English);
+    w->AskToCall(QStringLiteral("Echo test"));
+    asktocall* ask = w->askToCall;
+    ASSERT_TRUE(ask != nullptr && ask->isVisible());
+    const QString english = ask->form()->label->text();
+    ASSERT_TRUE(english.startsWith("Added to station list:")) << english.toStdString();
+    ChooseLanguage(w, QLocale::German);
+    const QString german = ask->form()->label->text();
+    EXPECT_NE(german, english);
+    EXPECT_TRUE(german.endsWith("Echo test")) << german.toStdString();
+    ChooseLanguage(w, QLocale::English);
+    EXPECT_EQ(ask->form()->label->text(), english);
+    ChooseLanguage(w, QLocale::German);
+    EXPECT_EQ(ask->form()->label->text(), german);
 }
 
 }  // namespace

@@ -107,11 +107,7 @@ TEST_F(MainLive, CallCodesArriveQueuedAndTheCloseAsksTheScreen) {
     LiveWindow* live = w->liveWindow;
     QUdpSocket far;
     ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    StationProfile s = MakeStation(PROTO_RTP, ENC_G722, 48000, 1);
-    strcpy_qrn(s.Server, ("127.0.0.1:" + std::to_string(far.localPort())).c_str(), sizeof s.Server);
-    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    ControlLiveLib->NewProfile(&s);
-    live->NewProfile(&s, 0);
+    UseLocalRtpStation(live, far.localPort());
     // Code 15 checks the connect button, once the event loop delivers it.
     emit ControlLiveLib->UpdateCall(QString(), CallCode::CheckConnect);
     EXPECT_FALSE(live->form()->ConnectButton->isChecked());

@@ -8,23 +8,31 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <functional>
 #include <map>
 
 #include "AppTestSupport.h"
 #include "WindowContrast.h"
+#include "WindowEdges.h"
 #include "WindowFit.h"
 #include "about.h"
 #include "addstation.h"
@@ -41,6 +49,7 @@
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
+#include "phonebook.h"
 #include "player.h"
 #include "playeritem.h"
 #include "programwide.h"
@@ -64,6 +73,10 @@ namespace {
 // Names as long as people give them: they must be elided, never cut.
 const char kStation[] = "Studio Barcelona Outside Broadcast Van Two";
 const char kClip[] = "Morning Show Oslo Live_(001) with the long interview.wav";
+// A station stored with a codec this build cannot send.
+const char kStoredHe[] = "Studio Hamburg HE";
+// With the three stations above, 47 in the phonebook.
+const int kReporters = 44;
 
 // The share of a check box's or radio button's indicator that changes clearly (by more than 100
 // of 255 grey levels) between checked and unchecked: how well its mark stands out.
@@ -113,12 +126,17 @@ struct Looks : WindowTest {
         Clip(QStringLiteral("sting.wav"));
         QByteArray book =
             QByteArray("profile,Server,Protocol,Encoder\r\nEcho test,127.0.0.1:5042,rtp,G722\r\n") +
-            kStation + ",127.0.0.1:5004,rtp,G722\r\n";
-        // More stations than the chooser shows at once: its list scrolls.
-        for (int i = 1; i <= 24; i++)
+            kStation + ",127.0.0.1:5004,rtp,G722\r\n" + kStoredHe + ",127.0.0.1:5016,rtp,AAC-HE\r\n";
+        // A phonebook as people keep them, far more stations than the chooser shows at once: its
+        // list scrolls, and the stations used lately show when.
+        for (int i = 1; i <= kReporters; i++)
             book += QStringLiteral("Reporter %1,127.0.0.1:%2,rtp,G722\r\n").arg(i).arg(5100 + 2 * i).toUtf8();
         WriteLocalPhonebook(book.constData());
         QSettings s;
+        const QDateTime used(QDate(2026, 12, 28), QTime(23, 58));
+        for (const QString& name : {QStringLiteral("Echo test"), QStringLiteral("Reporter 3"),
+                                    QStringLiteral("Reporter 12"), QString::fromLatin1(kStation)})
+            s.setValue("LastUsed/" + name, QLocale().toString(used, QLocale::ShortFormat));
         s.setValue("Options/DefaultRecordingFolder", folder);
         s.setValue("Stations/laststation", kStation);
         s.setValue("Stations/lastphonebook", "local.csv");
@@ -162,6 +180,9 @@ struct Looks : WindowTest {
         contrast.Check(window);
         faults << contrast.faults;
         scrollBarsMeasured += contrast.scrollBarsMeasured;
+        WindowEdges edges(place);
+        edges.Check(window);
+        faults << edges.faults;
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || b->window() != window) continue;
             if (qobject_cast<QCheckBox*>(b) == nullptr && qobject_cast<QRadioButton*>(b) == nullptr) continue;
@@ -195,10 +216,13 @@ struct Looks : WindowTest {
     }
     void OpenEveryWindow(const Look& look) {
         MainWindow* w = Start(look);
-        // A fader moved a moment ago shows its value above the knob.
+        CheckValueBubbles(look, w->liveWindow);
+        // A fader moved a moment ago shows its value above the knob; lowered, its longest value.
         QSlider* mic = w->liveWindow->form()->MicLevel;
-        mic->setValue(mic->value() == mic->maximum() ? mic->value() - 1 : mic->value() + 1);
+        mic->setValue(mic->minimum() + 1);
+        mic->setValue(mic->minimum());
         EXPECT_TRUE(w->liveWindow->form()->labelMicDB->isVisible());
+        EXPECT_EQ(w->liveWindow->form()->labelMicDB->text(), "-20 dB");
         Inspect(look, "live-screen", w);
         CheckMeterScale(look, w->liveWindow);
         // Names too long for the display are drawn ending in "…" and show whole in their tool tips.
@@ -329,6 +353,68 @@ struct Looks : WindowTest {
                           .arg(QLatin1String(look.name), scale.Describe())
                           .arg(WindowContrast::kText);
     }
+    // A fader's value shows in a light bubble above its knob: the text's ink lies inside the
+    // bubble's body with room around it on every side, for the longest values a fader shows.
+    void CheckValueBubble(const Look& look, LiveWindow* live, QSlider* fader, QLabel* label, int value) {
+        fader->setValue(value == fader->minimum() ? value + 1 : value - 1);
+        fader->setValue(value);
+        ASSERT_TRUE(label->isVisible());
+        QWidget* window = live->window();
+        const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+        const QString text = label->text();
+        const QImage with = window->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+        label->setText(QString());
+        const QImage without = window->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+        label->setText(text);
+        QRect ink;
+        for (int y = 0; y < with.height(); y++)
+            for (int x = 0; x < with.width(); x++)
+                if (Contrast(with.pixel(x, y), without.pixel(x, y)) > 1.5) ink |= QRect(x, y, 1, 1);
+        const QString where = QStringLiteral("%1/live-screen: %2 \"%3\"")
+                                  .arg(QLatin1String(look.name), label->objectName(), text);
+        if (ink.isEmpty()) {
+            faults << where + QStringLiteral(": no text drawn");
+            return;
+        }
+        // The body: the bubble's fill around the ink's middle, followed outward until it ends.
+        const QRgb fill = Dominant(without, ink);
+        auto body = [&](QPoint p, QPoint step) {
+            while (without.rect().contains(p + step) && Contrast(without.pixel(p + step), fill) < 1.15)
+                p += step;
+            return p;
+        };
+        const QPoint mid = ink.center();
+        // Below the text the bubble's tip runs on under the middle: the bottom is read to one side.
+        const QPoint side(ink.left() + ink.width() / 5, mid.y());
+        const int room = std::min({mid.x() - body(mid, {-1, 0}).x() - (mid.x() - ink.left()),
+                                   body(mid, {1, 0}).x() - ink.right(), ink.top() - body(mid, {0, -1}).y(),
+                                   body(side, {0, 1}).y() - ink.bottom()});
+        const int wanted = std::max(3, label->height() / 10);
+        if (room < wanted)
+            faults << where + QStringLiteral(
+                                  ": %1 pixels of the bubble around the text (ink %2x%3 in %4x%5), %6 wanted")
+                                  .arg(room)
+                                  .arg(ink.width())
+                                  .arg(ink.height())
+                                  .arg(label->width())
+                                  .arg(label->height())
+                                  .arg(wanted);
+    }
+    // The values with the longest texts: the lowest of each fader, in both kinds of microphone
+    // fader (-60 dB in steps of 0.3 dB as a level control).
+    void CheckValueBubbles(const Look& look, LiveWindow* live) {
+        auto* form = live->form();
+        inisettings->setValue("Options/MicFaderAsLevel", false);
+        live->setMicFaderType();
+        CheckValueBubble(look, live, form->MicLevel, form->labelMicDB, 0);       // -20 dB
+        CheckValueBubble(look, live, form->HeadPhoneLevel, form->labelHPdB, 0);  // -20 dB
+        inisettings->setValue("Options/MicFaderAsLevel", true);
+        live->setMicFaderType();
+        CheckValueBubble(look, live, form->MicLevel, form->labelMicDB, 1);  // -59.7 dB
+        CheckValueBubble(look, live, form->MicLevel, form->labelMicDB, 0);  // -60 dB
+        inisettings->setValue("Options/MicFaderAsLevel", false);
+        live->setMicFaderType();
+    }
     // A player row shows its name in its own label; the table must not draw the item's text
     // (the same name, for sorting) under it, selected or not.
     void CheckRowsDrawTheirNameOnce(const Look& look, Player* player) {
@@ -421,6 +507,140 @@ struct Looks : WindowTest {
         CheckUnavailableCodecs(look, codecs);
         w->upload->close();
     }
+    // The chooser's columns share its list: every column shows its title and its texts whole
+    // without a horizontal scroll bar, and the names take the room the other two leave, as much
+    // as they need.
+    static void ExpectChooserColumnsFit(choosestation* chooser, const char* when) {
+        SCOPED_TRACE(when);
+        auto* tree = chooser->findChild<QTreeWidget*>(QStringLiteral("StationList"));
+        ASSERT_NE(tree, nullptr);
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QHeaderView* header = tree->header();
+        const int port = tree->viewport()->width();
+        auto need = [tree, header](int column) {
+            return qMax(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column),
+                        header->sectionSizeHint(column));
+        };
+        EXPECT_LE(header->length(), port) << "the columns run out of the list";
+        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+        for (int column : {1, 2})
+            EXPECT_GE(tree->columnWidth(column) + 1, need(column)) << "column " << column;
+        const int room = port - need(1) - need(2);
+        EXPECT_GE(tree->columnWidth(0) + 1, qMin(need(0), room)) << "the names are cut while there is room";
+    }
+    // How each row of a combo box's open list reads, by row; rows not drawn are left out.
+    static std::map<int, Ink> OpenListInks(QComboBox* codecs) {
+        std::map<int, Ink> inks;
+        codecs->showPopup();
+        QAbstractItemView* list = codecs->view();
+        EXPECT_TRUE(WaitFor([list] { return list->isVisible(); }));
+        for (int row = 0; row < codecs->count(); row++) {
+            const QModelIndex index =
+                codecs->model()->index(row, codecs->modelColumn(), codecs->rootModelIndex());
+            list->scrollTo(index);
+            if (list->selectionModel()->isSelected(index)) continue;  // drawn in the selection's colours
+            inks[row] = WindowContrast::RowText(list, index);
+        }
+        return inks;
+    }
+    // A stored choice this build cannot send is shown greyed in the closed box; opening its list
+    // draws only the rows that cannot be chosen weaker: every other row reads as it does while a
+    // codec that can be sent is the current one.
+    void CheckStoredUnsendableCodec(const Look& look, QComboBox* codecs, const QString& stored) {
+        SCOPED_TRACE(look.name + std::string(": ") + codecs->window()->objectName().toStdString());
+        ASSERT_EQ(codecs->currentText(), stored);
+        auto enabled = [codecs](int row) {
+            return (codecs->model()->flags(
+                        codecs->model()->index(row, codecs->modelColumn(), codecs->rootModelIndex())) &
+                    Qt::ItemIsEnabled) != 0;
+        };
+        const std::map<int, Ink> withStored = OpenListInks(codecs);
+        const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+        QDir().mkpath(shots);
+        codecs->view()->window()->grab().save(
+            QStringLiteral("%1/%2-codec-list-stored-%3.png")
+                .arg(shots, QLatin1String(look.name), codecs->window()->objectName()));
+        codecs->hidePopup();
+        const int stays = codecs->currentIndex();
+        codecs->setCurrentIndex(codecs->findText(QStringLiteral("MP2")));
+        const std::map<int, Ink> withSendable = OpenListInks(codecs);
+        codecs->hidePopup();
+        codecs->setCurrentIndex(stays);
+        double weakestOn = 1e9, strongestOff = 0;
+        for (const auto& [row, ink] : withStored) {
+            const std::string text = codecs->itemText(row).toStdString();
+            EXPECT_TRUE(ink.drawn) << text;
+            if (!enabled(row)) {
+                strongestOff = std::max(strongestOff, ink.contrast);
+                continue;
+            }
+            weakestOn = std::min(weakestOn, ink.contrast);
+            EXPECT_GE(ink.contrast, WindowContrast::kText) << text << " " << ink.Describe().toStdString();
+            const auto same = withSendable.find(row);
+            if (same != withSendable.end())
+                EXPECT_GE(ink.contrast * 1.1, same->second.contrast)
+                    << text << " reads " << ink.Describe().toStdString() << " with " << stored.toStdString()
+                    << " stored, " << same->second.Describe().toStdString() << " otherwise";
+        }
+        EXPECT_LT(weakestOn, 1e9) << "no codec that can be sent was measured";
+        EXPECT_LT(strongestOff * 1.5, weakestOn);
+        // The closed box shows the stored codec weaker than a codec that can be sent.
+        const Ink shownOff = WindowContrast::ComboText(codecs->window(), codecs);
+        EXPECT_LT(shownOff.contrast * 1.5, weakestOn) << shownOff.Describe().toStdString();
+    }
+    void CheckStoredUnsendableCodecs(const Look& look) {
+        QSettings().setValue("Upload/FTP/codec", 3);  // AAC-HE
+        MainWindow* w = Start(look);
+        PhoneBook* local = w->chooseStation->phonebooks[0];
+        ASSERT_NE(local, nullptr);
+        const int he = local->FindProfile(QLatin1String(kStoredHe));
+        ASSERT_GE(he, 0);
+        emit w->chooseStation->EditStation(local->profiles[he], 0, he);
+        ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
+        auto* formats = w->addStation->findChild<QComboBox*>(QStringLiteral("Format"));
+        ASSERT_NE(formats, nullptr);
+        CheckStoredUnsendableCodec(look, formats, QStringLiteral("AAC-HE"));
+        w->addStation->close();
+        w->OpenFTP(clip, 1);
+        ASSERT_TRUE(WaitFor([w] { return w->upload != nullptr && w->upload->isVisible(); }));
+        auto* codecs = w->upload->findChild<QComboBox*>(QStringLiteral("codec"));
+        ASSERT_NE(codecs, nullptr);
+        CheckStoredUnsendableCodec(look, codecs, QStringLiteral("AAC-HE"));
+        w->upload->close();
+    }
+    // Opens each named list box of a window and measures the edge of its open list.
+    void CheckOpenLists(const Look& look, QWidget* window, const QStringList& names) {
+        WindowEdges edges(QStringLiteral("%1/%2").arg(QLatin1String(look.name), window->objectName()));
+        for (const QString& name : names) {
+            auto* box = window->findChild<QComboBox*>(name);
+            ASSERT_NE(box, nullptr) << name.toStdString();
+            box->showPopup();
+            QWidget* popup = box->view()->window();
+            ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); })) << name.toStdString();
+            edges.CheckPopup(box);
+            const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+            QDir().mkpath(shots);
+            popup->grab().save(
+                QStringLiteral("%1/%2-open-list-%3.png").arg(shots, QLatin1String(look.name), name));
+            box->hidePopup();
+        }
+        EXPECT_EQ(edges.measured, names.size());
+        EXPECT_TRUE(edges.faults.isEmpty()) << edges.faults.join('\n').toStdString();
+    }
+    void CheckOpenLists(const Look& look) {
+        MainWindow* w = Start(look);
+        w->ui->actionAdd_Station->trigger();
+        ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
+        // The bit rates open over the jitter buffer's field.
+        CheckOpenLists(look, w->addStation, {"Protocol", "Format", "Bitrate", "frames"});
+        w->addStation->close();
+        w->ui->actionOptions->trigger();
+        ASSERT_TRUE(WaitFor([w] { return w->options->isVisible(); }));
+        CheckOpenLists(look, w->options, {"nic_combo", "rtp_alarm"});
+        w->options->close();
+    }
     void ExpectNoFaults() {
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
         // The scroll bars were looked at, not passed over: some window shows one.
@@ -447,12 +667,112 @@ TEST_F(Looks, EveryWindowInGermanInTheDarkLook) {
     ExpectNoFaults();
 }
 
+// A phonebook of 47 stations, some used lately: on the first start, after a phonebook was closed
+// and opened again, with a filter typed and cleared, at another size and after a second opening.
+TEST_F(Looks, ChooserColumnsFitAFilledList) {
+    MainWindow* w = Start(kDark);
+    w->ui->actionSelect_a_station->trigger();
+    choosestation* chooser = w->chooseStation;
+    ASSERT_TRUE(WaitFor([chooser] { return chooser->isVisible(); }));
+    ExpectChooserColumnsFit(chooser, "first start");
+    auto* tree = chooser->findChild<QTreeWidget*>(QStringLiteral("StationList"));
+    QTreeWidgetItem* book = tree->topLevelItem(0);
+    ASSERT_NE(book, nullptr);
+    book->setExpanded(false);
+    ExpectChooserColumnsFit(chooser, "phonebook closed");
+    book->setExpanded(true);
+    ExpectChooserColumnsFit(chooser, "phonebook opened again");
+    auto* filter = chooser->findChild<QLineEdit*>(QStringLiteral("editFilter"));
+    ASSERT_NE(filter, nullptr);
+    QTest::keyClicks(filter, QStringLiteral("rep"));
+    ExpectChooserColumnsFit(chooser, "filtered");
+    QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("pushClear")), Qt::LeftButton);
+    ExpectChooserColumnsFit(chooser, "filter cleared");
+    chooser->resize(chooser->width() - 120, chooser->height());
+    ExpectChooserColumnsFit(chooser, "narrower");
+    chooser->resize(chooser->width() + 300, chooser->height());
+    ExpectChooserColumnsFit(chooser, "wider");
+    chooser->close();
+    w->ui->actionSelect_a_station->trigger();
+    ASSERT_TRUE(WaitFor([chooser] { return chooser->isVisible(); }));
+    ExpectChooserColumnsFit(chooser, "opened again");
+    QDir().mkpath(QStringLiteral(VESK_BINARY_DIR "/screenshots/looks"));
+    chooser->grab().save(QStringLiteral(VESK_BINARY_DIR "/screenshots/looks/dark-chooser-again.png"));
+}
+
 TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheDarkLook) {
     CheckUnavailableCodecs(kDark);
 }
 
 TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheLightLook) {
     CheckUnavailableCodecs(kLight);
+}
+
+// A station (and the FTP dialog) stored with AAC-HE, which this build cannot send: its open codec
+// list greys only the codecs that cannot be sent.
+TEST_F(Looks, StoredUnsendableCodecGreysOnlyItselfInTheDarkLook) {
+    CheckStoredUnsendableCodecs(kDark);
+}
+
+TEST_F(Looks, StoredUnsendableCodecGreysOnlyItselfInTheLightLook) {
+    CheckStoredUnsendableCodecs(kLight);
+}
+
+// An open drop-down list shows its edge over the fields below it.
+TEST_F(Looks, OpenListsShowTheirEdgeInTheDarkLook) {
+    CheckOpenLists(kDark);
+}
+
+TEST_F(Looks, OpenListsShowTheirEdgeInTheLightLook) {
+    CheckOpenLists(kLight);
+}
+
+// The mouse wheel over the keyboard-shortcut grid scrolls the grid, wherever the pointer is; a
+// drop-down list under the pointer keeps its choice (it changes only when clicked or keyed).
+TEST_F(Looks, WheelOverTheShortcutGridScrollsIt) {
+    MainWindow* w = Start(kDark);
+    w->ui->actionKeyboard_shortcuts->trigger();
+    KeyCommands* keys = w->keyCommands;
+    ASSERT_TRUE(WaitFor([keys] { return keys->isVisible(); }));
+    auto* grid = keys->findChild<QTableWidget*>(QStringLiteral("matrix"));
+    ASSERT_NE(grid, nullptr);
+    // Shorter than the grid: it scrolls.
+    keys->resize(keys->width(), keys->height() * 2 / 3);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the grid shows every row";
+    auto choices = [grid] {
+        QStringList all;
+        for (int row = 0; row < grid->rowCount(); row++)
+            for (int column = 1; column < grid->columnCount(); column++)
+                if (auto* box = qobject_cast<QComboBox*>(grid->cellWidget(row, column)))
+                    all << box->currentText();
+        return all;
+    };
+    const QStringList before = choices();
+    auto wheel = [grid](int row, int column, int steps) {
+        QWidget* cell = grid->cellWidget(row, column);
+        const QPoint at = cell->rect().center();
+        QWheelEvent turn(at, cell->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cell, &turn);
+        QCoreApplication::processEvents();
+    };
+    // Down over a player's list ("Play/Pause") and a live-window list; up over an editor's list.
+    const struct { int row, column, steps; } turns[] = {{0, 1, -1}, {1, 3, -1}, {3, 2, 1}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(t.row).arg(t.column).toStdString());
+        grid->scrollToTop();
+        if (t.steps > 0) bar->setValue(bar->maximum());
+        const int was = bar->value();
+        wheel(t.row, t.column, t.steps);
+        if (t.steps < 0)
+            EXPECT_GT(bar->value(), was) << "the grid did not scroll down";
+        else
+            EXPECT_LT(bar->value(), was) << "the grid did not scroll up";
+        EXPECT_EQ(choices(), before);
+    }
+    keys->close();
 }
 
 // The looks change colours only: every button of the live screen keeps its place and size.

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStringList>
 
 #include "../app/AppTestSupport.h"
 #include "VeskResources.h"
+#include "matrixselection.h"
 #include "programwide.h"
 
 namespace vesktest {
@@ -16,6 +18,15 @@ inline QApplication* SetupApp() {
     VeskInitResources();
     VeskSelectTheme(0);
     return app;
+}
+
+// The routed cells of a routing matrix, "row>column" each, row by row.
+inline QStringList RoutedCells(const matrixSelection* matrix) {
+    QStringList cells;
+    for (int row = 0; row < matrix->rowCount(); ++row)
+        for (int column = 0; column < matrix->columnCount(); ++column)
+            if (matrix->isRouted(row, column)) cells << QStringLiteral("%1>%2").arg(row).arg(column);
+    return cells;
 }
 
 // The program's settings store, as an INI file in a folder of the test's own.

@@ -559,20 +559,44 @@ TEST(AudioDialog, PlaceIsReadAtTheFirstShowAndWrittenAtEveryHide) {
     EXPECT_EQ(d.dialog->geometry(), QRect(12, 24, 750, 480));
 }
 
-TEST(AudioDialog, RetranslateWhileVisibleTakesANewSnapshotAndRefreshes) {
+// A change of language while the dialog is open tells its texts again and keeps what the user
+// chose and has not applied (devices, mode, routing, mono channel) and the snapshot Cancel goes
+// back to: the one taken when the dialog was shown, before a cue test applied a choice.
+TEST(AudioDialog, RetranslateWhileVisibleKeepsTheChoiceAndCancelsSnapshot) {
     Dialog d;
     d.make();
     d.dialog->retranslate();  // before the first show: nothing to do
     Ui_chooseaudioio* f = d.show();
     ASSERT_NE(f, nullptr);
+    const QString shown = d.owner.audioInput.name;
     d.choose(f->inputdevices, kMono);
     QTest::mouseClick(f->checkCue, Qt::LeftButton);  // applies the provisional choice
     QTest::mouseClick(f->checkCue, Qt::LeftButton);
+    ASSERT_EQ(d.owner.audioInput.name, kMono);
+    d.choose(f->inputdevices, kEight);
+    Dialog::mode(f->UseInputsModes, 4);  // 4-Channel
+    for (int c = 0; c < 4; ++c) Press(f->InputMatrix, 7 - c, c);
+    d.choose(f->outputdevices, kStereo);
+    f->right_out->setChecked(true);
+    const QStringList routed = RoutedCells(f->InputMatrix);
+    ASSERT_EQ(routed.size(), 4);
+
     d.dialog->retranslate();
-    EXPECT_TRUE(WaitFor(
-        [&] { return f->inputdevices->topLevelItemCount() == 4 && f->InputMatrix->rowCount() == 1; }));
+    // Nothing is listed again a moment later either.
+    QTest::qWait(800);
+    ASSERT_NE(f->inputdevices->currentItem(), nullptr);
+    EXPECT_EQ(f->inputdevices->currentItem()->text(0), kEight);
+    EXPECT_EQ(f->outputdevices->currentItem()->text(0), kStereo);
+    EXPECT_EQ(f->UseInputsModes->currentText(), "4-Channel");
+    EXPECT_EQ(Header(f->InputMatrix, Qt::Horizontal), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(RoutedCells(f->InputMatrix), routed);
+    EXPECT_TRUE(f->right_out->isChecked());
+    EXPECT_TRUE(f->OK->isEnabled());
+    EXPECT_EQ(d.owner.audioInput.name, kMono) << "nothing was applied";
+
     QTest::mouseClick(f->Cancel, Qt::LeftButton);
-    EXPECT_EQ(d.owner.audioInput.name, kMono);
+    EXPECT_EQ(d.owner.audioInput.name, shown);
+    EXPECT_EQ((*d.store).value("Audio/Input").toString(), shown);
 }
 
 // A tone on device channel 3 routed to "Left" arrives on the engine's left input.
