@@ -338,7 +338,8 @@ public:
 
     // ---- microphone, recording and playback (clivefiles.cpp) ------------------------------
     QString Mic(bool on);
-    // A start that fails because the sound devices do not open puts their text into `message`.
+    // A start that fails because the sound devices do not open (or, for Play, because no file
+    // to play is chosen) puts the reason into `message`.
     int Record(bool on, QString* message = nullptr);
     int Play(int startMs, bool oneItem, QString* message = nullptr);
     void TestAutoRecord();

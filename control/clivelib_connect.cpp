@@ -135,6 +135,9 @@ QString CLiveLib::ConnectOn()
         return ConnectSip();
     if (HasRtpStyleSocket(p))
         return ConnectRtp(p);
+    // The sound devices first; a codec that no server takes gets the engine's own refusal.
+    QString message;
+    if (!unstreamable && !setAVOn(message)) return message;
     // Streaming servers open their own connection inside the engine.
     const int r = engine->Connect();
     if (r != 0)
@@ -148,6 +151,8 @@ QString CLiveLib::ConnectOwnProtocol()
 {
     if (ownUser.isEmpty())
         return QString();
+    QString message;
+    if (!setAVOn(message)) return message;
     initLive.user = ownUser.constData();
     QList<DestinationAddress> list = GetIPAndPort(QString::fromUtf8(rendezvousServer));
     localPort = kOwnProtocolPort;
@@ -174,6 +179,12 @@ QString CLiveLib::ConnectRtp(int p)
         return tr("<p>The server address <b>%1</b> names only a port.</p>"
                   "<p>Listening as an RTP server is not available in this version.</p>")
             .arg(serverText.toHtmlEscaped());
+    // A station that sends is on air only with its sound devices open; the multicast receiver
+    // opens them once it has joined its group.
+    if (p != PROTO_RTP_MC_RECEIVER) {
+        QString message;
+        if (!setAVOn(message)) return message;
+    }
     const QList<DestinationAddress> list = GetIPAndPort(serverText);
     const QString name = QString::fromUtf8(station.name);
     if (list.isEmpty())
