@@ -183,6 +183,9 @@ struct AudioPathHooks {
     void* context = nullptr;
     void (*engineInput)(void* context, const int* samples, int frames, int channels) = nullptr;
     void (*engineOutput)(void* context, int* samples, int frames, int channels) = nullptr;
+    // Connect off, on its own thread, right after the engine has ended the stream (its stop
+    // packets sent) and before the connection leaves its live state.
+    void (*streamEnded)(void* context) = nullptr;
 };
 
 // Figures of the audio loop, written by the audio thread and read by anyone.
@@ -638,6 +641,7 @@ private:
     QString ConnectOn();
     QString ConnectOff();
     void EndStreamAudio();
+    void EndEngineStream();
     QString ConnectRtp(int protocol);
     QString ConnectOwnProtocol();
     QString ConnectSip();

@@ -326,19 +326,16 @@ QString CLiveLib::ConnectOff()
     if (p == PROTO_VESK) {
         if (state >= ConnState::Ready) {
             platform.CallStatus(0, QString(), 34);
-            if (engine != nullptr)
-                engine->ConnectOff();
+            EndEngineStream();
         }
         connectionState = ConnState::Idle;
     } else if (HasRtpStyleSocket(p)) {
-        if (state > ConnState::Registering && engine != nullptr)
-            engine->ConnectOff();
+        if (state > ConnState::Registering) EndEngineStream();
         connectionState = ConnState::Idle;
     } else if (IsSipProtocol(p)) {
         if (state > ConnState::Registering) {
             connectionState = ConnState::Registering;
-            if (engine != nullptr)
-                engine->ConnectOff();
+            EndEngineStream();
             lastSipStatus = 0;
         }
         connectionState = ConnState::Idle;
@@ -346,8 +343,7 @@ QString CLiveLib::ConnectOff()
         ensureSIPServer(false);
     } else {
         connectionState = ConnState::Idle;
-        if (engine != nullptr)
-            engine->ConnectOff();
+        EndEngineStream();
     }
     DoNACIPSocket(false, -1);
     setAVlivelibOff();
@@ -357,6 +353,13 @@ QString CLiveLib::ConnectOff()
         Mic(false);
     streamEnding.store(false);
     return QString();
+}
+
+void CLiveLib::EndEngineStream() {
+    if (engine == nullptr) return;
+    engine->ConnectOff();
+    const AudioPathHooks* hooks = pathHooks.load();
+    if (hooks != nullptr && hooks->streamEnded != nullptr) hooks->streamEnded(hooks->context);
 }
 
 // A period that the audio thread began as sending could hand the engine a frame after the stop

@@ -736,7 +736,8 @@ TEST(Network, ConnectOffSwitchesAMutedMicrophoneOff)
 // Connect off ends the stream with its stop packet while the microphone stays on and the audio
 // thread keeps running (the engine is kept, so each new connect continues its stream): the far
 // end gets no audio after the stop packet, neither from a period in progress nor from frames
-// collected for a packet.
+// collected for a packet, nor from the periods that run while Connect off, slowed down as on a
+// busy machine, has sent the stop packet and not yet left the live state.
 TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
 {
     QtApp();
@@ -754,6 +755,9 @@ TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
     auto isStop = [&](const std::vector<unsigned char>& p) {
         return p.size() >= 12 && (p[1] & 0x7F) == 0 && p.size() == payloadOffset(p);
     };
+    AudioPathHooks slowStop;
+    slowStop.streamEnded = [](void*) { QThread::msleep(200); };  // ten G.722 frames of audio
+    owner.setAudioPathHooks(&slowStop);
     ASSERT_EQ(owner.Connect(true).toStdString(), "");
     ASSERT_EQ(owner.Mic(true).toStdString(), "");
     for (int round = 0; round < 6; round++) {
@@ -778,6 +782,7 @@ TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
         EXPECT_EQ(std::count_if(rest.begin(), rest.end(), isStop), 1);
     }
     owner.Mic(false);
+    owner.setAudioPathHooks(nullptr);
 }
 
 // The usable local addresses leave out loopback; the chosen network card gives the bind
