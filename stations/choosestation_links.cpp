@@ -85,7 +85,12 @@ bool ReadQuery(const QUrlQuery& query, StationProfile& s, QString& refusal) {
         }
         s.Encoder = static_cast<int8_t>(codec);
     }
-    if (!item("Bitrate").isEmpty()) s.Bitrate = item("Bitrate").toInt();
+    // A bit rate the link names is kept as it comes; without one the station gets one its codec
+    // offers at its channels and rate (64000 is not in AAC-LC's stereo list).
+    if (!item("Bitrate").isEmpty())
+        s.Bitrate = item("Bitrate").toInt();
+    else
+        s.Bitrate = OfferedBitrate(s.Encoder, s.Mode, s.SampleRate, s.Bitrate);
     if (!item("Jitterbuffer").isEmpty()) {
         const quint32 word = static_cast<quint32>(item("Jitterbuffer").toLongLong());
         s.ExtraJitter = static_cast<uint16_t>(word & 0xffff);

@@ -191,7 +191,7 @@ TEST_F(Links, ALinkWithoutACodecGetsOneThisBuildCanSend) {
         EXPECT_EQ(choosestation::SendRefusal(*s).isEmpty(), c.encoder != 3);
         int list[kMaxEncoderBitrates + 1] = {};
         const int n = GetEncoderBitrates(list, s->Encoder, s->Mode, s->SampleRate);
-        if (s->Mode == 1) EXPECT_NE(std::find(list, list + n, s->Bitrate), list + n) << s->Bitrate;
+        EXPECT_NE(std::find(list, list + n, s->Bitrate), list + n) << s->Bitrate;
     }
     EXPECT_EQ(choosestation::SendRefusal(*Find("he")), "AAC-HE cannot be sent by this build");
 }
