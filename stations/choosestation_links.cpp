@@ -43,6 +43,10 @@ StationProfile LinkDefaults() {
     return s;
 }
 
+QString NotAStationLink() {
+    return choosestation::tr("It is not a station link: station links begin with \"vesk://\".");
+}
+
 // Every escape decoded: a pretty-decoded value would keep "%0A" or "%25" in a name or password.
 QString ItemValue(const QUrlQuery& query, const char* name) {
     return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
@@ -113,7 +117,7 @@ bool StationFromLink(const QString& link, StationProfile& s, bool* connect, QStr
     *connect = ItemValue(query, "Connect") == QLatin1String("1") ||
                ItemValue(query, "connect") == QLatin1String("1");
     if (!link.startsWith(QLatin1String("vesk:"), Qt::CaseInsensitive)) {
-        refusal = choosestation::tr("It is no station link: those begin with \"vesk://\".");
+        refusal = NotAStationLink();
         return false;
     }
     s = LinkDefaults();
@@ -135,7 +139,7 @@ bool StationFromLink(const QString& link, StationProfile& s, bool* connect, QStr
 bool choosestation::ReadStationLink(const QString& uri, StationProfile* station, bool* connect,
                                     QString* refusal) {
     *connect = false;
-    QString why = tr("It is no station link: those begin with \"vesk://\".");
+    QString why = NotAStationLink();
     const bool read = uri.startsWith(QLatin1String("vesk"), Qt::CaseInsensitive) &&
                       StationFromLink(Normalised(uri), *station, connect, why);
     if (refusal != nullptr) *refusal = read ? QString() : why;
@@ -155,7 +159,7 @@ bool choosestation::AddStationFromURI(QString uri) {
     // A full phonebook cannot take the station; whatever would become current is not the link's.
     if (found < 0 && webLinks->count >= PhoneBook::kMaxStations) {
         linkRefusal =
-            tr("The web links phonebook is full (%1 stations). Please remove stations from it first.")
+            tr("The \"Web links\" phonebook is full (%1 stations). Please remove stations from it first.")
                 .arg(PhoneBook::kMaxStations);
         return false;
     }

@@ -124,9 +124,9 @@ TEST_F(Links, RefusedLinksStoreNothingAndSayWhy) {
         QString link;
         QString why;  // a part of the reason the chooser gives
     };
-    std::vector<Refused> refused = {{"veskstudio", "no station link"},
-                                    {"veskx://studio", "no station link"},
-                                    {"http://studio", "no station link"},
+    std::vector<Refused> refused = {{"veskstudio", "not a station link"},
+                                    {"veskx://studio", "not a station link"},
+                                    {"http://studio", "not a station link"},
                                     {"vesk://", "names no server"},
                                     {"vesk://?Name=x", "names no server"},
                                     {"vesk://a?Protocol=1", "protocol 1,"},
