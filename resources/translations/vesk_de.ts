@@ -56,7 +56,14 @@ Es steht auf "Follow Caller"</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Es ist keine Datei zum Abspielen gewählt.
+Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/Stereo gemischt</translation>
     </message>
@@ -124,13 +131,13 @@ Station: %1</source>
 Station: %1</translation>
     </message>
     <message>
-        <location line="+38" />
-        <location line="+21" />
+        <location line="+43" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Server nicht gefunden: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Kein freier lokaler Port für die Verbindung.</translation>
     </message>
@@ -140,7 +147,7 @@ Station: %1</translation>
         <translation>&lt;p&gt;Die Serveradresse &lt;b&gt;%1&lt;/b&gt; nennt nur einen Port.&lt;/p&gt;&lt;p&gt;Das Warten als RTP-Server ist in dieser Version nicht verfügbar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Kein freier Server gefunden
@@ -163,7 +170,7 @@ Bitte später erneut versuchen.</translation>
         <translation>Multicast-Gruppe kann nicht beigetreten werden: </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Der %1-Encoder kann nicht geöffnet werden: %2.
@@ -1213,7 +1220,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+810" />
         <source>Choose file to record to...</source>
         <translation>Aufnahmedatei wählen...</translation>
     </message>
@@ -1269,7 +1276,7 @@ Trennen?</translation>
         <translation>Cue ein/aus</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>PIN falsch</translation>
     </message>
@@ -1310,7 +1317,7 @@ Warte auf einen Anruf...</translation>
         <translation>Wiedergabefehler</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Mikropegel
@@ -1847,12 +1854,17 @@ Das Programm muss neu starten</translation>
         <translation>Als Telefonbuch laden: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>Der Stationslink wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
@@ -3559,7 +3571,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3759,7 @@ intervall</translation>
         <translation>Station hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3784,18 @@ intervall</translation>
         <translation>8 Kanäle</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Wie bei der Station gespeichert; der Codec bietet diesen Wert nicht an</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Standard (%1x%2)</translation>
     </message>
@@ -4316,6 +4328,41 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <source>The answer holds no phonebook stations.</source>
         <translation>Die Antwort enthält keine Stationen eines Telefonbuchs.</translation>
     </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Das ist kein Stationslink: Stationslinks beginnen mit „vesk://“.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Er nennt das Protokoll %1, das dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Er nennt den Codec %1, den dieses Programm nicht anbietet.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Er verlangt das Standardkonto.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Er nennt keinen Server oder einen, der zu lang zum Speichern ist.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>Die Telefonbücher sind noch nicht geladen. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>Das Telefonbuch „Web links“ ist voll (%1 Stationen). Bitte entfernen Sie zuerst Stationen daraus.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4582,21 +4629,21 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Upload-Datum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4961,28 +5008,28 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Status</translation>
     </message>

@@ -56,7 +56,14 @@ Está en "Follow Caller"</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>No se ha elegido ningún archivo para reproducir.
+Elija primero un archivo para reproducir.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo mezclados</translation>
     </message>
@@ -124,13 +131,13 @@ Station: %1</source>
 Estación: %1</translation>
     </message>
     <message>
-        <location line="+38" />
-        <location line="+21" />
+        <location line="+43" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>No se encuentra el servidor: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>No hay ningún puerto local libre para la conexión.</translation>
     </message>
@@ -140,7 +147,7 @@ Estación: %1</translation>
         <translation>&lt;p&gt;La dirección del servidor &lt;b&gt;%1&lt;/b&gt; solo indica un puerto.&lt;/p&gt;&lt;p&gt;Escuchar como servidor RTP no está disponible en esta versión.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>No se encuentra ningún servidor libre
@@ -163,7 +170,7 @@ Please try again later?</source>
         <translation>No se puede unir al grupo multicast </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>No se puede abrir el codificador %1: %2.
@@ -1213,7 +1220,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+810" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1269,7 +1276,7 @@ Disconnect ?</source>
         <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>PIN incorrecto</translation>
     </message>
@@ -1310,7 +1317,7 @@ Esperando una llamada...</translation>
         <translation>Error de reproducción</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Nivel del micro
@@ -1847,12 +1854,17 @@ El programa debe reiniciarse</translation>
         <translation>Cargar como agenda: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>El enlace de estación no se ha añadido.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Enlace de estación</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
@@ -3559,7 +3571,7 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3759,7 @@ fotograma completo</translation>
         <translation>Añadir una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3784,18 @@ fotograma completo</translation>
         <translation>8 canales</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tal como está guardado en la estación; el códec no lo ofrece</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predeterminado (%1x%2)</translation>
     </message>
@@ -4316,6 +4328,41 @@ Cambie su nombre en su servidor web.</translation>
         <source>The answer holds no phonebook stations.</source>
         <translation>La respuesta no contiene estaciones de agenda.</translation>
     </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>No es un enlace de estación: los enlaces de estación empiezan por «vesk://».</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Indica el protocolo %1, que este programa no tiene.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Indica el códec %1, que este programa no ofrece.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Pide la cuenta predeterminada.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>No indica ningún servidor, o uno demasiado largo para guardarlo.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>Las agendas aún no se han cargado. Vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>La agenda «Web links» está llena (%1 estaciones). Elimine primero estaciones de ella.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4582,21 +4629,21 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Fecha de subida</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4961,28 +5008,28 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>

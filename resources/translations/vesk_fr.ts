@@ -56,7 +56,14 @@ Il est réglé sur « Follow Caller »</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Aucun fichier à lire n'est choisi.
+Veuillez d'abord choisir un fichier à lire.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stéréo mélangés</translation>
     </message>
@@ -124,13 +131,13 @@ Station: %1</source>
 Station : %1</translation>
     </message>
     <message>
-        <location line="+38" />
-        <location line="+21" />
+        <location line="+43" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Serveur introuvable : </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Aucun port local libre pour la connexion.</translation>
     </message>
@@ -140,7 +147,7 @@ Station : %1</translation>
         <translation>&lt;p&gt;L'adresse du serveur &lt;b&gt;%1&lt;/b&gt; ne donne qu'un port.&lt;/p&gt;&lt;p&gt;L'écoute en tant que serveur RTP n'est pas disponible dans cette version.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Aucun serveur libre trouvé
@@ -163,7 +170,7 @@ Veuillez réessayer plus tard.</translation>
         <translation>Impossible de rejoindre le groupe multicast </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Impossible d'ouvrir l'encodeur %1 : %2.
@@ -1213,7 +1220,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+810" />
         <source>Choose file to record to...</source>
         <translation>Choisir le fichier d'enregistrement...</translation>
     </message>
@@ -1269,7 +1276,7 @@ Déconnecter ?</translation>
         <translation>Cue marche/arrêt</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>Code PIN incorrect</translation>
     </message>
@@ -1310,7 +1317,7 @@ En attente d'un appel...</translation>
         <translation>Erreur de lecture</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Niveau micro
@@ -1847,12 +1854,17 @@ L'application doit redémarrer</translation>
         <translation>Charger comme annuaire : </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>Le lien de station n'a pas été ajouté.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Lien de station</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
@@ -3559,7 +3571,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3759,7 @@ d'image complète</translation>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3784,18 @@ d'image complète</translation>
         <translation>8 canaux</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tel qu'enregistré avec la station ; le codec ne le propose pas</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>
@@ -4316,6 +4328,41 @@ Veuillez le renommer sur votre serveur web.</translation>
         <source>The answer holds no phonebook stations.</source>
         <translation>La réponse ne contient aucune station d'annuaire.</translation>
     </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Ce n'est pas un lien de station : les liens de station commencent par « vesk:// ».</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Il indique le protocole %1, que ce programme ne connaît pas.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Il indique le codec %1, que ce programme ne propose pas.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Il demande le compte par défaut.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Il n'indique aucun serveur, ou un serveur trop long pour être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>Les annuaires ne sont pas encore chargés. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>L'annuaire « Web links » est plein (%1 stations). Veuillez d'abord en retirer des stations.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4582,21 +4629,21 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Date d'envoi</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4961,28 +5008,28 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>État</translation>
     </message>

@@ -56,7 +56,14 @@ Het staat op "Follow Caller"</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Er is geen bestand gekozen om af te spelen.
+Kies eerst een bestand om af te spelen.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo gemengd</translation>
     </message>
@@ -124,13 +131,13 @@ Station: %1</source>
 Station: %1</translation>
     </message>
     <message>
-        <location line="+38" />
-        <location line="+21" />
+        <location line="+43" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Server niet gevonden: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Geen vrije lokale poort voor de verbinding.</translation>
     </message>
@@ -140,7 +147,7 @@ Station: %1</translation>
         <translation>&lt;p&gt;Het serveradres &lt;b&gt;%1&lt;/b&gt; noemt alleen een poort.&lt;/p&gt;&lt;p&gt;Luisteren als RTP-server is in deze versie niet beschikbaar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Geen vrije server gevonden
@@ -163,7 +170,7 @@ Probeer het later opnieuw.</translation>
         <translation>Kan niet deelnemen aan multicastgroep </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>De %1-encoder kan niet worden geopend: %2.
@@ -1213,7 +1220,7 @@ Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+810" />
         <source>Choose file to record to...</source>
         <translation>Opnamebestand kiezen...</translation>
     </message>
@@ -1269,7 +1276,7 @@ Verbinding verbreken?</translation>
         <translation>Cue aan/uit</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>Pincode onjuist</translation>
     </message>
@@ -1310,7 +1317,7 @@ Wachten op een oproep...</translation>
         <translation>Afspeelfout</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Microniveau
@@ -1847,12 +1854,17 @@ Het programma moet opnieuw starten</translation>
         <translation>Laden als telefoonboek: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>De stationslink is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
@@ -3559,7 +3571,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3759,7 @@ volledig frame</translation>
         <translation>Station toevoegen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3784,18 @@ volledig frame</translation>
         <translation>8 kanalen</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Zoals bij het station opgeslagen; de codec biedt deze waarde niet aan</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Standaard (%1x%2)</translation>
     </message>
@@ -4316,6 +4328,41 @@ Geef het op uw webserver een andere naam.</translation>
         <source>The answer holds no phonebook stations.</source>
         <translation>Het antwoord bevat geen stations van een telefoonboek.</translation>
     </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Dit is geen stationslink: stationslinks beginnen met "vesk://".</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Hij noemt protocol %1, dat dit programma niet kent.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Hij noemt codec %1, die dit programma niet aanbiedt.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Hij vraagt om het standaardaccount.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Hij noemt geen server, of een die te lang is om te bewaren.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>De telefoonboeken zijn nog niet geladen. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>Het telefoonboek "Web links" is vol (%1 stations). Verwijder er eerst stations uit.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4582,21 +4629,21 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Uploaddatum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4961,28 +5008,28 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Status</translation>
     </message>

@@ -56,7 +56,14 @@ Está em "Follow Caller"</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Nenhum ficheiro para reproduzir foi escolhido.
+Escolha primeiro um ficheiro para reproduzir.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo misturados</translation>
     </message>
@@ -124,13 +131,13 @@ Station: %1</source>
 Estação: %1</translation>
     </message>
     <message>
-        <location line="+38" />
-        <location line="+21" />
+        <location line="+43" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Servidor não encontrado: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Nenhuma porta local livre para a ligação.</translation>
     </message>
@@ -140,7 +147,7 @@ Estação: %1</translation>
         <translation>&lt;p&gt;O endereço do servidor &lt;b&gt;%1&lt;/b&gt; indica apenas uma porta.&lt;/p&gt;&lt;p&gt;Escutar como servidor RTP não está disponível nesta versão.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Nenhum servidor livre encontrado
@@ -163,7 +170,7 @@ Tente novamente mais tarde.</translation>
         <translation>Não é possível aderir ao grupo multicast </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Não é possível abrir o codificador %1: %2.
@@ -1213,7 +1220,7 @@ Desligar?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+810" />
         <source>Choose file to record to...</source>
         <translation>Escolher ficheiro de gravação...</translation>
     </message>
@@ -1269,7 +1276,7 @@ Desligar?</translation>
         <translation>Cue ligar/desligar</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>PIN incorreto</translation>
     </message>
@@ -1310,7 +1317,7 @@ Waiting for a call...</source>
         <translation>Erro de reprodução</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Nível do micro
@@ -1847,12 +1854,17 @@ A aplicação tem de reiniciar</translation>
         <translation>Carregar como lista telefónica: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>A ligação da estação não foi adicionada.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Ligação da estação</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
@@ -3559,7 +3571,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3759,7 @@ fotograma completo</translation>
         <translation>Adicionar uma estação</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3784,18 @@ fotograma completo</translation>
         <translation>8 canais</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tal como guardado com a estação; o codec não o oferece</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predefinição (%1x%2)</translation>
     </message>
@@ -4316,6 +4328,41 @@ Mude-lhe o nome no seu servidor web.</translation>
         <source>The answer holds no phonebook stations.</source>
         <translation>A resposta não contém estações de lista telefónica.</translation>
     </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Não é uma ligação de estação: as ligações de estação começam por "vesk://".</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Indica o protocolo %1, que este programa não tem.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Indica o codec %1, que este programa não oferece.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Pede a conta predefinida.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Não indica nenhum servidor, ou um demasiado longo para guardar.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>As listas telefónicas ainda não estão carregadas. Tente novamente dentro de momentos.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>A lista telefónica "Web links" está cheia (%1 estações). Remova primeiro estações dela.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4582,21 +4629,21 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Data de envio</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4961,28 +5008,28 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
