@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -241,41 +242,33 @@ TEST(ConnectOff, TheNextStreamStartsWithNothingOfTheStoppedOne) {
         setup.networkRate = c.networkRate;
         setup.bitrate = c.type == ENC_OPUS_AUDIO ? 128000 : 192000;
 
-        // The stream that stops with 256 frames of its last encoder frame collected (11 periods
-        // never fill whole frames of 512, 960, 1024 or 1152 samples), and starts again.
-        std::vector<std::vector<uint8_t>> again;
-        {
+        // What follows the last stop packet when a connected engine first runs `before` (nothing
+        // for a fresh engine), then the second stream.
+        auto secondStream = [&](const std::function<void(livelib&)>& before) {
             {
                 std::lock_guard<std::mutex> g(wireLock);
                 wire.clear();
             }
             livelib lib;
-            ASSERT_EQ(lib.Init(&setup), 0);
+            EXPECT_EQ(lib.Init(&setup), 0);
             lib.setOption(OPT_SEND_DELAY, c.sendDelay);
-            ASSERT_EQ(lib.Connect(), 0);
+            EXPECT_EQ(lib.Connect(), 0);
+            before(lib);
+            Play(lib, c.channels, kSecondStream, 440, 0.25, true);
+            const std::vector<std::vector<uint8_t>> payloads = AudioAfterLastStop();
+            lib.Exit();
+            return payloads;
+        };
+        // The stream that stops with 256 frames of its last encoder frame collected (11 periods
+        // never fill whole frames of 512, 960, 1024 or 1152 samples), and starts again.
+        const auto again = secondStream([&](livelib& lib) {
             Play(lib, c.channels, 11, 1000, 0.5, true);
             lib.ConnectOff();
             Play(lib, c.channels, c.gapPeriods, 1000, 0.5, false);
             ASSERT_EQ(lib.Connect(), 0);
-            Play(lib, c.channels, kSecondStream, 440, 0.25, true);
-            again = AudioAfterLastStop();
-            lib.Exit();
-        }
+        });
         // A fresh engine sends the second stream's audio alone.
-        std::vector<std::vector<uint8_t>> fresh;
-        {
-            {
-                std::lock_guard<std::mutex> g(wireLock);
-                wire.clear();
-            }
-            livelib lib;
-            ASSERT_EQ(lib.Init(&setup), 0);
-            lib.setOption(OPT_SEND_DELAY, c.sendDelay);
-            ASSERT_EQ(lib.Connect(), 0);
-            Play(lib, c.channels, kSecondStream, 440, 0.25, true);
-            fresh = AudioAfterLastStop();
-            lib.Exit();
-        }
+        const auto fresh = secondStream([](livelib&) {});
         EXPECT_GE(fresh.size(), 3u);
         EXPECT_EQ(again.size(), fresh.size());
         for (size_t i = 0; i < std::min(again.size(), fresh.size()); ++i)
