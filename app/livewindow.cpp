@@ -577,6 +577,9 @@ void LiveWindow::StartStopMic(bool on) {
 
 void LiveWindow::StartStopMicConnect(bool on) {
     ui->ConnectButton->setChecked(on);
+    // A refused connect has said why in its box; the microphone of a call that did not happen
+    // stays off instead of refusing a second time.
+    if (on && !ui->ConnectButton->isChecked()) return;
     ui->MicButton->setChecked(on);
 }
 

@@ -142,6 +142,7 @@ public:
     bool engineIdle() const;
     void CreateAddStation();
     void openStationLink(const QString& link);
+    void ShowLinkRefusal(const QString& text);
 
     // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
     void createKeyCommands();

@@ -43,15 +43,11 @@ void MainWindow::onReceiveIntentInfo(QString link) {
 
 // A link may carry a station but never the owner's default account, and it never switches the
 // microphone on by itself: a link that asks to connect gets the call question for the stored
-// station instead.
+// station instead. A link that is not stored says why (it came from a browser or a second
+// start, where nothing else would show).
 void MainWindow::openStationLink(const QString& link) {
     if (StationLinkUsesDefaultAccount(link)) {
-        QMessageBox box(QMessageBox::Warning, tr("Station link"),
-                        tr("This station link asks for the default account and was not added."),
-                        QMessageBox::NoButton, this);
-        box.setTextFormat(Qt::PlainText);
-        CenterBox(&box);
-        box.exec();
+        ShowLinkRefusal(tr("This station link asks for the default account and was not added."));
         return;
     }
     if (chooseStation == nullptr) return;
@@ -60,9 +56,22 @@ void MainWindow::openStationLink(const QString& link) {
     if (!QMetaObject::invokeMethod(chooseStation, "AddStationFromURI", Qt::DirectConnection,
                                    Q_RETURN_ARG(bool, connectAsked), Q_ARG(QString, link)))
         return;
+    const QString refusal = chooseStation->LinkRefusal();
+    if (!refusal.isEmpty()) {
+        ShowLinkRefusal(tr("The station link was not added.") + QLatin1Char('\n') + refusal);
+        return;
+    }
     if (connectAsked) {
         const char* name = chooseStation->currentProfile.name;
         AskToCall(QString::fromUtf8(
             name, static_cast<int>(qstrnlen(name, sizeof chooseStation->currentProfile.name))));
     }
+}
+
+// The link itself is not shown: it may carry a password.
+void MainWindow::ShowLinkRefusal(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, tr("Station link"), text, QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    CenterBox(&box);
+    box.exec();
 }

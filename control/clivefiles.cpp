@@ -730,8 +730,11 @@ QString CLiveLib::GetPlayName()
 }
 
 int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
-    if (playItems == nullptr || playPublish.fileCount <= 0)
+    if (playItems == nullptr || playPublish.fileCount <= 0) {
+        if (startMs != -2 && message != nullptr)
+            *message = tr("No file to play is chosen.\nPlease choose a file to play first.");
         return 1;
+    }
     if (startMs == -2) {
         playing = false;
         if (engine == nullptr)

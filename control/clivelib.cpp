@@ -522,10 +522,10 @@ QString CLiveLib::AudioStartMessage(int result) const {
         .arg(in, out);
 }
 
+// Every connection opens the sound devices at Connect, so they stay open until it ends.
 bool CLiveLib::setAVlivelibOff()
 {
-    bool keep = talking || playing || recording ||
-                (IsSipProtocol(station.Protocol) && connectionState != ConnState::Idle);
+    bool keep = talking || playing || recording || connectionState != ConnState::Idle;
     if (!keep) {
         AudioOff();
         if (connectionState == ConnState::Idle && engine != nullptr)

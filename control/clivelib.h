@@ -185,6 +185,9 @@ struct AudioPathHooks {
     void* context = nullptr;
     void (*engineInput)(void* context, const int* samples, int frames, int channels) = nullptr;
     void (*engineOutput)(void* context, int* samples, int frames, int channels) = nullptr;
+    // Connect off, on its own thread, right after the engine has ended the stream (its stop
+    // packets sent) and before the connection leaves its live state.
+    void (*streamEnded)(void* context) = nullptr;
 };
 
 // Figures of the audio loop, written by the audio thread and read by anyone.
@@ -340,7 +343,8 @@ public:
 
     // ---- microphone, recording and playback (clivefiles.cpp) ------------------------------
     QString Mic(bool on);
-    // A start that fails because the sound devices do not open puts their text into `message`.
+    // A start that fails because the sound devices do not open (or, for Play, because no file
+    // to play is chosen) puts the reason into `message`.
     int Record(bool on, QString* message = nullptr);
     int Play(int startMs, bool oneItem, QString* message = nullptr);
     void TestAutoRecord();
@@ -643,6 +647,7 @@ private:
     QString ConnectOn();
     QString ConnectOff();
     void EndStreamAudio();
+    void EndEngineStream();
     QString ConnectRtp(int protocol);
     QString ConnectOwnProtocol();
     QString ConnectSip();

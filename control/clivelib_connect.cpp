@@ -136,6 +136,9 @@ QString CLiveLib::ConnectOn()
         return ConnectSip();
     if (HasRtpStyleSocket(p))
         return ConnectRtp(p);
+    // The sound devices first; a codec that no server takes gets the engine's own refusal.
+    QString message;
+    if (!unstreamable && !setAVOn(message)) return message;
     // Streaming servers open their own connection inside the engine.
     const int r = engine->Connect();
     if (r != 0)
@@ -149,6 +152,8 @@ QString CLiveLib::ConnectOwnProtocol()
 {
     if (ownUser.isEmpty())
         return QString();
+    QString message;
+    if (!setAVOn(message)) return message;
     initLive.user = ownUser.constData();
     QList<DestinationAddress> list = GetIPAndPort(QString::fromUtf8(rendezvousServer));
     localPort = kOwnProtocolPort;
@@ -175,6 +180,12 @@ QString CLiveLib::ConnectRtp(int p)
         return tr("<p>The server address <b>%1</b> names only a port.</p>"
                   "<p>Listening as an RTP server is not available in this version.</p>")
             .arg(serverText.toHtmlEscaped());
+    // A station that sends is on air only with its sound devices open; the multicast receiver
+    // opens them once it has joined its group.
+    if (p != PROTO_RTP_MC_RECEIVER) {
+        QString message;
+        if (!setAVOn(message)) return message;
+    }
     const QList<DestinationAddress> list = GetIPAndPort(serverText);
     const QString name = QString::fromUtf8(station.name);
     if (list.isEmpty())
@@ -316,19 +327,16 @@ QString CLiveLib::ConnectOff()
     if (p == PROTO_VESK) {
         if (state >= ConnState::Ready) {
             platform.CallStatus(0, QString(), 34);
-            if (engine != nullptr)
-                engine->ConnectOff();
+            EndEngineStream();
         }
         connectionState = ConnState::Idle;
     } else if (HasRtpStyleSocket(p)) {
-        if (state > ConnState::Registering && engine != nullptr)
-            engine->ConnectOff();
+        if (state > ConnState::Registering) EndEngineStream();
         connectionState = ConnState::Idle;
     } else if (IsSipProtocol(p)) {
         if (state > ConnState::Registering) {
             connectionState = ConnState::Registering;
-            if (engine != nullptr)
-                engine->ConnectOff();
+            EndEngineStream();
             lastSipStatus = 0;
         }
         connectionState = ConnState::Idle;
@@ -336,8 +344,7 @@ QString CLiveLib::ConnectOff()
         ensureSIPServer(false);
     } else {
         connectionState = ConnState::Idle;
-        if (engine != nullptr)
-            engine->ConnectOff();
+        EndEngineStream();
     }
     DoNACIPSocket(false, -1);
     setAVlivelibOff();
@@ -347,6 +354,13 @@ QString CLiveLib::ConnectOff()
         Mic(false);
     streamEnding.store(false);
     return QString();
+}
+
+void CLiveLib::EndEngineStream() {
+    if (engine == nullptr) return;
+    engine->ConnectOff();
+    const AudioPathHooks* hooks = pathHooks.load();
+    if (hooks != nullptr && hooks->streamEnded != nullptr) hooks->streamEnded(hooks->context);
 }
 
 // A period that the audio thread began as sending could hand the engine a frame after the stop

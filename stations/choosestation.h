@@ -84,8 +84,11 @@ public:
     void LoadIcons(const QString& name);
     bool SingleStation() const;
     // The station a "vesk" link describes; false for a text that is no link or describes no station
-    // that may be stored.
-    static bool ReadStationLink(const QString& uri, StationProfile* station, bool* connect);
+    // that may be stored, and then `refusal` (when given) says why, for the user.
+    static bool ReadStationLink(const QString& uri, StationProfile* station, bool* connect,
+                                QString* refusal = nullptr);
+    // Why the last link handed to AddStationFromURI was not stored; empty when it was.
+    QString LinkRefusal() const { return linkRefusal; }
 
     // --- window and tree (choosestation_tree.cpp) ---
     QTreeWidgetItem* getItem(int phonebook, int station) const;
@@ -297,4 +300,5 @@ private:
     int nameWidth = 0;
     int columnNeeds[3] = {0, 0, 0};
     bool fittingColumns = false;
+    QString linkRefusal;
 };

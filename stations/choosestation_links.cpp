@@ -43,6 +43,10 @@ StationProfile LinkDefaults() {
     return s;
 }
 
+QString NotAStationLink() {
+    return choosestation::tr("It is not a station link: station links begin with \"vesk://\".");
+}
+
 // Every escape decoded: a pretty-decoded value would keep "%0A" or "%25" in a name or password.
 QString ItemValue(const QUrlQuery& query, const char* name) {
     return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
@@ -63,11 +67,15 @@ bool IsSipFamily(int code) {
 }
 
 // Reads the link's query items into the record. False when an item names no protocol or no
-// offered encoder: such a station must not reach the engine.
-bool ReadQuery(const QUrlQuery& query, StationProfile& s) {
+// offered encoder (such a station must not reach the engine), and `refusal` says which.
+bool ReadQuery(const QUrlQuery& query, StationProfile& s, QString& refusal) {
     const auto item = [&query](const char* name) { return ItemValue(query, name); };
     if (!item("Protocol").isEmpty()) s.Protocol = item("Protocol").toInt();
-    if (!KnownProtocol(s.Protocol)) return false;
+    if (!KnownProtocol(s.Protocol)) {
+        refusal =
+            choosestation::tr("It names protocol %1, which this program does not have.").arg(s.Protocol);
+        return false;
+    }
     if (IsSipFamily(s.Protocol)) s.Encoder = 9;
     if (!item("Username").isEmpty()) CopyText(s.User, sizeof s.User, item("Username"));
     if (!item("Password").isEmpty()) CopyText(s.Password, sizeof s.Password, item("Password"));
@@ -75,10 +83,18 @@ bool ReadQuery(const QUrlQuery& query, StationProfile& s) {
     if (item("Samplerate") == QLatin1String("44100")) s.SampleRate = 44100;
     if (!item("Codec").isEmpty()) {
         const long long codec = item("Codec").toLongLong();
-        if (!OfferedEncoder(codec)) return false;
+        if (!OfferedEncoder(codec)) {
+            refusal = choosestation::tr("It names codec %1, which this program does not offer.").arg(codec);
+            return false;
+        }
         s.Encoder = static_cast<int8_t>(codec);
     }
-    if (!item("Bitrate").isEmpty()) s.Bitrate = item("Bitrate").toInt();
+    // A bit rate the link names is kept as it comes; without one the station gets one its codec
+    // offers at its channels and rate (64000 is not in AAC-LC's stereo list).
+    if (!item("Bitrate").isEmpty())
+        s.Bitrate = item("Bitrate").toInt();
+    else
+        s.Bitrate = OfferedBitrate(s.Encoder, s.Mode, s.SampleRate, s.Bitrate);
     if (!item("Jitterbuffer").isEmpty()) {
         const quint32 word = static_cast<quint32>(item("Jitterbuffer").toLongLong());
         s.ExtraJitter = static_cast<uint16_t>(word & 0xffff);
@@ -87,44 +103,66 @@ bool ReadQuery(const QUrlQuery& query, StationProfile& s) {
     if (!item("Name").isEmpty()) CopyText(s.name, sizeof s.name, item("Name"));
     if (!item("Seed").isEmpty()) CopyText(s.SecureSeed, sizeof s.SecureSeed, item("Seed"));
     // The default SIP account is the owner's; a link may not send it to a server of its choice.
-    return QString::fromUtf8(s.User).compare(QLatin1String("Default user"), Qt::CaseInsensitive) != 0;
+    if (QString::fromUtf8(s.User).compare(QLatin1String("Default user"), Qt::CaseInsensitive) == 0) {
+        refusal = choosestation::tr("It asks for the default account.");
+        return false;
+    }
+    return true;
 }
 
 // The station a link describes, or false when the link describes none that may be stored.
-bool StationFromLink(const QString& link, StationProfile& s, bool* connect) {
+bool StationFromLink(const QString& link, StationProfile& s, bool* connect, QString& refusal) {
     const QUrl url(link, QUrl::TolerantMode);
     const QUrlQuery query(url);
     *connect = ItemValue(query, "Connect") == QLatin1String("1") ||
                ItemValue(query, "connect") == QLatin1String("1");
-    if (!link.startsWith(QLatin1String("vesk:"), Qt::CaseInsensitive)) return false;
+    if (!link.startsWith(QLatin1String("vesk:"), Qt::CaseInsensitive)) {
+        refusal = NotAStationLink();
+        return false;
+    }
     s = LinkDefaults();
     QString server = url.host(QUrl::FullyDecoded);
     if (url.port() > 0) server += QLatin1Char(':') + QString::number(url.port());
     const QString host = ItemValue(query, "Host");
     CopyText(s.Server, kServerLimit, host.isEmpty() ? server : host);
-    if (s.Server[0] == '\0') return false;
+    if (s.Server[0] == '\0') {
+        refusal = choosestation::tr("It names no server, or one too long to keep.");
+        return false;
+    }
     CopyText(s.User, sizeof s.User, url.userName(QUrl::FullyDecoded));
     CopyText(s.Password, sizeof s.Password, url.password(QUrl::FullyDecoded));
     strcpy_qrn(s.name, s.Server, sizeof s.name);
-    return ReadQuery(query, s);
+    return ReadQuery(query, s, refusal);
 }
 }  // namespace
 
-bool choosestation::ReadStationLink(const QString& uri, StationProfile* station, bool* connect) {
+bool choosestation::ReadStationLink(const QString& uri, StationProfile* station, bool* connect,
+                                    QString* refusal) {
     *connect = false;
-    if (!uri.startsWith(QLatin1String("vesk"), Qt::CaseInsensitive)) return false;
-    return StationFromLink(Normalised(uri), *station, connect);
+    QString why = NotAStationLink();
+    const bool read = uri.startsWith(QLatin1String("vesk"), Qt::CaseInsensitive) &&
+                      StationFromLink(Normalised(uri), *station, connect, why);
+    if (refusal != nullptr) *refusal = read ? QString() : why;
+    return read;
 }
 
 bool choosestation::AddStationFromURI(QString uri) {
     StationProfile station;
     bool connect = false;
-    if (!ReadStationLink(uri, &station, &connect)) return false;
-    if (nrPhonebooks < 2 || phonebooks[kWebLinks] == nullptr) return false;
+    if (!ReadStationLink(uri, &station, &connect, &linkRefusal)) return false;
+    if (nrPhonebooks < 2 || phonebooks[kWebLinks] == nullptr) {
+        linkRefusal = tr("The phonebooks are not loaded yet. Please try again in a moment.");
+        return false;
+    }
     PhoneBook* webLinks = phonebooks[kWebLinks];
     const int found = webLinks->FindProfile(QString::fromUtf8(station.name));
     // A full phonebook cannot take the station; whatever would become current is not the link's.
-    if (found < 0 && webLinks->count >= PhoneBook::kMaxStations) return false;
+    if (found < 0 && webLinks->count >= PhoneBook::kMaxStations) {
+        linkRefusal =
+            tr("The \"Web links\" phonebook is full (%1 stations). Please remove stations from it first.")
+                .arg(PhoneBook::kMaxStations);
+        return false;
+    }
     // The editor's noted station is no business of a link.
     const NotedStation noted = editNoted;
     editNoted = NotedStation();

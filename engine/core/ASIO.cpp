@@ -60,6 +60,8 @@ bool live2lib::InputSetupValid() const {
 
 RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow) {
     sending = sendingNow;
+    if (newStream.load(std::memory_order_relaxed) && newStream.exchange(false, std::memory_order_acquire))
+        StartNewStream();
     recordBuffer = RecordBuffer{0, inputRecord, setup != nullptr ? setup->channels : 0, 0};
     // A period that the buffers cannot hold is left alone.
     if (samples == nullptr || frames < 1 || frames > kCoreBufferFrames || !InputSetupValid()) return &recordBuffer;
@@ -153,6 +155,14 @@ void live2lib::DelayAudio(int* samples, int frames) {
     sendDelayWrite = (start + n) % kSendDelaySamples;
     int from = (start - delay + kSendDelaySamples) % kSendDelaySamples;
     for (int i = 0; i < n; ++i) samples[i] = sendDelayLine[(from + i) % kSendDelaySamples];
+}
+
+// A stream that starts after a stop begins with a frame of its own audio only, and the delay
+// line gives silence until its own audio comes out of it.
+void live2lib::StartNewStream() {
+    framingFill = 0;
+    std::memset(sendDelayLine, 0, sizeof(int32_t) * kSendDelaySamples);
+    sendDelayWrite = 0;
 }
 
 // Cuts the audio into encoder frames of frameSize x channels samples.

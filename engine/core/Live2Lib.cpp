@@ -810,7 +810,9 @@ int live2lib::ConnectOn()
 }
 
 // The stream's end: the SIP agent hangs up, a streaming client stops, a plain stream sends its
-// stop packets.
+// stop packets. Nothing of the stopped stream opens the next one (a connect again without a new
+// set-up, the microphone still on): the codec and the rate conversion start afresh, and the
+// audio thread empties its frame cutter and send delay line before its next period.
 void live2lib::ConnectOff()
 {
     if (setup == nullptr)
@@ -818,31 +820,34 @@ void live2lib::ConnectOff()
     if (IsSipProtocol(setup->protocol)) {
         if (sipAgent != nullptr)
             sipAgent->ConnectOff();
-        return;
+    } else if (setup->protocol != PROTO_SRT_SEND && setup->protocol != PROTO_SRT_RECEIVE) {
+        if (streamer != nullptr) streamer->ShoutStop();
+        if (encoder != nullptr)
+            WithEncoderSide([this] {
+                if (streamer == nullptr) encoder->SendRTPStopMsg();
+                encoder->RestartCodec();
+            });
     }
-    if (setup->protocol == PROTO_SRT_SEND || setup->protocol == PROTO_SRT_RECEIVE)
-        return;
-    if (streamer != nullptr) {
-        streamer->ShoutStop();
-        return;
-    }
-    if (encoder == nullptr)
-        return;
-    // The stop packet follows the last audio packet and never shares the encoder side's
-    // counters with a frame still being encoded: whoever encodes hands the encoder side over
-    // first. The audio thread keeps running meanwhile and never waits.
+    newStream.store(true, std::memory_order_release);
+}
+
+// The stop packet follows the last audio packet and never shares the encoder side's counters
+// with a frame still being encoded: whoever encodes hands the encoder side over first. The
+// audio thread keeps running meanwhile and never waits.
+template <class Work>
+void live2lib::WithEncoderSide(Work work) {
     if (encoderThreadUsed.load(std::memory_order_acquire)) {
         // Joined: the encoder thread is done with its frame; the audio thread only queues, and
         // drops its frames until the thread runs again. A frame it was queueing while the
         // thread stopped belongs to the stopped thread: the thread started again drops it.
         encoderThread->stop();
-        encoder->SendRTPStopMsg();
+        work();
         encoderThread->start();
         return;
     }
     while (encoderClaimed.exchange(true, std::memory_order_acquire))
         std::this_thread::yield();  // at most one frame's encoding on the audio thread
-    encoder->SendRTPStopMsg();
+    work();
     encoderClaimed.store(false, std::memory_order_release);
 }
 

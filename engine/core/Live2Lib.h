@@ -155,6 +155,9 @@ public:
     int32_t* framingBuffer = nullptr;
     int framingSamples = 0;
     int framingFill = 0;
+    // Raised by ConnectOff: the audio thread starts the next stream from an empty frame and
+    // send delay line at its next period (both are its own).
+    std::atomic<bool> newStream{false};
 
     // The seven sample buffers, allocated once by the constructor.
     int32_t* monitorRing = nullptr;
@@ -247,6 +250,10 @@ private:
     int RebuildSipCallTarget();
     void StartEncoderThread();
     void StopEncoderThread();
+    // Runs `work` while nobody else encodes: the encoder thread stopped, or the claim held.
+    template <class Work>
+    void WithEncoderSide(Work work);
+    void StartNewStream();
     void ResetInputMeters();
     void ResetReturnMeters();
     bool InputSetupValid() const;

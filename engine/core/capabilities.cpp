@@ -223,6 +223,15 @@ int GetEncoderBitrates(int* list, int encoderType, int channels, int rate)
     return l.Finish();
 }
 
+int OfferedBitrate(int encoderType, int channels, int rate, int bitrate) {
+    int list[kMaxEncoderBitrates] = {};
+    const int n = GetEncoderBitrates(list, encoderType, channels, rate);
+    if (n <= 0 || list[0] <= 0) return bitrate;
+    for (int i = 0; i < n; ++i)
+        if (list[i] == bitrate) return bitrate;
+    return list[n / 2];
+}
+
 bool EncoderAvailable(int encoderType)
 {
     switch (encoderType) {

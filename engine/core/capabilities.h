@@ -17,6 +17,11 @@ const ProtocolEntry* GetProtocols(int variant);
 // Fills `list` with the offered bitrates in bit/s, ended by 0; returns the count before the 0.
 int GetEncoderBitrates(int* list, int encoderType, int channels, int rate);
 
+// The bit rate a station of this codec, channel count and rate gets when it should have one its
+// codec offers: `bitrate` when the codec's list has it (or the codec has no list), else the
+// middle of the list, as the station editor chooses.
+int OfferedBitrate(int encoderType, int channels, int rate, int bitrate);
+
 // True when this build has an encoder for `encoderType`. The AAC profiles other than AAC-LC
 // (AAC-HE, AAC-HEv2, AAC-LD, AAC-ELD and their surround forms) have none: they can be received
 // but not sent. Types without encoding ("Follow caller", "No encoding") count as available.

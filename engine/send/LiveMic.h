@@ -57,6 +57,10 @@ public:
     int SendRTPAudioMsg(const unsigned char* data, int length, int samples, int payloadType);
     int SendUDPAudioMsg(const unsigned char* data, int length);
     void SendRTPStopMsg();
+    // After a stop, before the next stream: the codec module opens afresh and the rate
+    // conversion starts empty, so the next stream's first frame holds nothing of the stopped
+    // one. The send state (SSRC, counters) goes on. Only while nobody else encodes.
+    void RestartCodec();
     void MakeNewSSRC();
     void initMayah();
     void initPavix();
@@ -95,6 +99,7 @@ public:
 
 private:
     int OpenEncoder(initlive* s);
+    int OpenCodec(initlive* s);
     void CloseEncoder();
     int CheckStation(const initlive* s, char* reason, int reasonSize) const;
     int SetUpConversion(initlive* s);

@@ -160,10 +160,52 @@ int livemic::OpenEncoder(initlive* s)
     if (s->protocol == PROTO_VESK)
         initPavix();
 
+    const int fs = OpenCodec(s);
+    if (fs < 0) {
+        s->frameSize = 0;
+        return -1;
+    }
+    if (int64_t(fs) * s->channels > kMaxFrameSamples || fs <= 0) {
+        if (s->statusText != nullptr)
+            snprintf(s->statusText, 256, "A frame of %d samples and %d channels is too large", fs, s->channels);
+        s->frameSize = 0;
+        return -1;
+    }
+    frameSize = fs;
+    s->frameSize = fs;
+    if (s->networkRate < 1)
+        s->networkRate = s->inputRate;
+    if (SetUpConversion(s) != 0) {
+        if (s->statusText != nullptr)
+            snprintf(s->statusText, 256, "No rate conversion from %d Hz to %d Hz", s->inputRate, s->networkRate);
+        s->frameSize = 0;
+        return -1;
+    }
+    int fps = s->networkRate / fs;
+    enc.framesPerSecond = fps;
+    const int diversityMs = enc.timeDiversityMs.load(std::memory_order_relaxed);
+    int64_t product = int64_t(diversityMs > 0 ? diversityMs : 0) * fps;
+    send->diversityMs = diversityMs;
+    send->diversitySlots = product >= 250500 ? kTimeDiversityMaxSlots : static_cast<int>((product + 500) / 1000);
+    send->diversityPosition = 0;
+    enc.convFill = 0;
+    encoderType = s->encoderType;
+    // The scrambler's buffer takes its size now, not on the first authenticated packet.
+    unsigned char warm[12] = {};
+    scrambler.encrypt(reinterpret_cast<const char*>(warm), sizeof warm);
+    return 0;
+}
+
+// Opens the codec module of the station's encoder type, fresh; the frame length it fixes, or -1
+// for a frame length the codec cannot code.
+int livemic::OpenCodec(initlive* s)
+{
     const int type = s->encoderType;
     const bool sip = IsSipProtocol(s->protocol);
     int fs = 1024;
     enc.codecOpen = true;
+    // Every stream's noise starts from the same seed, as a new encoder side's does.
+    enc.dither = kDitherSeed;
     if (IsMp2(type)) {
         int rate = s->networkRate;
         int mode = type == ENC_MP2_DM ? 2 : (s->channels == 2 ? 1 : 0);
@@ -172,9 +214,12 @@ int livemic::OpenEncoder(initlive* s)
         // The live stream takes the one Layer II encoder, even from a render in progress.
         LayerIIOwner::TakeForLive();
         enc.mp2Open = MPegInit(MP2Write, Mp2RateIndex(rate), Mp2BitrateIndex(rate, s->bitrate) - 1, mode) == 0;
-        if (enc.mp2Open)
-            MPegConvert();  // primes the encoder; its first output is no frame yet
-        else
+        if (enc.mp2Open) {
+            // Primes the encoder (its first output is no frame yet) on silence: the input
+            // buffer still holds the last frame that anyone encoded, a stopped stream's too.
+            memset(mpegCVinBuffers, 0, sizeof mpegCVinBuffers);
+            MPegConvert();
+        } else
             LayerIIOwner::Release(LayerIIOwner::kLive);
         enc.codecOpen = enc.mp2Open;
         fs = 1152;
@@ -263,7 +308,6 @@ int livemic::OpenEncoder(initlive* s)
         if (!OpusFrameValid(fs, s->networkRate)) {
             if (s->statusText != nullptr)
                 snprintf(s->statusText, 256, "Opus cannot code %d ms frames", s->ptime);
-            s->frameSize = 0;
             return -1;
         }
         enc.opusOpen = OpusInit(s->networkRate, s->bitrate, s->channels, flags) == 0;
@@ -275,36 +319,18 @@ int livemic::OpenEncoder(initlive* s)
     for (int i = 0; i < enc.ulccCount; ++i)
         if (enc.ulcc[i] == nullptr)
             enc.codecOpen = false;
+    return fs;
+}
 
-    if (int64_t(fs) * s->channels > kMaxFrameSamples || fs <= 0) {
-        if (s->statusText != nullptr)
-            snprintf(s->statusText, 256, "A frame of %d samples and %d channels is too large", fs, s->channels);
-        s->frameSize = 0;
-        return -1;
-    }
-    frameSize = fs;
-    s->frameSize = fs;
-    if (s->networkRate < 1)
-        s->networkRate = s->inputRate;
-    if (SetUpConversion(s) != 0) {
-        if (s->statusText != nullptr)
-            snprintf(s->statusText, 256, "No rate conversion from %d Hz to %d Hz", s->inputRate, s->networkRate);
-        s->frameSize = 0;
-        return -1;
-    }
-    int fps = s->networkRate / fs;
-    enc.framesPerSecond = fps;
-    const int diversityMs = enc.timeDiversityMs.load(std::memory_order_relaxed);
-    int64_t product = int64_t(diversityMs > 0 ? diversityMs : 0) * fps;
-    send->diversityMs = diversityMs;
-    send->diversitySlots = product >= 250500 ? kTimeDiversityMaxSlots : static_cast<int>((product + 500) / 1000);
-    send->diversityPosition = 0;
-    enc.convFill = 0;
-    encoderType = type;
-    // The scrambler's buffer takes its size now, not on the first authenticated packet.
-    unsigned char warm[12] = {};
-    scrambler.encrypt(reinterpret_cast<const char*>(warm), sizeof warm);
-    return 0;
+void livemic::RestartCodec() {
+    if (setup == nullptr) return;
+    // The one Layer II encoder stays the live stream's throughout: no render claims it between.
+    const bool layerTwo = enc.mp2Open;
+    if (layerTwo) LayerIIOwner::TakeForLive();
+    CloseEncoder();
+    // The same station opens as it did at set-up; should it not, nothing is sent.
+    if (OpenCodec(setup) != frameSize || SetUpConversion(setup) != 0) CloseEncoder();
+    if (layerTwo) LayerIIOwner::Release(LayerIIOwner::kLive);
 }
 
 int livemic::SetUpConversion(initlive* s)

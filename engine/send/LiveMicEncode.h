@@ -15,6 +15,8 @@ constexpr int kMaxFrameSamples = 16384;
 constexpr int kMaxUlccEncoders = 8;
 // Results of livemic::Init beside 0.
 constexpr int kEncoderRefused = -1;
+// Where the encoders' dither noise starts, at every set-up and every new stream.
+constexpr uint32_t kDitherSeed = 0x9E3779B9u;
 
 struct MicEncoderState {
     G7xxContext* g7xx = nullptr;
@@ -40,7 +42,7 @@ struct MicEncoderState {
     std::unique_ptr<int32_t[]> convOut;  // one output frame
 
     int framesPerSecond = 0;
-    uint32_t dither = 0x9E3779B9u;       // per-encoder noise source
+    uint32_t dither = kDitherSeed;  // per-encoder noise source
 
     // Options handed down by the engine core; the owner's thread may change them while the
     // encoder thread reads them.

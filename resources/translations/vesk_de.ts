@@ -57,7 +57,14 @@ Es steht auf „Anrufer folgen“.</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Es ist keine Datei zum Abspielen gewählt.
+Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/Stereo gemischt</translation>
     </message>
@@ -125,13 +132,13 @@ Station: %1</source>
 Station: %1</translation>
     </message>
     <message>
-        <location line="+39" />
-        <location line="+21" />
+        <location line="+44" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Server nicht gefunden: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Kein freier lokaler Port für die Verbindung.</translation>
     </message>
@@ -141,7 +148,7 @@ Station: %1</translation>
         <translation>&lt;p&gt;Die Serveradresse &lt;b&gt;%1&lt;/b&gt; nennt nur einen Port.&lt;/p&gt;&lt;p&gt;Das Warten als RTP-Server ist in dieser Version nicht verfügbar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Kein freier Server gefunden
@@ -164,7 +171,7 @@ Bitte später erneut versuchen.</translation>
         <translation>Beitritt zur Multicast-Gruppe nicht möglich: </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Der %1-Encoder kann nicht geöffnet werden: %2.
@@ -915,7 +922,7 @@ Alle Dateien löschen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+103" />
+        <location filename="../../app/keycommands.cpp" line="+104" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1127,7 +1134,7 @@ Alle Dateien löschen?</translation>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+248" />
+        <location filename="../../app/livebase.cpp" line="+252" />
         <source>Button Guard</source>
         <translation>Tastenschutz</translation>
     </message>
@@ -1240,7 +1247,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+824" />
         <source>Choose file to record to...</source>
         <translation>Aufnahmedatei wählen...</translation>
     </message>
@@ -1296,7 +1303,7 @@ Trennen?</translation>
         <translation>Cue ein/aus</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>PIN falsch</translation>
     </message>
@@ -1337,7 +1344,7 @@ Warte auf einen Anruf...</translation>
         <translation>Wiedergabefehler</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Mikropegel
@@ -1874,12 +1881,17 @@ Das Programm muss neu starten</translation>
         <translation>Als Telefonbuch laden: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>Der Stationslink wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
@@ -4235,13 +4247,15 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+63" />
+        <location line="+14" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-14" />
+        <location line="+14" />
         <source>Last used</source>
         <translation>Zuletzt benutzt</translation>
     </message>
@@ -4274,13 +4288,13 @@ Sind Sie sicher?</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
-        <location line="+106" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-34" />
+        <location line="+131" />
         <source>Unsupported codec</source>
         <translation>Codec nicht unterstützt</translation>
     </message>
     <message>
-        <location line="-104" />
+        <location line="-129" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
@@ -4352,6 +4366,41 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <location line="+19" />
         <source>The answer holds no phonebook stations.</source>
         <translation>Die Antwort enthält keine Stationen eines Telefonbuchs.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Das ist kein Stationslink: Stationslinks beginnen mit „vesk://“.</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Er nennt das Protokoll %1, das dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Er nennt den Codec %1, den dieses Programm nicht anbietet.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Er verlangt das Standardkonto.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Er nennt keinen Server oder einen, der zu lang zum Speichern ist.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>Die Telefonbücher sind noch nicht geladen. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>Das Telefonbuch „Web links“ ist voll (%1 Stationen). Bitte entfernen Sie zuerst Stationen daraus.</translation>
     </message>
 </context>
 <context>

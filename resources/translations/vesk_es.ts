@@ -57,7 +57,14 @@ Está en «Seguir al llamante».</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>No se ha elegido ningún archivo para reproducir.
+Elija primero un archivo para reproducir.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo mezclados</translation>
     </message>
@@ -125,13 +132,13 @@ Station: %1</source>
 Estación: %1</translation>
     </message>
     <message>
-        <location line="+39" />
-        <location line="+21" />
+        <location line="+44" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>No se encuentra el servidor: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>No hay ningún puerto local libre para la conexión.</translation>
     </message>
@@ -141,7 +148,7 @@ Estación: %1</translation>
         <translation>&lt;p&gt;La dirección del servidor &lt;b&gt;%1&lt;/b&gt; solo indica un puerto.&lt;/p&gt;&lt;p&gt;Escuchar como servidor RTP no está disponible en esta versión.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>No se encuentra ningún servidor libre
@@ -164,7 +171,7 @@ Please try again later?</source>
         <translation>No se puede unir al grupo multicast </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>No se puede abrir el codificador %1: %2.
@@ -915,7 +922,7 @@ Delete all files ?</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+103" />
+        <location filename="../../app/keycommands.cpp" line="+104" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -1127,7 +1134,7 @@ Delete all files ?</source>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+248" />
+        <location filename="../../app/livebase.cpp" line="+252" />
         <source>Button Guard</source>
         <translation>Protección de botones</translation>
     </message>
@@ -1240,7 +1247,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+824" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1296,7 +1303,7 @@ Disconnect ?</source>
         <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>PIN incorrecto</translation>
     </message>
@@ -1337,7 +1344,7 @@ Esperando una llamada...</translation>
         <translation>Error de reproducción</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Nivel del micro
@@ -1874,12 +1881,17 @@ El programa debe reiniciarse</translation>
         <translation>Cargar como agenda: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>El enlace de estación no se ha añadido.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Enlace de estación</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
@@ -4235,13 +4247,15 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+63" />
+        <location line="+14" />
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-14" />
+        <location line="+14" />
         <source>Last used</source>
         <translation>Último uso</translation>
     </message>
@@ -4274,13 +4288,13 @@ Are you sure ?</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
-        <location line="+106" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-34" />
+        <location line="+131" />
         <source>Unsupported codec</source>
         <translation>Códec no compatible</translation>
     </message>
     <message>
-        <location line="-104" />
+        <location line="-129" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
@@ -4352,6 +4366,41 @@ Cambie su nombre en su servidor web.</translation>
         <location line="+19" />
         <source>The answer holds no phonebook stations.</source>
         <translation>La respuesta no contiene estaciones de agenda.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>No es un enlace de estación: los enlaces de estación empiezan por «vesk://».</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Indica el protocolo %1, que este programa no tiene.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Indica el códec %1, que este programa no ofrece.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Pide la cuenta predeterminada.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>No indica ningún servidor, o uno demasiado largo para guardarlo.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>Las agendas aún no se han cargado. Vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>La agenda «Web links» está llena (%1 estaciones). Elimine primero estaciones de ella.</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,14 @@ Il est réglé sur « Suivre l'appelant ».</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Aucun fichier à lire n'est choisi.
+Veuillez d'abord choisir un fichier à lire.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stéréo mélangés</translation>
     </message>
@@ -125,13 +132,13 @@ Station: %1</source>
 Station : %1</translation>
     </message>
     <message>
-        <location line="+39" />
-        <location line="+21" />
+        <location line="+44" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Serveur introuvable : </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Aucun port local libre pour la connexion.</translation>
     </message>
@@ -141,7 +148,7 @@ Station : %1</translation>
         <translation>&lt;p&gt;L'adresse du serveur &lt;b&gt;%1&lt;/b&gt; ne donne qu'un port.&lt;/p&gt;&lt;p&gt;L'écoute en tant que serveur RTP n'est pas disponible dans cette version.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Aucun serveur libre trouvé
@@ -164,7 +171,7 @@ Veuillez réessayer plus tard.</translation>
         <translation>Impossible de rejoindre le groupe multicast </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Impossible d'ouvrir l'encodeur %1 : %2.
@@ -915,7 +922,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+103" />
+        <location filename="../../app/keycommands.cpp" line="+104" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -1127,7 +1134,7 @@ Supprimer tous les fichiers ?</translation>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+248" />
+        <location filename="../../app/livebase.cpp" line="+252" />
         <source>Button Guard</source>
         <translation>Protection des boutons</translation>
     </message>
@@ -1240,7 +1247,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+824" />
         <source>Choose file to record to...</source>
         <translation>Choisir le fichier d'enregistrement...</translation>
     </message>
@@ -1296,7 +1303,7 @@ Déconnecter ?</translation>
         <translation>Cue marche/arrêt</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>Code PIN incorrect</translation>
     </message>
@@ -1337,7 +1344,7 @@ En attente d'un appel...</translation>
         <translation>Erreur de lecture</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Niveau micro
@@ -1874,12 +1881,17 @@ L'application doit redémarrer</translation>
         <translation>Charger comme annuaire : </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>Le lien de station n'a pas été ajouté.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Lien de station</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
@@ -4235,13 +4247,15 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+63" />
+        <location line="+14" />
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-14" />
+        <location line="+14" />
         <source>Last used</source>
         <translation>Dernière utilisation</translation>
     </message>
@@ -4274,13 +4288,13 @@ Are you sure ?</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
-        <location line="+106" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-34" />
+        <location line="+131" />
         <source>Unsupported codec</source>
         <translation>Codec non pris en charge</translation>
     </message>
     <message>
-        <location line="-104" />
+        <location line="-129" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
@@ -4352,6 +4366,41 @@ Veuillez le renommer sur votre serveur web.</translation>
         <location line="+19" />
         <source>The answer holds no phonebook stations.</source>
         <translation>La réponse ne contient aucune station d'annuaire.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Ce n'est pas un lien de station : les liens de station commencent par « vesk:// ».</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Il indique le protocole %1, que ce programme ne connaît pas.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Il indique le codec %1, que ce programme ne propose pas.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Il demande le compte par défaut.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Il n'indique aucun serveur, ou un serveur trop long pour être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>Les annuaires ne sont pas encore chargés. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>L'annuaire « Web links » est plein (%1 stations). Veuillez d'abord en retirer des stations.</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,14 @@ It's set at "Follow Caller"</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Nessun file da riprodurre è stato scelto.
+Scegli prima un file da riprodurre.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo misti</translation>
     </message>
@@ -125,13 +132,13 @@ Station: %1</source>
 Stazione: %1</translation>
     </message>
     <message>
-        <location line="+39" />
-        <location line="+21" />
+        <location line="+44" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Server non trovato: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Nessuna porta locale libera per la connessione.</translation>
     </message>
@@ -141,7 +148,7 @@ Stazione: %1</translation>
         <translation>&lt;p&gt;L'indirizzo del server &lt;b&gt;%1&lt;/b&gt; indica solo una porta.&lt;/p&gt;&lt;p&gt;L'ascolto come server RTP non è disponibile in questa versione.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Nessun server libero trovato
@@ -164,7 +171,7 @@ Riprova più tardi.</translation>
         <translation>Impossibile unirsi al gruppo multicast </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Impossibile aprire l'encoder %1: %2.
@@ -915,7 +922,7 @@ Eliminare tutti i file?</translation>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+103" />
+        <location filename="../../app/keycommands.cpp" line="+104" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -1127,7 +1134,7 @@ Eliminare tutti i file?</translation>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+248" />
+        <location filename="../../app/livebase.cpp" line="+252" />
         <source>Button Guard</source>
         <translation>Protezione pulsanti</translation>
     </message>
@@ -1240,7 +1247,7 @@ Disconnettere?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+824" />
         <source>Choose file to record to...</source>
         <translation>Scegli file di registrazione...</translation>
     </message>
@@ -1296,7 +1303,7 @@ Disconnettere?</translation>
         <translation>Cue on/off</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>PIN errato</translation>
     </message>
@@ -1337,7 +1344,7 @@ In attesa di una chiamata...</translation>
         <translation>Errore di riproduzione</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Livello micro
@@ -1874,12 +1881,17 @@ L'applicazione deve essere riavviata</translation>
         <translation>Carica come rubrica: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>Il link della stazione non è stato aggiunto.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Link della stazione</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
@@ -4235,13 +4247,15 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+63" />
+        <location line="+14" />
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-14" />
+        <location line="+14" />
         <source>Last used</source>
         <translation>Ultimo uso</translation>
     </message>
@@ -4274,13 +4288,13 @@ Sei sicuro?</translation>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
-        <location line="+106" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-34" />
+        <location line="+131" />
         <source>Unsupported codec</source>
         <translation>Codec non supportato</translation>
     </message>
     <message>
-        <location line="-104" />
+        <location line="-129" />
         <source>%1 cannot be sent by this build</source>
         <translation>Questa versione non può inviare %1</translation>
     </message>
@@ -4352,6 +4366,41 @@ Rinominala sul tuo server web.</translation>
         <location line="+19" />
         <source>The answer holds no phonebook stations.</source>
         <translation>La risposta non contiene stazioni di rubrica.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Non è un link di stazione: i link di stazione iniziano con "vesk://".</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Indica il protocollo %1, che questo programma non ha.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Indica il codec %1, che questo programma non offre.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Richiede l'account predefinito.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Non indica alcun server, o uno troppo lungo da salvare.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>Le rubriche non sono ancora caricate. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>La rubrica "Web links" è piena (%1 stazioni). Rimuovi prima alcune stazioni.</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,14 @@ Het staat op "Beller volgen".</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Er is geen bestand gekozen om af te spelen.
+Kies eerst een bestand om af te spelen.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo gemengd</translation>
     </message>
@@ -125,13 +132,13 @@ Station: %1</source>
 Station: %1</translation>
     </message>
     <message>
-        <location line="+39" />
-        <location line="+21" />
+        <location line="+44" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Server niet gevonden: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Geen vrije lokale poort voor de verbinding.</translation>
     </message>
@@ -141,7 +148,7 @@ Station: %1</translation>
         <translation>&lt;p&gt;Het serveradres &lt;b&gt;%1&lt;/b&gt; noemt alleen een poort.&lt;/p&gt;&lt;p&gt;Luisteren als RTP-server is in deze versie niet beschikbaar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Geen vrije server gevonden
@@ -164,7 +171,7 @@ Probeer het later opnieuw.</translation>
         <translation>Kan niet deelnemen aan multicastgroep </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>De %1-encoder kan niet worden geopend: %2.
@@ -915,7 +922,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+103" />
+        <location filename="../../app/keycommands.cpp" line="+104" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -1127,7 +1134,7 @@ Alle bestanden verwijderen?</translation>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+248" />
+        <location filename="../../app/livebase.cpp" line="+252" />
         <source>Button Guard</source>
         <translation>Knopbeveiliging</translation>
     </message>
@@ -1240,7 +1247,7 @@ Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+824" />
         <source>Choose file to record to...</source>
         <translation>Opnamebestand kiezen...</translation>
     </message>
@@ -1296,7 +1303,7 @@ Verbinding verbreken?</translation>
         <translation>Cue aan/uit</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>Pincode onjuist</translation>
     </message>
@@ -1337,7 +1344,7 @@ Wachten op een oproep...</translation>
         <translation>Afspeelfout</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Microniveau
@@ -1874,12 +1881,17 @@ Het programma moet opnieuw starten</translation>
         <translation>Laden als telefoonboek: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>De stationslink is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
@@ -4235,13 +4247,15 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+63" />
+        <location line="+14" />
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-14" />
+        <location line="+14" />
         <source>Last used</source>
         <translation>Laatst gebruikt</translation>
     </message>
@@ -4274,13 +4288,13 @@ Weet u het zeker?</translation>
         <translation>Bijwerken</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
-        <location line="+106" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-34" />
+        <location line="+131" />
         <source>Unsupported codec</source>
         <translation>Codec niet ondersteund</translation>
     </message>
     <message>
-        <location line="-104" />
+        <location line="-129" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
@@ -4352,6 +4366,41 @@ Geef het op uw webserver een andere naam.</translation>
         <location line="+19" />
         <source>The answer holds no phonebook stations.</source>
         <translation>Het antwoord bevat geen stations van een telefoonboek.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Dit is geen stationslink: stationslinks beginnen met "vesk://".</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Hij noemt protocol %1, dat dit programma niet kent.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Hij noemt codec %1, die dit programma niet aanbiedt.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Hij vraagt om het standaardaccount.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Hij noemt geen server, of een die te lang is om te bewaren.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>De telefoonboeken zijn nog niet geladen. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>Het telefoonboek "Web links" is vol (%1 stations). Verwijder er eerst stations uit.</translation>
     </message>
 </context>
 <context>

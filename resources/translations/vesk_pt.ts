@@ -57,7 +57,14 @@ Está em "Seguir o chamador".</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+97" />
+        <source>No file to play is chosen.
+Please choose a file to play first.</source>
+        <translation>Nenhum ficheiro para reproduzir foi escolhido.
+Escolha primeiro um ficheiro para reproduzir.</translation>
+    </message>
+    <message>
+        <location line="+185" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo misturados</translation>
     </message>
@@ -125,13 +132,13 @@ Station: %1</source>
 Estação: %1</translation>
     </message>
     <message>
-        <location line="+39" />
-        <location line="+21" />
+        <location line="+44" />
+        <location line="+27" />
         <source>Can not find server: </source>
         <translation>Servidor não encontrado: </translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-25" />
         <source>No free local port for the connection.</source>
         <translation>Nenhuma porta local livre para a ligação.</translation>
     </message>
@@ -141,7 +148,7 @@ Estação: %1</translation>
         <translation>&lt;p&gt;O endereço do servidor &lt;b&gt;%1&lt;/b&gt; indica apenas uma porta.&lt;/p&gt;&lt;p&gt;Escutar como servidor RTP não está disponível nesta versão.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+23" />
         <source>Can not find any free server
 Please try again later?</source>
         <translation>Nenhum servidor livre encontrado
@@ -164,7 +171,7 @@ Tente novamente mais tarde.</translation>
         <translation>Não é possível aderir ao grupo multicast </translation>
     </message>
     <message>
-        <location line="+324" />
+        <location line="+327" />
         <source>The %1 encoder can not be opened: %2.
 Please choose another codec for station %3.</source>
         <translation>Não é possível abrir o codificador %1: %2.
@@ -915,7 +922,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+103" />
+        <location filename="../../app/keycommands.cpp" line="+104" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -1127,7 +1134,7 @@ Eliminar todos os ficheiros?</translation>
 <context>
     <name>LiveBase</name>
     <message>
-        <location filename="../../app/livebase.cpp" line="+248" />
+        <location filename="../../app/livebase.cpp" line="+252" />
         <source>Button Guard</source>
         <translation>Proteção de botões</translation>
     </message>
@@ -1240,7 +1247,7 @@ Desligar?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+807" />
+        <location filename="../../app/livewindow.cpp" line="+824" />
         <source>Choose file to record to...</source>
         <translation>Escolher ficheiro de gravação...</translation>
     </message>
@@ -1296,7 +1303,7 @@ Desligar?</translation>
         <translation>Cue ligar/desligar</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-276" />
+        <location filename="../../app/livewindow.cpp" line="-279" />
         <source>Pincode incorrect</source>
         <translation>PIN incorreto</translation>
     </message>
@@ -1337,7 +1344,7 @@ Waiting for a call...</source>
         <translation>Erro de reprodução</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+74" />
         <source>Mic level
 -8 dB</source>
         <translation>Nível do micro
@@ -1874,12 +1881,17 @@ A aplicação tem de reiniciar</translation>
         <translation>Carregar como lista telefónica: </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+30" />
+        <source>The station link was not added.</source>
+        <translation>A ligação da estação não foi adicionada.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Station link</source>
         <translation>Ligação da estação</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-23" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
@@ -4235,13 +4247,15 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
     </message>
     <message>
         <location line="+35" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+73" />
+        <location filename="../../stations/choosestation_tree.cpp" line="+63" />
+        <location line="+14" />
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../stations/choosestation_tree.cpp" line="+0" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-14" />
+        <location line="+14" />
         <source>Last used</source>
         <translation>Última utilização</translation>
     </message>
@@ -4274,13 +4288,13 @@ Tem a certeza?</translation>
         <translation>Atualizar</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_tree.cpp" line="-30" />
-        <location line="+106" />
+        <location filename="../../stations/choosestation_tree.cpp" line="-34" />
+        <location line="+131" />
         <source>Unsupported codec</source>
         <translation>Codec não suportado</translation>
     </message>
     <message>
-        <location line="-104" />
+        <location line="-129" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
@@ -4352,6 +4366,41 @@ Mude-lhe o nome no seu servidor web.</translation>
         <location line="+19" />
         <source>The answer holds no phonebook stations.</source>
         <translation>A resposta não contém estações de lista telefónica.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation_links.cpp" line="+47" />
+        <source>It is not a station link: station links begin with "vesk://".</source>
+        <translation>Não é uma ligação de estação: as ligações de estação começam por "vesk://".</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>It names protocol %1, which this program does not have.</source>
+        <translation>Indica o protocolo %1, que este programa não tem.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>It names codec %1, which this program does not offer.</source>
+        <translation>Indica o codec %1, que este programa não oferece.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>It asks for the default account.</source>
+        <translation>Pede a conta predefinida.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>It names no server, or one too long to keep.</source>
+        <translation>Não indica nenhum servidor, ou um demasiado longo para guardar.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>The phonebooks are not loaded yet. Please try again in a moment.</source>
+        <translation>As listas telefónicas ainda não estão carregadas. Tente novamente dentro de momentos.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
+        <translation>A lista telefónica "Web links" está cheia (%1 estações). Remova primeiro estações dela.</translation>
     </message>
 </context>
 <context>

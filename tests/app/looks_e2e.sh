@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the looks under Xvfb: the program is started in the dark look, in the light
 # look and in German in the dark look, and each time every window a user opens from the menus and
-# keys is opened as a person would and saved as a screenshot (looks-<look>-<window>.png). The live
+# keys, and what a second start hands over (an audio file to import, a refused station link), is
+# opened as a person would and saved as a screenshot (looks-<look>-<window>.png). The live
 # screen's Record and microphone buttons are measured by their pixels: the red of the Record
 # picture and the light microphone picture must be as large in the dark look as in the light one.
 #   looks_e2e.sh <program> <screenshot folder>
@@ -191,6 +192,14 @@ run_look() {
   wait_until has_other || fail "$look: the import dialog did not open"
   shot import
   close_other import
+
+  # A second start hands over a station link the program refuses: the box says why, nothing is
+  # stored.
+  "$program" "vesk://s9?Protocol=99" 2>/dev/null || fail "$look: the second start with a link failed"
+  wait_until has_other || fail "$look: the refused station link showed nothing"
+  shot refused-link
+  close_other refused-link
+  ! grep -q "s9" "$phonebooks/URI.csv" 2>/dev/null || fail "$look: the refused link was stored"
 
   # The keyboard commands last: the dialog takes every key, so the program is ended with it open.
   from_menu 62 Up Up Return

@@ -1,8 +1,10 @@
 // The real main window on a machine without a working sound device (ALSA's "default" leads to
-// a card that does not exist): Record, the live screen's Play, the player's play and the
-// editor's play each say so once, with the text the microphone gives, and return to where they
-// were: no recording, no file, nothing shown as playing, every menu enabled. A connection on air
-// stays on air.
+// a card that does not exist): Connect (from the button and from a link's call question),
+// Record, the live screen's Play, the player's play and the editor's play each say so once,
+// with the text the microphone gives, and return to where they were: not connected, "Last used"
+// not recorded, no recording, no file, nothing shown as playing, every menu enabled. A
+// connection whose devices were lost stays when Record or Play is refused; Play without a file
+// says that none is chosen.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,13 +17,17 @@
 
 #include "../control/OnAirSupport.h"
 #include "AppTestSupport.h"
+#include "asktocall.h"
+#include "choosestation.h"
 #include "clivelib.h"
 #include "edit.h"
 #include "envelope.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "phonebook.h"
 #include "player.h"
 #include "programwide.h"
+#include "ui_asktocall.h"
 #include "ui_edit.h"
 #include "ui_livewindow.h"
 #include "ui_player.h"
@@ -112,6 +118,22 @@ struct NoDevice : WindowTest {
         EXPECT_FALSE(ControlLiveLib->AudioIsOn.load());
         if (menusOn) EXPECT_EQ(EnabledEntries(), menusAtRest);
     }
+    // The connect button off, nothing live, no engine, and no "Last used" date anywhere.
+    void ExpectNotConnected() {
+        Ui::LiveWindow* ui = live->form();
+        EXPECT_FALSE(ui->ConnectButton->isChecked());
+        EXPECT_EQ(ui->ConnectButton->styleSheet(), live->recordConnectStyles[0]);
+        EXPECT_EQ(live->activeFlags & LiveBase::Connected, 0u);
+        EXPECT_EQ(ControlLiveLib->connectionState, ConnState::Idle);
+        EXPECT_EQ(ControlLiveLib->engine, nullptr);
+        EXPECT_FALSE(ControlLiveLib->AudioIsOn.load());
+        for (const QString& key : inisettings->allKeys())
+            EXPECT_FALSE(key.startsWith("LastUsed/")) << key.toStdString();
+        if (w->chooseStation == nullptr) return;
+        for (int p = 0; p < w->chooseStation->nrPhonebooks; p++)
+            for (int i = 0; w->chooseStation->phonebooks[p] != nullptr && i < w->chooseStation->phonebooks[p]->count; i++)
+                EXPECT_TRUE(w->chooseStation->phonebooks[p]->lastUsed[i].isEmpty()) << p << " " << i;
+    }
     void ExpectEditorStopped(Edit* editor) {
         EXPECT_FALSE(editor->playing());
         EXPECT_TRUE(editor->form()->controlbuttons->isEnabled());
@@ -195,7 +217,63 @@ TEST_F(NoDevice, PlayFromTheLiveScreenThePlayerAndTheEditorReturnsToStopped) {
     ExpectEditorStopped(editor);
 }
 
-TEST_F(NoDevice, AConnectionOnAirStaysWhenRecordOrPlayIsRefused) {
+// Every station that sends opens the sound devices at Connect: without them it says so and
+// does not go on air, and the chooser does not record a connection that did not happen.
+TEST_F(NoDevice, ConnectSaysSoAndDoesNotGoOnAir) {
+    QUdpSocket far;
+    ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const std::string server = "127.0.0.1:" + std::to_string(far.localPort());
+    Ui::LiveWindow* ui = live->form();
+    for (int protocol : {PROTO_RTP, PROTO_UDP, PROTO_ICECAST}) {
+        SCOPED_TRACE(protocol);
+        StationProfile s = MakeStation(protocol, protocol == PROTO_ICECAST ? ENC_MP2 : ENC_L16, 48000, 2);
+        strcpy_qrn(s.Server, server.c_str(), sizeof s.Server);
+        ControlLiveLib->NewProfile(&s);
+        live->NewProfile(&s, 0);
+        QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+        ExpectOneBox("Connect error");
+        ExpectNotConnected();
+    }
+    EXPECT_FALSE(far.hasPendingDatagrams());
+}
+
+// A link's call question: Call says once that the sound devices do not open (the microphone
+// does not refuse a second time) and leaves the live screen as it was.
+TEST_F(NoDevice, ALinksCallSaysSoOnceAndLeavesNothingOn) {
+    ASSERT_NE(w->chooseStation, nullptr);
+    QUdpSocket far;
+    ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    w->onReceiveIntentInfo(QStringLiteral("vesk://127.0.0.1:%1?Name=Linked").arg(far.localPort()));
+    ASSERT_NE(w->askToCall, nullptr);
+    ASSERT_TRUE(WaitFor([this] { return w->askToCall->isVisible(); }));
+    ASSERT_STREQ(w->chooseStation->currentProfile.name, "Linked");
+    QTest::mouseClick(w->askToCall->form()->call, Qt::LeftButton);
+    ExpectOneBox("Connect error");
+    ExpectNotConnected();
+    EXPECT_FALSE(live->form()->MicButton->isChecked());
+    EXPECT_EQ(live->activeFlags & LiveBase::MicOn, 0u);
+    EXPECT_FALSE(ControlLiveLib->talking.load());
+    EXPECT_FALSE(far.hasPendingDatagrams());
+}
+
+// Play without a file to play says that none is chosen, and the button goes back.
+TEST_F(NoDevice, PlayWithoutAFileSaysThatNoneIsChosen) {
+    // A play file that has gone is said so and cleared: none is chosen afterwards.
+    live->NewPlayName(QString::fromStdString(dir.file("gone.wav")));
+    ASSERT_TRUE(ControlLiveLib->playFile.isEmpty());
+    boxes.clear();
+    QTest::mouseClick(live->form()->PlayButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([this] { return !boxes.empty(); }));
+    for (int i = 0; i < 5; i++) QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Play error");
+    EXPECT_TRUE(boxes[0].text.startsWith("No file to play is chosen.")) << boxes[0].text.toStdString();
+    ExpectNothingPlays();
+}
+
+// A connection on air whose sound devices were lost stays on air when Record or Play cannot
+// open them again.
+TEST_F(NoDevice, AConnectionWhoseDevicesWereLostStaysWhenRecordOrPlayIsRefused) {
     QUdpSocket far;
     ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
     StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
@@ -203,10 +281,18 @@ TEST_F(NoDevice, AConnectionOnAirStaysWhenRecordOrPlayIsRefused) {
     ControlLiveLib->NewProfile(&s);
     live->NewProfile(&s, 0);
     Ui::LiveWindow* ui = live->form();
-    QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
-    ASSERT_TRUE(ui->ConnectButton->isChecked());
-    ASSERT_EQ(ControlLiveLib->connectionState, ConnState::Sending);
-    ASSERT_TRUE(boxes.empty());
+    {
+        PacedAlsaOptions failing = OnAirDevice();
+        failing.failAfterMs = 500;
+        PacedAlsa lost(failing);
+        QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+        ASSERT_TRUE(ui->ConnectButton->isChecked());
+        ASSERT_EQ(ControlLiveLib->connectionState, ConnState::Sending);
+        ASSERT_TRUE(WaitFor([this] { return !boxes.empty(); }));
+        EXPECT_EQ(boxes[0].title, "Audio Disconnected");
+        boxes.clear();
+        ASSERT_FALSE(ControlLiveLib->AudioIsOn.load());
+    }
     QTest::mouseClick(ui->RecordButton, Qt::LeftButton);
     ExpectOneBox("Record error");
     QTest::mouseClick(ui->PlayButton, Qt::LeftButton);

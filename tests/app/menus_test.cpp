@@ -505,6 +505,45 @@ TEST_F(Window, StationLinkForTheDefaultAccountIsRefusedWithAMessage) {
     EXPECT_TRUE(vesktest::WaitFor([w] { return w->askToCall->isVisible(); }));
 }
 
+// A link the program refuses, handed over as a browser hands it (the argument of a start or a
+// second start's message), says in the main window why, without showing the link (it may carry
+// a password); nothing is stored and the current station stays.
+TEST_F(Window, ARefusedStationLinkSaysWhyAndStoresNothing) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->chooseStation, nullptr);
+    const QString uriFile = inipath + "Phonebooks/URI.csv";
+    auto stored = [&] {
+        QFile f(uriFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = stored();
+    const StationProfile current = w->chooseStation->currentProfile;
+    const struct {
+        const char* link;
+        const char* why;
+    } cases[] = {
+        {"vesk://s9?Protocol=99", "It names protocol 99, which this program does not have."},
+        {"vesk://user:secret@s9?Codec=77", "It names codec 77, which this program does not offer."},
+        {"vesk://", "It names no server"},
+        {"VESK:?Name=nothing", "It names no server"},
+    };
+    BoxCatcher boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        boxes.texts.clear();
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), QByteArray(c.link)});
+        ASSERT_TRUE(WaitFor([&] { return !boxes.texts.isEmpty(); }));
+        EXPECT_TRUE(boxes.texts.at(0).startsWith("The station link was not added.\n"))
+            << boxes.texts.at(0).toStdString();
+        EXPECT_TRUE(boxes.texts.at(0).contains(c.why)) << boxes.texts.at(0).toStdString();
+        EXPECT_FALSE(boxes.texts.at(0).contains("secret"));
+        EXPECT_EQ(boxes.formats.last(), Qt::PlainText);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(memcmp(&current, &w->chooseStation->currentProfile, sizeof current), 0);
+        EXPECT_TRUE(w->askToCall == nullptr || !w->askToCall->isVisible());
+    }
+}
+
 // The call question after a link offers Call only for a station this build can send in: a link
 // without a codec gets a sendable one; one that names AAC-HE is stored, and the question says
 // why it cannot be called and offers Done alone.

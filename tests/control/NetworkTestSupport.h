@@ -18,11 +18,13 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ControlTestSupport.h"
 #include "NetnsSupport.h"
+#include "PacedAlsa.h"
 #include "TestSupport.h"
 
 namespace vesktest {
@@ -126,14 +128,28 @@ inline std::vector<unsigned char> RtpPacket(int size, int sequence, int payloadT
     return p;
 }
 
+// Where a station's sound devices lead: a station that sends opens them at Connect.
+enum class SoundDevice {
+    Paced,         // ALSA's "default" becomes the paced test device while the owner lives
+    AsConfigured,  // whatever the test has put in force (its own paced device, a sound server)
+};
+
 // The engine owner with a station, registered as the program's one owner so that the engine's
 // send function reaches it.
 struct StationOwner {
+    std::unique_ptr<PacedAlsa> device;  // made before the owner, gone after it
     CLiveLib owner;
-    explicit StationOwner(StationProfile station)
+    explicit StationOwner(StationProfile station, SoundDevice sound = SoundDevice::Paced)
+        : device(sound == SoundDevice::Paced ? NewPacedDefault() : nullptr)
     {
         ControlLiveLib = &owner;
         owner.NewProfile(&station);
+    }
+    static std::unique_ptr<PacedAlsa> NewPacedDefault()
+    {
+        PacedAlsaOptions o;
+        o.defaultPcm = "paced";
+        return std::make_unique<PacedAlsa>(o);
     }
     ~StationOwner()
     {

@@ -16,6 +16,7 @@
 
 #include "AllocationCounter.h"
 #include "NetworkTestSupport.h"
+#include "OnAirSupport.h"
 #include "PacedAlsa.h"
 #include "TimerThread.h"
 
@@ -153,6 +154,71 @@ TEST(Network, ConnectRefusesWhatCannotWorkWithAClearText)
         EXPECT_NE(s.owner.connectionState.load(), int(ConnState::Sending)) << c.server;
         EXPECT_TRUE(s.owner.mediaSockets().isEmpty()) << c.server;
     }
+}
+
+// Without working sound devices no station that sends goes on air: Connect says so in the
+// microphone's words (the input and output it tried) and leaves no engine, no open device, no
+// socket and nothing sent. The multicast receiver and SIP stations said so before.
+TEST(Network, StationsThatSendSayAtConnectThatTheSoundDevicesDoNotOpen)
+{
+    QtApp();
+    PacedAlsa none(NoSoundCard());
+    UdpPeer far("127.0.0.1", 0);
+    const std::string server = "127.0.0.1:" + std::to_string(far.port);
+    struct Case {
+        int protocol;
+        const char* server;
+        int encoder;
+    } cases[] = {
+        {PROTO_RTP, server.c_str(), ENC_L16},          {PROTO_AV_RTP, server.c_str(), ENC_L16},
+        {PROTO_UDP, server.c_str(), ENC_L24},          {PROTO_RTP_MC_SOURCE, "239.77.0.1:5004", ENC_MP2},
+        {PROTO_SC_RTP, server.c_str(), ENC_ULCC},      {PROTO_VESK, "anything", ENC_ULCC},
+        {PROTO_ICECAST, "127.0.0.1:9/live", ENC_MP2},  {PROTO_SHOUTCAST, "127.0.0.1:9", ENC_AAC_LC},
+        {PROTO_SIP, "studio@127.0.0.1", ENC_G722},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.protocol);
+        StationOwner s(NetStation(c.protocol, c.server, 0, c.encoder), SoundDevice::AsConfigured);
+        s.owner.SetDefaultVeskUser(QStringLiteral("reporter"), QStringLiteral("pw"), QStringLiteral("Reporter"));
+        s.owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        const QString text = s.owner.Connect(true);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Can not start audio"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Input: System default"))) << text.toStdString();
+        EXPECT_LT(s.owner.connectionState.load(), int(ConnState::Ready));
+        EXPECT_EQ(s.owner.engine, nullptr);
+        EXPECT_FALSE(s.owner.AudioIsOn.load());
+        EXPECT_TRUE(s.owner.mediaSockets().isEmpty());
+        s.owner.Connect(false);
+    }
+    std::vector<unsigned char> got;
+    EXPECT_EQ(far.Receive(&got, 300), -1) << "nothing was sent";
+}
+
+// A station that sends keeps its sound devices open while it is connected, the microphone on or
+// off (the return feed stays in the headphones), sends nothing while the microphone is off, and
+// closes them with the engine at Connect off.
+TEST(Network, TheSoundDevicesStayOpenWhileConnected)
+{
+    QtApp();
+    UdpPeer far("127.0.0.1", 0);
+    const std::string server = "127.0.0.1:" + std::to_string(far.port);
+    StationOwner s(NetStation(PROTO_RTP, server.c_str()));
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.Connect(true).toStdString(), "");
+    EXPECT_TRUE(owner.AudioIsOn.load());
+    ASSERT_EQ(owner.Mic(true).toStdString(), "");
+    std::vector<unsigned char> got;
+    EXPECT_GT(far.Receive(&got, 10000), 12) << "the microphone is on air";
+    ASSERT_EQ(owner.Mic(false).toStdString(), "");
+    EXPECT_TRUE(owner.AudioIsOn.load());
+    EXPECT_NE(owner.engine, nullptr);
+    for (int inFlight = 0; inFlight < 200 && far.Receive(&got, 300) >= 0; inFlight++) {
+    }
+    EXPECT_EQ(far.Receive(&got, 300), -1) << "nothing goes out with the microphone off";
+    owner.Connect(false);
+    EXPECT_FALSE(owner.AudioIsOn.load());
+    EXPECT_EQ(owner.engine, nullptr);
 }
 
 // A return stream of 30-byte packets is not handed to the engine while nobody listens; 12-byte
@@ -403,11 +469,7 @@ void RunMulticastSourceStation()
     ASSERT_NE(seconds, nullptr);
     ASSERT_TRUE(InTestNetns()) << "the source side runs inside the receiver's network namespace";
     QtApp();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    o.frequency = 1000;
-    o.levelDb = -6;
-    PacedAlsa device(o);
+    // The paced device's 1000 Hz tone at -6 dB.
     StationOwner source(NetStation(PROTO_RTP_MC_SOURCE, "239.77.0.1:5004", 46, ENC_MP2));
     CLiveLib& tx = source.owner;
     tx.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
@@ -448,7 +510,7 @@ TEST(NetworkNs, MulticastReceiverTakesOneSourceAndNeverTransmits)
     o.defaultPcm = "paced";
     o.frequency = 440;
     PacedAlsa device(o);
-    StationOwner receiver(NetStation(PROTO_RTP_MC_RECEIVER, "239.77.0.1:5004"));
+    StationOwner receiver(NetStation(PROTO_RTP_MC_RECEIVER, "239.77.0.1:5004"), SoundDevice::AsConfigured);
     CLiveLib& rx = receiver.owner;
     rx.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     ASSERT_EQ(rx.Connect(true).toStdString(), "");
@@ -552,9 +614,6 @@ TEST(NetworkNs, OwnProtocolSendsToTheRendezvousServerInAnyState)
 TEST(NetworkNs, SipDirectModeAndTheCallsMediaSockets)
 {
     VESK_IN_OWN_NETNS();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    PacedAlsa device(o);
     UdpPeer taken("127.0.0.1", 5004);
     UdpPeer farEnd("127.0.0.1", 7000);
     StationOwner s(NetStation(PROTO_SIP, "studio@127.0.0.1"));
@@ -596,9 +655,6 @@ TEST(NetworkNs, SipDirectModeAndTheCallsMediaSockets)
 TEST(NetworkNs, ConnectRefusesASendingStationWhoseEncoderDidNotOpen)
 {
     VESK_IN_OWN_NETNS();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    PacedAlsa device(o);
     struct Case {
         int protocol;
         int encoder;
@@ -659,9 +715,6 @@ TEST(Network, AudioVideoRtpHoldsAVideoSocketBesideTheMediaSocket)
 TEST(Network, ConnectOffSwitchesAMutedMicrophoneOff)
 {
     QtApp();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    PacedAlsa device(o);
     UdpPeer listener("127.0.0.1", 0);
     const std::string server = "127.0.0.1:" + std::to_string(listener.port);
     StationOwner s(NetStation(PROTO_RTP, server.c_str()));
@@ -685,13 +738,11 @@ TEST(Network, ConnectOffSwitchesAMutedMicrophoneOff)
 // Connect off ends the stream with its stop packet while the microphone stays on and the audio
 // thread keeps running (the engine is kept, so each new connect continues its stream): the far
 // end gets no audio after the stop packet, neither from a period in progress nor from frames
-// collected for a packet.
+// collected for a packet, nor from the periods that run while Connect off, slowed down as on a
+// busy machine, has sent the stop packet and not yet left the live state.
 TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
 {
     QtApp();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    PacedAlsa device(o);
     UdpPeer listener("127.0.0.1", 0);
     const std::string server = "127.0.0.1:" + std::to_string(listener.port);
     StationProfile station = NetStation(PROTO_RTP, server.c_str(), 0, ENC_G722);
@@ -706,6 +757,9 @@ TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
     auto isStop = [&](const std::vector<unsigned char>& p) {
         return p.size() >= 12 && (p[1] & 0x7F) == 0 && p.size() == payloadOffset(p);
     };
+    AudioPathHooks slowStop;
+    slowStop.streamEnded = [](void*) { QThread::msleep(200); };  // ten G.722 frames of audio
+    owner.setAudioPathHooks(&slowStop);
     ASSERT_EQ(owner.Connect(true).toStdString(), "");
     ASSERT_EQ(owner.Mic(true).toStdString(), "");
     for (int round = 0; round < 6; round++) {
@@ -730,6 +784,7 @@ TEST(Network, NoAudioFollowsTheStopPacketOfConnectOff)
         EXPECT_EQ(std::count_if(rest.begin(), rest.end(), isStop), 1);
     }
     owner.Mic(false);
+    owner.setAudioPathHooks(nullptr);
 }
 
 // The usable local addresses leave out loopback; the chosen network card gives the bind

@@ -121,12 +121,7 @@ TEST(NetworkPeers, FfmpegDecodesTheEnginesStreamAfterThePortBump)
                              dir.file("ffmpeg.log")));
     ASSERT_TRUE(waitForUdpPort(5004, 10000));
 
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    o.frequency = 1000;
-    o.levelDb = -6;
-    PacedAlsa device(o);
-    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1", 46, ENC_MP2));
+    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1", 46, ENC_MP2));  // the paced 1000 Hz tone at -6 dB
     CLiveLib& owner = s.owner;
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     ASSERT_EQ(owner.Connect(true).toStdString(), "");
@@ -168,17 +163,12 @@ TEST(NetworkPeers, BareUdpStationMovesEncodedFramesBothWays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PacedAlsaOptions o;
-        o.defaultPcm = "paced";
-        o.frequency = 1000;
-        o.levelDb = -6;
-        PacedAlsa device(o);
         UdpPeer far("127.0.0.1", 0);
         UdpPeer stranger("127.0.0.2", 0);
         const std::string server = "127.0.0.1:" + std::to_string(far.port);
         StationProfile station = NetStation(PROTO_UDP, server.c_str(), 0, c.encoder);
         station.Mode = int8_t(c.channels);
-        StationOwner s(station);
+        StationOwner s(station);  // the paced 1000 Hz tone at -6 dB
         CLiveLib& owner = s.owner;
         owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
         ASSERT_EQ(owner.Connect(true).toStdString(), "");

@@ -211,7 +211,7 @@ void RunStarts(SoundServerKind kind) {
 
     FarEnd farEnd;
     const std::string address = "127.0.0.1:" + std::to_string(farEnd.port());
-    StationOwner s(NetStation(PROTO_RTP, address.c_str()));
+    StationOwner s(NetStation(PROTO_RTP, address.c_str()), SoundDevice::AsConfigured);
     CLiveLib& owner = s.owner;
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
 

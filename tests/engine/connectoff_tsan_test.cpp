@@ -3,9 +3,11 @@
 // a codec served by the encoder thread (Layer II) as for one encoded on the audio thread (ULCC).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -172,5 +174,104 @@ TEST(ConnectOffRace, AFrameQueuedWhileTheThreadStopsIsNotSentAfterTheStopPacket)
         play(60);
         EXPECT_TRUE(vesktest::waitUntil([&] { return sent() > afterStop + 2; }, 20000));
         lib.Exit();
+    }
+}
+
+// A stream that stops while the microphone stays on (the audio keeps coming, part of an encoder
+// frame is collected) and starts again without a new set-up: what a receiver gets after the stop
+// packet is, byte for byte, what a fresh engine sends for the same audio. Nothing of the stopped
+// stream rides along: not the partly filled frame, not the send delay line, not the input the
+// rate converter holds, not the codec's memory of the frames before.
+namespace {
+
+// A tone of its own per stream: interleaved periods of 256 frames, `first` counted from the
+// stream's start.
+void Tone(std::vector<int32_t>& period, int channels, int first, double hz, double level) {
+    for (int i = 0; i < 256; ++i)
+        for (int c = 0; c < channels; ++c)
+            period[size_t(i) * channels + c] = int32_t(
+                level * 2147483647.0 * std::sin(2 * M_PI * (hz + 50 * c) * (first * 256 + i) / 48000));
+}
+
+// Plays `periods` periods of the tone as sent (or not), as the audio thread would, one frame
+// at most queued ahead of the encoder thread.
+void Play(livelib& lib, int channels, int periods, double hz, double level, bool sending) {
+    std::vector<int32_t> period(256 * size_t(channels));
+    for (int p = 0; p < periods; ++p) {
+        Tone(period, channels, p, hz, level);
+        lib.Core()->ASIOAudioIn(period.data(), 256, sending);
+        ASSERT_TRUE(
+            vesktest::waitUntil([&] { return lib.Core()->encoderThread->queuedFrames() < 2; }, 20000));
+    }
+    ASSERT_TRUE(vesktest::waitUntil([&] { return lib.Core()->encoderThread->queuedFrames() == 0; }, 20000));
+}
+
+// The payloads of the audio packets that follow the last stop packet on the wire.
+std::vector<std::vector<uint8_t>> AudioAfterLastStop() {
+    std::lock_guard<std::mutex> g(wireLock);
+    size_t from = 0;
+    for (size_t i = 0; i < wire.size(); ++i)
+        if (IsStopPacket(wire[i])) from = i + 1;
+    std::vector<std::vector<uint8_t>> payloads;
+    for (size_t i = from; i < wire.size(); ++i)
+        if (wire[i].size() > PayloadOffset(wire[i]))
+            payloads.emplace_back(wire[i].begin() + long(PayloadOffset(wire[i])), wire[i].end());
+    return payloads;
+}
+
+}  // namespace
+
+TEST(ConnectOff, TheNextStreamStartsWithNothingOfTheStoppedOne) {
+    struct Case {
+        const char* what;
+        int type, channels, networkRate, sendDelay, gapPeriods;
+    } cases[] = {
+        {"L16: the partly filled frame, reconnected at once", ENC_L16, 1, 48000, 0, 0},
+        {"L16: the send delay line", ENC_L16, 2, 48000, 3000, 1},
+        {"L16 at 44100 Hz: the rate converter's input", ENC_L16, 2, 44100, 0, 1},
+        {"G.722: the codec state", ENC_G722, 1, 48000, 0, 1},
+        {"Layer II: the codec's frames in hand", ENC_MP2, 2, 48000, 0, 1},
+        {"AAC-LC: the codec's frames in hand", ENC_AAC_LC, 2, 48000, 0, 2},
+        {"Opus", ENC_OPUS_AUDIO, 2, 48000, 0, 1},
+        {"ULCC, encoded on the audio thread", ENC_ULCC, 2, 48000, 0, 1},
+    };
+    constexpr int kSecondStream = 48;  // periods: several frames of every codec
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        initlive setup = PlainRtp(c.type, c.channels, Receive);
+        setup.networkRate = c.networkRate;
+        setup.bitrate = c.type == ENC_OPUS_AUDIO ? 128000 : 192000;
+
+        // What follows the last stop packet when a connected engine first runs `before` (nothing
+        // for a fresh engine), then the second stream.
+        auto secondStream = [&](const std::function<void(livelib&)>& before) {
+            {
+                std::lock_guard<std::mutex> g(wireLock);
+                wire.clear();
+            }
+            livelib lib;
+            EXPECT_EQ(lib.Init(&setup), 0);
+            lib.setOption(OPT_SEND_DELAY, c.sendDelay);
+            EXPECT_EQ(lib.Connect(), 0);
+            before(lib);
+            Play(lib, c.channels, kSecondStream, 440, 0.25, true);
+            const std::vector<std::vector<uint8_t>> payloads = AudioAfterLastStop();
+            lib.Exit();
+            return payloads;
+        };
+        // The stream that stops with 256 frames of its last encoder frame collected (11 periods
+        // never fill whole frames of 512, 960, 1024 or 1152 samples), and starts again.
+        const auto again = secondStream([&](livelib& lib) {
+            Play(lib, c.channels, 11, 1000, 0.5, true);
+            lib.ConnectOff();
+            Play(lib, c.channels, c.gapPeriods, 1000, 0.5, false);
+            ASSERT_EQ(lib.Connect(), 0);
+        });
+        // A fresh engine sends the second stream's audio alone.
+        const auto fresh = secondStream([](livelib&) {});
+        EXPECT_GE(fresh.size(), 3u);
+        EXPECT_EQ(again.size(), fresh.size());
+        for (size_t i = 0; i < std::min(again.size(), fresh.size()); ++i)
+            EXPECT_EQ(again[i], fresh[i]) << "audio packet " << i << " after the stop";
     }
 }

@@ -380,6 +380,7 @@ TEST(LiveScreenConnect, WithoutAStationTheOwnersRefusalIsShown) {
 }
 
 TEST(LiveScreenConnect, SeededStationAsksForItsCode) {
+    PacedAlsa dev(OnAirDevice());  // the station's sound devices open once the code is right
     LiveScreen t;
     StationProfile s = RtpStation(freeUdpPort());
     strcpy_qrn(s.SecureSeed, "pincode_1234", sizeof s.SecureSeed);

@@ -93,10 +93,12 @@ TEST_F(Links, DefaultsRewritingsAndItems) {
         {"vesk:/h11?Name=a:/b", false, "a://b", "h11", 32, 25, 64000, 1, 48000, 100, 0, "", "", ""},
         {"vesk://h12?Codec=32&Protocol=44", false, "h12", "h12", 44, 32, 64000, 1, 48000, 100, 0, "", "", ""},
     };
+    EXPECT_FALSE(chooser->AddStationFromURI("vesk://"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         QSignalSpy ask(chooser.get(), &choosestation::AskToCall);
         EXPECT_EQ(chooser->AddStationFromURI(c.link), c.connect);
+        EXPECT_TRUE(chooser->LinkRefusal().isEmpty()) << "a stored link leaves no reason behind";
         ASSERT_EQ(ask.count(), c.connect ? 0 : 1);
         if (!c.connect) EXPECT_EQ(ask.at(0).at(0).toString(), c.name);
         const StationProfile* s = Find(c.name);
@@ -117,31 +119,36 @@ TEST_F(Links, DefaultsRewritingsAndItems) {
     }
 }
 
-TEST_F(Links, RefusedLinksStoreNothing) {
+TEST_F(Links, RefusedLinksStoreNothingAndSayWhy) {
+    struct Refused {
+        QString link;
+        QString why;  // a part of the reason the chooser gives
+    };
+    std::vector<Refused> refused = {{"veskstudio", "not a station link"},
+                                    {"veskx://studio", "not a station link"},
+                                    {"http://studio", "not a station link"},
+                                    {"vesk://", "names no server"},
+                                    {"vesk://?Name=x", "names no server"},
+                                    {"vesk://a?Protocol=1", "protocol 1,"},
+                                    {"vesk://a?Protocol=31", "protocol 31,"},
+                                    {"vesk://s9?Protocol=99", "protocol 99,"},
+                                    {"vesk://a?Codec=-1", "codec -1,"},
+                                    {"vesk://a?Codec=34", "codec 34,"},
+                                    {"vesk://a?Codec=259", "codec 259,"},
+                                    {"vesk://Default%20User@a", "default account"},
+                                    {"vesk://a?Username=default%20user", "default account"},
+                                    {"vesk://u@a?Username=DEFAULT USER&Connect=1", "default account"},
+                                    {"vesk://" + QString(200, 'h'), "names no server"}};
     // Encoder types the table does not offer.
-    std::vector<QString> refused = {"veskstudio",
-                                    "veskx://studio",
-                                    "http://studio",
-                                    "vesk://",
-                                    "vesk://?Name=x",
-                                    "vesk://a?Protocol=1",
-                                    "vesk://a?Protocol=31",
-                                    "vesk://a?Protocol=45",
-                                    "vesk://a?Codec=-1",
-                                    "vesk://a?Codec=34",
-                                    "vesk://a?Codec=259",
-                                    "vesk://Default%20User@a",
-                                    "vesk://a?Username=default%20user",
-                                    "vesk://u@a?Username=DEFAULT USER&Connect=1",
-                                    "vesk://" + QString(200, 'h')};
     for (int t = 0; t < 32; ++t)
         if (GetEncoderCapabilities(t, 0)->channels[0] == 0)
-            refused.push_back(QString("vesk://a?Codec=%1").arg(t));
+            refused.push_back({QString("vesk://a?Codec=%1").arg(t), QString("codec %1,").arg(t)});
     const StationProfile before = chooser->currentProfile;
-    for (const QString& link : refused) {
-        SCOPED_TRACE(link.toStdString());
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.link.toStdString());
         QSignalSpy ask(chooser.get(), &choosestation::AskToCall);
-        EXPECT_FALSE(chooser->AddStationFromURI(link));
+        EXPECT_FALSE(chooser->AddStationFromURI(r.link));
+        EXPECT_TRUE(chooser->LinkRefusal().contains(r.why)) << chooser->LinkRefusal().toStdString();
         EXPECT_EQ(ask.count(), 0);
         EXPECT_EQ(Web()->count, 0);
         EXPECT_EQ(memcmp(&before, &chooser->currentProfile, sizeof before), 0);
@@ -152,6 +159,7 @@ TEST_F(Links, RefusedLinksStoreNothing) {
     chooser = std::make_unique<choosestation>();
     QSignalSpy ask(chooser.get(), &choosestation::AskToCall);
     EXPECT_FALSE(chooser->AddStationFromURI("vesk://early"));
+    EXPECT_TRUE(chooser->LinkRefusal().contains("not loaded yet"));
     EXPECT_EQ(ask.count(), 0);
 }
 
@@ -183,7 +191,7 @@ TEST_F(Links, ALinkWithoutACodecGetsOneThisBuildCanSend) {
         EXPECT_EQ(choosestation::SendRefusal(*s).isEmpty(), c.encoder != 3);
         int list[kMaxEncoderBitrates + 1] = {};
         const int n = GetEncoderBitrates(list, s->Encoder, s->Mode, s->SampleRate);
-        if (s->Mode == 1) EXPECT_NE(std::find(list, list + n, s->Bitrate), list + n) << s->Bitrate;
+        EXPECT_NE(std::find(list, list + n, s->Bitrate), list + n) << s->Bitrate;
     }
     EXPECT_EQ(choosestation::SendRefusal(*Find("he")), "AAC-HE cannot be sent by this build");
 }
@@ -257,6 +265,7 @@ TEST_F(Links, FullWebLinksPhonebookRefusesANewName) {
     QSignalSpy ask(chooser.get(), &choosestation::AskToCall);
     EXPECT_FALSE(chooser->AddStationFromURI("vesk://newcomer?Connect=1"));
     EXPECT_FALSE(chooser->AddStationFromURI("vesk://newcomer"));
+    EXPECT_TRUE(chooser->LinkRefusal().contains("is full")) << chooser->LinkRefusal().toStdString();
     EXPECT_EQ(ask.count(), 0);
     EXPECT_EQ(Current(), before);
     EXPECT_EQ(chooser->currentPhonebook, 0);
