@@ -174,7 +174,7 @@ TEST(Network, StationsThatSendSayAtConnectThatTheSoundDevicesDoNotOpen)
         {PROTO_UDP, server.c_str(), ENC_L24},          {PROTO_RTP_MC_SOURCE, "239.77.0.1:5004", ENC_MP2},
         {PROTO_SC_RTP, server.c_str(), ENC_ULCC},      {PROTO_VESK, "anything", ENC_ULCC},
         {PROTO_ICECAST, "127.0.0.1:9/live", ENC_MP2},  {PROTO_SHOUTCAST, "127.0.0.1:9", ENC_AAC_LC},
-        {PROTO_SIP, "studio@127.0.0.1", ENC_G722},
+        {PROTO_SIP, "studio@127.0.0.1", ENC_L16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.protocol);
