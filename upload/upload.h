@@ -62,10 +62,13 @@ protected:
 
 private:
     bool convertAudioFile(int codec);
+    void reserveExitWidth();
+    void showFileName(const QString& name);
     void takeFields();
     void freeFiles();
     void updateSend();
     void restoreIdle();
+    void disableStop();
     void waitAndProcess(int ms);
     void status(const StatusText& text);
     void status(const QString& text);
@@ -87,6 +90,7 @@ private:
     int channels_ = 0;
     QString filename_, description_, country_, reporter_, organisation_, department_;
     QString serverAddress_;
+    QString path_;  // the file or play list last handed in
     int codec_ = kDefaultSendCodec.encoder;
     int bitrate_ = kDefaultSendCodec.bitrate;
     bool bwf_ = false;
