@@ -651,9 +651,18 @@ void uploadDIRA::onFinishReply(QNetworkReply* reply) {
 
 void uploadDIRA::onDestinationsReply(QNetworkReply* reply) {
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (HttpFailed(reply)) {
+    if (HttpFailed(reply) && code != 0) {
         status([reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), code] {
             return tr("Error at getting destinations:%1, status:%2").arg(reason).arg(code);
+        });
+    } else if (HttpFailed(reply)) {
+        // No answer came: a reason phrase and a status do not exist, so the failure itself is told
+        // ("Connection refused", "Host ... not found"). An aborted request is one that waited too
+        // long for the service.
+        const bool waited = reply->error() == QNetworkReply::OperationCanceledError;
+        status([waited, why = reply->errorString()] {
+            return waited ? tr("Error at getting destinations: the service did not answer")
+                          : tr("Error at getting destinations: %1").arg(why);
         });
     } else {
         const QStringList stored = selection_.split(QLatin1Char(';'));
