@@ -3253,7 +3253,8 @@ Appel de :%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+578" />
+        <location filename="../../upload/upload.cpp" line="+126" />
+        <location line="+493" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -3268,33 +3269,33 @@ Appel de :%2</translation>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-530" />
-        <location line="+54" />
-        <location line="+388" />
+        <location filename="../../upload/upload.cpp" line="-570" />
+        <location line="+58" />
+        <location line="+424" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-429" />
-        <location line="+42" />
+        <location line="-465" />
+        <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+43" />
+        <location line="-43" />
+        <location line="+44" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-43" />
-        <location line="+44" />
+        <location line="-44" />
+        <location line="+45" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-44" />
-        <location line="+46" />
+        <location line="-45" />
+        <location line="+47" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
@@ -3305,12 +3306,12 @@ Appel de :%2</translation>
     </message>
     <message>
         <location filename="../../upload/upload.cpp" line="+3" />
-        <location line="+81" />
+        <location line="+109" />
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+132" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>Les sauts de ligne et les noms vides ne sont pas autorisés dans le nom de fichier ou le dossier</translation>
     </message>
@@ -3348,8 +3349,9 @@ Appel de :%2</translation>
         <translation>Envoi : </translation>
     </message>
     <message>
-        <location line="-272" />
-        <location line="+273" />
+        <location line="-307" />
+        <location line="+14" />
+        <location line="+294" />
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
@@ -3559,7 +3561,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3749,7 @@ d'image complète</translation>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3774,18 @@ d'image complète</translation>
         <translation>8 canaux</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tel qu'enregistré avec la station ; le codec ne le propose pas</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>
@@ -4582,21 +4584,21 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Date d'envoi</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4694,6 +4696,16 @@ Historique des versions depuis votre version %4 :</translation>
         <location line="+10" />
         <source>Error at getting destinations:%1, status:%2</source>
         <translation>Erreur lors de la lecture des destinations : %1, état : %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Error at getting destinations: the service did not answer</source>
+        <translation>Erreur lors de la lecture des destinations : le service n'a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error at getting destinations: %1</source>
+        <translation>Erreur lors de la lecture des destinations : %1</translation>
     </message>
     <message>
         <location line="+30" />
@@ -4961,28 +4973,28 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>État</translation>
     </message>
