@@ -251,6 +251,9 @@ TEST_F(DiraTest, AddressesOtherThanHttpAreRefusedAndNothingToSendEndsAtOnce) {
     EXPECT_TRUE(WaitIdle(d));
     EXPECT_EQ(d.form()->statustext->text(), "No file to send");
     EXPECT_TRUE(d.form()->Send->isEnabled());
+    // The destinations asked for at the show have reached the service (on a busy machine the
+    // refusal can come first).
+    ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
     EXPECT_EQ(Steps(Requests()), QStringList({"destinations"}));
 }
 

@@ -116,10 +116,9 @@ TEST_F(UploadDialog, TransferGoesOnHiddenAndEndsWithTheDialog) {
     EXPECT_TRUE(d->transferRunning());
     EXPECT_EQ(d->form()->statustext->text(), "Uploading: long.wav");
     delete d;
-    // The server saw the transfer end before the file was complete (it still reads what its
-    // socket had buffered).
-    ASSERT_TRUE(WaitUntil([&] { return ftp.log().find(" UPLOAD: ") != std::string::npos; }, 60000))
-        << ftp.log();
+    // The server saw the transfer break off ("426 Failure reading network stream") before the
+    // file was complete: what had not left was dropped, not sent after the end.
+    ASSERT_TRUE(WaitUntil([&] { return ftp.log().find("\"426 ") != std::string::npos; }, 60000)) << ftp.log();
     EXPECT_LT(QFileInfo(QString::fromStdString(folder.path() + "/long.wav")).size(), 20 * 48000 * 4 + 44);
 }
 
