@@ -181,8 +181,10 @@ void Upload::waitAndProcess(int ms) {
 // file handed in during a transfer must not offer a second one).
 void Upload::updateSend() {
     const bool idle = busy_ == 0 && !connecting_ && task_ == nullptr;
-    ui->Send->setEnabled(idle && !serverAddress_.isEmpty() && !ui->filename->text().isEmpty() &&
-                         fileCount_ > 0);
+    if (idle && !serverAddress_.isEmpty() && !ui->filename->text().isEmpty() && fileCount_ > 0)
+        ui->Send->setEnabled(true);
+    else
+        disableButton(ui->Send, ui->Exit);
 }
 
 void Upload::init(QString path) {
@@ -198,7 +200,7 @@ void Upload::init(QString path) {
     if (path.isEmpty()) {
         ui->filename->clear();
         filename_.clear();
-        ui->Send->setEnabled(false);
+        disableButton(ui->Send, ui->Exit);
         return;
     }
     files_ = UploadRender::LoadRecords(path, &fileCount_);
@@ -329,11 +331,16 @@ void Upload::restoreIdle() {
     render_.Discard();
 }
 
-// A disabled button passes its focus on to the next field, which then selects its text and
-// scrolls to its end: Stop hands it to Send (or Done) instead, the buttons a person goes on with.
+// A button disabled while it has the focus passes it on to the next field, which then selects
+// its text and scrolls to its end (a long file name showed only its end while it was sent): the
+// focus goes to `next`, the button a person goes on with, instead.
+void Upload::disableButton(QPushButton* button, QPushButton* next) {
+    if (button->hasFocus()) next->setFocus();
+    button->setEnabled(false);
+}
+
 void Upload::disableStop() {
-    if (ui->Stop->hasFocus()) (ui->Send->isEnabled() ? ui->Send : ui->Exit)->setFocus();
-    ui->Stop->setEnabled(false);
+    disableButton(ui->Stop, ui->Send->isEnabled() ? ui->Send : ui->Exit);
 }
 
 void Upload::on_Send_clicked() {
@@ -344,8 +351,8 @@ void Upload::on_Send_clicked() {
     QString user = entry.value(3);
     QString password = entry.value(4);
 
-    ui->Send->setEnabled(false);
     ui->Stop->setEnabled(true);
+    disableButton(ui->Send, ui->Stop);
     repaint();
     waitAndProcess(40);
     takeFields();

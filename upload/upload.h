@@ -16,6 +16,7 @@
 class CkFtp2;
 class CkSFtp;
 class CkTask;
+class QPushButton;
 class Ui_Upload;
 class ftpProgress;
 
@@ -68,6 +69,7 @@ private:
     void freeFiles();
     void updateSend();
     void restoreIdle();
+    void disableButton(QPushButton* button, QPushButton* next);
     void disableStop();
     void waitAndProcess(int ms);
     void status(const StatusText& text);

@@ -531,11 +531,17 @@ TEST_F(Looks, UploadDialogsWhileSendingInEveryLook) {
         codec->setCurrentIndex(codec->findText(QStringLiteral("WAVE")));
         d->on_codec_activated(codec->currentIndex());
         ASSERT_TRUE(send->isEnabled());
+        // Pressed as a person does, Send has the focus: a button that is disabled with it passes
+        // it on, and a line edit that gets it selects its text and shows its end.
+        QApplication::setActiveWindow(d);
+        send->setFocus();
+        ASSERT_TRUE(WaitFor([send] { return QApplication::focusWidget() == send; }));
         QTest::mouseClick(send, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return d->transferRunning() && bar->value() > 0; }, 60000))
             << status->text().toStdString();
         Inspect(look, QStringLiteral("upload-ftp-sending"), d);
         beginningShown(look, name);
+        stop->setFocus();
         QTest::mouseClick(stop, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return !d->transferRunning(); }, 30000));
         Inspect(look, QStringLiteral("upload-ftp-stopped"), d);
