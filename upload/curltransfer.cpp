@@ -1,6 +1,10 @@
 #include "curltransfer.h"
 
 #include <curl/curl.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,8 +13,11 @@
 #include <QFile>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -24,8 +31,51 @@ struct Session {
     const CurlTransfer::Request* request = nullptr;
     TransferControl* control = nullptr;
     FILE* file = nullptr;
+    curl_off_t size = 0;
+    curl_off_t read = 0;
+    bool readAll = false;  // the whole local file went to libcurl
+    bool stalled = false;  // its last bytes stopped leaving: the server takes nothing more
+    bool settled = false;  // a socket closed with bytes the server never took: the percent stays
     int lastPercent = -1;
 };
+
+// The share of the file the server has taken: what was handed over less what still waits in
+// the sockets' queues. Counting what was handed over would show 100 % while megabytes still
+// wait to leave over a slow link.
+void ReportArrived(Session* s, curl_off_t arrived, curl_off_t total) {
+    if (!s->request->percent || total <= 0 || s->settled) return;
+    const int pct = int(std::clamp<curl_off_t>(arrived, 0, total) * 100 / total);
+    if (pct == s->lastPercent) return;
+    s->lastPercent = pct;
+    s->request->percent(pct);
+}
+
+// libcurl closes the data connection once it has handed over the last byte, then waits only the
+// server-response time for the server's answer. Over a slow link much of the file may still be
+// queued then, and the answer can only come after it has left: the close waits for the queue to
+// empty while it keeps moving. A queue that stops moving for the idle time ends the session with
+// an error, as a stalled transfer does.
+void DrainBeforeClose(Session* s, int fd) {
+    using Clock = std::chrono::steady_clock;
+    long long queued = TransferControl::UnacknowledgedOn(fd);
+    Clock::time_point moved = Clock::now();
+    while (queued > 0 && s->readAll && !s->control->Cancelled()) {
+        if (Clock::now() - moved > std::chrono::seconds(s->request->idleTimeoutS)) {
+            s->stalled = true;
+            // The wait for the server's answer on the control connection ends at once too.
+            s->control->CloseAll();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const long long left = TransferControl::UnacknowledgedOn(fd);
+        if (left < queued) moved = Clock::now();
+        queued = left;
+        ReportArrived(s, s->size - s->control->Unacknowledged(), s->size);
+    }
+    // What has not left when the session ends otherwise (Stop, a failure, a stall) is dropped:
+    // the server must not go on receiving a file that was given up, and perhaps take it whole.
+    if (TransferControl::UnacknowledgedOn(fd) > 0) TransferControl::DropOnClose(fd);
+}
 
 curl_socket_t OpenSocketHook(void* user, curlsocktype, struct curl_sockaddr* address) {
     auto* s = static_cast<Session*>(user);
@@ -33,20 +83,34 @@ curl_socket_t OpenSocketHook(void* user, curlsocktype, struct curl_sockaddr* add
     return fd < 0 ? CURL_SOCKET_BAD : fd;
 }
 
+// Everything written to `fd` reached the peer, and the connection was not reset.
+bool Delivered(int fd) {
+    struct tcp_info info = {};
+    socklen_t length = sizeof info;
+    if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return false;
+    return TransferControl::UnacknowledgedOn(fd) == 0 &&
+           (info.tcpi_state == TCP_ESTABLISHED || info.tcpi_state == TCP_CLOSE_WAIT);
+}
+
 int CloseSocketHook(void* user, curl_socket_t fd) {
-    return static_cast<Session*>(user)->control->CloseSocket(fd);
+    auto* s = static_cast<Session*>(user);
+    // Once the file flows, a socket that closes is the data connection at its end or on a
+    // failure, or the control connection after it.
+    if (s->request->kind == CurlTransfer::kUpload && !s->request->sftp && s->read > 0) {
+        DrainBeforeClose(s, fd);
+        // libcurl may go on reporting what it handed over, and the queue that held the rest is
+        // gone with the socket: what never arrived stays out of the percent.
+        if (!Delivered(fd)) s->settled = true;
+    }
+    return s->control->CloseSocket(fd);
 }
 
 int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
     auto* s = static_cast<Session*>(user);
     if (s->control->Cancelled()) return 1;
-    if (s->request->percent && ultotal > 0) {
-        const int pct = int(ulnow * 100 / ultotal);
-        if (pct != s->lastPercent) {
-            s->lastPercent = pct;
-            s->request->percent(pct);
-        }
-    }
+    // libssh2 counts an SFTP write once the server has acknowledged it; libcurl counts FTP data
+    // once it is in the socket.
+    ReportArrived(s, s->request->sftp ? ulnow : ulnow - s->control->Unacknowledged(), ultotal);
     return 0;
 }
 
@@ -55,6 +119,9 @@ size_t ReadHook(char* buffer, size_t size, size_t count, void* user) {
     if (s->control->Cancelled()) return CURL_READFUNC_ABORT;
     const size_t n = fread(buffer, size, count, s->file);
     if (n == 0 && ferror(s->file)) return CURL_READFUNC_ABORT;
+    s->read += curl_off_t(n * size);
+    // libcurl stops asking at the size it was given, so the end may never be read as such.
+    if (n == 0 || s->read >= s->size) s->readAll = true;
     return n;
 }
 
@@ -111,6 +178,23 @@ int TransferControl::CloseSocket(int fd) {
     std::lock_guard<std::mutex> hold(lock_);
     sockets_.erase(fd);
     return ::close(fd);
+}
+
+long long TransferControl::UnacknowledgedOn(int fd) {
+    int queued = 0;
+    return ::ioctl(fd, SIOCOUTQ, &queued) == 0 && queued > 0 ? queued : 0;
+}
+
+long long TransferControl::Unacknowledged() {
+    std::lock_guard<std::mutex> hold(lock_);
+    long long sum = 0;
+    for (int fd : sockets_) sum += UnacknowledgedOn(fd);
+    return sum;
+}
+
+void TransferControl::DropOnClose(int fd) {
+    const struct linger now = {1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
 }
 
 CurlTransfer::Request CurlTransfer::MakeRequest(bool sftp, const QString& host, int port, const QString& user,
@@ -213,6 +297,7 @@ int CurlTransfer::Run(const Request& request, TransferControl* control, std::str
             fseeko(s.file, 0, SEEK_END);
             const curl_off_t size = ftello(s.file);
             fseeko(s.file, 0, SEEK_SET);
+            s.size = size;
             curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
             curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadHook);
             curl_easy_setopt(c, CURLOPT_READDATA, &s);
@@ -223,7 +308,10 @@ int CurlTransfer::Run(const Request& request, TransferControl* control, std::str
 
     CURLcode rc = curl_easy_perform(c);
     if (control->Cancelled() && rc != CURLE_OK) rc = CURLE_ABORTED_BY_CALLBACK;
-    *error = message[0] ? message : curl_easy_strerror(rc);
+    *error = s.stalled    ? "the last bytes of the file stopped leaving: the server takes nothing more"
+             : message[0] ? message
+                          : curl_easy_strerror(rc);
+    if (s.stalled && rc == CURLE_OK) rc = CURLE_SEND_ERROR;
     // A failed session may sit on a server that no longer answers: its sockets are shut down
     // so that closing it cannot wait on the server.
     if (rc != CURLE_OK) control->CloseAll();

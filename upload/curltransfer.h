@@ -25,6 +25,14 @@ public:
     int OpenSocket(int domain, int type, int protocol);
     int CloseSocket(int fd);
 
+    // Bytes written into the session's sockets that their peers have not acknowledged yet: on a
+    // slow link most of what was handed over may still wait here.
+    long long Unacknowledged();
+    // The same for one socket.
+    static long long UnacknowledgedOn(int fd);
+    // Makes closing `fd` drop what it has not sent (a reset) instead of sending it.
+    static void DropOnClose(int fd);
+
 private:
     std::atomic<bool> cancelled_{false};
     bool closed_ = false;

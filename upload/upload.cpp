@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 
 #include "CkFtp2.h"
 #include "CkSFtp.h"
@@ -46,9 +47,13 @@ Upload::Upload(QWidget* parent) : QDialog(parent), ui(new Ui_Upload) {
     for (QPushButton* b : {ui->Exit, ui->Stop, ui->Send}) b->setStyleSheet(QStringLiteral("min-width: 4em;"));
     ui->Stop->setEnabled(false);
     setWindowTitle(tr("FTP"));
+    reserveExitWidth();
     progress_ = new ftpProgress(ui, this);
     QSettings& s = Settings();
     geometry_ = s.value("Geometry/FTP", QRect()).toRect();
+    // Nothing stored yet: the form's own size, as the other upload dialogs do. An empty
+    // rectangle would shrink the window to its least size, which shows little of a file name.
+    if (!geometry_.isValid()) geometry_ = geometry();
     filename_ = s.value("Upload/FTP/filename", "").toString();
     serverAddress_ = s.value("Upload/FTP/URL", "").toString();
     description_ = s.value("Upload/FTP/description", "").toString();
@@ -100,6 +105,7 @@ QString Upload::knownHostsPath() {
 void Upload::retranslate() {
     ui->retranslateUi(this);
     setWindowTitle(tr("FTP"));
+    reserveExitWidth();
     ui->codec->setItemText(0, tr("AAC-HE"));
     ui->codec->setItemText(1, tr("MP2"));
     ui->codec->setItemText(2, tr("WAVE"));
@@ -109,6 +115,27 @@ void Upload::retranslate() {
     if (ui->server->count() > 0 && ui->server->itemData(0).toString().startsWith(QLatin1String("Default,")))
         ui->server->setItemText(0, tr("Default"));
     if (statusMaker_) ui->statustext->setText(statusMaker_());
+}
+
+// The button says "Hide" while a transfer runs and "Done" otherwise. It keeps the width of the
+// longer of the two: the text that comes during a transfer would be cut in a window laid out for
+// the other, and the row of buttons does not jump.
+void Upload::reserveExitWidth() {
+    const QString shown = ui->Exit->text();
+    int widest = 0;
+    for (const QString& text : {tr("Done"), tr("Hide")}) {
+        ui->Exit->setText(text);
+        widest = std::max(widest, ui->Exit->sizeHint().width());
+    }
+    ui->Exit->setText(shown);
+    ui->Exit->setMinimumWidth(widest);
+}
+
+// A name longer than the field shows its beginning, where people read it from; a line edit
+// otherwise keeps its cursor, and so its view, at the end of a text it is given.
+void Upload::showFileName(const QString& name) {
+    ui->filename->setText(name);
+    ui->filename->setCursorPosition(0);
 }
 
 int Upload::codecOfRow(int row) {
@@ -154,24 +181,33 @@ void Upload::waitAndProcess(int ms) {
 // file handed in during a transfer must not offer a second one).
 void Upload::updateSend() {
     const bool idle = busy_ == 0 && !connecting_ && task_ == nullptr;
-    ui->Send->setEnabled(idle && !serverAddress_.isEmpty() && !ui->filename->text().isEmpty() &&
-                         fileCount_ > 0);
+    if (idle && !serverAddress_.isEmpty() && !ui->filename->text().isEmpty() && fileCount_ > 0)
+        ui->Send->setEnabled(true);
+    else
+        disableButton(ui->Send, ui->Exit);
 }
 
 void Upload::init(QString path) {
     if (busy_ != 0 || connecting_) return;
     freeFiles();
+    // What the status line and the bar say belongs to the file sent before: another file starts
+    // clean. A transfer still running keeps them, as it goes on while the dialog is hidden.
+    if (path != path_ && task_ == nullptr) {
+        status(QString());
+        ui->progressBar->setValue(0);
+    }
+    path_ = path;
     if (path.isEmpty()) {
         ui->filename->clear();
         filename_.clear();
-        ui->Send->setEnabled(false);
+        disableButton(ui->Send, ui->Exit);
         return;
     }
     files_ = UploadRender::LoadRecords(path, &fileCount_);
     channels_ = UploadRender::CheckHeaders(files_, fileCount_);
     filename_ = QFileInfo(path).fileName().section('.', 0, 0);
     on_codec_activated(-1);
-    ui->filename->setText(filename_);
+    showFileName(filename_);
     updateSend();
 }
 
@@ -179,7 +215,7 @@ void Upload::showEvent(QShowEvent* event) {
     AdjustWindowPosition(this, &geometry_);
     QSettings& s = Settings();
     if (busy_ == 0 && !connecting_ && !task_) {
-        ui->filename->setText(filename_);
+        showFileName(filename_);
         ui->description->setPlainText(description_);
         ui->bwf->setChecked(bwf_);
         ui->codec->setCurrentIndex(rowOfCodec(codec_));
@@ -288,11 +324,23 @@ void Upload::on_Exit_clicked() {
 }
 
 void Upload::restoreIdle() {
-    ui->Stop->setEnabled(false);
     busy_ = 0;
     connecting_ = false;
     updateSend();
+    disableStop();
     render_.Discard();
+}
+
+// A button disabled while it has the focus passes it on to the next field, which then selects
+// its text and scrolls to its end (a long file name showed only its end while it was sent): the
+// focus goes to `next`, the button a person goes on with, instead.
+void Upload::disableButton(QPushButton* button, QPushButton* next) {
+    if (button->hasFocus()) next->setFocus();
+    button->setEnabled(false);
+}
+
+void Upload::disableStop() {
+    disableButton(ui->Stop, ui->Send->isEnabled() ? ui->Send : ui->Exit);
 }
 
 void Upload::on_Send_clicked() {
@@ -303,8 +351,8 @@ void Upload::on_Send_clicked() {
     QString user = entry.value(3);
     QString password = entry.value(4);
 
-    ui->Send->setEnabled(false);
     ui->Stop->setEnabled(true);
+    disableButton(ui->Send, ui->Stop);
     repaint();
     waitAndProcess(40);
     takeFields();
@@ -576,8 +624,8 @@ void Upload::finished() {
     busy_ = 0;
     connecting_ = false;
     ui->Exit->setText(tr("Done"));
-    ui->Stop->setEnabled(false);
     updateSend();
+    disableStop();
     render_.Discard();
 }
 

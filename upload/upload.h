@@ -16,6 +16,7 @@
 class CkFtp2;
 class CkSFtp;
 class CkTask;
+class QPushButton;
 class Ui_Upload;
 class ftpProgress;
 
@@ -62,10 +63,14 @@ protected:
 
 private:
     bool convertAudioFile(int codec);
+    void reserveExitWidth();
+    void showFileName(const QString& name);
     void takeFields();
     void freeFiles();
     void updateSend();
     void restoreIdle();
+    void disableButton(QPushButton* button, QPushButton* next);
+    void disableStop();
     void waitAndProcess(int ms);
     void status(const StatusText& text);
     void status(const QString& text);
@@ -87,6 +92,7 @@ private:
     int channels_ = 0;
     QString filename_, description_, country_, reporter_, organisation_, department_;
     QString serverAddress_;
+    QString path_;  // the file or play list last handed in
     int codec_ = kDefaultSendCodec.encoder;
     int bitrate_ = kDefaultSendCodec.bitrate;
     bool bwf_ = false;

@@ -183,11 +183,18 @@ void uploadDIRA::init(QString path) {
     const QFileInfo info(path);
     filename_ = info.fileName().section(QLatin1Char('.'), 0, 0);
     on_codec_activated(-1);
-    ui->filename->setText(filename_);
+    showFileName();
     ui->Send->setEnabled(!filename_.isEmpty());
     // Not every file system keeps a creation time; the last change is the nearest there is.
     const QDateTime created = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
     creationTime_ = UtcText(created);
+}
+
+// A name longer than the field shows its beginning, where people read it from; a line edit
+// otherwise keeps its view at the end of a text it is given.
+void uploadDIRA::showFileName() {
+    ui->filename->setText(filename_);
+    ui->filename->setCursorPosition(0);
 }
 
 void uploadDIRA::on_codec_activated(int index) {
@@ -270,7 +277,7 @@ void uploadDIRA::showEvent(QShowEvent* event) {
     baseValid_ = base.isValid() && (scheme == "http" || scheme == "https") && !base.host().isEmpty() &&
                  base.userInfo().isEmpty() && !base.hasQuery() && !base.hasFragment();
     if (state_ == 0) {
-        ui->filename->setText(filename_);
+        showFileName();
         ui->description->setPlainText(description_);
         ui->remarks->setText(remarks_);
         ui->bwf->setChecked(bwf_);
@@ -651,9 +658,18 @@ void uploadDIRA::onFinishReply(QNetworkReply* reply) {
 
 void uploadDIRA::onDestinationsReply(QNetworkReply* reply) {
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (HttpFailed(reply)) {
+    if (HttpFailed(reply) && code != 0) {
         status([reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), code] {
             return tr("Error at getting destinations:%1, status:%2").arg(reason).arg(code);
+        });
+    } else if (HttpFailed(reply)) {
+        // No answer came: a reason phrase and a status do not exist, so the failure itself is told
+        // ("Connection refused", "Host ... not found"). An aborted request is one that waited too
+        // long for the service.
+        const bool waited = reply->error() == QNetworkReply::OperationCanceledError;
+        status([waited, why = reply->errorString()] {
+            return waited ? tr("Error at getting destinations: the service did not answer")
+                          : tr("Error at getting destinations: %1").arg(why);
         });
     } else {
         const QStringList stored = selection_.split(QLatin1Char(';'));

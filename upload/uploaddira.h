@@ -79,6 +79,7 @@ private:
     bool networkFailed(QNetworkReply* reply);
     void endAttempt();
     void freeFiles();
+    void showFileName();
     void setWaitCursor(bool on);
     void setProgressRange(qint64 total);
     void setProgress(qint64 value);

@@ -3292,7 +3292,8 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+578" />
+        <location filename="../../upload/upload.cpp" line="+126" />
+        <location line="+500" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3307,33 +3308,33 @@ Llamando a:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-530" />
-        <location line="+54" />
-        <location line="+388" />
+        <location filename="../../upload/upload.cpp" line="-577" />
+        <location line="+58" />
+        <location line="+431" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-429" />
-        <location line="+42" />
+        <location line="-472" />
+        <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
     </message>
     <message>
-        <location line="-42" />
-        <location line="+43" />
+        <location line="-43" />
+        <location line="+44" />
         <source>MP2</source>
         <translation>MP2</translation>
     </message>
     <message>
-        <location line="-43" />
-        <location line="+44" />
+        <location line="-44" />
+        <location line="+45" />
         <source>WAVE</source>
         <translation>WAVE</translation>
     </message>
     <message>
-        <location line="-44" />
-        <location line="+46" />
+        <location line="-45" />
+        <location line="+47" />
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
@@ -3344,12 +3345,12 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location filename="../../upload/upload.cpp" line="+3" />
-        <location line="+81" />
+        <location line="+111" />
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+137" />
         <source>Line breaks and empty names are not allowed in the file name or directory</source>
         <translation>No se permiten saltos de línea ni nombres vacíos en el nombre de archivo o la carpeta</translation>
     </message>
@@ -3387,8 +3388,9 @@ Llamando a:%2</translation>
         <translation>Subiendo: </translation>
     </message>
     <message>
-        <location line="-272" />
-        <location line="+273" />
+        <location line="-314" />
+        <location line="+14" />
+        <location line="+301" />
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -4668,21 +4670,21 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+133" />
+        <location line="+140" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-133" />
-        <location line="+133" />
+        <location filename="../../upload/uploaddira.cpp" line="-140" />
+        <location line="+140" />
         <source>Upload date</source>
         <translation>Fecha de subida</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-133" />
-        <location line="+133" />
+        <location filename="../../upload/uploaddira.cpp" line="-140" />
+        <location line="+140" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4780,6 +4782,16 @@ Historial de versiones desde su versión %4:</translation>
         <location line="+10" />
         <source>Error at getting destinations:%1, status:%2</source>
         <translation>Error al obtener los destinos: %1, estado: %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Error at getting destinations: the service did not answer</source>
+        <translation>Error al obtener los destinos: el servicio no respondió</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error at getting destinations: %1</source>
+        <translation>Error al obtener los destinos: %1</translation>
     </message>
     <message>
         <location line="+30" />

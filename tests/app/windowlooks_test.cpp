@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +33,9 @@
 #include <map>
 
 #include "AppTestSupport.h"
+// The shell tests' helpers print texts already.
+#define VESK_PRINTS_QSTRING
+#include "../upload/UploadPeers.h"
 #include "WindowContrast.h"
 #include "WindowEdges.h"
 #include "WindowFit.h"
@@ -171,7 +176,8 @@ struct Looks : WindowTest {
         // An answer that came in just now (such as a failed request filling a status line) has
         // asked for a new layout that has not run yet; it runs before the window is measured, as
         // it would before a person saw it.
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QString place = QStringLiteral("%1/%2").arg(QLatin1String(look.name), name);
         WindowFit fit(place);
         fit.Check(window);
@@ -801,6 +807,89 @@ TEST_F(Looks, LiveScreenButtonsKeepTheirGeometryInBothLooks) {
         EXPECT_EQ(it->second.second, rects.second) << name.toStdString() << ": contents";
     }
     EXPECT_EQ(dark.size(), light.size());
+}
+
+// The upload dialogs in states the walk through every window does not reach: the FTP dialog
+// while it sends (to vsftpd on 127.0.0.1, slowed so that the transfer lasts) and after Stop, and
+// the OMT dialog with its comment box shown. A long file name shows its beginning in the FTP and
+// Daveve dialogs' fields (a line edit scrolls to keep its cursor in view).
+TEST_F(Looks, UploadDialogsWhileSendingInEveryLook) {
+    if (!EnsureUploadUser()) GTEST_SKIP() << "needs root to make the test user";
+    // Ten seconds of stereo, sent as WAVE: 1.9 MB, over ten seconds at the server's pace.
+    const QString clip = QStringLiteral("%1/%2").arg(folder, QLatin1String(kClip));
+    const std::string make = "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 10 sine 500";
+    ASSERT_EQ(runCommand(make), 0) << make;
+    auto beginningShown = [this](const Look& look, QLineEdit* field) {
+        if (field->cursorPosition() != 0)
+            faults << QStringLiteral("%1: %2 \"%3\" shows its end, not its beginning")
+                          .arg(QLatin1String(look.name), field->objectName(), field->text());
+    };
+    for (const Look& look : {kDark, kLight, kGerman}) {
+        SCOPED_TRACE(look.name);
+        Vsftpd server;
+        ASSERT_TRUE(server.start(150000));
+        UserFolder target(std::string("looks-") + look.name + "-" + std::to_string(getpid()));
+        MainWindow* w = Start(look);
+        QSettings& s = *inisettings;
+        s.setValue("Upload/FTP/URL", QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        s.setValue("Upload/FTP/Directory", QString::fromStdString(target.relative()));
+        // The cipher is keyed by the installation, which the main window has set up by now.
+        s.setValue("Upload/FTP/User", Options::encrypt(QString::fromLatin1(kUploadUser)));
+        s.setValue("Upload/FTP/Password", Options::encrypt(QString::fromLatin1(kUploadPassword)));
+        w->OpenFTP(clip, 1);
+        ASSERT_TRUE(WaitFor([w] { return w->upload != nullptr && w->upload->isVisible(); }));
+        Upload* d = w->upload;
+        auto* codec = d->findChild<QComboBox*>(QStringLiteral("codec"));
+        auto* send = d->findChild<QPushButton*>(QStringLiteral("Send"));
+        auto* stop = d->findChild<QPushButton*>(QStringLiteral("Stop"));
+        auto* bar = d->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+        auto* status = d->findChild<QLabel*>(QStringLiteral("statustext"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(codec && send && stop && bar && status && name);
+        beginningShown(look, name);
+        codec->setCurrentIndex(codec->findText(QStringLiteral("WAVE")));
+        d->on_codec_activated(codec->currentIndex());
+        ASSERT_TRUE(send->isEnabled());
+        // Pressed as a person does, Send has the focus: a button that is disabled with it passes
+        // it on, and a line edit that gets it selects its text and shows its end.
+        QApplication::setActiveWindow(d);
+        send->setFocus();
+        ASSERT_TRUE(WaitFor([send] { return QApplication::focusWidget() == send; }));
+        QTest::mouseClick(send, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return d->transferRunning() && bar->value() > 0; }, 60000))
+            << status->text().toStdString();
+        Inspect(look, QStringLiteral("upload-ftp-sending"), d);
+        beginningShown(look, name);
+        stop->setFocus();
+        QTest::mouseClick(stop, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return !d->transferRunning(); }, 30000));
+        Inspect(look, QStringLiteral("upload-ftp-stopped"), d);
+        beginningShown(look, name);
+        d->close();
+
+        w->OpenOMT(clip, 1);
+        ASSERT_TRUE(WaitFor([w] { return w->omtUpload != nullptr && w->omtUpload->isVisible(); }));
+        auto* omtCodec = w->omtUpload->findChild<QComboBox*>(QStringLiteral("codec"));
+        auto* bwf = w->omtUpload->findChild<QCheckBox*>(QStringLiteral("bwf"));
+        auto* description = w->omtUpload->findChild<QPlainTextEdit*>(QStringLiteral("description"));
+        ASSERT_TRUE(omtCodec && bwf && description);
+        omtCodec->setCurrentIndex(omtCodec->findText(QStringLiteral("MP2")));
+        w->omtUpload->on_codec_activated(omtCodec->currentIndex());
+        bwf->setChecked(true);
+        description->setPlainText(QStringLiteral("Interview with the mayor, second part"));
+        EXPECT_TRUE(WaitFor([description] { return description->isVisible(); }));
+        Inspect(look, QStringLiteral("upload-omt-comment"), w->omtUpload);
+        w->omtUpload->close();
+        w->OpenDIRA(clip, 1);
+        ASSERT_TRUE(WaitFor([w] { return w->diraUpload != nullptr && w->diraUpload->isVisible(); }));
+        auto* diraName = w->diraUpload->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(diraName, nullptr);
+        beginningShown(look, diraName);
+        w->diraUpload->close();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
 }  // namespace

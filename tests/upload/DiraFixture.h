@@ -109,10 +109,11 @@ struct DiraTest : ::testing::Test {
         for (const QJsonObject& r : requests) out << r["step"].toString();
         return out;
     }
-    bool Received(const QString& step) {
-        for (const QJsonObject& r : Requests(false))
-            if (r["step"].toString() == step) return true;
-        return false;
+    // How many requests of a step the mock has received so far.
+    int Received(const QString& step) {
+        int seen = 0;
+        for (const QJsonObject& r : Requests(false)) seen += r["step"].toString() == step;
+        return seen;
     }
 
     // A mono 48 kHz WAV whose WAVE conversion has exactly `bytes` bytes (even, 44 or more).

@@ -3,6 +3,7 @@
 // home folder. Each test works in its own sub-folder there.
 #pragma once
 
+#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -10,18 +11,24 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <cstring>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 
-// Readable texts in failure messages.
+// Readable texts in failure messages (a test that has this already from another helper defines
+// VESK_PRINTS_QSTRING before including this one).
+#ifndef VESK_PRINTS_QSTRING
+#define VESK_PRINTS_QSTRING
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+#endif
 
 namespace vesktest {
 
@@ -113,6 +120,41 @@ public:
         signal(SIGKILL);
         process_.stop();
         seen_.clear();
+    }
+    // Bytes that reached the server's sockets and that it has not read yet: on loopback a server
+    // that reads slowly holds much of an upload there, beyond what the client can see.
+    long long unreadBytes() {
+        std::set<std::string> sockets;
+        std::vector<int> all = Descendants(process_.pid());
+        all.push_back(process_.pid());
+        for (int pid : all) {
+            const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+            DIR* d = ::opendir(fds.c_str());
+            for (dirent* e = d ? ::readdir(d) : nullptr; e != nullptr; e = ::readdir(d)) {
+                char target[64] = {0};
+                const std::string link = fds + "/" + e->d_name;
+                if (::readlink(link.c_str(), target, sizeof target - 1) > 8 &&
+                    std::strncmp(target, "socket:[", 8) == 0)
+                    sockets.insert(std::string(target + 8, std::strlen(target) - 9));
+            }
+            if (d) ::closedir(d);
+        }
+        long long unread = 0;
+        for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            std::ifstream in(table);
+            std::string line;
+            std::getline(in, line);  // the column names
+            while (std::getline(in, line)) {
+                std::istringstream f(line);
+                std::string slot, local, remote, state, queues, timer, retransmits, uid, timeouts, inode;
+                f >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeouts >>
+                    inode;
+                const size_t colon = queues.find(':');
+                if (colon != std::string::npos && sockets.count(inode))
+                    unread += std::stoll(queues.substr(colon + 1), nullptr, 16);
+            }
+        }
+        return unread;
     }
     virtual ~PeerServer() = default;
 

@@ -87,6 +87,8 @@ TEST(UploadTask, SocketsOpenedWhileCancelledAreShutOrRefused) {
                 const int fd = control.OpenSocket(AF_INET, SOCK_STREAM, 0);
                 if (fd < 0) break;
                 opened++;
+                // The worker asks what its sockets still hold while another thread cancels.
+                EXPECT_EQ(control.Unacknowledged(), 0);
                 control.CloseSocket(fd);
             }
         });

@@ -186,7 +186,10 @@ TEST_F(DiraTest, StopEndsEachStepAndAnIdleRequestTimesOut) {
         d.form()->codec->setCurrentIndex(2);
         d.on_codec_activated(2);
         QTest::mouseClick(d.form()->Send, Qt::LeftButton);
-        ASSERT_TRUE(WaitFor([&] { return Received(step) && d.uploadRequestOutstanding(); }));
+        // The stalled request itself is under way (of the chunks the second one: Stop during the
+        // first one's answer would meet its status).
+        const int stalledAt = QByteArray(step) == "chunk" ? 2 : 1;
+        ASSERT_TRUE(WaitFor([&] { return Received(step) >= stalledAt && d.uploadRequestOutstanding(); }));
         EXPECT_TRUE(d.form()->Stop->isEnabled());
         QTest::mouseClick(d.form()->Stop, Qt::LeftButton);
         EXPECT_TRUE(WaitIdle(d));
@@ -248,6 +251,9 @@ TEST_F(DiraTest, AddressesOtherThanHttpAreRefusedAndNothingToSendEndsAtOnce) {
     EXPECT_TRUE(WaitIdle(d));
     EXPECT_EQ(d.form()->statustext->text(), "No file to send");
     EXPECT_TRUE(d.form()->Send->isEnabled());
+    // The destinations asked for at the show have reached the service (on a busy machine the
+    // refusal can come first).
+    ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
     EXPECT_EQ(Steps(Requests()), QStringList({"destinations"}));
 }
 
@@ -286,12 +292,38 @@ TEST_F(DiraTest, DestinationsKeepRawNamesAndSelection) {
     ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
     EXPECT_EQ(d.form()->destinations->topLevelItemCount(), 0);
     EXPECT_TRUE(FixedWidth(d.form()->destinations));
-    Script(R"({"prefix":"/api","fail":{"step":"destinations","status":500}})");
     d.hide();
-    d.show();
-    ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
-    EXPECT_EQ(d.form()->statustext->text(),
-              "Error at getting destinations:Internal Server Error, status:500");
+}
+
+// A failed destinations request says what failed: the service's status when it answered, else
+// why no answer came.
+TEST_F(DiraTest, FailedDestinationsSayWhatFailed) {
+    const QString service = settings->value("Upload/DIRA/URL").toString();
+    struct Case {
+        const char* what;
+        QByteArray script;
+        QString address;  // empty: the mock
+        QString status;
+    } cases[] = {
+        {"server error", R"({"prefix":"/api","fail":{"step":"destinations","status":500}})", "",
+         "Error at getting destinations:Internal Server Error, status:500"},
+        {"nothing listening", R"({"prefix":"/api"})", QString("http://127.0.0.1:%1/api").arg(freeTcpPort()),
+         "Error at getting destinations: Connection refused"},
+        {"no answer", R"({"prefix":"/api","fail":{"step":"destinations","kind":"stall"}})", "",
+         "Error at getting destinations: the service did not answer"},
+    };
+    uploadDIRA::setIdleTimeout(1500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script(c.script);
+        settings->setValue("Upload/DIRA/URL", c.address.isEmpty() ? service : c.address);
+        uploadDIRA d;
+        d.show();
+        ASSERT_TRUE(WaitFor([&] { return !d.listRequestOutstanding(); }));
+        EXPECT_EQ(d.form()->statustext->text(), c.status);
+        EXPECT_EQ(d.form()->destinations->topLevelItemCount(), 0);
+        d.hide();
+    }
 }
 
 // The time zone is the process's own from its start: each zone runs in a copy of this program

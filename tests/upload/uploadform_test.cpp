@@ -4,6 +4,10 @@
 
 #include "../control/GuiTestSupport.h"
 #include "UploadDialogFixture.h"
+#include "ui_uploaddira.h"
+#include "ui_uploadomt.h"
+#include "uploaddira.h"
+#include "uploadomt.h"
 
 using namespace vesktest;
 
@@ -60,6 +64,73 @@ TEST_F(UploadDialog, CodecChoiceSetsBitratesAndBwf) {
     EXPECT_EQ(Items(d.form()->bitrate).first(), "40000");
     EXPECT_EQ(Items(d.form()->bitrate).last(), "192000");
     EXPECT_FALSE(d.form()->bwf->isChecked()) << "MP2 enables the box without checking it";
+}
+
+// The three upload dialogs offer the same AAC-LC rates for the same material and start a new
+// installation on the same one: 64000 bit/s where the channels allow it, else the lowest rate
+// AAC-LC has for stereo.
+TEST_F(UploadDialog, TheUploadDialogsAgreeOnAacLcRates) {
+    struct Case {
+        const char* what;
+        std::string path;
+        QString first, chosen;
+    } cases[] = {
+        {"stereo recording", wav, "96000", "96000"},
+        {"mono play list", dir.file("show.lpl"), "56000", "64000"},
+        {"no file", "", "56000", "64000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = QString::fromStdString(c.path);
+        Upload ftp;
+        uploadOMT omt;
+        uploadDIRA dira;
+        ftp.init(path);
+        omt.init(path);
+        dira.init(path);
+        const struct {
+            const char* name;
+            QComboBox* codec;
+            QComboBox* bitrate;
+            std::function<void(int)> choose;
+        } dialogs[] = {
+            {"FTP", ftp.form()->codec, ftp.form()->bitrate, [&](int row) { ftp.on_codec_activated(row); }},
+            {"OMT", omt.form()->codec, omt.form()->bitrate, [&](int row) { omt.on_codec_activated(row); }},
+            {"Daveve", dira.form()->codec, dira.form()->bitrate,
+             [&](int row) { dira.on_codec_activated(row); }},
+        };
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(d.name);
+            const int row = d.codec->findText("AAC-LC");
+            ASSERT_GE(row, 0);
+            d.codec->setCurrentIndex(row);
+            d.choose(row);
+            EXPECT_EQ(Items(d.bitrate).value(0), c.first);
+            EXPECT_EQ(d.bitrate->currentText(), c.chosen);
+        }
+    }
+}
+
+// A file handed in after an upload starts with an empty status line and bar; the same file
+// handed in again keeps what its upload said.
+TEST_F(UploadDialog, AnotherFileDoesNotShowTheStatusOfTheLastOne) {
+    SetServer("127.0.0.1:9", "");
+    Upload d;
+    d.show();
+    d.init(QString::fromStdString(wav));
+    QTest::mouseClick(d.form()->Send, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !d.transferRunning() && d.busyState() == 0; }, 60000));
+    const QString failed = d.form()->statustext->text();
+    ASSERT_FALSE(failed.isEmpty());
+    d.hide();
+    d.init(QString::fromStdString(wav));
+    d.show();
+    EXPECT_EQ(d.form()->statustext->text(), failed);
+    d.hide();
+    d.init(QString::fromStdString(dir.file("show.lpl")));
+    d.show();
+    EXPECT_EQ(d.form()->statustext->text(), "");
+    EXPECT_EQ(d.form()->progressBar->value(), 0);
 }
 
 TEST_F(UploadDialog, ServerListAndSendFollowTheSettings) {

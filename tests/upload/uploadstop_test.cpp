@@ -56,6 +56,35 @@ TEST_F(UploadDialog, StopAndDeadServersEndInTheirStatus) {
     }
 }
 
+// A server behind a slow link (150 KB/s, as a mobile uplink) takes the rendered file longer than
+// the 15 s the client waits for an answer after handing over its last byte: the dialog says the
+// upload is ready once the server has it all, and its bar never runs ahead of the server.
+TEST_F(UploadDialog, SlowServerReportsTheUploadReadyWhenItHasTheFile) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start(150000));
+    UserFolder folder(Unique("dialog-slow"));
+    SetServer(QString("127.0.0.1:%1").arg(ftp.port()), QString::fromStdString(folder.relative()));
+    const std::string slowWav = dir.file("slow.wav");
+    ASSERT_TRUE(writeWav16(slowWav, sine16(48000, 2, 13.0, 440.0, -12.0), 48000, 2));
+    const std::string arrived = folder.path() + "/slow.wav";
+    const qint64 bytes = 13 * 48000 * 4 + 44;
+    Upload d;
+    long long ahead = 0;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!d.transferRunning()) return;
+        const long long shown = d.form()->progressBar->value() * bytes / d.form()->progressBar->maximum();
+        const long long taken = QFileInfo(QString::fromStdString(arrived)).size() + ftp.unreadBytes();
+        ahead = std::max(ahead, shown - taken);
+    });
+    watch.start();
+    EXPECT_EQ(Send(d, slowWav, 2, false), "Upload ready: slow.wav");
+    watch.stop();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(arrived)).size(), bytes);
+    EXPECT_LT(ahead, 256 * 1024) << "the bar ran ahead of the server by " << ahead << " bytes";
+}
+
 // Hidden, the dialog goes on uploading; destroyed, it cancels the transfer and waits for it.
 TEST_F(UploadDialog, TransferGoesOnHiddenAndEndsWithTheDialog) {
     Vsftpd ftp;
@@ -87,10 +116,9 @@ TEST_F(UploadDialog, TransferGoesOnHiddenAndEndsWithTheDialog) {
     EXPECT_TRUE(d->transferRunning());
     EXPECT_EQ(d->form()->statustext->text(), "Uploading: long.wav");
     delete d;
-    // The server saw the transfer end before the file was complete (it still reads what its
-    // socket had buffered).
-    ASSERT_TRUE(WaitUntil([&] { return ftp.log().find(" UPLOAD: ") != std::string::npos; }, 60000))
-        << ftp.log();
+    // The server saw the transfer break off ("426 Failure reading network stream") before the
+    // file was complete: what had not left was dropped, not sent after the end.
+    ASSERT_TRUE(WaitUntil([&] { return ftp.log().find("\"426 ") != std::string::npos; }, 60000)) << ftp.log();
     EXPECT_LT(QFileInfo(QString::fromStdString(folder.path() + "/long.wav")).size(), 20 * 48000 * 4 + 44);
 }
 
