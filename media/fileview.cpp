@@ -1,8 +1,5 @@
 #include "fileview.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -13,6 +10,7 @@
 #include <cstring>
 
 #include "clivelib.h"
+#include "filemove.h"
 
 fileview::fileview(QObject* parent) : QFileSystemModel(parent) {
     const QMimeType type =
@@ -68,22 +66,10 @@ QString fileview::renameFile(const QString& from, const QString& to,
 }
 
 bool fileview::renameNoReplace(const QString& from, const QString& to, QString* error) {
-    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
     // The kernel refuses atomically when the new name exists, so no file is ever overwritten,
     // not even one that appears between a check and the rename.
-    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    int code = errno;
-    if (code == EINVAL || code == ENOSYS) {
-        // File systems without that flag: a hard link fails on an existing name as well.
-        if (link(source.constData(), target.constData()) == 0) {
-            if (unlink(source.constData()) == 0) return true;
-            code = errno;
-            unlink(target.constData());
-        } else {
-            code = errno;
-        }
-    }
+    int code = 0;
+    if (FileMove::noReplace(from, to, &code)) return true;
     if (error != nullptr)
         *error = code == EEXIST ? tr("A file of that name exists already.")
                                 : QString::fromLocal8Bit(strerror(code));

@@ -720,6 +720,40 @@ TEST(ImportFiles, AWriteThatFailsPartWayIsAFailureAndLeavesNoCopy)
     EXPECT_EQ(owner.ConvertFile(q(mp2)).toStdString(), dir.file("rec/clip.wav"));
 }
 
+// A WAV copy cut short the same way: no file (not even the hidden one it is written under) is
+// left in the recording folder, the reason is given, and the source is as it was.
+TEST(ImportFiles, AWavCopyThatFailsPartWayLeavesNothingAndSaysWhy)
+{
+    WidgetApp();
+    TempDir dir;
+    CLiveLib owner;
+    ASSERT_EQ(owner.SetRecordFile(q(dir.file("rec")), "x", -1, "%b_%n"), 0);
+    const std::string wav = dir.file("take.wav");
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + wav + "' synth 2 sine 440"), 0);
+    const auto source = readFile(wav);
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString result = owner.ConvertFile(q(wav));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result.toStdString(), wav);
+    EXPECT_TRUE(owner.ConvertError().startsWith("The recording folder " + q(dir.file("rec")) + " cannot be written: "))
+        << owner.ConvertError().toStdString();
+    EXPECT_TRUE(QDir(q(dir.file("rec"))).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(q(dir.file("rec"))).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    EXPECT_EQ(readFile(wav), source);
+
+    EXPECT_EQ(owner.ConvertFile(q(wav)).toStdString(), dir.file("rec/take.wav"));
+    EXPECT_TRUE(owner.ConvertError().isEmpty());
+    EXPECT_EQ(readFile(dir.file("rec/take.wav")), source);
+}
+
 TEST(ImportFiles, MixedChannelCountsAskMonoOrStereo)
 {
     WidgetApp();
