@@ -14,6 +14,7 @@
 #include "clivelib.h"
 #include "programwide.h"
 #include "ui_playeritem.h"
+#include "wavprobe.h"
 
 QMenu* playerWidget::itemMenu = nullptr;
 
@@ -73,8 +74,21 @@ void playerWidget::init(QFileInfo& file, bool editable) {
     ui->iconButton->setIcon(icon);
     setTag(QString());
     setName(QString());
-    setFileLenght(static_cast<unsigned long>(file.size()), false);
+    estimateLength(file);
     readSettings();
+}
+
+// A WAV header tells the length by its own byte rate: exact once its writer has finished it,
+// else what the file holds so far. Only a file without one (a play list, another coding) is
+// taken as 16-bit stereo at 44.1 kHz, which is what its size says at best.
+void playerWidget::estimateLength(const QFileInfo& file) {
+    const WavProbe::Result probe = WavProbe::ofFile(filePath);
+    headerLength = probe.format;
+    lengthExact = probe.format && probe.complete;
+    if (probe.format)
+        setFileLenght(formatLength(static_cast<unsigned long>(qMax<qint64>(probe.ms, 0)), true));
+    else
+        setFileLenght(formatLength(static_cast<unsigned long>(file.size()), false));
 }
 
 QString playerWidget::setSettingGroup() {
@@ -102,7 +116,9 @@ void playerWidget::readSettings() {
     setName(name);
     setTag(tag);
     setKey(key);
-    setFileLenght(size);
+    // What the header says now beats a length stored earlier (an estimate, or a file since
+    // edited); the stored one serves files without a header.
+    if (!headerLength) setFileLenght(size);
 }
 
 void playerWidget::saveSettings() {
@@ -111,7 +127,8 @@ void playerWidget::saveSettings() {
     inisettings->setValue(group + QLatin1String("name"), aliasText);
     inisettings->setValue(group + QLatin1String("tag"), tagText);
     inisettings->setValue(group + QLatin1String("key"), keyText);
-    inisettings->setValue(group + QLatin1String("size"), sizeText);
+    // An estimate is never stored: read back, it would stand for the length.
+    if (lengthExact) inisettings->setValue(group + QLatin1String("size"), sizeText);
 }
 
 void playerWidget::elideName() {
@@ -169,6 +186,7 @@ QString playerWidget::formatLength(unsigned long value, bool inMs) {
 
 void playerWidget::setFileLenght(unsigned long value, bool inMs) {
     setFileLenght(formatLength(value, inMs));
+    lengthExact = lengthExact || inMs;
     if (inMs) saveSettings();
 }
 

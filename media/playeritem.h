@@ -81,6 +81,7 @@ private:
     QString settingsGroup();
     void elideName();
     void openEditing(QLabel* replaced, const QString& placeholder, const QString& text);
+    void estimateLength(const QFileInfo& file);
     static QIcon fileIcon(const QFileInfo& file);
 
     Ui_playeritem* ui;
@@ -93,4 +94,8 @@ private:
     QString keyText;
     QShortcut* shortcut;
     QString sizeText;
+    // The length shown comes from the file's WAV header (`lengthExact`: a finished one) or from
+    // the play job; otherwise it is an estimate from the size.
+    bool headerLength = false;
+    bool lengthExact = false;
 };
