@@ -1,6 +1,7 @@
 #include "playeritem.h"
 
 #include <QAction>
+#include <QColor>
 #include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTableWidget>
+#include <cmath>
 
 #include "clivelib.h"
 #include "programwide.h"
@@ -22,6 +24,12 @@ namespace {
 // Ending an editing hides the line edit, which takes its focus and finishes it once more.
 bool endingEdit = false;
 const QString kFilesGroup = QStringLiteral("Player/Files");
+
+// WCAG 2 relative luminance.
+double luminance(const QColor& c) {
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
 }  // namespace
 
 playerWidgetItem::playerWidgetItem(QFileInfo& file, bool editable)
@@ -152,7 +160,20 @@ void playerWidget::setTag(const QString& colour) {
     }
     if (colour == tagText) return;
     tagText = colour;
-    setStyleSheet(QStringLiteral("QFrame#playeritem { background-color: %1; }").arg(colour));
+    QString sheet = QStringLiteral("QFrame#playeritem { background-color: %1; }").arg(colour);
+    // The look's text colour is made for the look's own grounds, not for a tag: on a tag the
+    // row's texts take whichever of black and white stands out more.
+    const QString text = textColourOn(colour);
+    if (!text.isEmpty()) sheet += QStringLiteral(" QFrame#playeritem QLabel { color: %1; }").arg(text);
+    setStyleSheet(sheet);
+}
+
+QString playerWidget::textColourOn(const QString& colour) {
+    const QColor ground(colour.trimmed());
+    if (!ground.isValid() || ground.alpha() < 255) return QString();
+    const double l = luminance(ground);
+    // Contrast against white is 1.05 / (l + 0.05), against black (l + 0.05) / 0.05.
+    return 1.05 / (l + 0.05) >= (l + 0.05) / 0.05 ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
 }
 
 void playerWidget::setKey(const QString& text) {

@@ -64,6 +64,9 @@ public:
 
     // "m:ss" of a length in ms, or of a byte count taken as 16-bit stereo at 44100 Hz.
     static QString formatLength(unsigned long value, bool inMs);
+    // The colour of a row's texts on a colour tag ("#000000" or "#ffffff", whichever stands out
+    // more); empty for no tag ("transparent"), where the look's own colour is used.
+    static QString textColourOn(const QString& colour);
     // The settings name of a path: the characters that paths are keyed without removed.
     static QString settingsName(const QString& path);
     // The row menu the player builds; all rows share it.

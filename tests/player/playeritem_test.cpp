@@ -126,9 +126,12 @@ TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown) {
     ASSERT_EQ(byText.size(), 8);
     row->applyMenuChoice(byText[QStringLiteral("Olive")]);
     EXPECT_EQ(stored(path, "tag"), QStringLiteral("DarkOliveGreen "));
-    EXPECT_EQ(row->styleSheet(), QStringLiteral("QFrame#playeritem { background-color: DarkOliveGreen ; }"));
+    EXPECT_EQ(row->styleSheet(), QStringLiteral("QFrame#playeritem { background-color: DarkOliveGreen ; } "
+                                                "QFrame#playeritem QLabel { color: #ffffff; }"));
     row->applyMenuChoice(byText[QStringLiteral("None")]);
     EXPECT_EQ(stored(path, "tag"), QStringLiteral("transparent"));
+    // Without a tag the row's texts take the look's colour again.
+    EXPECT_FALSE(row->styleSheet().contains(QLatin1String("QLabel")));
     EXPECT_TRUE(byText[QStringLiteral("None")]->icon().isNull());
     EXPECT_FALSE(byText[QStringLiteral("Teal")]->icon().isNull());
     // A stored empty tag reads as "transparent" and leaves the look alone.
