@@ -114,6 +114,14 @@ void RunWarning(QWidget* parent, const QString& title, const QString& text) {
     box.exec();
 }
 
+// The system's own locale where the windows speak its language (it knows the country's way of
+// writing dates), else the language's.
+QLocale LocaleOfLanguage(QLocale::Language language) {
+    const QLocale system = QLocale::system();
+    if (language == QLocale::AnyLanguage || language == system.language()) return system;
+    return QLocale(language);
+}
+
 }  // namespace
 
 void replacestylesheetpart(QWidget* widget, QString from, QString to) {
@@ -541,6 +549,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (language == currentLanguage) return;
     currentLanguage = language;
     loadLanguage(language == QLocale::AnyLanguage ? QLocale::system().language() : language);
+    windowLocale = LocaleOfLanguage(currentLanguage);
     ui->retranslateUi(this);
     setWindowTitle(QLatin1String(kTitle));
     translateMenu();

@@ -1,6 +1,7 @@
 #include "fileview.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 
 #include "clivelib.h"
 #include "filemove.h"
+#include "programwide.h"
 
 fileview::fileview(QObject* parent) : QFileSystemModel(parent) {
     const QMimeType type =
@@ -25,9 +27,16 @@ void fileview::retranslate() {
     QCoreApplication::sendEvent(this, &change);
     const int columns = columnCount();
     if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    // The dates are written in the new language's way.
+    const QModelIndex folder = index(rootPath());
+    const int rows = rowCount(folder);
+    if (rows > 0) emit dataChanged(index(0, kDateColumn, folder), index(rows - 1, kDateColumn, folder));
 }
 
 QVariant fileview::data(const QModelIndex& index, int role) const {
+    // Qt writes the dates the system's way; they follow the language the windows are shown in.
+    if (index.isValid() && index.column() == kDateColumn && role == Qt::DisplayRole)
+        return windowLocale.toString(lastModified(index), QLocale::ShortFormat);
     if (index.isValid() && index.column() == 0) {
         if (role == Qt::EditRole) return fileInfo(index).completeBaseName();
         if (role == Qt::DecorationRole) {
