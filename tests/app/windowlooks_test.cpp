@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <functional>
 #include <map>
 
@@ -47,6 +49,7 @@
 #include "swupdate.h"
 #include "ui_livewindow.h"
 #include "ui_mainwindow.h"
+#include "ui_playeritem.h"
 #include "upload.h"
 #include "uploaddira.h"
 #include "uploadomt.h"
@@ -421,6 +424,85 @@ struct Looks : WindowTest {
         CheckUnavailableCodecs(look, codecs);
         w->upload->close();
     }
+    // Every colour tag the row menu offers, on a row of the player, its row current and not: the
+    // row's texts (name, shortcut, length) stand at 4.5:1 against the tag. The tags stay offered
+    // under their stored colour names.
+    void CheckColourTags(const Look& look, MainWindow* w) {
+        w->ui->actionSound_file_Player->trigger();
+        ASSERT_NE(w->player, nullptr);
+        ASSERT_TRUE(WaitFor([w] { return w->player->isVisible(); }));
+        auto* table = w->player->findChild<QTableWidget*>(QStringLiteral("PlayerTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(WaitFor([table] { return table->rowCount() > 1; }));
+        QCoreApplication::processEvents();
+        auto* item = dynamic_cast<playerWidgetItem*>(table->item(0, 0));
+        ASSERT_NE(item, nullptr);
+        playerWidget* row = item->widget();
+        row->setKey(QStringLiteral("F5"));
+        ASSERT_NE(playerWidget::itemMenu, nullptr);
+        QStringList offered;
+        for (QAction* tag : playerWidget::itemMenu->actions()) {
+            if (!tag->isCheckable()) continue;
+            offered << tag->data().toString();
+            row->applyMenuChoice(tag);
+            for (int current : {0, 1}) {
+                table->setCurrentCell(current, 0);
+                QCoreApplication::processEvents();
+                for (QLabel* label : {row->form()->nameLabel, row->form()->keyLabel, row->form()->sizeLabel}) {
+                    const QString text = label->text();
+                    const Ink ink = MeasureText(w->player, ShownRect(w->player, label),
+                                                [label, text](bool hide) { label->setText(hide ? QString() : text); });
+                    if (!ink.drawn || ink.contrast < WindowContrast::kText)
+                        faults << QStringLiteral("%1/player: tag %2 (%3), row %4: %5 \"%6\": %7, needs %8:1")
+                                      .arg(QLatin1String(look.name), tag->text(), tag->data().toString(),
+                                           current == 0 ? QStringLiteral("current") : QStringLiteral("not current"),
+                                           label->objectName(), text, ink.Describe())
+                                      .arg(WindowContrast::kText);
+                }
+            }
+            const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+            QDir().mkpath(shots);
+            w->player->grab().save(QStringLiteral("%1/%2-player-tag-%3.png")
+                                       .arg(shots, QLatin1String(look.name), tag->data().toString().trimmed()));
+        }
+        EXPECT_EQ(offered, QStringList({"transparent", "DarkKhaki", "Sienna", "indianred", "DarkRed",
+                                        "DarkOliveGreen ", "Teal", "SteelBlue"}));
+        // Their names follow the language.
+        if (look.language != QLocale::English)
+            for (QAction* tag : playerWidget::itemMenu->actions())
+                for (const char* english : {"None", "Indianred", "DarkRed", "Olive", "SteelBlue"})
+                    EXPECT_NE(tag->text(), QLatin1String(english));
+        w->player->close();
+    }
+    // The editor's file list filled with names as long as people give them: no name is cut while
+    // the date column has room to spare, and every date is written as the language writes it.
+    void CheckEditorList(const Look& look, MainWindow* w) {
+        for (int i = 1; i <= 14; i++)
+            Clip(QStringLiteral("Interview Bürgermeisterin Teil %1 – Rohschnitt ohne Musik.wav").arg(i));
+        w->ui->actionAudio_Editor->trigger();
+        ASSERT_NE(w->editor, nullptr);
+        auto* list = w->editor->findChild<QTreeView*>(QStringLiteral("fileView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(WaitFor([list] {
+            return list->isVisible() && list->model()->rowCount(list->rootIndex()) >= 17;
+        }));
+        QTest::qWait(100);
+        // As it opens, and as wide as a large screen gives it.
+        for (const int width : {0, 1200}) {
+            const QString name = width == 0 ? QStringLiteral("editor-filled") : QStringLiteral("editor-filled-wide");
+            if (width > 0) w->editor->resize(width, w->editor->height());
+            QCoreApplication::processEvents();
+            Inspect(look, name, w->editor);
+        }
+        const QLocale language = look.language == QLocale::English ? QLocale::system() : QLocale(look.language);
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); row++) {
+            const QModelIndex date = list->model()->index(row, 3, list->rootIndex());
+            const auto* files = qobject_cast<QFileSystemModel*>(list->model());
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(date.data().toString(), language.toString(files->lastModified(date), QLocale::ShortFormat));
+        }
+        w->editor->close();
+    }
     void ExpectNoFaults() {
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
         // The scroll bars were looked at, not passed over: some window shows one.
@@ -453,6 +535,29 @@ TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheDarkLook) {
 
 TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheLightLook) {
     CheckUnavailableCodecs(kLight);
+}
+
+// The player's colour tags in each look (the row texts on every tag), and the editor's file list
+// filled with long names (cut names, dates in the language).
+TEST_F(Looks, ColourTagsAndTheEditorsFilledListInTheDarkLook) {
+    MainWindow* w = Start(kDark);
+    CheckColourTags(kDark, w);
+    CheckEditorList(kDark, w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+}
+
+TEST_F(Looks, ColourTagsAndTheEditorsFilledListInTheLightLook) {
+    MainWindow* w = Start(kLight);
+    CheckColourTags(kLight, w);
+    CheckEditorList(kLight, w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+}
+
+TEST_F(Looks, ColourTagsAndTheEditorsFilledListInGermanInTheDarkLook) {
+    MainWindow* w = Start(kGerman);
+    CheckColourTags(kGerman, w);
+    CheckEditorList(kGerman, w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
 // The looks change colours only: every button of the live screen keeps its place and size.
