@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -56,7 +56,34 @@ Es steht auf "Follow Caller"</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+244" />
+        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
+        <translation>Die WAV-Datei enthält Audio, das dieses Programm nicht abspielen kann (%1 Kanäle, %2 Bit, %3 Hz, Format %4).</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+30" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Die Datei enthält kein Audio, das dieses Programm importieren kann.</translation>
+    </message>
+    <message>
+        <location line="-26" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Die WAV-Datei ist nicht fertig geschrieben: Ihr Kopf passt nicht zu ihrer Länge.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>In den Aufnahmeordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/Stereo gemischt</translation>
     </message>
@@ -336,7 +363,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -702,7 +729,7 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Name</translation>
@@ -852,7 +879,7 @@ Alle Dateien löschen?</translation>
         <translation>Datei importieren</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Die Datei konnte nicht importiert werden:</translation>
     </message>
@@ -1718,7 +1745,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+334" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1758,7 +1785,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Telefonbuch erfolgreich geladen</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1860,6 +1887,21 @@ Das Programm muss neu starten</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>In Aufnahmen importieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Die Datei liegt bereits im Aufnahmeordner:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Die Datei wurde in den Aufnahmeordner importiert als:</translation>
     </message>
 </context>
 <context>
@@ -2982,7 +3024,7 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
@@ -2992,7 +3034,42 @@ Das Programm muss neu starten</translation>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Khaki</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Siena</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Indischrot</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Stahlblau</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
@@ -3137,7 +3214,7 @@ Das Programm muss neu starten</translation>
         <translation>Festlegen:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Alias festlegen</translation>
     </message>
@@ -3559,7 +3636,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3824,7 @@ intervall</translation>
         <translation>Station hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3849,18 @@ intervall</translation>
         <translation>8 Kanäle</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Wie bei der Station gespeichert; der Codec bietet diesen Wert nicht an</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Standard (%1x%2)</translation>
     </message>
@@ -4410,7 +4487,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Die Datei wird gerade aufgenommen.</translation>
     </message>
@@ -4420,7 +4497,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <translation>Ein Name darf kein „/“ enthalten.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Eine Datei dieses Namens gibt es bereits.</translation>
     </message>
@@ -4582,21 +4659,21 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Upload-Datum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4961,28 +5038,28 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Status</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
@@ -56,7 +56,34 @@ Está en "Follow Caller"</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+244" />
+        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
+        <translation>El archivo WAV contiene audio que este programa no puede reproducir (%1 canales, %2 bits, %3 Hz, formato %4).</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+30" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>El archivo no contiene audio que este programa pueda importar.</translation>
+    </message>
+    <message>
+        <location line="-26" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>El archivo WAV no está terminado: su cabecera no concuerda con su longitud.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>No se puede escribir en la carpeta de grabaciones %1: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo mezclados</translation>
     </message>
@@ -336,7 +363,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -702,7 +729,7 @@ Delete all files ?</source>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Nombre</translation>
@@ -852,7 +879,7 @@ Delete all files ?</source>
         <translation>Importar archivo</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>No se pudo importar el archivo:</translation>
     </message>
@@ -1718,7 +1745,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+334" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1758,7 +1785,7 @@ Maybe username or password wrong ?</source>
         <translation>Agenda cargada correctamente</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1860,6 +1887,21 @@ El programa debe reiniciarse</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Grabación</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importar a grabaciones</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>El archivo ya está en la carpeta de grabaciones:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>El archivo se importó a la carpeta de grabaciones como:</translation>
     </message>
 </context>
 <context>
@@ -2982,7 +3024,7 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -2992,7 +3034,42 @@ El programa debe reiniciarse</translation>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Caqui</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Siena</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Rojo indio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Rojo oscuro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Verde oliva</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Azul acero</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Añadir carpeta, unidad o nube</translation>
     </message>
@@ -3137,7 +3214,7 @@ El programa debe reiniciarse</translation>
         <translation>Definir:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Definir alias</translation>
     </message>
@@ -3559,7 +3636,7 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3824,7 @@ fotograma completo</translation>
         <translation>Añadir una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3849,18 @@ fotograma completo</translation>
         <translation>8 canales</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tal como está guardado en la estación; el códec no lo ofrece</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predeterminado (%1x%2)</translation>
     </message>
@@ -4410,7 +4487,7 @@ Cambie su nombre en su servidor web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>El archivo se está grabando.</translation>
     </message>
@@ -4420,7 +4497,7 @@ Cambie su nombre en su servidor web.</translation>
         <translation>Un nombre no puede contener «/».</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Ya existe un archivo con ese nombre.</translation>
     </message>
@@ -4582,21 +4659,21 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Fecha de subida</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4961,28 +5038,28 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Estado</translation>
     </message>

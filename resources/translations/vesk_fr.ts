@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -56,7 +56,34 @@ Il est réglé sur « Follow Caller »</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+244" />
+        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
+        <translation>Le fichier WAV contient un son que ce programme ne peut pas lire (%1 canaux, %2 bits, %3 Hz, format %4).</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+30" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Le fichier ne contient aucun son que ce programme puisse importer.</translation>
+    </message>
+    <message>
+        <location line="-26" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Le fichier WAV n'est pas terminé : son en-tête ne correspond pas à sa longueur.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>Impossible d'écrire dans le dossier d'enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stéréo mélangés</translation>
     </message>
@@ -336,7 +363,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -702,7 +729,7 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Nom</translation>
@@ -852,7 +879,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Importation de fichier</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Le fichier n'a pas pu être importé :</translation>
     </message>
@@ -1718,7 +1745,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+334" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1758,7 +1785,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Annuaire chargé avec succès</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1860,6 +1887,21 @@ L'application doit redémarrer</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importer dans les enregistrements</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Le fichier se trouve déjà dans le dossier d'enregistrement :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Le fichier a été importé dans le dossier d'enregistrement sous :</translation>
     </message>
 </context>
 <context>
@@ -2982,7 +3024,7 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
@@ -2992,7 +3034,42 @@ L'application doit redémarrer</translation>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Kaki</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Terre de Sienne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Rouge indien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Rouge foncé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Bleu canard</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Bleu acier</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
@@ -3137,7 +3214,7 @@ L'application doit redémarrer</translation>
         <translation>Définir :</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Définir un alias</translation>
     </message>
@@ -3559,7 +3636,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3824,7 @@ d'image complète</translation>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3849,18 @@ d'image complète</translation>
         <translation>8 canaux</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Tel qu'enregistré avec la station ; le codec ne le propose pas</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>
@@ -4410,7 +4487,7 @@ Veuillez le renommer sur votre serveur web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Le fichier est en cours d'enregistrement.</translation>
     </message>
@@ -4420,7 +4497,7 @@ Veuillez le renommer sur votre serveur web.</translation>
         <translation>Un nom ne peut pas contenir « / ».</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Un fichier de ce nom existe déjà.</translation>
     </message>
@@ -4582,21 +4659,21 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Date d'envoi</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4961,28 +5038,28 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>État</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -56,7 +56,34 @@ It's set at "Follow Caller"</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+244" />
+        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
+        <translation>Il file WAV contiene audio che questo programma non può riprodurre (%1 canali, %2 bit, %3 Hz, formato %4).</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+30" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Il file non contiene audio che questo programma possa importare.</translation>
+    </message>
+    <message>
+        <location line="-26" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Il file WAV non è completo: la sua intestazione non corrisponde alla sua lunghezza.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere nella cartella delle registrazioni %1: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo misti</translation>
     </message>
@@ -336,7 +363,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -702,7 +729,7 @@ Eliminare tutti i file?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Nome</translation>
@@ -852,7 +879,7 @@ Eliminare tutti i file?</translation>
         <translation>Importa file</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Impossibile importare il file:</translation>
     </message>
@@ -1718,7 +1745,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+334" />
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1758,7 +1785,7 @@ Forse nome utente o password errati?</translation>
         <translation>Rubrica caricata correttamente</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -1860,6 +1887,21 @@ L'applicazione deve essere riavviata</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Registrazione</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importa nelle registrazioni</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Il file si trova già nella cartella delle registrazioni:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Il file è stato importato nella cartella delle registrazioni come:</translation>
     </message>
 </context>
 <context>
@@ -2982,7 +3024,7 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -2992,7 +3034,42 @@ L'applicazione deve essere riavviata</translation>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Cachi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Terra di Siena</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Rosso indiano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Rosso scuro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Verde oliva</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Verde petrolio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Blu acciaio</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Aggiungi cartella, unità o cloud</translation>
     </message>
@@ -3137,7 +3214,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Imposta:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Imposta alias</translation>
     </message>
@@ -3559,7 +3636,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3824,7 @@ frame completo</translation>
         <translation>Aggiungi una stazione</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3849,18 @@ frame completo</translation>
         <translation>8 canali</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Come salvato con la stazione; il codec non lo offre</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Questa versione non può inviare %1</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Predefinito (%1x%2)</translation>
     </message>
@@ -4410,7 +4487,7 @@ Rinominala sul tuo server web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Il file è in fase di registrazione.</translation>
     </message>
@@ -4420,7 +4497,7 @@ Rinominala sul tuo server web.</translation>
         <translation>Un nome non può contenere "/".</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Esiste già un file con questo nome.</translation>
     </message>
@@ -4582,21 +4659,21 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Data di caricamento</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -4961,28 +5038,28 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Stato</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -56,7 +56,34 @@ Het staat op "Follow Caller"</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+279" />
+        <location line="+244" />
+        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
+        <translation>Het WAV-bestand bevat audio die dit programma niet kan afspelen (%1 kanalen, %2 bits, %3 Hz, formaat %4).</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+30" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Het bestand bevat geen audio die dit programma kan importeren.</translation>
+    </message>
+    <message>
+        <location line="-26" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Het WAV-bestand is niet af: de header klopt niet met de lengte.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>Er kan niet in de opnamemap %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo gemengd</translation>
     </message>
@@ -336,7 +363,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
@@ -702,7 +729,7 @@ Alle bestanden verwijderen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Naam</translation>
@@ -852,7 +879,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Bestand importeren</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Het bestand kon niet worden geïmporteerd:</translation>
     </message>
@@ -1718,7 +1745,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+326" />
+        <location filename="../../app/mainwindow.cpp" line="+334" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1758,7 +1785,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Telefoonboek geladen</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -1860,6 +1887,21 @@ Het programma moet opnieuw starten</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Opname</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importeren naar opnamen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Het bestand staat al in de opnamemap:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Het bestand is in de opnamemap geïmporteerd als:</translation>
     </message>
 </context>
 <context>
@@ -2982,7 +3024,7 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -2992,7 +3034,42 @@ Het programma moet opnieuw starten</translation>
         <translation>Geen</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Kaki</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Sienna</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Indisch rood</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Donkerrood</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Olijfgroen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Groenblauw</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Staalblauw</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Map, station of cloud toevoegen</translation>
     </message>
@@ -3137,7 +3214,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Instellen:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Alias instellen</translation>
     </message>
@@ -3559,7 +3636,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+472" />
+        <location filename="../../stations/addstation_rules.cpp" line="+482" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3747,7 +3824,7 @@ volledig frame</translation>
         <translation>Station toevoegen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-412" />
+        <location filename="../../stations/addstation_rules.cpp" line="-422" />
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
@@ -3772,18 +3849,18 @@ volledig frame</translation>
         <translation>8 kanalen</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+37" />
         <source>As stored with the station; the codec does not offer it</source>
         <translation>Zoals bij het station opgeslagen; de codec biedt deze waarde niet aan</translation>
     </message>
     <message>
         <location line="+79" />
-        <location line="+13" />
+        <location line="+18" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+250" />
+        <location line="+248" />
         <source>Default (%1x%2)</source>
         <translation>Standaard (%1x%2)</translation>
     </message>
@@ -4410,7 +4487,7 @@ Geef het op uw webserver een andere naam.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Het bestand wordt opgenomen.</translation>
     </message>
@@ -4420,7 +4497,7 @@ Geef het op uw webserver een andere naam.</translation>
         <translation>Een naam mag geen "/" bevatten.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Er bestaat al een bestand met die naam.</translation>
     </message>
@@ -4582,21 +4659,21 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/uploaddira.cpp" line="+131" />
-        <location line="+132" />
+        <location line="+133" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Upload date</source>
         <translation>Uploaddatum</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../upload/uploaddira.cpp" line="-132" />
-        <location line="+132" />
+        <location filename="../../upload/uploaddira.cpp" line="-133" />
+        <location line="+133" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4961,28 +5038,28 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location line="+16" />
         <location filename="../../upload/uploadomt.cpp" line="+130" />
-        <location line="+56" />
+        <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
         <location line="+5" />
-        <location filename="../../upload/uploadomt.cpp" line="-56" />
-        <location line="+56" />
+        <location filename="../../upload/uploadomt.cpp" line="-57" />
+        <location line="+57" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
