@@ -447,7 +447,8 @@ private:
         if (opt.text.trimmed().isEmpty()) return;
         const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
         const QString shown = opt.fontMetrics.elidedText(opt.text, view->textElideMode(), box.width());
-        Judge(view, opt.text, InkOnGround(image, TextBox(opt.fontMetrics, box, shown, opt.displayAlignment), box));
+        Judge(view, opt.text,
+              InkOnGround(image, TextBox(opt.fontMetrics, box, shown, opt.displayAlignment), box));
     }
 
     // The rectangle the ink of a one-line text covers inside a box, as it is aligned there, with

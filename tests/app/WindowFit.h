@@ -25,8 +25,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTextDocument>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVector>

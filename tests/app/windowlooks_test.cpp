@@ -9,8 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -448,22 +448,26 @@ struct Looks : WindowTest {
             for (int current : {0, 1}) {
                 table->setCurrentCell(current, 0);
                 QCoreApplication::processEvents();
-                for (QLabel* label : {row->form()->nameLabel, row->form()->keyLabel, row->form()->sizeLabel}) {
+                for (QLabel* label :
+                     {row->form()->nameLabel, row->form()->keyLabel, row->form()->sizeLabel}) {
                     const QString text = label->text();
-                    const Ink ink = MeasureText(w->player, ShownRect(w->player, label),
-                                                [label, text](bool hide) { label->setText(hide ? QString() : text); });
+                    const Ink ink =
+                        MeasureText(w->player, ShownRect(w->player, label),
+                                    [label, text](bool hide) { label->setText(hide ? QString() : text); });
                     if (!ink.drawn || ink.contrast < WindowContrast::kText)
                         faults << QStringLiteral("%1/player: tag %2 (%3), row %4: %5 \"%6\": %7, needs %8:1")
                                       .arg(QLatin1String(look.name), tag->text(), tag->data().toString(),
-                                           current == 0 ? QStringLiteral("current") : QStringLiteral("not current"),
+                                           current == 0 ? QStringLiteral("current")
+                                                        : QStringLiteral("not current"),
                                            label->objectName(), text, ink.Describe())
                                       .arg(WindowContrast::kText);
                 }
             }
             const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
             QDir().mkpath(shots);
-            w->player->grab().save(QStringLiteral("%1/%2-player-tag-%3.png")
-                                       .arg(shots, QLatin1String(look.name), tag->data().toString().trimmed()));
+            w->player->grab().save(
+                QStringLiteral("%1/%2-player-tag-%3.png")
+                    .arg(shots, QLatin1String(look.name), tag->data().toString().trimmed()));
         }
         EXPECT_EQ(offered, QStringList({"transparent", "DarkKhaki", "Sienna", "indianred", "DarkRed",
                                         "DarkOliveGreen ", "Teal", "SteelBlue"}));
@@ -483,23 +487,25 @@ struct Looks : WindowTest {
         ASSERT_NE(w->editor, nullptr);
         auto* list = w->editor->findChild<QTreeView*>(QStringLiteral("fileView"));
         ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(WaitFor([list] {
-            return list->isVisible() && list->model()->rowCount(list->rootIndex()) >= 17;
-        }));
+        ASSERT_TRUE(WaitFor(
+            [list] { return list->isVisible() && list->model()->rowCount(list->rootIndex()) >= 17; }));
         QTest::qWait(100);
         // As it opens, and as wide as a large screen gives it.
         for (const int width : {0, 1200}) {
-            const QString name = width == 0 ? QStringLiteral("editor-filled") : QStringLiteral("editor-filled-wide");
+            const QString name =
+                width == 0 ? QStringLiteral("editor-filled") : QStringLiteral("editor-filled-wide");
             if (width > 0) w->editor->resize(width, w->editor->height());
             QCoreApplication::processEvents();
             Inspect(look, name, w->editor);
         }
-        const QLocale language = look.language == QLocale::English ? QLocale::system() : QLocale(look.language);
+        const QLocale language =
+            look.language == QLocale::English ? QLocale::system() : QLocale(look.language);
         for (int row = 0; row < list->model()->rowCount(list->rootIndex()); row++) {
             const QModelIndex date = list->model()->index(row, 3, list->rootIndex());
             const auto* files = qobject_cast<QFileSystemModel*>(list->model());
             ASSERT_NE(files, nullptr);
-            EXPECT_EQ(date.data().toString(), language.toString(files->lastModified(date), QLocale::ShortFormat));
+            EXPECT_EQ(date.data().toString(),
+                      language.toString(files->lastModified(date), QLocale::ShortFormat));
         }
         w->editor->close();
     }

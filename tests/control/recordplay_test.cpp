@@ -743,7 +743,8 @@ TEST(ImportFiles, AWavCopyThatFailsPartWayLeavesNothingAndSaysWhy)
     signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(result.toStdString(), wav);
-    EXPECT_TRUE(owner.ConvertError().startsWith("The recording folder " + q(dir.file("rec")) + " cannot be written: "))
+    EXPECT_TRUE(owner.ConvertError().startsWith("The recording folder " + q(dir.file("rec")) +
+                                                " cannot be written: "))
         << owner.ConvertError().toStdString();
     EXPECT_TRUE(QDir(q(dir.file("rec"))).entryList(QDir::Files | QDir::Hidden).isEmpty())
         << QDir(q(dir.file("rec"))).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
