@@ -471,6 +471,12 @@ struct Looks : WindowTest {
         }
         EXPECT_EQ(offered, QStringList({"transparent", "DarkKhaki", "Sienna", "indianred", "DarkRed",
                                         "DarkOliveGreen ", "Teal", "SteelBlue"}));
+        // The row menu as the user opens it, for people to look at.
+        playerWidget::itemMenu->popup(row->mapToGlobal(QPoint(row->width() / 2, row->height())));
+        QCoreApplication::processEvents();
+        playerWidget::itemMenu->grab().save(QStringLiteral(VESK_BINARY_DIR "/screenshots/looks/%1-player-row-menu.png")
+                                                .arg(QLatin1String(look.name)));
+        playerWidget::itemMenu->hide();
         // Their names follow the language.
         if (look.language != QLocale::English)
             for (QAction* tag : playerWidget::itemMenu->actions())
@@ -507,6 +513,9 @@ struct Looks : WindowTest {
             EXPECT_EQ(date.data().toString(),
                       language.toString(files->lastModified(date), QLocale::ShortFormat));
         }
+        // With no file to show (no play file yet, or the play file gone).
+        w->editor->newfileselected(folder + QStringLiteral("/gone.wav"), 0);
+        Inspect(look, "editor-empty", w->editor);
         w->editor->close();
     }
     void ExpectNoFaults() {
