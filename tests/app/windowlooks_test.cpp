@@ -474,8 +474,9 @@ struct Looks : WindowTest {
         // The row menu as the user opens it, for people to look at.
         playerWidget::itemMenu->popup(row->mapToGlobal(QPoint(row->width() / 2, row->height())));
         QCoreApplication::processEvents();
-        playerWidget::itemMenu->grab().save(QStringLiteral(VESK_BINARY_DIR "/screenshots/looks/%1-player-row-menu.png")
-                                                .arg(QLatin1String(look.name)));
+        playerWidget::itemMenu->grab().save(
+            QStringLiteral(VESK_BINARY_DIR "/screenshots/looks/%1-player-row-menu.png")
+                .arg(QLatin1String(look.name)));
         playerWidget::itemMenu->hide();
         // Their names follow the language.
         if (look.language != QLocale::English)
