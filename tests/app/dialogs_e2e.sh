@@ -4,6 +4,8 @@
 # characters no file name takes is stored cleaned; a second start handing over an ffmpeg-made
 # ".mp2" opens the import question in the first instance, "Import to Recordings" decodes it into
 # the recording folder with the progress bar running, and the result plays as long as the source;
+# a 24-bit WAV handed over the same way is copied there byte for byte, the source left as it was,
+# and each time a message says where the file went;
 # the editor's File, Import picks a typed MP3 file (Layer III with an ID3v2 tag), imports it and
 # shows it as its file.
 # Screenshots go to the given folder; the checks are on behaviour, not pixels.
@@ -81,9 +83,22 @@ import_to_recordings() {
   wait_until no_window "Audio file import" || fail "the import did not end"
 }
 
+# Reads the message that tells where an import handed to the program went, answers it with OK.
+told_where() {
+  local told
+  wait_until has_window "Import to Recordings" || fail "nothing said where the import went"
+  told=$(window_of "Import to Recordings")
+  sleep 0.3
+  [ -z "${1:-}" ] || import -window root "$shots/$1"
+  xdotool windowfocus --sync "$told" 2>/dev/null || true
+  xdotool key Return
+  wait_until no_window "Import to Recordings" || fail "OK did not close the message"
+}
+
 # ---- a second start hands over an MP2 file: the import question in the first instance ----
 "$program" "$song" 2>/dev/null || fail "the second start failed"
 import_to_recordings import-dialog.png import-progress.png
+told_where import-done.png
 wav="$recordings/Song – Übergabe.wav"
 [ -f "$wav" ] || fail "no imported file: $(ls "$recordings")"
 dur_in=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$song")
@@ -98,9 +113,22 @@ echo "imported $dur_out s of $dur_in s as $codec"
 before=$(sha256sum "$wav" | cut -d' ' -f1)
 "$program" "$song" 2>/dev/null || fail "the third start failed"
 import_to_recordings
+told_where
 [ -f "$recordings/Song – Übergabe_2.wav" ] || fail "the second import did not take a new name: $(ls "$recordings")"
 [ "$(sha256sum "$wav" | cut -d' ' -f1)" = "$before" ] || fail "the first import was replaced"
 kill -0 "$first" 2>/dev/null || fail "the program ended"
+
+# ---- a second start hands over a 24-bit WAV file: copied into the recording folder as it is ----
+take="$music/Take – 24 bit.wav"
+ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=660:sample_rate=48000:duration=3" -ac 2 \
+  -c:a pcm_s24le "$take" || fail "ffmpeg could not make the WAV file"
+take_sum=$(sha256sum "$take" | cut -d' ' -f1)
+"$program" "$take" 2>/dev/null || fail "the WAV's start failed"
+import_to_recordings import-wav-dialog.png
+told_where import-wav-done.png
+[ -f "$recordings/Take – 24 bit.wav" ] || fail "the WAV was not copied: $(ls "$recordings")"
+[ "$(sha256sum "$recordings/Take – 24 bit.wav" | cut -d' ' -f1)" = "$take_sum" ] || fail "the copy differs from the WAV"
+[ "$(sha256sum "$take" | cut -d' ' -f1)" = "$take_sum" ] || fail "importing changed the source"
 
 # ---- the editor's Import ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
