@@ -68,32 +68,27 @@ wait_until stored '^Record=E2E MorningShow$' || fail "the cleaned name was not s
 wait_until stored '^RecordFormat=%b_%n$' || fail "the name format was not kept"
 wait_until stored '^ChooseName=@Rect' || fail "the name dialog's rectangle was not stored"
 
-# Answers the import question with "Import to Recordings", which has the keyboard focus as the
-# dialog's first button; screenshots before and while importing when names are given.
-import_to_recordings() {
-  local importer
-  wait_until has_window "Audio file import" || fail "the import dialog did not open"
-  importer=$(window_of "Audio file import")
+# Waits for the window of a title, presses a key in it and waits until it is gone; screenshots
+# before and after the key when names are given.
+answer_window() {
+  local window
+  wait_until has_window "$1" || fail "\"$1\" did not open"
+  window=$(window_of "$1")
   sleep 0.5
-  [ -z "${1:-}" ] || import -window root "$shots/$1"
-  xdotool windowfocus --sync "$importer" 2>/dev/null || true
-  xdotool key space
+  [ -z "${3:-}" ] || import -window root "$shots/$3"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key "$2"
   sleep 0.3
-  [ -z "${2:-}" ] || import -window root "$shots/$2"
-  wait_until no_window "Audio file import" || fail "the import did not end"
+  [ -z "${4:-}" ] || import -window root "$shots/$4"
+  wait_until no_window "$1" || fail "\"$1\" did not close"
 }
 
-# Reads the message that tells where an import handed to the program went, answers it with OK.
-told_where() {
-  local told
-  wait_until has_window "Import to Recordings" || fail "nothing said where the import went"
-  told=$(window_of "Import to Recordings")
-  sleep 0.3
-  [ -z "${1:-}" ] || import -window root "$shots/$1"
-  xdotool windowfocus --sync "$told" 2>/dev/null || true
-  xdotool key Return
-  wait_until no_window "Import to Recordings" || fail "OK did not close the message"
-}
+# Answers the import question with "Import to Recordings", which has the keyboard focus as the
+# dialog's first button; screenshots before and while importing when names are given.
+import_to_recordings() { answer_window "Audio file import" space "${1:-}" "${2:-}"; }
+
+# Answers the message that tells where an import handed to the program went with OK.
+told_where() { answer_window "Import to Recordings" Return "${1:-}"; }
 
 # ---- a second start hands over an MP2 file: the import question in the first instance ----
 "$program" "$song" 2>/dev/null || fail "the second start failed"
