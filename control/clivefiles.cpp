@@ -889,8 +889,8 @@ QString CLiveLib::ImportWave(const QString& file, const WavProbe::Result& wave)
 {
     const bool pcm = wave.tag == 1 || wave.tag == 3;
     if (wave.format ? !PlayableWave(wave) : wave.tag != 0 && !pcm) {
-        convertError = tr("The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, "
-                          "format %4).")
+        convertError = tr("The WAV file holds audio this program cannot play (channels: %1, bits: %2, "
+                          "rate: %3 Hz, format: %4).")
                            .arg(wave.channels)
                            .arg(wave.bits)
                            .arg(wave.rate)

@@ -15,10 +15,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -38,6 +40,7 @@
 #include "clivelib.h"
 #include "edit.h"
 #include "elidingbutton.h"
+#include "importfile.h"
 #include "keycommands.h"
 #include "levelmeter.h"
 #include "livewindow.h"
@@ -47,6 +50,7 @@
 #include "playeritem.h"
 #include "programwide.h"
 #include "swupdate.h"
+#include "ui_importfile.h"
 #include "ui_livewindow.h"
 #include "ui_mainwindow.h"
 #include "ui_playeritem.h"
@@ -519,6 +523,49 @@ struct Looks : WindowTest {
         Inspect(look, "editor-empty", w->editor);
         w->editor->close();
     }
+    // What the user is told after "Import to Recordings" of a file handed to the program: where a
+    // WAV went, and why one that cannot be played was not imported.
+    void CheckImportMessages(const Look& look, MainWindow* w) {
+        QTemporaryDir outside;
+        ASSERT_TRUE(outside.isValid());
+        const QString take =
+            outside.filePath(QStringLiteral("Interview Bürgermeisterin Teil 1 (Rohschnitt).wav"));
+        const QString adpcm = outside.filePath(QStringLiteral("Jingle ADPCM.wav"));
+        ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 24 '" + take.toStdString() + "' synth 0.3 sine 500"),
+                  0);
+        ASSERT_EQ(
+            runCommand("sox -n -r 44100 -c 1 -e ms-adpcm '" + adpcm.toStdString() + "' synth 0.3 sine 500"),
+            0);
+        const std::pair<QString, QString> cases[] = {{take, QStringLiteral("import-done")},
+                                                     {adpcm, QStringLiteral("import-refused")}};
+        for (const auto& c : cases) {
+            const QString& file = c.first;
+            const QString& name = c.second;
+            bool told = false, pressed = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal == nullptr || !modal->isVisible()) return;
+                if (auto* dialog = qobject_cast<ImportFile*>(modal)) {
+                    // Pressed from the event loop, not from inside this timer: a message the
+                    // import opens runs its own loop, in which this timer must fire again.
+                    QPushButton* import = dialog->form()->pushButton_PLAYEDIT;
+                    if (import->isEnabled() && !pressed)
+                        QMetaObject::invokeMethod(import, &QPushButton::click, Qt::QueuedConnection);
+                    pressed = true;
+                    return;
+                }
+                poll.stop();
+                told = true;
+                Inspect(look, name, modal);
+                modal->close();
+            });
+            poll.start();
+            w->importFile(file);
+            EXPECT_TRUE(told) << name.toStdString();
+        }
+    }
     void ExpectNoFaults() {
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
         // The scroll bars were looked at, not passed over: some window shows one.
@@ -553,12 +600,13 @@ TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheLightLook) {
     CheckUnavailableCodecs(kLight);
 }
 
-// The player's colour tags in each look (the row texts on every tag), and the editor's file list
-// filled with long names (cut names, dates in the language).
+// The player's colour tags in each look (the row texts on every tag), the editor's file list
+// filled with long names (cut names, dates in the language), and the messages of an import.
 TEST_F(Looks, ColourTagsAndTheEditorsFilledListInTheDarkLook) {
     MainWindow* w = Start(kDark);
     CheckColourTags(kDark, w);
     CheckEditorList(kDark, w);
+    CheckImportMessages(kDark, w);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
@@ -566,6 +614,7 @@ TEST_F(Looks, ColourTagsAndTheEditorsFilledListInTheLightLook) {
     MainWindow* w = Start(kLight);
     CheckColourTags(kLight, w);
     CheckEditorList(kLight, w);
+    CheckImportMessages(kLight, w);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
@@ -573,6 +622,7 @@ TEST_F(Looks, ColourTagsAndTheEditorsFilledListInGermanInTheDarkLook) {
     MainWindow* w = Start(kGerman);
     CheckColourTags(kGerman, w);
     CheckEditorList(kGerman, w);
+    CheckImportMessages(kGerman, w);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 

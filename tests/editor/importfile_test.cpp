@@ -369,11 +369,14 @@ TEST_F(ImportTest, WhatCannotBeImportedIsReportedWithItsReasonAndLeftAsItWas) {
         const char* reason;
     } cases[] = {
         {"adpcm.wav",
-         "The WAV file holds audio this program cannot play (1 channels, 4 bits, 44100 Hz, format 2)."},
+         "The WAV file holds audio this program cannot play (channels: 1, bits: 4, rate: 44100 Hz, format: "
+         "2)."},
         {"many.wav",
-         "The WAV file holds audio this program cannot play (12 channels, 16 bits, 48000 Hz, format 1)."},
+         "The WAV file holds audio this program cannot play (channels: 12, bits: 16, rate: 48000 Hz, format: "
+         "1)."},
         {"slow.wav",
-         "The WAV file holds audio this program cannot play (1 channels, 16 bits, 4000 Hz, format 1)."},
+         "The WAV file holds audio this program cannot play (channels: 1, bits: 16, rate: 4000 Hz, format: "
+         "1)."},
         {"unfinished.wav", "The WAV file is not finished: its header does not agree with its length."},
         {"noaudio.wav", "The file holds no audio this program can import."},
         {"junk.mp2", "The file holds no audio this program can import."},
