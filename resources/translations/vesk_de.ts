@@ -57,8 +57,8 @@ Es steht auf "Follow Caller"</translation>
     </message>
     <message>
         <location line="+244" />
-        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
-        <translation>Die WAV-Datei enthält Audio, das dieses Programm nicht abspielen kann (%1 Kanäle, %2 Bit, %3 Hz, Format %4).</translation>
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Die WAV-Datei enthält Audio, das dieses Programm nicht abspielen kann (Kanäle: %1, Bit: %2, Abtastrate: %3 Hz, Format: %4).</translation>
     </message>
     <message>
         <location line="+9" />

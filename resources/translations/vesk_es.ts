@@ -57,8 +57,8 @@ Está en "Follow Caller"</translation>
     </message>
     <message>
         <location line="+244" />
-        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
-        <translation>El archivo WAV contiene audio que este programa no puede reproducir (%1 canales, %2 bits, %3 Hz, formato %4).</translation>
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>El archivo WAV contiene audio que este programa no puede reproducir (canales: %1, bits: %2, frecuencia: %3 Hz, formato: %4).</translation>
     </message>
     <message>
         <location line="+9" />

@@ -57,8 +57,8 @@ Il est réglé sur « Follow Caller »</translation>
     </message>
     <message>
         <location line="+244" />
-        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
-        <translation>Le fichier WAV contient un son que ce programme ne peut pas lire (%1 canaux, %2 bits, %3 Hz, format %4).</translation>
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Le fichier WAV contient un son que ce programme ne peut pas lire (canaux : %1, bits : %2, fréquence : %3 Hz, format : %4).</translation>
     </message>
     <message>
         <location line="+9" />

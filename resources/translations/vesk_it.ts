@@ -57,8 +57,8 @@ It's set at "Follow Caller"</source>
     </message>
     <message>
         <location line="+244" />
-        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
-        <translation>Il file WAV contiene audio che questo programma non può riprodurre (%1 canali, %2 bit, %3 Hz, formato %4).</translation>
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Il file WAV contiene audio che questo programma non può riprodurre (canali: %1, bit: %2, frequenza: %3 Hz, formato: %4).</translation>
     </message>
     <message>
         <location line="+9" />

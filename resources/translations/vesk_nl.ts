@@ -57,8 +57,8 @@ Het staat op "Follow Caller"</translation>
     </message>
     <message>
         <location line="+244" />
-        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
-        <translation>Het WAV-bestand bevat audio die dit programma niet kan afspelen (%1 kanalen, %2 bits, %3 Hz, formaat %4).</translation>
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Het WAV-bestand bevat audio die dit programma niet kan afspelen (kanalen: %1, bits: %2, samplefrequentie: %3 Hz, formaat: %4).</translation>
     </message>
     <message>
         <location line="+9" />

@@ -57,8 +57,8 @@ Está em "Follow Caller"</translation>
     </message>
     <message>
         <location line="+244" />
-        <source>The WAV file holds audio this program cannot play (%1 channels, %2 bits, %3 Hz, format %4).</source>
-        <translation>O ficheiro WAV contém áudio que este programa não consegue reproduzir (%1 canais, %2 bits, %3 Hz, formato %4).</translation>
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>O ficheiro WAV contém áudio que este programa não consegue reproduzir (canais: %1, bits: %2, frequência: %3 Hz, formato: %4).</translation>
     </message>
     <message>
         <location line="+9" />
