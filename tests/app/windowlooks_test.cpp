@@ -518,6 +518,17 @@ struct Looks : WindowTest {
             EXPECT_EQ(date.data().toString(),
                       language.toString(files->lastModified(date), QLocale::ShortFormat));
         }
+        // A switch of language while the list is shown writes the dates the new way, in a
+        // column as wide as they now need (English ones are longer than German ones).
+        if (look.language != QLocale::English) {
+            w->retranslate(QLocale::English);
+            QCoreApplication::processEvents();
+            const QModelIndex first = list->model()->index(0, 3, list->rootIndex());
+            const auto* files = qobject_cast<QFileSystemModel*>(list->model());
+            EXPECT_EQ(first.data().toString(),
+                      QLocale::system().toString(files->lastModified(first), QLocale::ShortFormat));
+            Inspect(look, "editor-filled-switched", w->editor);
+        }
         // With no file to show (no play file yet, or the play file gone).
         w->editor->newfileselected(folder + QStringLiteral("/gone.wav"), 0);
         Inspect(look, "editor-empty", w->editor);
