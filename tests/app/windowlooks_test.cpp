@@ -577,6 +577,13 @@ struct Looks : WindowTest {
             EXPECT_TRUE(told) << name.toStdString();
         }
     }
+    void CheckTagsEditorListAndImport(const Look& look) {
+        MainWindow* w = Start(look);
+        CheckColourTags(look, w);
+        CheckEditorList(look, w);
+        CheckImportMessages(look, w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    }
     void ExpectNoFaults() {
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
         // The scroll bars were looked at, not passed over: some window shows one.
@@ -613,28 +620,16 @@ TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheLightLook) {
 
 // The player's colour tags in each look (the row texts on every tag), the editor's file list
 // filled with long names (cut names, dates in the language), and the messages of an import.
-TEST_F(Looks, ColourTagsAndTheEditorsFilledListInTheDarkLook) {
-    MainWindow* w = Start(kDark);
-    CheckColourTags(kDark, w);
-    CheckEditorList(kDark, w);
-    CheckImportMessages(kDark, w);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+TEST_F(Looks, TagsEditorListAndImportMessagesInTheDarkLook) {
+    CheckTagsEditorListAndImport(kDark);
 }
 
-TEST_F(Looks, ColourTagsAndTheEditorsFilledListInTheLightLook) {
-    MainWindow* w = Start(kLight);
-    CheckColourTags(kLight, w);
-    CheckEditorList(kLight, w);
-    CheckImportMessages(kLight, w);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+TEST_F(Looks, TagsEditorListAndImportMessagesInTheLightLook) {
+    CheckTagsEditorListAndImport(kLight);
 }
 
-TEST_F(Looks, ColourTagsAndTheEditorsFilledListInGermanInTheDarkLook) {
-    MainWindow* w = Start(kGerman);
-    CheckColourTags(kGerman, w);
-    CheckEditorList(kGerman, w);
-    CheckImportMessages(kGerman, w);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+TEST_F(Looks, TagsEditorListAndImportMessagesInGermanInTheDarkLook) {
+    CheckTagsEditorListAndImport(kGerman);
 }
 
 // The looks change colours only: every button of the live screen keeps its place and size.
