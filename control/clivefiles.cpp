@@ -883,35 +883,44 @@ void CLiveLib::ReportConvertProgress(int percent)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-// Only what the engine's reader plays is worth a copy; the file is only read here (the
-// reader itself would append level data to it).
-QString CLiveLib::ImportWave(const QString& file, const WavProbe::Result& wave)
+// Only what the engine's reader plays is worth a copy: why a RIFF file is not, or nothing.
+QString CLiveLib::WaveRefusal(const WavProbe::Result& wave) const
 {
     const bool pcm = wave.tag == 1 || wave.tag == 3;
-    if (wave.format ? !PlayableWave(wave) : wave.tag != 0 && !pcm) {
-        convertError = tr("The WAV file holds audio this program cannot play (channels: %1, bits: %2, "
-                          "rate: %3 Hz, format: %4).")
-                           .arg(wave.channels)
-                           .arg(wave.bits)
-                           .arg(wave.rate)
-                           .arg(wave.tag);
+    if (wave.format ? !PlayableWave(wave) : wave.tag != 0 && !pcm)
+        return tr("The WAV file holds audio this program cannot play (channels: %1, bits: %2, "
+                  "rate: %3 Hz, format: %4).")
+            .arg(wave.channels)
+            .arg(wave.bits)
+            .arg(wave.rate)
+            .arg(wave.tag);
+    if (!wave.format)
+        return tr("The file holds no audio this program can import.");
+    if (!wave.complete)
+        return tr("The WAV file is not finished: its header does not agree with its length.");
+    return QString();
+}
+
+// The file is only read here (the engine's reader would append level data to it).
+QString CLiveLib::ImportWave(const QString& file, const WavProbe::Result& wave)
+{
+    convertError = WaveRefusal(wave);
+    if (!convertError.isEmpty())
         return file;
-    }
-    if (!wave.format) {
-        convertError = tr("The file holds no audio this program can import.");
-        return file;
-    }
-    if (!wave.complete) {
-        convertError = tr("The WAV file is not finished: its header does not agree with its length.");
-        return file;
-    }
     const QFileInfo source(file);
-    if (!recordFolder.isEmpty() && source.canonicalPath() == QFileInfo(recordFolder).canonicalFilePath())
+    // The copy keeps the file's name; a WAV named otherwise (such as ".mp2") gets ".wav", which
+    // the player and the editor list.
+    const QString suffix = source.suffix().toLower();
+    const QString name = suffix == QLatin1String("wav") || suffix == QLatin1String("bwf")
+                             ? source.fileName()
+                             : source.completeBaseName() + QStringLiteral(".wav");
+    if (!recordFolder.isEmpty() && name == source.fileName() &&
+        source.canonicalPath() == QFileInfo(recordFolder).canonicalFilePath())
         return source.absoluteFilePath();
     int error = 0;
     const QString copy = recordFolder.isEmpty()
                              ? QString()
-                             : FileMove::copyInto(source.absoluteFilePath(), recordFolder, &error,
+                             : FileMove::copyInto(source.absoluteFilePath(), recordFolder, name, &error,
                                                   [this](int percent) { ReportConvertProgress(percent); });
     if (copy.isEmpty()) {
         convertError = tr("The recording folder %1 cannot be written: %2")

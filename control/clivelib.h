@@ -613,6 +613,7 @@ private:
     void ReportRecorderTrouble();
     // The two ways of ConvertFile: a RIFF file of PCM samples is copied, MPEG audio decoded.
     QString ImportWave(const QString& file, const WavProbe::Result& wave);
+    QString WaveRefusal(const WavProbe::Result& wave) const;
     QString DecodeMpeg(const QString& file);
     void ReportConvertProgress(int percent);
 

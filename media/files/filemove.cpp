@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdio>
 
 #include "filestack.h"
 
@@ -16,10 +15,10 @@ namespace {
 // A folder full of "take_2" .. "take_999" is not worth walking further.
 constexpr int kMaxNumber = 999;
 
-QString numberedName(const QFileInfo& source, int number) {
-    if (number < 2) return source.fileName();
-    const QString suffix = source.suffix();
-    const QString base = suffix.isEmpty() ? source.fileName() : source.completeBaseName();
+QString numberedName(const QFileInfo& name, int number) {
+    if (number < 2) return name.fileName();
+    const QString suffix = name.suffix();
+    const QString base = suffix.isEmpty() ? name.fileName() : name.completeBaseName();
     return QStringLiteral("%1_%2").arg(base).arg(number) +
            (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }
@@ -44,18 +43,18 @@ bool FileMove::noReplace(const QString& from, const QString& to, int* error) {
     return false;
 }
 
-QString FileMove::copyInto(const QString& from, const QString& folder, int* error,
+QString FileMove::copyInto(const QString& from, const QString& folder, const QString& name, int* error,
                            const std::function<void(int)>& progress) {
     int code = 0;
-    const QFileInfo source(from);
+    const QFileInfo wanted(name);
     if (!QDir().mkpath(folder)) code = EACCES;
     // Hidden, so that no list offers the copy before it is whole.
-    const QString staging = folder + QStringLiteral("/.") + source.fileName() + QStringLiteral(".import");
+    const QString staging = folder + QStringLiteral("/.") + wanted.fileName() + QStringLiteral(".import");
     errno = 0;
     if (code == 0 && !FileStack::replaceWithCopy(from, staging, progress)) code = errno != 0 ? errno : EIO;
     QString placed;
     for (int number = 1; code == 0 && placed.isEmpty() && number <= kMaxNumber; ++number) {
-        const QString target = folder + QLatin1Char('/') + numberedName(source, number);
+        const QString target = folder + QLatin1Char('/') + numberedName(wanted, number);
         if (noReplace(staging, target, &code)) placed = target;
         if (code == EEXIST) code = 0;
     }

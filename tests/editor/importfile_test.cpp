@@ -335,9 +335,18 @@ TEST_F(ImportTest, APcmWavIsCopiedUnderItsOwnNameAndTheSourceIsOnlyRead) {
         EXPECT_EQ(there.result(), copy);
         EXPECT_EQ(mediatest::fileSha256(copy), before);
     }
-    EXPECT_EQ(recorded().size(), 8) << recorded().join(' ').toStdString();
+    // A WAV under an MPEG name is copied as a ".wav", which the player and the editor list.
+    const QString mislabelled = path("mislabelled.mp2");
+    ASSERT_EQ(vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 -t wav '" + mislabelled.toStdString() +
+                                   "' synth 0.5 sine 440"),
+              0);
+    ImportFile renamed(nullptr);
+    EXPECT_EQ(ask(renamed, mislabelled, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+    EXPECT_EQ(renamed.result(), recordings + "/mislabelled.wav");
+    EXPECT_EQ(mediatest::fileSha256(renamed.result()), mediatest::fileSha256(mislabelled));
+    EXPECT_EQ(recorded().size(), 9) << recorded().join(' ').toStdString();
     // No hidden half-made copy is left behind.
-    EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden).size(), 8);
+    EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden).size(), 9);
 }
 
 TEST_F(ImportTest, WhatCannotBeImportedIsReportedWithItsReasonAndLeftAsItWas) {
