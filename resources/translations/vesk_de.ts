@@ -56,23 +56,23 @@ Es steht auf "Follow Caller"</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+244" />
+        <location line="+243" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Die WAV-Datei enthält Audio, das dieses Programm nicht abspielen kann (Kanäle: %1, Bit: %2, Abtastrate: %3 Hz, Format: %4).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location line="+30" />
+        <location line="+7" />
+        <location line="+42" />
         <source>The file holds no audio this program can import.</source>
         <translation>Die Datei enthält kein Audio, das dieses Programm importieren kann.</translation>
     </message>
     <message>
-        <location line="-26" />
+        <location line="-40" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Die WAV-Datei ist nicht fertig geschrieben: Ihr Kopf passt nicht zu ihrer Länge.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+26" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>In den Aufnahmeordner %1 kann nicht geschrieben werden: %2</translation>
@@ -1745,7 +1745,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+334" />
+        <location filename="../../app/mainwindow.cpp" line="+338" />
         <source>File</source>
         <translation>Datei</translation>
     </message>

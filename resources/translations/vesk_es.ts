@@ -56,23 +56,23 @@ Está en "Follow Caller"</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+244" />
+        <location line="+243" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>El archivo WAV contiene audio que este programa no puede reproducir (canales: %1, bits: %2, frecuencia: %3 Hz, formato: %4).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location line="+30" />
+        <location line="+7" />
+        <location line="+42" />
         <source>The file holds no audio this program can import.</source>
         <translation>El archivo no contiene audio que este programa pueda importar.</translation>
     </message>
     <message>
-        <location line="-26" />
+        <location line="-40" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>El archivo WAV no está terminado: su cabecera no concuerda con su longitud.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+26" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>No se puede escribir en la carpeta de grabaciones %1: %2</translation>
@@ -1745,7 +1745,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+334" />
+        <location filename="../../app/mainwindow.cpp" line="+338" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>

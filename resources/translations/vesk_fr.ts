@@ -56,23 +56,23 @@ Il est réglé sur « Follow Caller »</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+244" />
+        <location line="+243" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Le fichier WAV contient un son que ce programme ne peut pas lire (canaux : %1, bits : %2, fréquence : %3 Hz, format : %4).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location line="+30" />
+        <location line="+7" />
+        <location line="+42" />
         <source>The file holds no audio this program can import.</source>
         <translation>Le fichier ne contient aucun son que ce programme puisse importer.</translation>
     </message>
     <message>
-        <location line="-26" />
+        <location line="-40" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Le fichier WAV n'est pas terminé : son en-tête ne correspond pas à sa longueur.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+26" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Impossible d'écrire dans le dossier d'enregistrement %1 : %2</translation>
@@ -1745,7 +1745,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+334" />
+        <location filename="../../app/mainwindow.cpp" line="+338" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>

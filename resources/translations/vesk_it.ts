@@ -56,23 +56,23 @@ It's set at "Follow Caller"</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+244" />
+        <location line="+243" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Il file WAV contiene audio che questo programma non può riprodurre (canali: %1, bit: %2, frequenza: %3 Hz, formato: %4).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location line="+30" />
+        <location line="+7" />
+        <location line="+42" />
         <source>The file holds no audio this program can import.</source>
         <translation>Il file non contiene audio che questo programma possa importare.</translation>
     </message>
     <message>
-        <location line="-26" />
+        <location line="-40" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Il file WAV non è completo: la sua intestazione non corrisponde alla sua lunghezza.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+26" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Impossibile scrivere nella cartella delle registrazioni %1: %2</translation>
@@ -1745,7 +1745,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+334" />
+        <location filename="../../app/mainwindow.cpp" line="+338" />
         <source>File</source>
         <translation>File</translation>
     </message>

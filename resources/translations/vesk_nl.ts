@@ -56,23 +56,23 @@ Het staat op "Follow Caller"</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+244" />
+        <location line="+243" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Het WAV-bestand bevat audio die dit programma niet kan afspelen (kanalen: %1, bits: %2, samplefrequentie: %3 Hz, formaat: %4).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location line="+30" />
+        <location line="+7" />
+        <location line="+42" />
         <source>The file holds no audio this program can import.</source>
         <translation>Het bestand bevat geen audio die dit programma kan importeren.</translation>
     </message>
     <message>
-        <location line="-26" />
+        <location line="-40" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Het WAV-bestand is niet af: de header klopt niet met de lengte.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+26" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Er kan niet in de opnamemap %1 worden geschreven: %2</translation>
@@ -1745,7 +1745,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+334" />
+        <location filename="../../app/mainwindow.cpp" line="+338" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>

@@ -56,23 +56,23 @@ Está em "Follow Caller"</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+244" />
+        <location line="+243" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>O ficheiro WAV contém áudio que este programa não consegue reproduzir (canais: %1, bits: %2, frequência: %3 Hz, formato: %4).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location line="+30" />
+        <location line="+7" />
+        <location line="+42" />
         <source>The file holds no audio this program can import.</source>
         <translation>O ficheiro não contém áudio que este programa possa importar.</translation>
     </message>
     <message>
-        <location line="-26" />
+        <location line="-40" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>O ficheiro WAV não está concluído: o cabeçalho não corresponde ao comprimento.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+26" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Não é possível escrever na pasta de gravações %1: %2</translation>
@@ -1745,7 +1745,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+334" />
+        <location filename="../../app/mainwindow.cpp" line="+338" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
