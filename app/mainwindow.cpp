@@ -114,6 +114,17 @@ void RunWarning(QWidget* parent, const QString& title, const QString& text) {
     box.exec();
 }
 
+// The system's own locale where the windows speak its language (it knows the country's way of
+// writing dates), else the language's. The windows start in English, and in English on a system
+// without a language (the C locale) they keep the system's way, as they do before any switch.
+QLocale LocaleOfLanguage(QLocale::Language language) {
+    const QLocale system = QLocale::system();
+    const bool same =
+        language == system.language() || (language == QLocale::English && system.language() == QLocale::C);
+    if (language == QLocale::AnyLanguage || same) return system;
+    return QLocale(language);
+}
+
 }  // namespace
 
 void replacestylesheetpart(QWidget* widget, QString from, QString to) {
@@ -150,6 +161,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
         qCWarning(lcInstance, "cannot listen for later starts: %s", qPrintable(localServer->errorString()));
 
     currentLanguage = QLocale::English;
+    windowLocale = LocaleOfLanguage(currentLanguage);
     translator = nullptr;
     qtTranslator = nullptr;
     loadLanguage(QLocale::English);
@@ -542,6 +554,7 @@ void MainWindow::retranslate(QLocale::Language language) {
     if (language == currentLanguage) return;
     currentLanguage = language;
     loadLanguage(language == QLocale::AnyLanguage ? QLocale::system().language() : language);
+    windowLocale = LocaleOfLanguage(currentLanguage);
     ui->retranslateUi(this);
     setWindowTitle(QLatin1String(kTitle));
     translateMenu();

@@ -1,6 +1,8 @@
 // The main window's side of the file-name dialog (one at a time, answering the slot that asked)
 // and of the import dialog for audio files handed to the program.
+#include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 
@@ -8,6 +10,7 @@
 #include "importfile.h"
 #include "mainwindow.h"
 #include "options.h"
+#include "uihelpers.h"
 
 // A new request replaces the dialog of an unanswered one; its answer is then never sent.
 void MainWindow::ChooseName(QObject* receiver, const char* member, QString title, QString label,
@@ -29,13 +32,25 @@ void MainWindow::HideChooseName() {
 }
 
 // Only a file that is there is offered: a name handed over by a second start or a drop that
-// names nothing (or a folder) opens no question.
+// names nothing (or a folder) opens no question. Nothing else here shows what an import made, so
+// the user is told where the file went (a failure the dialog reports itself).
 void MainWindow::importFile(const QString& file) {
     if (!QFileInfo(file).isFile()) return;
     const QString folder =
         options != nullptr ? options->defaultRecordingFolder
                            : QSettings().value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
     QPointer<ImportFile> dialog = new ImportFile(this);
-    dialog->askOptions(file, folder, options != nullptr && options->ftOn);
+    const int choice = dialog->askOptions(file, folder, options != nullptr && options->ftOn);
+    const QString imported = dialog != nullptr ? dialog->result() : QString();
     delete dialog;
+    if (choice != 1 || imported.isEmpty()) return;
+    const bool there = QFileInfo(imported) == QFileInfo(file);
+    QMessageBox box(QMessageBox::Information, tr("Import to Recordings"),
+                    (there ? tr("The file lies in the recording folder already:")
+                           : tr("The file was imported into the recording folder as:")) +
+                        QLatin1Char('\n') + QDir::toNativeSeparators(imported),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    CenterBox(&box);
+    box.exec();
 }

@@ -9,13 +9,16 @@
 #include <QSettings>
 #include <QStorageInfo>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "DecodeFile.h"
 #include "TimerThread.h"
+#include "filemove.h"
 #include "filepublish.h"
 #include "playlist.h"
+#include "readwavefile.h"
 #include "recordfile.h"
 #include "uihelpers.h"
 #include "xplatform.h"
@@ -39,6 +42,22 @@ constexpr int kNoticeProtocol = 34;
 void WithdrawCallNotice()
 {
     platform.CallStatus(0, QString(), kNoticeProtocol);
+}
+
+// WAVE format tags of MPEG audio (Layer I/II and Layer III).
+bool IsMpegCoding(int tag)
+{
+    return tag == 0x50 || tag == 0x55;
+}
+
+// What the engine's WAV reader plays: integer PCM of 8 to 32 bits or 32-bit float, 8 to 192 kHz,
+// up to its channel count.
+bool PlayableWave(const WavProbe::Result& wave)
+{
+    const bool integer = wave.tag == 1 && wave.bits >= 8 && wave.bits <= 32;
+    const bool floating = wave.tag == 3 && wave.bits == 32;
+    return wave.format && (integer || floating) && wave.rate >= 8000 && wave.rate <= 192000 &&
+           wave.channels >= 1 && wave.channels <= readwavefile::kMaxChannels;
 }
 
 bool IsMpegName(const QString& suffix)
@@ -861,20 +880,93 @@ void CLiveLib::PlayShow(qint64 ms)
 
 QString CLiveLib::ConvertFile(QString file)
 {
-    DecodeFile decoder(file.toUtf8().constData());
-    if (decoder.isWav || decoder.channels <= 0)
+    convertError.clear();
+    const WavProbe::Result wave = WavProbe::ofFile(file);
+    // A RIFF file holding MPEG audio is decoded like any MPEG file; the decoder's own WAV test
+    // refuses such a coding without writing to it.
+    if (wave.riff && !IsMpegCoding(wave.tag))
+        return ImportWave(file, wave);
+    return DecodeMpeg(file);
+}
+
+void CLiveLib::ReportConvertProgress(int percent)
+{
+    emit convertProgress(percent);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Only what the engine's reader plays is worth a copy: why a RIFF file is not, or nothing.
+QString CLiveLib::WaveRefusal(const WavProbe::Result& wave) const
+{
+    const bool pcm = wave.tag == 1 || wave.tag == 3;
+    if (wave.format ? !PlayableWave(wave) : wave.tag != 0 && !pcm)
+        return tr("The WAV file holds audio this program cannot play (channels: %1, bits: %2, "
+                  "rate: %3 Hz, format: %4).")
+            .arg(wave.channels)
+            .arg(wave.bits)
+            .arg(wave.rate)
+            .arg(wave.tag);
+    if (!wave.format)
+        return tr("The file holds no audio this program can import.");
+    if (!wave.complete)
+        return tr("The WAV file is not finished: its header does not agree with its length.");
+    return QString();
+}
+
+// The file is only read here (the engine's reader would append level data to it).
+QString CLiveLib::ImportWave(const QString& file, const WavProbe::Result& wave)
+{
+    convertError = WaveRefusal(wave);
+    if (!convertError.isEmpty())
         return file;
+    const QFileInfo source(file);
+    // The copy keeps the file's name; a WAV named otherwise (such as ".mp2") gets ".wav", which
+    // the player and the editor list.
+    const QString suffix = source.suffix().toLower();
+    const QString name = suffix == QLatin1String("wav") || suffix == QLatin1String("bwf")
+                             ? source.fileName()
+                             : source.completeBaseName() + QStringLiteral(".wav");
+    if (!recordFolder.isEmpty() && name == source.fileName() &&
+        source.canonicalPath() == QFileInfo(recordFolder).canonicalFilePath())
+        return source.absoluteFilePath();
+    int error = 0;
+    const QString copy = recordFolder.isEmpty()
+                             ? QString()
+                             : FileMove::copyInto(source.absoluteFilePath(), recordFolder, name, &error,
+                                                  [this](int percent) { ReportConvertProgress(percent); });
+    if (copy.isEmpty()) {
+        convertError = tr("The recording folder %1 cannot be written: %2")
+                           .arg(recordFolder, QString::fromLocal8Bit(strerror(error != 0 ? error : EACCES)));
+        return file;
+    }
+    ReportConvertProgress(100);
+    return copy;
+}
+
+QString CLiveLib::DecodeMpeg(const QString& file)
+{
+    if (!QFileInfo(file).isReadable()) {
+        convertError = tr("The file cannot be read.");
+        return file;
+    }
+    const QString noAudio = tr("The file holds no audio this program can import.");
+    const QString unwritable = tr("The recording folder %1 cannot be written: %2");
+    DecodeFile decoder(file.toUtf8().constData());
+    if (decoder.isWav || decoder.channels <= 0) {
+        convertError = noAudio;
+        return file;
+    }
     // The "%b" template never replaces a file: a taken name gets a suffix.
     recordfile writer(recordFolder, QFileInfo(file).baseName(), -1, QStringLiteral("%b"));
-    if (writer.error)
-        return file;
     initplay format;
     memset(&format, 0, sizeof format);
     format.channels = decoder.channels;
     format.sampleRate = decoder.sampleRate;
     format.bitsPerSample = 16;
-    if (writer.StartFile(&format) != 0)
+    if (writer.error || writer.StartFile(&format) != 0) {
+        convertError = unwritable.arg(recordFolder, QString::fromLocal8Bit(strerror(EACCES)));
         return file;
+    }
     std::vector<int> copy(kImportBlockSamples);
     for (;;) {
         WavBuf* block = decoder.GetData();
@@ -888,8 +980,7 @@ QString CLiveLib::ConvertFile(QString file)
         writer.writeBuff();
         if (writer.WriteErrors() > 0 || writer.Overruns() > 0)
             break;
-        emit convertProgress(int(decoder.Progress()));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ReportConvertProgress(int(decoder.Progress()));
     }
     // The end of the stream: the decoder says 100 even when tags after the audio were never read.
     emit convertProgress(int(decoder.Progress()));
@@ -901,10 +992,13 @@ QString CLiveLib::ConvertFile(QString file)
         // the files this writer made; the source is never touched) and the import has failed.
         for (const QString& made : writer.FileNames())
             QFile::remove(made);
+        convertError = unwritable.arg(recordFolder, QString::fromLocal8Bit(strerror(EIO)));
         return file;
     }
-    if (!kept)
+    if (!kept) {
+        convertError = noAudio;
         return file;
+    }
     return writer.FullFileName();
 }
 

@@ -25,6 +25,7 @@
 #include "LiveLib.h"
 #include "SocketSet.h"
 #include "engine/core/StationProfile.h"
+#include "wavprobe.h"
 
 class QMessageBox;
 class QSettings;
@@ -358,7 +359,13 @@ public:
     QString GetPlayName();
     // The companion video of a sound file: same folder and complete base name, suffix ".mp4".
     static QFileInfo VideoFileInfo(QFileInfo& file);
+    // Imports an audio file into the recording folder: MPEG audio is decoded into a new WAV, a
+    // PCM WAV or BWF file is copied (a file lying there already is taken as it is). A name that
+    // is taken gets "_2", "_3", ...; nothing is replaced and the source is only read. Returns
+    // the imported file, or the source when nothing was imported; ConvertError() then says why.
     QString ConvertFile(QString file);
+    // Why the last ConvertFile imported nothing; empty after an import.
+    const QString& ConvertError() const { return convertError; }
     int CheckChannels(FileToPublish* files, int count);
     void updateRecordFile(QString name);
     void checkAutoPlayFile() {}
@@ -393,6 +400,7 @@ public:
     QString recordName;
     QString recordTemplate;
     int recordFileNumber = 1;
+    QString convertError;
     QString playFile;
     bool playOneItem = false;
     bool playEnded = false;
@@ -613,6 +621,11 @@ private:
     void ReleaseFilesOnExit();
     int RunBox(QMessageBox* box);
     void ReportRecorderTrouble();
+    // The two ways of ConvertFile: a RIFF file of PCM samples is copied, MPEG audio decoded.
+    QString ImportWave(const QString& file, const WavProbe::Result& wave);
+    QString WaveRefusal(const WavProbe::Result& wave) const;
+    QString DecodeMpeg(const QString& file);
+    void ReportConvertProgress(int percent);
 
     bool stationChosen = false;
     // False when the chosen station names a codec this build cannot encode with.

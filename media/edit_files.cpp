@@ -87,9 +87,14 @@ void Edit::initModel() {
     QItemSelectionModel* oldSelection = m_ui->fileView->selectionModel();
     m_ui->fileView->setModel(model);
     delete oldSelection;
-    m_ui->fileView->setColumnWidth(0, 200);
     m_ui->fileView->hideColumn(1);
     m_ui->fileView->hideColumn(2);
+    // The names get all the room the dates do not need: a fixed name column cut long names
+    // while the date column stretched into empty space.
+    QHeaderView* header = m_ui->fileView->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(fileview::kDateColumn, QHeaderView::ResizeToContents);
     QSettings settings;
     m_ui->fileView->sortByColumn(
         settings.value(QStringLiteral("Editor/sortColumn"), 3).toInt(),

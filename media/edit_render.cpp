@@ -11,12 +11,12 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
-#include <cerrno>
 #include <cstring>
 
 #include "control/clivelib.h"
 #include "edit.h"
 #include "engine/files/filepublish.h"
+#include "filemove.h"
 #include "playlist.h"
 #include "programwide.h"
 #include "ui_edit.h"
@@ -25,18 +25,6 @@
 namespace {
 
 constexpr int kRenderBitrate = 64000;
-
-// Moves `from` to `to` only while nothing lies at `to`: a file that appeared meanwhile (a new
-// recording, another render) is never replaced.
-bool renameNoReplace(const QString& from, const QString& to) {
-    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-    if (renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the no-replace flag: a hard link fails on an existing name too.
-    if (link(a.constData(), b.constData()) != 0) return false;
-    unlink(a.constData());
-    return true;
-}
 
 // The job the editor renders its records with: every record from its first part on.
 initpublish renderJob(const FileToPublish* first, int channels, int codec) {
@@ -110,7 +98,7 @@ int Edit::renderRecords(const FileToPublish* records, int count, initpublish job
         if (fp.WriteFile(target.constData(), withLevels, [self](initpublish* s) {
                 if (self) self->showProgress(s);
             }) == 0)
-            result = renameNoReplace(staging, path) ? 0 : (QFileInfo::exists(path) ? 1 : -1);
+            result = FileMove::noReplace(staging, path) ? 0 : (QFileInfo::exists(path) ? 1 : -1);
         QFile::remove(staging);
     }
     playlist::FreeItems(copy, count);

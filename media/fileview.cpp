@@ -1,9 +1,7 @@
 #include "fileview.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +11,8 @@
 #include <cstring>
 
 #include "clivelib.h"
+#include "filemove.h"
+#include "programwide.h"
 
 fileview::fileview(QObject* parent) : QFileSystemModel(parent) {
     const QMimeType type =
@@ -27,9 +27,16 @@ void fileview::retranslate() {
     QCoreApplication::sendEvent(this, &change);
     const int columns = columnCount();
     if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    // The dates are written in the new language's way.
+    const QModelIndex folder = index(rootPath());
+    const int rows = rowCount(folder);
+    if (rows > 0) emit dataChanged(index(0, kDateColumn, folder), index(rows - 1, kDateColumn, folder));
 }
 
 QVariant fileview::data(const QModelIndex& index, int role) const {
+    // Qt writes the dates the system's way; they follow the language the windows are shown in.
+    if (index.isValid() && index.column() == kDateColumn && role == Qt::DisplayRole)
+        return windowLocale.toString(lastModified(index), QLocale::ShortFormat);
     if (index.isValid() && index.column() == 0) {
         if (role == Qt::EditRole) return fileInfo(index).completeBaseName();
         if (role == Qt::DecorationRole) {
@@ -68,22 +75,10 @@ QString fileview::renameFile(const QString& from, const QString& to,
 }
 
 bool fileview::renameNoReplace(const QString& from, const QString& to, QString* error) {
-    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
     // The kernel refuses atomically when the new name exists, so no file is ever overwritten,
     // not even one that appears between a check and the rename.
-    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    int code = errno;
-    if (code == EINVAL || code == ENOSYS) {
-        // File systems without that flag: a hard link fails on an existing name as well.
-        if (link(source.constData(), target.constData()) == 0) {
-            if (unlink(source.constData()) == 0) return true;
-            code = errno;
-            unlink(target.constData());
-        } else {
-            code = errno;
-        }
-    }
+    int code = 0;
+    if (FileMove::noReplace(from, to, &code)) return true;
     if (error != nullptr)
         *error = code == EEXIST ? tr("A file of that name exists already.")
                                 : QString::fromLocal8Bit(strerror(code));

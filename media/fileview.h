@@ -1,5 +1,6 @@
 // The editor's file list model: the sound files and play lists of one folder. Names are edited
-// without their extension, which a rename keeps; files with a companion video show a video icon.
+// without their extension, which a rename keeps; files with a companion video show a video icon;
+// dates are written as the language of the windows writes them.
 #pragma once
 
 #include <QFileSystemModel>
@@ -11,6 +12,9 @@ class fileview : public QFileSystemModel {
 public:
     explicit fileview(QObject* parent = nullptr);
 
+    // The columns of a folder listing: name, size, type, date modified.
+    static constexpr int kDateColumn = 3;
+
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // A rename in place: the typed name plus the file's old suffix. The file is renamed only
     // to a name that is free (an existing file is never replaced) and never while `locked`
@@ -18,7 +22,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // After a language change: the header texts ("Name", "Date Modified") and the type texts
-    // are Qt's own and are fetched anew; the views are told to redraw them.
+    // are Qt's own and are fetched anew, the dates written in the new language's way; the
+    // views are told to redraw them.
     void retranslate();
 
     // Whether a file may not be renamed now (the file being recorded).

@@ -86,11 +86,12 @@ void ImportFile::handleImport(int choice) {
     done(choice);
 }
 
-// The engine owner answers a failed decode or write with the source's own path; only a WAV or
-// BWF file is meant to come back as it is. Anything else is a failure, answered with nothing so
-// that no opener takes the source for an imported recording.
+// The engine owner answers a failed decode or copy with the source's own path and says why; only
+// a WAV or BWF file that lies in the recording folder already comes back as it is. A failure is
+// answered with nothing, so that no opener takes the source for an imported recording.
 QString ImportFile::importToRecordings() {
     CLiveLib* owner = ControlLiveLib;
+    m_failure.clear();
     if (owner == nullptr) return QString();
     m_ui->progressBar->show();
     m_ui->progressBar->reset();
@@ -105,14 +106,16 @@ QString ImportFile::importToRecordings() {
     disconnect(progress);
     for (QPushButton* button : {m_ui->pushButton_PLAYEDIT, m_ui->pushButton_FT, m_ui->Cancel})
         button->setEnabled(true);
-    if (imported.isEmpty() || (imported == source && !isWaveFile(m_file))) return QString();
+    m_failure = owner->ConvertError();
+    if (imported.isEmpty() || !m_failure.isEmpty() || (imported == source && !isWaveFile(m_file)))
+        return QString();
     return imported;
 }
 
 void ImportFile::reportFailedImport() {
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    tr("The file could not be imported:") + QLatin1Char('\n') + m_file.fileName(),
-                    QMessageBox::Ok, this);
+    QString text = tr("The file could not be imported:") + QLatin1Char('\n') + m_file.fileName();
+    if (!m_failure.isEmpty()) text += QStringLiteral("\n\n") + m_failure;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     CenterBox(&box);
     box.exec();

@@ -1,6 +1,7 @@
 // Asks what to do with an audio file brought into the program: import it into the recording
-// folder (MPEG audio is decoded by the engine owner while a progress bar runs), take it as it is
-// for FT, or nothing. The opener creates the dialog, runs `askOptions` and deletes it.
+// folder (MPEG audio is decoded, a PCM WAV or BWF file copied, by the engine owner while a
+// progress bar runs), take it as it is for FT, or nothing. The opener creates the dialog, runs
+// `askOptions` and deletes it.
 #pragma once
 
 #include <QDialog>
@@ -46,5 +47,7 @@ private:
     QRect m_windowRect;
     QFileInfo m_file;
     QString m_result;
+    // Why the last import brought nothing in, as the engine owner tells it.
+    QString m_failure;
     bool m_converting = false;
 };

@@ -41,15 +41,16 @@ struct ColourTag {
     const char* text;
     const char* colour;
 };
+// The colour names stay as stored (rows keep their tags), the texts follow the language.
 const ColourTag kColourTags[] = {
     {QT_TRANSLATE_NOOP("Player", "None"), "transparent"},
-    {"Khaki", "DarkKhaki"},
-    {"Sienna", "Sienna"},
-    {"Indianred", "indianred"},
-    {"DarkRed", "DarkRed"},
-    {"Olive", "DarkOliveGreen "},
-    {"Teal", "Teal"},
-    {"SteelBlue", "SteelBlue"},
+    {QT_TRANSLATE_NOOP("Player", "Khaki"), "DarkKhaki"},
+    {QT_TRANSLATE_NOOP("Player", "Sienna"), "Sienna"},
+    {QT_TRANSLATE_NOOP("Player", "Indianred"), "indianred"},
+    {QT_TRANSLATE_NOOP("Player", "DarkRed"), "DarkRed"},
+    {QT_TRANSLATE_NOOP("Player", "Olive"), "DarkOliveGreen "},
+    {QT_TRANSLATE_NOOP("Player", "Teal"), "Teal"},
+    {QT_TRANSLATE_NOOP("Player", "SteelBlue"), "SteelBlue"},
 };
 
 QCursor PointerCursor(const QString& image) {
@@ -713,8 +714,7 @@ void Player::retranslate() {
     const QString modes[4] = {tr("Double click"), tr("Play - Stop"), tr("Play on Hit"), tr("Loop - Stop")};
     for (int m = 0; m < 4; ++m) actModes[m]->setText(modes[m]);
     actSetLabel->setText(tr("Set:"));
-    for (int i = 0; i < colourActions.size(); ++i)
-        colourActions[i]->setText(i == 0 ? tr(kColourTags[0].text) : QLatin1String(kColourTags[i].text));
+    for (int i = 0; i < colourActions.size(); ++i) colourActions[i]->setText(tr(kColourTags[i].text));
     actAlias->setText(tr("Set Alias"));
     actShortkey->setText(tr("Set Shortkey"));
     ShowPlayLevelTip();

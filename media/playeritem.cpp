@@ -1,6 +1,7 @@
 #include "playeritem.h"
 
 #include <QAction>
+#include <QColor>
 #include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -10,10 +11,12 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTableWidget>
+#include <cmath>
 
 #include "clivelib.h"
 #include "programwide.h"
 #include "ui_playeritem.h"
+#include "wavprobe.h"
 
 QMenu* playerWidget::itemMenu = nullptr;
 
@@ -21,6 +24,12 @@ namespace {
 // Ending an editing hides the line edit, which takes its focus and finishes it once more.
 bool endingEdit = false;
 const QString kFilesGroup = QStringLiteral("Player/Files");
+
+// WCAG 2 relative luminance.
+double luminance(const QColor& c) {
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
 }  // namespace
 
 playerWidgetItem::playerWidgetItem(QFileInfo& file, bool editable)
@@ -73,8 +82,21 @@ void playerWidget::init(QFileInfo& file, bool editable) {
     ui->iconButton->setIcon(icon);
     setTag(QString());
     setName(QString());
-    setFileLenght(static_cast<unsigned long>(file.size()), false);
+    estimateLength(file);
     readSettings();
+}
+
+// A WAV header tells the length by its own byte rate: exact once its writer has finished it,
+// else what the file holds so far. Only a file without one (a play list, another coding) is
+// taken as 16-bit stereo at 44.1 kHz, which is what its size says at best.
+void playerWidget::estimateLength(const QFileInfo& file) {
+    const WavProbe::Result probe = WavProbe::ofFile(filePath);
+    headerLength = probe.format;
+    lengthExact = probe.format && probe.complete;
+    if (probe.format)
+        setFileLenght(formatLength(static_cast<unsigned long>(qMax<qint64>(probe.ms, 0)), true));
+    else
+        setFileLenght(formatLength(static_cast<unsigned long>(file.size()), false));
 }
 
 QString playerWidget::setSettingGroup() {
@@ -102,7 +124,9 @@ void playerWidget::readSettings() {
     setName(name);
     setTag(tag);
     setKey(key);
-    setFileLenght(size);
+    // What the header says now beats a length stored earlier (an estimate, or a file since
+    // edited); the stored one serves files without a header.
+    if (!headerLength) setFileLenght(size);
 }
 
 void playerWidget::saveSettings() {
@@ -111,7 +135,8 @@ void playerWidget::saveSettings() {
     inisettings->setValue(group + QLatin1String("name"), aliasText);
     inisettings->setValue(group + QLatin1String("tag"), tagText);
     inisettings->setValue(group + QLatin1String("key"), keyText);
-    inisettings->setValue(group + QLatin1String("size"), sizeText);
+    // An estimate is never stored: read back, it would stand for the length.
+    if (lengthExact) inisettings->setValue(group + QLatin1String("size"), sizeText);
 }
 
 void playerWidget::elideName() {
@@ -135,7 +160,20 @@ void playerWidget::setTag(const QString& colour) {
     }
     if (colour == tagText) return;
     tagText = colour;
-    setStyleSheet(QStringLiteral("QFrame#playeritem { background-color: %1; }").arg(colour));
+    QString sheet = QStringLiteral("QFrame#playeritem { background-color: %1; }").arg(colour);
+    // The look's text colour is made for the look's own grounds, not for a tag: on a tag the
+    // row's texts take whichever of black and white stands out more.
+    const QString text = textColourOn(colour);
+    if (!text.isEmpty()) sheet += QStringLiteral(" QFrame#playeritem QLabel { color: %1; }").arg(text);
+    setStyleSheet(sheet);
+}
+
+QString playerWidget::textColourOn(const QString& colour) {
+    const QColor ground(colour.trimmed());
+    if (!ground.isValid() || ground.alpha() < 255) return QString();
+    const double l = luminance(ground);
+    // Contrast against white is 1.05 / (l + 0.05), against black (l + 0.05) / 0.05.
+    return 1.05 / (l + 0.05) >= (l + 0.05) / 0.05 ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
 }
 
 void playerWidget::setKey(const QString& text) {
@@ -169,6 +207,7 @@ QString playerWidget::formatLength(unsigned long value, bool inMs) {
 
 void playerWidget::setFileLenght(unsigned long value, bool inMs) {
     setFileLenght(formatLength(value, inMs));
+    lengthExact = lengthExact || inMs;
     if (inMs) saveSettings();
 }
 

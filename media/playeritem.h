@@ -64,6 +64,9 @@ public:
 
     // "m:ss" of a length in ms, or of a byte count taken as 16-bit stereo at 44100 Hz.
     static QString formatLength(unsigned long value, bool inMs);
+    // The colour of a row's texts on a colour tag ("#000000" or "#ffffff", whichever stands out
+    // more); empty for no tag ("transparent"), where the look's own colour is used.
+    static QString textColourOn(const QString& colour);
     // The settings name of a path: the characters that paths are keyed without removed.
     static QString settingsName(const QString& path);
     // The row menu the player builds; all rows share it.
@@ -81,6 +84,7 @@ private:
     QString settingsGroup();
     void elideName();
     void openEditing(QLabel* replaced, const QString& placeholder, const QString& text);
+    void estimateLength(const QFileInfo& file);
     static QIcon fileIcon(const QFileInfo& file);
 
     Ui_playeritem* ui;
@@ -93,4 +97,8 @@ private:
     QString keyText;
     QShortcut* shortcut;
     QString sizeText;
+    // The length shown comes from the file's WAV header (`lengthExact`: a finished one) or from
+    // the play job; otherwise it is an estimate from the size.
+    bool headerLength = false;
+    bool lengthExact = false;
 };

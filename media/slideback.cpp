@@ -18,11 +18,13 @@ void slideback::setProgress(int total, int done) {
 }
 
 void slideback::paintEvent(QPaintEvent*) {
-    if (m_width == 0) return;
     const qint64 w = width();
     const int h = height();
     QPainter p(this);
+    // The scroll bar over the strip is see-through: its handle and arrows are made to stand on
+    // this ground, also while no file is shown (on the window's own grey they hardly read).
     p.fillRect(rect(), QColor(158, 152, 128));
+    if (m_width == 0) return;
     const int x = static_cast<int>(m_start * w / 1000);
     const int band = static_cast<int>(m_width * w / 1000);
     p.fillRect(x, 0, band, h, QColor(255, 255, 255, 40));

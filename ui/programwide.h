@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QNetworkProxy>
 #include <QSharedMemory>
 #include <QString>
@@ -32,3 +33,6 @@ extern CLiveLib* ControlLiveLib;
 extern char version[6];
 // The base font size in pixels; the main window derives it from the screen's DPI.
 extern float fontsize;
+// The locale of the language the windows are shown in: dates they write out for people follow
+// it. The main window sets it with the language; until then it is the system's.
+extern QLocale windowLocale;

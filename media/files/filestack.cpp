@@ -23,8 +23,9 @@ bool writeAll(QFile& out, const char* data, qint64 size) {
 
 // Streams `in` into `out`, checking every read and write; a short write (full disk, file size
 // limit) fails the copy instead of leaving a cut file that looks complete.
-bool copyContents(QFile& in, QFile& out) {
+bool copyContents(QFile& in, QFile& out, const std::function<void(int)>& progress) {
     std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
+    const qint64 size = in.size();
     qint64 total = 0;
     for (;;) {
         const qint64 n = in.read(buffer.get(), kCopyChunk);
@@ -32,6 +33,7 @@ bool copyContents(QFile& in, QFile& out) {
         if (n == 0) break;
         if (!writeAll(out, buffer.get(), n)) return false;
         total += n;
+        if (progress && size > 0) progress(int(qMin<qint64>(total, size) * 100 / size));
     }
     if (!out.flush()) return false;
     // The rename that follows must not be able to publish a name whose data never reached the
@@ -51,12 +53,14 @@ FileStack::~FileStack() {
     clear();
 }
 
-bool FileStack::replaceWithCopy(const QString& from, const QString& to) {
+bool FileStack::replaceWithCopy(const QString& from, const QString& to,
+                                const std::function<void(int)>& progress) {
     const QString part = to + QStringLiteral(".part");
     QFile::remove(part);
     QFile in(from);
     QFile out(part);
-    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyContents(in, out);
+    bool ok =
+        in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyContents(in, out, progress);
     out.close();
     ok = ok && out.error() == QFileDevice::NoError;
     // rename(2) swaps the name over in one step, so `to` is always either the old or the new file.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class FileStack {
@@ -51,8 +52,10 @@ public:
 
     // Copies `from` over `to` so that `to` is only ever replaced whole: the copy is written under
     // a temporary name beside `to`, checked, flushed to disk and renamed. On failure `to` is left
-    // as it was and the temporary file is removed.
-    static bool replaceWithCopy(const QString& from, const QString& to);
+    // as it was and the temporary file is removed. `progress`, when given, hears the percentage
+    // copied after each chunk.
+    static bool replaceWithCopy(const QString& from, const QString& to,
+                                const std::function<void(int percent)>& progress = {});
 
 private:
     bool revertFromTop();

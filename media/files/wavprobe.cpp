@@ -25,24 +25,26 @@ bool readAll(const WavProbe::Reader& read, qint64 offset, unsigned char* buffer,
 }
 
 struct Format {
+    int tag = 0;
     int channels = 0;
     int bits = 0;
     qint64 rate = 0;
+    // PCM or float samples only: the length of any other coding does not follow from its byte
+    // count.
     bool usable() const {
-        return channels >= 1 && channels <= kMaxChannels && bits >= 8 && bits <= kMaxBits && rate >= 1 &&
-               rate <= kMaxRate;
+        return (tag == 1 || tag == 3) && channels >= 1 && channels <= kMaxChannels && bits >= 8 &&
+               bits <= kMaxBits && rate >= 1 && rate <= kMaxRate;
     }
     qint64 frameBytes() const { return qint64(channels) * ((bits + 7) / 8); }
 };
 
-// PCM or float samples only: the length of any other coding does not follow from its byte count.
 bool readFormat(const WavProbe::Reader& read, qint64 body, qint64 size, Format* format) {
+    *format = Format();
     unsigned char fmt[26] = {0};
     const qint64 n = qMin<qint64>(size, sizeof fmt);
     if (n < 16 || !readAll(read, body, fmt, n)) return false;
-    int tag = get16(fmt);
-    if (tag == 0xFFFE && n >= 26 && get16(fmt + 16) >= 10) tag = get16(fmt + 24);
-    if (tag != 1 && tag != 3) return false;
+    format->tag = get16(fmt);
+    if (format->tag == 0xFFFE && n >= 26 && get16(fmt + 16) >= 10) format->tag = get16(fmt + 24);
     format->channels = get16(fmt + 2);
     format->rate = get32(fmt + 4);
     format->bits = get16(fmt + 14);
@@ -67,6 +69,7 @@ WavProbe::Result WavProbe::ofReader(const Reader& read, qint64 size) {
     unsigned char head[12];
     if (size < 12 || !readAll(read, 0, head, 12)) return result;
     if (memcmp(head, "RIFF", 4) != 0 || memcmp(head + 8, "WAVE", 4) != 0) return result;
+    result.riff = true;
     const qint64 riffEnd = qint64(get32(head + 4)) + 8;
     Format format;
     bool haveFormat = false;
@@ -78,6 +81,10 @@ WavProbe::Result WavProbe::ofReader(const Reader& read, qint64 size) {
         const qint64 chunkSize = get32(hdr + 4);
         if (memcmp(hdr, "fmt ", 4) == 0) {
             haveFormat = readFormat(read, body, qMin(chunkSize, size - body), &format);
+            result.tag = format.tag;
+            result.channels = format.channels;
+            result.bits = format.bits;
+            result.rate = format.rate;
         } else if (memcmp(hdr, "data", 4) == 0) {
             if (!haveFormat) return result;
             const qint64 present = size - body;

@@ -10,7 +10,17 @@
 class WavProbe {
 public:
     struct Result {
-        // A RIFF/WAVE header with a usable "fmt " chunk before its "data" chunk.
+        // The file begins with a RIFF/WAVE header, whatever its chunks hold.
+        bool riff = false;
+        // The coding named by the "fmt " chunk (the sub-format of an extensible one; 1 integer
+        // PCM, 3 float, 0x50 and 0x55 MPEG audio), and its channels, bits and rate as written;
+        // 0 without a "fmt " chunk.
+        int tag = 0;
+        int channels = 0;
+        int bits = 0;
+        qint64 rate = 0;
+        // A RIFF/WAVE header with a usable "fmt " chunk of PCM or float samples before its
+        // "data" chunk.
         bool format = false;
         // The header's sizes agree with the file: its writer has filled them in. A writer that
         // does not know the length yet leaves 0 or a placeholder far beyond the end of the file.

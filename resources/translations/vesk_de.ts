@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -64,7 +64,34 @@ Please choose a file to play first.</source>
 Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+149" />
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Die WAV-Datei enthält Audio, das dieses Programm nicht abspielen kann (Kanäle: %1, Bit: %2, Abtastrate: %3 Hz, Format: %4).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+42" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Die Datei enthält kein Audio, das dieses Programm importieren kann.</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Die WAV-Datei ist nicht fertig geschrieben: Ihr Kopf passt nicht zu ihrer Länge.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>In den Aufnahmeordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/Stereo gemischt</translation>
     </message>
@@ -359,7 +386,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -729,7 +756,7 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Name</translation>
@@ -879,7 +906,7 @@ Alle Dateien löschen?</translation>
         <translation>Datei importieren</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Die Datei konnte nicht importiert werden:</translation>
     </message>
@@ -1752,7 +1779,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+327" />
+        <location filename="../../app/mainwindow.cpp" line="+339" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1792,7 +1819,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Telefonbuch erfolgreich geladen</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1899,6 +1926,21 @@ Das Programm muss neu starten</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>In Aufnahmen importieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Die Datei liegt bereits im Aufnahmeordner:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Die Datei wurde in den Aufnahmeordner importiert als:</translation>
     </message>
 </context>
 <context>
@@ -3021,7 +3063,7 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
@@ -3031,7 +3073,42 @@ Das Programm muss neu starten</translation>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Khaki</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Siena</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Indischrot</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Stahlblau</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
@@ -3176,7 +3253,7 @@ Das Programm muss neu starten</translation>
         <translation>Festlegen:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Alias festlegen</translation>
     </message>
@@ -4498,7 +4575,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Die Datei wird gerade aufgenommen.</translation>
     </message>
@@ -4508,7 +4585,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <translation>Ein Name darf kein „/“ enthalten.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Eine Datei dieses Namens gibt es bereits.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -64,7 +64,34 @@ Please choose a file to play first.</source>
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+149" />
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Le fichier WAV contient un son que ce programme ne peut pas lire (canaux : %1, bits : %2, fréquence : %3 Hz, format : %4).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+42" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Le fichier ne contient aucun son que ce programme puisse importer.</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Le fichier WAV n'est pas terminé : son en-tête ne correspond pas à sa longueur.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>Impossible d'écrire dans le dossier d'enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stéréo mélangés</translation>
     </message>
@@ -359,7 +386,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -729,7 +756,7 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Nom</translation>
@@ -879,7 +906,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Importation de fichier</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Le fichier n'a pas pu être importé :</translation>
     </message>
@@ -1752,7 +1779,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+327" />
+        <location filename="../../app/mainwindow.cpp" line="+339" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1792,7 +1819,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Annuaire chargé avec succès</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1899,6 +1926,21 @@ L'application doit redémarrer</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importer dans les enregistrements</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Le fichier se trouve déjà dans le dossier d'enregistrement :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Le fichier a été importé dans le dossier d'enregistrement sous :</translation>
     </message>
 </context>
 <context>
@@ -3021,7 +3063,7 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
@@ -3031,7 +3073,42 @@ L'application doit redémarrer</translation>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Kaki</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Terre de Sienne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Rouge indien</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Rouge foncé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Bleu canard</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Bleu acier</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
@@ -3176,7 +3253,7 @@ L'application doit redémarrer</translation>
         <translation>Définir :</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Définir un alias</translation>
     </message>
@@ -4498,7 +4575,7 @@ Veuillez le renommer sur votre serveur web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Le fichier est en cours d'enregistrement.</translation>
     </message>
@@ -4508,7 +4585,7 @@ Veuillez le renommer sur votre serveur web.</translation>
         <translation>Un nom ne peut pas contenir « / ».</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Un fichier de ce nom existe déjà.</translation>
     </message>

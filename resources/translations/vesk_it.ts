@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -64,7 +64,34 @@ Please choose a file to play first.</source>
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+149" />
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Il file WAV contiene audio che questo programma non può riprodurre (canali: %1, bit: %2, frequenza: %3 Hz, formato: %4).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+42" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Il file non contiene audio che questo programma possa importare.</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Il file WAV non è completo: la sua intestazione non corrisponde alla sua lunghezza.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere nella cartella delle registrazioni %1: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo misti</translation>
     </message>
@@ -359,7 +386,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -729,7 +756,7 @@ Eliminare tutti i file?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Nome</translation>
@@ -879,7 +906,7 @@ Eliminare tutti i file?</translation>
         <translation>Importa file</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Impossibile importare il file:</translation>
     </message>
@@ -1752,7 +1779,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+327" />
+        <location filename="../../app/mainwindow.cpp" line="+339" />
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1792,7 +1819,7 @@ Forse nome utente o password errati?</translation>
         <translation>Rubrica caricata correttamente</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -1899,6 +1926,21 @@ L'applicazione deve essere riavviata</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Registrazione</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importa nelle registrazioni</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Il file si trova già nella cartella delle registrazioni:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Il file è stato importato nella cartella delle registrazioni come:</translation>
     </message>
 </context>
 <context>
@@ -3021,7 +3063,7 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -3031,7 +3073,42 @@ L'applicazione deve essere riavviata</translation>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Cachi</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Terra di Siena</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Rosso indiano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Rosso scuro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Verde oliva</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Verde petrolio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Blu acciaio</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Aggiungi cartella, unità o cloud</translation>
     </message>
@@ -3176,7 +3253,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Imposta:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Imposta alias</translation>
     </message>
@@ -4498,7 +4575,7 @@ Rinominala sul tuo server web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Il file è in fase di registrazione.</translation>
     </message>
@@ -4508,7 +4585,7 @@ Rinominala sul tuo server web.</translation>
         <translation>Un nome non può contenere "/".</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Esiste già un file con questo nome.</translation>
     </message>

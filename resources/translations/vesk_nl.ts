@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -64,7 +64,34 @@ Please choose a file to play first.</source>
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+149" />
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>Het WAV-bestand bevat audio die dit programma niet kan afspelen (kanalen: %1, bits: %2, samplefrequentie: %3 Hz, formaat: %4).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+42" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>Het bestand bevat geen audio die dit programma kan importeren.</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>Het WAV-bestand is niet af: de header klopt niet met de lengte.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>Er kan niet in de opnamemap %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo gemengd</translation>
     </message>
@@ -359,7 +386,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
@@ -729,7 +756,7 @@ Alle bestanden verwijderen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Naam</translation>
@@ -879,7 +906,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Bestand importeren</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Het bestand kon niet worden geïmporteerd:</translation>
     </message>
@@ -1752,7 +1779,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+327" />
+        <location filename="../../app/mainwindow.cpp" line="+339" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1792,7 +1819,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Telefoonboek geladen</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -1899,6 +1926,21 @@ Het programma moet opnieuw starten</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Opname</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importeren naar opnamen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>Het bestand staat al in de opnamemap:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>Het bestand is in de opnamemap geïmporteerd als:</translation>
     </message>
 </context>
 <context>
@@ -3021,7 +3063,7 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -3031,7 +3073,42 @@ Het programma moet opnieuw starten</translation>
         <translation>Geen</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Kaki</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Sienna</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Indisch rood</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Donkerrood</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Olijfgroen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Groenblauw</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Staalblauw</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Map, station of cloud toevoegen</translation>
     </message>
@@ -3176,7 +3253,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Instellen:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Alias instellen</translation>
     </message>
@@ -4498,7 +4575,7 @@ Geef het op uw webserver een andere naam.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>Het bestand wordt opgenomen.</translation>
     </message>
@@ -4508,7 +4585,7 @@ Geef het op uw webserver een andere naam.</translation>
         <translation>Een naam mag geen "/" bevatten.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Er bestaat al een bestand met die naam.</translation>
     </message>

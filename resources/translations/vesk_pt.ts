@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+185" />
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
@@ -64,7 +64,34 @@ Please choose a file to play first.</source>
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+149" />
+        <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
+        <translation>O ficheiro WAV contém áudio que este programa não consegue reproduzir (canais: %1, bits: %2, frequência: %3 Hz, formato: %4).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+42" />
+        <source>The file holds no audio this program can import.</source>
+        <translation>O ficheiro não contém áudio que este programa possa importar.</translation>
+    </message>
+    <message>
+        <location line="-40" />
+        <source>The WAV file is not finished: its header does not agree with its length.</source>
+        <translation>O ficheiro WAV não está concluído: o cabeçalho não corresponde ao comprimento.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+15" />
+        <source>The recording folder %1 cannot be written: %2</source>
+        <translation>Não é possível escrever na pasta de gravações %1: %2</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>The file cannot be read.</source>
+        <translation>Não é possível ler o ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+65" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo misturados</translation>
     </message>
@@ -359,7 +386,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+379" />
+        <location filename="../../media/edit_files.cpp" line="+384" />
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -729,7 +756,7 @@ Eliminar todos os ficheiros?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+150" />
+        <location filename="../../media/edit_render.cpp" line="+138" />
         <location line="+25" />
         <source>Name</source>
         <translation>Nome</translation>
@@ -879,7 +906,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Importar ficheiro</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+60" />
         <source>The file could not be imported:</source>
         <translation>Não foi possível importar o ficheiro:</translation>
     </message>
@@ -1752,7 +1779,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+327" />
+        <location filename="../../app/mainwindow.cpp" line="+339" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
@@ -1792,7 +1819,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Lista telefónica carregada com sucesso</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+84" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1899,6 +1926,21 @@ A aplicação tem de reiniciar</translation>
         <location filename="../../app/mainwindow_live.cpp" line="+218" />
         <source>Recording</source>
         <translation>Gravação</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <source>Import to Recordings</source>
+        <translation>Importar para gravações</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file lies in the recording folder already:</source>
+        <translation>O ficheiro já está na pasta de gravações:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was imported into the recording folder as:</source>
+        <translation>O ficheiro foi importado para a pasta de gravações como:</translation>
     </message>
 </context>
 <context>
@@ -3021,7 +3063,7 @@ A aplicação tem de reiniciar</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+703" />
+        <location filename="../../media/player.cpp" line="+704" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
@@ -3031,7 +3073,42 @@ A aplicação tem de reiniciar</translation>
         <translation>Nenhum</translation>
     </message>
     <message>
-        <location line="+641" />
+        <location line="+1" />
+        <source>Khaki</source>
+        <translation>Caqui</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sienna</source>
+        <translation>Siena</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Indianred</source>
+        <translation>Vermelho indiano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DarkRed</source>
+        <translation>Vermelho escuro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Olive</source>
+        <translation>Verde-oliva</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Teal</source>
+        <translation>Azul-petróleo</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>SteelBlue</source>
+        <translation>Azul-aço</translation>
+    </message>
+    <message>
+        <location line="+634" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Adicionar pasta, unidade ou nuvem</translation>
     </message>
@@ -3176,7 +3253,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Definir:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Set Alias</source>
         <translation>Definir alias</translation>
     </message>
@@ -4498,7 +4575,7 @@ Mude-lhe o nome no seu servidor web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+63" />
+        <location filename="../../media/fileview.cpp" line="+70" />
         <source>The file is being recorded.</source>
         <translation>O ficheiro está a ser gravado.</translation>
     </message>
@@ -4508,7 +4585,7 @@ Mude-lhe o nome no seu servidor web.</translation>
         <translation>Um nome não pode conter "/".</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+11" />
         <source>A file of that name exists already.</source>
         <translation>Já existe um ficheiro com esse nome.</translation>
     </message>

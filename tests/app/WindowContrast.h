@@ -437,43 +437,17 @@ private:
         if (view->model() == nullptr) return;
         QWidget* port = view->viewport();
         const QImage image = window->grab(QRect(port->mapTo(window, QPoint(0, 0)), port->size())).toImage();
-        QSet<QModelIndex> seen;
-        for (int y = 1; y < port->height(); y += 3) {
-            for (int x = 1; x < port->width(); x += 6) {
-                const QModelIndex index = view->indexAt(QPoint(x, y));
-                if (!index.isValid() || seen.contains(index)) continue;
-                seen.insert(index);
-                CheckRow(view, image, index);
-            }
-        }
+        for (const QModelIndex& index : ShownItems(view)) CheckRow(view, image, index);
     }
 
     void CheckRow(QAbstractItemView* view, const QImage& image, const QModelIndex& index) {
         if (view->indexWidget(index) != nullptr) return;  // checked as a widget of its own
         if (!(index.flags() & Qt::ItemIsEnabled)) return;
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.trimmed().isEmpty()) return;
-        QStyleOptionViewItem opt;
-        opt.initFrom(view);
-        opt.rect = view->visualRect(index);
-        opt.text = text;
-        opt.features = QStyleOptionViewItem::HasDisplay;
-        opt.font = view->font();
-        opt.fontMetrics = view->fontMetrics();
-        opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        const QVariant align = index.data(Qt::TextAlignmentRole);
-        if (align.isValid()) opt.displayAlignment = Qt::Alignment(align.toInt());
-        if (!index.data(Qt::DecorationRole).isNull()) {
-            const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize);
-            opt.features |= QStyleOptionViewItem::HasDecoration;
-            opt.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
-        }
-        if (index.data(Qt::CheckStateRole).isValid()) opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-        if (view->selectionModel() != nullptr && view->selectionModel()->isSelected(index))
-            opt.state |= QStyle::State_Selected;
+        const QStyleOptionViewItem opt = ItemOption(view, index);
+        if (opt.text.trimmed().isEmpty()) return;
         const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
-        const QString shown = opt.fontMetrics.elidedText(text, view->textElideMode(), box.width());
-        Judge(view, text,
+        const QString shown = opt.fontMetrics.elidedText(opt.text, view->textElideMode(), box.width());
+        Judge(view, opt.text,
               InkOnGround(image, TextBox(opt.fontMetrics, box, shown, opt.displayAlignment), box));
     }
 

@@ -1,12 +1,14 @@
 // What a window shows, checked as a person would see it: every shown text fits the rectangle its
 // widget draws it in (measured with the font it is drawn in; an elided text with "…" fits by
-// construction but must keep enough of the name to tell it apart), no other widget lies over a
-// label's line, every item of a closed list box fits when chosen, the level meter's painted scale
+// construction but must keep enough of the name to tell it apart), a list's rows are not cut
+// while its other columns have room to spare, no other widget lies over a label's line, every
+// item of a closed list box fits when chosen, the level meter's painted scale
 // labels stand apart inside their band, every picture button has its picture at the size it was
 // given, and tabs and header sections show their titles whole. Each fault is one readable line.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -18,12 +20,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -80,6 +85,45 @@ inline QRect ContentsOf(QAbstractButton* button) {
     return button->style()->subElementRect(part, &opt, button);
 }
 
+// How a list draws one item: the style's option for it, text, icon, check box and selection as
+// they are; the rectangle its text goes in is the style's SE_ItemViewItemText of it.
+inline QStyleOptionViewItem ItemOption(QAbstractItemView* view, const QModelIndex& index) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.rect = view->visualRect(index);
+    opt.text = index.data(Qt::DisplayRole).toString();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.font = view->font();
+    opt.fontMetrics = view->fontMetrics();
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QVariant align = index.data(Qt::TextAlignmentRole);
+    if (align.isValid()) opt.displayAlignment = Qt::Alignment(align.toInt());
+    if (!index.data(Qt::DecorationRole).isNull()) {
+        const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        opt.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
+    }
+    if (index.data(Qt::CheckStateRole).isValid()) opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (view->selectionModel() != nullptr && view->selectionModel()->isSelected(index))
+        opt.state |= QStyle::State_Selected;
+    return opt;
+}
+
+// The items a list shows now, found where a person would see them.
+inline QList<QModelIndex> ShownItems(QAbstractItemView* view) {
+    QList<QModelIndex> shown;
+    QSet<QModelIndex> seen;
+    QWidget* port = view->viewport();
+    for (int y = 1; y < port->height(); y += 3)
+        for (int x = 1; x < port->width(); x += 6) {
+            const QModelIndex index = view->indexAt(QPoint(x, y));
+            if (!index.isValid() || seen.contains(index)) continue;
+            seen.insert(index);
+            shown << index;
+        }
+    return shown;
+}
+
 class WindowFit {
 public:
     explicit WindowFit(QString where) : place(std::move(where)) {}
@@ -105,6 +149,52 @@ public:
                 CheckCombo(combo);
             else if (auto* meter = qobject_cast<LevelMeter*>(w))
                 CheckMeter(meter);
+            else if (auto* view = qobject_cast<QAbstractItemView*>(w))
+                CheckRows(view);
+        }
+    }
+
+    // The rows a list shows: each cell's text whole, or ending in "…" with enough of it left to
+    // tell it apart, and never cut while the list's other columns have the room it lacks.
+    void CheckRows(QAbstractItemView* view) {
+        if (!view->isVisible() || view->model() == nullptr) return;
+        QHeaderView* header = nullptr;
+        if (auto* tree = qobject_cast<QTreeView*>(view)) header = tree->header();
+        if (auto* table = qobject_cast<QTableView*>(view)) header = table->horizontalHeader();
+        QMap<int, int> spare;  // per column: the room its widest text (or its title) leaves
+        QVector<QPair<QModelIndex, int>> cut;
+        for (const QModelIndex& index : ShownItems(view)) {
+            if (view->indexWidget(index) != nullptr) continue;  // a widget of its own
+            const QStyleOptionViewItem opt = ItemOption(view, index);
+            if (opt.text.trimmed().isEmpty()) continue;
+            // The text starts where the style puts it (after an icon or a check box) and may run to
+            // the cell's end, less a focus frame's margin and a pixel on either side.
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+            const int has = opt.rect.x() + opt.rect.width() - text.x() - 2 * margin;
+            const int needs = opt.fontMetrics.horizontalAdvance(opt.text);
+            const int column = index.column();
+            spare[column] = std::min(spare.value(column, has), has - needs);
+            if (needs <= has + 1) continue;
+            cut.append({index, needs - has});
+            CheckElided(view, opt.fontMetrics.elidedText(opt.text, view->textElideMode(), has));
+        }
+        if (header == nullptr) return;
+        for (auto it = spare.begin(); it != spare.end(); ++it) {
+            const int title = header->sectionSize(it.key()) - header->sectionSizeHint(it.key());
+            it.value() = std::max(0, std::min(it.value(), title));
+        }
+        // Room worth giving: all the text lacks, or four characters of it.
+        const int worth = 4 * view->fontMetrics().averageCharWidth();
+        for (const auto& [index, lacks] : cut) {
+            int room = 0;
+            for (auto it = spare.cbegin(); it != spare.cend(); ++it)
+                if (it.key() != index.column()) room += it.value();
+            if (room >= std::min(lacks, worth))
+                Fault(view, index.data().toString(),
+                      QStringLiteral("cut by %1 pixels while the other columns have %2 to spare")
+                          .arg(lacks)
+                          .arg(room));
         }
     }
 

@@ -4,6 +4,8 @@
 # characters no file name takes is stored cleaned; a second start handing over an ffmpeg-made
 # ".mp2" opens the import question in the first instance, "Import to Recordings" decodes it into
 # the recording folder with the progress bar running, and the result plays as long as the source;
+# a 24-bit WAV handed over the same way is copied there byte for byte, the source left as it was,
+# and each time a message says where the file went;
 # the editor's File, Import picks a typed MP3 file (Layer III with an ID3v2 tag), imports it and
 # shows it as its file.
 # Screenshots go to the given folder; the checks are on behaviour, not pixels.
@@ -66,24 +68,32 @@ wait_until stored '^Record=E2E MorningShow$' || fail "the cleaned name was not s
 wait_until stored '^RecordFormat=%b_%n$' || fail "the name format was not kept"
 wait_until stored '^ChooseName=@Rect' || fail "the name dialog's rectangle was not stored"
 
+# Waits for the window of a title, presses a key in it and waits until it is gone; screenshots
+# before and after the key when names are given.
+answer_window() {
+  local window
+  wait_until has_window "$1" || fail "\"$1\" did not open"
+  window=$(window_of "$1")
+  sleep 0.5
+  [ -z "${3:-}" ] || import -window root "$shots/$3"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key "$2"
+  sleep 0.3
+  [ -z "${4:-}" ] || import -window root "$shots/$4"
+  wait_until no_window "$1" || fail "\"$1\" did not close"
+}
+
 # Answers the import question with "Import to Recordings", which has the keyboard focus as the
 # dialog's first button; screenshots before and while importing when names are given.
-import_to_recordings() {
-  local importer
-  wait_until has_window "Audio file import" || fail "the import dialog did not open"
-  importer=$(window_of "Audio file import")
-  sleep 0.5
-  [ -z "${1:-}" ] || import -window root "$shots/$1"
-  xdotool windowfocus --sync "$importer" 2>/dev/null || true
-  xdotool key space
-  sleep 0.3
-  [ -z "${2:-}" ] || import -window root "$shots/$2"
-  wait_until no_window "Audio file import" || fail "the import did not end"
-}
+import_to_recordings() { answer_window "Audio file import" space "${1:-}" "${2:-}"; }
+
+# Answers the message that tells where an import handed to the program went with OK.
+told_where() { answer_window "Import to Recordings" Return "${1:-}"; }
 
 # ---- a second start hands over an MP2 file: the import question in the first instance ----
 "$program" "$song" 2>/dev/null || fail "the second start failed"
 import_to_recordings import-dialog.png import-progress.png
+told_where import-done.png
 wav="$recordings/Song – Übergabe.wav"
 [ -f "$wav" ] || fail "no imported file: $(ls "$recordings")"
 dur_in=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$song")
@@ -98,9 +108,22 @@ echo "imported $dur_out s of $dur_in s as $codec"
 before=$(sha256sum "$wav" | cut -d' ' -f1)
 "$program" "$song" 2>/dev/null || fail "the third start failed"
 import_to_recordings
+told_where
 [ -f "$recordings/Song – Übergabe_2.wav" ] || fail "the second import did not take a new name: $(ls "$recordings")"
 [ "$(sha256sum "$wav" | cut -d' ' -f1)" = "$before" ] || fail "the first import was replaced"
 kill -0 "$first" 2>/dev/null || fail "the program ended"
+
+# ---- a second start hands over a 24-bit WAV file: copied into the recording folder as it is ----
+take="$music/Take – 24 bit.wav"
+ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=660:sample_rate=48000:duration=3" -ac 2 \
+  -c:a pcm_s24le "$take" || fail "ffmpeg could not make the WAV file"
+take_sum=$(sha256sum "$take" | cut -d' ' -f1)
+"$program" "$take" 2>/dev/null || fail "the WAV's start failed"
+import_to_recordings import-wav-dialog.png
+told_where import-wav-done.png
+[ -f "$recordings/Take – 24 bit.wav" ] || fail "the WAV was not copied: $(ls "$recordings")"
+[ "$(sha256sum "$recordings/Take – 24 bit.wav" | cut -d' ' -f1)" = "$take_sum" ] || fail "the copy differs from the WAV"
+[ "$(sha256sum "$take" | cut -d' ' -f1)" = "$take_sum" ] || fail "importing changed the source"
 
 # ---- the editor's Import ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"

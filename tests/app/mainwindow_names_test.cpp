@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 #include "../editor/ModalAnswer.h"
+#include "../media/MediaTestSupport.h"
 #include "AppTestSupport.h"
 #include "choosename.h"
 #include "clivelib.h"
@@ -17,12 +19,25 @@
 #include "importfile.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "singleinstance.h"
 #include "ui_choosename.h"
 #include "ui_importfile.h"
 
 using namespace vesktest;
 
 namespace {
+
+// The message that tells where an import went: its text, answered with OK.
+struct Told {
+    Told()
+        : box([this](QMessageBox* m) {
+              title = m->windowTitle();
+              text = m->text();
+              m->button(QMessageBox::Ok)->click();
+          }) {}
+    QString title, text;
+    OnModal<QMessageBox> box;
+};
 
 struct Names : WindowTest {
     void SetUp() override {
@@ -129,11 +144,13 @@ TEST_F(Names, AnAudioFileHandedToTheProgramIsOfferedForImport) {
         EXPECT_EQ(d->parent(), w);
         QTest::mouseClick(d->form()->pushButton_PLAYEDIT, Qt::LeftButton);
     });
+    const Told told;
     w->onReceiveIntentInfo(QString::fromStdString(mp2));
     EXPECT_TRUE(press.seen);
     EXPECT_EQ(title, "Audio file import");
     EXPECT_FALSE(ftShown);
     EXPECT_EQ(QDir(recordings).entryList(QDir::Files), QStringList({"song.wav"}));
+    EXPECT_EQ(told.text, "The file was imported into the recording folder as:\n" + recordings + "/song.wav");
     EXPECT_TRUE(w->findChildren<ImportFile*>().isEmpty()) << "the dialog lives for one question";
 
     // Names of nothing, and folders, ask nothing.
@@ -142,6 +159,45 @@ TEST_F(Names, AnAudioFileHandedToTheProgramIsOfferedForImport) {
         w->onReceiveIntentInfo(QString::fromStdString(none));
         EXPECT_FALSE(never.seen) << none;
     }
+}
+
+// A WAV file handed over by a second start, as a file manager or a browser hands it: "Import to
+// Recordings" copies it into the recording folder, byte for byte, and says where it went. A file
+// of that name in the recording folder stays as it was (the copy is named "_2"), and the source
+// is only read.
+TEST_F(Names, AWavHandedToTheProgramIsCopiedIntoTheRecordingsAndTheUserToldWhere) {
+    if (!haveProgram("sox")) GTEST_SKIP() << "needs sox";
+    MainWindow* w = Make();
+    const QString source = QString::fromStdString(folder.file("Interview Ü.wav"));
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 24 '" + source.toStdString() + "' synth 2 sine 440"), 0);
+    const QString taken = recordings + "/Interview Ü.wav";
+    ASSERT_EQ(runCommand("sox -n -r 44100 -c 1 -b 16 '" + taken.toStdString() + "' synth 1 sine 880"), 0);
+    const QByteArray sourceBefore = mediatest::fileSha256(source), takenBefore = mediatest::fileSha256(taken);
+    const qint64 sourceSize = QFileInfo(source).size();
+
+    OnModal<ImportFile> press(
+        [](ImportFile* d) { QTest::mouseClick(d->form()->pushButton_PLAYEDIT, Qt::LeftButton); });
+    const Told told;
+    ASSERT_TRUE(SingleInstance::HandOver(QFile::encodeName(source), 5000));
+    ASSERT_TRUE(WaitFor([&] { return told.box.seen; })) << "nothing said where the file went";
+    EXPECT_TRUE(press.seen);
+    const QString copy = recordings + "/Interview Ü_2.wav";
+    EXPECT_EQ(told.title, "Import to Recordings");
+    EXPECT_EQ(told.text, "The file was imported into the recording folder as:\n" + copy);
+    EXPECT_EQ(mediatest::fileSha256(copy), sourceBefore);
+    EXPECT_EQ(mediatest::fileSha256(taken), takenBefore) << "a file of the recording folder was replaced";
+    EXPECT_EQ(mediatest::fileSha256(source), sourceBefore) << "the source was changed";
+    EXPECT_EQ(QFileInfo(source).size(), sourceSize);
+    EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // One that lies in the recording folder is taken where it is, and the user is told so.
+    OnModal<ImportFile> again(
+        [](ImportFile* d) { QTest::mouseClick(d->form()->pushButton_PLAYEDIT, Qt::LeftButton); });
+    const Told there;
+    w->onReceiveIntentInfo(copy);
+    EXPECT_TRUE(there.box.seen);
+    EXPECT_EQ(there.text, "The file lies in the recording folder already:\n" + copy);
+    EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +26,10 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <functional>
@@ -49,6 +52,7 @@
 #include "clivelib.h"
 #include "edit.h"
 #include "elidingbutton.h"
+#include "importfile.h"
 #include "keycommands.h"
 #include "levelmeter.h"
 #include "livewindow.h"
@@ -59,8 +63,10 @@
 #include "playeritem.h"
 #include "programwide.h"
 #include "swupdate.h"
+#include "ui_importfile.h"
 #include "ui_livewindow.h"
 #include "ui_mainwindow.h"
+#include "ui_playeritem.h"
 #include "upload.h"
 #include "uploaddira.h"
 #include "uploadomt.h"
@@ -647,6 +653,162 @@ struct Looks : WindowTest {
         CheckOpenLists(look, w->options, {"nic_combo", "rtp_alarm"});
         w->options->close();
     }
+    // Every colour tag the row menu offers, on a row of the player, its row current and not: the
+    // row's texts (name, shortcut, length) stand at 4.5:1 against the tag. The tags stay offered
+    // under their stored colour names.
+    void CheckColourTags(const Look& look, MainWindow* w) {
+        w->ui->actionSound_file_Player->trigger();
+        ASSERT_NE(w->player, nullptr);
+        ASSERT_TRUE(WaitFor([w] { return w->player->isVisible(); }));
+        auto* table = w->player->findChild<QTableWidget*>(QStringLiteral("PlayerTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(WaitFor([table] { return table->rowCount() > 1; }));
+        QCoreApplication::processEvents();
+        auto* item = dynamic_cast<playerWidgetItem*>(table->item(0, 0));
+        ASSERT_NE(item, nullptr);
+        playerWidget* row = item->widget();
+        row->setKey(QStringLiteral("F5"));
+        ASSERT_NE(playerWidget::itemMenu, nullptr);
+        QStringList offered;
+        for (QAction* tag : playerWidget::itemMenu->actions()) {
+            if (!tag->isCheckable()) continue;
+            offered << tag->data().toString();
+            row->applyMenuChoice(tag);
+            for (int current : {0, 1}) {
+                table->setCurrentCell(current, 0);
+                QCoreApplication::processEvents();
+                for (QLabel* label :
+                     {row->form()->nameLabel, row->form()->keyLabel, row->form()->sizeLabel}) {
+                    const QString text = label->text();
+                    const Ink ink =
+                        MeasureText(w->player, ShownRect(w->player, label),
+                                    [label, text](bool hide) { label->setText(hide ? QString() : text); });
+                    if (!ink.drawn || ink.contrast < WindowContrast::kText)
+                        faults << QStringLiteral("%1/player: tag %2 (%3), row %4: %5 \"%6\": %7, needs %8:1")
+                                      .arg(QLatin1String(look.name), tag->text(), tag->data().toString(),
+                                           current == 0 ? QStringLiteral("current")
+                                                        : QStringLiteral("not current"),
+                                           label->objectName(), text, ink.Describe())
+                                      .arg(WindowContrast::kText);
+                }
+            }
+            const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+            QDir().mkpath(shots);
+            w->player->grab().save(
+                QStringLiteral("%1/%2-player-tag-%3.png")
+                    .arg(shots, QLatin1String(look.name), tag->data().toString().trimmed()));
+        }
+        EXPECT_EQ(offered, QStringList({"transparent", "DarkKhaki", "Sienna", "indianred", "DarkRed",
+                                        "DarkOliveGreen ", "Teal", "SteelBlue"}));
+        // The row menu as the user opens it, for people to look at.
+        playerWidget::itemMenu->popup(row->mapToGlobal(QPoint(row->width() / 2, row->height())));
+        QCoreApplication::processEvents();
+        playerWidget::itemMenu->grab().save(
+            QStringLiteral(VESK_BINARY_DIR "/screenshots/looks/%1-player-row-menu.png")
+                .arg(QLatin1String(look.name)));
+        playerWidget::itemMenu->hide();
+        // Their names follow the language.
+        if (look.language != QLocale::English)
+            for (QAction* tag : playerWidget::itemMenu->actions())
+                for (const char* english : {"None", "Indianred", "DarkRed", "Olive", "SteelBlue"})
+                    EXPECT_NE(tag->text(), QLatin1String(english));
+        w->player->close();
+    }
+    // The editor's file list filled with names as long as people give them: no name is cut while
+    // the date column has room to spare, and every date is written as the language writes it.
+    void CheckEditorList(const Look& look, MainWindow* w) {
+        for (int i = 1; i <= 14; i++)
+            Clip(QStringLiteral("Interview Bürgermeisterin Teil %1 – Rohschnitt ohne Musik.wav").arg(i));
+        w->ui->actionAudio_Editor->trigger();
+        ASSERT_NE(w->editor, nullptr);
+        auto* list = w->editor->findChild<QTreeView*>(QStringLiteral("fileView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(WaitFor(
+            [list] { return list->isVisible() && list->model()->rowCount(list->rootIndex()) >= 17; }));
+        QTest::qWait(100);
+        // As it opens, and as wide as a large screen gives it.
+        for (const int width : {0, 1200}) {
+            const QString name =
+                width == 0 ? QStringLiteral("editor-filled") : QStringLiteral("editor-filled-wide");
+            if (width > 0) w->editor->resize(width, w->editor->height());
+            QCoreApplication::processEvents();
+            Inspect(look, name, w->editor);
+        }
+        const QLocale language =
+            look.language == QLocale::English ? QLocale::system() : QLocale(look.language);
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); row++) {
+            const QModelIndex date = list->model()->index(row, 3, list->rootIndex());
+            const auto* files = qobject_cast<QFileSystemModel*>(list->model());
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(date.data().toString(),
+                      language.toString(files->lastModified(date), QLocale::ShortFormat));
+        }
+        // A switch of language while the list is shown writes the dates the new way, in a
+        // column as wide as they now need (English ones are longer than German ones).
+        if (look.language != QLocale::English) {
+            w->retranslate(QLocale::English);
+            QCoreApplication::processEvents();
+            const QModelIndex first = list->model()->index(0, 3, list->rootIndex());
+            const auto* files = qobject_cast<QFileSystemModel*>(list->model());
+            EXPECT_EQ(first.data().toString(),
+                      QLocale::system().toString(files->lastModified(first), QLocale::ShortFormat));
+            Inspect(look, "editor-filled-switched", w->editor);
+        }
+        // With no file to show (no play file yet, or the play file gone).
+        w->editor->newfileselected(folder + QStringLiteral("/gone.wav"), 0);
+        Inspect(look, "editor-empty", w->editor);
+        w->editor->close();
+    }
+    // What the user is told after "Import to Recordings" of a file handed to the program: where a
+    // WAV went, and why one that cannot be played was not imported.
+    void CheckImportMessages(const Look& look, MainWindow* w) {
+        QTemporaryDir outside;
+        ASSERT_TRUE(outside.isValid());
+        const QString take =
+            outside.filePath(QStringLiteral("Interview Bürgermeisterin Teil 1 (Rohschnitt).wav"));
+        const QString adpcm = outside.filePath(QStringLiteral("Jingle ADPCM.wav"));
+        ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 24 '" + take.toStdString() + "' synth 0.3 sine 500"),
+                  0);
+        ASSERT_EQ(
+            runCommand("sox -n -r 44100 -c 1 -e ms-adpcm '" + adpcm.toStdString() + "' synth 0.3 sine 500"),
+            0);
+        const std::pair<QString, QString> cases[] = {{take, QStringLiteral("import-done")},
+                                                     {adpcm, QStringLiteral("import-refused")}};
+        for (const auto& c : cases) {
+            const QString& file = c.first;
+            const QString& name = c.second;
+            bool told = false, pressed = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal == nullptr || !modal->isVisible()) return;
+                if (auto* dialog = qobject_cast<ImportFile*>(modal)) {
+                    // Pressed from the event loop, not from inside this timer: a message the
+                    // import opens runs its own loop, in which this timer must fire again.
+                    QPushButton* import = dialog->form()->pushButton_PLAYEDIT;
+                    if (import->isEnabled() && !pressed)
+                        QMetaObject::invokeMethod(import, &QPushButton::click, Qt::QueuedConnection);
+                    pressed = true;
+                    return;
+                }
+                poll.stop();
+                told = true;
+                Inspect(look, name, modal);
+                modal->close();
+            });
+            poll.start();
+            w->importFile(file);
+            EXPECT_TRUE(told) << name.toStdString();
+        }
+    }
+    void CheckTagsEditorListAndImport(const Look& look) {
+        MainWindow* w = Start(look);
+        CheckColourTags(look, w);
+        CheckEditorList(look, w);
+        CheckImportMessages(look, w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    }
     void ExpectNoFaults() {
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
         // The scroll bars were looked at, not passed over: some window shows one.
@@ -779,6 +941,20 @@ TEST_F(Looks, WheelOverTheShortcutGridScrollsIt) {
         EXPECT_EQ(choices(), before);
     }
     keys->close();
+}
+
+// The player's colour tags in each look (the row texts on every tag), the editor's file list
+// filled with long names (cut names, dates in the language), and the messages of an import.
+TEST_F(Looks, TagsEditorListAndImportMessagesInTheDarkLook) {
+    CheckTagsEditorListAndImport(kDark);
+}
+
+TEST_F(Looks, TagsEditorListAndImportMessagesInTheLightLook) {
+    CheckTagsEditorListAndImport(kLight);
+}
+
+TEST_F(Looks, TagsEditorListAndImportMessagesInGermanInTheDarkLook) {
+    CheckTagsEditorListAndImport(kGerman);
 }
 
 // The looks change colours only: every button of the live screen keeps its place and size.

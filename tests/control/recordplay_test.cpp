@@ -691,37 +691,54 @@ TEST(ImportFiles, Mp2DecodesLikeFfmpegAndNeverReplacesAFile)
 }
 
 // A disk that fills up part-way through an import (here a file-size limit, with SIGXFSZ ignored
-// so the write fails with EFBIG) is a failed import: the caller gets its own path back, the cut-off
-// copy is gone and the source is as it was.
-TEST(ImportFiles, AWriteThatFailsPartWayIsAFailureAndLeavesNoCopy)
+// so the write fails with EFBIG), of an MP2 being decoded and of a WAV being copied, is a failed
+// import: the caller gets its own path back and the reason, no file (not even the hidden one a
+// copy is written under) is left in the recording folder, and the source is as it was. With room
+// again the same import works.
+TEST(ImportFiles, AnImportCutShortLeavesNothingSaysWhyAndWorksWithRoomAgain)
 {
     WidgetApp();
-    TempDir dir;
-    CLiveLib owner;
-    ASSERT_EQ(owner.SetRecordFile(q(dir.file("rec")), "x", -1, "%b_%n"), 0);
-    const std::string mp2 = dir.file("clip.mp2");
-    ASSERT_EQ(runCommand("ffmpeg -nostdin -v error -y " + ffmpegToneInput(48000, 2, 440, 3.0, -12) +
-                         " -c:a mp2 -b:a 192k '" + mp2 + "'"),
-              0);
-    const auto source = readFile(mp2);
+    const struct {
+        const char* name;
+        std::string make;  // the command that makes the source; %s its path
+        const char* imported;
+    } cases[] = {
+        {"clip.mp2", "ffmpeg -nostdin -v error -y " + ffmpegToneInput(48000, 2, 440, 3.0, -12) + " -c:a mp2 -b:a 192k '%s'",
+         "clip.wav"},
+        {"take.wav", "sox -n -r 48000 -c 2 -b 16 '%s' synth 2 sine 440", "take.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        CLiveLib owner;
+        const QString rec = q(dir.file("rec"));
+        ASSERT_EQ(owner.SetRecordFile(rec, "x", -1, "%b_%n"), 0);
+        const std::string file = dir.file(c.name);
+        std::string make = c.make;
+        make.replace(make.find("%s"), 2, file);
+        ASSERT_EQ(runCommand(make), 0);
+        const auto source = readFile(file);
 
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64 * 1024;     // a tenth of the decoded audio
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString result = owner.ConvertFile(q(mp2));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+        struct rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 64 * 1024;     // a tenth of the audio
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QString result = owner.ConvertFile(q(file));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(result.toStdString(), mp2);
-    EXPECT_TRUE(QDir(q(dir.file("rec"))).entryList(QDir::Files).isEmpty())
-        << QDir(q(dir.file("rec"))).entryList(QDir::Files).join(' ').toStdString();
-    EXPECT_EQ(readFile(mp2), source);
+        EXPECT_EQ(result.toStdString(), file);
+        EXPECT_TRUE(owner.ConvertError().startsWith("The recording folder " + rec + " cannot be written: "))
+            << owner.ConvertError().toStdString();
+        EXPECT_TRUE(QDir(rec).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << QDir(rec).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+        EXPECT_EQ(readFile(file), source);
 
-    // With room again the same import works.
-    EXPECT_EQ(owner.ConvertFile(q(mp2)).toStdString(), dir.file("rec/clip.wav"));
+        EXPECT_EQ(owner.ConvertFile(q(file)).toStdString(), dir.file("rec/") + c.imported);
+        EXPECT_TRUE(owner.ConvertError().isEmpty());
+    }
 }
 
 TEST(ImportFiles, MixedChannelCountsAskMonoOrStereo)

@@ -308,10 +308,13 @@ TEST(Slideback, DrawsSelectionCursorAndProgressAtTheirShares) {
     GuiApp();
     slideback strip;
     strip.resize(1000, 10);
+    // Without a file only the ground, which the scroll bar over the strip is made to stand on.
     const QImage empty = strip.grab().toImage();
+    EXPECT_EQ(QColor(empty.pixel(100, 5)), QColor(158, 152, 128));
+    EXPECT_EQ(QColor(empty.pixel(900, 5)), QColor(158, 152, 128));
     strip.setMarks(250, 500, 900);
     QImage img = strip.grab().toImage();
-    EXPECT_NE(img.pixel(100, 5), empty.pixel(100, 5));
+    EXPECT_NE(img.pixel(500, 5), empty.pixel(500, 5));
     const QRgb outside = img.pixel(100, 5), inside = img.pixel(500, 5);
     EXPECT_EQ(QColor(outside), QColor(158, 152, 128));
     EXPECT_GT(qRed(inside), qRed(outside));
@@ -321,7 +324,7 @@ TEST(Slideback, DrawsSelectionCursorAndProgressAtTheirShares) {
     img = strip.grab().toImage();
     EXPECT_GT(qBlue(img.pixel(100, 5)), qRed(img.pixel(100, 5)));
     EXPECT_EQ(img.pixel(300, 5), inside);
-    // A zero-width selection draws nothing, whatever else is set.
+    // A zero-width selection draws nothing but the ground, whatever else is set.
     strip.setMarks(250, 0, 900);
     EXPECT_EQ(strip.grab().toImage(), empty);
 }

@@ -287,25 +287,118 @@ TEST_F(Mp3ImportTest, EveryKindOfMp3ImportsAsFfmpegDecodesIt) {
     }
 }
 
-// A WAV file is taken where it is; a file that does not decode is reported and imports nothing,
-// so no opener takes the source for a recording.
-TEST_F(ImportTest, AWavIsTakenAsItIsAndAFileThatDoesNotDecodeImportsNothing) {
+// A PCM WAV or BWF file (as sox writes them) is copied into the recording folder under its own
+// name, byte for byte, and the source is only read: the engine's reader would append level data
+// to it. A name that is taken gets "_2", and a file lying in the recording folder is taken as it
+// is. What cannot be played or decoded is reported with the reason, and nothing is imported.
+TEST_F(ImportTest, APcmWavIsCopiedUnderItsOwnNameAndTheSourceIsOnlyRead) {
     if (!vesktest::haveProgram("sox")) GTEST_SKIP() << "needs sox";
-    const QString wav = path("take.wav");
-    ASSERT_EQ(vesktest::runCommand("sox -n -r 48000 -c 1 -b 16 '" + wav.toStdString() + "' synth 1 sine 440"),
-              0);
-    ImportFile dialog(nullptr);
-    EXPECT_EQ(ask(dialog, wav, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
-    EXPECT_EQ(dialog.result(), wav);
-
     const struct {
         const char* name;
-        QByteArray bytes;
-    } broken[] = {
-        {"junk.mp2", "not audio at all"}, {"empty.mp3", ""}, {"<b>odd<i>.mus", QByteArray(5000, '\xff')}};
-    for (const auto& b : broken) {
-        SCOPED_TRACE(b.name);
-        const QString file = makeFile(b.name, b.bytes);
+        const char* format;  // sox options of the output
+    } copied[] = {
+        {"take.wav", "-r 48000 -c 1 -b 16"},
+        {"TAKE24.WAV", "-r 96000 -c 2 -b 24"},
+        {"float.wav", "-r 44100 -c 2 -e floating-point -b 32"},
+        {"report.bwf", "-r 48000 -c 2 -b 16 -t wav"},
+    };
+    for (const auto& c : copied) {
+        SCOPED_TRACE(c.name);
+        const QString source = path(c.name);
+        ASSERT_EQ(vesktest::runCommand(std::string("sox -n ") + c.format + " '" + source.toStdString() +
+                                       "' synth 1.5 sine 440"),
+                  0);
+        const QByteArray before = mediatest::fileSha256(source);
+        const qint64 size = QFileInfo(source).size();
+        QList<int> progress;
+        ImportFile dialog(nullptr);
+        QObject::connect(dialog.form()->progressBar, &QProgressBar::valueChanged,
+                         [&](int v) { progress << v; });
+        EXPECT_EQ(ask(dialog, source, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+        const QString copy = recordings + "/" + c.name;
+        EXPECT_EQ(dialog.result(), copy);
+        EXPECT_EQ(mediatest::fileSha256(copy), before);
+        EXPECT_EQ(mediatest::fileSha256(source), before) << "the source was changed";
+        EXPECT_EQ(QFileInfo(source).size(), size);
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.last(), 100);
+        // Again: the first copy stays, the second takes the next free name.
+        ImportFile again(nullptr);
+        EXPECT_EQ(ask(again, source, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+        const QFileInfo name(c.name);
+        EXPECT_EQ(again.result(), recordings + "/" + name.completeBaseName() + "_2." + name.suffix());
+        EXPECT_EQ(mediatest::fileSha256(again.result()), before);
+        EXPECT_EQ(mediatest::fileSha256(copy), before);
+        // A file of the recording folder is taken where it is.
+        ImportFile there(nullptr);
+        EXPECT_EQ(ask(there, copy, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+        EXPECT_EQ(there.result(), copy);
+        EXPECT_EQ(mediatest::fileSha256(copy), before);
+    }
+    // A WAV under an MPEG name is copied as a ".wav", which the player and the editor list.
+    const QString mislabelled = path("mislabelled.mp2");
+    ASSERT_EQ(vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 -t wav '" + mislabelled.toStdString() +
+                                   "' synth 0.5 sine 440"),
+              0);
+    ImportFile renamed(nullptr);
+    EXPECT_EQ(ask(renamed, mislabelled, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+    EXPECT_EQ(renamed.result(), recordings + "/mislabelled.wav");
+    EXPECT_EQ(mediatest::fileSha256(renamed.result()), mediatest::fileSha256(mislabelled));
+    EXPECT_EQ(recorded().size(), 9) << recorded().join(' ').toStdString();
+    // No hidden half-made copy is left behind.
+    EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden).size(), 9);
+}
+
+TEST_F(ImportTest, WhatCannotBeImportedIsReportedWithItsReasonAndLeftAsItWas) {
+    if (!vesktest::haveProgram("sox")) GTEST_SKIP() << "needs sox";
+    auto soxFile = [this](const char* name, const std::string& format) {
+        const QString file = path(name);
+        EXPECT_EQ(
+            vesktest::runCommand("sox -n " + format + " '" + file.toStdString() + "' synth 0.5 sine 440"), 0);
+        return file;
+    };
+    soxFile("adpcm.wav", "-r 44100 -c 1 -e ms-adpcm");
+    soxFile("many.wav", "-r 48000 -c 12 -b 16");
+    soxFile("slow.wav", "-r 4000 -c 1 -b 16");
+    // A header whose sizes a writer has not filled in yet (sox's placeholder when it writes to a
+    // pipe): the length does not agree with the file.
+    const QString unfinished = soxFile("unfinished.wav", "-r 48000 -c 2 -b 16");
+    {
+        QFile f(unfinished);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray bytes = f.readAll();
+        const int data = bytes.indexOf("data");
+        ASSERT_GT(data, 0);
+        f.seek(data + 4);
+        f.write(QByteArray("\x00\xf0\xff\x7f", 4));
+    }
+    makeFile("noaudio.wav", QByteArray("RIFF\x04\x00\x00\x00WAVE", 12));
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"adpcm.wav",
+         "The WAV file holds audio this program cannot play (channels: 1, bits: 4, rate: 44100 Hz, format: "
+         "2)."},
+        {"many.wav",
+         "The WAV file holds audio this program cannot play (channels: 12, bits: 16, rate: 48000 Hz, format: "
+         "1)."},
+        {"slow.wav",
+         "The WAV file holds audio this program cannot play (channels: 1, bits: 16, rate: 4000 Hz, format: "
+         "1)."},
+        {"unfinished.wav", "The WAV file is not finished: its header does not agree with its length."},
+        {"noaudio.wav", "The file holds no audio this program can import."},
+        {"junk.mp2", "The file holds no audio this program can import."},
+        {"empty.mp3", "The file holds no audio this program can import."},
+        {"<b>odd<i>.mus", "The file holds no audio this program can import."},
+    };
+    makeFile("junk.mp2", "not audio at all");
+    makeFile("empty.mp3", "");
+    makeFile("<b>odd<i>.mus", QByteArray(5000, '\xff'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(c.name);
+        const QByteArray before = mediatest::fileSha256(file);
         QString text;
         Qt::TextFormat format = Qt::RichText;
         OnModal<QMessageBox> box([&](QMessageBox* m) {
@@ -316,11 +409,13 @@ TEST_F(ImportTest, AWavIsTakenAsItIsAndAFileThatDoesNotDecodeImportsNothing) {
         ImportFile failing(nullptr);
         EXPECT_EQ(ask(failing, file, false, &Ui::ImportFile::pushButton_PLAYEDIT), 0);
         EXPECT_TRUE(box.seen);
-        EXPECT_EQ(text, QStringLiteral("The file could not be imported:\n") + b.name);
+        EXPECT_EQ(text, QStringLiteral("The file could not be imported:\n") + c.name + "\n\n" + c.reason);
         EXPECT_EQ(format, Qt::PlainText);
         EXPECT_TRUE(failing.result().isEmpty());
+        EXPECT_EQ(mediatest::fileSha256(file), before) << "the source was changed";
     }
-    EXPECT_TRUE(recorded().isEmpty());
+    EXPECT_TRUE(QDir(recordings).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << recorded().join(' ').toStdString();
 }
 
 TEST_F(ImportTest, TheCloseButtonAnswersNothingAndStoresTheRectangle) {

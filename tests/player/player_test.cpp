@@ -176,11 +176,25 @@ TEST_F(PlayerTest, RefreshKeepsPinsOfOtherFoldersAndDropsPinsOfVanishedFiles) {
     EXPECT_FALSE(inisettings->contains(Player::pinnedSettingsKey(far)));
 }
 
+// Rows show their files' lengths by the header before they are played (the size taken as 16-bit
+// stereo at 44.1 kHz would say 0:32 for the mono file, 0:19 for the 24-bit one, 0:17 for the
+// float one); the play file's exact length agrees and is kept over a restart.
 TEST_F(PlayerTest, AnnouncedPlayFileBecomesCurrentWithItsExactLength) {
     const QString mono = sox(QStringLiteral("mono48.wav"), 60.0, 48000, 1);
+    const QString deep = music + QStringLiteral("/deep24.wav");
+    const QString real = music + QStringLiteral("/float32.wav");
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 24 '" + deep.toStdString() + "' synth 12 sine 440"), 0);
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -e floating-point -b 32 '" + real.toStdString() +
+                         "' synth 8 sine 440"),
+              0);
     Player* p = wiredPlayer();
     QTableWidget* files = p->form()->PlayerTable;
-    EXPECT_EQ(rowWidget(files, mono)->lengthText(), QStringLiteral("0:32"));
+    EXPECT_EQ(rowWidget(files, mono)->lengthText(), QStringLiteral("1:00"));
+    EXPECT_EQ(rowWidget(files, deep)->lengthText(), QStringLiteral("0:12"));
+    EXPECT_EQ(rowWidget(files, real)->lengthText(), QStringLiteral("0:08"));
+    announce(p, deep);
+    EXPECT_EQ(p->currentLength(), 12000);
+    EXPECT_EQ(rowWidget(files, deep)->lengthText(), QStringLiteral("0:12"));
     announce(p, mono);
     EXPECT_EQ(p->currentFile(), mono);
     EXPECT_EQ(p->currentLength(), 60000);

@@ -51,25 +51,64 @@ TEST_F(RowTest, SettingsNameDropsTheCharactersPathsAreKeyedWithout) {
     EXPECT_EQ(addRow(b)->alias(), QStringLiteral("Shared alias"));
 }
 
-TEST_F(RowTest, LengthIsEstimatedFromSizeUntilTheExactLengthArrives) {
-    const QString stereo = sox(QStringLiteral("stereo.wav"), 60.0, 44100, 2);
-    const QString mono = sox(QStringLiteral("mono.wav"), 60.0, 48000, 1);
-    EXPECT_EQ(addRow(stereo)->lengthText(), QStringLiteral("1:00"));
-    playerWidget* row = addRow(mono);
-    EXPECT_EQ(row->lengthText(), QStringLiteral("0:32"));  // 5.76 MB read as 44.1 kHz stereo
-    row->setFileLenght(60000ul, true);
-    EXPECT_EQ(row->lengthText(), QStringLiteral("1:00"));
-    EXPECT_EQ(stored(mono, "size"), QStringLiteral("1:00"));
-    EXPECT_EQ(addRow(mono)->lengthText(), QStringLiteral("1:00"));
+// The length comes from the WAV header's byte rate, whatever the depth, rate or channels; a
+// length stored earlier (such as an old estimate) does not override it. Only a file without a
+// header is estimated from its size, and an estimate is never stored.
+TEST_F(RowTest, LengthComesFromTheHeaderAndOnlyFilesWithoutOneAreEstimated) {
+    const struct {
+        const char* name;
+        const char* format;
+        double seconds;
+        const char* length;
+    } cases[] = {
+        {"stereo.wav", "-r 44100 -c 2 -b 16", 60, "1:00"},
+        {"mono.wav", "-r 48000 -c 1 -b 16", 60, "1:00"},                    // its size says 0:32
+        {"deep.wav", "-r 48000 -c 2 -b 24", 12, "0:12"},                    // 0:19
+        {"fast.wav", "-r 96000 -c 2 -b 24", 12, "0:12"},                    // 0:39
+        {"float.wav", "-r 48000 -c 2 -e floating-point -b 32", 8, "0:08"},  // 0:17
+        {"surround.bwf", "-r 48000 -c 6 -b 24 -t wav", 5, "0:05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = music + QLatin1Char('/') + QLatin1String(c.name);
+        ASSERT_EQ(runCommand(std::string("sox -n ") + c.format + " '" + file.toStdString() + "' synth " +
+                             std::to_string(c.seconds) + " sine 440"),
+                  0);
+        // An estimate an earlier version stored.
+        inisettings->setValue(QStringLiteral("Player/Files/%1/size").arg(playerWidget::settingsName(file)),
+                              QStringLiteral("0:19"));
+        playerWidget* row = addRow(file);
+        EXPECT_EQ(row->lengthText(), QLatin1String(c.length));
+        row->setTag(QStringLiteral("Teal"));
+        row->saveSettings();
+        EXPECT_EQ(stored(file, "size"), QLatin1String(c.length));
+    }
+    // A play list has no header: its size is all there is, until it has been played.
+    const QString list = music + QStringLiteral("/list.lpl");
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(176400 * 2 + 5, 'x'));
+    }
+    playerWidget* row = addRow(list);
+    EXPECT_EQ(row->lengthText(), QStringLiteral("0:02"));
+    row->setTag(QStringLiteral("Teal"));
+    row->saveSettings();
+    EXPECT_EQ(stored(list, "tag"), QStringLiteral("Teal"));
+    EXPECT_TRUE(stored(list, "size").isEmpty()) << "an estimate was stored";
+    row->setFileLenght(61005ul, true);
+    EXPECT_EQ(row->lengthText(), QStringLiteral("1:01"));
+    EXPECT_EQ(stored(list, "size"), QStringLiteral("1:01"));
+    EXPECT_EQ(addRow(list)->lengthText(), QStringLiteral("1:01"));
     const struct {
         unsigned long value;
         bool ms;
         const char* text;
-    } cases[] = {
+    } texts[] = {
         {0, true, "0:00"}, {61005, true, "1:01"}, {3599999, true, "59:59"}, {176400 * 75, false, "1:15"}};
-    for (const auto& c : cases) {
-        row->setFileLenght(c.value, c.ms);
-        EXPECT_EQ(row->lengthText(), QLatin1String(c.text)) << c.value;
+    for (const auto& t : texts) {
+        row->setFileLenght(t.value, t.ms);
+        EXPECT_EQ(row->lengthText(), QLatin1String(t.text)) << t.value;
     }
 }
 
@@ -87,9 +126,12 @@ TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown) {
     ASSERT_EQ(byText.size(), 8);
     row->applyMenuChoice(byText[QStringLiteral("Olive")]);
     EXPECT_EQ(stored(path, "tag"), QStringLiteral("DarkOliveGreen "));
-    EXPECT_EQ(row->styleSheet(), QStringLiteral("QFrame#playeritem { background-color: DarkOliveGreen ; }"));
+    EXPECT_EQ(row->styleSheet(), QStringLiteral("QFrame#playeritem { background-color: DarkOliveGreen ; } "
+                                                "QFrame#playeritem QLabel { color: #ffffff; }"));
     row->applyMenuChoice(byText[QStringLiteral("None")]);
     EXPECT_EQ(stored(path, "tag"), QStringLiteral("transparent"));
+    // Without a tag the row's texts take the look's colour again.
+    EXPECT_FALSE(row->styleSheet().contains(QLatin1String("QLabel")));
     EXPECT_TRUE(byText[QStringLiteral("None")]->icon().isNull());
     EXPECT_FALSE(byText[QStringLiteral("Teal")]->icon().isNull());
     // A stored empty tag reads as "transparent" and leaves the look alone.
