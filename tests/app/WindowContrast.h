@@ -446,6 +446,8 @@ private:
         const QStyleOptionViewItem opt = ItemOption(view, index);
         if (opt.text.trimmed().isEmpty()) return;
         const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        // A row the viewport cuts at its top or bottom is judged once it is scrolled into view.
+        if (box.top() < 0 || box.bottom() >= view->viewport()->height()) return;
         const QString shown = opt.fontMetrics.elidedText(opt.text, view->textElideMode(), box.width());
         Judge(view, opt.text,
               InkOnGround(image, TextBox(opt.fontMetrics, box, shown, opt.displayAlignment), box));
