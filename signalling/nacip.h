@@ -63,12 +63,13 @@ int MediumEncoderType(const SdpMedia& m, int ownType);
 // The index of the format a call takes from a far end's list (ended by payload type -1): the
 // first, in the far end's order, that is a static type we decode or a dynamic one we know by
 // name and, when the call sends in that format (sending), one this build can encode
-// (EncoderAvailable). With no known format at all, record 0 is rewritten as G.722; with known
+// (EncoderAvailable) at the format's rate and channel count. With no known format at all, record 0 is rewritten as G.722; with known
 // formats none of which qualifies, -1. Static records get their fixed rate and channels.
 int SuitableMediaIndex(SdpMedia* list, bool sending = false, int ownType = -1);
 
 // The short codec names (capability table) of the known formats of a far end's list, in its
-// order, each once, separated by ", ".
+// order, each once, separated by ", "; a codec this build sends but not at the offered rate or
+// channel count is named with them ("AAC-LC/32000/2").
 void OfferedCodecNames(const SdpMedia* list, int ownType, char* out, size_t size);
 
 // An IPv4 or IPv6 literal, or a host name that resolves.

@@ -468,6 +468,20 @@ bool KnownMedium(SdpMedia& m) {
     }
 }
 
+enum class Send { Yes, NoEncoder, NotThisFormat };
+
+// Whether a call can open its encoder for a known format, with what the call would set up:
+// G.711 and G.722 run mono at their own rate, clearmode keeps the station's own codec, every
+// other format takes the medium's channels and rate.
+Send Sendable(const SdpMedia& m, int ownType) {
+    const int type = MediumEncoderType(m, ownType);
+    if (type < 0 || !EncoderAvailable(type)) return Send::NoEncoder;
+    if (type == ENC_G722 || type == ENC_G711_A || type == ENC_G711_U || strcasecmp(m.name, "clearmode") == 0)
+        return Send::Yes;
+    return EncoderOffersChannels(type, m.channels) && EncoderOffersRate(type, m.rate) ? Send::Yes
+                                                                                      : Send::NotThisFormat;
+}
+
 }  // namespace
 
 int SuitableMediaIndex(SdpMedia* list, bool sending, int ownType) {
@@ -476,8 +490,7 @@ int SuitableMediaIndex(SdpMedia* list, bool sending, int ownType) {
         if (!KnownMedium(list[i])) continue;
         anyKnown = true;
         // A call that sends in the chosen format passes over what this build cannot encode.
-        const int type = MediumEncoderType(list[i], ownType);
-        if (!sending || (type >= 0 && EncoderAvailable(type))) return i;
+        if (!sending || Sendable(list[i], ownType) == Send::Yes) return i;
     }
     if (anyKnown) return -1;
     SdpMedia& m = list[0];
@@ -493,15 +506,20 @@ int SuitableMediaIndex(SdpMedia* list, bool sending, int ownType) {
 
 void OfferedCodecNames(const SdpMedia* list, int ownType, char* out, size_t size) {
     std::string names;
-    std::vector<int> seen;
+    std::vector<std::string> seen;
     for (int i = 0; i < kNacipMaxMedia && list[i].payloadType != -1; ++i) {
         SdpMedia m = list[i];
         const int type = KnownMedium(m) ? MediumEncoderType(m, ownType) : -1;
-        if (type < 0 || std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
-        seen.push_back(type);
+        if (type < 0) continue;
         const EncoderCapabilities* row = GetEncoderCapabilities(type, 0);
-        names += (names.empty() ? "" : ", ") +
-                 std::string(row->shortName, strnlen(row->shortName, sizeof row->shortName));
+        std::string name(row->shortName, strnlen(row->shortName, sizeof row->shortName));
+        // A codec this build sends, offered at a rate or channel count it does not: named as
+        // an rtpmap names it, so the user sees which of its formats was meant.
+        if (Sendable(m, ownType) == Send::NotThisFormat)
+            name += "/" + std::to_string(m.rate) + "/" + std::to_string(m.channels);
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+        seen.push_back(name);
+        names += (names.empty() ? "" : ", ") + name;
     }
     CopyText(out, size, names.c_str());
 }

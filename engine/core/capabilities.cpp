@@ -232,6 +232,30 @@ int OfferedBitrate(int encoderType, int channels, int rate, int bitrate) {
     return list[n / 2];
 }
 
+namespace {
+
+bool Offers(const int32_t* list, int value)
+{
+    if (list[0] == 0)
+        return true;
+    for (int i = 0; i < 32 && list[i] != 0; ++i)
+        if (list[i] == value)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool EncoderOffersChannels(int encoderType, int channels)
+{
+    return Offers(GetEncoderCapabilities(encoderType, 0)->channels, channels);
+}
+
+bool EncoderOffersRate(int encoderType, int rate)
+{
+    return rate < 1 || Offers(GetEncoderCapabilities(encoderType, 0)->samplerates, rate);
+}
+
 bool EncoderAvailable(int encoderType)
 {
     switch (encoderType) {

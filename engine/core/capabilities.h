@@ -27,6 +27,12 @@ int OfferedBitrate(int encoderType, int channels, int rate, int bitrate);
 // but not sent. Types without encoding ("Follow caller", "No encoding") count as available.
 bool EncoderAvailable(int encoderType);
 
+// Whether the capability row of `encoderType` offers `channels`, and `rate` (a rate below 1 is
+// the codec's own and always offered); an empty list offers anything. The station set-up check
+// and a call's choice among a far end's formats both ask these.
+bool EncoderOffersChannels(int encoderType, int channels);
+bool EncoderOffersRate(int encoderType, int rate);
+
 // The codec a station or an upload gets where nothing names one: AAC-LC, the AAC profile this
 // build encodes (AAC-HE, the usual choice, has no encoder here and every HE-AAC decoder plays
 // LC), mono at 48000 Hz and a bit rate its mono list offers. The first start's office station,

@@ -33,14 +33,6 @@ bool IsAac(int type)
 }
 bool IsOpus(int type) { return type >= ENC_OPUS_LOW_DELAY && type <= ENC_OPUS_AUDIO; }
 
-bool ListHas(const int32_t* list, int value)
-{
-    for (int i = 0; i < 32 && list[i] != 0; ++i)
-        if (list[i] == value)
-            return true;
-    return false;
-}
-
 // Layer II rate index: 44100, 48000, 32000 and the half rates 22050, 24000, 16000.
 int Mp2RateIndex(int rate)
 {
@@ -122,11 +114,11 @@ int livemic::CheckStation(const initlive* s, char* reason, int reasonSize) const
     if (type == ENC_FOLLOW_CALLER || type == ENC_NO_ENCODING)
         return 0;
     const EncoderCapabilities* row = GetEncoderCapabilities(type, s->variantCode);
-    if (row->channels[0] != 0 && !ListHas(row->channels, s->channels)) {
+    if (!EncoderOffersChannels(type, s->channels)) {
         snprintf(reason, reasonSize, "%s does not offer %d channels", row->shortName, s->channels);
         return -1;
     }
-    if (row->samplerates[0] != 0 && s->networkRate >= 1 && !ListHas(row->samplerates, s->networkRate)) {
+    if (!EncoderOffersRate(type, s->networkRate)) {
         snprintf(reason, reasonSize, "%s does not offer %d Hz", row->shortName, s->networkRate);
         return -1;
     }

@@ -197,9 +197,12 @@ struct Case {
 
 const char kHeText[] = "A call from raw was refused: it offers only AAC-HE, which this version can not send.";
 const char kLc32Text[] =
-    "The AAC-LC encoder can not be opened: AAC-LC does not offer 32000 Hz.\nPlease choose another codec for "
-    "station "
-    "Test station.";
+    "A call from raw was refused: it offers only AAC-LC/32000/2, which this version can not send.";
+// Opus frames of 15 ms: a packet time no Opus encoder codes, known only once the call is set up.
+const std::string kOpus15 = "a=rtpmap:97 opus/48000/2\r\na=fmtp:97 stereo=1\r\na=ptime:15\r\n";
+const char kOpus15Text[] =
+    "The Opus Audio encoder can not be opened: Opus cannot code 15 ms frames.\nPlease choose another codec "
+    "for station Test station.";
 const std::string kLc32Fmtp = "config=1290; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3";
 
 std::string RefusedAtConnect(const char* codec) {
@@ -227,19 +230,25 @@ std::vector<Case> Cases() {
          200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendonly\r\n", "RTP/AVP 97\r\n", "a=rtpmap:97 mpeg4-generic/"},
          {"a=rtpmap:9 mpeg4-generic"}, 9, "", {}},
         // Controls: what this build sends, in and out.
-        {"G.722 in, then re-INVITEs to AAC-HE and to AAC-LC at 32 kHz", ENC_G722, 255, false, "9", "", false,
-         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {}, 9, "",
-         {{Aac(97, 48000, 2, kHeFmtp), 488, ""}, {Aac(97, 32000, 2, kLc32Fmtp), 200, kLc32Text}}},
+        {"G.722 in, then re-INVITEs to AAC-HE, to AAC-LC at 32 kHz and to Opus in 15 ms frames", ENC_G722, 255,
+         false, "9", "", false, 200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {}, 9, "",
+         {{Aac(97, 48000, 2, kHeFmtp), 488, ""}, {Aac(97, 32000, 2, kLc32Fmtp), 488, ""},
+          {kOpus15, 200, kOpus15Text}}},
         {"G.722 out", ENC_G722, 255, true, "9", "", false,
          200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {}, 9, "", {}},
         {"AAC-LC with constantDuration=1024", ENC_G722, 255, false, "96",
          Aac(96, 48000, 1, "streamtype=5; profile-level-id=41; config=1188; mode=AAC-hbr; sizeLength=13; "
                            "indexLength=3; indexDeltaLength=3; constantDuration=1024; bitrate=64000"), true,
          200, {"RTP/AVP 96\r\n", "a=rtpmap:96 mpeg4-generic/48000/1\r\n", "config=1188;"}, {}, 96, "", {}},
-        // An encoder that does not open once the call is answered (AAC-LC is not offered at
-        // 32 kHz): the automatic answer declines the call and says why.
+        // AAC-LC is sent at 44.1 and 48 kHz only: at 32 kHz it is passed over like a codec
+        // without encoder.
         {"AAC-LC at 32 kHz", ENC_G722, 255, false, "97", Aac(97, 32000, 2, kLc32Fmtp), true,
-         603, {}, {}, -1, kLc32Text, {}},
+         488, {}, {}, -1, kLc32Text, {}},
+        {"AAC-LC at 32 kHz first, G.722 second", ENC_G722, 255, false, "97 9", Aac(97, 32000, 2, kLc32Fmtp), false,
+         200, {"RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\n"}, {"mpeg4-generic"}, 9, "", {}},
+        // An encoder that does not open once the call is answered: the automatic answer
+        // declines the call and says why.
+        {"Opus in 15 ms frames", ENC_G722, 255, false, "97", kOpus15, true, 603, {}, {}, -1, kOpus15Text, {}},
     };
     // clang-format on
 }

@@ -317,8 +317,9 @@ TEST(NacipSdp, AacFormatFromTheConfigWhereTheFrameLengthIsLeftOut) {
 }
 
 // The format a call takes: the first of the far end's list, in its order, that this build can
-// decode and, when the call sends it, encode. A list of known formats none of which it can send
-// gives -1 (the offer is refused); a list of nothing known still gets G.722 assumed.
+// decode and, when the call sends it, encode at its rate and channel count. A list of known
+// formats none of which it can send gives -1 (the offer is refused); a list of nothing known
+// still gets G.722 assumed.
 TEST(NacipSdp, SuitableFormatPassesOverWhatThisBuildCannotSend) {
     auto record = [](int pt, const char* name, const char* duration, const char* config = "") {
         SdpMedia m{};
@@ -334,6 +335,11 @@ TEST(NacipSdp, SuitableFormatPassesOverWhatThisBuildCannotSend) {
                    ld = record(98, "mpeg4-generic", "480", "B98D00");
     const SdpMedia lc = record(96, "mpeg4-generic", "1024"), g722 = record(9, "", "");
     const SdpMedia eld = record(99, "mpeg4-generic", "480", "F8E630"), opus = record(100, "opus", "");
+    // Codecs this build sends, at a rate or channel count their encoder does not offer.
+    SdpMedia lc32 = lc, l16at16k = record(101, "L16", ""), lc6 = lc;
+    lc32.rate = 32000;
+    l16at16k.rate = 16000;
+    lc6.channels = 6;
     struct Case {
         const char* name;
         std::vector<SdpMedia> list;
@@ -346,6 +352,10 @@ TEST(NacipSdp, SuitableFormatPassesOverWhatThisBuildCannotSend) {
         {"only AAC-HE", {he}, -1, 0, "AAC-HE"},
         {"AAC-HE and AAC-LD", {he, ld, he}, -1, 0, "AAC-HE, AAC-LD"},
         {"nothing known: G.722 assumed", {record(3, "GSM", "")}, 0, 0, ""},
+        {"AAC-LC at 32 kHz, then G.722", {lc32, g722}, 1, 0, "AAC-LC/32000/2, G722"},
+        {"L16 at 16 kHz and AAC-LC in six channels", {l16at16k, lc6, lc}, 2, 0,
+         "L16/16000/2, AAC-LC/48000/6, AAC-LC"},
+        {"only AAC-LC at 32 kHz", {lc32}, -1, 0, "AAC-LC/32000/2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
