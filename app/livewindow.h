@@ -130,6 +130,7 @@ private:
     int StationProtocol() const;
     void CallMessage(QMessageBox::Icon icon, const QString& text, bool activate = false);
     void CallRefused(const QString& text, const char* second);
+    void ReconnectOverIpv4();
 
     Ui::LiveWindow* ui;
 };

@@ -174,9 +174,7 @@ void LiveWindow::UpdateCall(QString text, int code) {
             ui->RecordButton->setChecked(text.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0);
             break;
         case CallCode::Reconnect:
-            // The buttons stay as they are while the owner connects again.
-            ControlLiveLib->Connect(false);
-            ControlLiveLib->Connect(true);
+            ReconnectOverIpv4();
             break;
         case CallCode::ServerNotFound:
             ui->ConnectButton->setChecked(false);
@@ -196,6 +194,18 @@ void LiveWindow::UpdateCall(QString text, int code) {
             break;
     }
     buttonGuard = guard;
+}
+
+// Registration over IPv6 got no answer: the owner connects again over IPv4. The buttons stay as
+// they are while it does; a connect it refuses is told, and both buttons go off, as a refused
+// Connect leaves them.
+void LiveWindow::ReconnectOverIpv4() {
+    ControlLiveLib->Connect(false);
+    const QString e = ControlLiveLib->Connect(true);
+    if (e.isEmpty()) return;
+    if (ui->MicButton->isChecked()) ui->MicButton->setChecked(false);
+    ui->ConnectButton->setChecked(false);
+    ShowBox(QMessageBox::Critical, tr("Connect error"), e);
 }
 
 void LiveWindow::DrawLED(int state) {

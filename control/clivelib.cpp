@@ -370,10 +370,11 @@ void CLiveLib::Startlivelib(int mode)
     inputMuted = false;
     if (engine != nullptr) {
         engine->SetInputGain(inputGainDb, inputGainDb);
-        if (initLive.protocol >= 32) {
-            engine->ReInit();
-            ProcessingRefresh();
-        }
+        // Streaming stations too: their client keeps the server, account, mount and codec of
+        // the station it was made for, and an engine kept alive by the microphone would
+        // otherwise connect the next station's Connect to the last station's server.
+        engine->ReInit();
+        ProcessingRefresh();
         return;
     }
     BuildEngine();

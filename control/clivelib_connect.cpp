@@ -97,7 +97,10 @@ QString CLiveLib::ConnectOn()
 {
     serverMode = false;
     receiveOnly = false;
+    // Every connection reports its own loss and its own far-end stream: the live screen stops
+    // its tick with Connect off, so no tick clears these between two connections.
     decodingSeen = false;
+    streamLostReported = false;
     TestUDPError(true);
     if (!talking && !playing && callForwardOn && !callForwardOnText.isEmpty())
         platform.CallForward(callForwardOnText);

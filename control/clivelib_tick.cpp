@@ -125,7 +125,8 @@ void CLiveLib::TakeOverFarFormat() {
 }
 
 // A streaming server that went away, refused more data or closed the connection ends the
-// stream: the user is told once, and the live screen takes the connection off.
+// stream: the user is told once per connection (Connect clears the flag), and the live screen
+// takes the connection off.
 void CLiveLib::CheckStream()
 {
     if (connectionState != ConnState::Sending) {

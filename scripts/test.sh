@@ -35,8 +35,9 @@ later_log=build-opt-tsan.log
 # interrupted run ends its compilers too, not only the shell that started them.
 builder=
 stop_builder() {
-  # Only while it runs: once waited for, its id may already belong to another process.
-  if [ -n "$builder" ] && kill -0 "$builder" 2>/dev/null; then kill -TERM -- "-$builder" 2>/dev/null || true; fi
+  # Only while the job runs, as the shell's own job table says: once it has ended, its id (and
+  # its group's) may already belong to another process, which kill -0 would not tell apart.
+  if [ -n "$builder" ] && jobs -rp | grep -qx "$builder"; then kill -TERM -- "-$builder" 2>/dev/null || true; fi
 }
 trap stop_builder EXIT
 # A signal ends the run through the exit trap (the builder's group is out of the terminal's reach).

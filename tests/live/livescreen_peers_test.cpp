@@ -3,7 +3,8 @@
 // LED follow and the record button makes a file ffprobe reads; kamailio as registrar with
 // baresip as the far end: an incoming call shown and picked up with audio both ways, automatic
 // answering and the far end's hang-up; IPv6 towards a registrar that only listens on IPv4: the
-// registration countdown, the reconnect (code 180) that keeps both buttons, then the call.
+// registration countdown, the reconnect (code 180) that keeps both buttons, then the call; an
+// Icecast server lost twice in one run, told both times.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "../control/OnAirSupport.h"
 #include "../signalling/BaresipPeer.h"
 #include "../signalling/KamailioPeer.h"
+#include "../signalling/ShoutTestSupport.h"
 #include "LiveScreenSupport.h"
 #include "TimerThread.h"
 #include "WavFiles.h"
@@ -319,6 +321,57 @@ TEST(LiveScreenPeers, Ipv6RegistrationFallsBackToIpv4KeepingBothButtons) {
     EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
     EXPECT_FALSE(Click(ui->MicButton));
     EXPECT_FALSE(Click(ui->ConnectButton));
+}
+
+// An Icecast station on air from the screen, its server lost twice in one run (ended, then
+// killed): each loss is told in its box and takes the connection off; the microphone pressed
+// afterwards shows nothing on air (no connection time, antenna off, the connect button off).
+TEST(LiveScreenPeers, EveryLostStreamServerIsToldAndNothingStaysOnAir) {
+    if (!haveProgram("icecast2")) GTEST_SKIP() << "icecast2 missing";
+    PacedAlsa dev(OnAirDevice());
+    LiveScreen t;
+    WireAsTheMainWindow(t);
+    t.owner->SetDefaultUser("source", "hackme", "");
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    Ui::LiveWindow* ui = t.ui();
+    const int kills[] = {15, 9};
+    for (int signal : kills) {
+        SCOPED_TRACE(signal);
+        shouttest::Icecast ice(true, "hackme");
+        std::string why;
+        ASSERT_TRUE(ice.start(&why)) << why;
+        StationProfile s = MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2, "Default user");
+        const std::string server = "127.0.0.1:" + std::to_string(ice.port());
+        strcpy_qrn(s.Server, server.c_str(), sizeof s.Server);
+        strcpy_qrn(s.name, "Stream", sizeof s.name);
+        strcpy_qrn(s.Mount, "live", sizeof s.Mount);
+        s.Bitrate = 128000;
+        t.Choose(s);
+        t.boxes.clear();
+        ASSERT_TRUE(Click(ui->ConnectButton)) << t.BoxTexts().toStdString();
+        if (!ui->MicButton->isChecked()) ASSERT_TRUE(Click(ui->MicButton)) << t.BoxTexts().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return t.owner->connectionTimeMs > 0; }, 20000));
+        ASSERT_TRUE(WaitUntil([&] { return !ice.mountStatus("/live").empty(); }, 20000)) << ice.log();
+        ice.stop(signal);
+        ASSERT_TRUE(WaitUntil([&] { return !t.boxes.empty(); }, 30000)) << "the loss is told";
+        EXPECT_EQ(t.boxes[0].text, QString::fromStdString("Can not connect to:\n" + server));
+        EXPECT_FALSE(ui->ConnectButton->isChecked());
+        EXPECT_FALSE(t.screen->connectionTimer->isActive());
+        EXPECT_EQ(t.owner->connectionState, ConnState::Idle);
+        // The microphone pressed after the loss: nothing goes on air, no time is counted (the
+        // screen keeps showing how long the lost connection lasted).
+        const int64_t lasted = t.owner->connectionTimeMs;
+        const QString shown = ui->connectTime->text();
+        EXPECT_FALSE(Click(ui->MicButton));
+        EXPECT_TRUE(Click(ui->MicButton)) << t.BoxTexts().toStdString();
+        WaitUntil([] { return false; }, 500);
+        EXPECT_EQ(t.owner->connectionTimeMs, lasted);
+        EXPECT_EQ(ui->connectTime->text(), shown);
+        EXPECT_EQ(ui->DisplayAntenna->styleSheet(), t.screen->antennaStyles[0]);
+        EXPECT_FALSE(ui->ConnectButton->isChecked());
+        EXPECT_EQ(t.boxes.size(), 1u) << t.BoxTexts().toStdString();
+    }
+    EXPECT_FALSE(Click(ui->MicButton));
 }
 
 }  // namespace

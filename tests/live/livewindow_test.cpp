@@ -534,6 +534,29 @@ TEST(LiveScreenCalls, EveryCallStatusCode) {
     setState(false, false);
 }
 
+// Code 180 connects again over IPv4. When that connect is refused (here the sound device has
+// gone meanwhile), the refusal is told and both buttons go off, as after a refused Connect.
+TEST(LiveScreenCalls, ReconnectThatIsRefusedIsToldAndSwitchesOff) {
+    auto dev = std::make_unique<PacedAlsa>(OnAirDevice());
+    LiveScreen t;
+    UdpPeer far("127.0.0.1", 0);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(RtpStation(far.port));
+    t.ui()->ConnectButton->setChecked(true);
+    ASSERT_EQ(t.owner->connectionState, ConnState::Sending) << t.BoxTexts().toStdString();
+    dev.reset();
+    PacedAlsa none(NoSoundCard());
+    t.screen->UpdateCall("sip", CallCode::Reconnect);
+    EXPECT_FALSE(t.ui()->ConnectButton->isChecked());
+    EXPECT_FALSE(t.ui()->MicButton->isChecked());
+    EXPECT_EQ(t.owner->connectionState, ConnState::Idle);
+    EXPECT_FALSE(t.screen->connectionTimer->isActive());
+    ASSERT_EQ(t.boxes.size(), 1u) << t.BoxTexts().toStdString();
+    EXPECT_EQ(t.boxes[0].title, "Connect error");
+    EXPECT_FALSE(t.boxes[0].text.isEmpty());
+    EXPECT_EQ(t.ui()->ConnectButton->styleSheet(), t.screen->recordConnectStyles[0]);
+}
+
 TEST(LiveScreenCalls, RecordingCodesAndAutomaticRecording) {
     PacedAlsa dev(OnAirDevice());
     LiveScreen t;

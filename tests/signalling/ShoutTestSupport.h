@@ -177,7 +177,10 @@ public:
         return false;
     }
 
-    void stop() { child_.stop(); }
+    // Ends the server with a signal (SIGTERM lets it close its connections, SIGKILL does not).
+    void stop(int signal = 15) { child_.stop(signal); }
+    // How long a source may send nothing before the server drops it; set before start().
+    int sourceTimeoutSeconds = 10;
 
 private:
     // The status lists the server's name and start time once the statistics thread runs.
@@ -206,7 +209,7 @@ private:
         cfg << "<icecast><location>test</location><admin>test@localhost</admin>"
             << "<limits><clients>20</clients><sources>8</sources><queue-size>524288</queue-size>"
             << "<client-timeout>30</client-timeout><header-timeout>15</header-timeout>"
-            << "<source-timeout>10</source-timeout><burst-on-connect>" << (burst_ ? 1 : 0)
+            << "<source-timeout>" << sourceTimeoutSeconds << "</source-timeout><burst-on-connect>" << (burst_ ? 1 : 0)
             << "</burst-on-connect><burst-size>" << (burst_ ? 65536 : 0) << "</burst-size></limits>"
             << "<authentication><source-password>" << password_ << "</source-password>"
             << "<admin-user>admin</admin-user><admin-password>adminpw</admin-password></authentication>"
