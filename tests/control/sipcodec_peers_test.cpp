@@ -570,6 +570,8 @@ std::vector<AnswerCase> AnswerCases() {
          {{"", "9", "", "m=audio 5996 RTP/AVP 0\r\n", {g722 + "sendrecv G722/8000", "audio 0"}, 9, false}}},
         {"send-only G.722 to a Layer II station: received, nothing sent", ENC_MP2, 255, "g722",
          {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true}}},
+        {"send-only G.722 to a Follow caller station: received, nothing sent", ENC_FOLLOW_CALLER, 255, "g722",
+         {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true}}},
         {"send-only at session level", ENC_MP2, 255, "g722",
          {{"a=sendonly\r\n", "9", "", "", {g722 + "recvonly G722/8000"}, -1, true}}},
         {"the medium's direction wins over the session's", ENC_G722, 255, nullptr,
@@ -590,6 +592,9 @@ std::vector<AnswerCase> AnswerCases() {
          {{"", "9", "", "", {g722 + "sendrecv G722/8000"}, 9, true},
           {"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
           {"", "9", "a=sendrecv\r\n", kVideo, {g722 + "sendrecv G722/8000", "video 0"}, 9, true}}},
+        {"re-INVITE from send-only to both ways: a Layer II station takes the offered format", ENC_MP2, 255, "g722",
+         {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
+          {"", "9", "", "", {g722 + "sendrecv G722/8000"}, 9, true}}},
     };
     // clang-format on
 }
