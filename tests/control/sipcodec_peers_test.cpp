@@ -165,7 +165,8 @@ std::string Aac(int pt, int rate, int channels, const std::string& fmtp) {
 
 std::string Offer(const std::string& formats, const std::string& attributes, int port,
                   const std::string& session = "") {
-    return kSdpHead + session + "m=audio " + std::to_string(port) + " RTP/AVP " + formats + "\r\n" + attributes;
+    return kSdpHead + session + "m=audio " + std::to_string(port) + " RTP/AVP " + formats + "\r\n" +
+           attributes;
 }
 
 const std::string kHeFmtp =
@@ -313,8 +314,8 @@ void RunCase(const Case& c) {
         ASSERT_TRUE(st.WaitCode(CallCode::Answered, kDeadlineMs)) << st.CodeList();
         answer = 200;
     } else {
-        const std::string final =
-            OfferAndAck(st, far, agentPort, callId, 1, "", Offer(c.formats, c.attributes, far.media.port), [&] {
+        const std::string final = OfferAndAck(
+            st, far, agentPort, callId, 1, "", Offer(c.formats, c.attributes, far.media.port), [&] {
                 if (!c.autoAnswer && st.Has(CallCode::Incoming) && !micAnswered) {
                     micText = st.owner->Mic(true);  // picked up
                     micAnswered = true;
@@ -488,7 +489,6 @@ TEST(SipCodecs, AacLcBothWaysWithFfmpeg) {
     sender.stop();
 }
 
-
 // Answers that match the offer (RFC 3264): one m= line per offered line in its order, a refused
 // one with port 0, the reciprocal direction, and only formats the offer listed, under its numbers.
 
@@ -514,11 +514,13 @@ std::vector<std::string> MediaLines(const std::string& sdp, int ownPort) {
             std::istringstream words(text.substr(2));
             for (std::string w; words >> w;) l.words.push_back(w);
             lines.push_back(l);
-        } else if (text == "a=sendrecv" || text == "a=sendonly" || text == "a=recvonly" || text == "a=inactive") {
+        } else if (text == "a=sendrecv" || text == "a=sendonly" || text == "a=recvonly" ||
+                   text == "a=inactive") {
             (lines.empty() ? sessionDirection : lines.back().direction) = text.substr(2);
         } else if (text.compare(0, 9, "a=rtpmap:") == 0 && !lines.empty()) {
             const size_t blank = text.find(' ');
-            if (blank != std::string::npos) lines.back().rtpmaps[text.substr(9, blank - 9)] = text.substr(blank + 1);
+            if (blank != std::string::npos)
+                lines.back().rtpmaps[text.substr(9, blank - 9)] = text.substr(blank + 1);
         }
     }
     std::vector<std::string> out;
@@ -543,12 +545,12 @@ std::vector<std::string> MediaLines(const std::string& sdp, int ownPort) {
 
 // One offer of the far end (the first, then re-INVITEs in the call) and what must come of it.
 struct Leg {
-    std::string session;               // session-level attributes
-    std::string formats, attributes;   // its m=audio line's formats and attributes
-    std::string more;                  // further media lines
-    std::vector<std::string> answer;   // our answer's m= lines (MediaLines)
-    int sent;                          // payload type of the RTP that reaches the far end; -1: none
-    bool heard;                        // the far end's tone is heard on our playback
+    std::string session;              // session-level attributes
+    std::string formats, attributes;  // its m=audio line's formats and attributes
+    std::string more;                 // further media lines
+    std::vector<std::string> answer;  // our answer's m= lines (MediaLines)
+    int sent;                         // payload type of the RTP that reaches the far end; -1: none
+    bool heard;                       // the far end's tone is heard on our playback
 };
 
 struct AnswerCase {
@@ -603,8 +605,8 @@ std::vector<AnswerCase> AnswerCases() {
 bool StartFarSender(ChildProcess* sender, const std::string& codec, int port, const std::string& log) {
     const std::string rate = codec == "g722" ? "16000" : "8000";
     return sender->start({"ffmpeg", "-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
-                          "sine=frequency=440:sample_rate=" + rate, "-t", "60", "-ac", "1", "-c:a", codec, "-f",
-                          "rtp", "rtp://127.0.0.1:" + std::to_string(port)},
+                          "sine=frequency=440:sample_rate=" + rate, "-t", "60", "-ac", "1", "-c:a", codec,
+                          "-f", "rtp", "rtp://127.0.0.1:" + std::to_string(port)},
                          log);
 }
 
@@ -649,8 +651,7 @@ void RunAnswerCase(const AnswerCase& c) {
     const int agentPort = far.AgentPort();
     const int ours = st.owner->initLive.localMedia[0];
     ChildProcess sender;
-    if (c.farCodec != nullptr)
-        ASSERT_TRUE(StartFarSender(&sender, c.farCodec, ours, dir.file("sender.log")));
+    if (c.farCodec != nullptr) ASSERT_TRUE(StartFarSender(&sender, c.farCodec, ours, dir.file("sender.log")));
     bool picked = false;
     std::string tag;
     int cseq = 1;

@@ -381,6 +381,7 @@ TEST(NacipSdp, OfferedLinesAndDirection) {
         std::vector<std::string> lines;
         int direction;
     } cases[] = {
+        // clang-format off
         {"audio and video", "", "m=audio 6000 RTP/AVP 9 0\r\nm=video 6002 RTP/AVP 96 97\r\n",
          {"audio RTP/AVP 9 1", "video RTP/AVP 96 0"}, 3},
         {"video first", "", "m=video 6002 RTP/AVP 96\r\nm=audio 6000 RTP/AVP 9\r\nm=audio 6004 RTP/AVP 8\r\n",
@@ -395,6 +396,7 @@ TEST(NacipSdp, OfferedLinesAndDirection) {
         {"another medium's direction is not the audio's", "",
          "m=audio 6000 RTP/AVP 9\r\nm=video 6002 RTP/AVP 96\r\na=inactive\r\n",
          {"audio RTP/AVP 9 1", "video RTP/AVP 96 0"}, 3},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
