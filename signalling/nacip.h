@@ -243,6 +243,7 @@ private:
     void TakeCaller(osip_message_t* invite);
     void ChooseMediaForOffer();
     void TakeOfferLayout(const RemoteAudio& offer);
+    void TakeReceiveFormat(const SdpMedia& format);
     void AnswerReOffer(const RemoteAudio& offer);
     void PreferFormat(int payloadType);
     void AnswerMedia(char* out, int ports);

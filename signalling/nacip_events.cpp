@@ -253,6 +253,12 @@ bool NACIP::SendsOfferedFormat(int direction) const {
     return direction == 2 || (direction == 3 && answerMode == 2);
 }
 
+// The receiver reads the receive format while a call runs: a re-INVITE that keeps it leaves the
+// record untouched.
+void NACIP::TakeReceiveFormat(const SdpMedia& format) {
+    if (memcmp(&receiveFormat, &format, sizeof format) != 0) receiveFormat = format;
+}
+
 // The m= lines and the direction of an offer, which the answer follows.
 void NACIP::TakeOfferLayout(const RemoteAudio& offer) {
     memcpy(offerLines, offer.lines, sizeof offerLines);
@@ -310,12 +316,12 @@ void NACIP::ChooseMediaForOffer()
     if (index < 0) return;  // refused before: the offer's formats were checked when it arrived
     if ((ownDirection & kMediaSends) == 0) {
         // Only receiving, or neither way: the answer names the format we would receive.
-        receiveFormat = farMedia[index];
+        TakeReceiveFormat(farMedia[index]);
         FillNetInputWithCodec();
     } else if (ownDirection == kMediaSends) {
         // Only sending: in a format the far end offered, whatever the answer mode.
         sendFormat = farMedia[index];
-        receiveFormat = sendFormat;
+        TakeReceiveFormat(sendFormat);
         if (optClearmode != 0)
             payloadTypeInUse = sendFormat.payloadType;
         else
@@ -323,16 +329,16 @@ void NACIP::ChooseMediaForOffer()
         FillNetInputWithCodec();
     } else if (optClearmode != 0) {
         sendFormat = farMedia[index];
-        receiveFormat = sendFormat;
+        TakeReceiveFormat(sendFormat);
         payloadTypeInUse = sendFormat.payloadType;
         FillNetInputWithCodec();
     } else if (answerMode == 2) {
         sendFormat = farMedia[index];
-        receiveFormat = sendFormat;
+        TakeReceiveFormat(sendFormat);
         FillInitWithCodec();
         FillNetInputWithCodec();
     } else if (answerMode == 0) {
-        receiveFormat = farMedia[index];
+        TakeReceiveFormat(farMedia[index]);
         FillNetInputWithCodec();
         payloadTypeInUse = -1;
     } else if (answerMode == 1) {
@@ -410,8 +416,9 @@ void NACIP::AnswerReOffer(const RemoteAudio& offer)
     const std::array<int32_t, 10> before = FormatInUse(*setup, payloadTypeInUse);
     const SdpMedia received = receiveFormat;
     const int direction = ownDirection;
-    const bool listed = FindPayloadType(offer, receiveFormat.payloadType) >= 0 &&
-                        (!SendsOfferedFormat(offer.direction) || FindPayloadType(offer, payloadTypeInUse) >= 0);
+    const bool listed =
+        FindPayloadType(offer, receiveFormat.payloadType) >= 0 &&
+        (!SendsOfferedFormat(offer.direction) || FindPayloadType(offer, payloadTypeInUse) >= 0);
     const bool turned = offer.direction != lastDirection;
     if (!listed) {
         memcpy(jitterProfiles, offer.jitterProfiles, sizeof jitterProfiles);
@@ -429,7 +436,8 @@ void NACIP::AnswerReOffer(const RemoteAudio& offer)
     GetSDP(fresh, false);
     if (strcmp(AfterOrigin(fresh), AfterOrigin(sdp)) != 0)
         memcpy(sdp, fresh, sizeof sdp);
-    if (FormatInUse(*setup, payloadTypeInUse) != before || memcmp(&received, &receiveFormat, sizeof received) != 0)
+    if (FormatInUse(*setup, payloadTypeInUse) != before ||
+        memcmp(&received, &receiveFormat, sizeof received) != 0)
         codecChanged = true;
     if (ownDirection != direction)
         directionChanged = true;

@@ -331,7 +331,8 @@ bool ReadOfferedLines(sdp_message_t* sdp, int audioIndex, RemoteAudio* out) {
         OfferedLine& line = out->lines[i];
         if (m == nullptr || !TakeWord(line.media, sizeof line.media, m->m_media) ||
             !TakeWord(line.protocol, sizeof line.protocol, m->m_proto) ||
-            !TakeWord(line.format, sizeof line.format, static_cast<const char*>(osip_list_get(&m->m_payloads, 0))))
+            !TakeWord(line.format, sizeof line.format,
+                      static_cast<const char*>(osip_list_get(&m->m_payloads, 0))))
             return false;
         line.stream = i == audioIndex ? 1 : 0;
     }

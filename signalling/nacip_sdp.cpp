@@ -89,7 +89,8 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
     // 10 is L16 at 44100 Hz in two channels, 11 in one), else a dynamic one.
     auto linearPt = [this, rate, channels](bool l16) {
         const bool named = l16 && rate == 44100 &&
-                           ((payloadTypeInUse == 10 && channels == 2) || (payloadTypeInUse == 11 && channels == 1));
+                           ((payloadTypeInUse == 10 && channels == 2) ||
+                            (payloadTypeInUse == 11 && channels == 1));
         if (payloadTypeInUse < 96 && !named) payloadTypeInUse = 97;
         return payloadTypeInUse;
     };
@@ -273,7 +274,8 @@ void NACIP::StationTail(char* out, bool offer)
 
 void NACIP::OfferMedia(char* out, int ports)
 {
-    const int rate = setup->networkRate, enc = setup->encoderType, bits = setup->bitrate, ch = setup->channels;
+    const int rate = setup->networkRate, enc = setup->encoderType;
+    const int bits = setup->bitrate, ch = setup->channels;
     if (setup->sdpExtra != nullptr) {
         GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
         Append(out, setup->sdpExtra);
@@ -314,11 +316,12 @@ void NACIP::AnswerStream(char* out, int port)
                             : ownDirection == 0              ? "a=inactive\r\n"
                                                              : "a=sendrecv\r\n";
     if ((ownDirection & kMediaSends) != 0) {
-        GetAudioSDP(out, setup->networkRate, setup->encoderType, setup->bitrate, setup->channels, direction, port);
+        GetAudioSDP(out, setup->networkRate, setup->encoderType, setup->bitrate, setup->channels, direction,
+                    port);
     } else {
         payloadTypeInUse = receiveFormat.payloadType;
-        GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels, direction,
-                    port);
+        GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
+                    direction, port);
     }
     // Clear mode writes no direction of its own: a call that is not both ways still says its way.
     if (optClearmode != 0 && ownDirection != (kMediaSends | kMediaReceives))
