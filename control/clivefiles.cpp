@@ -292,8 +292,9 @@ QString CLiveLib::Mic(bool on)
             Startlivelib(2);
         }
         // A call goes on air only with an encoder that works: a ringing call is refused (the
-        // caller hears the decline), none is placed, and the user is told why.
-        const QString refusal = state == ConnState::Ringing ? SipSendRefusal()
+        // caller hears the decline), none is placed, and the user is told why. A call that only
+        // receives needs none.
+        const QString refusal = state == ConnState::Ringing ? (SipCallSends() ? SipSendRefusal() : QString())
                                 : state == ConnState::Ready ? EncoderRefusal()
                                                             : QString();
         if (!refusal.isEmpty()) {

@@ -440,6 +440,9 @@ public:
     std::atomic<bool> recording{false};
     std::atomic<bool> receiveOnly{false};
     std::atomic<int> connectionState{ConnState::Idle};
+    // False while a SIP call's answer says this end does not send (the far end's offer was
+    // send-only or inactive): its media sockets then only receive.
+    std::atomic<bool> sipCallSends{true};
 
     // Accounts and SIP texts.
     QByteArray defaultUser, defaultPassword, defaultDisplayName;
@@ -606,6 +609,8 @@ private:
     void CallEnded(const QString& remote, int code);
     void FollowReinvite();
     void FollowFormatChange();
+    void FollowDirectionChange();
+    bool SipCallSends();
     bool ReportRefusedOffer(const QString& caller);
     void TakeOverFarFormat();
     QString SipSendRefusal();

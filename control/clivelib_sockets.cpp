@@ -107,7 +107,7 @@ void CLiveLib::PublishSockets()
     for (const rtpSocket& s : sockets) {
         SocketSet::Entry e;
         e.fd = s.fd;
-        e.sends = !s.receiveOnly;
+        e.sends = !s.receiveOnly && sipCallSends.load();
         anyReceiveOnly = anyReceiveOnly || s.receiveOnly;
         const int family = SocketFamily(s.fd);
         for (const DestinationAddress& d : s.destinations) {
@@ -179,6 +179,7 @@ void CLiveLib::clearSockets()
     // Senders leave the old set before any of its sockets is closed.
     socketSlot.Publish(nullptr);
     sourceLatched = false;
+    sipCallSends = true;
     for (rtpSocket& s : first) {
         if (initLive.protocol == PROTO_RTP_MC_RECEIVER && s.socket != nullptr && !s.destinations.isEmpty()) {
             if (nic.isValid())
@@ -350,6 +351,9 @@ void CLiveLib::DoNACIPSocket(bool on, int event)
     }
     clearSockets();
     SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
+    // Set before the first socket is published: not one datagram goes to a far end that does
+    // not receive.
+    sipCallSends = SipCallSends();
     const bool v6 = destination.protocol() == QAbstractSocket::IPv6Protocol;
     int stream = 0;
     auto bindOne = [&](const QHostAddress& local, int port, int destinationPort) {

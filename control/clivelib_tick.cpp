@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CallParameters.h"
+#include "SocketLock.h"
 #include "TimerThread.h"
 #include "capabilities.h"
 #include "clivelib.h"
@@ -280,6 +281,7 @@ void CLiveLib::SipDispatch(int event, int status, const QString& remote)
     case SipEvent::CallReinvite:
         FollowReinvite();
         FollowFormatChange();
+        FollowDirectionChange();
         return;
     case SipEvent::CallAnswered:
         emit UpdateCall(remote, CallCode::Answered);
@@ -392,6 +394,26 @@ void CLiveLib::FollowFormatChange()
     Startlivelib(1);
     const QString refusal = SipSendRefusal();
     if (!refusal.isEmpty()) EndCallNotOnAir(refusal);
+}
+
+// Whether the SIP call sends, as its answer says (a call we placed always does).
+bool CLiveLib::SipCallSends()
+{
+    if (engine == nullptr || engine->Core() == nullptr || engine->Core()->sipAgent == nullptr)
+        return true;
+    return (engine->Core()->sipAgent->MediaDirection() & kMediaSends) != 0;
+}
+
+// A re-INVITE that turned the call (on hold and back): the media sockets stop or start sending.
+void CLiveLib::FollowDirectionChange()
+{
+    if (engine == nullptr || engine->Core() == nullptr || engine->Core()->sipAgent == nullptr)
+        return;
+    if (!engine->Core()->sipAgent->TakeDirectionChange() || sockets.isEmpty())
+        return;
+    SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
+    sipCallSends = SipCallSends();
+    PublishSockets();
 }
 
 // An incoming call the SIP agent refused with 488 because nothing it offered can be sent, or it

@@ -16,6 +16,21 @@
 constexpr int kNacipMaxMedia = 10;        // far-end formats kept from one m=audio line
 constexpr int kNacipPorts = 8;            // RTP port lists, ended by 0
 constexpr int kNacipJitterProfiles = 32;
+constexpr int kNacipOfferedLines = 16;    // m= lines an offer may have: the answer mirrors each
+
+// One m= line of the far end's offer, as the answer repeats it (RFC 3264: one line per offered
+// line, in its order, a refused one with port 0).
+struct OfferedLine {
+    char media[16];     // "audio", "video", ...
+    char protocol[32];  // "RTP/AVP", ...
+    char format[16];    // its first format, which a refused line names again
+    int stream;         // 1 the audio line taken, k > 1 the k-th redundant stream, 0 refused
+};
+
+// What each end does with the media of a call, as an offer's direction attribute says it for
+// the offerer: bit 0 sends, bit 1 receives (3 both, the default; 0 inactive).
+constexpr int kMediaSends = 1;
+constexpr int kMediaReceives = 2;
 
 // One account: the station's own identity (index 0) or an extra identity.
 struct NacipAccount {
@@ -40,19 +55,22 @@ struct NacipAccount {
 struct RemoteAudio {
     SdpMedia media[kNacipMaxMedia + 1];   // ended by payload type -1
     int32_t jitterProfiles[kNacipJitterProfiles][3];  // kind (-1 none, 0 fixed, 1 auto), first, second
-    int direction;                        // 1 send only, 2 receive only, 3 both
+    int direction;                        // 1 send only, 2 receive only, 3 both, 0 inactive
     int ptime;                            // 0 when not given
     int opusCbr;                          // -1 when not given
     char address[256];                    // connection address of the audio
     int32_t ports[kNacipPorts];           // main port, then redundant streams, ended by 0
     bool fid;                             // the redundant streams were grouped as FID
+    OfferedLine lines[kNacipOfferedLines];  // every m= line of an offer, in order
+    int lineCount;
 };
 
 // Reads the audio part of a far end's SDP into *out: the first m=audio line, its formats and
 // attributes, the session-level connection and the redundant streams of an a=group:DUP/FID
 // line. Every text is bounded by its field; payload types beyond the list are skipped.
-// forAnswer leaves out what only an offer carries (jitter profiles, ptime, direction, cbr).
-// Returns 0, or -1 when there is no audio medium or no connection address.
+// forAnswer leaves out what only an offer carries (jitter profiles, ptime, direction, cbr, the
+// layout of its m= lines). Returns 0, or -1 when there is no audio medium or no connection
+// address, or an offer has more m= lines than an answer can mirror or one it cannot repeat.
 int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out);
 
 // The encoder type a far end's format stands for (clearmode carries the own type, ownType);
@@ -171,6 +189,16 @@ public:
     eXosip_t* Context() { return ctx; }
     int ListenPort() { return ctx != nullptr ? eXosip_get_listen_port(ctx) : -1; }
     subscriptions* Subscriptions() { return &subs; }
+    // What this end does with the call's media (kMediaSends, kMediaReceives): the reverse of
+    // what the far end's offer says for itself, both ways for a call we placed.
+    int MediaDirection() const { return ownDirection; }
+    // True once after a re-INVITE turned the call's direction (the media sockets must follow).
+    bool TakeDirectionChange()
+    {
+        bool changed = directionChanged;
+        directionChanged = false;
+        return changed;
+    }
     // True once after a re-INVITE moved the call to another format (the encoder and the
     // receiver must then be set up again).
     bool TakeCodecChange()
@@ -214,6 +242,14 @@ private:
     void AnswerCallRequest(int tid, int status, const char* body);
     void TakeCaller(osip_message_t* invite);
     void ChooseMediaForOffer();
+    void TakeOfferLayout(const RemoteAudio& offer);
+    void TakeReceiveFormat(const SdpMedia& format);
+    void AnswerReOffer(const RemoteAudio& offer);
+    void PreferFormat(int payloadType);
+    void AnswerMedia(char* out, int ports);
+    void AnswerStream(char* out, int port);
+    void OfferMedia(char* out, int ports);
+    void StationTail(char* out, bool offer);
     bool SendsOfferedFormat(int direction) const;
     void RefuseOffer(eXosip_event_t* ev, const RemoteAudio* unsendable);
     void ApplyRemote(const RemoteAudio& remote, bool keepFid);
@@ -279,6 +315,10 @@ private:
     int32_t remoteRedundantCount;   // far end's redundant streams of the last offer
     bool sipMapped;                 // STUN mapped the contact address for signalling
     int lastDirection = 3;          // far end's direction in its last offer
+    int ownDirection = 3;           // ours in the call (kMediaSends | kMediaReceives)
+    bool directionChanged = false;  // a re-INVITE turned it
+    OfferedLine offerLines[kNacipOfferedLines] = {};  // the m= lines of the far end's last offer
+    int offerLineCount = 0;
     bool codecChanged = false;      // a re-INVITE moved the call to another format
     bool offerRefused = false;      // an incoming INVITE was refused with 488
     char refusedCodecs[128] = {};   // what it offered, when none of it can be sent

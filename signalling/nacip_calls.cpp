@@ -45,6 +45,8 @@ int NACIP::Invite()
         return -1;
     }
     payloadTypeInUse = -1;
+    ownDirection = kMediaSends | kMediaReceives;  // our offer goes both ways
+    lastDirection = 3;
     GetSDP(sdp, true);
     osip_message_set_body(invite, sdp, strlen(sdp));
     osip_message_set_content_type(invite, "application/sdp");

@@ -2,6 +2,7 @@
 // read into the media records and the codec chosen from it.
 #include <sys/socket.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -237,17 +238,32 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     AnswerCallRequest(ev->tid, 180, nullptr);
     TakeCaller(ev->request);
     memcpy(jitterProfiles, audio.jitterProfiles, sizeof jitterProfiles);
-    lastDirection = audio.direction;
+    TakeOfferLayout(audio);
     ApplyRemote(audio, false);
     payloadTypeInUse = -1;  // a new call: nothing is left of the last one's payload type
     ChooseMediaForOffer();
     return 2;
 }
 
-// Whether the answer to an offer makes the own stream take the chosen format: with the
-// symmetric answer mode (2), unless the far end only sends or clear mode carries the own codec.
+// Whether the answer to an offer makes the own stream take the chosen format: always when the
+// far end only receives (we may send only a format it offered), with the symmetric answer mode
+// (2) when it goes both ways; never when clear mode carries the own codec.
 bool NACIP::SendsOfferedFormat(int direction) const {
-    return answerMode == 2 && direction != 1 && optClearmode == 0;
+    if (optClearmode != 0) return false;
+    return direction == 2 || (direction == 3 && answerMode == 2);
+}
+
+// The receiver reads the receive format while a call runs: a re-INVITE that keeps it leaves the
+// record untouched.
+void NACIP::TakeReceiveFormat(const SdpMedia& format) {
+    if (memcmp(&receiveFormat, &format, sizeof format) != 0) receiveFormat = format;
+}
+
+// The m= lines and the direction of an offer, which the answer follows.
+void NACIP::TakeOfferLayout(const RemoteAudio& offer) {
+    memcpy(offerLines, offer.lines, sizeof offerLines);
+    offerLineCount = offer.lineCount;
+    lastDirection = offer.direction;
 }
 
 // 488 for an offer the call cannot take, noted for the engine owner with the caller and, when
@@ -292,27 +308,37 @@ void NACIP::ChooseMediaForOffer()
             break;
         }
     }
-    int direction = lastDirection;
+    const int direction = lastDirection;
+    // We do what the far end leaves to us: it sends, we receive, and the reverse.
+    ownDirection = ((direction & kMediaSends) != 0 ? kMediaReceives : 0) |
+                   ((direction & kMediaReceives) != 0 ? kMediaSends : 0);
     int index = GetSuitableMedia(SendsOfferedFormat(direction));
     if (index < 0) return;  // refused before: the offer's formats were checked when it arrived
-    if (direction == 1) {
-        receiveFormat = farMedia[index];
-    } else if (direction == 2) {
+    if ((ownDirection & kMediaSends) == 0) {
+        // Only receiving, or neither way: the answer names the format we would receive.
+        TakeReceiveFormat(farMedia[index]);
+        FillNetInputWithCodec();
+    } else if (ownDirection == kMediaSends) {
+        // Only sending: in a format the far end offered, whatever the answer mode.
         sendFormat = farMedia[index];
-        if (answerMode == 2)
+        TakeReceiveFormat(sendFormat);
+        if (optClearmode != 0)
+            payloadTypeInUse = sendFormat.payloadType;
+        else
             FillInitWithCodec();
+        FillNetInputWithCodec();
     } else if (optClearmode != 0) {
         sendFormat = farMedia[index];
-        receiveFormat = sendFormat;
+        TakeReceiveFormat(sendFormat);
         payloadTypeInUse = sendFormat.payloadType;
         FillNetInputWithCodec();
     } else if (answerMode == 2) {
         sendFormat = farMedia[index];
-        receiveFormat = sendFormat;
+        TakeReceiveFormat(sendFormat);
         FillInitWithCodec();
         FillNetInputWithCodec();
     } else if (answerMode == 0) {
-        receiveFormat = farMedia[index];
+        TakeReceiveFormat(farMedia[index]);
         FillNetInputWithCodec();
         payloadTypeInUse = -1;
     } else if (answerMode == 1) {
@@ -332,38 +358,27 @@ int NACIP::OnReInvite(eXosip_event_t* ev, int* status)
     RemoteAudio audio;
     bool offered = HasSdp(ev->request);
     int rc = ReadRemoteAudio(remote, false, &audio);
+    if (remote != nullptr)
+        sdp_message_free(remote);
     // An offer that would move the call to a format this build cannot send is refused like one
     // without audio: the call goes on in its format.
     if (rc == 0 && offered &&
         !UsableMedium(audio, receiveFormat.payloadType, SendsOfferedFormat(audio.direction),
                       setup->encoderType))
         rc = -1;
-    if (rc == 0) {
-        CopyText(remoteAddress, sizeof remoteAddress, audio.address);
-        remotePorts[0] = audio.ports[0];
-        remotePorts[1] = 0;
-        // A new offer with other formats: choose again, so that the answer names a format the
-        // far end offered.
-        if (offered && audio.media[0].payloadType >= 0 && FindPayloadType(audio, receiveFormat.payloadType) < 0) {
-            memcpy(jitterProfiles, audio.jitterProfiles, sizeof jitterProfiles);
-            lastDirection = audio.direction;
-            ApplyRemote(audio, false);
-            remotePorts[1] = 0;
-            payloadTypeInUse = -1;
-            ChooseMediaForOffer();
-            GetSDP(sdp, false);
-            codecChanged = true;
-        }
-    } else if (offered) {
-        if (remote != nullptr)
-            sdp_message_free(remote);
+    if (rc != 0 && offered) {
         AnswerCallRequest(ev->tid, 488, nullptr);
         if (status != nullptr)
             *status = 488;
         return -1;
     }
-    if (remote != nullptr)
-        sdp_message_free(remote);
+    if (rc == 0) {
+        CopyText(remoteAddress, sizeof remoteAddress, audio.address);
+        remotePorts[0] = audio.ports[0];
+        remotePorts[1] = 0;
+        if (offered && audio.media[0].payloadType >= 0)
+            AnswerReOffer(audio);
+    }
     osip_message_t* answer = nullptr;
     if (eXosip_call_build_answer(ctx, ev->tid, 200, &answer) != 0 || answer == nullptr) {
         eXosip_call_send_answer(ctx, ev->tid, 500, nullptr);
@@ -372,6 +387,72 @@ int NACIP::OnReInvite(eXosip_event_t* ev, int* status)
     SetSdpBody(answer, true, true);
     eXosip_call_send_answer(ctx, ev->tid, 200, answer);
     return 3;
+}
+
+namespace {
+
+// What the engine sends and receives with, besides the receive format: a new answer that
+// changes any of it sets the encoder and the receiver up again.
+std::array<int32_t, 10> FormatInUse(const initlive& s, int payloadType) {
+    return {s.encoderType,    s.bitrate,    s.channels,    s.networkRate, s.frameSize,
+            s.farEncoderType, s.farBitrate, s.farChannels, s.farRate,     payloadType};
+}
+
+// The SDP text after its origin line, which differs between two builds of the same description.
+const char* AfterOrigin(const char* sdp) {
+    const char* o = strstr(sdp, "\r\no=");
+    const char* end = o != nullptr ? strstr(o + 2, "\r\n") : nullptr;
+    return end != nullptr ? end : sdp;
+}
+
+}  // namespace
+
+// A re-INVITE's offer follows the rules of the first: the call keeps its format where the offer
+// still lists what it sends and receives, and chooses again where not, or where the direction
+// turned; the answer mirrors the new offer's m= lines. The answer text stays the last one built
+// when nothing in it changed. The engine owner learns of a new format or direction.
+void NACIP::AnswerReOffer(const RemoteAudio& offer)
+{
+    const std::array<int32_t, 10> before = FormatInUse(*setup, payloadTypeInUse);
+    const SdpMedia received = receiveFormat;
+    const int direction = ownDirection;
+    const bool listed =
+        FindPayloadType(offer, receiveFormat.payloadType) >= 0 &&
+        (!SendsOfferedFormat(offer.direction) || FindPayloadType(offer, payloadTypeInUse) >= 0);
+    const bool turned = offer.direction != lastDirection;
+    if (!listed) {
+        memcpy(jitterProfiles, offer.jitterProfiles, sizeof jitterProfiles);
+        ApplyRemote(offer, false);
+        remotePorts[1] = 0;
+        payloadTypeInUse = -1;
+    } else if (turned) {
+        memcpy(farMedia, offer.media, sizeof farMedia);
+        PreferFormat(receiveFormat.payloadType);
+    }
+    TakeOfferLayout(offer);
+    if (!listed || turned)
+        ChooseMediaForOffer();
+    char fresh[sizeof sdp];
+    GetSDP(fresh, false);
+    if (strcmp(AfterOrigin(fresh), AfterOrigin(sdp)) != 0)
+        memcpy(sdp, fresh, sizeof sdp);
+    if (FormatInUse(*setup, payloadTypeInUse) != before ||
+        memcmp(&received, &receiveFormat, sizeof received) != 0)
+        codecChanged = true;
+    if (ownDirection != direction)
+        directionChanged = true;
+}
+
+// Moves the far end's format with this payload type to the front of its list, so that a new
+// choice keeps the call's format where it still may.
+void NACIP::PreferFormat(int payloadType)
+{
+    const int i = findsdpmedia(payloadType);
+    if (i <= 0)
+        return;
+    const SdpMedia keep = farMedia[i];
+    memmove(&farMedia[1], &farMedia[0], sizeof farMedia[0] * static_cast<size_t>(i));
+    farMedia[0] = keep;
 }
 
 int NACIP::OnAnswered(eXosip_event_t* ev, int* status)

@@ -261,6 +261,8 @@ void ReadDirection(const char* name, int* direction)
         *direction = 1;
     else if (strcasecmp(name, "recvonly") == 0)
         *direction = 2;
+    else if (strcasecmp(name, "inactive") == 0)
+        *direction = 0;
 }
 
 int PortOf(sdp_media_t* m)
@@ -298,11 +300,44 @@ void ReadGroups(sdp_message_t* sdp, int firstAudio, RemoteAudio* out)
             if (m == nullptr || m->m_media == nullptr || strcasecmp(m->m_media, "audio") != 0)
                 continue;
             int port = PortOf(m);
-            if (port > 0)
-                out->ports[count++] = port;
+            if (port <= 0)
+                continue;
+            if (i < out->lineCount)
+                out->lines[i].stream = count + 1;
+            out->ports[count++] = port;
         }
     }
     out->ports[count] = 0;
+}
+
+// A word of an offered m= line that the answer can repeat: it fits and has no blank or control
+// character.
+bool TakeWord(char* field, size_t size, const char* word) {
+    if (word == nullptr || word[0] == 0 || strlen(word) >= size) return false;
+    for (const char* p = word; *p != 0; ++p)
+        if (!isgraph(static_cast<unsigned char>(*p))) return false;
+    CopyText(field, size, word);
+    return true;
+}
+
+// Every m= line of an offer, the audio line taken as stream 1 and the others refused until the
+// redundant streams are read. False when there are more than an answer can mirror, or one of
+// them cannot be repeated.
+bool ReadOfferedLines(sdp_message_t* sdp, int audioIndex, RemoteAudio* out) {
+    const int count = osip_list_size(&sdp->m_medias);
+    if (count > kNacipOfferedLines) return false;
+    for (int i = 0; i < count; ++i) {
+        auto* m = static_cast<sdp_media_t*>(osip_list_get(&sdp->m_medias, i));
+        OfferedLine& line = out->lines[i];
+        if (m == nullptr || !TakeWord(line.media, sizeof line.media, m->m_media) ||
+            !TakeWord(line.protocol, sizeof line.protocol, m->m_proto) ||
+            !TakeWord(line.format, sizeof line.format,
+                      static_cast<const char*>(osip_list_get(&m->m_payloads, 0))))
+            return false;
+        line.stream = i == audioIndex ? 1 : 0;
+    }
+    out->lineCount = count;
+    return true;
 }
 
 }  // namespace
@@ -401,6 +436,8 @@ int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
             if (out->media[i].payloadType == pt)
                 ApplyFmtp(out->media[i], a->a_att_value + used, forAnswer, &out->opusCbr);
     }
+    if (!forAnswer && !ReadOfferedLines(sdp, audioIndex, out))
+        return -1;
     ReadGroups(sdp, audioIndex, out);
     return 0;
 }

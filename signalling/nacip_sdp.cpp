@@ -85,6 +85,15 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
         if (payloadTypeInUse < 96) payloadTypeInUse = own;
         return payloadTypeInUse;
     };
+    // Linear audio keeps the static number an offer gave the format it stands for (RFC 3551:
+    // 10 is L16 at 44100 Hz in two channels, 11 in one), else a dynamic one.
+    auto linearPt = [this, rate, channels](bool l16) {
+        const bool named = l16 && rate == 44100 &&
+                           ((payloadTypeInUse == 10 && channels == 2) ||
+                            (payloadTypeInUse == 11 && channels == 1));
+        if (payloadTypeInUse < 96 && !named) payloadTypeInUse = 97;
+        return payloadTypeInUse;
+    };
     if (optClearmode != 0) {
         // Clear mode carries the own codec under the type the far end chose, whatever its number.
         if (payloadTypeInUse < 0) payloadTypeInUse = 96;
@@ -171,8 +180,9 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
     case ENC_L16_SURR:
     case ENC_L24:
     case ENC_L24_SURR: {
-        p = dynamicPt(97);
-        const char* name = encoder == ENC_L16 || encoder == ENC_L16_SURR ? "L16" : "L24";
+        const bool l16 = encoder == ENC_L16 || encoder == ENC_L16_SURR;
+        p = linearPt(l16);
+        const char* name = l16 ? "L16" : "L24";
         bool surround = (encoder == ENC_L16_SURR || encoder == ENC_L24_SURR) && order != nullptr;
         int n = snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\n", port, p, p,
                          name, rate, channels);
@@ -231,52 +241,19 @@ void NACIP::GetSDP(char* out, bool offer)
     const char* addrType = strchr(contactAddress, ':') != nullptr ? "IP6" : "IP4";
     snprintf(out, kSdpSize, "v=0\r\no=%s %lu 0 IN %s %s\r\ns=%s\r\nc=IN %s %s\r\nt=0 0\r\n", user,
              static_cast<unsigned long>(clock()), addrType, contactAddress, userAgent, addrType, contactAddress);
-    const int rate = setup->networkRate, enc = setup->encoderType, bits = setup->bitrate, ch = setup->channels;
     int ports = 0;
     while (ports < kNacipPorts && localPorts[ports] != 0)
         ++ports;
-    if (setup->sdpExtra != nullptr) {
-        GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
-        Append(out, setup->sdpExtra);
-        Append(out, "a=sendonly\r\n");
-    } else if (answerMode != 1 && answerMode != 2) {
-        GetAudioSDP(out, rate, enc, bits, ch, "a=sendonly\r\n", localPorts[0]);
-        // The far end's format under the payload type its offer gave it; the own stream keeps
-        // the one just written (the encoder sends with it).
-        const int own = payloadTypeInUse;
-        payloadTypeInUse = offer ? -1 : receiveFormat.payloadType;
-        GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
-                    "a=recvonly\r\n", localPorts[0]);
-        payloadTypeInUse = own;
-    } else {
-        // Redundant streams: all our ports in an offer (SC-SIP only), as many as the far end
-        // offered in an answer.
-        int streams = 1;
-        if (offer && setup->protocol == PROTO_SC_SIP && ports > 1)
-            streams = ports;
-        else if (!offer && remoteRedundantCount > 0 && ports > 1)
-            streams = ports < remoteRedundantCount + 1 ? ports : remoteRedundantCount + 1;
-        if (streams > 1) {
-            char group[64];
-            int n = snprintf(group, sizeof group, "a=group:%s", !offer && fidFlag ? "FID" : "DUP");
-            for (int k = 1; k <= (offer ? streams : remoteRedundantCount + 1) && n < 56; ++k)
-                n += snprintf(group + n, sizeof group - static_cast<size_t>(n), " %d", k);
-            Append(out, group);
-            Append(out, "\r\n");
-        }
-        GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
-        if (streams > 1) {
-            Append(out, "a=mid:1\r\n");
-            for (int k = 2; k <= streams; ++k) {
-                GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[k - 1]);
-                char mid[32];
-                snprintf(mid, sizeof mid, "a=mid:%d\r\n", k);
-                Append(out, mid);
-            }
-            if (!offer && streams < kNacipPorts)
-                localPorts[streams] = 0;
-        }
-    }
+    if (offer)
+        OfferMedia(out, ports);
+    else
+        AnswerMedia(out, ports);
+}
+
+// The station's own lines, after the audio streams; an offer without them announces its jitter
+// buffer.
+void NACIP::StationTail(char* out, bool offer)
+{
     if (setup->stationSdp != nullptr && setup->stationSdp[0] != 0) {
         Append(out, setup->stationSdp);
         return;
@@ -293,4 +270,129 @@ void NACIP::GetSDP(char* out, bool offer)
             snprintf(line, sizeof line, "a=ebuacip:jbdef 0 fixed %d\r\n", static_cast<int>(low));
         Append(out, line);
     }
+}
+
+void NACIP::OfferMedia(char* out, int ports)
+{
+    const int rate = setup->networkRate, enc = setup->encoderType;
+    const int bits = setup->bitrate, ch = setup->channels;
+    if (setup->sdpExtra != nullptr) {
+        GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
+        Append(out, setup->sdpExtra);
+        Append(out, "a=sendonly\r\n");
+    } else if (answerMode != 1 && answerMode != 2) {
+        GetAudioSDP(out, rate, enc, bits, ch, "a=sendonly\r\n", localPorts[0]);
+        const int own = payloadTypeInUse;
+        payloadTypeInUse = -1;
+        GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
+                    "a=recvonly\r\n", localPorts[0]);
+        payloadTypeInUse = own;
+    } else if (setup->protocol == PROTO_SC_SIP && ports > 1) {
+        // Redundant streams: all our ports (SC-SIP only).
+        char group[64];
+        int n = snprintf(group, sizeof group, "a=group:DUP");
+        for (int k = 1; k <= ports && n < 56; ++k)
+            n += snprintf(group + n, sizeof group - static_cast<size_t>(n), " %d", k);
+        Append(out, group);
+        Append(out, "\r\n");
+        for (int k = 1; k <= ports; ++k) {
+            GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[k - 1]);
+            char mid[32];
+            snprintf(mid, sizeof mid, "a=mid:%d\r\n", k);
+            Append(out, mid);
+        }
+    } else {
+        GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
+    }
+    StationTail(out, true);
+}
+
+// One answered stream at `port`, in the direction the call takes: the own stream where we send,
+// the format we receive where we only receive (or neither end sends).
+void NACIP::AnswerStream(char* out, int port)
+{
+    const char* direction = ownDirection == kMediaSends      ? "a=sendonly\r\n"
+                            : ownDirection == kMediaReceives ? "a=recvonly\r\n"
+                            : ownDirection == 0              ? "a=inactive\r\n"
+                                                             : "a=sendrecv\r\n";
+    if ((ownDirection & kMediaSends) != 0) {
+        GetAudioSDP(out, setup->networkRate, setup->encoderType, setup->bitrate, setup->channels, direction,
+                    port);
+    } else {
+        payloadTypeInUse = receiveFormat.payloadType;
+        GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
+                    direction, port);
+    }
+    // Clear mode writes no direction of its own: a call that is not both ways still says its way.
+    if (optClearmode != 0 && ownDirection != (kMediaSends | kMediaReceives))
+        Append(out, direction);
+}
+
+// The answer mirrors the offer's m= lines (RFC 3264): the audio line, and the redundant streams
+// we have ports for, answered in the call's direction; every other line refused with port 0.
+// Answer mode 0 answers an offer both ways with the own stream sent and the far end's format
+// received: two lines in place of the offered audio line, and of the audio line right after it
+// when that one is no redundant stream (as in an offer shaped like ours in that mode).
+void NACIP::AnswerMedia(char* out, int ports)
+{
+    const bool both = ownDirection == (kMediaSends | kMediaReceives);
+    const bool ownFormat = both && answerMode != 1 && answerMode != 2;
+    int paired = -1;
+    for (int i = 0; ownFormat && i + 1 < offerLineCount; ++i)
+        if (offerLines[i].stream == 1 && offerLines[i + 1].stream == 0 &&
+            strcmp(offerLines[i + 1].media, "audio") == 0)
+            paired = i + 1;
+    int streams = 1;
+    if (!ownFormat && remoteRedundantCount > 0 && ports > 1)
+        streams = ports < remoteRedundantCount + 1 ? ports : remoteRedundantCount + 1;
+    if (streams > 1) {
+        char group[64];
+        int n = snprintf(group, sizeof group, "a=group:%s", fidFlag ? "FID" : "DUP");
+        for (int k = 1; k <= streams && n < 56; ++k)
+            n += snprintf(group + n, sizeof group - static_cast<size_t>(n), " %d", k);
+        Append(out, group);
+        Append(out, "\r\n");
+    }
+    // Without an offer read (none has come yet) the answer is the audio line alone.
+    const int count = offerLineCount > 0 ? offerLineCount : 1;
+    int last = 0;  // the station's lines follow the last stream answered
+    for (int i = 0; i < count; ++i) {
+        const int k = offerLineCount > 0 ? offerLines[i].stream : 1;
+        if (k >= 1 && k <= streams)
+            last = i;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int k = offerLineCount > 0 ? offerLines[i].stream : 1;
+        if (i == paired)
+            continue;
+        if (k < 1 || k > streams) {
+            char refused[96];
+            snprintf(refused, sizeof refused, "m=%s 0 %s %s\r\n", offerLines[i].media, offerLines[i].protocol,
+                     offerLines[i].format);
+            Append(out, refused);
+            continue;
+        }
+        if (ownFormat) {
+            GetAudioSDP(out, setup->networkRate, setup->encoderType, setup->bitrate, setup->channels,
+                        "a=sendonly\r\n", localPorts[0]);
+            // The far end's format under the payload type its offer gave it; the own stream keeps
+            // the one just written (the encoder sends with it).
+            const int own = payloadTypeInUse;
+            payloadTypeInUse = receiveFormat.payloadType;
+            GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
+                        "a=recvonly\r\n", localPorts[0]);
+            payloadTypeInUse = own;
+        } else {
+            AnswerStream(out, localPorts[k - 1]);
+        }
+        if (streams > 1) {
+            char mid[32];
+            snprintf(mid, sizeof mid, "a=mid:%d\r\n", k);
+            Append(out, mid);
+        }
+        if (i == last)
+            StationTail(out, false);
+    }
+    if (streams > 1 && streams < kNacipPorts)
+        localPorts[streams] = 0;
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "../signalling/SipTestHelpers.h"
@@ -162,8 +163,9 @@ std::string Aac(int pt, int rate, int channels, const std::string& fmtp) {
            "\r\na=fmtp:" + p + " " + fmtp + "\r\n";
 }
 
-std::string Offer(const std::string& formats, const std::string& attributes, int port) {
-    return kSdpHead + std::string("m=audio ") + std::to_string(port) + " RTP/AVP " + formats + "\r\n" +
+std::string Offer(const std::string& formats, const std::string& attributes, int port,
+                  const std::string& session = "") {
+    return kSdpHead + session + "m=audio " + std::to_string(port) + " RTP/AVP " + formats + "\r\n" +
            attributes;
 }
 
@@ -256,6 +258,21 @@ std::vector<Case> Cases() {
 // A call that is up sends within a second; the deadlines are for a loaded machine.
 constexpr int kDeadlineMs = 15000;
 
+// The far end's INVITE (or re-INVITE, with the agent's tag) carrying `body`, its final answer
+// waited for while `meanwhile` runs at each tick, and the ACK of that answer; empty when none came.
+std::string OfferAndAck(SipStation& st, FarEnd& far, int agentPort, const std::string& callId, int cseq,
+                        const std::string& tag, const std::string& body,
+                        const std::function<void()>& meanwhile = nullptr) {
+    far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", cseq, callId, tag, body));
+    std::string final;
+    st.TickUntil(kDeadlineMs, [&] {
+        if (meanwhile) meanwhile();
+        return !(final = far.TakeFinal(std::to_string(cseq) + " INVITE")).empty();
+    });
+    if (!final.empty()) far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, cseq));
+    return final;
+}
+
 void RunCase(const Case& c) {
     FarEnd far;
     SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
@@ -297,20 +314,17 @@ void RunCase(const Case& c) {
         ASSERT_TRUE(st.WaitCode(CallCode::Answered, kDeadlineMs)) << st.CodeList();
         answer = 200;
     } else {
-        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", 1, callId, "",
-                                             Offer(c.formats, c.attributes, far.media.port)));
-        std::string final;
-        ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] {
-            if (!c.autoAnswer && st.Has(CallCode::Incoming) && !micAnswered) {
-                micText = st.owner->Mic(true);  // picked up
-                micAnswered = true;
-            }
-            return !(final = far.TakeFinal("1 INVITE")).empty();
-        })) << st.CodeList();
+        const std::string final = OfferAndAck(
+            st, far, agentPort, callId, 1, "", Offer(c.formats, c.attributes, far.media.port), [&] {
+                if (!c.autoAnswer && st.Has(CallCode::Incoming) && !micAnswered) {
+                    micText = st.owner->Mic(true);  // picked up
+                    micAnswered = true;
+                }
+            });
+        ASSERT_FALSE(final.empty()) << st.CodeList();
         answer = std::stoi(final.substr(8, 3));
         ours = BodyOf(final);
         tag = TagOf(final, "To:");
-        far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, 1));
     }
     EXPECT_EQ(answer, c.sipAnswer) << ours;
     for (const std::string& want : c.inSdp)
@@ -335,13 +349,10 @@ void RunCase(const Case& c) {
 
     int cseq = 2;
     for (const ReOffer& r : c.reoffers) {
-        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "INVITE", cseq, callId, tag,
-                                             Offer("97", r.attributes, far.media.port)));
-        std::string final;
-        ASSERT_TRUE(st.TickUntil(
-            kDeadlineMs, [&] { return !(final = far.TakeFinal(std::to_string(cseq) + " INVITE")).empty(); }));
+        const std::string final =
+            OfferAndAck(st, far, agentPort, callId, cseq, tag, Offer("97", r.attributes, far.media.port));
+        ASSERT_FALSE(final.empty());
         EXPECT_EQ(std::stoi(final.substr(8, 3)), r.answer) << final;
-        far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, cseq));
         ++cseq;
         if (r.answer != 200) {
             // Refused: the call goes on as it was.
@@ -476,6 +487,204 @@ TEST(SipCodecs, AacLcBothWaysWithFfmpeg) {
                    RawRequest(far.sip, agentPort, "BYE", 2, "ffmpeg-call", TagOf(final, "To:"), ""));
     EXPECT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, kDeadlineMs)) << st.CodeList();
     sender.stop();
+}
+
+// Answers that match the offer (RFC 3264): one m= line per offered line in its order, a refused
+// one with port 0, the reciprocal direction, and only formats the offer listed, under its numbers.
+
+// The m= lines of an SDP as the table writes them: a refused line "<media> 0"; an accepted one
+// "<media> <port> <proto> <formats> <direction> <rtpmap of the first format>", the port as "P"
+// when it is `ownPort`, the direction the line's own, else the session's, else "sendrecv".
+std::vector<std::string> MediaLines(const std::string& sdp, int ownPort) {
+    struct Line {
+        std::vector<std::string> words;  // of the m= line
+        std::string direction;
+        std::map<std::string, std::string> rtpmaps;
+    };
+    std::string sessionDirection = "sendrecv";
+    std::vector<Line> lines;
+    size_t at = 0;
+    while (at < sdp.size()) {
+        size_t end = sdp.find("\r\n", at);
+        if (end == std::string::npos) end = sdp.size();
+        const std::string text = sdp.substr(at, end - at);
+        at = end + 2;
+        if (text.compare(0, 2, "m=") == 0) {
+            Line l;
+            std::istringstream words(text.substr(2));
+            for (std::string w; words >> w;) l.words.push_back(w);
+            lines.push_back(l);
+        } else if (text == "a=sendrecv" || text == "a=sendonly" || text == "a=recvonly" ||
+                   text == "a=inactive") {
+            (lines.empty() ? sessionDirection : lines.back().direction) = text.substr(2);
+        } else if (text.compare(0, 9, "a=rtpmap:") == 0 && !lines.empty()) {
+            const size_t blank = text.find(' ');
+            if (blank != std::string::npos)
+                lines.back().rtpmaps[text.substr(9, blank - 9)] = text.substr(blank + 1);
+        }
+    }
+    std::vector<std::string> out;
+    for (const Line& l : lines) {
+        if (l.words.size() < 4) {
+            out.push_back("malformed");
+            continue;
+        }
+        if (l.words[1] == "0") {
+            out.push_back(l.words[0] + " 0");
+            continue;
+        }
+        std::string s = l.words[0] + " " + (l.words[1] == std::to_string(ownPort) ? "P" : l.words[1]);
+        for (size_t i = 2; i < l.words.size(); ++i) s += " " + l.words[i];
+        const auto map = l.rtpmaps.find(l.words[3]);
+        s += " " + (l.direction.empty() ? sessionDirection : l.direction) + " " +
+             (map == l.rtpmaps.end() ? "-" : map->second);
+        out.push_back(s);
+    }
+    return out;
+}
+
+// One offer of the far end (the first, then re-INVITEs in the call) and what must come of it.
+struct Leg {
+    std::string session;              // session-level attributes
+    std::string formats, attributes;  // its m=audio line's formats and attributes
+    std::string more;                 // further media lines
+    std::vector<std::string> answer;  // our answer's m= lines (MediaLines)
+    int sent;                         // payload type of the RTP that reaches the far end; -1: none
+    bool heard;                       // the far end's tone is heard on our playback
+};
+
+struct AnswerCase {
+    const char* name;
+    int encoder, answerMode;  // the station's codec and answer mode (255 follows the caller)
+    const char* farCodec;     // what FFmpeg sends to our media port for the whole call (nullptr: nothing)
+    std::vector<Leg> legs;
+};
+
+const std::string kVideo = "m=video 5998 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n";
+
+std::vector<AnswerCase> AnswerCases() {
+    const std::string g722 = "audio P RTP/AVP 9 ";
+    // clang-format off
+    return {
+        {"audio and video: the video line is refused", ENC_G722, 255, nullptr,
+         {{"", "9", "", kVideo, {g722 + "sendrecv G722/8000", "video 0"}, 9, false}}},
+        {"a second audio line outside a group is refused", ENC_G722, 255, nullptr,
+         {{"", "9", "", "m=audio 5996 RTP/AVP 0\r\n", {g722 + "sendrecv G722/8000", "audio 0"}, 9, false}}},
+        {"send-only G.722 to a Layer II station: received, nothing sent", ENC_MP2, 255, "g722",
+         {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true}}},
+        {"send-only G.722 to a Follow caller station: received, nothing sent", ENC_FOLLOW_CALLER, 255, "g722",
+         {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true}}},
+        {"send-only at session level", ENC_MP2, 255, "g722",
+         {{"a=sendonly\r\n", "9", "", "", {g722 + "recvonly G722/8000"}, -1, true}}},
+        {"the medium's direction wins over the session's", ENC_G722, 255, nullptr,
+         {{"a=sendonly\r\n", "9", "a=sendrecv\r\n", "", {g722 + "sendrecv G722/8000"}, 9, false}}},
+        {"receive-only offer to a Layer II station: sent in the offered format", ENC_MP2, 255, nullptr,
+         {{"", "9", "a=recvonly\r\n", "", {g722 + "sendonly G722/8000"}, 9, false}}},
+        {"receive-only offer, answer mode 0", ENC_G722, 0, nullptr,
+         {{"", "8", "a=recvonly\r\n", "", {"audio P RTP/AVP 8 sendonly PCMA/8000"}, 8, false}}},
+        {"send-only offer, answer mode 0", ENC_G722, 0, "pcm_alaw",
+         {{"", "8", "a=sendonly\r\n", "", {"audio P RTP/AVP 8 recvonly PCMA/8000"}, -1, true}}},
+        {"inactive offer", ENC_G722, 255, nullptr,
+         {{"", "9", "a=inactive\r\n", "", {g722 + "inactive G722/8000"}, -1, false}}},
+        {"L16 stereo on static type 10", ENC_G722, 255, nullptr,
+         {{"", "10", "", "", {"audio P RTP/AVP 10 sendrecv L16/44100/2"}, 10, false}}},
+        {"L16 mono on static type 11", ENC_G722, 255, nullptr,
+         {{"", "11", "a=rtpmap:11 L16/44100/1\r\n", "", {"audio P RTP/AVP 11 sendrecv L16/44100/1"}, 11,
+           false}}},
+        {"re-INVITEs: on hold, then back with video", ENC_G722, 255, "g722",
+         {{"", "9", "", "", {g722 + "sendrecv G722/8000"}, 9, true},
+          {"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
+          {"", "9", "a=sendrecv\r\n", kVideo, {g722 + "sendrecv G722/8000", "video 0"}, 9, true}}},
+        {"re-INVITE from send-only to both ways: a Layer II station takes the offered format", ENC_MP2, 255,
+         "g722",
+         {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
+          {"", "9", "", "", {g722 + "sendrecv G722/8000"}, 9, true}}},
+    };
+    // clang-format on
+}
+
+// FFmpeg sending a 440 Hz tone in `codec` to our media port, as a far end that sends does.
+bool StartFarSender(ChildProcess* sender, const std::string& codec, int port, const std::string& log) {
+    const std::string rate = codec == "g722" ? "16000" : "8000";
+    return sender->start({"ffmpeg", "-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
+                          "sine=frequency=440:sample_rate=" + rate, "-t", "60", "-ac", "1", "-c:a", codec,
+                          "-f", "rtp", "rtp://127.0.0.1:" + std::to_string(port)},
+                         log);
+}
+
+int PacketCount(FarEnd& far) {
+    int n = 0;
+    for (const auto& p : far.Packets()) n += p.second;
+    return n;
+}
+
+// What must flow after a leg's answer: RTP of the answered type reaching the far end, or none at
+// all (what was on its way before the answer drains first); the far end's tone on our playback.
+void CheckFlow(SipStation& st, FarEnd& far, const Leg& leg, int before) {
+    if (leg.heard)
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs,
+                                 [&] { return std::abs(PlaybackFrequency(st.dev, 1.0) - 440.0) < 10.0; }))
+            << PlaybackFrequency(st.dev, 1.0) << " Hz";
+    if (leg.sent >= 0) {
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(leg.sent) > before + 10; }))
+            << "no packet of payload type " << leg.sent;
+        EXPECT_EQ(far.Packets().size(), 1u) << "only the answer's payload type";
+        return;
+    }
+    int last = -1;
+    EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] {
+        const int now = PacketCount(far);
+        const bool still = now == last;
+        last = now;
+        st.TickUntil(500, nullptr);
+        return still;
+    }));
+    st.TickUntil(2000, nullptr);
+    EXPECT_EQ(PacketCount(far), last) << "sent to a far end that does not receive";
+}
+
+void RunAnswerCase(const AnswerCase& c) {
+    TempDir dir;
+    FarEnd far;
+    SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
+                  freeUdpPort() & ~1, c.encoder, c.answerMode);
+    ASSERT_TRUE(st.Connect().isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::Connected, kDeadlineMs)) << st.CodeList();
+    const int agentPort = far.AgentPort();
+    const int ours = st.owner->initLive.localMedia[0];
+    ChildProcess sender;
+    if (c.farCodec != nullptr) ASSERT_TRUE(StartFarSender(&sender, c.farCodec, ours, dir.file("sender.log")));
+    bool picked = false;
+    std::string tag;
+    int cseq = 1;
+    for (const Leg& leg : c.legs) {
+        SCOPED_TRACE("offer " + std::to_string(cseq));
+        const int before = PacketCount(far);
+        const std::string offer = Offer(leg.formats, leg.attributes, far.media.port, leg.session) + leg.more;
+        const std::string final = OfferAndAck(st, far, agentPort, "answer-call", cseq, tag, offer, [&] {
+            if (!picked && st.Has(CallCode::Incoming)) {
+                EXPECT_TRUE(st.owner->Mic(true).isEmpty());  // picked up
+                picked = true;
+            }
+        });
+        ASSERT_EQ(final.find("SIP/2.0 200"), 0u) << final << st.CodeList();
+        if (tag.empty()) tag = TagOf(final, "To:");
+        EXPECT_EQ(MediaLines(BodyOf(final), ours), leg.answer) << offer << "\n" << BodyOf(final);
+        if (cseq == 1) ASSERT_TRUE(st.WaitCode(CallCode::MicOn, kDeadlineMs)) << st.CodeList();
+        CheckFlow(st, far, leg, before);
+        ++cseq;
+    }
+    far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "BYE", cseq, "answer-call", tag, ""));
+    EXPECT_TRUE(st.WaitCode(CallCode::ClosedByFarEnd, kDeadlineMs)) << st.CodeList();
+    if (c.farCodec != nullptr) sender.stop();
+}
+
+TEST(SipCodecs, AnswersMatchTheOfferAndMediaFlowsOnlyWhereAnswered) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    for (const AnswerCase& c : AnswerCases()) {
+        SCOPED_TRACE(c.name);
+        RunAnswerCase(c);
+    }
 }
 
 }  // namespace

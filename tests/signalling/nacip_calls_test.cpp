@@ -322,6 +322,8 @@ TEST(NacipCalls, OffersWithoutAudioAreRefusedAndOptionsAnswered)
     NACIP b(s.bind());
     ASSERT_EQ(0, b.Init());
     RawUdp raw;
+    const std::string kAudioOffer =
+        "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n";
     struct Case {
         const char* name;
         std::string body;
@@ -330,6 +332,15 @@ TEST(NacipCalls, OffersWithoutAudioAreRefusedAndOptionsAnswered)
         {"no audio medium", "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=video 6000 "
                             "RTP/AVP 96\r\n"},
         {"no connection address", "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n"},
+        // The answer repeats every offered m= line; one it cannot hold or repeat is no offer to answer.
+        {"more media lines than an answer can mirror", kAudioOffer + [] {
+             std::string more;
+             for (int i = 0; i < 16; ++i)
+                 more += "m=video " + std::to_string(6002 + 2 * i) + " RTP/AVP 96\r\n";
+             return more;
+         }()},
+        {"a media line with a format too long to repeat",
+         kAudioOffer + "m=application 6002 UDP/BFCP " + std::string(40, 'x') + "\r\n"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -419,6 +430,19 @@ TEST(NacipCalls, IncomingOffersShapeTheAnswer)
          0,
          {"m=audio 7000 RTP/AVP 111\r\na=rtpmap:111 OPUS/48000/2", "maxaveragebitrate=128000"},
          {6000}},
+        // Streams beyond our ports, and lines other than audio, are refused with port 0 in their
+        // places; the station's own lines follow the last stream answered.
+        {"three redundant streams for two ports, and a video line",
+         head + "a=group:DUP 1 2 3\r\nm=audio 6000 RTP/AVP 9\r\na=mid:1\r\n"
+                "m=audio 6002 RTP/AVP 9\r\na=mid:2\r\nm=video 6010 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
+                "m=audio 6004 RTP/AVP 9\r\na=mid:3\r\n",
+         ENC_G722,
+         0,
+         {"t=0 0\r\na=group:DUP 1 2\r\nm=audio 7000 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendrecv\r\n"
+          "a=mid:1\r\nm=audio 7002 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendrecv\r\na=mid:2\r\n"
+          "a=x-station:1\r\n"
+          "m=video 0 RTP/AVP 96\r\nm=audio 0 RTP/AVP 9\r\n"},
+         {6000, 6002, 6004}},
         {"nothing usable: G.722 assumed",
          head + "m=audio 6000 RTP/AVP 3 18\r\n",
          ENC_G722,
@@ -433,6 +457,7 @@ TEST(NacipCalls, IncomingOffersShapeTheAnswer)
         s.rec.localMedia[0] = 7000;
         s.rec.localMedia[1] = 7002;
         s.rec.encoderType = ENC_MP2;
+        s.rec.stationSdp = "a=x-station:1\r\n";
         NACIP b(s.bind());
         ASSERT_EQ(0, b.Init());
         RawUdp raw;
@@ -454,6 +479,7 @@ TEST(NacipCalls, IncomingOffersShapeTheAnswer)
         // The encoder sends in the payload type the answer names.
         const std::string& first = c.inAnswer.front();
         EXPECT_EQ(std::stoi(first.substr(first.find("RTP/AVP ") + 8)), b.PayloadTypeInUse());
+        EXPECT_NE(std::string::npos, ok.find("a=x-station:1\r\n")) << ok;
     }
 }
 

@@ -371,4 +371,49 @@ TEST(NacipSdp, SuitableFormatPassesOverWhatThisBuildCannotSend) {
     }
 }
 
+// What an answer must mirror of an offer: each m= line with its first format and its part in
+// the call (1 the audio line taken, k the k-th redundant stream, 0 refused), and the direction,
+// the medium's own winning over the session's.
+TEST(NacipSdp, OfferedLinesAndDirection) {
+    struct Case {
+        const char* name;
+        std::string session, media;  // before and from the first m= line
+        std::vector<std::string> lines;
+        int direction;
+    } cases[] = {
+        // clang-format off
+        {"audio and video", "", "m=audio 6000 RTP/AVP 9 0\r\nm=video 6002 RTP/AVP 96 97\r\n",
+         {"audio RTP/AVP 9 1", "video RTP/AVP 96 0"}, 3},
+        {"video first", "", "m=video 6002 RTP/AVP 96\r\nm=audio 6000 RTP/AVP 9\r\nm=audio 6004 RTP/AVP 8\r\n",
+         {"video RTP/AVP 96 0", "audio RTP/AVP 9 1", "audio RTP/AVP 8 0"}, 3},
+        {"redundant streams around a video line", "a=group:DUP 1 2 3\r\n",
+         "m=audio 6000 RTP/AVP 9\r\nm=audio 6002 RTP/AVP 9\r\nm=video 6010 RTP/AVP 96\r\n"
+         "m=audio 6004 RTP/AVP 9\r\n",
+         {"audio RTP/AVP 9 1", "audio RTP/AVP 9 2", "video RTP/AVP 96 0", "audio RTP/AVP 9 3"}, 3},
+        {"inactive", "", "m=audio 6000 RTP/AVP 9\r\na=inactive\r\n", {"audio RTP/AVP 9 1"}, 0},
+        {"send-only at session level", "a=sendonly\r\n", "m=audio 6000 RTP/AVP 9\r\n",
+         {"audio RTP/AVP 9 1"}, 1},
+        {"the medium's direction wins", "a=sendonly\r\n", "m=audio 6000 RTP/AVP 9\r\na=recvonly\r\n",
+         {"audio RTP/AVP 9 1"}, 2},
+        {"another medium's direction is not the audio's", "",
+         "m=audio 6000 RTP/AVP 9\r\nm=video 6002 RTP/AVP 96\r\na=inactive\r\n",
+         {"audio RTP/AVP 9 1", "video RTP/AVP 96 0"}, 3},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdp_message_t* sdp = Parse(std::string(kHead) + c.session + c.media);
+        ASSERT_NE(nullptr, sdp);
+        RemoteAudio audio;
+        ASSERT_EQ(0, ReadRemoteAudio(sdp, false, &audio));
+        sdp_message_free(sdp);
+        std::vector<std::string> lines;
+        for (int i = 0; i < audio.lineCount; ++i)
+            lines.push_back(std::string(audio.lines[i].media) + " " + audio.lines[i].protocol + " " +
+                            audio.lines[i].format + " " + std::to_string(audio.lines[i].stream));
+        EXPECT_EQ(c.lines, lines);
+        EXPECT_EQ(c.direction, audio.direction);
+    }
+}
+
 }  // namespace
