@@ -111,6 +111,7 @@ void LiveWindow::UpdateCall(QString text, int code) {
             CallMessage(QMessageBox::Warning, text);
             break;
         case CallCode::FormatNotFollowed:
+        case CallCode::ListeningOnly:
             UpdateStationName(text);
             break;
         case CallCode::CalleeUnknown:

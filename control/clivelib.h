@@ -100,7 +100,7 @@ enum : int {
     Answered = 5,
     NoAnswer = 6,
     CallingBlink = 7,
-    CannotConnect = 8,          // reserved: handled by the live screen, emitted by nothing
+    CannotConnect = 8,          // a streaming server went away (text: the server)
     CalleeOffline = 9,
     CalleeDeclined = 10,
     CalleeBusy = 11,
@@ -118,6 +118,7 @@ enum : int {
     UncheckMic = 23,
     FormatNotFollowed = 24,     // the far end's codec can not be sent: text says what is sent instead
     Inviting = 25,
+    ListeningOnly = 26,         // a SIP call whose far end takes no audio: text says so
     NoAudioClock = 40,          // reserved
     NoAudioClock2 = 41,         // reserved
     SendingStarted = 50,
@@ -610,6 +611,7 @@ private:
     void FollowReinvite();
     void FollowFormatChange();
     void FollowDirectionChange();
+    void TellListeningOnly();
     bool SipCallSends();
     bool ReportRefusedOffer(const QString& caller);
     void TakeOverFarFormat();

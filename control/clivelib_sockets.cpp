@@ -332,6 +332,8 @@ void CLiveLib::StartSendingUDP(int event)
     if (dndWhileLive)
         platform.setDoNotDisturb(true);
     emit UpdateCall(QString(), CallCode::SendingStarted);
+    if (IsSipProtocol(initLive.protocol) && !sipCallSends.load())
+        TellListeningOnly();
 }
 
 void CLiveLib::DoNACIPSocket(bool on, int event)

@@ -411,9 +411,22 @@ void CLiveLib::FollowDirectionChange()
         return;
     if (!engine->Core()->sipAgent->TakeDirectionChange() || sockets.isEmpty())
         return;
-    SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
-    sipCallSends = SipCallSends();
-    PublishSockets();
+    {
+        SocketLock locker(workerPending != nullptr ? workerPending->mutex : nullptr);
+        sipCallSends = SipCallSends();
+        PublishSockets();
+    }
+    if (!sipCallSends.load())
+        TellListeningOnly();
+    else
+        emit UpdateCall(callParty, CallCode::MicOn);
+}
+
+// The microphone shows on, but nothing goes out while the far end takes no audio: the station
+// line says so, so that nobody believes to be on air.
+void CLiveLib::TellListeningOnly()
+{
+    emit UpdateCall(tr("Listening only: %1 takes no audio from here.").arg(callParty), CallCode::ListeningOnly);
 }
 
 // An incoming call the SIP agent refused with 488 because nothing it offered can be sent, or it

@@ -643,6 +643,22 @@ void CheckFlow(SipStation& st, FarEnd& far, const Leg& leg, int before) {
     EXPECT_EQ(PacketCount(far), last) << "sent to a far end that does not receive";
 }
 
+// The microphone shows on while a call is answered; where nothing is sent the station line
+// says so, and a call turned back to both ways shows the caller again.
+void CheckStationLine(SipStation& st, const Leg& leg) {
+    const Code* line = nullptr;
+    for (const Code& code : st.codes)
+        if (code.code == CallCode::ListeningOnly || code.code == CallCode::MicOn) line = &code;
+    ASSERT_NE(line, nullptr) << st.CodeList();
+    if (leg.sent >= 0) {
+        EXPECT_EQ(line->code, CallCode::MicOn) << st.CodeList();
+        return;
+    }
+    EXPECT_EQ(line->code, CallCode::ListeningOnly) << st.CodeList();
+    EXPECT_TRUE(line->text.startsWith("Listening only: ") && line->text.endsWith(" takes no audio from here."))
+        << line->text.toStdString();
+}
+
 void RunAnswerCase(const AnswerCase& c) {
     TempDir dir;
     FarEnd far;
@@ -672,6 +688,7 @@ void RunAnswerCase(const AnswerCase& c) {
         EXPECT_EQ(MediaLines(BodyOf(final), ours), leg.answer) << offer << "\n" << BodyOf(final);
         if (cseq == 1) ASSERT_TRUE(st.WaitCode(CallCode::MicOn, kDeadlineMs)) << st.CodeList();
         CheckFlow(st, far, leg, before);
+        CheckStationLine(st, leg);
         ++cseq;
     }
     far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "BYE", cseq, "answer-call", tag, ""));

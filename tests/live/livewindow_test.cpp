@@ -457,6 +457,8 @@ TEST(LiveScreenCalls, EveryCallStatusCode) {
         {23, "", true, true, true, false, nullptr, nullptr, N},
         {24, "Sending AAC-LC: the caller's AAC-HE can not be sent.", true, true, true,
          true, "Sending AAC-LC: the caller's AAC-HE can not be sent.", nullptr, N},
+        {26, "Listening only: bob takes no audio from here.", true, true, true, true,
+         "Listening only: bob takes no audio from here.", nullptr, N},
         {40, "", true, true, true, false, nullptr,
          "! No Audio clock from Audioinput !<br>Check Digital Input", C},
         {41, "", true, false, false, false, nullptr,
