@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSettings>
@@ -641,12 +643,25 @@ void Player::createActions() {
 void Player::setColorItem(QAction* action, const QString& colour) {
     action->setData(colour);
     if (colour == QLatin1String("transparent")) return;
+    const QColor fill(colour.trimmed());
     QPixmap swatch(16, 16);
-    swatch.fill(QColor(colour.trimmed()));
+    swatch.fill(fill);
     QPainter painter(&swatch);
-    painter.setPen(QColor(colour.trimmed()));
+    painter.setPen(fill);
     painter.drawRect(0, 0, 15, 15);
-    action->setIcon(QIcon(swatch));
+    painter.end();
+    QIcon icon(swatch);
+    // A menu entry with an icon shows that it is checked through its icon alone (the looks draw
+    // no mark beside it): the checked swatch carries a tick in the colour that stands out on it.
+    QPixmap ticked = swatch;
+    painter.begin(&ticked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(
+        QPen(QColor(playerWidget::textColourOn(colour)), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(3.5, 8.5), QPointF(6.5, 11.5), QPointF(12.5, 4.5)}));
+    painter.end();
+    icon.addPixmap(ticked, QIcon::Normal, QIcon::On);
+    action->setIcon(icon);
 }
 
 void Player::createMenus() {

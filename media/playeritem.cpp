@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QSettings>
@@ -61,15 +63,32 @@ QString playerWidget::settingsName(const QString& path) {
 
 QIcon playerWidget::fileIcon(const QFileInfo& file) {
     QFileInfo same(file);
-    QFileIconProvider provider;
     if (CLiveLib::VideoFileInfo(same).exists()) {
-        const QIcon video = provider.icon(QFileInfo(QStringLiteral("*.mp4")));
-        return video.isNull() ? QIcon(QStringLiteral(":/mime_video")) : video;
+        const QIcon video = themedIcon(QFileInfo(QStringLiteral("*.mp4")));
+        return video.isNull() ? ownPage(":/mime_video") : video;
     }
-    if (file.suffix() == QLatin1String("lpl")) return QIcon(QStringLiteral(":/mime_audio"));
-    // Desktops without an icon theme give empty icons; the row's button would show nothing.
-    const QIcon own = provider.icon(file);
-    return own.pixmap(QSize(16, 16)).isNull() ? QIcon(QStringLiteral(":/mime_audio")) : own;
+    if (file.suffix() == QLatin1String("lpl")) return ownPage(":/mime_audio");
+    const QIcon themed = themedIcon(file);
+    return themed.isNull() ? ownPage(":/mime_audio") : themed;
+}
+
+// A desktop whose icon theme has no picture for the file's type gets Qt's own plain page from the
+// provider (its grey outline reads at less than 3:1 on the light look's row), or an empty icon:
+// the row then shows the program's page, drawn for both looks.
+QIcon playerWidget::themedIcon(const QFileInfo& file) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    if (!QIcon::hasThemeIcon(type.iconName()) && !QIcon::hasThemeIcon(type.genericIconName())) return QIcon();
+    const QIcon icon = QFileIconProvider().icon(file);
+    return icon.pixmap(QSize(16, 16)).isNull() ? QIcon() : icon;
+}
+
+// The program's page picture in the sizes a row picks from (its button takes the largest size
+// below its height, as with a desktop's icons).
+QIcon playerWidget::ownPage(const char* name) {
+    const QIcon page(QString::fromLatin1(name));
+    QIcon sized;
+    for (int side : {16, 24, 32}) sized.addPixmap(page.pixmap(side));
+    return sized;
 }
 
 void playerWidget::init(QFileInfo& file, bool editable) {

@@ -86,6 +86,8 @@ private:
     void openEditing(QLabel* replaced, const QString& placeholder, const QString& text);
     void estimateLength(const QFileInfo& file);
     static QIcon fileIcon(const QFileInfo& file);
+    static QIcon themedIcon(const QFileInfo& file);
+    static QIcon ownPage(const char* name);
 
     Ui_playeritem* ui;
     QTableWidgetItem* rowItem;

@@ -104,6 +104,7 @@ void addstation::retranslate() {
     RetranslateLists();
     // The user field shows the composed default-user text while the box is checked.
     if (useDefaultUser && ui->User->text() == oldDefaultUser) ui->User->setText(DefaultUserText());
+    if (isVisible()) KeepRoomForEveryStation();
 }
 
 void addstation::ShowActionIsEdit(StationProfile* station, int phonebook, int index) {
@@ -118,8 +119,17 @@ void addstation::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     EnableOk();
     update(true);
+    KeepRoomForEveryStation();
     AdjustWindowPosition(this, &windowRect);
     raise();
+}
+
+// The room a station's fields need differs between protocols and codecs; a dialog that grew to
+// the needs of each station it showed would be stored wider at every hide and open wider the next
+// time. Its smallest size is that of the fullest form instead (or more, for a stored value such as
+// a bit rate no codec offers, whose frames texts are longer than any offered one).
+void addstation::KeepRoomForEveryStation() {
+    setMinimumSize(EveryStationMinimum().expandedTo(layout()->totalMinimumSize()));
 }
 
 void addstation::hideEvent(QHideEvent* event) {

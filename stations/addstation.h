@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "StationProfile.h"
@@ -103,6 +104,10 @@ private:
     void ApplyCodecSettings(int column);
     void FillChannels(const EncoderCapabilities* row, bool surround);
     void RetranslateLists();
+    QSize EveryStationMinimum();
+    // Gives the dialog room for every station's form, so that it opens at one size whichever
+    // station it shows and keeps it while the protocol or codec changes.
+    void KeepRoomForEveryStation();
     // Keeps every text field within what a station record holds while the user types.
     void LimitTextLengths();
 

@@ -1,6 +1,7 @@
 // The station editor's field rules: which fields a protocol shows, which codecs the format list
 // offers, which channels, sample rates and bitrates a codec allows, and how many frames go into
 // one packet at what cost on the network.
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,9 @@
 #include <QSize>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "addstation.h"
 #include "capabilities.h"
@@ -156,6 +160,79 @@ int IntOf(const QVariant& v) {
 
 int WidthOf(const QVariant& v) {
     return v.toSize().width();
+}
+
+// Codecs whose packets carry whole frames, so that the frames list offers a choice.
+bool HasFramesList(int type) {
+    return (type >= 0 && type <= 5) || type == 12;
+}
+
+// One item of the frames list: `n` frames per packet, the gross bitrate and the packet rate.
+QString FramesText(int type, int bitrate, int rate, int n) {
+    static const int ulccWeight[4] = {24, 64, 128, 192};
+    static const int ulccSamples[4] = {512, 192, 96, 64};
+    int pps = 10;
+    if (type == 0)
+        pps = rate / 1152;
+    else if (type == 1 || type == 2)
+        pps = rate / 1024;
+    else if (type >= 3 && type <= 5)
+        pps = rate / 2048;
+    // In 64 bits: a stored bit rate or rate that no list offers may be near the int limits.
+    const qint64 rb = type == 12 ? qint64(bitrate) + ulccWeight[n - 1] * qint64(rate / 32)
+                                 : qint64(bitrate) + 384LL * pps / n;
+    const int perSecond = type == 12 ? rate / ulccSamples[n - 1] : pps / n;
+    return QStringLiteral("%1 Rb=%2 p/s=%3").arg(n).arg(rb).arg(perSecond);
+}
+
+// The longest frames texts that any codec setting the lists offer gives.
+const QStringList& WidestFramesTexts() {
+    static const QStringList widest = [] {
+        QStringList texts;
+        int longest = 0;
+        for (int type = 0; type <= 33; ++type) {
+            if (!HasFramesList(type)) continue;
+            const EncoderCapabilities* row = GetEncoderCapabilities(type, 0);
+            for (int c = 0; c < 32 && row->channels[c] != 0; ++c)
+                for (int r = 0; r < 32 && row->samplerates[r] != 0; ++r) {
+                    int list[33] = {};
+                    const int n =
+                        std::min(GetEncoderBitrates(list, type, row->channels[c], row->samplerates[r]), 32);
+                    for (int i = 0; i < n; ++i)
+                        for (int frames = 1; frames <= 4; ++frames) {
+                            const QString text = FramesText(type, list[i], row->samplerates[r], frames);
+                            if (text.size() > longest) texts.clear(), longest = text.size();
+                            if (text.size() == longest && !texts.contains(text)) texts << text;
+                        }
+                }
+        }
+        return texts;
+    }();
+    return widest;
+}
+
+// Widgets that some station shows: not those hidden for good when the editor is built (the
+// redial, auto-record, video and Clear Mode boxes and the video rows), nor a group that the
+// field table hides for every protocol.
+bool ShownForSomeStation(const QString& name) {
+    static const QSet<QString> hiddenForGood = {QStringLiteral("Redial"),
+                                                QStringLiteral("ClearMode"),
+                                                QStringLiteral("autorecord"),
+                                                QStringLiteral("checkVideoOn"),
+                                                QStringLiteral("labelVideoResolution"),
+                                                QStringLiteral("videoResolution"),
+                                                QStringLiteral("labelFramerate"),
+                                                QStringLiteral("videoFramerate"),
+                                                QStringLiteral("labelVideoBitrate"),
+                                                QStringLiteral("videoBitrate"),
+                                                QStringLiteral("labelFullFrame"),
+                                                QStringLiteral("videoFullframe")};
+    if (hiddenForGood.contains(name)) return false;
+    for (const Group& g : kGroups)
+        for (const char* widget : g.widgets)
+            if (name == QLatin1String(widget))
+                return QByteArray(g.visibility).count('H') < int(strlen(g.visibility));
+    return true;
 }
 
 }  // namespace
@@ -431,31 +508,35 @@ void addstation::updateframes() {
     const int r = editProfile.SampleRate;
     const uint8_t remembered = editProfile.Frames;
     const int type = editProfile.Encoder;
-    int pps = 10;
-    bool shown = true;
-    if (type == 0)
-        pps = r / 1152;
-    else if (type == 1 || type == 2)
-        pps = r / 1024;
-    else if (type >= 3 && type <= 5)
-        pps = r / 2048;
-    else if (type != 12)
-        shown = false;
     ui->frames->clear();
-    static const int ulccWeight[4] = {24, 64, 128, 192};
-    static const int ulccSamples[4] = {512, 192, 96, 64};
-    // In 64 bits: a stored bit rate or rate that no list offers may be near the int limits.
-    for (int n = 1; n <= 4; ++n) {
-        const qint64 rb =
-            type == 12 ? qint64(b) + ulccWeight[n - 1] * qint64(r / 32) : qint64(b) + 384LL * pps / n;
-        const int perSecond = type == 12 ? r / ulccSamples[n - 1] : pps / n;
-        ui->frames->addItem(QStringLiteral("%1 Rb=%2 p/s=%3").arg(n).arg(rb).arg(perSecond));
-    }
+    for (int n = 1; n <= 4; ++n) ui->frames->addItem(FramesText(type, b, r, n));
     // A higher bitrate gives longer texts than the list was first sized for.
     KeepComboItemsWhole(ui->frames);
     editProfile.Frames = remembered;
-    ui->frames->setVisible(shown);
-    ui->label_frames->setVisible(shown);
+    ui->frames->setVisible(HasFramesList(type));
+    ui->label_frames->setVisible(HasFramesList(type));
+}
+
+// The form with every field that some station shows, and the frames list as wide as its longest
+// offered text: no station the editor opens needs more room than this.
+QSize addstation::EveryStationMinimum() {
+    std::vector<std::pair<QWidget*, bool>> hidden;
+    for (int i = 0; i < ui->gridLayout->count(); ++i) {
+        QWidget* w = ui->gridLayout->itemAt(i)->widget();
+        if (w == nullptr || !ShownForSomeStation(w->objectName())) continue;
+        hidden.emplace_back(w, w->isHidden());
+        w->setHidden(false);
+    }
+    const int framesWidth = ui->frames->minimumWidth();
+    ui->frames->setMinimumWidth(qMax(framesWidth, ComboWidthFor(ui->frames, WidestFramesTexts())));
+    ui->gridLayout->invalidate();
+    layout()->invalidate();
+    const QSize every = layout()->totalMinimumSize();
+    ui->frames->setMinimumWidth(framesWidth);
+    for (const auto& [w, wasHidden] : hidden) w->setHidden(wasHidden);
+    ui->gridLayout->invalidate();
+    layout()->invalidate();
+    return every;
 }
 
 void addstation::FillProtocols() {

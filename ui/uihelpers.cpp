@@ -163,7 +163,7 @@ QNetworkReply* GetOverHttps(QNetworkAccessManager* manager, const QUrl& url, int
     return reply;
 }
 
-void KeepComboItemsWhole(QComboBox* box) {
+int ComboWidthFor(QComboBox* box, const QStringList& texts, bool withIcon) {
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.editable = box->isEditable();
@@ -178,13 +178,17 @@ void KeepComboItemsWhole(QComboBox* box) {
         box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
     const QFontMetrics metrics = box->fontMetrics();
     int widest = 0;
-    for (int i = 0; i < box->count(); ++i) {
-        int needed = metrics.horizontalAdvance(box->itemText(i));
-        if (!box->itemIcon(i).isNull()) needed += box->iconSize().width() + 4;
-        widest = qMax(widest, needed);
-    }
+    for (const QString& text : texts) widest = qMax(widest, metrics.horizontalAdvance(text));
+    if (withIcon) widest += box->iconSize().width() + 4;
     // The closed text is drawn one pixel inside the field on either side.
-    box->setMinimumWidth(widest + 2 + (wide - field.width()));
+    return widest + 2 + (wide - field.width());
+}
+
+void KeepComboItemsWhole(QComboBox* box) {
+    QStringList plain, withIcon;
+    for (int i = 0; i < box->count(); ++i) (box->itemIcon(i).isNull() ? plain : withIcon) << box->itemText(i);
+    box->setMinimumWidth(
+        qMax(ComboWidthFor(box, plain), withIcon.isEmpty() ? 0 : ComboWidthFor(box, withIcon, true)));
 }
 
 void FitFileDialogColumns(QWidget* dialog) {

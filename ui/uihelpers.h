@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAbstractButton;
@@ -47,6 +48,10 @@ void FitFileDialogColumns(QWidget* dialog);
 // own size hint, so a box sized to its items would still cut the longest one. Called after every
 // refill of a list whose texts change length.
 void KeepComboItemsWhole(QComboBox* box);
+
+// The width a list box needs to show the longest of `texts` whole as its closed text (with room
+// for an item icon when `withIcon` is set).
+int ComboWidthFor(QComboBox* box, const QStringList& texts, bool withIcon = false);
 
 // Lets the looks draw a combo box's current item greyed while it is an item that cannot be
 // chosen (a stored choice this build cannot serve): the box carries the property "unavailable",

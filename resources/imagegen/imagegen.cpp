@@ -97,6 +97,14 @@ void RecordGlyph(QPainter& p, const QRectF& r, const QColor& c) {
     p.drawEllipse(r.center(), r.width() * 0.3, r.height() * 0.3);
 }
 
+// The record button's dot: red in a light ring, which stands out on every theme's face (the red
+// alone reads at 2:1 or less on them).
+void RecordButtonGlyph(QPainter& p, const QRectF& r, const QColor& c) {
+    p.setPen(QPen(QColor(240, 240, 240), r.width() / 16));
+    p.setBrush(c);
+    p.drawEllipse(r.center(), r.width() * 0.3, r.height() * 0.3);
+}
+
 void MicGlyph(QPainter& p, const QRectF& r, const QColor& c) {
     const qreal w = r.width(), h = r.height();
     p.setPen(Qt::NoPen);
@@ -359,7 +367,7 @@ Collection Common() {
         {"DisplayRecordOff", [dim](QPainter& p, const QRectF& r) { RecordGlyph(p, r, dim); }},
         {"TalkBackOn", [](QPainter& p, const QRectF& r) { MicGlyph(p, r, QColor(250, 200, 40)); }},
         {"TalkBackOff", [dim](QPainter& p, const QRectF& r) { MicGlyph(p, r, dim); }},
-        {"RecordButton", [red](QPainter& p, const QRectF& r) { RecordGlyph(p, r, red); }},
+        {"RecordButton", [red](QPainter& p, const QRectF& r) { RecordButtonGlyph(p, r, red); }},
         {"PlayButton", [lit](QPainter& p, const QRectF& r) { PlayGlyph(p, r, lit); }},
         {"MicButton", [lit](QPainter& p, const QRectF& r) { MicGlyph(p, r, lit); }},
         {"ConnectButton", [lit](QPainter& p, const QRectF& r) { ConnectGlyph(p, r, lit); }},
@@ -533,6 +541,10 @@ Collection ThemeSet(const Theme& t) {
                  Face(p, QRectF(r.left() + 5 + i * 24, r.bottom() - 30, 22, 22), i == 1 ? t.on : t.face, t);
              Knob(p, QRectF(r.left() + 12, r.top() + 60, 14, 24), t, false);
              Knob(p, QRectF(r.right() - 26, r.top() + 70, 14, 24), t, false);
+             // A light frame: the dark sketch would melt into the dark look's page.
+             p.setPen(QPen(QColor(200, 200, 200), 2));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(r.adjusted(1, 1, -1, -1));
          }});
     return c;
 }
@@ -604,23 +616,25 @@ void AddChooserPictures(Collection& c) {
                               p.drawLine(in.topLeft(), in.bottomRight());
                               p.drawLine(in.topRight(), in.bottomLeft());
                           }});
+    // The filter's magnifier and clear button lie on the dialog's own grey, dark or light with the
+    // look: light shapes with a dark rim stand out on both.
     c.pictures.push_back(
-        {QStringLiteral("Search"), small, [](QPainter& p, const QRectF& r) {
-             p.setPen(QPen(QColor(120, 120, 120), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
+        {QStringLiteral("Search"), small, Rimmed([](QPainter& p, const QRectF& r) {
+             p.setPen(QPen(QColor(235, 235, 235), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
              p.setBrush(Qt::NoBrush);
              p.drawEllipse(QRectF(r.left() + 5, r.top() + 5, r.width() * 0.5, r.height() * 0.5));
              p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + r.height() * 0.62),
                         QPointF(r.right() - 5, r.bottom() - 5));
-         }});
-    c.pictures.push_back({QStringLiteral("EditClear"), small, [](QPainter& p, const QRectF& r) {
+         })});
+    c.pictures.push_back({QStringLiteral("EditClear"), small, Rimmed([](QPainter& p, const QRectF& r) {
                               p.setPen(Qt::NoPen);
-                              p.setBrush(QColor(150, 150, 150));
+                              p.setBrush(QColor(220, 220, 220));
                               p.drawEllipse(r.adjusted(3, 3, -3, -3));
-                              p.setPen(QPen(Qt::white, r.width() / 10, Qt::SolidLine, Qt::RoundCap));
+                              p.setPen(QPen(QColor(40, 40, 44), r.width() / 10, Qt::SolidLine, Qt::RoundCap));
                               const QRectF in = r.adjusted(11, 11, -11, -11);
                               p.drawLine(in.topLeft(), in.bottomRight());
                               p.drawLine(in.topRight(), in.bottomLeft());
-                          }});
+                          })});
     c.pictures.push_back({QStringLiteral("Logo"), QSize(48, 48), [](QPainter& p, const QRectF& r) {
                               p.setPen(Qt::NoPen);
                               p.setBrush(QColor(3, 140, 234));

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -78,22 +79,20 @@ struct Ink {
     }
 };
 
-// Compares two renderings of one place, with the text (`with`) and without it (`without`). A
-// text may hold inks of several colours (a red mark after a white word): the changed pixels are
-// grouped by the direction in which their colour moved away from the ground, which is the same
-// for every pixel of one ink, edges included; each ink is judged by its strongest pixel, and the
-// weakest ink is the text's contrast. Groups of a few pixels (a stray edge) count only when
-// there is nothing else.
-inline Ink CompareInk(const QImage& withText, const QImage& withoutText) {
-    struct Group {
-        double dx, dy, dz;  // unit direction of the change
-        int pixels = 0;
-        double best = 1.0;
-        QRgb ink = 0, ground = 0;
-    };
-    std::vector<Group> groups;
-    const QImage a = withText.convertToFormat(QImage::Format_RGB32);
-    const QImage b = withoutText.convertToFormat(QImage::Format_RGB32);
+// The pixels in which two renderings of one place differ, grouped by the direction in which their
+// colour moved away from the ground, which is the same for every pixel of one ink (one colour of
+// a text or of a picture), edges included.
+struct InkGroup {
+    double dx, dy, dz;  // unit direction of the change
+    int pixels = 0;
+    double best = 1.0;  // the group's strongest pixel against the ground under it
+    QRgb ink = 0, ground = 0;
+};
+
+inline std::vector<InkGroup> InkGroups(const QImage& withInk, const QImage& withoutInk) {
+    std::vector<InkGroup> groups;
+    const QImage a = withInk.convertToFormat(QImage::Format_RGB32);
+    const QImage b = withoutInk.convertToFormat(QImage::Format_RGB32);
     const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
@@ -101,29 +100,59 @@ inline Ink CompareInk(const QImage& withText, const QImage& withoutText) {
             const double dx = qRed(p) - qRed(q), dy = qGreen(p) - qGreen(q), dz = qBlue(p) - qBlue(q);
             const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
             if (length < 6) continue;
-            Group* into = nullptr;
-            for (Group& g : groups)
+            InkGroup* into = nullptr;
+            for (InkGroup& g : groups)
                 if ((g.dx * dx + g.dy * dy + g.dz * dz) / length > 0.97) {
                     into = &g;
                     break;
                 }
             if (into == nullptr) {
-                groups.push_back(Group{dx / length, dy / length, dz / length});
+                groups.push_back(InkGroup{dx / length, dy / length, dz / length});
                 into = &groups.back();
             }
             into->pixels++;
             const double c = Contrast(p, q);
             if (c > into->best) into->best = c, into->ink = p, into->ground = q;
         }
+    return groups;
+}
+
+// Compares two renderings of one place, with the text (`with`) and without it (`without`). A
+// text may hold inks of several colours (a red mark after a white word): each ink is judged by
+// its strongest pixel, and the weakest ink is the text's contrast. Groups of a few pixels (a stray
+// edge) count only when there is nothing else.
+inline Ink CompareInk(const QImage& withText, const QImage& withoutText) {
+    const std::vector<InkGroup> groups = InkGroups(withText, withoutText);
     Ink result;
     if (groups.empty()) return result;
     result.drawn = true;
     int largest = 0;
-    for (const Group& g : groups) largest = std::max(largest, g.pixels);
+    for (const InkGroup& g : groups) largest = std::max(largest, g.pixels);
     const int enough = std::min(largest, 8);
     result.contrast = 1e9;
-    for (const Group& g : groups) {
+    for (const InkGroup& g : groups) {
         if (g.pixels < enough || g.best >= result.contrast) continue;
+        result.contrast = g.best;
+        result.ink = g.ink;
+        result.ground = g.ground;
+    }
+    return result;
+}
+
+// The same for a picture that carries meaning (WCAG non-text contrast): a picture is seen by the
+// part of it that stands out most, such as the outline of a page whose white face lies on a white
+// ground, or the rim around a light glyph on a light ground. That part must be a real share of the
+// picture (a fifth of its changed pixels, or 64 pixels of a large one's outline), not a few pixels
+// of an edge.
+inline Ink ComparePicture(const QImage& withPicture, const QImage& withoutPicture) {
+    const std::vector<InkGroup> groups = InkGroups(withPicture, withoutPicture);
+    Ink result;
+    int total = 0;
+    for (const InkGroup& g : groups) total += g.pixels;
+    const int enough = std::max(8, std::min(total / 5, 64));
+    for (const InkGroup& g : groups) {
+        if (g.pixels < enough || g.best <= result.contrast) continue;
+        result.drawn = true;
         result.contrast = g.best;
         result.ink = g.ink;
         result.ground = g.ground;
@@ -142,13 +171,14 @@ inline QRect ShownRect(QWidget* window, QWidget* widget) {
 
 // Renders the window at a place twice, as it is and after `hide(true)` has taken the text away
 // (`hide(false)` puts it back), and compares the two.
-inline Ink MeasureText(QWidget* window, const QRect& place, const std::function<void(bool)>& hide) {
+inline Ink MeasureText(QWidget* window, const QRect& place, const std::function<void(bool)>& hide,
+                       Ink (*compare)(const QImage&, const QImage&) = CompareInk) {
     if (place.isEmpty()) return Ink();
     const QImage with = window->grab(place).toImage();
     hide(true);
     const QImage without = window->grab(place).toImage();
     hide(false);
-    return CompareInk(with, without);
+    return compare(with, without);
 }
 
 // The colour most pixels of a rectangle have, leaving out the pixels inside `skip`; the
@@ -170,7 +200,8 @@ inline QRgb DominantAround(const QImage& image, const QRect& rect, const QRect& 
 // a section), whose own colour is flat or runs in a gradient along one direction. The ground of
 // a pixel is read from the pixels of its column around the text (or of its row, or of the whole
 // place); of the three, the one that leaves the fewest pixels unexplained is the ground.
-inline Ink InkOnGround(const QImage& image, const QRect& text, const QRect& ground) {
+inline Ink InkOnGround(const QImage& image, const QRect& text, const QRect& ground,
+                       Ink (*compare)(const QImage&, const QImage&) = CompareInk) {
     const QRect t = text.intersected(image.rect());
     const QRect g = ground.intersected(image.rect()).united(t);
     if (t.isEmpty()) return Ink();
@@ -195,7 +226,7 @@ inline Ink InkOnGround(const QImage& image, const QRect& text, const QRect& grou
     const QImage* best = &flat;
     for (const QImage* model : {&columns, &rows})
         if (unexplained(*model) < unexplained(*best)) best = model;
-    return CompareInk(shown, *best);
+    return compare(shown, *best);
 }
 
 // A scroll bar's parts as its style (style sheet included) places them.
@@ -265,9 +296,11 @@ public:
 
     static constexpr double kText = 4.5;
     static constexpr double kScrollBar = 3.0;
+    static constexpr double kPicture = 3.0;
 
     QStringList faults;
     int scrollBarsMeasured = 0;  // scroll bars whose handle could be measured against a groove
+    int picturesMeasured = 0;    // pictures of labels, buttons and list rows that were drawn
 
     void Check(QWidget* window) {
         QList<QWidget*> all = window->findChildren<QWidget*>();
@@ -281,11 +314,13 @@ public:
                 continue;
             }
             if (!w->isEnabled()) continue;
-            if (auto* label = qobject_cast<QLabel*>(w))
+            if (auto* label = qobject_cast<QLabel*>(w)) {
                 CheckLabel(window, label);
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                CheckLabelPicture(window, label);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
                 CheckButton(window, button);
-            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                CheckButtonIcon(window, button);
+            } else if (auto* combo = qobject_cast<QComboBox*>(w))
                 CheckCombo(window, combo);
             else if (auto* edit = qobject_cast<QLineEdit*>(w))
                 CheckLineEdit(window, edit);
@@ -334,6 +369,58 @@ private:
             faults << QStringLiteral("%1: %2 \"%3\": text %4, needs %5:1")
                           .arg(place, Name(w), text.left(60), ink.Describe())
                           .arg(kText);
+    }
+
+    // A picture that was not drawn at all is no fault here: an empty label shows nothing. Qt's own
+    // parts of a window (a message box's standard icon, "qt_" names) are not the program's pictures.
+    void JudgePicture(const QWidget* w, const QString& what, const Ink& ink) {
+        if (!ink.drawn || w->objectName().startsWith(QLatin1String("qt_"))) return;
+        picturesMeasured++;
+        if (ink.contrast < kPicture)
+            faults << QStringLiteral("%1: %2 %3: picture %4, needs %5:1")
+                          .arg(place, Name(w), what, ink.Describe())
+                          .arg(kPicture);
+    }
+
+    // A label without text may show a picture: its pixmap, or an image its style sheet names.
+    void CheckLabelPicture(QWidget* window, QLabel* label) {
+        if (!label->text().trimmed().isEmpty()) return;
+        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+        const QString sheet = label->styleSheet();
+        JudgePicture(label, QStringLiteral("(picture)"),
+                     MeasureText(
+                         window, ShownRect(window, label),
+                         [label, pixmap, sheet](bool hide) {
+                             if (!pixmap.isNull()) {
+                                 label->setPixmap(hide ? QPixmap() : pixmap);
+                             } else {
+                                 label->setStyleSheet(hide ? WithoutImage(sheet) : sheet);
+                             }
+                         },
+                         ComparePicture));
+    }
+
+    // A button's icon, alone on the button: the text is taken away in both renderings, so that
+    // removing the icon moves nothing else.
+    void CheckButtonIcon(QWidget* window, QAbstractButton* button) {
+        const QIcon icon = button->icon();
+        if (icon.isNull()) return;
+        const QString text = button->text();
+        button->setText(QString());
+        JudgePicture(
+            button, QStringLiteral("(icon)"),
+            MeasureText(
+                window, ShownRect(window, button),
+                [button, icon](bool hide) { button->setIcon(hide ? QIcon() : icon); }, ComparePicture));
+        button->setText(text);
+    }
+
+    // A style sheet with "image: none" added, for the widget itself.
+    static QString WithoutImage(const QString& sheet) {
+        if (sheet.contains(QLatin1Char('{'))) return sheet + QStringLiteral("\n* { image: none; }");
+        QString plain = sheet.trimmed();
+        if (!plain.isEmpty() && !plain.endsWith(QLatin1Char(';'))) plain += QLatin1Char(';');
+        return plain + QStringLiteral(" image: none;");
     }
 
     void CheckLabel(QWidget* window, QLabel* label) {

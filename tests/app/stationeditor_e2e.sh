@@ -2,7 +2,10 @@
 # End-to-end test of the station editor under Xvfb, driven by mouse as a person would: the
 # chooser (opened by its key) and its "New..." button open the editor, a name and a server are
 # typed and OK stores the station in the local phonebook; then File, "Add Station..." opens the
-# editor from the menu bar by mouse and a second station is added the same way.
+# editor from the menu bar by mouse and a second station is added the same way. The first station
+# is switched to SIP by keyboard, whose form has more fields: the editor keeps its size while open,
+# opens the second time at the size it had (stored at its hide) and leaves that size in the
+# settings.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
 #   stationeditor_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -28,7 +31,7 @@ e2e_start_program "$work/program.log"
 # text replaced, and presses Ok; waits until the editor is gone and the station is in the local
 # phonebook.
 fill_editor() {
-  local name=$1 server=$2 shot=$3
+  local name=$1 server=$2 shot=$3 protocol_steps=${4:-0}
   # With no window manager the program hands the keyboard to the editor only when it takes the
   # first click; keys sent before the X server has moved the focus go to the window behind,
   # which the editor blocks, and are lost. So the first click waits for the focus to arrive.
@@ -36,22 +39,32 @@ fill_editor() {
   wait_until has_focus "$editor" || fail "the station editor did not take the keyboard"
   xdotool key --clearmodifiers ctrl+a
   e2e_type "$name"
-  xdotool mousemove --window "$editor" "$field_x" "$server_y" click 1
-  # The editor starts with the current station's server: it is replaced.
+  # The server by the tab order (name, protocol, server): where its row sits depends on how many
+  # fields the station's protocol shows. The editor starts with the current station's server: it
+  # is replaced.
+  xdotool key --clearmodifiers Tab Tab
   xdotool key --clearmodifiers ctrl+a
   e2e_type "$server"
+  if [ "$protocol_steps" -gt 0 ]; then
+    # Back to the protocol list (before the server in the tab order), then down the list.
+    xdotool key --clearmodifiers shift+Tab
+    for _ in $(seq "$protocol_steps"); do xdotool key --clearmodifiers Down; done
+  fi
   sleep 0.3
   import -window root "$shots/$shot"
+  [ "$(editor_size)" = "$opened_size" ] || fail "the editor went from $opened_size to $(editor_size) while open"
   eval "$(xdotool getwindowgeometry --shell "$editor")"
   xdotool mousemove --window "$editor" "$(( WIDTH - ok_from_right ))" "$(( HEIGHT - 25 ))" click 1
   wait_until no_window "Add a station" || fail "Ok did not close the station editor"
   stored() { grep -qF "\"$name\",$server," "$local_csv" 2>/dev/null; }
   wait_until stored || fail "\"$name\" did not reach the local phonebook: $(cat "$local_csv")"
 }
-# Where the fields and Ok sit in the editor (pixels in the window for the fonts bundled).
+# The editor's size as the X server has it, "WIDTHxHEIGHT".
+editor_size() { xdotool getwindowgeometry "$editor" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'; }
+
+# Where the name field and Ok sit in the editor (pixels in the window for the fonts bundled).
 field_x=300
 name_y=61
-server_y=187
 ok_from_right=134
 
 # ---- the chooser's "New..." button ----
@@ -65,7 +78,11 @@ wait_until has_window "Add a station" || fail "New... did not open the station e
 editor=$(window_of "Add a station")
 sleep 0.5
 import -window root "$shots/station-editor.png"
-fill_editor "E2E Studio Nord" "127.0.0.1:5062" station-editor-typed.png
+opened_size=$(editor_size)
+first_size=$opened_size
+# RTP, SC-RTP, SIP: two steps down the list.
+fill_editor "E2E Studio Nord" "127.0.0.1:5062" station-editor-typed.png 2
+grep -F "E2E Studio Nord" "$local_csv" | grep -qF ",nacip," || fail "the first station is not SIP: $(cat "$local_csv")"
 has_window "Select a station" || fail "the chooser closed with the station editor"
 sleep 0.5
 import -window root "$shots/station-editor-chooser-after.png"
@@ -86,12 +103,16 @@ wait_until has_window "Add a station" || fail "File, Add Station... did not open
 editor=$(window_of "Add a station")
 sleep 0.5
 import -window root "$shots/station-editor-menu.png"
+opened_size=$(editor_size)
+[ "$opened_size" = "$first_size" ] || fail "the editor opened at $first_size, then at $opened_size"
 fill_editor "E2E Reporter Süd" "127.0.0.1:5064" station-editor-menu-typed.png
 
 grep -F "Echo test" "$local_csv" | grep -qF "127.0.0.1:5042" || fail "the station there before was lost: $(cat "$local_csv")"
 kill -TERM "$first"
 set +e; wait "$first"; rc=$?; set -e
 [ "$rc" = 0 ] || fail "program exited $rc"
+stored=$(sed -n 's/^EditStation=@Rect(\([0-9-]*\) \([0-9-]*\) \([0-9]*\) \([0-9]*\))$/\3x\4/p' "$settings")
+[ "$stored" = "$first_size" ] || fail "the settings keep the editor at \"$stored\", it was shown at $first_size"
 echo "local phonebook after the editor:"
 cat "$local_csv"
 echo "PASS: screenshots in $shots"

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -115,6 +116,29 @@ double MarkContrast(QAbstractButton* button) {
     return static_cast<double>(changed) / (on.width() * on.height());
 }
 
+// Opens the row menu as the row's menu button does and counts the pixels of `entry` that change
+// clearly (by more than 100 of 255 grey levels) when it is unchecked: how its check shows. 0 when
+// the menu opens with another entry checked.
+int CheckMarkShown(playerWidget* row, QAction* entry) {
+    int changed = 0;
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = playerWidget::itemMenu;
+        const QRect item = menu->actionGeometry(entry);
+        if (entry->isChecked()) {
+            const QImage on = menu->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+            entry->setChecked(false);
+            const QImage off = menu->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+            entry->setChecked(true);
+            for (int y = 0; y < on.height(); y++)
+                for (int x = 0; x < on.width(); x++)
+                    if (std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) > 100) changed++;
+        }
+        menu->hide();
+    });
+    row->on_menuButton();
+    return changed;
+}
+
 struct Look {
     const char* name;
     int mode;  // "Options/ThemeStyle": 0 light, 1 dark
@@ -126,6 +150,7 @@ struct Looks : WindowTest {
     QString clip;
     QStringList faults;
     int scrollBarsMeasured = 0;
+    int picturesMeasured = 0;
 
     void SetUp() override {
         WindowTest::SetUp();
@@ -192,6 +217,7 @@ struct Looks : WindowTest {
         contrast.Check(window);
         faults << contrast.faults;
         scrollBarsMeasured += contrast.scrollBarsMeasured;
+        picturesMeasured += contrast.picturesMeasured;
         WindowEdges edges(place);
         edges.Check(window);
         faults << edges.faults;
@@ -674,6 +700,13 @@ struct Looks : WindowTest {
             if (!tag->isCheckable()) continue;
             offered << tag->data().toString();
             row->applyMenuChoice(tag);
+            const int mark = CheckMarkShown(row, tag);
+            if (mark < 12)
+                faults << QStringLiteral(
+                              "%1/player: the row menu of a row tagged %2 does not show the entry "
+                              "checked (%3 pixels show the check)")
+                              .arg(QLatin1String(look.name), tag->text())
+                              .arg(mark);
             for (int current : {0, 1}) {
                 table->setCurrentCell(current, 0);
                 QCoreApplication::processEvents();
@@ -813,6 +846,7 @@ struct Looks : WindowTest {
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
         // The scroll bars were looked at, not passed over: some window shows one.
         EXPECT_GT(scrollBarsMeasured, 0);
+        EXPECT_GT(picturesMeasured, 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QFileIconProvider>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "PlayerTestSupport.h"
 
@@ -139,6 +140,45 @@ TEST_F(RowTest, ColourTagsFromTheMenuAreStoredAndShown) {
     row->setTag(QString());
     EXPECT_EQ(row->tag(), QStringLiteral("transparent"));
     EXPECT_TRUE(row->styleSheet().contains(QLatin1String("Teal")));
+}
+
+// The row menu, opened by the row's menu button, shows the row's colour checked: "None" for a row
+// without a tag, else the entry of its colour, also for a row that reads its tag from the settings.
+TEST_F(RowTest, RowMenuChecksTheRowsColour) {
+    makePlayer();
+    ASSERT_NE(playerWidget::itemMenu, nullptr);
+    const QString path = sox(QStringLiteral("menu.wav"), 0.2);
+    // The entries checked while the menu is open, as the user sees it.
+    auto checkedWhenOpened = [](playerWidget* row) {
+        QStringList checked;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            opened = playerWidget::itemMenu->isVisible();
+            for (QAction* a : playerWidget::itemMenu->actions())
+                if (a->isCheckable() && a->isChecked()) checked << a->data().toString();
+            playerWidget::itemMenu->hide();
+        });
+        QTest::mouseClick(row->form()->menuButton, Qt::LeftButton);
+        EXPECT_TRUE(opened);
+        return checked;
+    };
+    playerWidget* row = addRow(path);
+    EXPECT_EQ(checkedWhenOpened(row), QStringList({"transparent"}));
+    for (QAction* tag : playerWidget::itemMenu->actions()) {
+        if (!tag->isCheckable()) continue;
+        const QString colour = tag->data().toString();
+        SCOPED_TRACE(colour.toStdString());
+        row->applyMenuChoice(tag);
+        EXPECT_EQ(checkedWhenOpened(row), QStringList({colour}));
+        // Another row of the same file (as after a restart) reads the tag back.
+        table->setRowCount(0);
+        row = addRow(path);
+        EXPECT_EQ(checkedWhenOpened(row), QStringList({colour}));
+        // A colour's icon shows its check: the checked picture differs from the plain one.
+        if (!tag->icon().isNull())
+            EXPECT_NE(tag->icon().pixmap(16, QIcon::Normal, QIcon::On).toImage(),
+                      tag->icon().pixmap(16, QIcon::Normal, QIcon::Off).toImage());
+    }
 }
 
 TEST_F(RowTest, AliasAndNamesAreShownAsPlainText) {

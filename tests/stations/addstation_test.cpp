@@ -6,18 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QStandardItemModel>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <map>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "../control/GuiTestSupport.h"
 #include "StationTestSupport.h"
@@ -28,6 +31,15 @@
 using namespace vesktest;
 
 Q_DECLARE_METATYPE(StationProfile)
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QSize& s, std::ostream* os) {
+    *os << s.width() << "x" << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -270,6 +282,80 @@ TEST_F(Editor, ProtocolChangesSetTheirCodecs) {
     EXPECT_EQ(editor->editProfile.SampleRate, kDefaultSendCodec.sampleRate);
     EXPECT_TRUE(Shown("channels"));
     EXPECT_EQ(Ok().Protocol, 37);
+}
+
+// Stations whose forms differ most: fields of every protocol column, a frames list with long
+// texts, the default account, a codec without lists.
+std::vector<std::pair<const char*, StationProfile>> StationsOfEveryShape() {
+    StationProfile withDefault = Station(34, 9);
+    strcpy(withDefault.User, "Default user");
+    return {{"RTP G722", Station(32, 9)},
+            {"SIP MP2 128 kbit/s", Station(34, 0, 48000, 2, 128000)},
+            {"Icecast MP2", Station(0, 0, 44100, 2, 192000)},
+            {"own protocol", Station(37, 9)},
+            {"multicast receiver", Station(35, 9)},
+            {"SIP default account", withDefault},
+            {"RTP ULCC", Station(32, 12, 48000, 2, 0)}};
+}
+
+// Every field the form shows gets the room it asks for: the dialog's one size is no squeeze.
+void ExpectRoomForEveryField(addstation* editor, const char* station) {
+    for (QWidget* w : editor->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->parentWidget() == nullptr || w->parentWidget()->objectName() != "frame")
+            continue;
+        EXPECT_GE(w->width(), w->minimumSizeHint().width())
+            << station << ": " << w->objectName().toStdString();
+        EXPECT_GE(w->width(), w->minimumWidth()) << station << ": " << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Editor, OpensAtOneSizeWhicheverStationItShows) {
+    QSize first;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [name, station] : StationsOfEveryShape()) {
+            Edit(station);
+            QCoreApplication::processEvents();
+            if (!first.isValid()) first = editor->size();
+            EXPECT_EQ(editor->size(), first) << name << ", opening " << round + 1;
+            ExpectRoomForEveryField(editor.get(), name);
+        }
+    // A protocol or codec chosen while the editor is open leaves its size alone, and so does the
+    // next opening.
+    Edit(Station(32, 9));
+    for (const char* protocol : {"SIP", "Icecast", "RTP"}) {
+        Choose("Protocol", protocol);
+        Choose("Format", "MP2");
+        Choose("Bitrate", W<QComboBox>("Bitrate")->itemText(W<QComboBox>("Bitrate")->count() - 1));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor->size(), first) << protocol;
+        ExpectRoomForEveryField(editor.get(), protocol);
+    }
+    Edit(Station(32, 9));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->size(), first);
+    EXPECT_EQ(settings->value("Geometry/EditStation").toRect().size(), first);
+}
+
+TEST_F(Editor, OpensAtItsStoredGeometry) {
+    // A small font, so that the form fits well inside the test platform's 800 x 600 screen.
+    const QRect stored(16, 12, 740, 560);
+    settings->setValue("Geometry/EditStation", stored);
+    editor = std::make_unique<addstation>();
+    editor->setFont(QFont(editor->font().family(), 6));
+    for (const auto& [name, station] : StationsOfEveryShape()) {
+        Edit(station);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor->geometry(), stored) << name;
+    }
+    // The size the user gives it is the one it opens at next time.
+    const QRect moved(30, 20, 700, 540);
+    editor->setGeometry(moved);
+    QCoreApplication::processEvents();
+    editor->hide();
+    EXPECT_EQ(settings->value("Geometry/EditStation").toRect(), moved);
+    Edit(Station(34, 0, 48000, 2, 128000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->geometry(), moved);
 }
 
 TEST_F(Editor, OkHandsOnTheRecord) {
