@@ -36,6 +36,7 @@
 #include "chooseurl.h"
 #include "clivelib.h"
 #include "edit.h"
+#include "importgate.h"
 #include "installationid.h"
 #include "keycommands.h"
 #include "livewindow.h"
@@ -155,6 +156,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 
     localServer = new QLocalServer(this);
     connect(localServer, &QLocalServer::newConnection, this, &MainWindow::receiveICPMessage);
+    // Queued: the next import starts once the one that ended has left its dialog.
+    connect(ImportGate::instance(), &ImportGate::idle, this, &MainWindow::importWaiting,
+            Qt::QueuedConnection);
     if (SingleInstance::Listen(localServer))
         qCInfo(lcInstance, "listening as the first instance");
     else

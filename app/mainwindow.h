@@ -173,6 +173,7 @@ public:
     static QList<int> RtpPortList(const QString& text);
     void createUpload();
     // -- name and import dialogs (mainwindow_names.cpp) --
+    // One import at a time: a file handed over while an import runs waits its turn.
     void importFile(const QString& file);
     // --
 
@@ -294,8 +295,11 @@ protected:
 private slots:
     // A recording problem the engine owner reports, shown in a warning box.
     void ShowRecordWarning(QString text);
+    // The files handed over while an import ran, one after the other once none runs.
+    void importWaiting();
 
 private:
+    QStringList waitingImports;
     // The live screen's part of the settings hand-over (mainwindow_live.cpp).
     void SetLiveOptions();
     // Shows the live screen at the end of the start-up when it is still hidden.

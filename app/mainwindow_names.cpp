@@ -8,6 +8,7 @@
 
 #include "choosename.h"
 #include "importfile.h"
+#include "importgate.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "uihelpers.h"
@@ -33,9 +34,16 @@ void MainWindow::HideChooseName() {
 
 // Only a file that is there is offered: a name handed over by a second start or a drop that
 // names nothing (or a folder) opens no question. Nothing else here shows what an import made, so
-// the user is told where the file went (a failure the dialog reports itself).
+// the user is told where the file went (a failure the dialog reports itself). While another
+// import runs (its progress lets the hand-over in) or asks, the file waits for its turn: two at
+// once would work over each other's files, and a file handed over must not be lost.
 void MainWindow::importFile(const QString& file) {
     if (!QFileInfo(file).isFile()) return;
+    if (ImportGate::instance()->busy()) {
+        waitingImports.append(file);
+        return;
+    }
+    const ImportGate::Hold oneAtATime;
     const QString folder =
         options != nullptr ? options->defaultRecordingFolder
                            : QSettings().value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
@@ -53,4 +61,9 @@ void MainWindow::importFile(const QString& file) {
     box.setTextFormat(Qt::PlainText);
     CenterBox(&box);
     box.exec();
+}
+
+void MainWindow::importWaiting() {
+    while (!ImportGate::instance()->busy() && !waitingImports.isEmpty())
+        importFile(waitingImports.takeFirst());
 }

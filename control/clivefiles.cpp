@@ -881,13 +881,27 @@ void CLiveLib::PlayShow(qint64 ms)
 
 QString CLiveLib::ConvertFile(QString file)
 {
-    convertError.clear();
+    QString error;
+    const QString result = ConvertFile(file, &error);
+    convertError = error;
+    return result;
+}
+
+QString CLiveLib::ConvertFile(const QString& file, QString* error)
+{
+    error->clear();
+    if (converting) {
+        *error = tr("Another file is being imported. Import this one when it is done.");
+        return file;
+    }
+    converting = true;
     const WavProbe::Result wave = WavProbe::ofFile(file);
     // A RIFF file holding MPEG audio is decoded like any MPEG file; the decoder's own WAV test
     // refuses such a coding without writing to it.
-    if (wave.riff && !IsMpegCoding(wave.tag))
-        return ImportWave(file, wave);
-    return DecodeMpeg(file);
+    const QString result = wave.riff && !IsMpegCoding(wave.tag) ? ImportWave(file, wave, error)
+                                                                : DecodeMpeg(file, error);
+    converting = false;
+    return result;
 }
 
 void CLiveLib::ReportConvertProgress(int percent)
@@ -915,10 +929,10 @@ QString CLiveLib::WaveRefusal(const WavProbe::Result& wave) const
 }
 
 // The file is only read here (the engine's reader would append level data to it).
-QString CLiveLib::ImportWave(const QString& file, const WavProbe::Result& wave)
+QString CLiveLib::ImportWave(const QString& file, const WavProbe::Result& wave, QString* error)
 {
-    convertError = WaveRefusal(wave);
-    if (!convertError.isEmpty())
+    *error = WaveRefusal(wave);
+    if (!error->isEmpty())
         return file;
     const QFileInfo source(file);
     // The copy keeps the file's name; a WAV named otherwise (such as ".mp2") gets ".wav", which
@@ -930,42 +944,46 @@ QString CLiveLib::ImportWave(const QString& file, const WavProbe::Result& wave)
     if (!recordFolder.isEmpty() && name == source.fileName() &&
         source.canonicalPath() == QFileInfo(recordFolder).canonicalFilePath())
         return source.absoluteFilePath();
-    int error = 0;
-    const QString copy = recordFolder.isEmpty()
+    // Events run during the copy: what it reports names the folder it was made for.
+    const QString folder = recordFolder;
+    int code = 0;
+    const QString copy = folder.isEmpty()
                              ? QString()
-                             : FileMove::copyInto(source.absoluteFilePath(), recordFolder, name, &error,
+                             : FileMove::copyInto(source.absoluteFilePath(), folder, name, &code,
                                                   [this](int percent) { ReportConvertProgress(percent); });
     if (copy.isEmpty()) {
-        convertError = tr("The recording folder %1 cannot be written: %2")
-                           .arg(recordFolder, QString::fromLocal8Bit(strerror(error != 0 ? error : EACCES)));
+        *error = tr("The recording folder %1 cannot be written: %2")
+                     .arg(folder, QString::fromLocal8Bit(strerror(code != 0 ? code : EACCES)));
         return file;
     }
     ReportConvertProgress(100);
     return copy;
 }
 
-QString CLiveLib::DecodeMpeg(const QString& file)
+QString CLiveLib::DecodeMpeg(const QString& file, QString* error)
 {
     if (!QFileInfo(file).isReadable()) {
-        convertError = tr("The file cannot be read.");
+        *error = tr("The file cannot be read.");
         return file;
     }
     const QString noAudio = tr("The file holds no audio this program can import.");
     const QString unwritable = tr("The recording folder %1 cannot be written: %2");
     DecodeFile decoder(file.toUtf8().constData());
     if (decoder.isWav || decoder.channels <= 0) {
-        convertError = noAudio;
+        *error = noAudio;
         return file;
     }
-    // The "%b" template never replaces a file: a taken name gets a suffix.
-    recordfile writer(recordFolder, QFileInfo(file).baseName(), -1, QStringLiteral("%b"));
+    // The "%b" template never replaces a file: a taken name gets a suffix. Events run between
+    // blocks: what the import reports names the folder it writes to.
+    const QString folder = recordFolder;
+    recordfile writer(folder, QFileInfo(file).baseName(), -1, QStringLiteral("%b"));
     initplay format;
     memset(&format, 0, sizeof format);
     format.channels = decoder.channels;
     format.sampleRate = decoder.sampleRate;
     format.bitsPerSample = 16;
     if (writer.error || writer.StartFile(&format) != 0) {
-        convertError = unwritable.arg(recordFolder, QString::fromLocal8Bit(strerror(EACCES)));
+        *error = unwritable.arg(folder, QString::fromLocal8Bit(strerror(EACCES)));
         return file;
     }
     std::vector<int> copy(kImportBlockSamples);
@@ -993,11 +1011,11 @@ QString CLiveLib::DecodeMpeg(const QString& file)
         // the files this writer made; the source is never touched) and the import has failed.
         for (const QString& made : writer.FileNames())
             QFile::remove(made);
-        convertError = unwritable.arg(recordFolder, QString::fromLocal8Bit(strerror(EIO)));
+        *error = unwritable.arg(folder, QString::fromLocal8Bit(strerror(EIO)));
         return file;
     }
     if (!kept) {
-        convertError = noAudio;
+        *error = noAudio;
         return file;
     }
     return writer.FullFileName();

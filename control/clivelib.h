@@ -365,8 +365,13 @@ public:
     // is taken gets "_2", "_3", ...; nothing is replaced and the source is only read. Returns
     // the imported file, or the source when nothing was imported; ConvertError() then says why.
     QString ConvertFile(QString file);
+    // The same with the reason of this call alone in `error` (empty after an import). One import
+    // runs at a time: its progress lets events run, and a call made from one of them meanwhile is
+    // refused with its reason instead of working over the running import's files.
+    QString ConvertFile(const QString& file, QString* error);
     // Why the last ConvertFile imported nothing; empty after an import.
     const QString& ConvertError() const { return convertError; }
+    bool Converting() const { return converting; }
     int CheckChannels(FileToPublish* files, int count);
     void updateRecordFile(QString name);
     void checkAutoPlayFile() {}
@@ -402,6 +407,7 @@ public:
     QString recordTemplate;
     int recordFileNumber = 1;
     QString convertError;
+    bool converting = false;
     QString playFile;
     bool playOneItem = false;
     bool playEnded = false;
@@ -629,9 +635,9 @@ private:
     int RunBox(QMessageBox* box);
     void ReportRecorderTrouble();
     // The two ways of ConvertFile: a RIFF file of PCM samples is copied, MPEG audio decoded.
-    QString ImportWave(const QString& file, const WavProbe::Result& wave);
+    QString ImportWave(const QString& file, const WavProbe::Result& wave, QString* error);
     QString WaveRefusal(const WavProbe::Result& wave) const;
-    QString DecodeMpeg(const QString& file);
+    QString DecodeMpeg(const QString& file, QString* error);
     void ReportConvertProgress(int percent);
 
     bool stationChosen = false;

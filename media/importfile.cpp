@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "clivelib.h"
+#include "importgate.h"
 #include "programwide.h"
 #include "ui_importfile.h"
 #include "uihelpers.h"
@@ -57,6 +58,7 @@ int ImportFile::askOptions(QString file, QString folder, bool ft) {
     m_ui->progressBar->hide();
     m_ui->pushButton_FT->setVisible(ft);
     m_ui->pushButton_PLAYEDIT->setVisible(audio);
+    const ImportGate::Hold oneAtATime;
     return exec();
 }
 
@@ -101,12 +103,14 @@ QString ImportFile::importToRecordings() {
         connect(owner, &CLiveLib::convertProgress, m_ui->progressBar, &QProgressBar::setValue);
     m_converting = true;
     const QString source = m_file.absoluteFilePath();
-    const QString imported = owner->ConvertFile(source);
+    // This import's own reason: another import's would be another file's.
+    QString failure;
+    const QString imported = owner->ConvertFile(source, &failure);
     m_converting = false;
     disconnect(progress);
     for (QPushButton* button : {m_ui->pushButton_PLAYEDIT, m_ui->pushButton_FT, m_ui->Cancel})
         button->setEnabled(true);
-    m_failure = owner->ConvertError();
+    m_failure = failure;
     if (imported.isEmpty() || !m_failure.isEmpty() || (imported == source && !isWaveFile(m_file)))
         return QString();
     return imported;

@@ -59,9 +59,9 @@ CkTask* CkFtp2::PutFileAsync(const QString& localPath, const QString& remoteName
             if (progress) progress->PercentDone(pct, &abort);
             if (abort) control->Cancel();
         };
-        std::string error;
-        const int rc = CurlTransfer::Run(request, control, &error);
-        if (rc != 0) task->SetError(QString::fromUtf8(error.c_str()));
+        std::string error, answer;
+        const int rc = CurlTransfer::Run(request, control, &error, &answer);
+        if (rc != 0) task->SetError(QString::fromUtf8(error.c_str()), QString::fromUtf8(answer.c_str()));
         return rc;
     });
 }

@@ -82,14 +82,20 @@ QString CkTask::ResultErrorText() const {
     return errorText_;
 }
 
+QString CkTask::ServerAnswer() const {
+    std::lock_guard<std::mutex> hold(logLock_);
+    return serverAnswer_;
+}
+
 void CkTask::SetPercent(int percent) {
     percent_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
     if (keepLog_) Log(QStringLiteral("percent %1").arg(percent_.load()));
 }
 
-void CkTask::SetError(const QString& text) {
+void CkTask::SetError(const QString& text, const QString& answer) {
     std::lock_guard<std::mutex> hold(logLock_);
     errorText_ = text;
+    serverAnswer_ = answer;
 }
 
 void CkTask::Log(const QString& line) {

@@ -46,13 +46,15 @@ public:
     // What the worker logged (with put_KeepProgressLog) and libcurl's result text.
     QStringList ProgressLog() const;
     QString ResultErrorText() const;
+    // The server's answer when it refused the file ("552 Quota exceeded"); empty otherwise.
+    QString ServerAnswer() const;
     int ResultCode() const { return result_.load(); }
 
     // For the body, on the worker thread.
     void SetPercent(int percent);
     void Log(const QString& line);
-    // libcurl's message about a failure.
-    void SetError(const QString& text);
+    // libcurl's message about a failure, and the server's answer when it refused the file.
+    void SetError(const QString& text, const QString& answer = QString());
 
 private:
     void Work();
@@ -68,5 +70,6 @@ private:
     mutable std::mutex logLock_;
     QStringList log_;
     QString errorText_;
+    QString serverAnswer_;
     std::thread worker_;
 };

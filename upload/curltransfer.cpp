@@ -4,6 +4,7 @@
 #include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -36,8 +38,46 @@ struct Session {
     bool readAll = false;  // the whole local file went to libcurl
     bool stalled = false;  // its last bytes stopped leaving: the server takes nothing more
     bool settled = false;  // a socket closed with bytes the server never took: the percent stays
+    bool reset = false;    // the server reset the data connection
     int lastPercent = -1;
+    int controlFd = -1;  // FTP: the control connection, the session's first socket
+    std::string answer;  // FTP: the server's answer to the file, once the file began to flow
 };
+
+// A server that gives up on a file may answer before the client has closed the data connection,
+// and a reset breaks off the send before libcurl reads that answer: it is waited for this long.
+constexpr int kLateAnswerMs = 2000;
+// A status line has room for a reply, not for a page of it.
+constexpr size_t kLongestAnswer = 300;
+
+bool IsReplyEnd(const std::string& line) {
+    return line.size() >= 4 && std::isdigit((unsigned char)line[0]) && std::isdigit((unsigned char)line[1]) &&
+           std::isdigit((unsigned char)line[2]) && line[3] == ' ';
+}
+
+// Keeps the first complete reply of the server (its last line, "552 Quota exceeded") once the
+// file began to flow: that is the server's word on the file, not its answer to QUIT after it.
+void TakeAnswer(Session* s, const char* data, size_t size) {
+    if (!s->answer.empty()) return;
+    std::string text(data, size);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        if (IsReplyEnd(line)) {
+            s->answer = line.substr(0, kLongestAnswer);
+            return;
+        }
+        start = end + 1;
+    }
+}
+
+// A reply of class 4 or 5: the server refused the file.
+bool IsRefusal(const std::string& answer) {
+    return !answer.empty() && (answer[0] == '4' || answer[0] == '5');
+}
 
 // The share of the file the server has taken: what was handed over less what still waits in
 // the sockets' queues. Counting what was handed over would show 100 % while megabytes still
@@ -50,16 +90,23 @@ void ReportArrived(Session* s, curl_off_t arrived, curl_off_t total) {
     s->request->percent(pct);
 }
 
+// The server has given up on the file: it reset the data connection (whose queue then never
+// empties: what was unacknowledged stays counted) or it has answered on the control connection.
+bool ServerGaveUp(Session* s, int fd) {
+    if (TransferControl::WasReset(fd)) s->reset = true;
+    return s->reset || TransferControl::ReadableOn(s->controlFd) > 0;
+}
+
 // libcurl closes the data connection once it has handed over the last byte, then waits only the
 // server-response time for the server's answer. Over a slow link much of the file may still be
 // queued then, and the answer can only come after it has left: the close waits for the queue to
 // empty while it keeps moving. A queue that stops moving for the idle time ends the session with
-// an error, as a stalled transfer does.
+// an error, as a stalled transfer does; a server that has given up on the file ends it at once.
 void DrainBeforeClose(Session* s, int fd) {
     using Clock = std::chrono::steady_clock;
     long long queued = TransferControl::UnacknowledgedOn(fd);
     Clock::time_point moved = Clock::now();
-    while (queued > 0 && s->readAll && !s->control->Cancelled()) {
+    while (queued > 0 && s->readAll && !s->control->Cancelled() && !ServerGaveUp(s, fd)) {
         if (Clock::now() - moved > std::chrono::seconds(s->request->idleTimeoutS)) {
             s->stalled = true;
             // The wait for the server's answer on the control connection ends at once too.
@@ -80,6 +127,7 @@ void DrainBeforeClose(Session* s, int fd) {
 curl_socket_t OpenSocketHook(void* user, curlsocktype, struct curl_sockaddr* address) {
     auto* s = static_cast<Session*>(user);
     const int fd = s->control->OpenSocket(address->family, address->socktype, address->protocol);
+    if (s->controlFd < 0) s->controlFd = fd;
     return fd < 0 ? CURL_SOCKET_BAD : fd;
 }
 
@@ -92,17 +140,49 @@ bool Delivered(int fd) {
            (info.tcpi_state == TCP_ESTABLISHED || info.tcpi_state == TCP_CLOSE_WAIT);
 }
 
+// After a reset that broke off the send libcurl closes the control connection without reading
+// the server's answer, which says why: it is read here, waiting a little for it.
+void ReadLateAnswer(Session* s, int fd) {
+    if (!s->reset || !s->answer.empty() || s->control->Cancelled()) return;
+    struct pollfd wait = {fd, POLLIN, 0};
+    std::string text;
+    char buffer[512];
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kLateAnswerMs);
+    while (s->answer.empty() && text.size() < 4096) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0 || ::poll(&wait, 1, int(left)) <= 0) return;
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n <= 0) return;
+        text.append(buffer, size_t(n));
+        // Only whole lines count: a reply cut off in the middle waits for its end.
+        TakeAnswer(s, text.data(), text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+    }
+}
+
 int CloseSocketHook(void* user, curl_socket_t fd) {
     auto* s = static_cast<Session*>(user);
     // Once the file flows, a socket that closes is the data connection at its end or on a
     // failure, or the control connection after it.
     if (s->request->kind == CurlTransfer::kUpload && !s->request->sftp && s->read > 0) {
+        if (fd == s->controlFd) {
+            ReadLateAnswer(s, fd);
+            return s->control->CloseSocket(fd);
+        }
+        if (TransferControl::WasReset(fd)) s->reset = true;
         DrainBeforeClose(s, fd);
         // libcurl may go on reporting what it handed over, and the queue that held the rest is
         // gone with the socket: what never arrived stays out of the percent.
         if (!Delivered(fd)) s->settled = true;
     }
     return s->control->CloseSocket(fd);
+}
+
+// libcurl hands FTP replies to the debug hook line by line.
+int DebugHook(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    auto* s = static_cast<Session*>(user);
+    if (type == CURLINFO_HEADER_IN && s->read > 0) TakeAnswer(s, data, size);
+    return 0;
 }
 
 int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
@@ -185,6 +265,17 @@ long long TransferControl::UnacknowledgedOn(int fd) {
     return ::ioctl(fd, SIOCOUTQ, &queued) == 0 && queued > 0 ? queued : 0;
 }
 
+long long TransferControl::ReadableOn(int fd) {
+    int waiting = 0;
+    return fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0 ? waiting : 0;
+}
+
+bool TransferControl::WasReset(int fd) {
+    struct tcp_info info = {};
+    socklen_t length = sizeof info;
+    return ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 && info.tcpi_state == TCP_CLOSE;
+}
+
 long long TransferControl::Unacknowledged() {
     std::lock_guard<std::mutex> hold(lock_);
     long long sum = 0;
@@ -234,9 +325,11 @@ std::string CurlTransfer::BuildUrl(const Request& request) {
     return url;
 }
 
-int CurlTransfer::Run(const Request& request, TransferControl* control, std::string* error) {
+int CurlTransfer::Run(const Request& request, TransferControl* control, std::string* error,
+                      std::string* answer) {
     GlobalInit();
     error->clear();
+    if (answer != nullptr) answer->clear();
     if (control->Cancelled()) return CURLE_ABORTED_BY_CALLBACK;
     std::unique_ptr<CURL, EasyDeleter> holder(curl_easy_init());
     CURL* c = holder.get();
@@ -278,6 +371,10 @@ int CurlTransfer::Run(const Request& request, TransferControl* control, std::str
     } else {
         curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, request.idleTimeoutS);
+        // The server's own words on a refused file ("552 Quota exceeded") are kept for the user.
+        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, DebugHook);
+        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
+        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     }
 
     switch (request.kind) {
@@ -308,10 +405,13 @@ int CurlTransfer::Run(const Request& request, TransferControl* control, std::str
 
     CURLcode rc = curl_easy_perform(c);
     if (control->Cancelled() && rc != CURLE_OK) rc = CURLE_ABORTED_BY_CALLBACK;
-    *error = s.stalled    ? "the last bytes of the file stopped leaving: the server takes nothing more"
+    const bool refused = rc != CURLE_OK && IsRefusal(s.answer);
+    *error = refused      ? s.answer
+             : s.stalled  ? "the last bytes of the file stopped leaving: the server takes nothing more"
              : message[0] ? message
                           : curl_easy_strerror(rc);
     if (s.stalled && rc == CURLE_OK) rc = CURLE_SEND_ERROR;
+    if (answer != nullptr) *answer = refused ? s.answer : std::string();
     // A failed session may sit on a server that no longer answers: its sockets are shut down
     // so that closing it cannot wait on the server.
     if (rc != CURLE_OK) control->CloseAll();

@@ -30,6 +30,10 @@ public:
     long long Unacknowledged();
     // The same for one socket.
     static long long UnacknowledgedOn(int fd);
+    // Bytes that wait to be read on `fd` (none for -1).
+    static long long ReadableOn(int fd);
+    // The peer reset the connection on `fd`.
+    static bool WasReset(int fd);
     // Makes closing `fd` drop what it has not sent (a reset) instead of sending it.
     static void DropOnClose(int fd);
 
@@ -74,8 +78,10 @@ public:
                                const QString& password, int connectMs, int idleMs);
 
     // Runs the session; returns the libcurl result (0 on success). `error` receives libcurl's
-    // own message, which never holds the password.
-    static int Run(const Request& request, TransferControl* control, std::string* error);
+    // own message, which never holds the password, or the server's answer when it refused an
+    // uploaded file; `answer`, when given, receives only that answer ("552 Quota exceeded").
+    static int Run(const Request& request, TransferControl* control, std::string* error,
+                   std::string* answer = nullptr);
 
     // Runs the session on a worker thread; a caller on the application's GUI thread keeps
     // processing events meanwhile, so windows paint and buttons work.

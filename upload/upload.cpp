@@ -610,7 +610,10 @@ void Upload::ckupdate() {
     } else if (result == CkTask::kCancelled || result == CkTask::kCancelledBeforeStart) {
         status([] { return tr("FTP cancelled"); });
     } else {
-        status([] { return tr("FTP error"); });
+        // A server that refused the file says why ("552 Quota exceeded"), in its own words.
+        status([answer = task_->ServerAnswer()] {
+            return answer.isEmpty() ? tr("FTP error") : tr("FTP error") + QStringLiteral(": ") + answer;
+        });
     }
     delete task_;
     task_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 
 #include "filestack.h"
@@ -21,6 +22,31 @@ QString numberedName(const QFileInfo& name, int number) {
     const QString base = suffix.isEmpty() ? name.fileName() : name.completeBaseName();
     return QStringLiteral("%1_%2").arg(base).arg(number) +
            (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// Opens a new hidden file beside the target for the copy: a name of its own (made with O_EXCL),
+// so that two copies of one name at once never write into or remove each other's file. The path,
+// or an empty text with the errno in `code`.
+QString openStaging(const QString& folder, const QString& name, QFile& out, int* code) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString token = QString::number(QRandomGenerator::global()->generate(), 16);
+        const QString path = folder + QStringLiteral("/.") + name.left(100) + QLatin1Char('.') + token +
+                             QStringLiteral(".import");
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            *code = errno;
+            return QString();
+        }
+        if (out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return path;
+        ::close(fd);
+        QFile::remove(path);
+        *code = EIO;
+        return QString();
+    }
+    *code = EEXIST;
+    return QString();
 }
 
 }  // namespace
@@ -49,9 +75,12 @@ QString FileMove::copyInto(const QString& from, const QString& folder, const QSt
     const QFileInfo wanted(name);
     if (!QDir().mkpath(folder)) code = EACCES;
     // Hidden, so that no list offers the copy before it is whole.
-    const QString staging = folder + QStringLiteral("/.") + wanted.fileName() + QStringLiteral(".import");
+    QFile out;
+    const QString staging = code == 0 ? openStaging(folder, wanted.fileName(), out, &code) : QString();
     errno = 0;
-    if (code == 0 && !FileStack::replaceWithCopy(from, staging, progress)) code = errno != 0 ? errno : EIO;
+    if (code == 0 && !FileStack::copyToFile(from, out, progress)) code = errno != 0 ? errno : EIO;
+    out.close();
+    if (code == 0 && out.error() != QFileDevice::NoError) code = EIO;
     QString placed;
     for (int number = 1; code == 0 && placed.isEmpty() && number <= kMaxNumber; ++number) {
         const QString target = folder + QLatin1Char('/') + numberedName(wanted, number);
@@ -59,7 +88,7 @@ QString FileMove::copyInto(const QString& from, const QString& folder, const QSt
         if (code == EEXIST) code = 0;
     }
     if (placed.isEmpty() && code == 0) code = EEXIST;
-    if (placed.isEmpty()) QFile::remove(staging);
+    if (placed.isEmpty() && !staging.isEmpty()) QFile::remove(staging);
     if (error != nullptr) *error = code;
     return placed;
 }

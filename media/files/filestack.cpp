@@ -53,14 +53,17 @@ FileStack::~FileStack() {
     clear();
 }
 
+bool FileStack::copyToFile(const QString& from, QFile& out, const std::function<void(int)>& progress) {
+    QFile in(from);
+    return in.open(QIODevice::ReadOnly) && copyContents(in, out, progress);
+}
+
 bool FileStack::replaceWithCopy(const QString& from, const QString& to,
                                 const std::function<void(int)>& progress) {
     const QString part = to + QStringLiteral(".part");
     QFile::remove(part);
-    QFile in(from);
     QFile out(part);
-    bool ok =
-        in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyContents(in, out, progress);
+    bool ok = out.open(QIODevice::WriteOnly) && copyToFile(from, out, progress);
     out.close();
     ok = ok && out.error() == QFileDevice::NoError;
     // rename(2) swaps the name over in one step, so `to` is always either the old or the new file.

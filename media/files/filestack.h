@@ -56,6 +56,10 @@ public:
     // copied after each chunk.
     static bool replaceWithCopy(const QString& from, const QString& to,
                                 const std::function<void(int percent)>& progress = {});
+    // Copies `from` into `out`, which the caller opened for writing: every read and write
+    // checked, flushed to disk. `progress` as above.
+    static bool copyToFile(const QString& from, QFile& out,
+                           const std::function<void(int percent)>& progress = {});
 
 private:
     bool revertFromTop();

@@ -64,23 +64,28 @@ Please choose a file to play first.</source>
 Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+139" />
+        <source>Another file is being imported. Import this one when it is done.</source>
+        <translation>Eine andere Datei wird gerade importiert. Importieren Sie diese, wenn das abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Die WAV-Datei enthält Audio, das dieses Programm nicht abspielen kann (Kanäle: %1, Bit: %2, Abtastrate: %3 Hz, Format: %4).</translation>
     </message>
     <message>
         <location line="+7" />
-        <location line="+42" />
+        <location line="+44" />
         <source>The file holds no audio this program can import.</source>
         <translation>Die Datei enthält kein Audio, das dieses Programm importieren kann.</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-42" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Die WAV-Datei ist nicht fertig geschrieben: Ihr Kopf passt nicht zu ihrer Länge.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>In den Aufnahmeordner %1 kann nicht geschrieben werden: %2</translation>
@@ -91,7 +96,7 @@ Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+67" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/Stereo gemischt</translation>
     </message>
@@ -876,7 +881,7 @@ Alle Dateien löschen?</translation>
     <name>ImportFile</name>
     <message>
         <location filename="../../media/importfile.ui" line="+9" />
-        <location filename="../../media/importfile.cpp" line="+56" />
+        <location filename="../../media/importfile.cpp" line="+57" />
         <source>Audio file import</source>
         <translation>Audiodatei importieren</translation>
     </message>
@@ -906,7 +911,7 @@ Alle Dateien löschen?</translation>
         <translation>Datei importieren</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+63" />
         <source>The file could not be imported:</source>
         <translation>Die Datei konnte nicht importiert werden:</translation>
     </message>
@@ -1779,7 +1784,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+339" />
+        <location filename="../../app/mainwindow.cpp" line="+343" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1928,7 +1933,7 @@ Das Programm muss neu starten</translation>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>Import to Recordings</source>
         <translation>In Aufnahmen importieren</translation>
     </message>
@@ -3370,7 +3375,7 @@ Anruf an:%2</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+500" />
+        <location line="+503" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -3385,7 +3390,7 @@ Anruf an:%2</translation>
         <translation>Senden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-577" />
+        <location filename="../../upload/upload.cpp" line="-580" />
         <location line="+58" />
         <location line="+431" />
         <source>FTP</source>
@@ -3527,7 +3532,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <translation>FTP abgebrochen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>FTP error</source>
         <translation>FTP-Fehler</translation>
     </message>

@@ -64,23 +64,28 @@ Please choose a file to play first.</source>
 Elija primero un archivo para reproducir.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+139" />
+        <source>Another file is being imported. Import this one when it is done.</source>
+        <translation>Se está importando otro archivo. Importe este cuando haya terminado.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>El archivo WAV contiene audio que este programa no puede reproducir (canales: %1, bits: %2, frecuencia: %3 Hz, formato: %4).</translation>
     </message>
     <message>
         <location line="+7" />
-        <location line="+42" />
+        <location line="+44" />
         <source>The file holds no audio this program can import.</source>
         <translation>El archivo no contiene audio que este programa pueda importar.</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-42" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>El archivo WAV no está terminado: su cabecera no concuerda con su longitud.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>No se puede escribir en la carpeta de grabaciones %1: %2</translation>
@@ -91,7 +96,7 @@ Elija primero un archivo para reproducir.</translation>
         <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+67" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo mezclados</translation>
     </message>
@@ -876,7 +881,7 @@ Delete all files ?</source>
     <name>ImportFile</name>
     <message>
         <location filename="../../media/importfile.ui" line="+9" />
-        <location filename="../../media/importfile.cpp" line="+56" />
+        <location filename="../../media/importfile.cpp" line="+57" />
         <source>Audio file import</source>
         <translation>Importar archivo de audio</translation>
     </message>
@@ -906,7 +911,7 @@ Delete all files ?</source>
         <translation>Importar archivo</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+63" />
         <source>The file could not be imported:</source>
         <translation>No se pudo importar el archivo:</translation>
     </message>
@@ -1779,7 +1784,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+339" />
+        <location filename="../../app/mainwindow.cpp" line="+343" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1928,7 +1933,7 @@ El programa debe reiniciarse</translation>
         <translation>Grabación</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>Import to Recordings</source>
         <translation>Importar a grabaciones</translation>
     </message>
@@ -3370,7 +3375,7 @@ Llamando a:%2</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+500" />
+        <location line="+503" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3385,7 +3390,7 @@ Llamando a:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-577" />
+        <location filename="../../upload/upload.cpp" line="-580" />
         <location line="+58" />
         <location line="+431" />
         <source>FTP</source>
@@ -3527,7 +3532,7 @@ Trust this server and remember its key?</source>
         <translation>FTP cancelado</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>FTP error</source>
         <translation>Error de FTP</translation>
     </message>

@@ -64,23 +64,28 @@ Please choose a file to play first.</source>
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+139" />
+        <source>Another file is being imported. Import this one when it is done.</source>
+        <translation>Un autre fichier est en cours d'importation. Importez celui-ci quand il sera terminé.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Le fichier WAV contient un son que ce programme ne peut pas lire (canaux : %1, bits : %2, fréquence : %3 Hz, format : %4).</translation>
     </message>
     <message>
         <location line="+7" />
-        <location line="+42" />
+        <location line="+44" />
         <source>The file holds no audio this program can import.</source>
         <translation>Le fichier ne contient aucun son que ce programme puisse importer.</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-42" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Le fichier WAV n'est pas terminé : son en-tête ne correspond pas à sa longueur.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Impossible d'écrire dans le dossier d'enregistrement %1 : %2</translation>
@@ -91,7 +96,7 @@ Veuillez d'abord choisir un fichier à lire.</translation>
         <translation>Le fichier ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+67" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stéréo mélangés</translation>
     </message>
@@ -876,7 +881,7 @@ Supprimer tous les fichiers ?</translation>
     <name>ImportFile</name>
     <message>
         <location filename="../../media/importfile.ui" line="+9" />
-        <location filename="../../media/importfile.cpp" line="+56" />
+        <location filename="../../media/importfile.cpp" line="+57" />
         <source>Audio file import</source>
         <translation>Importation de fichier audio</translation>
     </message>
@@ -906,7 +911,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Importation de fichier</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+63" />
         <source>The file could not be imported:</source>
         <translation>Le fichier n'a pas pu être importé :</translation>
     </message>
@@ -1779,7 +1784,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+339" />
+        <location filename="../../app/mainwindow.cpp" line="+343" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1928,7 +1933,7 @@ L'application doit redémarrer</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>Import to Recordings</source>
         <translation>Importer dans les enregistrements</translation>
     </message>
@@ -3370,7 +3375,7 @@ Appel de :%2</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+500" />
+        <location line="+503" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -3385,7 +3390,7 @@ Appel de :%2</translation>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-577" />
+        <location filename="../../upload/upload.cpp" line="-580" />
         <location line="+58" />
         <location line="+431" />
         <source>FTP</source>
@@ -3527,7 +3532,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <translation>FTP annulé</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>FTP error</source>
         <translation>Erreur FTP</translation>
     </message>

@@ -64,23 +64,28 @@ Please choose a file to play first.</source>
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+139" />
+        <source>Another file is being imported. Import this one when it is done.</source>
+        <translation>È in corso l'importazione di un altro file. Importa questo quando è terminata.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Il file WAV contiene audio che questo programma non può riprodurre (canali: %1, bit: %2, frequenza: %3 Hz, formato: %4).</translation>
     </message>
     <message>
         <location line="+7" />
-        <location line="+42" />
+        <location line="+44" />
         <source>The file holds no audio this program can import.</source>
         <translation>Il file non contiene audio che questo programma possa importare.</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-42" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Il file WAV non è completo: la sua intestazione non corrisponde alla sua lunghezza.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Impossibile scrivere nella cartella delle registrazioni %1: %2</translation>
@@ -91,7 +96,7 @@ Scegli prima un file da riprodurre.</translation>
         <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+67" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo misti</translation>
     </message>
@@ -876,7 +881,7 @@ Eliminare tutti i file?</translation>
     <name>ImportFile</name>
     <message>
         <location filename="../../media/importfile.ui" line="+9" />
-        <location filename="../../media/importfile.cpp" line="+56" />
+        <location filename="../../media/importfile.cpp" line="+57" />
         <source>Audio file import</source>
         <translation>Importa file audio</translation>
     </message>
@@ -906,7 +911,7 @@ Eliminare tutti i file?</translation>
         <translation>Importa file</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+63" />
         <source>The file could not be imported:</source>
         <translation>Impossibile importare il file:</translation>
     </message>
@@ -1779,7 +1784,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+339" />
+        <location filename="../../app/mainwindow.cpp" line="+343" />
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1928,7 +1933,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Registrazione</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>Import to Recordings</source>
         <translation>Importa nelle registrazioni</translation>
     </message>
@@ -3370,7 +3375,7 @@ Chiamata a:%2</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+500" />
+        <location line="+503" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -3385,7 +3390,7 @@ Chiamata a:%2</translation>
         <translation>Invia</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-577" />
+        <location filename="../../upload/upload.cpp" line="-580" />
         <location line="+58" />
         <location line="+431" />
         <source>FTP</source>
@@ -3527,7 +3532,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <translation>FTP annullato</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>FTP error</source>
         <translation>Errore FTP</translation>
     </message>

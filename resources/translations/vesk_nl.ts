@@ -64,23 +64,28 @@ Please choose a file to play first.</source>
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+139" />
+        <source>Another file is being imported. Import this one when it is done.</source>
+        <translation>Er wordt al een ander bestand geïmporteerd. Importeer dit bestand wanneer dat klaar is.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>Het WAV-bestand bevat audio die dit programma niet kan afspelen (kanalen: %1, bits: %2, samplefrequentie: %3 Hz, formaat: %4).</translation>
     </message>
     <message>
         <location line="+7" />
-        <location line="+42" />
+        <location line="+44" />
         <source>The file holds no audio this program can import.</source>
         <translation>Het bestand bevat geen audio die dit programma kan importeren.</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-42" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>Het WAV-bestand is niet af: de header klopt niet met de lengte.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Er kan niet in de opnamemap %1 worden geschreven: %2</translation>
@@ -91,7 +96,7 @@ Kies eerst een bestand om af te spelen.</translation>
         <translation>Het bestand kan niet worden gelezen.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+67" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/stereo gemengd</translation>
     </message>
@@ -876,7 +881,7 @@ Alle bestanden verwijderen?</translation>
     <name>ImportFile</name>
     <message>
         <location filename="../../media/importfile.ui" line="+9" />
-        <location filename="../../media/importfile.cpp" line="+56" />
+        <location filename="../../media/importfile.cpp" line="+57" />
         <source>Audio file import</source>
         <translation>Audiobestand importeren</translation>
     </message>
@@ -906,7 +911,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Bestand importeren</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+63" />
         <source>The file could not be imported:</source>
         <translation>Het bestand kon niet worden geïmporteerd:</translation>
     </message>
@@ -1779,7 +1784,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+339" />
+        <location filename="../../app/mainwindow.cpp" line="+343" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1928,7 +1933,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Opname</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>Import to Recordings</source>
         <translation>Importeren naar opnamen</translation>
     </message>
@@ -3370,7 +3375,7 @@ Bellen naar:%2</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+500" />
+        <location line="+503" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -3385,7 +3390,7 @@ Bellen naar:%2</translation>
         <translation>Verzenden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-577" />
+        <location filename="../../upload/upload.cpp" line="-580" />
         <location line="+58" />
         <location line="+431" />
         <source>FTP</source>
@@ -3527,7 +3532,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <translation>FTP geannuleerd</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>FTP error</source>
         <translation>FTP-fout</translation>
     </message>

@@ -64,23 +64,28 @@ Please choose a file to play first.</source>
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+139" />
+        <source>Another file is being imported. Import this one when it is done.</source>
+        <translation>Outro ficheiro está a ser importado. Importe este quando terminar.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The WAV file holds audio this program cannot play (channels: %1, bits: %2, rate: %3 Hz, format: %4).</source>
         <translation>O ficheiro WAV contém áudio que este programa não consegue reproduzir (canais: %1, bits: %2, frequência: %3 Hz, formato: %4).</translation>
     </message>
     <message>
         <location line="+7" />
-        <location line="+42" />
+        <location line="+44" />
         <source>The file holds no audio this program can import.</source>
         <translation>O ficheiro não contém áudio que este programa possa importar.</translation>
     </message>
     <message>
-        <location line="-40" />
+        <location line="-42" />
         <source>The WAV file is not finished: its header does not agree with its length.</source>
         <translation>O ficheiro WAV não está concluído: o cabeçalho não corresponde ao comprimento.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <location line="+15" />
         <source>The recording folder %1 cannot be written: %2</source>
         <translation>Não é possível escrever na pasta de gravações %1: %2</translation>
@@ -91,7 +96,7 @@ Escolha primeiro um ficheiro para reproduzir.</translation>
         <translation>Não é possível ler o ficheiro.</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+67" />
         <source>Mixed mono/stereo</source>
         <translation>Mono/estéreo misturados</translation>
     </message>
@@ -876,7 +881,7 @@ Eliminar todos os ficheiros?</translation>
     <name>ImportFile</name>
     <message>
         <location filename="../../media/importfile.ui" line="+9" />
-        <location filename="../../media/importfile.cpp" line="+56" />
+        <location filename="../../media/importfile.cpp" line="+57" />
         <source>Audio file import</source>
         <translation>Importar ficheiro de áudio</translation>
     </message>
@@ -906,7 +911,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Importar ficheiro</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+63" />
         <source>The file could not be imported:</source>
         <translation>Não foi possível importar o ficheiro:</translation>
     </message>
@@ -1779,7 +1784,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+339" />
+        <location filename="../../app/mainwindow.cpp" line="+343" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
@@ -1928,7 +1933,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Gravação</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+48" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>Import to Recordings</source>
         <translation>Importar para gravações</translation>
     </message>
@@ -3370,7 +3375,7 @@ A ligar para:%2</translation>
     <message>
         <location line="+7" />
         <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+500" />
+        <location line="+503" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -3385,7 +3390,7 @@ A ligar para:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-577" />
+        <location filename="../../upload/upload.cpp" line="-580" />
         <location line="+58" />
         <location line="+431" />
         <source>FTP</source>
@@ -3527,7 +3532,7 @@ Confiar neste servidor e memorizar a chave?</translation>
         <translation>FTP cancelado</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>FTP error</source>
         <translation>Erro de FTP</translation>
     </message>

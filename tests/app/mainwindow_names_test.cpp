@@ -1,5 +1,6 @@
 // The main window's file-name dialog (one at a time, answering the slot that asked, queued) for
-// the live screen and the editor, and the import question for audio files handed to the program.
+// the live screen and the editor, and the import question for audio files handed to the program
+// (one import at a time).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QTimer>
 
 #include "../editor/ModalAnswer.h"
 #include "../media/MediaTestSupport.h"
@@ -198,6 +201,66 @@ TEST_F(Names, AWavHandedToTheProgramIsCopiedIntoTheRecordingsAndTheUserToldWhere
     EXPECT_TRUE(there.box.seen);
     EXPECT_EQ(there.text, "The file lies in the recording folder already:\n" + copy);
     EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// An import handed over while another one copies (the copy's progress lets the hand-over of a
+// second start or a drop in) waits for its turn: both files arrive whole, each under its own
+// name although both are called take.wav, the sources stay as they were, and each import is
+// reported with its own result.
+TEST_F(Names, AFileHandedOverDuringAnImportIsImportedAfterIt) {
+    if (!haveProgram("sox")) GTEST_SKIP() << "needs sox";
+    MainWindow* w = Make();
+    QDir().mkpath(folder.file("one").c_str());
+    QDir().mkpath(folder.file("two").c_str());
+    // Long enough for the copy to report its progress between chunks.
+    const QString first = QString::fromStdString(folder.file("one/take.wav"));
+    const QString second = QString::fromStdString(folder.file("two/take.wav"));
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + first.toStdString() + "' synth 40 sine 440"), 0);
+    ASSERT_EQ(runCommand("sox -n -r 44100 -c 1 -b 16 '" + second.toStdString() + "' synth 5 sine 880"), 0);
+    const QByteArray firstSha = mediatest::fileSha256(first), secondSha = mediatest::fileSha256(second);
+
+    // Every import question is answered with "Import to Recordings", every message with OK. The
+    // answer is queued, so that the watch goes on inside whatever the answer starts.
+    QSet<QWidget*> answered;
+    QStringList told;
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || answered.contains(modal)) return;
+        answered.insert(modal);
+        if (auto* question = qobject_cast<ImportFile*>(modal)) {
+            QTimer::singleShot(0, question->form()->pushButton_PLAYEDIT, [question] {
+                QTest::mouseClick(question->form()->pushButton_PLAYEDIT, Qt::LeftButton);
+            });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            told << box->text();
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        }
+    });
+    person.start();
+    bool handedOver = false;
+    const QMetaObject::Connection during =
+        QObject::connect(ControlLiveLib, &CLiveLib::convertProgress, [&](int percent) {
+            if (handedOver || percent >= 100) return;
+            handedOver = true;
+            w->onReceiveIntentInfo(second);
+        });
+    w->onReceiveIntentInfo(first);
+    EXPECT_TRUE(handedOver) << "the copy reported no progress";
+    ASSERT_TRUE(WaitFor([&] { return told.size() >= 2; })) << told.join('|').toStdString();
+    QObject::disconnect(during);
+    EXPECT_EQ(
+        told,
+        QStringList({"The file was imported into the recording folder as:\n" + recordings + "/take.wav",
+                     "The file was imported into the recording folder as:\n" + recordings + "/take_2.wav"}));
+    EXPECT_EQ(answered.size(), 4) << "two questions, two messages";
+    EXPECT_EQ(mediatest::fileSha256(recordings + "/take.wav"), firstSha);
+    EXPECT_EQ(mediatest::fileSha256(recordings + "/take_2.wav"), secondSha);
+    EXPECT_EQ(mediatest::fileSha256(first), firstSha) << "a source was changed";
+    EXPECT_EQ(mediatest::fileSha256(second), secondSha) << "a source was changed";
+    EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"take.wav", "take_2.wav"}));
 }
 
 }  // namespace

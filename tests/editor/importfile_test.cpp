@@ -418,6 +418,49 @@ TEST_F(ImportTest, WhatCannotBeImportedIsReportedWithItsReasonAndLeftAsItWas) {
         << recorded().join(' ').toStdString();
 }
 
+// One import at a time: an import started from inside another's progress (the copy lets events
+// run, and a hand-over or a drop may come then) is refused with its reason and writes nothing;
+// the running import of a file of the same name goes on, arrives whole and is not reported failed.
+TEST_F(ImportTest, AnImportStartedDuringAnotherIsRefusedAndTheRunningOneGoesOn) {
+    if (!vesktest::haveProgram("sox")) GTEST_SKIP() << "needs sox";
+    QDir().mkpath(path("other"));
+    const QString first = path("take.wav"), second = path("other/take.wav");
+    // Long enough for the copy to report its progress between chunks.
+    ASSERT_EQ(
+        vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 '" + first.toStdString() + "' synth 40 sine 440"),
+        0);
+    ASSERT_EQ(
+        vesktest::runCommand("sox -n -r 44100 -c 1 -b 16 '" + second.toStdString() + "' synth 5 sine 880"),
+        0);
+    const QByteArray firstSha = mediatest::fileSha256(first), secondSha = mediatest::fileSha256(second);
+    QString innerResult, innerError;
+    bool tried = false;
+    const QMetaObject::Connection during =
+        QObject::connect(owner.get(), &CLiveLib::convertProgress, [&](int) {
+            if (tried) return;
+            tried = true;
+            innerResult = owner->ConvertFile(second);
+            innerError = owner->ConvertError();
+        });
+    OnModal<QMessageBox> failure([](QMessageBox* m) { m->button(QMessageBox::Ok)->click(); });
+    ImportFile dialog(nullptr);
+    EXPECT_EQ(ask(dialog, first, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+    QObject::disconnect(during);
+    EXPECT_FALSE(failure.seen) << "the running import was reported failed";
+    ASSERT_TRUE(tried) << "the copy reported no progress";
+    EXPECT_EQ(innerResult, second);
+    EXPECT_EQ(innerError, "Another file is being imported. Import this one when it is done.");
+    EXPECT_EQ(dialog.result(), recordings + "/take.wav");
+    EXPECT_EQ(mediatest::fileSha256(recordings + "/take.wav"), firstSha);
+    EXPECT_EQ(mediatest::fileSha256(first), firstSha);
+    EXPECT_EQ(mediatest::fileSha256(second), secondSha);
+    EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden), QStringList({"take.wav"}));
+    // Once it has ended, the refused file imports as any other.
+    EXPECT_EQ(owner->ConvertFile(second), recordings + "/take_2.wav");
+    EXPECT_TRUE(owner->ConvertError().isEmpty());
+    EXPECT_EQ(mediatest::fileSha256(recordings + "/take_2.wav"), secondSha);
+}
+
 TEST_F(ImportTest, TheCloseButtonAnswersNothingAndStoresTheRectangle) {
     QSettings().setValue("Geometry/ImportFile", QRect(120, 4, 380, 240));
     ImportFile dialog(nullptr);

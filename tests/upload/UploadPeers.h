@@ -179,8 +179,10 @@ private:
 
 class Vsftpd : public PeerServer {
 public:
-    // maxRate: bytes per second per transfer, 0 unlimited.
-    bool start(int maxRate = 0) {
+    // maxRate: bytes per second per transfer, 0 unlimited. fileLimit: the largest file the server
+    // may write (RLIMIT_FSIZE, with SIGXFSZ ignored so that a write past it fails as on a full
+    // disk), 0 none.
+    bool start(int maxRate = 0, long long fileLimit = 0) {
         port_ = freeTcpPort();
         const std::string conf = dir_.file("vsftpd.conf");
         std::ofstream c(conf);
@@ -193,14 +195,47 @@ public:
              "timeout=60\nlocal_max_rate="
           << maxRate << "\n";
         c.close();
-        if (!process_.start({"setpriv", "--pdeathsig", "KILL", "/usr/sbin/vsftpd", conf},
-                            dir_.file("vsftpd.out")))
-            return false;
+        std::vector<std::string> argv = {"setpriv", "--pdeathsig", "KILL", "/usr/sbin/vsftpd", conf};
+        if (fileLimit > 0)
+            argv = {
+                "sh", "-c",
+                "trap '' XFSZ; exec setpriv --pdeathsig KILL prlimit --fsize=\"$0\" /usr/sbin/vsftpd \"$1\"",
+                std::to_string(fileLimit), conf};
+        if (!process_.start(argv, dir_.file("vsftpd.out"))) return false;
         return waitForTcpPort(port_, 10000);
     }
     int port() const { return port_; }
     std::string log() const { return ReadText(dir_.file("vsftpd.log")) + ReadText(dir_.file("vsftpd.out")); }
     ~Vsftpd() { stop(); }
+};
+
+// The scripted FTP server of tests/tools/ftp_refusing.py: it takes `take` bytes of every upload
+// (all of it when negative), waits `pauseS` seconds, resets the data connection (or, with
+// `keepOpen`, leaves it open and unread) and answers `reply`.
+class RefusingFtp {
+public:
+    bool start(const std::string& reply, long long take, double pauseS, bool keepOpen = false) {
+        const std::string out = dir_.file("ftp.out");
+        std::vector<std::string> argv = {"python3", VESK_SOURCE_DIR "/tests/tools/ftp_refusing.py",
+                                         "--reply", reply,
+                                         "--take",  std::to_string(take),
+                                         "--pause", std::to_string(pauseS)};
+        if (keepOpen) argv.push_back("--keep-open");
+        if (!process_.start(argv, out)) return false;
+        for (int i = 0; i < 600 && port_ == 0 && process_.running(); i++) {
+            const std::string text = ReadText(out);
+            if (text.rfind("PORT ", 0) == 0 && text.find('\n') != std::string::npos)
+                port_ = std::stoi(text.substr(5));
+            if (port_ == 0) ::usleep(50000);
+        }
+        return port_ > 0;
+    }
+    int port() const { return port_; }
+
+private:
+    TempDir dir_;
+    ChildProcess process_;
+    int port_ = 0;
 };
 
 class Sshd : public PeerServer {

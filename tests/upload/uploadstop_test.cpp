@@ -1,6 +1,6 @@
 // The dialog "FTP" while it works: Stop during conversion, connection and transfer, a server
-// stopped or killed mid-transfer, a transfer that goes on while the dialog is hidden and ends
-// with the dialog.
+// stopped or killed mid-transfer or refusing the file it took, a transfer that goes on while the
+// dialog is hidden and ends with the dialog.
 #include <gtest/gtest.h>
 
 #include "../control/GuiTestSupport.h"
@@ -83,6 +83,55 @@ TEST_F(UploadDialog, SlowServerReportsTheUploadReadyWhenItHasTheFile) {
     watch.stop();
     EXPECT_EQ(QFileInfo(QString::fromStdString(arrived)).size(), bytes);
     EXPECT_LT(ahead, 256 * 1024) << "the bar ran ahead of the server by " << ahead << " bytes";
+}
+
+// A server that takes the file and then refuses it (disk or quota full) resets the data connection
+// and answers: the dialog shows that answer at once, also when part of the file was still queued
+// in the client's socket, instead of an error after the 15 s the client waits on a stalled end.
+// A server that keeps the file still ends in "Upload ready".
+TEST_F(UploadDialog, ARefusedFileIsReportedAtOnceInTheServersWords) {
+    struct Case {
+        const char* what;
+        const char* reply;  // the refusing server's; none: vsftpd keeps the file
+        long long take;     // what the refusing server reads of the 576 KB file
+        bool keepOpen;
+    } cases[] = {
+        {"552 with the file's end still queued", "552 Exceeded storage allocation", 100 * 1000, false},
+        {"426 with the file's end still queued", "426 Connection closed; transfer aborted.", 100 * 1000,
+         false},
+        {"552 after the whole file", "552 Exceeded storage allocation", -1, false},
+        {"552 with the data connection left open", "552 Exceeded storage allocation", 100 * 1000, true},
+        {"kept by vsftpd", nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefusingFtp refusing;
+        Vsftpd keeping;
+        UserFolder folder(Unique("dialog-refused"));
+        if (c.reply) {
+            ASSERT_TRUE(refusing.start(c.reply, c.take, 1.0, c.keepOpen));
+            SetServer(QString("127.0.0.1:%1").arg(refusing.port()), QString());
+        } else {
+            ASSERT_TRUE(keeping.start());
+            SetServer(QString("127.0.0.1:%1").arg(keeping.port()), QString::fromStdString(folder.relative()));
+        }
+        Upload d;
+        QElapsedTimer sending;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (d.transferRunning() && !sending.isValid()) sending.start();
+        });
+        watch.start();
+        const QString status = Send(d, wav, 2, false);
+        watch.stop();
+        ASSERT_TRUE(sending.isValid());
+        EXPECT_LT(sending.elapsed(), 10000) << status.toStdString();
+        EXPECT_EQ(status, c.reply ? "FTP error: " + QString(c.reply) : QString("Upload ready: take one.wav"));
+        if (!c.reply)
+            EXPECT_EQ(Sha256OfFile(folder.path() + "/take one.wav"),
+                      Reference(wav, 10, d.form()->bitrate->currentText().toInt(), "take one"));
+    }
 }
 
 // Hidden, the dialog goes on uploading; destroyed, it cancels the transfer and waits for it.
