@@ -19,13 +19,13 @@
         <translation>Mikro aus</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+98" />
         <source>You can not call yourself</source>
         <translation>Sie können sich nicht selbst anrufen</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+415" />
+        <location filename="../../control/clivelib_tick.cpp" line="+451" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Kein Codec-Format gesetzt.
@@ -116,7 +116,7 @@ Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+513" />
+        <location filename="../../control/clivelib.cpp" line="+514" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -150,7 +150,7 @@ Ausgang: %2</translation>
         <translation>Eine Verbindung wird aufgebaut. Bitte warten.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>Der Codec der Station %1 wird von dieser Version nicht unterstützt.
@@ -282,12 +282,17 @@ Fehlernr.:</translation>
         <translation>Falscher Parameter in den Servereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <location filename="../../control/clivelib_tick.cpp" line="-328" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Sende %2: %1 des Anrufers kann nicht gesendet werden.</translation>
     </message>
     <message>
-        <location line="+282" />
+        <location line="+306" />
+        <source>Listening only: %1 takes no audio from here.</source>
+        <translation>Nur Empfang: %1 empfängt keinen Ton von hier.</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Ein Anruf von %1 wurde abgewiesen: Er bietet nur %2 an, was diese Version nicht senden kann.</translation>
     </message>
@@ -1356,7 +1361,8 @@ Warte auf einen Anruf...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+118" />
+        <location line="+119" />
+        <location line="+54" />
         <source>Connect error</source>
         <translation>Verbindungsfehler</translation>
     </message>
@@ -1422,7 +1428,7 @@ Warte auf einen Anruf...</translation>
         <translation>Namen für neue Aufnahmen zusammenstellen:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-110" />
+        <location filename="../../app/livewindow_status.cpp" line="-165" />
         <source>Tried to call </source>
         <translation>Anrufversuch bei </translation>
     </message>
@@ -1477,7 +1483,7 @@ But that user refused the requested format.</source>
 Aber dieser Teilnehmer hat das angefragte Format abgelehnt.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -1518,7 +1524,7 @@ Kein Eingangsstream mehr.</translation>
         <translation>SIP-Anmeldung...</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+15" />
         <source>SIP Server not known,</source>
         <translation>SIP-Server unbekannt,</translation>
     </message>
@@ -3068,12 +3074,12 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+704" />
+        <location filename="../../media/player.cpp" line="+719" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-658" />
+        <location filename="../../media/player.cpp" line="-671" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -3113,7 +3119,7 @@ Das Programm muss neu starten</translation>
         <translation>Stahlblau</translation>
     </message>
     <message>
-        <location line="+634" />
+        <location line="+647" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
@@ -3278,7 +3284,7 @@ Das Programm muss neu starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-417" />
+        <location filename="../../control/clivelib.cpp" line="-418" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Keine Station gewählt.
@@ -3626,7 +3632,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+101" />
-        <location line="+9" />
+        <location line="+10" />
         <source>Edit station</source>
         <translation>Station bearbeiten</translation>
     </message>
@@ -3682,7 +3688,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+497" />
+        <location filename="../../stations/addstation_rules.cpp" line="+578" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3852,7 +3858,7 @@ Intervall</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-70" />
+        <location filename="../../stations/addstation.cpp" line="-71" />
         <location line="+62" />
         <source>Force format</source>
         <translation>Format erzwingen</translation>
@@ -3870,7 +3876,7 @@ Intervall</translation>
         <translation>Station hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <location filename="../../stations/addstation_rules.cpp" line="-583" />
         <source>RTP Multicast receiver</source>
         <translation>RTP-Multicast-Empfänger</translation>
     </message>
@@ -3910,13 +3916,13 @@ Intervall</translation>
         <translation>Wie bei der Station gespeichert; der Codec bietet diesen Wert nicht an</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+152" />
         <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+252" />
         <source>Default (%1x%2)</source>
         <translation>Standard (%1x%2)</translation>
     </message>

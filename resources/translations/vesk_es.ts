@@ -19,13 +19,13 @@
         <translation>Micro apagado</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+98" />
         <source>You can not call yourself</source>
         <translation>No puede llamarse a sí mismo</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+415" />
+        <location filename="../../control/clivelib_tick.cpp" line="+451" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>No hay formato de códec.
@@ -116,7 +116,7 @@ Elija primero un archivo para reproducir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+513" />
+        <location filename="../../control/clivelib.cpp" line="+514" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -150,7 +150,7 @@ Salida: %2</translation>
         <translation>Se está estableciendo una conexión. Espere.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>El códec de la estación %1 no es compatible con esta versión.
@@ -282,12 +282,17 @@ Error n.º:</translation>
         <translation>Parámetro incorrecto en los ajustes del servidor.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <location filename="../../control/clivelib_tick.cpp" line="-328" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Enviando %2: no se puede enviar el %1 de quien llama.</translation>
     </message>
     <message>
-        <location line="+282" />
+        <location line="+306" />
+        <source>Listening only: %1 takes no audio from here.</source>
+        <translation>Solo escucha: %1 no recibe audio de aquí.</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Se rechazó una llamada de %1: solo ofrece %2, que esta versión no puede enviar.</translation>
     </message>
@@ -1356,7 +1361,8 @@ Esperando una llamada...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+118" />
+        <location line="+119" />
+        <location line="+54" />
         <source>Connect error</source>
         <translation>Error de conexión</translation>
     </message>
@@ -1422,7 +1428,7 @@ Esperando una llamada...</translation>
         <translation>Componga un nombre para sus nuevas grabaciones:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-110" />
+        <location filename="../../app/livewindow_status.cpp" line="-165" />
         <source>Tried to call </source>
         <translation>Se intentó llamar a </translation>
     </message>
@@ -1477,7 +1483,7 @@ But that user refused the requested format.</source>
 Pero ese usuario rechazó el formato solicitado.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -1518,7 +1524,7 @@ Ya no hay flujo de entrada.</translation>
         <translation>Registro SIP...</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+15" />
         <source>SIP Server not known,</source>
         <translation>Servidor SIP desconocido,</translation>
     </message>
@@ -3068,12 +3074,12 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+704" />
+        <location filename="../../media/player.cpp" line="+719" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-658" />
+        <location filename="../../media/player.cpp" line="-671" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -3113,7 +3119,7 @@ El programa debe reiniciarse</translation>
         <translation>Azul acero</translation>
     </message>
     <message>
-        <location line="+634" />
+        <location line="+647" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Añadir carpeta, unidad o nube</translation>
     </message>
@@ -3278,7 +3284,7 @@ El programa debe reiniciarse</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-417" />
+        <location filename="../../control/clivelib.cpp" line="-418" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.
@@ -3626,7 +3632,7 @@ Trust this server and remember its key?</source>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+101" />
-        <location line="+9" />
+        <location line="+10" />
         <source>Edit station</source>
         <translation>Editar estación</translation>
     </message>
@@ -3682,7 +3688,7 @@ Trust this server and remember its key?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+497" />
+        <location filename="../../stations/addstation_rules.cpp" line="+578" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3852,7 +3858,7 @@ fotograma completo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-70" />
+        <location filename="../../stations/addstation.cpp" line="-71" />
         <location line="+62" />
         <source>Force format</source>
         <translation>Forzar formato</translation>
@@ -3870,7 +3876,7 @@ fotograma completo</translation>
         <translation>Añadir una estación</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <location filename="../../stations/addstation_rules.cpp" line="-583" />
         <source>RTP Multicast receiver</source>
         <translation>Receptor multicast RTP</translation>
     </message>
@@ -3910,13 +3916,13 @@ fotograma completo</translation>
         <translation>Tal como está guardado en la estación; el códec no lo ofrece</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+152" />
         <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+252" />
         <source>Default (%1x%2)</source>
         <translation>Predeterminado (%1x%2)</translation>
     </message>

@@ -19,13 +19,13 @@
         <translation>Micro coupé</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+98" />
         <source>You can not call yourself</source>
         <translation>Vous ne pouvez pas vous appeler vous-même</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+415" />
+        <location filename="../../control/clivelib_tick.cpp" line="+451" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Aucun format de codec défini.
@@ -116,7 +116,7 @@ Veuillez d'abord choisir un fichier à lire.</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+513" />
+        <location filename="../../control/clivelib.cpp" line="+514" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -150,7 +150,7 @@ Sortie : %2</translation>
         <translation>Une connexion est en cours d'établissement. Veuillez patienter.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>Le codec de la station %1 n'est pas pris en charge par cette version.
@@ -282,12 +282,17 @@ Erreur n° :</translation>
         <translation>Paramètre erroné dans les réglages du serveur.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <location filename="../../control/clivelib_tick.cpp" line="-328" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Envoi en %2 : le %1 de l'appelant ne peut pas être envoyé.</translation>
     </message>
     <message>
-        <location line="+282" />
+        <location line="+306" />
+        <source>Listening only: %1 takes no audio from here.</source>
+        <translation>Écoute seule : %1 ne reçoit pas de son d'ici.</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Un appel de %1 a été refusé : il ne propose que %2, que cette version ne peut pas envoyer.</translation>
     </message>
@@ -1356,7 +1361,8 @@ En attente d'un appel...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+118" />
+        <location line="+119" />
+        <location line="+54" />
         <source>Connect error</source>
         <translation>Erreur de connexion</translation>
     </message>
@@ -1422,7 +1428,7 @@ En attente d'un appel...</translation>
         <translation>Composez un nom pour vos nouveaux enregistrements :</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-110" />
+        <location filename="../../app/livewindow_status.cpp" line="-165" />
         <source>Tried to call </source>
         <translation>Tentative d'appel vers </translation>
     </message>
@@ -1477,7 +1483,7 @@ But that user refused the requested format.</source>
 Mais cet utilisateur a refusé le format demandé.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -1518,7 +1524,7 @@ Plus de flux entrant.</translation>
         <translation>Enregistrement SIP...</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+15" />
         <source>SIP Server not known,</source>
         <translation>Serveur SIP inconnu,</translation>
     </message>
@@ -3068,12 +3074,12 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+704" />
+        <location filename="../../media/player.cpp" line="+719" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-658" />
+        <location filename="../../media/player.cpp" line="-671" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -3113,7 +3119,7 @@ L'application doit redémarrer</translation>
         <translation>Bleu acier</translation>
     </message>
     <message>
-        <location line="+634" />
+        <location line="+647" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
@@ -3278,7 +3284,7 @@ L'application doit redémarrer</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-417" />
+        <location filename="../../control/clivelib.cpp" line="-418" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.
@@ -3626,7 +3632,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+101" />
-        <location line="+9" />
+        <location line="+10" />
         <source>Edit station</source>
         <translation>Modifier la station</translation>
     </message>
@@ -3682,7 +3688,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+497" />
+        <location filename="../../stations/addstation_rules.cpp" line="+578" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3852,7 +3858,7 @@ d'image complète</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-70" />
+        <location filename="../../stations/addstation.cpp" line="-71" />
         <location line="+62" />
         <source>Force format</source>
         <translation>Imposer le format</translation>
@@ -3870,7 +3876,7 @@ d'image complète</translation>
         <translation>Ajouter une station</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <location filename="../../stations/addstation_rules.cpp" line="-583" />
         <source>RTP Multicast receiver</source>
         <translation>Récepteur multicast RTP</translation>
     </message>
@@ -3910,13 +3916,13 @@ d'image complète</translation>
         <translation>Tel qu'enregistré avec la station ; le codec ne le propose pas</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+152" />
         <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+252" />
         <source>Default (%1x%2)</source>
         <translation>Par défaut (%1x%2)</translation>
     </message>

@@ -19,13 +19,13 @@
         <translation>Microfono spento</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+98" />
         <source>You can not call yourself</source>
         <translation>Non puoi chiamare te stesso</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+415" />
+        <location filename="../../control/clivelib_tick.cpp" line="+451" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nessun formato codec impostato.
@@ -116,7 +116,7 @@ Scegli prima un file da riprodurre.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+513" />
+        <location filename="../../control/clivelib.cpp" line="+514" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -150,7 +150,7 @@ Uscita: %2</translation>
         <translation>Connessione in corso. Attendere.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>Il codec della stazione %1 non è supportato da questa versione.
@@ -282,12 +282,17 @@ Errore n.:</translation>
         <translation>Parametro errato nelle impostazioni del server.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <location filename="../../control/clivelib_tick.cpp" line="-328" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Invio in %2: il %1 del chiamante non può essere inviato.</translation>
     </message>
     <message>
-        <location line="+282" />
+        <location line="+306" />
+        <source>Listening only: %1 takes no audio from here.</source>
+        <translation>Solo ascolto: %1 non riceve audio da qui.</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Una chiamata da %1 è stata rifiutata: offre solo %2, che questa versione non può inviare.</translation>
     </message>
@@ -1356,7 +1361,8 @@ In attesa di una chiamata...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+118" />
+        <location line="+119" />
+        <location line="+54" />
         <source>Connect error</source>
         <translation>Errore di connessione</translation>
     </message>
@@ -1422,7 +1428,7 @@ In attesa di una chiamata...</translation>
         <translation>Componi un nome per le nuove registrazioni:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-110" />
+        <location filename="../../app/livewindow_status.cpp" line="-165" />
         <source>Tried to call </source>
         <translation>Tentata chiamata a </translation>
     </message>
@@ -1477,7 +1483,7 @@ But that user refused the requested format.</source>
 Ma quell'utente ha rifiutato il formato richiesto.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -1518,7 +1524,7 @@ Nessun flusso in ingresso.</translation>
         <translation>Registrazione SIP...</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+15" />
         <source>SIP Server not known,</source>
         <translation>Server SIP sconosciuto,</translation>
     </message>
@@ -3068,12 +3074,12 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+704" />
+        <location filename="../../media/player.cpp" line="+719" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-658" />
+        <location filename="../../media/player.cpp" line="-671" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -3113,7 +3119,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Blu acciaio</translation>
     </message>
     <message>
-        <location line="+634" />
+        <location line="+647" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Aggiungi cartella, unità o cloud</translation>
     </message>
@@ -3278,7 +3284,7 @@ L'applicazione deve essere riavviata</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-417" />
+        <location filename="../../control/clivelib.cpp" line="-418" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.
@@ -3626,7 +3632,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+101" />
-        <location line="+9" />
+        <location line="+10" />
         <source>Edit station</source>
         <translation>Modifica stazione</translation>
     </message>
@@ -3682,7 +3688,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+497" />
+        <location filename="../../stations/addstation_rules.cpp" line="+578" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3852,7 +3858,7 @@ frame completo</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-70" />
+        <location filename="../../stations/addstation.cpp" line="-71" />
         <location line="+62" />
         <source>Force format</source>
         <translation>Forza formato</translation>
@@ -3870,7 +3876,7 @@ frame completo</translation>
         <translation>Aggiungi una stazione</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <location filename="../../stations/addstation_rules.cpp" line="-583" />
         <source>RTP Multicast receiver</source>
         <translation>Ricevitore multicast RTP</translation>
     </message>
@@ -3910,13 +3916,13 @@ frame completo</translation>
         <translation>Come salvato con la stazione; il codec non lo offre</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+152" />
         <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Questa versione non può inviare %1</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+252" />
         <source>Default (%1x%2)</source>
         <translation>Predefinito (%1x%2)</translation>
     </message>

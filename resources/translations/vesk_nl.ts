@@ -19,13 +19,13 @@
         <translation>Microfoon uit</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+98" />
         <source>You can not call yourself</source>
         <translation>U kunt uzelf niet bellen</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+415" />
+        <location filename="../../control/clivelib_tick.cpp" line="+451" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Geen codec-formaat ingesteld.
@@ -116,7 +116,7 @@ Kies eerst een bestand om af te spelen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+513" />
+        <location filename="../../control/clivelib.cpp" line="+514" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -150,7 +150,7 @@ Uitgang: %2</translation>
         <translation>Er wordt een verbinding opgezet. Even geduld.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>De codec van station %1 wordt door deze versie niet ondersteund.
@@ -282,12 +282,17 @@ Foutnr.:</translation>
         <translation>Onjuiste parameter in de serverinstellingen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <location filename="../../control/clivelib_tick.cpp" line="-328" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>%2 wordt verzonden: de %1 van de beller kan niet worden verzonden.</translation>
     </message>
     <message>
-        <location line="+282" />
+        <location line="+306" />
+        <source>Listening only: %1 takes no audio from here.</source>
+        <translation>Alleen luisteren: %1 ontvangt geen geluid van hier.</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Een oproep van %1 is geweigerd: deze biedt alleen %2 aan, dat deze versie niet kan verzenden.</translation>
     </message>
@@ -1356,7 +1361,8 @@ Wachten op een oproep...</translation>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+118" />
+        <location line="+119" />
+        <location line="+54" />
         <source>Connect error</source>
         <translation>Verbindingsfout</translation>
     </message>
@@ -1422,7 +1428,7 @@ Wachten op een oproep...</translation>
         <translation>Stel een naam samen voor uw nieuwe opnames:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-110" />
+        <location filename="../../app/livewindow_status.cpp" line="-165" />
         <source>Tried to call </source>
         <translation>Geprobeerd te bellen: </translation>
     </message>
@@ -1477,7 +1483,7 @@ But that user refused the requested format.</source>
 Maar die gebruiker heeft het gevraagde formaat geweigerd.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -1518,7 +1524,7 @@ Geen inkomende stream meer.</translation>
         <translation>SIP-registratie...</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+15" />
         <source>SIP Server not known,</source>
         <translation>SIP-server onbekend,</translation>
     </message>
@@ -3068,12 +3074,12 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+704" />
+        <location filename="../../media/player.cpp" line="+719" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-658" />
+        <location filename="../../media/player.cpp" line="-671" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -3113,7 +3119,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Staalblauw</translation>
     </message>
     <message>
-        <location line="+634" />
+        <location line="+647" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Map, station of cloud toevoegen</translation>
     </message>
@@ -3278,7 +3284,7 @@ Het programma moet opnieuw starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-417" />
+        <location filename="../../control/clivelib.cpp" line="-418" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Er is geen station gekozen.
@@ -3626,7 +3632,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+101" />
-        <location line="+9" />
+        <location line="+10" />
         <source>Edit station</source>
         <translation>Station bewerken</translation>
     </message>
@@ -3682,7 +3688,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+497" />
+        <location filename="../../stations/addstation_rules.cpp" line="+578" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3852,7 +3858,7 @@ volledig frame</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-70" />
+        <location filename="../../stations/addstation.cpp" line="-71" />
         <location line="+62" />
         <source>Force format</source>
         <translation>Formaat afdwingen</translation>
@@ -3870,7 +3876,7 @@ volledig frame</translation>
         <translation>Station toevoegen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <location filename="../../stations/addstation_rules.cpp" line="-583" />
         <source>RTP Multicast receiver</source>
         <translation>RTP-multicastontvanger</translation>
     </message>
@@ -3910,13 +3916,13 @@ volledig frame</translation>
         <translation>Zoals bij het station opgeslagen; de codec biedt deze waarde niet aan</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+152" />
         <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+252" />
         <source>Default (%1x%2)</source>
         <translation>Standaard (%1x%2)</translation>
     </message>

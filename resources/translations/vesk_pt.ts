@@ -19,13 +19,13 @@
         <translation>Microfone desligado</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+98" />
         <source>You can not call yourself</source>
         <translation>Não se pode ligar a si próprio</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+415" />
+        <location filename="../../control/clivelib_tick.cpp" line="+451" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nenhum formato de codec definido.
@@ -116,7 +116,7 @@ Escolha primeiro um ficheiro para reproduzir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+513" />
+        <location filename="../../control/clivelib.cpp" line="+514" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -150,7 +150,7 @@ Saída: %2</translation>
         <translation>A estabelecer uma ligação. Aguarde.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+30" />
         <source>The codec of station %1 is not supported by this version.
 Please choose another codec for this station.</source>
         <translation>O codec da estação %1 não é suportado por esta versão.
@@ -282,12 +282,17 @@ Erro n.º:</translation>
         <translation>Parâmetro errado nas definições do servidor.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-293" />
+        <location filename="../../control/clivelib_tick.cpp" line="-328" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>A enviar %2: o %1 de quem chama não pode ser enviado.</translation>
     </message>
     <message>
-        <location line="+282" />
+        <location line="+306" />
+        <source>Listening only: %1 takes no audio from here.</source>
+        <translation>Só escuta: %1 não recebe som daqui.</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Uma chamada de %1 foi recusada: só oferece %2, que esta versão não consegue enviar.</translation>
     </message>
@@ -1356,7 +1361,8 @@ Waiting for a call...</source>
     <message>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
-        <location line="+118" />
+        <location line="+119" />
+        <location line="+54" />
         <source>Connect error</source>
         <translation>Erro de ligação</translation>
     </message>
@@ -1422,7 +1428,7 @@ Waiting for a call...</source>
         <translation>Componha um nome para as suas novas gravações:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-110" />
+        <location filename="../../app/livewindow_status.cpp" line="-165" />
         <source>Tried to call </source>
         <translation>Tentativa de chamada para </translation>
     </message>
@@ -1477,7 +1483,7 @@ But that user refused the requested format.</source>
 Mas esse utilizador recusou o formato pedido.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>
 But that user does not seem to exist.</source>
         <translation>
@@ -1518,7 +1524,7 @@ Já não há fluxo de entrada.</translation>
         <translation>Registo SIP...</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+15" />
         <source>SIP Server not known,</source>
         <translation>Servidor SIP desconhecido,</translation>
     </message>
@@ -3068,12 +3074,12 @@ A aplicação tem de reiniciar</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+704" />
+        <location filename="../../media/player.cpp" line="+719" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-658" />
+        <location filename="../../media/player.cpp" line="-671" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -3113,7 +3119,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Azul-aço</translation>
     </message>
     <message>
-        <location line="+634" />
+        <location line="+647" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Adicionar pasta, unidade ou nuvem</translation>
     </message>
@@ -3278,7 +3284,7 @@ A aplicação tem de reiniciar</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-417" />
+        <location filename="../../control/clivelib.cpp" line="-418" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nenhuma estação selecionada.
@@ -3626,7 +3632,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
         <location filename="../../stations/addstation.cpp" line="+101" />
-        <location line="+9" />
+        <location line="+10" />
         <source>Edit station</source>
         <translation>Editar estação</translation>
     </message>
@@ -3682,7 +3688,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../stations/addstation_rules.cpp" line="+497" />
+        <location filename="../../stations/addstation_rules.cpp" line="+578" />
         <location line="+26" />
         <location line="+7" />
         <source>Default</source>
@@ -3852,7 +3858,7 @@ fotograma completo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-70" />
+        <location filename="../../stations/addstation.cpp" line="-71" />
         <location line="+62" />
         <source>Force format</source>
         <translation>Forçar formato</translation>
@@ -3870,7 +3876,7 @@ fotograma completo</translation>
         <translation>Adicionar uma estação</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation_rules.cpp" line="-506" />
+        <location filename="../../stations/addstation_rules.cpp" line="-583" />
         <source>RTP Multicast receiver</source>
         <translation>Recetor multicast RTP</translation>
     </message>
@@ -3910,13 +3916,13 @@ fotograma completo</translation>
         <translation>Tal como guardado com a estação; o codec não o oferece</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+152" />
         <location line="+21" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
     <message>
-        <location line="+248" />
+        <location line="+252" />
         <source>Default (%1x%2)</source>
         <translation>Predefinição (%1x%2)</translation>
     </message>
