@@ -68,8 +68,12 @@ TEST(NacipCaller, UnquotingKeepsWithinItsBuffer) {
         const char* out;
     };
     const Edge edges[] = {
-        {"\"open end", 32, "open end"}, {"\"tail\\", 32, "tail\\"}, {"  \"lead\"", 32, "lead"},
-        {"\"abcd\"", 4, ""},            {"\"abc\"", 4, "abc"},      {nullptr, 8, ""},
+        {"\"open end", 32, "open end"},
+        {"\"tail\\", 32, "tail\\"},
+        {"  \"lead\"", 32, "lead"},
+        {"\"abcd\"", 4, ""},
+        {"\"abc\"", 4, "abc"},
+        {nullptr, 8, ""},
         {"", 8, ""},
     };
     for (const Edge& e : edges) {
