@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DecodeFile.h"
+#include "StationFormat.h"
 #include "TimerThread.h"
 #include "filemove.h"
 #include "filepublish.h"
@@ -282,13 +283,9 @@ QString CLiveLib::Mic(bool on)
                    server.compare(QLatin1String("autoanswer"), Qt::CaseInsensitive) == 0) {
             return QStringLiteral("SilentOff");
         } else {
-            if (state == ConnState::Ready) {
-                // A call placed from Ready goes out in the station's own format.
-                initLive.encoderType = station.Encoder;
-                initLive.channels = station.Mode;
-                initLive.networkRate = station.SampleRate;
-                initLive.bitrate = station.Bitrate;
-            }
+            // A call placed from Ready goes out in the station's own format, whatever the last
+            // call took over from its caller (its packet time and jitter word too).
+            if (state == ConnState::Ready) TakeStationFormat(&initLive);
             Startlivelib(2);
         }
         // A call goes on air only with an encoder that works: a ringing call is refused (the

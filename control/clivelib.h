@@ -619,6 +619,7 @@ private:
     void FollowDirectionChange();
     void TellListeningOnly();
     bool SipCallSends();
+    bool SipCallReceives();
     bool ReportRefusedOffer(const QString& caller);
     void TakeOverFarFormat();
     QString SipSendRefusal();

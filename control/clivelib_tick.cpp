@@ -404,6 +404,14 @@ bool CLiveLib::SipCallSends()
     return (engine->Core()->sipAgent->MediaDirection() & kMediaSends) != 0;
 }
 
+// Whether the SIP call receives, as its answer says (a call we placed always does).
+bool CLiveLib::SipCallReceives()
+{
+    if (engine == nullptr || engine->Core() == nullptr || engine->Core()->sipAgent == nullptr)
+        return true;
+    return (engine->Core()->sipAgent->MediaDirection() & kMediaReceives) != 0;
+}
+
 // A re-INVITE that turned the call (on hold and back): the media sockets stop or start sending.
 void CLiveLib::FollowDirectionChange()
 {
@@ -423,10 +431,14 @@ void CLiveLib::FollowDirectionChange()
 }
 
 // The microphone shows on, but nothing goes out while the far end takes no audio: the station
-// line says so, so that nobody believes to be on air.
+// line says so, so that nobody believes to be on air. A call that carries audio neither way is
+// on hold, which the line says instead.
 void CLiveLib::TellListeningOnly()
 {
-    emit UpdateCall(tr("Listening only: %1 takes no audio from here.").arg(callParty), CallCode::ListeningOnly);
+    const bool onHold = !SipCallReceives();
+    const QString text = onHold ? tr("On hold: %1 has put the call on hold.").arg(callParty)
+                                : tr("Listening only: %1 takes no audio from here.").arg(callParty);
+    emit UpdateCall(text, CallCode::ListeningOnly);
 }
 
 // An incoming call the SIP agent refused with 488 because nothing it offered can be sent, or it

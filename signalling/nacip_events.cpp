@@ -8,6 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "StationFormat.h"
 #include "nacip.h"
 #include "naciptext.h"
 
@@ -199,10 +200,9 @@ void NACIP::TakeCaller(osip_message_t* invite)
     const char* user = from != nullptr && from->url != nullptr ? from->url->username : nullptr;
     if (user != nullptr)
         CopyText(lastRemoteUser, sizeof lastRemoteUser, user);
-    const char* display = from != nullptr ? from->displayname : nullptr;
-    if (display != nullptr && display[0] != 0 && strcmp(display, "\"\"") != 0)
-        CopyText(lastRemoteName, sizeof lastRemoteName, display);
-    else
+    // The name as the caller's user reads it, without the quotes of the header.
+    UnquoteDisplayName(lastRemoteName, sizeof lastRemoteName, from != nullptr ? from->displayname : nullptr);
+    if (lastRemoteName[0] == 0)
         CopyText(lastRemoteName, sizeof lastRemoteName, user != nullptr ? user : "Unknown");
 }
 
@@ -213,6 +213,9 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
         AnswerCallRequest(ev->tid, 486, nullptr);
         return -1;
     }
+    // No call runs: the offer is judged and answered from the station's own format, not from
+    // the one the last call may have taken over from its caller.
+    TakeStationFormat(setup);
     sdp_message_t* remote = eXosip_get_remote_sdp(ctx, ev->did);
     RemoteAudio audio;
     int rc = ReadRemoteAudio(remote, false, &audio);
@@ -567,7 +570,10 @@ void NACIP::FillInitWithCodec()
     payloadTypeInUse = s.payloadType;
     if (type == ENC_G722 || type == ENC_G711_A || type == ENC_G711_U) {
         setup->bitrate = 64000;
-        setup->channels = 1;  // the network rate stays: the codec runs at its own
+        setup->channels = 1;
+        // The codec runs at its own rate on the wire; the engine feeds it at 48000, the one rate
+        // its encoder takes (a rate left by the station or a call, 44100 say, would not open).
+        setup->networkRate = 48000;
         return;
     }
     setup->channels = s.channels;

@@ -54,6 +54,33 @@ void QuoteDisplayName(char* out, size_t size, const char* name)
     out[n] = 0;
 }
 
+void UnquoteDisplayName(char* out, size_t size, const char* display)
+{
+    if (out == nullptr || size == 0)
+        return;
+    out[0] = 0;
+    if (display == nullptr)
+        return;
+    const char* p = display;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p != '"') {
+        CopyText(out, size, p);  // a token name stands as it is
+        return;
+    }
+    size_t n = 0;
+    for (++p; *p != 0 && *p != '"'; ++p) {
+        if (*p == '\\' && p[1] != 0)
+            ++p;  // a quoted pair stands for its second character
+        if (n + 1 >= size) {
+            out[0] = 0;  // too long: no name rather than a cut one
+            return;
+        }
+        out[n++] = *p;
+    }
+    out[n] = 0;
+}
+
 void NacipTrace(const char* format, ...)
 {
     static const bool on = getenv("VESK_SIP_TRACE") != nullptr;

@@ -15,5 +15,10 @@ bool HeaderSafe(const char* text);
 // A name with line breaks or other control characters is refused: out becomes empty.
 void QuoteDisplayName(char* out, size_t size, const char* name);
 
+// The name of a From display name as a person reads it: a quoted string loses its quotes and
+// the backslashes of its quoted pairs (\" becomes "); a token name is kept. out becomes empty
+// for a missing name, an empty quoted string or a name that does not fit.
+void UnquoteDisplayName(char* out, size_t size, const char* display);
+
 // The agent's trace: printed to stderr when VESK_SIP_TRACE is set, else dropped.
 void NacipTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));

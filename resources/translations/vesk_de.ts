@@ -288,6 +288,11 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+306" />
+        <source>On hold: %1 has put the call on hold.</source>
+        <translation>Gehalten: %1 hat den Anruf auf Halten gesetzt.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Listening only: %1 takes no audio from here.</source>
         <translation>Nur Empfang: %1 empfängt keinen Ton von hier.</translation>
     </message>

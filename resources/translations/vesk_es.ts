@@ -288,6 +288,11 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+306" />
+        <source>On hold: %1 has put the call on hold.</source>
+        <translation>En espera: %1 ha puesto la llamada en espera.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Listening only: %1 takes no audio from here.</source>
         <translation>Solo escucha: %1 no recibe audio de aquí.</translation>
     </message>

@@ -288,6 +288,11 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+306" />
+        <source>On hold: %1 has put the call on hold.</source>
+        <translation>En attente : %1 a mis l'appel en attente.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Listening only: %1 takes no audio from here.</source>
         <translation>Écoute seule : %1 ne reçoit pas de son d'ici.</translation>
     </message>

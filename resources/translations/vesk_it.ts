@@ -288,6 +288,11 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+306" />
+        <source>On hold: %1 has put the call on hold.</source>
+        <translation>In attesa: %1 ha messo la chiamata in attesa.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Listening only: %1 takes no audio from here.</source>
         <translation>Solo ascolto: %1 non riceve audio da qui.</translation>
     </message>

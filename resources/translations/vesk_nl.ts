@@ -288,6 +288,11 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+306" />
+        <source>On hold: %1 has put the call on hold.</source>
+        <translation>In de wacht: %1 heeft de oproep in de wacht gezet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Listening only: %1 takes no audio from here.</source>
         <translation>Alleen luisteren: %1 ontvangt geen geluid van hier.</translation>
     </message>

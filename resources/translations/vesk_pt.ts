@@ -288,6 +288,11 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+306" />
+        <source>On hold: %1 has put the call on hold.</source>
+        <translation>Em espera: %1 colocou a chamada em espera.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Listening only: %1 takes no audio from here.</source>
         <translation>Só escuta: %1 não recebe som daqui.</translation>
     </message>

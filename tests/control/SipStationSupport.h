@@ -30,9 +30,11 @@ struct SipStation {
     std::vector<Code> codes;
 
     // server: the callee; registrar and user empty: direct mode. The station sends `encoder`
-    // (G.722 unless given) and answers in the format offered unless answerMode is 0.
+    // (G.722 at 48 kHz, mono, unless given) and answers in the format offered unless answerMode
+    // is 0.
     SipStation(const std::string& server, const std::string& registrar, const std::string& user,
-               const std::string& password, int rtpPort, int encoder = ENC_G722, int answerMode = 255)
+               const std::string& password, int rtpPort, int encoder = ENC_G722, int answerMode = 255,
+               int rate = 48000, int channels = 1)
         : dev(OnAirDevice()) {
         GuiApp();
         platform.CallStatus(0, QString(), 34);
@@ -43,7 +45,7 @@ struct SipStation {
         owner->rtpPorts = {rtpPort};
         owner->sipRegistrar = QByteArray::fromStdString(registrar);
         owner->SetDefaultUser(QString::fromStdString(user), QString::fromStdString(password), "Alice");
-        StationProfile s = MakeStation(PROTO_SIP, encoder, 48000, 1, "Default user");
+        StationProfile s = MakeStation(PROTO_SIP, encoder, rate, channels, "Default user");
         strcpy_qrn(s.Server, server.c_str(), sizeof s.Server);
         s.AnswerMode = static_cast<decltype(s.AnswerMode)>(answerMode);
         owner->NewProfile(&s);

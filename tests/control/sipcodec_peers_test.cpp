@@ -20,6 +20,8 @@
 #include "NetworkTestSupport.h"
 #include "SipStationSupport.h"
 #include "signalling/nacip.h"
+#include "callwarning.h"
+#include "ui_callwarning.h"
 
 using namespace vesktest;
 using siptest::HeaderLine;
@@ -383,6 +385,153 @@ TEST(SipCodecs, EveryCallSendsWhatItAnsweredOrIsRefusedWithAReason) {
     }
 }
 
+// Every call of a connected station starts from the station's own format, whatever the last one
+// took over from its caller and whichever end hung it up: a G.722 station that answered L16 at
+// 44.1 kHz, Opus in 40 ms packets or AAC-LC takes the next PCMA or G.722 call and sends it, and
+// its own call offers and sends G.722 again.
+struct LastCall {
+    const char* name;
+    std::string formats, attributes;
+    int payloadType;
+};
+
+std::vector<LastCall> LastCalls() {
+    const std::string aacFmtp =
+        "config=1210; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; bitrate=128000";
+    return {
+        {"L16 44.1 kHz stereo (type 10)", "10", "", 10},
+        {"L16 44.1 kHz mono (type 11)", "11", "a=rtpmap:11 L16/44100/1\r\n", 11},
+        {"L16 48 kHz stereo", "96", "a=rtpmap:96 L16/48000/2\r\n", 96},
+        {"Opus stereo in 40 ms packets, with a jitter profile", "97",
+         "a=rtpmap:97 opus/48000/2\r\na=fmtp:97 sprop-stereo=1\r\na=ptime:40\r\n"
+         "a=ebuacip:jbdef 0 fixed 400\r\n",
+         97},
+        {"AAC-LC 44.1 kHz stereo", "96", Aac(96, 44100, 2, aacFmtp), 96},
+    };
+}
+
+// Whether the station emitted `code` since its codes numbered `from`.
+bool HasSince(const SipStation& st, size_t from, int code) {
+    for (size_t i = from; i < st.codes.size(); ++i)
+        if (st.codes[i].code == code) return true;
+    return false;
+}
+
+// An incoming call of the raw far end (its From display name `display`), picked up and
+// acknowledged: the final answer, or empty when none came.
+std::string IncomingCall(SipStation& st, FarEnd& far, int agentPort, const std::string& callId,
+                         const std::string& body, const std::string& display = "") {
+    std::string invite = RawRequest(far.sip, agentPort, "INVITE", 1, callId, "", body);
+    if (!display.empty()) invite.replace(invite.find("From: <"), 7, "From: " + display + " <");
+    const size_t from = st.codes.size();
+    far.sip.sendTo(agentPort, invite);
+    bool picked = false;
+    std::string final;
+    st.TickUntil(kDeadlineMs, [&] {
+        if (!picked && HasSince(st, from, CallCode::Incoming)) {
+            EXPECT_EQ(st.owner->Mic(true).toStdString(), "");  // picked up
+            picked = true;
+        }
+        return !(final = far.TakeFinal("1 INVITE")).empty();
+    });
+    if (!final.empty()) far.sip.sendTo(agentPort, AckFor(far, agentPort, final, callId, 1));
+    return final;
+}
+
+// What the live screen does when a call ends: the microphone button goes off.
+void FollowCallEnds(SipStation& st) {
+    QObject::connect(st.owner.get(), &CLiveLib::UpdateCall, st.owner.get(), [&st](QString, int code) {
+        if ((code == CallCode::ClosedByFarEnd || code == CallCode::Ended) && st.owner->talking)
+            QTimer::singleShot(0, st.owner.get(), [&st] { st.owner->Mic(false); });
+    });
+}
+
+// The call is up and sends `payloadType`; then it is hung up by the user or by the far end.
+void SendsThenHangsUp(SipStation& st, FarEnd& far, int agentPort, const std::string& callId,
+                      const std::string& final, int payloadType, bool farEndHangsUp) {
+    ASSERT_EQ(final.find("SIP/2.0 200"), 0u) << final << st.CodeList();
+    EXPECT_NE(BodyOf(final).find("RTP/AVP " + std::to_string(payloadType) + "\r\n"), std::string::npos)
+        << BodyOf(final);
+    const int before = far.PacketsOf(payloadType);
+    EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(payloadType) > before + 10; }))
+        << "no packet of payload type " << payloadType << ": " << st.CodeList();
+    const int byes = far.Byes();
+    const size_t from = st.codes.size();
+    if (farEndHangsUp) {
+        far.sip.sendTo(agentPort, RawRequest(far.sip, agentPort, "BYE", 2, callId, TagOf(final, "To:"), ""));
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return HasSince(st, from, CallCode::ClosedByFarEnd); }))
+            << st.CodeList();
+    } else {
+        EXPECT_EQ(st.owner->Mic(false).toStdString(), "");
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.Byes() > byes; }));
+    }
+    EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] {
+        return !st.owner->talking && st.owner->connectionState == ConnState::Ready;
+    })) << st.CodeList();
+}
+
+TEST(SipCodecs, EveryCallStartsFromTheStationsOwnFormat) {
+    int n = 0;
+    for (const LastCall& last : LastCalls()) {
+        SCOPED_TRACE(last.name);
+        FarEnd far;
+        SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
+                      freeUdpPort() & ~1);
+        FollowCallEnds(st);
+        ASSERT_TRUE(st.Connect().isEmpty());
+        ASSERT_TRUE(st.WaitCode(CallCode::Connected, kDeadlineMs)) << st.CodeList();
+        const int agentPort = far.AgentPort();
+        const std::string lastOffer = Offer(last.formats, last.attributes, far.media.port);
+        // The caller's name as a person reads it, on the station line and the notice.
+        std::string final = IncomingCall(st, far, agentPort, "last-" + std::to_string(n), lastOffer,
+                                         "\"Far \\\"End\\\"\"");
+        EXPECT_EQ(st.TextOf(CallCode::Incoming).toStdString(), "Far \"End\"") << st.CodeList();
+        ASSERT_NE(platform.notice(), nullptr);
+        EXPECT_EQ(platform.notice()->form()->label->text().toStdString(), "Incoming call from:\nFar \"End\"");
+        SendsThenHangsUp(st, far, agentPort, "last-" + std::to_string(n), final, last.payloadType, false);
+        // Hung up by the user: a PCMA call next.
+        final = IncomingCall(st, far, agentPort, "pcma-" + std::to_string(n), Offer("8", "", far.media.port));
+        SendsThenHangsUp(st, far, agentPort, "pcma-" + std::to_string(n), final, 8, true);
+        final = IncomingCall(st, far, agentPort, "again-" + std::to_string(n), lastOffer);
+        SendsThenHangsUp(st, far, agentPort, "again-" + std::to_string(n), final, last.payloadType, true);
+        // Hung up by the far end: a G.722 call next.
+        final = IncomingCall(st, far, agentPort, "g722-" + std::to_string(n), Offer("9", "", far.media.port));
+        SendsThenHangsUp(st, far, agentPort, "g722-" + std::to_string(n), final, 9, false);
+        EXPECT_FALSE(st.Has(CallCode::NotSendable)) << st.CodeList();
+
+        // The station's own call offers and sends its own format.
+        EXPECT_EQ(st.owner->Mic(true).toStdString(), "");
+        std::string invite;
+        ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] { return !(invite = far.Take("INVITE ")).empty(); }));
+        EXPECT_NE(BodyOf(invite).find("RTP/AVP 9"), std::string::npos) << BodyOf(invite);
+        far.sip.sendTo(agentPort, RawAnswer(invite, "200 OK", far.Contact(), Offer("9", "", far.media.port)));
+        ASSERT_TRUE(st.WaitCode(CallCode::Answered, kDeadlineMs)) << st.CodeList();
+        const int before = far.PacketsOf(9);
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(9) > before + 10; }));
+        // Nothing of the last call is left: its packet time and jitter word are the station's.
+        EXPECT_EQ(st.owner->initLive.ptime, st.owner->station.ptime);
+        EXPECT_EQ(st.owner->initLive.latency, StationLatencyWord(st.owner->station));
+        ++n;
+    }
+}
+
+// A station whose own format runs at 44.1 kHz answers in the caller's format: G.711 and G.722,
+// which run at their own rates, are fed at the engine's 48 kHz and sent.
+TEST(SipCodecs, AStationAt44100TakesCallsInCodecsOfTheirOwnRate) {
+    FarEnd far;
+    SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
+                  freeUdpPort() & ~1, ENC_L16, 255, 44100, 2);
+    FollowCallEnds(st);
+    ASSERT_TRUE(st.Connect().isEmpty());
+    ASSERT_TRUE(st.WaitCode(CallCode::Connected, kDeadlineMs)) << st.CodeList();
+    const int agentPort = far.AgentPort();
+    std::string final = IncomingCall(st, far, agentPort, "pcma", Offer("8", "", far.media.port));
+    SendsThenHangsUp(st, far, agentPort, "pcma", final, 8, true);
+    final = IncomingCall(st, far, agentPort, "g722", Offer("9", "", far.media.port));
+    SendsThenHangsUp(st, far, agentPort, "g722", final, 9, false);
+    EXPECT_FALSE(st.Has(CallCode::NotSendable)) << st.CodeList();
+}
+
 std::string TextOf(const std::string& path) {
     const std::vector<uint8_t> b = readFile(path);
     return std::string(b.begin(), b.end());
@@ -591,9 +740,10 @@ std::vector<AnswerCase> AnswerCases() {
         {"L16 mono on static type 11", ENC_G722, 255, nullptr,
          {{"", "11", "a=rtpmap:11 L16/44100/1\r\n", "", {"audio P RTP/AVP 11 sendrecv L16/44100/1"}, 11,
            false}}},
-        {"re-INVITEs: on hold, then back with video", ENC_G722, 255, "g722",
+        {"re-INVITEs: listening only, on hold, then back with video", ENC_G722, 255, "g722",
          {{"", "9", "", "", {g722 + "sendrecv G722/8000"}, 9, true},
           {"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
+          {"", "9", "a=inactive\r\n", "", {g722 + "inactive G722/8000"}, -1, false},
           {"", "9", "a=sendrecv\r\n", kVideo, {g722 + "sendrecv G722/8000", "video 0"}, 9, true}}},
         {"re-INVITE from send-only to both ways: a Layer II station takes the offered format", ENC_MP2, 255,
          "g722",
@@ -644,7 +794,8 @@ void CheckFlow(SipStation& st, FarEnd& far, const Leg& leg, int before) {
 }
 
 // The microphone shows on while a call is answered; where nothing is sent the station line
-// says so, and a call turned back to both ways shows the caller again.
+// says so (a call without audio either way is on hold), and a call turned back to both ways
+// shows the caller again.
 void CheckStationLine(SipStation& st, const Leg& leg) {
     const Code* line = nullptr;
     for (const Code& code : st.codes)
@@ -655,8 +806,10 @@ void CheckStationLine(SipStation& st, const Leg& leg) {
         return;
     }
     EXPECT_EQ(line->code, CallCode::ListeningOnly) << st.CodeList();
-    EXPECT_TRUE(line->text.startsWith("Listening only: ") && line->text.endsWith(" takes no audio from here."))
-        << line->text.toStdString();
+    if (leg.answer.front().find(" inactive ") != std::string::npos)
+        EXPECT_EQ(line->text.toStdString(), "On hold: raw has put the call on hold.");
+    else
+        EXPECT_EQ(line->text.toStdString(), "Listening only: raw takes no audio from here.");
 }
 
 void RunAnswerCase(const AnswerCase& c) {

@@ -83,7 +83,7 @@ TEST(NacipCalls, AnswerFollowsTheCallersCodecAndHangUpFromEitherSide)
         EXPECT_TRUE(p.b->InCall());
         char name[256], text[256], user[256];
         p.b->GetStatus(name, text, user);
-        EXPECT_STREQ("\"Studio A\"", name);
+        EXPECT_STREQ("Studio A", name);  // the name as a person reads it
         // Hang-up alternates between the two sides.
         NACIP& ender = hangUpByCaller ? *p.a : *p.b;
         NACIP& other = hangUpByCaller ? *p.b : *p.a;

@@ -78,7 +78,7 @@ TEST(NacipSetup, CallBackTargetFromTheLastCaller)
     ASSERT_GE(pollFor(agent, 2, 3000), 0);
     char name[256], text[256], user[256];
     agent.GetStatus(name, text, user);
-    EXPECT_STREQ("\"Studio\"", name);
+    EXPECT_STREQ("Studio", name);  // the name as a person reads it
     EXPECT_STREQ("desk", user);
     agent.setOption(OPT_CALL_LAST_CALLER, 1);
     ASSERT_EQ(0, agent.initCallUserData());
