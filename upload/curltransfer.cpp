@@ -21,6 +21,8 @@
 #include <memory>
 #include <thread>
 
+#include "ftpreply.h"
+
 namespace {
 
 // libcurl's process-wide set-up must run once before any handle exists.
@@ -41,7 +43,8 @@ struct Session {
     bool reset = false;    // the server reset the data connection
     int lastPercent = -1;
     int controlFd = -1;  // FTP: the control connection, the session's first socket
-    std::string answer;  // FTP: the server's answer to the file, once the file began to flow
+    std::string verb;    // FTP: the command last sent ("STOR"), never its argument
+    std::string answer;  // FTP: the final reply to that command, as it is shown
 };
 
 // A server that gives up on a file may answer before the client has closed the data connection,
@@ -50,15 +53,27 @@ constexpr int kLateAnswerMs = 2000;
 // A status line has room for a reply, not for a page of it.
 constexpr size_t kLongestAnswer = 300;
 
-bool IsReplyEnd(const std::string& line) {
-    return line.size() >= 4 && std::isdigit((unsigned char)line[0]) && std::isdigit((unsigned char)line[1]) &&
-           std::isdigit((unsigned char)line[2]) && line[3] == ' ';
+// Replies that are no answer to a step of the transfer: the greeting, the log-in (which the
+// dialog reports in its own words) and the good-bye after the session has ended.
+bool KeepsNoAnswer(const std::string& verb) {
+    return verb.empty() || verb == "USER" || verb == "PASS" || verb == "ACCT" || verb == "QUIT";
 }
 
-// Keeps the first complete reply of the server (its last line, "552 Quota exceeded") once the
-// file began to flow: that is the server's word on the file, not its answer to QUIT after it.
+// Notes the command libcurl sends: only its verb is kept, so that no argument (the password
+// after PASS) is ever held here. Each command but QUIT waits for an answer of its own.
+void NoteCommand(Session* s, const char* data, size_t size) {
+    std::string verb;
+    for (size_t i = 0; i < size && i < 8 && std::isalpha((unsigned char)data[i]); i++)
+        verb += char(std::toupper((unsigned char)data[i]));
+    s->verb = verb;
+    if (verb != "QUIT") s->answer.clear();
+}
+
+// Keeps the final reply to the last command (its last line, "553 Could not create file."): a
+// refusal at STOR, or the server's word on the file after the data. A preliminary "150" is not
+// it, and the answer to QUIT after a failure does not replace it.
 void TakeAnswer(Session* s, const char* data, size_t size) {
-    if (!s->answer.empty()) return;
+    if (!s->answer.empty() || KeepsNoAnswer(s->verb)) return;
     std::string text(data, size);
     size_t start = 0;
     while (start < text.size()) {
@@ -66,17 +81,12 @@ void TakeAnswer(Session* s, const char* data, size_t size) {
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        if (IsReplyEnd(line)) {
-            s->answer = line.substr(0, kLongestAnswer);
+        if (FtpReply::IsFinalLine(line) && !FtpReply::IsPreliminary(line)) {
+            s->answer = FtpReply::ShownText(line, kLongestAnswer);
             return;
         }
         start = end + 1;
     }
-}
-
-// A reply of class 4 or 5: the server refused the file.
-bool IsRefusal(const std::string& answer) {
-    return !answer.empty() && (answer[0] == '4' || answer[0] == '5');
 }
 
 // The share of the file the server has taken: what was handed over less what still waits in
@@ -178,10 +188,11 @@ int CloseSocketHook(void* user, curl_socket_t fd) {
     return s->control->CloseSocket(fd);
 }
 
-// libcurl hands FTP replies to the debug hook line by line.
+// libcurl hands FTP commands and replies to the debug hook line by line.
 int DebugHook(CURL*, curl_infotype type, char* data, size_t size, void* user) {
     auto* s = static_cast<Session*>(user);
-    if (type == CURLINFO_HEADER_IN && s->read > 0) TakeAnswer(s, data, size);
+    if (type == CURLINFO_HEADER_OUT) NoteCommand(s, data, size);
+    if (type == CURLINFO_HEADER_IN) TakeAnswer(s, data, size);
     return 0;
 }
 
@@ -371,7 +382,8 @@ int CurlTransfer::Run(const Request& request, TransferControl* control, std::str
     } else {
         curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, request.idleTimeoutS);
-        // The server's own words on a refused file ("552 Quota exceeded") are kept for the user.
+        // The server's own words on a refused file ("553 Could not create file.") are kept for
+        // the user.
         curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, DebugHook);
         curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
         curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
@@ -405,7 +417,9 @@ int CurlTransfer::Run(const Request& request, TransferControl* control, std::str
 
     CURLcode rc = curl_easy_perform(c);
     if (control->Cancelled() && rc != CURLE_OK) rc = CURLE_ABORTED_BY_CALLBACK;
-    const bool refused = rc != CURLE_OK && IsRefusal(s.answer);
+    // The server's own words when it refused the file: at STOR ("553 Could not create file.") or
+    // after the data ("552 Exceeded storage allocation").
+    const bool refused = rc != CURLE_OK && request.kind == kUpload && FtpReply::IsRefusal(s.answer);
     *error = refused      ? s.answer
              : s.stalled  ? "the last bytes of the file stopped leaving: the server takes nothing more"
              : message[0] ? message

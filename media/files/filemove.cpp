@@ -10,28 +10,33 @@
 #include <cerrno>
 
 #include "filestack.h"
+#include "namefit.h"
 
 namespace {
 
 // A folder full of "take_2" .. "take_999" is not worth walking further.
 constexpr int kMaxNumber = 999;
 
-QString numberedName(const QFileInfo& name, int number) {
-    if (number < 2) return name.fileName();
+// The name itself, or "<base>_<number>.<suffix>" from 2 on; the base is shortened as far as the
+// file system's `limit` needs, so that a long name gets its "_2" too.
+QString numberedName(const QFileInfo& name, int number, int limit) {
     const QString suffix = name.suffix();
     const QString base = suffix.isEmpty() ? name.fileName() : name.completeBaseName();
-    return QStringLiteral("%1_%2").arg(base).arg(number) +
-           (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString tail = (number < 2 ? QString() : QStringLiteral("_%1").arg(number)) +
+                         (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    return NameFit::fit(base, tail, limit);
 }
 
 // Opens a new hidden file beside the target for the copy: a name of its own (made with O_EXCL),
-// so that two copies of one name at once never write into or remove each other's file. The path,
-// or an empty text with the errno in `code`.
-QString openStaging(const QString& folder, const QString& name, QFile& out, int* code) {
+// so that two copies of one name at once never write into or remove each other's file. The name's
+// start is only there to be recognised, so it gives way to the random part and the file system's
+// `limit`. The path, or an empty text with the errno in `code`.
+QString openStaging(const QString& folder, const QString& name, int limit, QFile& out, int* code) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString token = QString::number(QRandomGenerator::global()->generate(), 16);
-        const QString path = folder + QStringLiteral("/.") + name.left(100) + QLatin1Char('.') + token +
-                             QStringLiteral(".import");
+        const QString path = folder + QLatin1Char('/') +
+                             NameFit::fit(QLatin1Char('.') + name,
+                                          QLatin1Char('.') + token + QStringLiteral(".import"), limit);
         const int fd =
             ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
@@ -76,14 +81,15 @@ QString FileMove::copyInto(const QString& from, const QString& folder, const QSt
     if (!QDir().mkpath(folder)) code = EACCES;
     // Hidden, so that no list offers the copy before it is whole.
     QFile out;
-    const QString staging = code == 0 ? openStaging(folder, wanted.fileName(), out, &code) : QString();
+    const int limit = NameFit::maxBytes(folder);
+    const QString staging = code == 0 ? openStaging(folder, wanted.fileName(), limit, out, &code) : QString();
     errno = 0;
     if (code == 0 && !FileStack::copyToFile(from, out, progress)) code = errno != 0 ? errno : EIO;
     out.close();
     if (code == 0 && out.error() != QFileDevice::NoError) code = EIO;
     QString placed;
     for (int number = 1; code == 0 && placed.isEmpty() && number <= kMaxNumber; ++number) {
-        const QString target = folder + QLatin1Char('/') + numberedName(wanted, number);
+        const QString target = folder + QLatin1Char('/') + numberedName(wanted, number, limit);
         if (noReplace(staging, target, &code)) placed = target;
         if (code == EEXIST) code = 0;
     }

@@ -12,7 +12,8 @@ public:
     static bool noReplace(const QString& from, const QString& to, int* error = nullptr);
 
     // Copies `from` into `folder` as `name`, or as "<base>_2.<suffix>", "_3", ... when that is
-    // taken. The copy is written whole under a hidden name of its own first (every read and write
+    // taken (a base too long for "_2" within the file system's longest name loses characters at
+    // its end). The copy is written whole under a hidden name of its own first (every read and write
     // checked, flushed to disk), so a failure leaves no partial file, two copies at once never
     // touch each other's file, and the source is only read.
     // `progress` hears the percentage copied. The new path, or an empty text with the errno in

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <new>
 
+#include "namefit.h"
+
 namespace {
 
 // Stand-ins for the template's number and time stamps while a search pattern is built; private
@@ -283,15 +285,24 @@ void recordfile::BuildHeader(const QDateTime& startTime) {
 // number (or the continuation suffix) moves on instead.
 bool recordfile::OpenNewFile(const QDateTime& startTime, int64_t startFrame) {
     const bool numbered = formatText.contains(QLatin1String("%n"));
+    // A name made longer here ("_2", "_part2") gives way at the end of its base, so that it stays
+    // within the longest name the folder's file system takes (an import keeps the source's name,
+    // which may be that long already). A numbered name keeps its number at its end.
+    const int limit = NameFit::maxBytes(folderPath);
     int suffix = 1;
     for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
         QString path;
         if (continuation > 1) {
-            path = folderPath + QLatin1Char('/') + baseName +
-                   QStringLiteral("_part%1").arg(continuation + suffix - 1) + QStringLiteral(".wav");
+            path =
+                folderPath + QLatin1Char('/') +
+                NameFit::fit(
+                    baseName,
+                    QStringLiteral("_part%1").arg(continuation + suffix - 1) + QStringLiteral(".wav"), limit);
         } else if (suffix > 1 && !numbered) {
-            path = folderPath + QLatin1Char('/') + baseName + QStringLiteral("_%1").arg(suffix) +
-                   QStringLiteral(".wav");
+            path = folderPath + QLatin1Char('/') +
+                   NameFit::fit(baseName, QStringLiteral("_%1").arg(suffix) + QStringLiteral(".wav"), limit);
+        } else if (!numbered) {
+            path = folderPath + QLatin1Char('/') + NameFit::fit(baseName, QStringLiteral(".wav"), limit);
         } else {
             path = fullName;
         }

@@ -461,6 +461,63 @@ TEST_F(ImportTest, AnImportStartedDuringAnotherIsRefusedAndTheRunningOneGoesOn) 
     EXPECT_EQ(mediatest::fileSha256(recordings + "/take_2.wav"), secondSha);
 }
 
+// Every name the file system takes imports, and a second import of it gets "_2": a WAV copied
+// under a 253-byte name and one of 79 three-byte characters (241 bytes), an MP2 decoded under a
+// 255-byte one; a "_2" that would pass the file system's 255 bytes loses whole characters of the
+// name, which stays valid UTF-8.
+TEST_F(ImportTest, EveryValidNameImportsAlsoTheSecondTime) {
+    if (!vesktest::haveProgram("sox") || !vesktest::haveProgram("ffmpeg"))
+        GTEST_SKIP() << "needs sox and ffmpeg";
+    const QString euro = QString::fromUtf8("\xe2\x82\xac");
+    const struct {
+        const char* what;
+        QString source, first, second;
+    } cases[] = {
+        {"WAV, 253 bytes", QString(249, 'a') + ".wav", QString(249, 'a') + ".wav",
+         QString(249, 'a') + "_2.wav"},
+        {"WAV, 79 three-byte characters", euro.repeated(79) + ".wav", euro.repeated(79) + ".wav",
+         euro.repeated(79) + "_2.wav"},
+        {"WAV, a three-byte character at the cut", "c" + euro.repeated(83) + ".wav",
+         "c" + euro.repeated(83) + ".wav", "c" + euro.repeated(82) + "_2.wav"},
+        {"MP2, 255 bytes", QString(251, 'b') + ".mp2", QString(251, 'b') + ".wav",
+         QString(249, 'b') + "_2.wav"},
+        {"MP2, a three-byte character at the cut", "d" + euro.repeated(83) + ".mp2",
+         "d" + euro.repeated(83) + ".wav", "d" + euro.repeated(82) + "_2.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString source = root + "/" + c.source;
+        const std::string quoted = "'" + source.toStdString() + "'";
+        if (c.source.endsWith(".mp2"))
+            ASSERT_EQ(vesktest::runCommand("ffmpeg -nostdin -v error -y " +
+                                           vesktest::ffmpegToneInput(48000, 2, 440, 0.5, -12) +
+                                           " -c:a mp2 -b:a 192k -f mp2 " + quoted),
+                      0);
+        else
+            ASSERT_EQ(vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 " + quoted + " synth 0.5 sine 440"),
+                      0);
+        const QByteArray before = mediatest::fileSha256(source);
+        for (const QString& name : {c.first, c.second}) {
+            OnModal<QMessageBox> failure([](QMessageBox* m) { m->button(QMessageBox::Ok)->click(); });
+            ImportFile dialog(nullptr);
+            EXPECT_EQ(ask(dialog, source, false, &Ui::ImportFile::pushButton_PLAYEDIT), 1);
+            EXPECT_FALSE(failure.seen) << owner->ConvertError().toStdString();
+            EXPECT_EQ(dialog.result(), recordings + "/" + name);
+            EXPECT_LE(QFile::encodeName(name).size(), 255);
+            if (c.source.endsWith(".wav"))
+                EXPECT_EQ(mediatest::fileSha256(dialog.result()), before);
+            else
+                EXPECT_EQ(mediatest::ffprobe(dialog.result().toStdString()).stream["sample_rate"].toString(),
+                          "48000");
+        }
+        EXPECT_EQ(mediatest::fileSha256(source), before) << "the source was changed";
+    }
+    // Only the imported files, under valid names; no hidden half-made copy.
+    const QStringList there = QDir(recordings).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(there.size(), 10) << there.join(' ').toStdString();
+    for (const QString& name : there) EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
+}
+
 TEST_F(ImportTest, TheCloseButtonAnswersNothingAndStoresTheRectangle) {
     QSettings().setValue("Geometry/ImportFile", QRect(120, 4, 380, 240));
     ImportFile dialog(nullptr);

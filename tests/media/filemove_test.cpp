@@ -1,6 +1,7 @@
 // Copies into a folder under a name that is never replaced: two copies of one name at once (the
 // second started from inside the first's progress, as an import handed over while another one
-// runs) each arrive whole under their own name and never touch each other's half-made file.
+// runs) each arrive whole under their own name and never touch each other's half-made file; every
+// name the file system takes is copied, again and again, its "_2" shortened by whole characters.
 #include "filemove.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "MediaTestSupport.h"
+#include "namefit.h"
 
 namespace {
 
@@ -61,6 +63,93 @@ TEST(FileMoveTest, TwoCopiesOfOneNameAtOnceBothArriveWhole) {
     EXPECT_EQ(fileSha256(second), secondSha);
     // No hidden half-made copy is left behind.
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"take.wav", "take_2.wav"}));
+}
+
+// Bytes of a name as the file system stores it.
+int bytesOf(const QString& name) {
+    return QFile::encodeName(name).size();
+}
+
+QString times(const char* text, int count) {
+    return QString::fromUtf8(text).repeated(count);
+}
+
+TEST(FileMoveTest, NamesAreShortenedByWholeCharactersToTheLimit) {
+    struct Case {
+        const char* what;
+        QString stem, tail;
+        int limit;
+        QString fitted;
+    } cases[] = {
+        {"fits as it is", "take", "_2.wav", 255, "take_2.wav"},
+        {"fits exactly", times("a", 249), "_2.wav", 255, times("a", 249) + "_2.wav"},
+        {"ASCII shortened", times("a", 251), "_2.wav", 255, times("a", 249) + "_2.wav"},
+        {"three-byte characters", "a" + times("\xe2\x82\xac", 83), "_2.wav", 255,
+         "a" + times("\xe2\x82\xac", 82) + "_2.wav"},
+        {"four-byte characters", "ab" + times("\xf0\x9f\x8e\xb5", 62), "_2.wav", 255,
+         "ab" + times("\xf0\x9f\x8e\xb5", 61) + "_2.wav"},
+        // A letter and its combining accent go together.
+        {"combining accents", times("e\xcc\x81", 83), ".wav", 252, times("e\xcc\x81", 82) + ".wav"},
+        {"a small file system", times("\xc3\xa4", 100), ".import", 143, times("\xc3\xa4", 68) + ".import"},
+        {"nothing of the stem fits", "abc", ".import", 7, ".import"},
+        {"the tail alone is too long", "abc", ".import", 5, ".import"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString fitted = NameFit::fit(c.stem, c.tail, c.limit);
+        EXPECT_EQ(fitted, c.fitted);
+        EXPECT_EQ(QString::fromUtf8(fitted.toUtf8()), fitted) << "not whole characters";
+    }
+    QTemporaryDir dir;
+    EXPECT_EQ(NameFit::maxBytes(dir.path()), 255);
+    EXPECT_EQ(NameFit::maxBytes(dir.path() + "/not there"), 255);
+}
+
+// Every name the file system takes imports, and again as "_2" and "_3": the hidden name of the copy
+// and the numbered names give way by whole characters, never past 255 bytes, and stay UTF-8.
+TEST(FileMoveTest, EveryValidNameIsCopiedAgainAndAgain) {
+    struct Case {
+        const char* what;
+        QString name;
+        QString base;  // of the numbered names
+        QString suffix;
+    } cases[] = {
+        {"253 bytes", times("a", 249) + ".wav", times("a", 249), ".wav"},
+        {"255 bytes", times("b", 251) + ".wav", times("b", 249), ".wav"},
+        {"79 three-byte characters (241 bytes)", times("\xe2\x82\xac", 79) + ".wav",
+         times("\xe2\x82\xac", 79), ".wav"},
+        {"a three-byte character at the cut", "c" + times("\xe2\x82\xac", 83) + ".wav",
+         "c" + times("\xe2\x82\xac", 82), ".wav"},
+        {"a four-byte character at the cut", "dd" + times("\xf0\x9f\x8e\xb5", 62) + ".bwf",
+         "dd" + times("\xf0\x9f\x8e\xb5", 61), ".bwf"},
+        {"255 bytes without a suffix", times("e", 255), times("e", 253), ""},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/rec";
+    const QString source = makeFile(dir.path() + "/source.wav", 100000, 3);
+    const QByteArray sha = fileSha256(source);
+    QStringList expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(bytesOf(c.name), 255);
+        const QStringList names = {c.name, c.base + "_2" + c.suffix, c.base + "_3" + c.suffix};
+        for (const QString& name : names) {
+            int error = -1;
+            const QString copy = FileMove::copyInto(source, folder, c.name, &error);
+            EXPECT_EQ(error, 0) << strerror(error);
+            EXPECT_EQ(copy, folder + "/" + name);
+            EXPECT_LE(bytesOf(name), 255);
+            EXPECT_EQ(fileSha256(copy), sha);
+            expected << name;
+        }
+    }
+    // Valid names only, and no hidden half-made copy left behind.
+    QStringList there = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    there.sort();
+    expected.sort();
+    EXPECT_EQ(there.join('\n').toStdString(), expected.join('\n').toStdString());
+    for (const QString& name : there) EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
 }
 
 }  // namespace

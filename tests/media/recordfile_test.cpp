@@ -189,6 +189,34 @@ TEST(RecordFileNames, FailedOpenIsReported)
     EXPECT_TRUE(QDir(q(other.path())).entryList(QDir::Files).isEmpty());
 }
 
+// An import keeps its source's name, which may be as long as the file system allows: the ".wav",
+// the "_2" of a taken name and the "_part2" of a continuation lose whole characters at the end of
+// the name instead of passing 255 bytes.
+TEST(RecordFileNames, LongNamesKeepTheirSuffixesWithinTheLongestName) {
+    TempDir dir;
+    const QString euro = QString::fromUtf8("\xe2\x82\xac");
+    const QString name = "c" + euro.repeated(83);  // 250 bytes
+    initplay p = format(2, 48000, 16);
+    recordfile first(q(dir.path()), name, -1, "%b");
+    first.SetFileSizeLimit(300000);
+    ASSERT_EQ(first.StartFile(&p), 0);
+    feed(first, 0, 48000 * 2, 2, 48000);
+    ASSERT_EQ(first.StopFile(), 1);
+    recordfile second(q(dir.path()), name, -1, "%b");
+    ASSERT_EQ(second.StartFile(&p), 0);
+    feed(second, 0, 4800, 2, 48000);
+    ASSERT_EQ(second.StopFile(), 1);
+    const QStringList files = first.FileNames();
+    ASSERT_GE(files.size(), 2);
+    EXPECT_EQ(QFileInfo(files[0]).fileName(), name + ".wav");
+    EXPECT_EQ(QFileInfo(files[1]).fileName(), "c" + euro.repeated(81) + "_part2.wav");
+    EXPECT_EQ(QFileInfo(second.FullFileName()).fileName(), "c" + euro.repeated(82) + "_2.wav");
+    for (const QString& made : QDir(q(dir.path())).entryList(QDir::Files | QDir::Hidden)) {
+        EXPECT_LE(QFile::encodeName(made).size(), 255);
+        EXPECT_EQ(QString::fromUtf8(made.toUtf8()), made);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Files as outside readers see them
 // ---------------------------------------------------------------------------------------------

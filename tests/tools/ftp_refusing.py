@@ -2,7 +2,7 @@
 """An FTP server for tests on 127.0.0.1 only, that refuses every upload after taking it.
 
 Usage: ftp_refusing.py --reply "552 Exceeded storage allocation" [--take BYTES] [--pause S]
-                       [--keep-open]
+                       [--keep-open] [--at-stor]
 
 Prints "PORT <n>" on the first line of stdout. Any user name and password log in. A STOR gets
 "150", then the server reads the data connection until it has read BYTES (the whole file when
@@ -10,7 +10,10 @@ that is its size; default: until the client closes it), waits S seconds (default
 data connection (SO_LINGER 0, so the client's unsent and unacknowledged bytes are dropped) and
 only then answers with the reply given; with --keep-open it answers without the reset and leaves
 the data connection open, unread, until the client ends the session. A small receive buffer
-keeps what the server has not read on the client's side. It serves until it is killed, and ends by itself after ten minutes.
+keeps what the server has not read on the client's side. With --at-stor the STOR itself is
+refused with the reply (as a server refuses a folder the account may not write) and no data
+connection is read. The reply goes out byte for byte as given (a "\n" in it starts another line
+of a multi-line reply). It serves until it is killed, and ends by itself after ten minutes.
 """
 import argparse
 import socket
@@ -42,8 +45,9 @@ def take(listener, want):
 def serve(control, args):
     out = control.makefile("rwb", buffering=0)
 
-    def say(line):
-        out.write(line.encode() + b"\r\n")
+    def say(text):
+        for line in text.split("\n"):
+            out.write(line.encode("utf-8", "surrogateescape") + b"\r\n")
 
     say("220 refusing test server")
     listener = None
@@ -66,6 +70,11 @@ def serve(control, args):
                 say("229 Entering Extended Passive Mode (|||%d|)" % port)
             else:
                 say("227 Entering Passive Mode (127,0,0,1,%d,%d)" % (port // 256, port % 256))
+        elif verb == "STOR" and args.at_stor:
+            if listener is not None:
+                listener.close()
+                listener = None
+            say(args.reply)
         elif verb == "STOR" and listener is not None:
             say("150 send it")
             data = take(listener, args.take)
@@ -94,6 +103,7 @@ def main():
     parser.add_argument("--take", type=int, default=-1)
     parser.add_argument("--pause", type=float, default=0.0)
     parser.add_argument("--keep-open", action="store_true")
+    parser.add_argument("--at-stor", action="store_true")
     args = parser.parse_args()
     server = socket.socket()
     server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)

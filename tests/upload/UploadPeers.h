@@ -214,13 +214,18 @@ public:
 // `keepOpen`, leaves it open and unread) and answers `reply`.
 class RefusingFtp {
 public:
-    bool start(const std::string& reply, long long take, double pauseS, bool keepOpen = false) {
+    // Refuses the STOR itself with `reply` ("\n" between the lines of a multi-line reply).
+    bool startRefusingStor(const std::string& reply) { return start(reply, -1, 0, false, true); }
+
+    bool start(const std::string& reply, long long take, double pauseS, bool keepOpen = false,
+               bool atStor = false) {
         const std::string out = dir_.file("ftp.out");
         std::vector<std::string> argv = {"python3", VESK_SOURCE_DIR "/tests/tools/ftp_refusing.py",
                                          "--reply", reply,
                                          "--take",  std::to_string(take),
                                          "--pause", std::to_string(pauseS)};
         if (keepOpen) argv.push_back("--keep-open");
+        if (atStor) argv.push_back("--at-stor");
         if (!process_.start(argv, out)) return false;
         for (int i = 0; i < 600 && port_ == 0 && process_.running(); i++) {
             const std::string text = ReadText(out);

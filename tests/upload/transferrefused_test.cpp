@@ -71,3 +71,64 @@ TEST_F(Transfer, AServerThatRefusesTheFileEndsTheUploadAtOnceWithItsAnswer) {
 }
 
 }  // namespace
+
+// A server that refuses the file at STOR (a folder the account may not write, no room) answers
+// before any data: the upload ends with that reply, made fit for a status line (control
+// characters become blanks, invalid UTF-8 a replacement character, at most 300 bytes cut before a
+// character that would not fit), and neither a command nor the password is ever part of it.
+TEST_F(Transfer, ARefusalAtStorEndsTheUploadWithTheServersWords) {
+    const std::string euros = [] {
+        std::string text;
+        for (int i = 0; i < 150; i++) text += "\xe2\x82\xac";  // "€", three bytes
+        return text;
+    }();
+    struct Case {
+        const char* what;
+        std::string reply;  // as the scripted server sends it; empty: vsftpd into a folder of root's
+        std::string shown;
+    } cases[] = {
+        {"550", "550 Permission denied.", "550 Permission denied."},
+        {"452", "452 Insufficient storage space.", "452 Insufficient storage space."},
+        {"553", "553 Could not create file.", "553 Could not create file."},
+        {"multi-line reply", "553-This folder\n553 is not yours.", "553 is not yours."},
+        {"control characters", "550 Bad\x1b[31m name\x07\there\x7f!", "550 Bad [31m name  here !"},
+        {"C1 control character",
+         "550 a\xc2\x9b"
+         "2Jb",
+         "550 a 2Jb"},
+        {"no UTF-8", "550 caf\xe9 ferm\xe9", "550 caf\xef\xbf\xbd ferm\xef\xbf\xbd"},
+        {"long multi-byte text", "452 " + euros, "452 " + euros.substr(0, 98 * 3)},
+        {"vsftpd, a folder the account may not write", "", "553 Could not create file."},
+    };
+    UserFolder folder(Unique("stor-refused"));
+    // The user may enter the folder but not write in it.
+    const std::string closed = folder.path() + "/closed";
+    ASSERT_EQ(
+        runCommand("mkdir -p '" + closed + "' && chown root '" + closed + "' && chmod 755 '" + closed + "'"),
+        0);
+    const std::string data = MakeFile(local, "refused.bin", 200 * 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vsftpd real;
+        RefusingFtp scripted;
+        const bool vsftpd = c.reply.empty();
+        if (vsftpd)
+            ASSERT_TRUE(real.start());
+        else
+            ASSERT_TRUE(scripted.startRefusingStor(c.reply));
+        std::unique_ptr<CkFtp2> ftp = FtpClient(vsftpd ? real.port() : scripted.port());
+        ASSERT_TRUE(ftp->Connect()) << ftp->LastErrorText().toStdString();
+        if (vsftpd) ASSERT_TRUE(ftp->ChangeRemoteDir(QString::fromStdString(folder.relative() + "/closed")));
+        std::unique_ptr<CkTask> task(ftp->PutFileAsync(QString::fromStdString(data), "refused.bin"));
+        ASSERT_TRUE(task);
+        ASSERT_TRUE(task->Run());
+        ASSERT_TRUE(WaitFinished(task.get(), 60000));
+        EXPECT_EQ(task->get_StatusInt(), CkTask::kFailed);
+        EXPECT_EQ(task->ServerAnswer().toStdString(), c.shown);
+        EXPECT_EQ(task->ResultErrorText().toStdString(), c.shown);
+        EXPECT_LE(task->ServerAnswer().toUtf8().size(), 300);
+        EXPECT_FALSE(task->ServerAnswer().contains(kUploadPassword));
+        EXPECT_FALSE(task->ServerAnswer().contains("STOR"));
+        if (vsftpd) EXPECT_FALSE(QFile::exists(QString::fromStdString(closed + "/refused.bin")));
+    }
+}

@@ -1,7 +1,7 @@
 // The dialog "FTP" on the offscreen platform against vsftpd and sshd: a recording and a play
 // list in each codec by FTP and SFTP arrive equal to the render; refused renders, wrong
-// passwords, missing folders, refused connections and bad addresses end in their status; the
-// host key is asked about in a box; the password shows up nowhere.
+// passwords, missing folders, a file refused at STOR, refused connections and bad addresses end
+// in their status; the host key is asked about in a box; the password shows up nowhere.
 #include <gtest/gtest.h>
 
 #include "../control/GuiTestSupport.h"
@@ -206,6 +206,47 @@ TEST_F(UploadDialog, RefusedRendersUploadNothing) {
         EXPECT_EQ(Send(d, empty, 2, false), "Can not read the audio file");
     }
     EXPECT_EQ(ftp.log().find("STOR"), std::string::npos) << ftp.log();
+}
+
+// A server that refuses the file at STOR says why in the status line, in its own words made fit
+// for one line; the dialog is ready for the next Send.
+TEST_F(UploadDialog, ARefusalAtStorShowsTheServersWords) {
+    struct Case {
+        const char* what;
+        std::string reply;  // the scripted server's; empty: vsftpd into a folder the user may not write
+        QString status;
+    } cases[] = {
+        {"550", "550 Permission denied.", "FTP error: 550 Permission denied."},
+        {"452", "452 Insufficient storage space.", "FTP error: 452 Insufficient storage space."},
+        {"control characters and multi-byte text", "553 Name \x1b[7m\xc3\xa4\x07\tnot allowed",
+         QString::fromUtf8("FTP error: 553 Name  [7m\xc3\xa4  not allowed")},
+        {"vsftpd, a folder the account may not write", "", "FTP error: 553 Could not create file."},
+    };
+    UserFolder folder(Unique("dialog-stor-refused"));
+    const std::string closed = folder.path() + "/closed";
+    ASSERT_EQ(
+        runCommand("mkdir -p '" + closed + "' && chown root '" + closed + "' && chmod 755 '" + closed + "'"),
+        0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vsftpd real;
+        RefusingFtp scripted;
+        if (c.reply.empty()) {
+            ASSERT_TRUE(real.start());
+            SetServer(QString("127.0.0.1:%1").arg(real.port()),
+                      QString::fromStdString(folder.relative() + "/closed"));
+        } else {
+            ASSERT_TRUE(scripted.startRefusingStor(c.reply));
+            SetServer(QString("127.0.0.1:%1").arg(scripted.port()), QString());
+        }
+        Upload d;
+        EXPECT_EQ(Send(d, wav, 2, false), c.status);
+        EXPECT_TRUE(d.form()->Send->isEnabled());
+        EXPECT_FALSE(d.form()->Stop->isEnabled());
+        EXPECT_EQ(d.form()->Exit->text(), "Done");
+        EXPECT_FALSE(d.form()->statustext->text().contains(kUploadPassword));
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(closed + "/take one.wav")));
 }
 
 TEST_F(UploadDialog, FailuresEndInTheirStatus) {
