@@ -426,6 +426,7 @@ void CLiveLib::BuildEngine()
     initLive.meterReleaseMs = 300;
 
     engine = new livelib();
+    engineForLastStation = false;
     engine->Init(&initLive);
     ApplyEngineOptions();
     if (workerPending != nullptr)
@@ -586,6 +587,7 @@ void CLiveLib::NewProfile(StationProfile* chosen)
         Startlivelib(0);
         return;
     }
+    engineForLastStation = true;
     Startlivelib(0);
 }
 

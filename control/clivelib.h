@@ -647,6 +647,9 @@ private:
     void ReportConvertProgress(int percent);
 
     bool stationChosen = false;
+    // A station was chosen while a connection stood: the engine still serves the last one, and
+    // the next Connect builds it anew for the chosen one.
+    bool engineForLastStation = false;
     // False when the chosen station names a codec this build cannot encode with.
     bool stationCodecOffered = true;
     int gateDepth = 0;

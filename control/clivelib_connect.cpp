@@ -115,8 +115,10 @@ QString CLiveLib::ConnectOn()
         return tr("The codec of station %1 is not supported by this version.\nPlease choose another codec "
                   "for this station.")
             .arg(QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
-    if (engine == nullptr)
-        Startlivelib(0);
+    // Every Connect starts from the chosen station, also when the last connection's engine
+    // outlived a station chosen during that connection.
+    if (engine != nullptr && engineForLastStation) Stoplivelib();
+    if (engine == nullptr) Startlivelib(0);
     if (initLive.server == nullptr || initLive.server[0] == 0)
         return QStringLiteral("No server address filled in.\nPlease fill in the URL or ip-address at the server field.");
     const int p = initLive.protocol;

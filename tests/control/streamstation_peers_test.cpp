@@ -240,7 +240,10 @@ TEST(StreamStationPeers, RefusedLoginNamesTheServersAnswer) {
 TEST(StreamStationPeers, StationChosenWhileTheEngineLivesUsesItsOwnProtocol) {
     if (!haveProgram("icecast2")) GTEST_SKIP() << "icecast2 missing";
     enum Kind { Rtp, Icecast, Shoutcast };
-    enum Keeper { Microphone, Recording };
+    // What keeps the engine alive when the second station is chosen: the microphone, a
+    // recording, or the first station's connection itself (the station is chosen during it,
+    // and the next Connect after Connect off uses it).
+    enum Keeper { Microphone, Recording, Connection };
     struct Case {
         const char* name;
         Kind first;
@@ -251,6 +254,8 @@ TEST(StreamStationPeers, StationChosenWhileTheEngineLivesUsesItsOwnProtocol) {
         {"Icecast, then RTP, microphone on", Icecast, Rtp, Microphone},
         {"Icecast, then SHOUTcast, microphone on", Icecast, Shoutcast, Microphone},
         {"RTP, then Icecast, recording", Rtp, Icecast, Recording},
+        {"RTP, then Icecast, chosen while connected", Rtp, Icecast, Connection},
+        {"Icecast, then RTP, chosen while connected", Icecast, Rtp, Connection},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,6 +301,8 @@ TEST(StreamStationPeers, StationChosenWhileTheEngineLivesUsesItsOwnProtocol) {
             ASSERT_TRUE(st.Tick(20000, [&] { return !ice.mountStatus(mountOf[c.first]).empty(); }))
                 << ice.log();
         }
+        StationProfile second = station(c.second);
+        if (c.keeper == Connection) st.owner->NewProfile(&second);
         st.owner->Connect(false);
         if (c.keeper == Recording) st.owner->Mic(false);
         ASSERT_NE(st.owner->engine, nullptr) << "the engine stays alive";
@@ -307,8 +314,7 @@ TEST(StreamStationPeers, StationChosenWhileTheEngineLivesUsesItsOwnProtocol) {
         const int loginsBefore = tcpAtRtp.connections();
 
         // The second station, chosen while the engine lives, then "Call".
-        StationProfile second = station(c.second);
-        st.owner->NewProfile(&second);
+        if (c.keeper != Connection) st.owner->NewProfile(&second);
         const int connectedBefore = st.Count(CallCode::Connected);
         ASSERT_TRUE(st.GoLive().isEmpty());
         EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
