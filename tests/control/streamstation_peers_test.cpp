@@ -296,7 +296,7 @@ TEST(StreamStationPeers, StationChosenWhileTheEngineLivesUsesItsOwnProtocol) {
         ASSERT_TRUE(st.GoLive().isEmpty());
         if (c.first == Rtp) {
             std::vector<unsigned char> datagram;
-            ASSERT_GT(rtpPeer.Receive(&datagram, 20000), 12);
+            ASSERT_TRUE(waitUntil([&] { return rtpPeer.Receive(&datagram, 100) > 12; }, 20000));
         } else {
             ASSERT_TRUE(st.Tick(20000, [&] { return !ice.mountStatus(mountOf[c.first]).empty(); }))
                 << ice.log();

@@ -406,8 +406,9 @@ TEST(LiveScreenPeers, StationChosenWithTheMicrophoneOnIsOnAirOnlyWhenItsServerHa
         t.boxes.clear();
         ASSERT_TRUE(Click(ui->ConnectButton)) << t.BoxTexts().toStdString();
         if (!ui->MicButton->isChecked()) ASSERT_TRUE(Click(ui->MicButton)) << t.BoxTexts().toStdString();
+        // Audio, not the 12-byte packets that ended the last round's connection.
         std::vector<unsigned char> datagram;
-        ASSERT_GT(rtpPeer.Receive(&datagram, 20000), 12);
+        ASSERT_TRUE(WaitUntil([&] { return rtpPeer.Receive(&datagram, 100) > 12; }, 20000));
         EXPECT_FALSE(Click(ui->ConnectButton));
         ASSERT_TRUE(ui->MicButton->isChecked());
         ASSERT_NE(t.owner->engine, nullptr) << "the microphone keeps the engine";
