@@ -426,6 +426,7 @@ void CLiveLib::BuildEngine()
     initLive.meterReleaseMs = 300;
 
     engine = new livelib();
+    engineForLastStation = false;
     engine->Init(&initLive);
     ApplyEngineOptions();
     if (workerPending != nullptr)
@@ -576,8 +577,18 @@ void CLiveLib::NewProfile(StationProfile* chosen)
         initLive.channels = station.Mode;
         setAndTestAudioFormat();
     }
-    if (engine != nullptr)
+    if (engine == nullptr) return;
+    // An engine kept alive by the microphone, a recording or a clip was built for the last
+    // station: its protocol decides whether it holds a streaming client or a SIP agent, and its
+    // set-up copied that station's account, packets, QoS and latency. With nothing connected it
+    // is built anew, so that the next Connect speaks the chosen station's protocol to its server.
+    if (connectionState == ConnState::Idle) {
+        Stoplivelib();
         Startlivelib(0);
+        return;
+    }
+    engineForLastStation = true;
+    Startlivelib(0);
 }
 
 void CLiveLib::SetDefaultUser(QString user, QString password, QString displayname)

@@ -178,6 +178,10 @@ extern const char kBuiltInRoomServiceHost[];
 // "Follow caller" (32) and "No encoding" (33).
 bool EncoderOffered(int type);
 
+// The codecs a streaming station can be connected with in this build (their short names, as the
+// station editor lists them): those the streaming client can send and this build can encode.
+QStringList StreamableCodecNames();
+
 // Text Connect shows when no station has been chosen.
 QString NoStationMessage();
 
@@ -270,6 +274,8 @@ public:
     int BindforSC(QList<DestinationAddress> destinations, int port);
     void SetNIC(int index, bool unused);
     QString GetLibConnectError(int result, QString name);
+    // " (<the streaming server's answer line>)" after a refused login, else empty.
+    QString ServerAnswerNote() const;
     void ensureSIPServer(bool on);
     bool isCurrentStationProfile(StationProfile* other);
     void clearSockets();
@@ -642,6 +648,9 @@ private:
     void ReportConvertProgress(int percent);
 
     bool stationChosen = false;
+    // A station was chosen while a connection stood: the engine still serves the last one, and
+    // the next Connect builds it anew for the chosen one.
+    bool engineForLastStation = false;
     // False when the chosen station names a codec this build cannot encode with.
     bool stationCodecOffered = true;
     int gateDepth = 0;

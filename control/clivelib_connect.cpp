@@ -115,8 +115,10 @@ QString CLiveLib::ConnectOn()
         return tr("The codec of station %1 is not supported by this version.\nPlease choose another codec "
                   "for this station.")
             .arg(QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
-    if (engine == nullptr)
-        Startlivelib(0);
+    // Every Connect starts from the chosen station, also when the last connection's engine
+    // outlived a station chosen during that connection.
+    if (engine != nullptr && engineForLastStation) Stoplivelib();
+    if (engine == nullptr) Startlivelib(0);
     if (initLive.server == nullptr || initLive.server[0] == 0)
         return QStringLiteral("No server address filled in.\nPlease fill in the URL or ip-address at the server field.");
     const int p = initLive.protocol;
@@ -599,18 +601,43 @@ QString CLiveLib::GetLibConnectError(int result, QString name)
     }
     // A server would take the login and then get nothing a listener could play.
     if (shoutlib::StreamFormat(initLive.encoderType) < 0)
-        return tr("The codec of %1 can not be streamed to a streaming server.\nPlease choose MP2 or AAC "
-                  "(LC, HE or HEv2) for this station.")
-            .arg(name);
+        return tr("The codec of %1 can not be streamed to a streaming server.\nPlease choose one of these "
+                  "codecs for this station: %2")
+            .arg(name, StreamableCodecNames().join(QStringLiteral(", ")));
     switch (result) {
     case -19: return tr("Unsupported settings.");
     case -16: return tr("Error in metadata.");
     case -15: return tr("Not enough memory.");
     case -14:
-    case -13: return tr("Can not logon to: ") + name + tr("\nError nr:") + QString::number(result);
+    case -13:
+        return tr("Can not logon to: ") + name + tr("\nError nr:") + QString::number(result) +
+               ServerAnswerNote();
     case -11: return tr("Wrong parameter in server settings.");
     default: return tr("Connect error: ") + QString::number(result);
     }
+}
+
+// The server's own first answer line beside the number, so that a wrong password (401) and a
+// mount in use (403) can be told apart; the streaming client has already cleaned it of control
+// characters and capped it.
+QString CLiveLib::ServerAnswerNote() const {
+    if (engine == nullptr || engine->Core() == nullptr || engine->Core()->streamer == nullptr)
+        return QString();
+    const QString line = QString::fromUtf8(engine->Core()->streamer->LoginAnswer());
+    return line.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(line);
+}
+
+// What the streaming client can send and this build can encode, by the names the station
+// editor shows.
+QStringList StreamableCodecNames() {
+    QStringList names;
+    for (int type = 0; type < ENC_FOLLOW_CALLER; type++) {
+        if (shoutlib::StreamFormat(type) < 0 || !EncoderAvailable(type) || !EncoderOffered(type)) continue;
+        const EncoderCapabilities* row = GetEncoderCapabilities(type, 0);
+        names.append(
+            QString::fromLatin1(row->shortName, int(strnlen(row->shortName, sizeof row->shortName))));
+    }
+    return names;
 }
 
 void CLiveLib::ensureSIPServer(bool on)

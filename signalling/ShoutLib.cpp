@@ -43,6 +43,7 @@ shoutlib::shoutlib(initlive* record)
 {
     memset(&setup, 0, sizeof setup);
     serverText[0] = userText[0] = passwordText[0] = mountText[0] = descriptionText[0] = titleText[0] = 0;
+    answerText[0] = 0;
     if (record == nullptr) return;
     setup = *record;
     setup.server = keep_text(serverText, record->server);
@@ -135,12 +136,13 @@ int shoutlib::ShoutStart()
     if (connection != nullptr) ShoutStop();
     connected = 0;
     lostCode = 0;
+    answerText[0] = 0;
     shout_init();
 
     if (setup.server == nullptr || setup.server[0] == 0) return 1;   // "Please setup\nserver first."
     int format = StreamFormat(setup.encoderType);
     if (format < 0) {
-        printf("Error: this codec cannot be streamed; choose MP2 or AAC\n");
+        printf("Error: this codec cannot be streamed; choose MP2 or AAC-LC\n");
         return SHOUTERR_UNSUPPORTED - 10;
     }
     std::string host;
@@ -195,6 +197,7 @@ void shoutlib::ShoutStop()
     if (connection == nullptr) return;
     if (metadata != nullptr) shout_metadata_free(metadata);
     metadata = nullptr;
+    strcpy_qrn(answerText, shout_get_response_line(connection), sizeof answerText);
     shout_close(connection);
     shout_shutdown();
     shout_free(connection);

@@ -37,6 +37,9 @@ public:
     // once the stream was lost: -14 socket error or closed by the server, -15 out of memory,
     // kLostBacklog when the server stopped taking data for longer than the backlog allows.
     int ShoutStatus();
+    // The first line of the server's answer to the last login (GUI thread), cleaned for showing;
+    // empty when no answer came. It outlives the stop that follows a refused login.
+    const char* LoginAnswer() const { return answerText; }
 
     // Splits a server text into host and port: "[v6]:port", "host:port", "host" (port 8000).
     // Returns 0, or -1 for a port that is not a number from 1 to 65535.
@@ -66,6 +69,7 @@ private:
     char mountText[256];
     char descriptionText[256];
     char titleText[256];
+    char answerText[SHOUT_RESPONSE_LINE_SIZE];
     std::atomic<int> sendersInside;        // sends running now; stopping waits for 0
     std::atomic<int> lostCode;             // why the stream ended, 0 while it stands
 };

@@ -278,7 +278,10 @@ int read_response(shout_t* self, bool* complete)
     if (queue_data(&self->rqueue, buf, static_cast<size_t>(n)) != 0) return SHOUTERR_MALLOC;
     std::string joined = queue_join(&self->rqueue);
     *complete = http_headers_complete(joined.data(), joined.size());
-    if (!*complete && joined.size() > kMaxResponseBytes) return SHOUTERR_NOLOGIN;
+    if (!*complete && joined.size() > kMaxResponseBytes) {
+        http_status_line(joined.data(), joined.size(), self->response_line, sizeof self->response_line);
+        return SHOUTERR_NOLOGIN;
+    }
     return SHOUTERR_SUCCESS;
 }
 
@@ -286,6 +289,7 @@ int check_response(shout_t* self)
 {
     std::string response = queue_join(&self->rqueue);
     queue_free(&self->rqueue);
+    http_status_line(response.data(), response.size(), self->response_line, sizeof self->response_line);
     switch (self->protocol) {
     case SHOUT_PROTOCOL_XAUDIOCAST:
     case SHOUT_PROTOCOL_ICY:
@@ -536,6 +540,10 @@ unsigned int shout_get_nonblocking(shout_t* self) { return self ? static_cast<un
 int shout_get_errno(shout_t* self) { return self ? self->error : SHOUTERR_INSANE; }
 uint64_t shout_get_senttime(shout_t* self) { return self ? self->senttime : 0; }
 
+const char* shout_get_response_line(shout_t* self) {
+    return self != nullptr ? self->response_line : "";
+}
+
 const char* shout_get_error(shout_t* self)
 {
     if (self == nullptr) return "Invalid shout_t";
@@ -568,6 +576,7 @@ int shout_open(shout_t* self)
     }
     if (self->format == SHOUT_FORMAT_OGG && self->protocol != SHOUT_PROTOCOL_HTTP)
         return self->error = SHOUTERR_UNSUPPORTED;
+    self->response_line[0] = 0;
     return self->error = connect_step(self);
 }
 

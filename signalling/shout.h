@@ -28,6 +28,8 @@ enum { SHOUT_PROTOCOL_HTTP = 0, SHOUT_PROTOCOL_XAUDIOCAST = 1, SHOUT_PROTOCOL_IC
 
 // The write queue never holds more than this unless told otherwise (shout_set_queue_limit).
 enum { SHOUT_DEFAULT_QUEUE_LIMIT = 256 * 1024 };
+// Room for the first line of a login's answer, its terminating zero included.
+enum { SHOUT_RESPONSE_LINE_SIZE = 128 };
 
 struct shout_t;
 struct util_dict;
@@ -80,6 +82,10 @@ unsigned int shout_get_protocol(shout_t* self);
 unsigned int shout_get_nonblocking(shout_t* self);
 int shout_get_errno(shout_t* self);
 const char* shout_get_error(shout_t* self);
+// The first line of the server's answer to the last login ("HTTP/1.0 401 Unauthorized"), with
+// control characters as blanks and cut at a whole UTF-8 character; empty before an answer came
+// and for a null connection. It stays after shout_close, until the next shout_open.
+const char* shout_get_response_line(shout_t* self);
 // Microseconds of media sent so far (whole frames).
 uint64_t shout_get_senttime(shout_t* self);
 

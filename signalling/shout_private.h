@@ -53,6 +53,8 @@ struct shout_t {
     size_t queue_limit;
     std::vector<SockAddress> addresses;   // resolved server addresses, tried in order
     size_t address_index;
+    // The first line of the server's answer to the last login (cleaned for showing), or empty.
+    char response_line[SHOUT_RESPONSE_LINE_SIZE];
 };
 
 enum {

@@ -245,9 +245,9 @@ Benutzername oder Passwort falsch?</translation>
     <message>
         <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
-Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
+Please choose one of these codecs for this station: %2</source>
         <translation>Der Codec von %1 kann nicht an einen Streaming-Server gesendet werden.
-Bitte wählen Sie MP2 oder AAC (LC, HE oder HEv2) für diese Station.</translation>
+Bitte wählen Sie für diese Station einen dieser Codecs: %2</translation>
     </message>
     <message>
         <location line="+4" />

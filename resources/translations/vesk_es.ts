@@ -245,9 +245,9 @@ Username or password wrong ?</source>
     <message>
         <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
-Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
+Please choose one of these codecs for this station: %2</source>
         <translation>El códec de %1 no se puede emitir a un servidor de streaming.
-Elija MP2 o AAC (LC, HE o HEv2) para esta estación.</translation>
+Elija uno de estos códecs para esta estación: %2</translation>
     </message>
     <message>
         <location line="+4" />

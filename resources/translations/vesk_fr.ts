@@ -245,9 +245,9 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     <message>
         <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
-Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
+Please choose one of these codecs for this station: %2</source>
         <translation>Le codec de %1 ne peut pas être diffusé vers un serveur de streaming.
-Veuillez choisir MP2 ou AAC (LC, HE ou HEv2) pour cette station.</translation>
+Veuillez choisir l'un de ces codecs pour cette station : %2</translation>
     </message>
     <message>
         <location line="+4" />

@@ -245,9 +245,9 @@ Nome utente o password errati?</translation>
     <message>
         <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
-Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
+Please choose one of these codecs for this station: %2</source>
         <translation>Il codec di %1 non può essere inviato a un server di streaming.
-Scegli MP2 o AAC (LC, HE o HEv2) per questa stazione.</translation>
+Scegli uno di questi codec per questa stazione: %2</translation>
     </message>
     <message>
         <location line="+4" />

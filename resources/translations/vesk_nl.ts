@@ -245,9 +245,9 @@ Gebruikersnaam of wachtwoord onjuist?</translation>
     <message>
         <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
-Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
+Please choose one of these codecs for this station: %2</source>
         <translation>De codec van %1 kan niet naar een streamingserver worden gestuurd.
-Kies MP2 of AAC (LC, HE of HEv2) voor dit station.</translation>
+Kies een van deze codecs voor dit station: %2</translation>
     </message>
     <message>
         <location line="+4" />

@@ -245,9 +245,9 @@ Utilizador ou palavra-passe errados?</translation>
     <message>
         <location line="-10" />
         <source>The codec of %1 can not be streamed to a streaming server.
-Please choose MP2 or AAC (LC, HE or HEv2) for this station.</source>
+Please choose one of these codecs for this station: %2</source>
         <translation>O codec de %1 não pode ser transmitido para um servidor de streaming.
-Escolha MP2 ou AAC (LC, HE ou HEv2) para esta estação.</translation>
+Escolha um destes codecs para esta estação: %2</translation>
     </message>
     <message>
         <location line="+4" />

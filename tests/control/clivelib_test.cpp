@@ -640,9 +640,17 @@ TEST(CLiveLib, StreamingStationWithACodecThatCannotStreamIsRefusedClearly)
         StationProfile s = MakeStation(c.protocol, c.encoder, 48000, 2);
         o.NewProfile(&s);
         const QString text = o.Connect(true);
-        EXPECT_TRUE(text.contains(QStringLiteral("can not be streamed")) && text.contains(QStringLiteral("MP2")))
+        EXPECT_TRUE(text.contains(QStringLiteral("can not be streamed")))
             << c.encoder << ": " << text.toStdString();
+        // The codecs suggested are ones this build can both encode and stream.
+        const QString suggested = text.section(QStringLiteral(": "), -1);
+        EXPECT_EQ(suggested.split(QStringLiteral(", ")), StreamableCodecNames()) << text.toStdString();
         EXPECT_EQ(o.connectionState.load(), int(ConnState::Idle)) << c.encoder;
         o.Connect(false);
     }
+    // This build encodes MP2 and AAC-LC; the HE profiles are received only, so never suggested.
+    const QStringList names = StreamableCodecNames();
+    EXPECT_TRUE(names.contains(QStringLiteral("MP2")) && names.contains(QStringLiteral("AAC-LC")))
+        << names.join(',').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("AAC-HE")) || names.contains(QStringLiteral("AAC-HEv2")));
 }

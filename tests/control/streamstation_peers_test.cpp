@@ -1,17 +1,21 @@
 // An Icecast station through the engine owner on the paced sound device, with the connection
 // tick running as the live screen runs it: ten seconds of MPEG audio to icecast2 that a
-// listener (ffprobe) reads back, the mount gone after Connect off, and a server that goes away
-// while streaming reported as lost once, every time in one program run.
+// listener (ffprobe) reads back, the mount gone after Connect off, a server that goes away
+// while streaming reported as lost once, every time in one program run, refused logins that
+// say what the server answered, and stations of other protocols chosen while the microphone or
+// a recording keeps the engine alive.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QThread>
-
 #include <memory>
 #include <vector>
 
 #include "../signalling/ShoutTestSupport.h"
 #include "ControlTestSupport.h"
+#include "NetworkTestSupport.h"
 #include "OnAirSupport.h"
 
 using namespace vesktest;
@@ -179,6 +183,165 @@ TEST(StreamStationPeers, EveryLostServerInARunIsToldOnce)
         st->owner->Mic(false);
         ASSERT_TRUE(st->owner->Mic(true).isEmpty());
         EXPECT_EQ(st->owner->connectionState, ConnState::Idle);
+    }
+}
+
+// A wrong password and a mount another source holds are both refused with -13; the message
+// names the server's own answer beside the number, so the user can tell which it was. Nothing
+// is on air after either.
+TEST(StreamStationPeers, RefusedLoginNamesTheServersAnswer) {
+    if (!haveProgram("icecast2")) GTEST_SKIP() << "icecast2 missing";
+    shouttest::Icecast ice(true, "hackme");
+    std::string why;
+    ASSERT_TRUE(ice.start(&why)) << why;
+    struct Case {
+        const char* name;
+        const char* password;
+        bool mountTaken;
+        const char* status;
+    } cases[] = {
+        {"wrong password", "wrong", false, " 401 "},
+        {"mount in use", "hackme", true, " 403 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Another source holds the mount: a plain login on a socket of the test's own.
+        int holder = -1;
+        if (c.mountTaken) {
+            holder = shouttest::connectLoopback(ice.port());
+            ASSERT_GE(holder, 0);
+            const std::string login = "SOURCE /live HTTP/1.0\r\nAuthorization: Basic " +
+                                      base64_encode(std::string("source:hackme")) +
+                                      "\r\nContent-Type: audio/mpeg\r\nice-name: holder\r\n\r\n";
+            ASSERT_EQ(send(holder, login.data(), login.size(), MSG_NOSIGNAL), ssize_t(login.size()));
+            ASSERT_TRUE(waitUntil([&] { return !ice.mountStatus(kMount).empty(); }, 20000)) << ice.log();
+        }
+        {
+            StreamStation st(ice.port(), c.password);
+            st.owner->InitTimer(100);
+            const QString message = st.owner->Connect(true);
+            const std::string shown = message.toStdString();
+            EXPECT_EQ(shown.rfind("Can not logon to: Test station\nError nr:-13 (HTTP/1.", 0), 0u) << shown;
+            EXPECT_NE(shown.find(c.status), std::string::npos) << shown;
+            EXPECT_EQ(shown.back(), ')') << shown;
+            EXPECT_EQ(shown.find_first_of("\r\t\x1b"), std::string::npos) << shown;
+            EXPECT_EQ(st.owner->connectionState, ConnState::Idle);
+            EXPECT_EQ(st.Count(CallCode::Connected), 0) << "nothing on air";
+        }
+        if (holder >= 0) close(holder);
+    }
+}
+
+// A station chosen while the microphone or a recording keeps the engine alive (by a link or
+// "Add Station..." the chooser's restriction does not hold back) connects with its own
+// protocol: the first station goes on air and off again, the second is chosen, and Connect
+// puts the second one's protocol on the wire, and only that: no RTP datagram reaches a
+// streaming server's port, and no source login reaches an RTP peer's address.
+TEST(StreamStationPeers, StationChosenWhileTheEngineLivesUsesItsOwnProtocol) {
+    if (!haveProgram("icecast2")) GTEST_SKIP() << "icecast2 missing";
+    enum Kind { Rtp, Icecast, Shoutcast };
+    // What keeps the engine alive when the second station is chosen: the microphone, a
+    // recording, or the first station's connection itself (the station is chosen during it,
+    // and the next Connect after Connect off uses it).
+    enum Keeper { Microphone, Recording, Connection };
+    struct Case {
+        const char* name;
+        Kind first;
+        Kind second;
+        Keeper keeper;
+    } cases[] = {
+        {"RTP, then Icecast, microphone on", Rtp, Icecast, Microphone},
+        {"Icecast, then RTP, microphone on", Icecast, Rtp, Microphone},
+        {"Icecast, then SHOUTcast, microphone on", Icecast, Shoutcast, Microphone},
+        {"RTP, then Icecast, recording", Rtp, Icecast, Recording},
+        {"RTP, then Icecast, chosen while connected", Rtp, Icecast, Connection},
+        {"Icecast, then RTP, chosen while connected", Icecast, Rtp, Connection},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shouttest::Icecast ice(true, "hackme");
+        std::string why;
+        ASSERT_TRUE(ice.start(&why)) << why;
+        // The RTP peer: datagrams counted on a UDP port, any TCP login caught on the same number.
+        shouttest::ScriptedServer tcpAtRtp("", shouttest::ScriptedServer::Read);
+        UdpPeer rtpPeer("127.0.0.1", tcpAtRtp.port());
+        ASSERT_TRUE(rtpPeer.bound);
+        // Datagrams that would go to the streaming server's ports.
+        UdpPeer atIcecast("127.0.0.1", ice.port());
+        UdpPeer atShoutcast("127.0.0.1", ice.icyPort());
+        ASSERT_TRUE(atIcecast.bound && atShoutcast.bound);
+
+        auto station = [&](Kind k) {
+            StationProfile s = MakeStation(k == Rtp       ? PROTO_RTP
+                                           : k == Icecast ? PROTO_ICECAST
+                                                          : PROTO_SHOUTCAST,
+                                           ENC_MP2, 48000, 2, "Default user");
+            const int port = k == Rtp ? rtpPeer.port : k == Icecast ? ice.port() : ice.icyPort();
+            strcpy_qrn(s.Server, ("127.0.0.1:" + std::to_string(port)).c_str(), sizeof s.Server);
+            strcpy_qrn(s.Mount, "live", sizeof s.Mount);
+            return s;
+        };
+        const char* mountOf[] = {"", kMount, "/sc"};
+        TempDir dir;
+        StreamStation st(ice.port(), "hackme");
+        StationProfile first = station(c.first);
+        st.owner->NewProfile(&first);
+        if (c.keeper == Recording) {
+            ASSERT_EQ(st.owner->SetRecordFile(QString::fromStdString(dir.path()), "take", -1, "%b_%n"), 0);
+            QString message;
+            ASSERT_EQ(st.owner->Record(true, &message), 0) << message.toStdString();
+        }
+
+        // The first station on air, then off; the microphone or the recording keeps the engine.
+        ASSERT_TRUE(st.GoLive().isEmpty());
+        if (c.first == Rtp) {
+            std::vector<unsigned char> datagram;
+            ASSERT_TRUE(waitUntil([&] { return rtpPeer.Receive(&datagram, 100) > 12; }, 20000));
+        } else {
+            ASSERT_TRUE(st.Tick(20000, [&] { return !ice.mountStatus(mountOf[c.first]).empty(); }))
+                << ice.log();
+        }
+        StationProfile second = station(c.second);
+        if (c.keeper == Connection) st.owner->NewProfile(&second);
+        st.owner->Connect(false);
+        if (c.keeper == Recording) st.owner->Mic(false);
+        ASSERT_NE(st.owner->engine, nullptr) << "the engine stays alive";
+        ASSERT_TRUE(st.Tick(
+            20000, [&] { return ice.mountStatus(kMount).empty() && ice.mountStatus("/sc").empty(); }));
+        std::vector<unsigned char> datagram;
+        while (rtpPeer.Receive(&datagram, 200) > 0) {
+        }
+        const int loginsBefore = tcpAtRtp.connections();
+
+        // The second station, chosen while the engine lives, then "Call".
+        if (c.keeper != Connection) st.owner->NewProfile(&second);
+        const int connectedBefore = st.Count(CallCode::Connected);
+        ASSERT_TRUE(st.GoLive().isEmpty());
+        EXPECT_EQ(st.owner->connectionState, ConnState::Sending);
+        EXPECT_EQ(st.Count(CallCode::Connected), connectedBefore + 1);
+        if (c.second == Rtp) {
+            int received = 0;
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    if (rtpPeer.Receive(&datagram, 100) > 12 && (datagram[0] & 0xC0) == 0x80) received++;
+                    return received >= 10;
+                },
+                20000))
+                << "RTP reaches the RTP station";
+            st.Tick(1000);
+            EXPECT_EQ(tcpAtRtp.connections(), loginsBefore) << "no source login at the RTP address";
+            EXPECT_TRUE(ice.mountStatus(kMount).empty());
+        } else {
+            ASSERT_TRUE(st.Tick(20000, [&] { return !ice.mountStatus(mountOf[c.second]).empty(); }))
+                << "the new station's own login; " << ice.log();
+            st.Tick(1000);
+            const UdpPeer& serverPort = c.second == Icecast ? atIcecast : atShoutcast;
+            EXPECT_LT(serverPort.Receive(&datagram, 0), 0) << "no datagram at the streaming server's port";
+            EXPECT_LT(rtpPeer.Receive(&datagram, 0), 0) << "nothing to the last station";
+        }
+        st.owner->Mic(false);
+        st.owner->Connect(false);
+        if (c.keeper == Recording) EXPECT_EQ(st.owner->Record(false), 0);
     }
 }
 

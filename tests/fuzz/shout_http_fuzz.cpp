@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShoutLib.h"
+#include "shout.h"
 #include "shout_http.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -17,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int status = http_parse_status(p, bytes.size());
     if (status != -1 && (status < 100 || status > 999)) abort();
     http_headers_complete(p, bytes.size());
+    // The answer line shown to a user: within its room, without control characters.
+    char line[SHOUT_RESPONSE_LINE_SIZE];
+    size_t n = http_status_line(p, bytes.size(), line, sizeof line);
+    if (n >= sizeof line || line[n] != 0) abort();
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(line[i]) < 0x20 || line[i] == 0x7F) abort();
 
     std::string text(bytes.begin(), bytes.end());
     std::string host;

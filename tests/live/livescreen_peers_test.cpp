@@ -4,7 +4,8 @@
 // baresip as the far end: an incoming call shown and picked up with audio both ways, automatic
 // answering and the far end's hang-up; IPv6 towards a registrar that only listens on IPv4: the
 // registration countdown, the reconnect (code 180) that keeps both buttons, then the call; an
-// Icecast server lost twice in one run, told both times.
+// Icecast server lost twice in one run, told both times; stations of another protocol chosen
+// while the microphone keeps the engine alive, on air only when their server has them.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -372,6 +373,76 @@ TEST(LiveScreenPeers, EveryLostStreamServerIsToldAndNothingStaysOnAir) {
         EXPECT_EQ(t.boxes.size(), 1u) << t.BoxTexts().toStdString();
     }
     EXPECT_FALSE(Click(ui->MicButton));
+}
+
+// An RTP station, Connect off with the microphone on, then an Icecast station chosen (as a
+// link or "Add Station..." chooses it) and Connect: the screen is on air once the server has
+// the mount, and no RTP datagram goes to the server's port. With a wrong password the screen
+// is not on air: the box names the server's refusal and Connect goes back off.
+TEST(LiveScreenPeers, StationChosenWithTheMicrophoneOnIsOnAirOnlyWhenItsServerHasIt) {
+    if (!haveProgram("icecast2")) GTEST_SKIP() << "icecast2 missing";
+    PacedAlsa dev(OnAirDevice());
+    shouttest::Icecast ice(true, "hackme");
+    std::string why;
+    ASSERT_TRUE(ice.start(&why)) << why;
+    UdpPeer rtpPeer("127.0.0.1", 0);
+    UdpPeer atIcecast("127.0.0.1", ice.port());
+    ASSERT_TRUE(atIcecast.bound);
+    LiveScreen t;
+    WireAsTheMainWindow(t);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    Ui::LiveWindow* ui = t.ui();
+    struct Case {
+        const char* name;
+        const char* password;
+        bool onAir;
+    } cases[] = {{"right password", "hackme", true}, {"wrong password", "wrong", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.owner->SetDefaultUser("source", c.password, "");
+        StationProfile rtp = MakeStation(PROTO_RTP, ENC_MP2, 48000, 2);
+        strcpy_qrn(rtp.Server, ("127.0.0.1:" + std::to_string(rtpPeer.port)).c_str(), sizeof rtp.Server);
+        t.Choose(rtp);
+        t.boxes.clear();
+        ASSERT_TRUE(Click(ui->ConnectButton)) << t.BoxTexts().toStdString();
+        if (!ui->MicButton->isChecked()) ASSERT_TRUE(Click(ui->MicButton)) << t.BoxTexts().toStdString();
+        // Audio, not the 12-byte packets that ended the last round's connection.
+        std::vector<unsigned char> datagram;
+        ASSERT_TRUE(WaitUntil([&] { return rtpPeer.Receive(&datagram, 100) > 12; }, 20000));
+        EXPECT_FALSE(Click(ui->ConnectButton));
+        ASSERT_TRUE(ui->MicButton->isChecked());
+        ASSERT_NE(t.owner->engine, nullptr) << "the microphone keeps the engine";
+
+        StationProfile ice2 = MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2, "Default user");
+        strcpy_qrn(ice2.Server, ("127.0.0.1:" + std::to_string(ice.port())).c_str(), sizeof ice2.Server);
+        strcpy_qrn(ice2.name, "Stream", sizeof ice2.name);
+        strcpy_qrn(ice2.Mount, "live", sizeof ice2.Mount);
+        t.Choose(ice2);
+        t.boxes.clear();
+        const bool connected = Click(ui->ConnectButton);
+        if (c.onAir) {
+            ASSERT_TRUE(connected) << t.BoxTexts().toStdString();
+            ASSERT_TRUE(WaitUntil([&] { return !ice.mountStatus("/live").empty(); }, 20000)) << ice.log();
+            ASSERT_TRUE(WaitUntil([&] { return t.owner->connectionTimeMs > 0; }, 20000));
+            EXPECT_TRUE(ui->MicButton->isChecked());
+            EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+            EXPECT_LT(atIcecast.Receive(&datagram, 0), 0) << "no RTP at the server's port";
+            EXPECT_FALSE(Click(ui->ConnectButton));
+            ASSERT_TRUE(WaitUntil([&] { return ice.mountStatus("/live").empty(); }, 20000));
+        } else {
+            EXPECT_FALSE(connected);
+            ASSERT_TRUE(WaitUntil([&] { return !t.boxes.empty(); }, 20000));
+            const std::string shown = t.boxes[0].text.toStdString();
+            EXPECT_EQ(shown.rfind("Can not logon to: Stream\nError nr:-13 (HTTP/1.", 0), 0u) << shown;
+            EXPECT_NE(shown.find(" 401 "), std::string::npos) << shown;
+            EXPECT_EQ(t.owner->connectionState, ConnState::Idle);
+            EXPECT_FALSE(ui->ConnectButton->isChecked());
+            EXPECT_FALSE(t.screen->connectionTimer->isActive());
+            EXPECT_EQ(ui->DisplayAntenna->styleSheet(), t.screen->antennaStyles[0]) << "nothing on air";
+            EXPECT_TRUE(ice.mountStatus("/live").empty());
+        }
+        EXPECT_FALSE(Click(ui->MicButton));
+    }
 }
 
 }  // namespace

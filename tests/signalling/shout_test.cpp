@@ -90,6 +90,41 @@ TEST(ShoutSupport, HttpStatusLineAndEndOfHeaders)
     for (const auto& c : complete) EXPECT_EQ(c.second, http_headers_complete(c.first.data(), c.first.size())) << c.first;
 }
 
+// The answer line a user is shown: the first line only, control characters as blanks, never
+// longer than its room and never cut inside a UTF-8 character.
+TEST(ShoutSupport, AnswerLineForTheUser) {
+    const struct {
+        const char* name;
+        std::string answer;
+        size_t room;
+        std::string shown;
+    } cases[] = {
+        {"status line", "HTTP/1.0 401 Unauthorized\r\nServer: x\r\n\r\n", 128, "HTTP/1.0 401 Unauthorized"},
+        {"line feed only", "Invalid password\nmore\n\n", 128, "Invalid password"},
+        {"escape, bell, tab", "HTTP/1.0 403 \x1b[31mIn\x07use\there\r\n", 128,
+         "HTTP/1.0 403  [31mIn use here"},
+        {"DEL and a C1 control", "A\177B\302\205C", 128, "A B C"},
+        {"blanks at both ends", "  \t HTTP/1.0 200 OK \x01\r\n", 128, "HTTP/1.0 200 OK"},
+        {"capped", std::string(300, 'x'), 128, std::string(127, 'x')},
+        {"capped before a character that does not fit", "ab\xe2\x82\xac", 5, "ab"},
+        {"a character that fits exactly", "ab\xe2\x82\xac", 6, "ab\xe2\x82\xac"},
+        {"broken UTF-8", "a\342\202b\377c\303\251", 128, "a b c\303\251"},
+        {"a zero byte", std::string("ab\0cd", 5), 128, "ab cd"},
+        {"empty", "", 128, ""},
+        {"empty first line", "\r\nHTTP/1.0 200 OK\r\n", 128, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> out(c.room, '#');
+        EXPECT_EQ(c.shown.size(), http_status_line(c.answer.data(), c.answer.size(), out.data(), out.size()));
+        EXPECT_EQ(c.shown, std::string(out.data()));
+    }
+    char out[8] = "#######";
+    EXPECT_EQ(0u, http_status_line(nullptr, 20, out, sizeof out));
+    EXPECT_EQ(0, out[0]);
+    EXPECT_EQ(0u, http_status_line("abc", 3, out, 0));
+}
+
 // ----- settings -------------------------------------------------------------------------
 
 TEST(ShoutSettings, RequestTextsWithControlCharactersAreRefused)
@@ -239,27 +274,38 @@ TEST(ShoutLogin, AnswersAndSilence)
         std::string reply;
         ScriptedServer::Mode mode;
         int expect;
+        std::string line;  // the answer line kept for the user
     } cases[] = {
-        {"HTTP 200", SHOUT_PROTOCOL_HTTP, kHttpOk, ScriptedServer::Read, SHOUTERR_CONNECTED},
+        {"HTTP 200", SHOUT_PROTOCOL_HTTP, kHttpOk, ScriptedServer::Read, SHOUTERR_CONNECTED,
+         "HTTP/1.0 200 OK"},
         {"HTTP 200 in pieces of headers", SHOUT_PROTOCOL_HTTP, "HTTP/1.1 200 OK\r\nServer: x\r\nA: b\r\n\r\n",
-         ScriptedServer::Read, SHOUTERR_CONNECTED},
-        {"HTTP 401", SHOUT_PROTOCOL_HTTP, "HTTP/1.0 401 Unauthorized\r\n\r\n", ScriptedServer::Read, SHOUTERR_NOLOGIN},
+         ScriptedServer::Read, SHOUTERR_CONNECTED, "HTTP/1.1 200 OK"},
+        {"HTTP 401", SHOUT_PROTOCOL_HTTP, "HTTP/1.0 401 Unauthorized\r\n\r\n", ScriptedServer::Read,
+         SHOUTERR_NOLOGIN, "HTTP/1.0 401 Unauthorized"},
         {"HTTP 403 with body", SHOUT_PROTOCOL_HTTP, "HTTP/1.0 403 Forbidden\r\n\r\nMountpoint in use\r\n",
-         ScriptedServer::Read, SHOUTERR_NOLOGIN},
-        {"not HTTP", SHOUT_PROTOCOL_HTTP, "garbage\r\n\r\n", ScriptedServer::Read, SHOUTERR_NOLOGIN},
-        {"ICY OK2", SHOUT_PROTOCOL_ICY, kIcyOk, ScriptedServer::Read, SHOUTERR_CONNECTED},
-        {"ICY refusal", SHOUT_PROTOCOL_ICY, "Invalid password\r\n\r\n", ScriptedServer::Read, SHOUTERR_NOLOGIN},
-        {"closed without answer", SHOUT_PROTOCOL_HTTP, "", ScriptedServer::Close, SHOUTERR_SOCKET},
-        {"closed after half a line", SHOUT_PROTOCOL_HTTP, "HTTP/1.0 2", ScriptedServer::Close, SHOUTERR_SOCKET},
-        {"silent", SHOUT_PROTOCOL_HTTP, "", ScriptedServer::Read, SHOUTERR_BUSY},
+         ScriptedServer::Read, SHOUTERR_NOLOGIN, "HTTP/1.0 403 Forbidden"},
+        {"not HTTP", SHOUT_PROTOCOL_HTTP, "garbage\r\n\r\n", ScriptedServer::Read, SHOUTERR_NOLOGIN,
+         "garbage"},
+        {"control characters", SHOUT_PROTOCOL_HTTP, "HTTP/1.0 401 \x1b]0;x\x07No\r\n\r\n",
+         ScriptedServer::Read, SHOUTERR_NOLOGIN, "HTTP/1.0 401  ]0;x No"},
+        {"ICY OK2", SHOUT_PROTOCOL_ICY, kIcyOk, ScriptedServer::Read, SHOUTERR_CONNECTED, "OK2"},
+        {"ICY refusal", SHOUT_PROTOCOL_ICY, "Invalid password\r\n\r\n", ScriptedServer::Read,
+         SHOUTERR_NOLOGIN, "Invalid password"},
+        {"closed without answer", SHOUT_PROTOCOL_HTTP, "", ScriptedServer::Close, SHOUTERR_SOCKET, ""},
+        {"closed after half a line", SHOUT_PROTOCOL_HTTP, "HTTP/1.0 2", ScriptedServer::Close,
+         SHOUTERR_SOCKET, ""},
+        {"silent", SHOUT_PROTOCOL_HTTP, "", ScriptedServer::Read, SHOUTERR_BUSY, ""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedServer server(c.reply, c.mode, c.protocol == SHOUT_PROTOCOL_ICY);
         shout_t* conn = newConnection(server.port(), c.protocol, SHOUT_FORMAT_MPEG, "pw");
         EXPECT_EQ(c.expect, connectPolled(conn));
+        shout_close(conn);
+        EXPECT_EQ(c.line, shout_get_response_line(conn)) << "kept after the close";
         shout_free(conn);
     }
+    EXPECT_STREQ("", shout_get_response_line(nullptr));
 }
 
 TEST(ShoutLogin, OggLogsInAndIsThenRefused)
