@@ -5,6 +5,7 @@
 
 #include "LiveMic.h"
 #include "LiveUDP.h"
+#include "StationFormat.h"
 #include "audiothreads.h"
 #include "nacip.h"
 #include "signalling/ShoutLib.h"
@@ -277,12 +278,7 @@ void live2lib::CopyStation()
         setup->farRate = p->ReqSampleRate;
         setup->protocol = p->Protocol;
         setup->server = p->Server;
-        setup->encoderType = p->Encoder;
-        setup->bitrate = p->Bitrate;
-        setup->channels = p->Mode < 0 ? 1 : p->Mode;
-        setup->ptime = p->ptime;
-        setup->opusCbr = p->OpusCbr;
-        setup->networkRate = p->SampleRate;
+        TakeStationFormat(setup);
         if (strncasecmp(p->User, "Default user", sizeof p->User) != 0) {
             setup->password = p->Password;
             setup->user = p->User;
@@ -293,7 +289,6 @@ void live2lib::CopyStation()
         setup->mount = p->Mount;
         setup->description = p->Description;
         setup->streamTitle = p->StreamTitle[0] != 0 ? p->StreamTitle : p->name;
-        setup->latency = StationLatencyWord(*p);
         setup->mayahBitrate = p->CompBitrate;
         setup->mayahCodec = p->CompCodec;
         setup->mayahMode = p->CompMode;
