@@ -284,8 +284,8 @@ bool NACIP::SendsOfferedFormat(int direction) const {
     return direction == 2 || (direction == 3 && SymmetricChoice());
 }
 
-// The receiver reads the receive format while a call runs: a re-INVITE that keeps it leaves the
-// record untouched.
+// The engine hands the receive format to the receiver after each offer and answer: a re-INVITE
+// that keeps it leaves the record as it is.
 void NACIP::TakeReceiveFormat(const SdpMedia& format) {
     if (memcmp(&receiveFormat, &format, sizeof format) != 0) receiveFormat = format;
 }
