@@ -198,6 +198,10 @@ struct Case {
 };
 
 const char kHeText[] = "A call from raw was refused: it offers only AAC-HE, which this version can not send.";
+const char kUnknownText[] =
+    "A call from raw was refused: it offers only G729, GSM, speex, which this version can not send.";
+const char kAmrText[] =
+    "A call from raw was refused: it offers only AMR-WB, which this version can not send.";
 const char kLc32Text[] =
     "A call from raw was refused: it offers only AAC-LC/32000/2, which this version can not send.";
 // Opus frames of 15 ms: a packet time no Opus encoder codes, known only once the call is set up.
@@ -251,6 +255,11 @@ std::vector<Case> Cases() {
         // An encoder that does not open once the call is answered: the automatic answer
         // declines the call and says why.
         {"Opus in 15 ms frames", ENC_G722, 255, false, "97", kOpus15, true, 603, {}, {}, -1, kOpus15Text, {}},
+        // Codecs the program does not know are no G.722: refused, named, nothing sent.
+        {"G729, GSM and speex", ENC_G722, 255, false, "18 3 97", "a=rtpmap:97 speex/16000\r\n", true, 488, {}, {},
+         -1, kUnknownText, {}},
+        {"AMR-WB alone, answer mode 0", ENC_G722, 0, false, "96", "a=rtpmap:96 AMR-WB/16000\r\n", true, 488, {},
+         {}, -1, kAmrText, {}},
     };
     // clang-format on
 }
@@ -595,6 +604,17 @@ std::vector<AnswerCase> AnswerCases() {
          {{"", "9", "", "", {g722 + "sendrecv G722/8000"}, 9, true},
           {"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
           {"", "9", "a=sendrecv\r\n", kVideo, {g722 + "sendrecv G722/8000", "video 0"}, 9, true}}},
+        // An offer that sends on one audio line and receives on another (the program's own in
+        // answer mode 0): each line answered for itself, received on one, sent on the other.
+        {"split directions: PCMA received, G.722 sent, to a Layer II station", ENC_MP2, 255, "pcm_alaw",
+         {{"", "8", "a=sendonly\r\n", "m=audio FARPORT RTP/AVP 9\r\na=recvonly\r\n",
+           {"audio P RTP/AVP 8 recvonly PCMA/8000", g722 + "sendonly G722/8000"}, 9, true}}},
+        {"split directions, answer mode 0", ENC_G722, 0, "pcm_alaw",
+         {{"", "8", "a=sendonly\r\n", "m=audio FARPORT RTP/AVP 9\r\na=recvonly\r\n",
+           {"audio P RTP/AVP 8 recvonly PCMA/8000", g722 + "sendonly G722/8000"}, 9, true}}},
+        {"answer mode 0 with video: the video refusal in the third place", ENC_G722, 0, nullptr,
+         {{"", "8", "", kVideo, {g722 + "sendonly G722/8000", "audio P RTP/AVP 8 recvonly PCMA/8000", "video 0"}, 9,
+           false}}},
         {"re-INVITE from send-only to both ways: a Layer II station takes the offered format", ENC_MP2, 255,
          "g722",
          {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
@@ -676,7 +696,10 @@ void RunAnswerCase(const AnswerCase& c) {
     for (const Leg& leg : c.legs) {
         SCOPED_TRACE("offer " + std::to_string(cseq));
         const int before = PacketCount(far);
-        const std::string offer = Offer(leg.formats, leg.attributes, far.media.port, leg.session) + leg.more;
+        std::string more = leg.more;
+        const size_t farPort = more.find("FARPORT");
+        if (farPort != std::string::npos) more.replace(farPort, 7, std::to_string(far.media.port));
+        const std::string offer = Offer(leg.formats, leg.attributes, far.media.port, leg.session) + more;
         const std::string final = OfferAndAck(st, far, agentPort, "answer-call", cseq, tag, offer, [&] {
             if (!picked && st.Has(CallCode::Incoming)) {
                 EXPECT_TRUE(st.owner->Mic(true).isEmpty());  // picked up
