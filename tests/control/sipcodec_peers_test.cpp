@@ -728,3 +728,68 @@ TEST(SipCodecs, AnswersMatchTheOfferAndMediaFlowsOnlyWhereAnswered) {
 }
 
 }  // namespace
+
+namespace {
+
+// How the far end answers a Force-format station's two-line offer, and what must flow.
+struct TwoLineAnswer {
+    const char* name;
+    std::string media;  // the answer's m= lines, FARPORT the far end's media port
+    bool farSends;      // the far end sends G.722 to our port, to be heard
+};
+
+}  // namespace
+
+// A station in answer mode 0 ("Force format") that knows its far format calls: it offers its own
+// PCMA sent on one line and G.722 received on the other. A second copy of the program answers each
+// line for itself: PCMA reaches it and its G.722 is heard. An answer that refuses the receiving
+// line with port 0 gets PCMA all the same, sent to the line that takes it.
+TEST(SipCodecs, ForceFormatStationCallsWithTwoLinesBothWays) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    const TwoLineAnswer answers[] = {
+        {"each line answered for itself",
+         "m=audio FARPORT RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=recvonly\r\n"
+         "m=audio FARPORT RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendonly\r\n",
+         true},
+        {"the receiving line refused",
+         "m=audio FARPORT RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=recvonly\r\nm=audio 0 RTP/AVP 9\r\n", false},
+    };
+    for (const TwoLineAnswer& a : answers) {
+        SCOPED_TRACE(a.name);
+        TempDir dir;
+        FarEnd far;
+        SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
+                      freeUdpPort() & ~1, ENC_G711_A, 0);
+        ASSERT_TRUE(st.Connect().isEmpty());
+        ASSERT_TRUE(st.WaitCode(CallCode::Connected, kDeadlineMs)) << st.CodeList();
+        // The far format of an earlier call.
+        st.owner->initLive.farEncoderType = ENC_G722;
+        st.owner->initLive.farRate = 16000;
+        st.owner->initLive.farChannels = 1;
+        st.owner->initLive.farBitrate = 64000;
+        const int agentPort = far.AgentPort();
+        const int ours = st.owner->initLive.localMedia[0];
+        EXPECT_TRUE(st.owner->Mic(true).isEmpty());
+        std::string invite;
+        ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] { return !(invite = far.Take("INVITE ")).empty(); }));
+        EXPECT_EQ(MediaLines(BodyOf(invite), ours),
+                  (std::vector<std::string>{"audio P RTP/AVP 8 sendonly PCMA/8000",
+                                            "audio P RTP/AVP 9 recvonly G722/8000"}))
+            << BodyOf(invite);
+        ChildProcess sender;
+        if (a.farSends) ASSERT_TRUE(StartFarSender(&sender, "g722", ours, dir.file("sender.log")));
+        std::string media = a.media;
+        for (size_t at; (at = media.find("FARPORT")) != std::string::npos;)
+            media.replace(at, 7, std::to_string(far.media.port));
+        far.sip.sendTo(agentPort, RawAnswer(invite, "200 OK", far.Contact(), kSdpHead + media));
+        ASSERT_TRUE(st.WaitCode(CallCode::Answered, kDeadlineMs)) << st.CodeList();
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(8) > 10; })) << st.CodeList();
+        EXPECT_EQ(far.Packets().size(), 1u) << "only PCMA";
+        if (a.farSends)
+            EXPECT_TRUE(st.TickUntil(kDeadlineMs,
+                                     [&] { return std::abs(PlaybackFrequency(st.dev, 1.0) - 440.0) < 10.0; }))
+                << PlaybackFrequency(st.dev, 1.0) << " Hz";
+        st.owner->Mic(false);
+        if (a.farSends) sender.stop();
+    }
+}
