@@ -200,6 +200,13 @@ struct Case {
 const char kHeText[] = "A call from raw was refused: it offers only AAC-HE, which this version can not send.";
 const char kUnknownText[] =
     "A call from raw was refused: it offers only G729, GSM, speex, which this version can not send.";
+const char kTooManyLinesText[] =
+    "A call from raw was refused: its offer has more than 16 media lines, more than this version can answer.";
+const std::string kSixteenVideos = [] {
+    std::string lines;
+    for (int i = 0; i < 16; ++i) lines += "m=video " + std::to_string(7002 + 2 * i) + " RTP/AVP 96\r\n";
+    return lines;
+}();
 const char kAmrText[] =
     "A call from raw was refused: it offers only AMR-WB, which this version can not send.";
 const char kLc32Text[] =
@@ -260,6 +267,9 @@ std::vector<Case> Cases() {
          -1, kUnknownText, {}},
         {"AMR-WB alone, answer mode 0", ENC_G722, 0, false, "96", "a=rtpmap:96 AMR-WB/16000\r\n", true, 488, {},
          {}, -1, kAmrText, {}},
+        // More m= lines than an answer can mirror, G.722 among them: the refusal says so.
+        {"G.722 and 16 video lines", ENC_G722, 255, false, "9", kSixteenVideos, true, 488, {}, {}, -1,
+         kTooManyLinesText, {}},
     };
     // clang-format on
 }
