@@ -446,9 +446,14 @@ void CLiveLib::TellListeningOnly()
 bool CLiveLib::ReportRefusedOffer(const QString& caller) {
     if (engine == nullptr || engine->Core() == nullptr || engine->Core()->sipAgent == nullptr) return false;
     char codecs[128] = "";
-    if (!engine->Core()->sipAgent->TakeOfferRefusal(codecs, sizeof codecs)) return false;
+    OfferRefusal reason = OfferRefusal::NoAudio;
+    if (!engine->Core()->sipAgent->TakeOfferRefusal(codecs, sizeof codecs, &reason)) return false;
     const QString text =
-        codecs[0] != 0
+        reason == OfferRefusal::TooManyLines ? tr("A call from %1 was refused: its offer has more than %2 "
+                                                  "media lines, more than this version can answer.")
+                                                   .arg(caller)
+                                                   .arg(kNacipOfferedLines)
+        : codecs[0] != 0
             ? tr("A call from %1 was refused: it offers only %2, which this version can not send.")
                   .arg(caller, QString::fromUtf8(codecs))
             : tr("A call from %1 was refused: it offers no audio this version can use.").arg(caller);

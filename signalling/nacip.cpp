@@ -103,6 +103,7 @@ NACIP::NACIP(initlive* s)
     memset(remotePorts, 0, sizeof remotePorts);
     memset(farMedia, 0, sizeof farMedia);
     farMedia[0].payloadType = -1;
+    farSendMedia[0].payloadType = -1;
     memset(&sendFormat, 0, sizeof sendFormat);
     memset(&receiveFormat, 0, sizeof receiveFormat);
     sendFormat.payloadType = receiveFormat.payloadType = -1;

@@ -19,12 +19,17 @@ constexpr int kNacipJitterProfiles = 32;
 constexpr int kNacipOfferedLines = 16;    // m= lines an offer may have: the answer mirrors each
 
 // One m= line of the far end's offer, as the answer repeats it (RFC 3264: one line per offered
-// line, in its order, a refused one with port 0).
+// line, in its order, a refused one with port 0; RFC 5888: its mid unchanged).
 struct OfferedLine {
-    char media[16];     // "audio", "video", ...
-    char protocol[32];  // "RTP/AVP", ...
-    char format[16];    // its first format, which a refused line names again
+    char media[32];     // "audio", "video", ...
+    char protocol[64];  // "RTP/AVP", ...
+    char format[128];   // its first format, which a refused line names again
+    char mid[32];       // its a=mid value, empty when it has none
+    int port;           // as offered; 0 a line the offerer disabled
+    int direction;      // the offerer's on this line (its own attribute, else the session's)
     int stream;         // 1 the audio line taken, k > 1 the k-th redundant stream, 0 refused
+    int role;           // in an offer that splits its directions over two audio lines: what we
+                        // do on this one (kMediaReceives or kMediaSends); 0 otherwise
 };
 
 // What each end does with the media of a call, as an offer's direction attribute says it for
@@ -63,14 +68,30 @@ struct RemoteAudio {
     bool fid;                             // the redundant streams were grouped as FID
     OfferedLine lines[kNacipOfferedLines];  // every m= line of an offer, in order
     int lineCount;
+    // An offer that sends on one audio line and receives on another: media[] holds the formats
+    // of the line the far end sends on, sendMedia[] those of the line it receives on, and
+    // ports[0] and address name the latter (where we send).
+    bool split;
+    SdpMedia sendMedia[kNacipMaxMedia + 1];
+    char unknownCodecs[96];  // names of the offered formats the agent does not know
 };
+
+// ReadRemoteAudio's results besides 0.
+constexpr int kSdpNoAudio = -1;       // no usable audio medium, no connection, malformed
+constexpr int kSdpTooManyLines = -2;  // more m= lines than an answer can mirror
+
+// Why an incoming offer was refused (TakeOfferRefusal).
+enum class OfferRefusal { NoAudio, NotSendable, TooManyLines };
 
 // Reads the audio part of a far end's SDP into *out: the first m=audio line, its formats and
 // attributes, the session-level connection and the redundant streams of an a=group:DUP/FID
-// line. Every text is bounded by its field; payload types beyond the list are skipped.
-// forAnswer leaves out what only an offer carries (jitter profiles, ptime, direction, cbr, the
-// layout of its m= lines). Returns 0, or -1 when there is no audio medium or no connection
-// address, or an offer has more m= lines than an answer can mirror or one it cannot repeat.
+// line. Every text is bounded by its field; payload types beyond the list are skipped. An
+// offer (forAnswer false) also gives the layout of its m= lines and their directions; one that
+// sends on one audio line and receives on another is read as split (see RemoteAudio). An
+// answer (forAnswer true) is read the other way round: the formats of the first audio line on
+// which the far end sends, the address and port of the first on which it receives; lines
+// refused with port 0 count for neither. Returns 0, kSdpTooManyLines, or kSdpNoAudio when there
+// is no audio medium or no connection address, or an offered line cannot be repeated.
 int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out);
 
 // The encoder type a far end's format stands for (clearmode carries the own type, ownType);
@@ -81,8 +102,8 @@ int MediumEncoderType(const SdpMedia& m, int ownType);
 // The index of the format a call takes from a far end's list (ended by payload type -1): the
 // first, in the far end's order, that is a static type we decode or a dynamic one we know by
 // name and, when the call sends in that format (sending), one this build can encode
-// (EncoderAvailable) at the format's rate and channel count. With no known format at all, record 0 is rewritten as G.722; with known
-// formats none of which qualifies, -1. Static records get their fixed rate and channels.
+// (EncoderAvailable) at the format's rate and channel count; -1 when none qualifies (nothing is
+// assumed for formats the agent does not know). Static records get their fixed rate and channels.
 int SuitableMediaIndex(SdpMedia* list, bool sending = false, int ownType = -1);
 
 // The short codec names (capability table) of the known formats of a far end's list, in its
@@ -98,6 +119,9 @@ bool UsableConnectionAddress(const char* address);
 // keepPayloadType when listed, else the suitable one, see SuitableMediaIndex for sending and
 // ownType) a rate above 0 and 1 to 8 channels. False when no format qualifies.
 bool UsableMedium(const RemoteAudio& audio, int keepPayloadType, bool sending = false, int ownType = -1);
+
+// Whether a far end's list has a format the call can take, as UsableMedium judges the chosen one.
+bool UsableFormats(const SdpMedia* media, int keepPayloadType, bool sending, int ownType);
 
 // Presence state named by a PIDF document (RFC 3863 with RPID activities): the first RPID
 // activity when the document carries some, else its basic status. 0 closed, 1 open, 2 busy,
@@ -210,12 +234,18 @@ public:
     // True once after an incoming INVITE was refused with 488 (the result 9 of that poll):
     // *codecs gets the names of the codecs it offered when none of them can be sent, empty when
     // the offer had no audio the call could use. The caller is the last remote party.
-    bool TakeOfferRefusal(char* codecs, size_t size) {
+    // *reason (when given) says why.
+    bool TakeOfferRefusal(char* codecs, size_t size, OfferRefusal* reason = nullptr) {
         if (!offerRefused) return false;
         offerRefused = false;
         snprintf(codecs, size, "%s", refusedCodecs);
+        if (reason != nullptr) *reason = refusalReason;
         return true;
     }
+    // The origin line's session id and version (RFC 3264: one id per call, the version raised
+    // with each changed SDP we send in it).
+    unsigned long SessionId() const { return sessionId; }
+    unsigned long SessionVersion() const { return sessionVersion; }
 
 private:
     // Set-up helpers.
@@ -245,13 +275,19 @@ private:
     void TakeOfferLayout(const RemoteAudio& offer);
     void TakeReceiveFormat(const SdpMedia& format);
     void AnswerReOffer(const RemoteAudio& offer);
-    void PreferFormat(int payloadType);
+    static void PreferFormat(SdpMedia* list, int payloadType);
     void AnswerMedia(char* out, int ports);
     void AnswerStream(char* out, int port);
     void OfferMedia(char* out, int ports);
     void StationTail(char* out, bool offer);
     bool SendsOfferedFormat(int direction) const;
-    void RefuseOffer(eXosip_event_t* ev, const RemoteAudio* unsendable);
+    void RefuseOffer(eXosip_event_t* ev, int readResult, const RemoteAudio* offer, bool sending);
+    bool OfferUsable(const RemoteAudio& offer, bool sending) const;
+    int OfferedAudioLines() const;
+    bool SymmetricChoice() const;
+    void NewSession();
+    bool RebuildSdp(bool offer);
+    void AnswerLine(char* out, const OfferedLine& line, int k, bool twoLine);
     void ApplyRemote(const RemoteAudio& remote, bool keepFid);
     void SetSdpBody(osip_message_t* msg, bool allow, bool supported);
     bool IsCurrentDialog(eXosip_event_t* ev) const;
@@ -322,4 +358,9 @@ private:
     bool codecChanged = false;      // a re-INVITE moved the call to another format
     bool offerRefused = false;      // an incoming INVITE was refused with 488
     char refusedCodecs[128] = {};   // what it offered, when none of it can be sent
+    OfferRefusal refusalReason = OfferRefusal::NoAudio;
+    SdpMedia farSendMedia[kNacipMaxMedia + 1];  // split offer: the formats of the line we send on
+    bool splitOffer = false;                    // the far end's last offer splits its directions
+    unsigned long sessionId = 0;                // o= line of the current call
+    unsigned long sessionVersion = 0;
 };

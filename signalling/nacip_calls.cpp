@@ -47,6 +47,8 @@ int NACIP::Invite()
     payloadTypeInUse = -1;
     ownDirection = kMediaSends | kMediaReceives;  // our offer goes both ways
     lastDirection = 3;
+    splitOffer = false;
+    NewSession();
     GetSDP(sdp, true);
     osip_message_set_body(invite, sdp, strlen(sdp));
     osip_message_set_content_type(invite, "application/sdp");
@@ -76,7 +78,7 @@ int NACIP::sendReInvite()
         eXosip_unlock(ctx);
         return rc != 0 ? rc : -1;
     }
-    GetSDP(sdp, true);
+    RebuildSdp(true);  // an offer that changes nothing keeps its version
     osip_message_set_body(request, sdp, strlen(sdp));
     osip_message_set_content_type(request, "application/sdp");
     rc = eXosip_call_send_request(ctx, dialogId, request);

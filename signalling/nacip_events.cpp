@@ -1,12 +1,14 @@
 // The agent's event loop: one stack event per poll, the answers sent for it, the far end's SDP
 // read into the media records and the codec chosen from it.
+#include <strings.h>
 #include <sys/socket.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
+#include <ctime>
 
 #include "StationFormat.h"
 #include "nacip.h"
@@ -24,12 +26,11 @@ int BitrateText(const char* text, int fallback)
     return copy[0] != 0 && v > 0 && v < 100000000 ? static_cast<int>(v) : fallback;
 }
 
-int FindPayloadType(const RemoteAudio& audio, int payloadType)
-{
-    for (int i = 0; i < kNacipMaxMedia && audio.media[i].payloadType != -1; ++i)
-        if (audio.media[i].payloadType == payloadType)
-            return i;
-    return -1;
+// The SDP text after its origin line, which differs between two builds of the same description.
+const char* AfterOrigin(const char* sdp) {
+    const char* o = strstr(sdp, "\r\no=");
+    const char* end = o != nullptr ? strstr(o + 2, "\r\n") : nullptr;
+    return end != nullptr ? end : sdp;
 }
 
 bool HasSdp(osip_message_t* msg)
@@ -221,15 +222,12 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     int rc = ReadRemoteAudio(remote, false, &audio);
     if (remote != nullptr)
         sdp_message_free(remote);
-    const bool sending = rc == 0 && SendsOfferedFormat(audio.direction);
-    if (rc != 0 || !UsableMedium(audio, -1, sending, setup->encoderType)) {
+    const bool sending = rc == 0 && (audio.split || SendsOfferedFormat(audio.direction));
+    if (rc != 0 || !OfferUsable(audio, sending)) {
         // Without an offer, without audio, with audio that cannot carry sound, or offering only
         // codecs this build cannot send there is nothing to answer with: refuse it instead of
         // leaving the caller ringing for ever, or ringing into a call that sends nothing.
-        SdpMedia list[kNacipMaxMedia + 1];
-        if (rc == 0) memcpy(list, audio.media, sizeof list);
-        const bool unsendable = rc == 0 && sending && SuitableMediaIndex(list, true, setup->encoderType) < 0;
-        RefuseOffer(ev, unsendable ? &audio : nullptr);
+        RefuseOffer(ev, rc, rc == 0 ? &audio : nullptr, sending);
         if (status != nullptr)
             *status = 488;
         return 9;
@@ -244,8 +242,41 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
     TakeOfferLayout(audio);
     ApplyRemote(audio, false);
     payloadTypeInUse = -1;  // a new call: nothing is left of the last one's payload type
+    NewSession();
     ChooseMediaForOffer();
     return 2;
+}
+
+// Whether a call can take an offer: a usable medium and, where the call sends (on the line the
+// far end receives on, for an offer that splits its directions), a format this build can send.
+bool NACIP::OfferUsable(const RemoteAudio& offer, bool sending) const {
+    if (!offer.split) return UsableMedium(offer, -1, sending, setup->encoderType);
+    return UsableMedium(offer, -1, false, setup->encoderType) &&
+           UsableFormats(offer.sendMedia, -1, true, setup->encoderType);
+}
+
+// A new call's origin line: an id of its own (RFC 4566 suggests a time stamp; the random part
+// keeps two calls in one second apart) and version 0.
+void NACIP::NewSession() {
+    static std::atomic<unsigned> counter{0};
+    const unsigned long seconds = static_cast<unsigned long>(time(nullptr));
+    sessionId = (seconds << 8) ^ (static_cast<unsigned long>(clock()) & 0xFFFFul) ^ counter.fetch_add(1);
+    sessionId &= 0x7FFFFFFFFFFFul;
+    sessionVersion = 0;
+}
+
+// Builds the SDP again after a change of the call, into the agent's buffer with the version
+// raised by one when it differs from the last one sent beyond its origin line; true then.
+bool NACIP::RebuildSdp(bool offer) {
+    char fresh[sizeof sdp];
+    ++sessionVersion;
+    GetSDP(fresh, offer);
+    if (strcmp(AfterOrigin(fresh), AfterOrigin(sdp)) == 0) {
+        --sessionVersion;
+        return false;
+    }
+    memcpy(sdp, fresh, sizeof sdp);
+    return true;
 }
 
 // Whether the answer to an offer makes the own stream take the chosen format: always when the
@@ -253,29 +284,58 @@ int NACIP::OnIncomingInvite(eXosip_event_t* ev, int* status)
 // (2) when it goes both ways; never when clear mode carries the own codec.
 bool NACIP::SendsOfferedFormat(int direction) const {
     if (optClearmode != 0) return false;
-    return direction == 2 || (direction == 3 && answerMode == 2);
+    return direction == 2 || (direction == 3 && SymmetricChoice());
 }
 
-// The receiver reads the receive format while a call runs: a re-INVITE that keeps it leaves the
-// record untouched.
+// The engine hands the receive format to the receiver after each offer and answer: a re-INVITE
+// that keeps it leaves the record as it is.
 void NACIP::TakeReceiveFormat(const SdpMedia& format) {
     if (memcmp(&receiveFormat, &format, sizeof format) != 0) receiveFormat = format;
 }
 
-// The m= lines and the direction of an offer, which the answer follows.
+// The m= lines and the direction of an offer, which the answer follows; the formats of the line
+// we send on when it splits its directions.
 void NACIP::TakeOfferLayout(const RemoteAudio& offer) {
     memcpy(offerLines, offer.lines, sizeof offerLines);
     offerLineCount = offer.lineCount;
     lastDirection = offer.direction;
+    splitOffer = offer.split;
+    memcpy(farSendMedia, offer.split ? offer.sendMedia : offer.media, sizeof farSendMedia);
 }
 
-// 488 for an offer the call cannot take, noted for the engine owner with the caller and, when
-// the offer's codecs are all ones this build cannot send (unsendable), their names.
-void NACIP::RefuseOffer(eXosip_event_t* ev, const RemoteAudio* unsendable) {
+int NACIP::OfferedAudioLines() const {
+    int n = 0;
+    for (int i = 0; i < offerLineCount; ++i)
+        if (strcasecmp(offerLines[i].media, "audio") == 0) ++n;
+    return offerLineCount > 0 ? n : 1;
+}
+
+// Whether a call both ways sends in the format it receives, chosen from the offer: always in
+// the symmetric answer mode (2), and in mode 0 where its two-line answer cannot stand for the
+// offer (more than one audio line: redundant streams, or lines the answer refuses).
+bool NACIP::SymmetricChoice() const {
+    return answerMode == 2 || (answerMode == 0 && OfferedAudioLines() > 1);
+}
+
+// 488 for an offer the call cannot take, noted for the engine owner with the caller and why:
+// too many m= lines; codecs none of which this build can send (named), or none it knows at all
+// (named as the offer names them); else no audio the call can use.
+void NACIP::RefuseOffer(eXosip_event_t* ev, int readResult, const RemoteAudio* offer, bool sending) {
     TakeCaller(ev->request);
     refusedCodecs[0] = 0;
-    if (unsendable != nullptr)
-        OfferedCodecNames(unsendable->media, setup->encoderType, refusedCodecs, sizeof refusedCodecs);
+    refusalReason = readResult == kSdpTooManyLines ? OfferRefusal::TooManyLines : OfferRefusal::NoAudio;
+    if (offer != nullptr) {
+        const SdpMedia* formats = offer->split ? offer->sendMedia : offer->media;
+        SdpMedia list[kNacipMaxMedia + 1];
+        memcpy(list, formats, sizeof list);
+        if (sending && SuitableMediaIndex(list, true, setup->encoderType) < 0)
+            OfferedCodecNames(formats, setup->encoderType, refusedCodecs, sizeof refusedCodecs);
+        // Nothing known at all: the offer's own names, so that the user sees what it wanted.
+        memcpy(list, offer->media, sizeof list);
+        if (refusedCodecs[0] == 0 && SuitableMediaIndex(list, false, setup->encoderType) < 0)
+            CopyText(refusedCodecs, sizeof refusedCodecs, offer->unknownCodecs);
+        if (refusedCodecs[0] != 0) refusalReason = OfferRefusal::NotSendable;
+    }
     offerRefused = true;
     AnswerCallRequest(ev->tid, 488, nullptr);
 }
@@ -315,6 +375,21 @@ void NACIP::ChooseMediaForOffer()
     // We do what the far end leaves to us: it sends, we receive, and the reverse.
     ownDirection = ((direction & kMediaSends) != 0 ? kMediaReceives : 0) |
                    ((direction & kMediaReceives) != 0 ? kMediaSends : 0);
+    if (splitOffer) {
+        // Each line for itself: we receive what the far end sends on one, and send on the other
+        // in one of its formats (the own stream takes it for the call).
+        const int received = GetSuitableMedia(false);
+        const int sent = SuitableMediaIndex(farSendMedia, true, setup->encoderType);
+        if (received < 0 || sent < 0) return;  // refused before
+        TakeReceiveFormat(farMedia[received]);
+        sendFormat = farSendMedia[sent];
+        if (optClearmode != 0)
+            payloadTypeInUse = sendFormat.payloadType;
+        else
+            FillInitWithCodec();
+        FillNetInputWithCodec();
+        return;
+    }
     int index = GetSuitableMedia(SendsOfferedFormat(direction));
     if (index < 0) return;  // refused before: the offer's formats were checked when it arrived
     if ((ownDirection & kMediaSends) == 0) {
@@ -335,7 +410,7 @@ void NACIP::ChooseMediaForOffer()
         TakeReceiveFormat(sendFormat);
         payloadTypeInUse = sendFormat.payloadType;
         FillNetInputWithCodec();
-    } else if (answerMode == 2) {
+    } else if (SymmetricChoice()) {
         sendFormat = farMedia[index];
         TakeReceiveFormat(sendFormat);
         FillInitWithCodec();
@@ -366,8 +441,9 @@ int NACIP::OnReInvite(eXosip_event_t* ev, int* status)
     // An offer that would move the call to a format this build cannot send is refused like one
     // without audio: the call goes on in its format.
     if (rc == 0 && offered &&
-        !UsableMedium(audio, receiveFormat.payloadType, SendsOfferedFormat(audio.direction),
-                      setup->encoderType))
+        !(audio.split ? OfferUsable(audio, true)
+                      : UsableMedium(audio, receiveFormat.payloadType, SendsOfferedFormat(audio.direction),
+                                     setup->encoderType)))
         rc = -1;
     if (rc != 0 && offered) {
         AnswerCallRequest(ev->tid, 488, nullptr);
@@ -401,28 +477,29 @@ std::array<int32_t, 10> FormatInUse(const initlive& s, int payloadType) {
             s.farEncoderType, s.farBitrate, s.farChannels, s.farRate,     payloadType};
 }
 
-// The SDP text after its origin line, which differs between two builds of the same description.
-const char* AfterOrigin(const char* sdp) {
-    const char* o = strstr(sdp, "\r\no=");
-    const char* end = o != nullptr ? strstr(o + 2, "\r\n") : nullptr;
-    return end != nullptr ? end : sdp;
-}
-
 }  // namespace
 
 // A re-INVITE's offer follows the rules of the first: the call keeps its format where the offer
 // still lists what it sends and receives, and chooses again where not, or where the direction
 // turned; the answer mirrors the new offer's m= lines. The answer text stays the last one built
-// when nothing in it changed. The engine owner learns of a new format or direction.
+// when nothing in it changed, else its version goes up by one. The engine owner learns of a new
+// format or direction; turning the direction alone (hold and resume) keeps the format.
 void NACIP::AnswerReOffer(const RemoteAudio& offer)
 {
     const std::array<int32_t, 10> before = FormatInUse(*setup, payloadTypeInUse);
     const SdpMedia received = receiveFormat;
     const int direction = ownDirection;
+    const SdpMedia* sendList = offer.split ? offer.sendMedia : offer.media;
+    auto lists = [](const SdpMedia* list, int payloadType) {
+        for (int i = 0; i < kNacipMaxMedia && list[i].payloadType != -1; ++i)
+            if (list[i].payloadType == payloadType) return true;
+        return false;
+    };
+    const bool sends = offer.split || SendsOfferedFormat(offer.direction);
     const bool listed =
-        FindPayloadType(offer, receiveFormat.payloadType) >= 0 &&
-        (!SendsOfferedFormat(offer.direction) || FindPayloadType(offer, payloadTypeInUse) >= 0);
-    const bool turned = offer.direction != lastDirection;
+        lists(offer.media, receiveFormat.payloadType) && (!sends || lists(sendList, payloadTypeInUse));
+    const bool turned = offer.direction != lastDirection || offer.split != splitOffer;
+    const int sentType = payloadTypeInUse;
     if (!listed) {
         memcpy(jitterProfiles, offer.jitterProfiles, sizeof jitterProfiles);
         ApplyRemote(offer, false);
@@ -430,15 +507,13 @@ void NACIP::AnswerReOffer(const RemoteAudio& offer)
         payloadTypeInUse = -1;
     } else if (turned) {
         memcpy(farMedia, offer.media, sizeof farMedia);
-        PreferFormat(receiveFormat.payloadType);
+        PreferFormat(farMedia, receiveFormat.payloadType);
     }
     TakeOfferLayout(offer);
+    if (listed && turned) PreferFormat(farSendMedia, sentType);
     if (!listed || turned)
         ChooseMediaForOffer();
-    char fresh[sizeof sdp];
-    GetSDP(fresh, false);
-    if (strcmp(AfterOrigin(fresh), AfterOrigin(sdp)) != 0)
-        memcpy(sdp, fresh, sizeof sdp);
+    RebuildSdp(false);
     if (FormatInUse(*setup, payloadTypeInUse) != before ||
         memcmp(&received, &receiveFormat, sizeof received) != 0)
         codecChanged = true;
@@ -446,16 +521,17 @@ void NACIP::AnswerReOffer(const RemoteAudio& offer)
         directionChanged = true;
 }
 
-// Moves the far end's format with this payload type to the front of its list, so that a new
+// Moves the format with this payload type to the front of a far end's list, so that a new
 // choice keeps the call's format where it still may.
-void NACIP::PreferFormat(int payloadType)
-{
-    const int i = findsdpmedia(payloadType);
+void NACIP::PreferFormat(SdpMedia* list, int payloadType) {
+    int i = -1;
+    for (int k = 0; k < kNacipMaxMedia && list[k].payloadType != -1; ++k)
+        if (list[k].payloadType == payloadType) i = k;
     if (i <= 0)
         return;
-    const SdpMedia keep = farMedia[i];
-    memmove(&farMedia[1], &farMedia[0], sizeof farMedia[0] * static_cast<size_t>(i));
-    farMedia[0] = keep;
+    const SdpMedia keep = list[i];
+    memmove(&list[1], &list[0], sizeof list[0] * static_cast<size_t>(i));
+    list[0] = keep;
 }
 
 int NACIP::OnAnswered(eXosip_event_t* ev, int* status)
@@ -487,8 +563,13 @@ int NACIP::OnAnswered(eXosip_event_t* ev, int* status)
         return 9;
     }
     ApplyRemote(audio, true);
-    receiveFormat = farMedia[GetSuitableMedia()];
+    const int index = GetSuitableMedia();
+    if (index >= 0) receiveFormat = farMedia[index];
     FillNetInputWithCodec();
+    // We send where the answer receives and receive where it sends (each on its own line when
+    // it answers an offer that splits them); a line refused with port 0 carries nothing.
+    ownDirection = ((audio.direction & kMediaSends) != 0 ? kMediaReceives : 0) |
+                   ((audio.direction & kMediaReceives) != 0 ? kMediaSends : 0);
     if (strcmp(remoteAddress, "0.0.0.0") == 0)
         CopyText(remoteAddress, sizeof remoteAddress, sipDomain);
     osip_message_t* ack = nullptr;

@@ -274,10 +274,31 @@ int PortOf(sdp_media_t* m)
     return end != m->m_port && v > 0 && v < 65536 ? static_cast<int>(v) : 0;
 }
 
-// Redundant streams: the ports of the audio media after the first one, when the session
-// groups them (a=group:DUP, or FID).
-void ReadGroups(sdp_message_t* sdp, int firstAudio, RemoteAudio* out)
-{
+sdp_media_t* MediaAt(sdp_message_t* sdp, int i) {
+    return static_cast<sdp_media_t*>(osip_list_get(&sdp->m_medias, i));
+}
+
+bool IsAudio(sdp_media_t* m) {
+    return m != nullptr && m->m_media != nullptr && strcasecmp(m->m_media, "audio") == 0;
+}
+
+// The direction of one medium: its own attribute, else the session's, else both ways.
+int LineDirection(sdp_message_t* sdp, sdp_media_t* m) {
+    int direction = 3;
+    for (int i = 0; i < osip_list_size(&sdp->a_attributes); ++i) {
+        auto* a = static_cast<sdp_attribute_t*>(osip_list_get(&sdp->a_attributes, i));
+        if (a != nullptr && a->a_att_field != nullptr) ReadDirection(a->a_att_field, &direction);
+    }
+    for (int i = 0; m != nullptr && i < osip_list_size(&m->a_attributes); ++i) {
+        auto* a = static_cast<sdp_attribute_t*>(osip_list_get(&m->a_attributes, i));
+        if (a != nullptr && a->a_att_field != nullptr) ReadDirection(a->a_att_field, &direction);
+    }
+    return direction;
+}
+
+// Redundant streams: the ports of the audio media after the main one, when the session groups
+// them (a=group:DUP, or FID). True when it does.
+bool ReadGroups(sdp_message_t* sdp, int firstAudio, RemoteAudio* out) {
     bool grouped = false;
     for (int i = 0; i < osip_list_size(&sdp->a_attributes); ++i) {
         auto* a = static_cast<sdp_attribute_t*>(osip_list_get(&sdp->a_attributes, i));
@@ -296,9 +317,8 @@ void ReadGroups(sdp_message_t* sdp, int firstAudio, RemoteAudio* out)
     int count = 1;
     if (grouped) {
         for (int i = firstAudio + 1; i < osip_list_size(&sdp->m_medias) && count < 7; ++i) {
-            auto* m = static_cast<sdp_media_t*>(osip_list_get(&sdp->m_medias, i));
-            if (m == nullptr || m->m_media == nullptr || strcasecmp(m->m_media, "audio") != 0)
-                continue;
+            sdp_media_t* m = MediaAt(sdp, i);
+            if (!IsAudio(m)) continue;
             int port = PortOf(m);
             if (port <= 0)
                 continue;
@@ -308,6 +328,7 @@ void ReadGroups(sdp_message_t* sdp, int firstAudio, RemoteAudio* out)
         }
     }
     out->ports[count] = 0;
+    return grouped;
 }
 
 // A word of an offered m= line that the answer can repeat: it fits and has no blank or control
@@ -320,60 +341,94 @@ bool TakeWord(char* field, size_t size, const char* word) {
     return true;
 }
 
-// Every m= line of an offer, the audio line taken as stream 1 and the others refused until the
-// redundant streams are read. False when there are more than an answer can mirror, or one of
-// them cannot be repeated.
-bool ReadOfferedLines(sdp_message_t* sdp, int audioIndex, RemoteAudio* out) {
-    const int count = osip_list_size(&sdp->m_medias);
-    if (count > kNacipOfferedLines) return false;
-    for (int i = 0; i < count; ++i) {
-        auto* m = static_cast<sdp_media_t*>(osip_list_get(&sdp->m_medias, i));
-        OfferedLine& line = out->lines[i];
-        if (m == nullptr || !TakeWord(line.media, sizeof line.media, m->m_media) ||
-            !TakeWord(line.protocol, sizeof line.protocol, m->m_proto) ||
-            !TakeWord(line.format, sizeof line.format,
-                      static_cast<const char*>(osip_list_get(&m->m_payloads, 0))))
-            return false;
-        line.stream = i == audioIndex ? 1 : 0;
+const char* MidOf(sdp_media_t* m) {
+    for (int i = 0; i < osip_list_size(&m->a_attributes); ++i) {
+        auto* a = static_cast<sdp_attribute_t*>(osip_list_get(&m->a_attributes, i));
+        if (a != nullptr && a->a_att_field != nullptr && a->a_att_value != nullptr &&
+            strcasecmp(a->a_att_field, "mid") == 0)
+            return a->a_att_value;
     }
-    out->lineCount = count;
-    return true;
+    return nullptr;
 }
 
-}  // namespace
-
-int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
-{
-    memset(out, 0, sizeof *out);
-    out->media[0].payloadType = -1;
-    out->direction = 3;
-    out->opusCbr = -1;
-    for (auto& p : out->jitterProfiles)
-        p[0] = -1;
-    if (sdp == nullptr)
-        return -1;
-    int audioIndex = -1;
-    sdp_media_t* audio = nullptr;
-    for (int i = 0; i < osip_list_size(&sdp->m_medias); ++i) {
-        auto* m = static_cast<sdp_media_t*>(osip_list_get(&sdp->m_medias, i));
-        if (m != nullptr && m->m_media != nullptr && strcasecmp(m->m_media, "audio") == 0) {
-            audio = m;
-            audioIndex = i;
-            break;
-        }
+// Every m= line (at most kNacipOfferedLines), each refused until the reader takes it. False
+// when one of them cannot be repeated in an answer (a word too long for its field, a mid that
+// does not fit is dropped instead).
+bool ReadLines(sdp_message_t* sdp, RemoteAudio* out) {
+    const int count = std::min(osip_list_size(&sdp->m_medias), kNacipOfferedLines);
+    bool repeatable = true;
+    for (int i = 0; i < count; ++i) {
+        sdp_media_t* m = MediaAt(sdp, i);
+        OfferedLine& line = out->lines[i];
+        if (m == nullptr) return false;
+        repeatable = TakeWord(line.media, sizeof line.media, m->m_media) &&
+                     TakeWord(line.protocol, sizeof line.protocol, m->m_proto) &&
+                     TakeWord(line.format, sizeof line.format,
+                              static_cast<const char*>(osip_list_get(&m->m_payloads, 0))) &&
+                     repeatable;
+        if (!TakeWord(line.mid, sizeof line.mid, MidOf(m))) line.mid[0] = 0;
+        line.port = PortOf(m);
+        line.direction = LineDirection(sdp, m);
+        line.stream = 0;
+        line.role = 0;
     }
-    if (audio == nullptr)
-        return -1;
-    sdp_connection_t* conn = nullptr;
-    if (osip_list_size(&audio->c_connections) > 0)
-        conn = static_cast<sdp_connection_t*>(osip_list_get(&audio->c_connections, 0));
-    if (conn == nullptr || conn->c_addr == nullptr)
-        conn = sdp->c_connection;
-    if (conn == nullptr || conn->c_addr == nullptr)
-        return -1;
-    CopyText(out->address, sizeof out->address, conn->c_addr);
-    out->ports[0] = PortOf(audio);
+    out->lineCount = count;
+    return repeatable;
+}
 
+// Names of formats the agent does not know, for the user: RFC 3551's static audio types that
+// need no rtpmap line.
+const char* StaticName(int pt) {
+    switch (pt) {
+        case 3:
+            return "GSM";
+        case 4:
+            return "G723";
+        case 5:
+        case 6:
+        case 16:
+        case 17:
+            return "DVI4";
+        case 7:
+            return "LPC";
+        case 12:
+            return "QCELP";
+        case 15:
+            return "G728";
+        case 18:
+            return "G729";
+        default:
+            return nullptr;
+    }
+}
+
+// Formats that travel beside the audio and are no codec of their own.
+bool CompanionFormat(const char* name) {
+    static const char* const names[] = {"CN", "telephone-event", "red", "rtx", "ulpfec", "comfort-noise"};
+    for (const char* n : names)
+        if (strcasecmp(name, n) == 0) return true;
+    return false;
+}
+
+void NoteUnknown(RemoteAudio* out, const char* name) {
+    if (name == nullptr || name[0] == 0 || CompanionFormat(name)) return;
+    // Each name once, as long as the list has room for it whole.
+    std::string list(out->unknownCodecs);
+    const std::string item(name);
+    size_t at = 0;
+    while (at <= list.size()) {
+        const size_t end = std::min(list.find(", ", at), list.size());
+        if (strcasecmp(list.substr(at, end - at).c_str(), name) == 0) return;
+        at = end + 2;
+    }
+    const std::string grown = list.empty() ? item : list + ", " + item;
+    if (grown.size() < sizeof out->unknownCodecs)
+        CopyText(out->unknownCodecs, sizeof out->unknownCodecs, grown.c_str());
+}
+
+// The formats of one audio medium into list (ended by -1), with the rtpmap and fmtp lines of the
+// session and the medium; an offer's jitter profiles, ptime and Opus cbr into *out.
+void ReadFormats(sdp_message_t* sdp, sdp_media_t* audio, bool forAnswer, SdpMedia* list, RemoteAudio* out) {
     // Session-level attributes first, then the medium's own (which win).
     std::vector<sdp_attribute_t*> attributes;
     for (int i = 0; i < osip_list_size(&sdp->a_attributes); ++i)
@@ -396,8 +451,6 @@ int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
             ApplyJitterProfile(value, out);
         else if (strcasecmp(name, "ptime") == 0)
             out->ptime = atoi(value);
-        else
-            ReadDirection(name, &out->direction);
     }
 
     // The formats of the m= line in order; as many as the line has, keeping the usable ones.
@@ -411,19 +464,23 @@ int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
         m.payloadType = pt;
         m.channels = 1;
         StaticFormat(pt, &m);
+        bool mapped = false;
         for (const RtpMap& map : maps) {
             if (map.pt != pt)
                 continue;
             CopyText(m.name, sizeof m.name, map.name);
             m.rate = map.rate;
             m.channels = map.channels;
+            mapped = true;
             break;
         }
-        if (pt < 96 ? !UsableStatic(pt) : !KnownDynamicName(m.name))
+        if (pt < 96 ? !UsableStatic(pt) : !KnownDynamicName(m.name)) {
+            NoteUnknown(out, mapped ? m.name : pt < 96 ? StaticName(pt) : nullptr);
             continue;
-        out->media[count++] = m;
+        }
+        list[count++] = m;
     }
-    out->media[count].payloadType = -1;
+    list[count].payloadType = -1;
 
     for (sdp_attribute_t* a : attributes) {
         if (a == nullptr || a->a_att_field == nullptr || a->a_att_value == nullptr ||
@@ -433,12 +490,91 @@ int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out)
         if (sscanf(a->a_att_value, "%d %n", &pt, &used) < 1)
             continue;
         for (int i = 0; i < count; ++i)
-            if (out->media[i].payloadType == pt)
-                ApplyFmtp(out->media[i], a->a_att_value + used, forAnswer, &out->opusCbr);
+            if (list[i].payloadType == pt)
+                ApplyFmtp(list[i], a->a_att_value + used, forAnswer, &out->opusCbr);
     }
-    if (!forAnswer && !ReadOfferedLines(sdp, audioIndex, out))
-        return -1;
-    ReadGroups(sdp, audioIndex, out);
+}
+
+// The first audio line from `from` on that is not disabled (port 0) and on which the SDP's
+// author does `what` (kMediaSends, kMediaReceives); -1 when none.
+int AudioLineDoing(sdp_message_t* sdp, const RemoteAudio& read, int from, int what) {
+    for (int i = from; i < read.lineCount; ++i)
+        if (IsAudio(MediaAt(sdp, i)) && read.lines[i].port > 0 && (read.lines[i].direction & what) != 0)
+            return i;
+    return -1;
+}
+
+// An offer that sends on one audio line and receives on the next one outside any group: the
+// index of the line the far end receives on, the main line being the one it sends on (or the
+// reverse); -1 when the offer is not shaped so.
+int SplitPartner(sdp_message_t* sdp, const RemoteAudio& read, int main) {
+    const int d = read.lines[main].direction;
+    if (read.lines[main].port <= 0 || (d != kMediaSends && d != kMediaReceives)) return -1;
+    for (int i = main + 1; i < read.lineCount; ++i) {
+        if (!IsAudio(MediaAt(sdp, i)) || read.lines[i].port <= 0) continue;
+        return read.lines[i].direction == (kMediaSends | kMediaReceives) - d ? i : -1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int ReadRemoteAudio(sdp_message_t* sdp, bool forAnswer, RemoteAudio* out) {
+    memset(out, 0, sizeof *out);
+    out->media[0].payloadType = -1;
+    out->sendMedia[0].payloadType = -1;
+    out->direction = 3;
+    out->opusCbr = -1;
+    for (auto& p : out->jitterProfiles) p[0] = -1;
+    if (sdp == nullptr) return kSdpNoAudio;
+    if (!forAnswer && osip_list_size(&sdp->m_medias) > kNacipOfferedLines) return kSdpTooManyLines;
+    const bool repeatable = ReadLines(sdp, out);
+    if (!forAnswer && !repeatable) return kSdpNoAudio;
+    int first = -1;
+    for (int i = 0; i < out->lineCount && first < 0; ++i)
+        if (IsAudio(MediaAt(sdp, i))) first = i;
+    if (first < 0) return kSdpNoAudio;
+    // formats: the line whose formats we read; main: the line we send to.
+    int formats = first, main = first;
+    if (forAnswer) {
+        const int sends = AudioLineDoing(sdp, *out, first, kMediaSends);
+        const int receives = AudioLineDoing(sdp, *out, first, kMediaReceives);
+        if (sends >= 0 || receives >= 0) {
+            formats = sends >= 0 ? sends : receives;
+            main = receives >= 0 ? receives : sends;
+            out->direction = (sends >= 0 ? kMediaSends : 0) | (receives >= 0 ? kMediaReceives : 0);
+        } else {
+            out->direction = out->lines[first].direction;
+        }
+    } else {
+        out->direction = out->lines[first].direction;
+    }
+    int partner = -1;
+    if (!forAnswer && !ReadGroups(sdp, first, out)) {
+        partner = SplitPartner(sdp, *out, first);
+        if (partner >= 0) {
+            out->split = true;
+            const bool firstSends = out->lines[first].direction == kMediaSends;
+            formats = firstSends ? first : partner;
+            main = firstSends ? partner : first;
+            out->lines[formats].role = kMediaReceives;
+            out->lines[main].role = kMediaSends;
+            out->lines[partner].stream = 1;
+            out->direction = kMediaSends | kMediaReceives;
+        }
+    }
+    sdp_media_t* audio = MediaAt(sdp, main);
+    sdp_connection_t* conn = nullptr;
+    if (osip_list_size(&audio->c_connections) > 0)
+        conn = static_cast<sdp_connection_t*>(osip_list_get(&audio->c_connections, 0));
+    if (conn == nullptr || conn->c_addr == nullptr) conn = sdp->c_connection;
+    if (conn == nullptr || conn->c_addr == nullptr) return kSdpNoAudio;
+    CopyText(out->address, sizeof out->address, conn->c_addr);
+    out->ports[0] = PortOf(audio);
+    ReadFormats(sdp, MediaAt(sdp, formats), forAnswer, out->media, out);
+    if (out->split) ReadFormats(sdp, audio, forAnswer, out->sendMedia, out);
+    if (!forAnswer) out->lines[first].stream = 1;
+    if (forAnswer) ReadGroups(sdp, main, out);
     return 0;
 }
 
@@ -522,23 +658,12 @@ Send Sendable(const SdpMedia& m, int ownType) {
 }  // namespace
 
 int SuitableMediaIndex(SdpMedia* list, bool sending, int ownType) {
-    bool anyKnown = false;
     for (int i = 0; i < kNacipMaxMedia && list[i].payloadType != -1; ++i) {
         if (!KnownMedium(list[i])) continue;
-        anyKnown = true;
         // A call that sends in the chosen format passes over what this build cannot encode.
         if (!sending || Sendable(list[i], ownType) == Send::Yes) return i;
     }
-    if (anyKnown) return -1;
-    SdpMedia& m = list[0];
-    memset(&m, 0, sizeof m);
-    m.payloadType = 9;
-    m.rate = 8000;
-    m.channels = 1;
-    CopyText(m.bitrate, sizeof m.bitrate, "64000");
-    CopyText(m.name, sizeof m.name, "G722");
-    list[1].payloadType = -1;  // the assumed format is the only one
-    return 0;
+    return -1;
 }
 
 void OfferedCodecNames(const SdpMedia* list, int ownType, char* out, size_t size) {
@@ -613,11 +738,9 @@ bool UsableConnectionAddress(const char* address)
     return true;
 }
 
-bool UsableMedium(const RemoteAudio& audio, int keepPayloadType, bool sending, int ownType) {
-    if (audio.ports[0] <= 0 || audio.ports[0] > 65535 || !UsableConnectionAddress(audio.address))
-        return false;
+bool UsableFormats(const SdpMedia* media, int keepPayloadType, bool sending, int ownType) {
     SdpMedia list[kNacipMaxMedia + 1];
-    memcpy(list, audio.media, sizeof list);
+    memcpy(list, media, sizeof list);
     int index = -1;
     for (int i = 0; keepPayloadType >= 0 && i < kNacipMaxMedia && list[i].payloadType != -1; ++i)
         if (list[i].payloadType == keepPayloadType)
@@ -626,4 +749,10 @@ bool UsableMedium(const RemoteAudio& audio, int keepPayloadType, bool sending, i
     if (index < 0) return false;
     const SdpMedia& m = list[index];
     return m.rate > 0 && m.channels >= 1 && m.channels <= 8;
+}
+
+bool UsableMedium(const RemoteAudio& audio, int keepPayloadType, bool sending, int ownType) {
+    if (audio.ports[0] <= 0 || audio.ports[0] > 65535 || !UsableConnectionAddress(audio.address))
+        return false;
+    return UsableFormats(audio.media, keepPayloadType, sending, ownType);
 }

@@ -2,7 +2,7 @@
 // encoder type with the rtpmap/fmtp conventions of N/ACIP.
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+#include <string>
 
 #include "nacip.h"
 
@@ -239,8 +239,8 @@ void NACIP::GetSDP(char* out, bool offer)
                            ? accounts[0].user
                            : "-";
     const char* addrType = strchr(contactAddress, ':') != nullptr ? "IP6" : "IP4";
-    snprintf(out, kSdpSize, "v=0\r\no=%s %lu 0 IN %s %s\r\ns=%s\r\nc=IN %s %s\r\nt=0 0\r\n", user,
-             static_cast<unsigned long>(clock()), addrType, contactAddress, userAgent, addrType, contactAddress);
+    snprintf(out, kSdpSize, "v=0\r\no=%s %lu %lu IN %s %s\r\ns=%s\r\nc=IN %s %s\r\nt=0 0\r\n", user,
+             sessionId, sessionVersion, addrType, contactAddress, userAgent, addrType, contactAddress);
     int ports = 0;
     while (ports < kNacipPorts && localPorts[ports] != 0)
         ++ports;
@@ -319,76 +319,90 @@ void NACIP::AnswerStream(char* out, int port)
         GetAudioSDP(out, setup->networkRate, setup->encoderType, setup->bitrate, setup->channels, direction,
                     port);
     } else {
+        // The far end's format under its payload type; the one the call sends with stays (a
+        // call put on hold and back goes on in it).
+        const int own = payloadTypeInUse;
         payloadTypeInUse = receiveFormat.payloadType;
         GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
                     direction, port);
+        payloadTypeInUse = own;
     }
     // Clear mode writes no direction of its own: a call that is not both ways still says its way.
     if (optClearmode != 0 && ownDirection != (kMediaSends | kMediaReceives))
         Append(out, direction);
 }
 
-// The answer mirrors the offer's m= lines (RFC 3264): the audio line, and the redundant streams
-// we have ports for, answered in the call's direction; every other line refused with port 0.
-// Answer mode 0 answers an offer both ways with the own stream sent and the far end's format
-// received: two lines in place of the offered audio line, and of the audio line right after it
-// when that one is no redundant stream (as in an offer shaped like ours in that mode).
+// One answered line: the own stream and the far end's format in mode 0's two-line form, one half
+// of an offer that splits its directions, or a stream in the call's direction.
+void NACIP::AnswerLine(char* out, const OfferedLine& line, int k, bool twoLine) {
+    if (twoLine || line.role == kMediaSends)
+        GetAudioSDP(out, setup->networkRate, setup->encoderType, setup->bitrate, setup->channels,
+                    "a=sendonly\r\n", localPorts[0]);
+    if (twoLine || line.role == kMediaReceives) {
+        // The far end's format under the payload type its offer gave it; the own stream keeps
+        // the one it sends with.
+        const int own = payloadTypeInUse;
+        payloadTypeInUse = receiveFormat.payloadType;
+        GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
+                    "a=recvonly\r\n", localPorts[0]);
+        payloadTypeInUse = own;
+    }
+    if (!twoLine && line.role == 0) AnswerStream(out, localPorts[k - 1]);
+}
+
+// The answer mirrors the offer's m= lines (RFC 3264): one line per offered line in its order,
+// each audio line taken answered for itself, the redundant streams we have ports for in the
+// call's direction, every other line refused with port 0. Offered mid values come back on their
+// lines and the group names only the streams answered (RFC 5888). Answer mode 0 answers an
+// offer of one audio line both ways with two lines in its place: the own stream sent, the far
+// end's format received.
 void NACIP::AnswerMedia(char* out, int ports)
 {
     const bool both = ownDirection == (kMediaSends | kMediaReceives);
-    const bool ownFormat = both && answerMode != 1 && answerMode != 2;
-    int paired = -1;
-    for (int i = 0; ownFormat && i + 1 < offerLineCount; ++i)
-        if (offerLines[i].stream == 1 && offerLines[i + 1].stream == 0 &&
-            strcmp(offerLines[i + 1].media, "audio") == 0)
-            paired = i + 1;
-    int streams = 1;
-    if (!ownFormat && remoteRedundantCount > 0 && ports > 1)
-        streams = ports < remoteRedundantCount + 1 ? ports : remoteRedundantCount + 1;
-    if (streams > 1) {
-        char group[64];
-        int n = snprintf(group, sizeof group, "a=group:%s", fidFlag ? "FID" : "DUP");
-        for (int k = 1; k <= streams && n < 56; ++k)
-            n += snprintf(group + n, sizeof group - static_cast<size_t>(n), " %d", k);
-        Append(out, group);
-        Append(out, "\r\n");
-    }
+    const bool twoLine =
+        both && !splitOffer && answerMode != 1 && answerMode != 2 && OfferedAudioLines() == 1;
     // Without an offer read (none has come yet) the answer is the audio line alone.
+    OfferedLine alone = {};
+    alone.stream = 1;
     const int count = offerLineCount > 0 ? offerLineCount : 1;
-    int last = 0;  // the station's lines follow the last stream answered
-    for (int i = 0; i < count; ++i) {
-        const int k = offerLineCount > 0 ? offerLines[i].stream : 1;
-        if (k >= 1 && k <= streams)
-            last = i;
-    }
-    for (int i = 0; i < count; ++i) {
-        const int k = offerLineCount > 0 ? offerLines[i].stream : 1;
-        if (i == paired)
-            continue;
-        if (k < 1 || k > streams) {
-            char refused[96];
-            snprintf(refused, sizeof refused, "m=%s 0 %s %s\r\n", offerLines[i].media, offerLines[i].protocol,
-                     offerLines[i].format);
-            Append(out, refused);
-            continue;
-        }
-        if (ownFormat) {
-            GetAudioSDP(out, setup->networkRate, setup->encoderType, setup->bitrate, setup->channels,
-                        "a=sendonly\r\n", localPorts[0]);
-            // The far end's format under the payload type its offer gave it; the own stream keeps
-            // the one just written (the encoder sends with it).
-            const int own = payloadTypeInUse;
-            payloadTypeInUse = receiveFormat.payloadType;
-            GetAudioSDP(out, setup->farRate, setup->farEncoderType, setup->farBitrate, setup->farChannels,
-                        "a=recvonly\r\n", localPorts[0]);
-            payloadTypeInUse = own;
-        } else {
-            AnswerStream(out, localPorts[k - 1]);
-        }
-        if (streams > 1) {
+    const OfferedLine* lines = offerLineCount > 0 ? offerLines : &alone;
+    int offered = 1;
+    for (int i = 0; i < count; ++i) offered = lines[i].stream > offered ? lines[i].stream : offered;
+    const int streams = twoLine ? 1 : offered < ports ? offered : ports < 1 ? 1 : ports;
+    auto answered = [streams](const OfferedLine& l) { return l.stream >= 1 && l.stream <= streams; };
+    auto midOf = [](const OfferedLine& l, char* text, size_t size) {
+        if (l.mid[0] != 0)
+            snprintf(text, size, "%s", l.mid);
+        else
+            snprintf(text, size, "%d", l.stream);
+    };
+    if (streams > 1) {
+        std::string group = fidFlag ? "a=group:FID" : "a=group:DUP";
+        for (int i = 0; i < count; ++i) {
+            if (!answered(lines[i])) continue;
             char mid[32];
-            snprintf(mid, sizeof mid, "a=mid:%d\r\n", k);
-            Append(out, mid);
+            midOf(lines[i], mid, sizeof mid);
+            group += std::string(" ") + mid;
+        }
+        Append(out, (group + "\r\n").c_str());
+    }
+    int last = 0;  // the station's lines follow the last stream answered
+    for (int i = 0; i < count; ++i)
+        if (answered(lines[i])) last = i;
+    for (int i = 0; i < count; ++i) {
+        const OfferedLine& line = lines[i];
+        if (!answered(line)) {
+            char refused[320];
+            snprintf(refused, sizeof refused, "m=%s 0 %s %s\r\n", line.media, line.protocol, line.format);
+            Append(out, refused);
+        } else {
+            AnswerLine(out, line, line.stream, twoLine);
+        }
+        if (line.mid[0] != 0 || (streams > 1 && answered(line))) {
+            char mid[32], text[48];
+            midOf(line, mid, sizeof mid);
+            snprintf(text, sizeof text, "a=mid:%s\r\n", mid);
+            Append(out, text);
         }
         if (i == last)
             StationTail(out, false);

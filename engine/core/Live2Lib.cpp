@@ -863,13 +863,22 @@ int live2lib::GetStatus(char* name, char* text, char* user)
         return -1;
     int result = sipAgent->GetStatus(name, text, user);
     int event = result & 0xFFFF;
-    if (event == 2 || event == 3 || event == 7)
+    if (event == 2 || event == 3 || event == 7) {
         HandSipPayloadType(encoder, receiver, sipAgent);
+        HandReceiveFormat();
+    }
     if (event == 7 || event == 3) {
         memcpy(setup->sendAddress, sipAgent->RemoteMediaPorts(), sizeof setup->sendAddress);
         setup->remoteMediaText = sipAgent->RemoteMediaAddress();
     }
     return result;
+}
+
+// The receiver decodes a SIP call by a copy of the agent's receive format, handed over after
+// each answer or offer that may have changed it.
+void live2lib::HandReceiveFormat() {
+    if (receiver != nullptr && sipAgent != nullptr)
+        receiver->SetNegotiatedMedia(sipAgent->ReceiveFormat(), options[OPT_CLEAR_MODE]);
 }
 
 int live2lib::TakeCall()
@@ -881,6 +890,7 @@ int live2lib::TakeCall()
     if (ports == nullptr || ports[0] < 0)
         return -1;
     HandSipPayloadType(encoder, receiver, sipAgent);
+    HandReceiveFormat();
     memcpy(setup->sendAddress, ports, sizeof setup->sendAddress);
     // An answered call sends to the caller's media address, as an answered outgoing one does.
     setup->remoteMediaText = text;

@@ -124,6 +124,7 @@ public:
     int Register();
     int GetStatus(char* name, char* text, char* user);
     int TakeCall();
+    void HandReceiveFormat();
     void CallOff();
     void CallDecline();
     void SetSubscriptionNames(char** names, char** second);

@@ -290,7 +290,7 @@ int liveudp::DetectOwnDescriptor(unsigned char b0)
 void liveudp::CheckDynamicPayload()
 {
     detectedType_.set(-1);
-    SdpMedia* m = media_;
+    SdpMedia* m = media_.load(std::memory_order_acquire);
     if (m == nullptr)
         return;
     if (clearMode_ != 0 || m->payloadType == -2) {
@@ -387,8 +387,7 @@ int liveudp::AllMPDecInit(int type, int channels, int length, const unsigned cha
         StoreField(&setup_->streamState, LoadField(&setup_->streamState) & ~1);
         const bool raw = SipFamily() && media_ != nullptr;
         char config[33] = {};
-        if (raw)
-            std::memcpy(config, media_->config, 32);
+        if (raw) std::memcpy(config, media_.load(std::memory_order_acquire)->config, 32);
         const int mode = raw ? FDKAAC_DEC_RAW : IsLoasType(type) ? FDKAAC_DEC_LOAS : FDKAAC_DEC_ADTS;
         if (FdkAACDecLibInit(mode, raw ? config : nullptr) != 0)
             return 0;

@@ -782,7 +782,7 @@ void liveudp::setOption(LibOption option, int value)
 // the decoder and put noise on air. Plain RTP stations detect the payload from every packet.
 bool liveudp::SettledPayloadType(int payloadType) const
 {
-    const SdpMedia* m = media_;
+    const SdpMedia* m = media_.load(std::memory_order_acquire);
     if (m == nullptr || !SipFamily())
         return true;
     int settled = __atomic_load_n(&m->payloadType, __ATOMIC_RELAXED);
@@ -791,10 +791,25 @@ bool liveudp::SettledPayloadType(int payloadType) const
     return payloadType == settled || payloadType == ownPayloadType_.load(std::memory_order_relaxed);
 }
 
-void liveudp::SetNegotiatedMedia(SdpMedia* media, int clearMode)
-{
-    media_ = media;
+void liveudp::SetNegotiatedMedia(const SdpMedia* media, int clearMode) {
+    while (!TryDecodeToken())
+        ;
+    if (media != nullptr) {
+        // The datagram worker reads the payload type without the token: that field alone is
+        // written atomically.
+        negotiated_.rate = media->rate;
+        negotiated_.channels = media->channels;
+        memcpy(negotiated_.name, media->name, sizeof negotiated_.name);
+        memcpy(negotiated_.constantDuration, media->constantDuration, sizeof negotiated_.constantDuration);
+        memcpy(negotiated_.config, media->config, sizeof negotiated_.config);
+        memcpy(negotiated_.bitrate, media->bitrate, sizeof negotiated_.bitrate);
+        memcpy(negotiated_.mode, media->mode, sizeof negotiated_.mode);
+        memcpy(negotiated_.channelOrder, media->channelOrder, sizeof negotiated_.channelOrder);
+        __atomic_store_n(&negotiated_.payloadType, media->payloadType, __ATOMIC_RELAXED);
+    }
+    media_.store(media != nullptr ? &negotiated_ : nullptr, std::memory_order_release);
     clearMode_ = clearMode;
+    ReleaseDecodeToken();
 }
 
 // A packet decoded now plays after the frames the output side holds ahead of it; what it

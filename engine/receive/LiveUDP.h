@@ -90,8 +90,10 @@ public:
     // The output side, before it asks for buffers: the frames it will play before the first
     // frame of a buffer handed over now (what its queue holds, plus a period already mixed).
     void SetOutputAhead(int frames) { outputAhead_.store(frames, std::memory_order_relaxed); }
-    // The negotiated media of a SIP call (null: none) and the clear-mode option.
-    void SetNegotiatedMedia(SdpMedia* media, int clearMode);
+    // The negotiated media of a SIP call (null: none) and the clear-mode option. The receiver
+    // keeps a copy of its own: the owner's thread hands a new format over between two decodes
+    // (it waits for the decode token), so the decoder never reads a record half rewritten.
+    void SetNegotiatedMedia(const SdpMedia* media, int clearMode);
     // The payload type this end named for its own stream in the call's offer or answer (-1
     // none); a far end may answer in it, so it is settled too.
     void SetOwnPayloadType(int payloadType) { ownPayloadType_.store(payloadType, std::memory_order_relaxed); }
@@ -278,7 +280,8 @@ private:
     std::atomic<int32_t> outputAhead_{-1};
     SharedInt receivePath_;
 
-    SdpMedia* media_ = nullptr;
+    std::atomic<SdpMedia*> media_{nullptr};  // &negotiated_ during a SIP call, else null
+    SdpMedia negotiated_{};
     int clearMode_ = 0;
 
     WavBufPool pool_;

@@ -306,6 +306,11 @@ Fehlernr.:</translation>
         <source>A call from %1 was refused: it offers no audio this version can use.</source>
         <translation>Ein Anruf von %1 wurde abgewiesen: Er bietet kein Audio an, das diese Version verwenden kann.</translation>
     </message>
+    <message>
+        <location line="-9" />
+        <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
+        <translation>Ein Anruf von %1 wurde abgewiesen: Sein Angebot hat mehr als %2 Medienzeilen, mehr als diese Version beantworten kann.</translation>
+    </message>
 </context>
 <context>
     <name>ChooseURL</name>

@@ -306,6 +306,11 @@ Error n.º:</translation>
         <source>A call from %1 was refused: it offers no audio this version can use.</source>
         <translation>Se rechazó una llamada de %1: no ofrece audio que esta versión pueda usar.</translation>
     </message>
+    <message>
+        <location line="-9" />
+        <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
+        <translation>Se rechazó una llamada de %1: su oferta tiene más de %2 líneas de medios, más de las que esta versión puede responder.</translation>
+    </message>
 </context>
 <context>
     <name>ChooseURL</name>

@@ -306,6 +306,11 @@ Erreur n° :</translation>
         <source>A call from %1 was refused: it offers no audio this version can use.</source>
         <translation>Un appel de %1 a été refusé : il ne propose aucun audio utilisable par cette version.</translation>
     </message>
+    <message>
+        <location line="-9" />
+        <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
+        <translation>Un appel de %1 a été refusé : son offre compte plus de %2 lignes de média, plus que cette version ne peut en répondre.</translation>
+    </message>
 </context>
 <context>
     <name>ChooseURL</name>

@@ -306,6 +306,11 @@ Errore n.:</translation>
         <source>A call from %1 was refused: it offers no audio this version can use.</source>
         <translation>Una chiamata da %1 è stata rifiutata: non offre audio utilizzabile da questa versione.</translation>
     </message>
+    <message>
+        <location line="-9" />
+        <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
+        <translation>Una chiamata da %1 è stata rifiutata: la sua offerta ha più di %2 righe di media, più di quante questa versione possa rispondere.</translation>
+    </message>
 </context>
 <context>
     <name>ChooseURL</name>

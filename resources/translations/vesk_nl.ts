@@ -306,6 +306,11 @@ Foutnr.:</translation>
         <source>A call from %1 was refused: it offers no audio this version can use.</source>
         <translation>Een oproep van %1 is geweigerd: deze biedt geen audio aan die deze versie kan gebruiken.</translation>
     </message>
+    <message>
+        <location line="-9" />
+        <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
+        <translation>Een oproep van %1 is geweigerd: het aanbod heeft meer dan %2 mediaregels, meer dan deze versie kan beantwoorden.</translation>
+    </message>
 </context>
 <context>
     <name>ChooseURL</name>

@@ -306,6 +306,11 @@ Erro n.º:</translation>
         <source>A call from %1 was refused: it offers no audio this version can use.</source>
         <translation>Uma chamada de %1 foi recusada: não oferece áudio que esta versão possa usar.</translation>
     </message>
+    <message>
+        <location line="-9" />
+        <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
+        <translation>Uma chamada de %1 foi recusada: a sua oferta tem mais de %2 linhas de média, mais do que esta versão consegue responder.</translation>
+    </message>
 </context>
 <context>
     <name>ChooseURL</name>

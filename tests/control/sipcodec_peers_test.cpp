@@ -200,6 +200,17 @@ struct Case {
 };
 
 const char kHeText[] = "A call from raw was refused: it offers only AAC-HE, which this version can not send.";
+const char kUnknownText[] =
+    "A call from raw was refused: it offers only G729, GSM, speex, which this version can not send.";
+const char kTooManyLinesText[] =
+    "A call from raw was refused: its offer has more than 16 media lines, more than this version can answer.";
+const std::string kSixteenVideos = [] {
+    std::string lines;
+    for (int i = 0; i < 16; ++i) lines += "m=video " + std::to_string(7002 + 2 * i) + " RTP/AVP 96\r\n";
+    return lines;
+}();
+const char kAmrText[] =
+    "A call from raw was refused: it offers only AMR-WB, which this version can not send.";
 const char kLc32Text[] =
     "A call from raw was refused: it offers only AAC-LC/32000/2, which this version can not send.";
 // Opus frames of 15 ms: a packet time no Opus encoder codes, known only once the call is set up.
@@ -253,6 +264,14 @@ std::vector<Case> Cases() {
         // An encoder that does not open once the call is answered: the automatic answer
         // declines the call and says why.
         {"Opus in 15 ms frames", ENC_G722, 255, false, "97", kOpus15, true, 603, {}, {}, -1, kOpus15Text, {}},
+        // Codecs the program does not know are no G.722: refused, named, nothing sent.
+        {"G729, GSM and speex", ENC_G722, 255, false, "18 3 97", "a=rtpmap:97 speex/16000\r\n", true, 488, {}, {},
+         -1, kUnknownText, {}},
+        {"AMR-WB alone, answer mode 0", ENC_G722, 0, false, "96", "a=rtpmap:96 AMR-WB/16000\r\n", true, 488, {},
+         {}, -1, kAmrText, {}},
+        // More m= lines than an answer can mirror, G.722 among them: the refusal says so.
+        {"G.722 and 16 video lines", ENC_G722, 255, false, "9", kSixteenVideos, true, 488, {}, {}, -1,
+         kTooManyLinesText, {}},
     };
     // clang-format on
 }
@@ -745,6 +764,17 @@ std::vector<AnswerCase> AnswerCases() {
           {"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
           {"", "9", "a=inactive\r\n", "", {g722 + "inactive G722/8000"}, -1, false},
           {"", "9", "a=sendrecv\r\n", kVideo, {g722 + "sendrecv G722/8000", "video 0"}, 9, true}}},
+        // An offer that sends on one audio line and receives on another (the program's own in
+        // answer mode 0): each line answered for itself, received on one, sent on the other.
+        {"split directions: PCMA received, G.722 sent, to a Layer II station", ENC_MP2, 255, "pcm_alaw",
+         {{"", "8", "a=sendonly\r\n", "m=audio FARPORT RTP/AVP 9\r\na=recvonly\r\n",
+           {"audio P RTP/AVP 8 recvonly PCMA/8000", g722 + "sendonly G722/8000"}, 9, true}}},
+        {"split directions, answer mode 0", ENC_G722, 0, "pcm_alaw",
+         {{"", "8", "a=sendonly\r\n", "m=audio FARPORT RTP/AVP 9\r\na=recvonly\r\n",
+           {"audio P RTP/AVP 8 recvonly PCMA/8000", g722 + "sendonly G722/8000"}, 9, true}}},
+        {"answer mode 0 with video: the video refusal in the third place", ENC_G722, 0, nullptr,
+         {{"", "8", "", kVideo, {g722 + "sendonly G722/8000", "audio P RTP/AVP 8 recvonly PCMA/8000", "video 0"}, 9,
+           false}}},
         {"re-INVITE from send-only to both ways: a Layer II station takes the offered format", ENC_MP2, 255,
          "g722",
          {{"", "9", "a=sendonly\r\n", "", {g722 + "recvonly G722/8000"}, -1, true},
@@ -829,7 +859,10 @@ void RunAnswerCase(const AnswerCase& c) {
     for (const Leg& leg : c.legs) {
         SCOPED_TRACE("offer " + std::to_string(cseq));
         const int before = PacketCount(far);
-        const std::string offer = Offer(leg.formats, leg.attributes, far.media.port, leg.session) + leg.more;
+        std::string more = leg.more;
+        const size_t farPort = more.find("FARPORT");
+        if (farPort != std::string::npos) more.replace(farPort, 7, std::to_string(far.media.port));
+        const std::string offer = Offer(leg.formats, leg.attributes, far.media.port, leg.session) + more;
         const std::string final = OfferAndAck(st, far, agentPort, "answer-call", cseq, tag, offer, [&] {
             if (!picked && st.Has(CallCode::Incoming)) {
                 EXPECT_TRUE(st.owner->Mic(true).isEmpty());  // picked up
@@ -858,3 +891,68 @@ TEST(SipCodecs, AnswersMatchTheOfferAndMediaFlowsOnlyWhereAnswered) {
 }
 
 }  // namespace
+
+namespace {
+
+// How the far end answers a Force-format station's two-line offer, and what must flow.
+struct TwoLineAnswer {
+    const char* name;
+    std::string media;  // the answer's m= lines, FARPORT the far end's media port
+    bool farSends;      // the far end sends G.722 to our port, to be heard
+};
+
+}  // namespace
+
+// A station in answer mode 0 ("Force format") that knows its far format calls: it offers its own
+// PCMA sent on one line and G.722 received on the other. A second copy of the program answers each
+// line for itself: PCMA reaches it and its G.722 is heard. An answer that refuses the receiving
+// line with port 0 gets PCMA all the same, sent to the line that takes it.
+TEST(SipCodecs, ForceFormatStationCallsWithTwoLinesBothWays) {
+    if (!haveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg missing";
+    const TwoLineAnswer answers[] = {
+        {"each line answered for itself",
+         "m=audio FARPORT RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=recvonly\r\n"
+         "m=audio FARPORT RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendonly\r\n",
+         true},
+        {"the receiving line refused",
+         "m=audio FARPORT RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=recvonly\r\nm=audio 0 RTP/AVP 9\r\n", false},
+    };
+    for (const TwoLineAnswer& a : answers) {
+        SCOPED_TRACE(a.name);
+        TempDir dir;
+        FarEnd far;
+        SipStation st("studio", "127.0.0.1:" + std::to_string(far.sip.port), "alice", "alice-secret",
+                      freeUdpPort() & ~1, ENC_G711_A, 0);
+        ASSERT_TRUE(st.Connect().isEmpty());
+        ASSERT_TRUE(st.WaitCode(CallCode::Connected, kDeadlineMs)) << st.CodeList();
+        // The far format of an earlier call.
+        st.owner->initLive.farEncoderType = ENC_G722;
+        st.owner->initLive.farRate = 16000;
+        st.owner->initLive.farChannels = 1;
+        st.owner->initLive.farBitrate = 64000;
+        const int agentPort = far.AgentPort();
+        const int ours = st.owner->initLive.localMedia[0];
+        EXPECT_TRUE(st.owner->Mic(true).isEmpty());
+        std::string invite;
+        ASSERT_TRUE(st.TickUntil(kDeadlineMs, [&] { return !(invite = far.Take("INVITE ")).empty(); }));
+        EXPECT_EQ(MediaLines(BodyOf(invite), ours),
+                  (std::vector<std::string>{"audio P RTP/AVP 8 sendonly PCMA/8000",
+                                            "audio P RTP/AVP 9 recvonly G722/8000"}))
+            << BodyOf(invite);
+        ChildProcess sender;
+        if (a.farSends) ASSERT_TRUE(StartFarSender(&sender, "g722", ours, dir.file("sender.log")));
+        std::string media = a.media;
+        for (size_t at; (at = media.find("FARPORT")) != std::string::npos;)
+            media.replace(at, 7, std::to_string(far.media.port));
+        far.sip.sendTo(agentPort, RawAnswer(invite, "200 OK", far.Contact(), kSdpHead + media));
+        ASSERT_TRUE(st.WaitCode(CallCode::Answered, kDeadlineMs)) << st.CodeList();
+        EXPECT_TRUE(st.TickUntil(kDeadlineMs, [&] { return far.PacketsOf(8) > 10; })) << st.CodeList();
+        EXPECT_EQ(far.Packets().size(), 1u) << "only PCMA";
+        if (a.farSends)
+            EXPECT_TRUE(st.TickUntil(kDeadlineMs,
+                                     [&] { return std::abs(PlaybackFrequency(st.dev, 1.0) - 440.0) < 10.0; }))
+                << PlaybackFrequency(st.dev, 1.0) << " Hz";
+        st.owner->Mic(false);
+        if (a.farSends) sender.stop();
+    }
+}

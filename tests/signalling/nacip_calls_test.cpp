@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -329,18 +330,26 @@ TEST(NacipCalls, OffersWithoutAudioAreRefusedAndOptionsAnswered)
         std::string body;
     } cases[] = {
         {"no SDP at all", ""},
-        {"no audio medium", "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=video 6000 "
-                            "RTP/AVP 96\r\n"},
-        {"no connection address", "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n"},
+        {"no audio medium",
+         "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=video 6000 "
+         "RTP/AVP 96\r\n"},
+        {"no connection address",
+         "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nt=0 0\r\nm=audio 6000 RTP/AVP 9\r\n"},
         // The answer repeats every offered m= line; one it cannot hold or repeat is no offer to answer.
-        {"more media lines than an answer can mirror", kAudioOffer + [] {
-             std::string more;
-             for (int i = 0; i < 16; ++i)
-                 more += "m=video " + std::to_string(6002 + 2 * i) + " RTP/AVP 96\r\n";
-             return more;
-         }()},
+        {"more media lines than an answer can mirror",
+         kAudioOffer +
+             [] {
+                 std::string more;
+                 for (int i = 0; i < 16; ++i)
+                     more += "m=video " + std::to_string(6002 + 2 * i) + " RTP/AVP 96\r\n";
+                 return more;
+             }()},
         {"a media line with a format too long to repeat",
-         kAudioOffer + "m=application 6002 UDP/BFCP " + std::string(40, 'x') + "\r\n"},
+         kAudioOffer + "m=application 6002 UDP/BFCP " + std::string(200, 'x') + "\r\n"},
+        // Codecs it does not know are not G.722, which the far end never listed.
+        {"only codecs the agent does not know",
+         "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio 6000 RTP/AVP 18 "
+         "3 97\r\na=rtpmap:97 speex/16000\r\n"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -443,11 +452,13 @@ TEST(NacipCalls, IncomingOffersShapeTheAnswer)
           "a=x-station:1\r\n"
           "m=video 0 RTP/AVP 96\r\nm=audio 0 RTP/AVP 9\r\n"},
          {6000, 6002, 6004}},
-        {"nothing usable: G.722 assumed",
-         head + "m=audio 6000 RTP/AVP 3 18\r\n",
+        // A line it does not take is refused alone, whatever its format says.
+        {"a data channel beside the audio",
+         head + "m=audio 6000 RTP/AVP 9\r\nm=application 6004 UDP/DTLS/SCTP webrtc-datachannel\r\n",
          ENC_G722,
          0,
-         {"m=audio 7000 RTP/AVP 9"},
+         {"m=audio 7000 RTP/AVP 9\r\na=rtpmap:9 G722/8000\r\na=sendrecv\r\na=x-station:1\r\n"
+          "m=application 0 UDP/DTLS/SCTP webrtc-datachannel\r\n"},
          {6000}},
     };
     int n = 0;
@@ -484,10 +495,13 @@ TEST(NacipCalls, IncomingOffersShapeTheAnswer)
 }
 
 // Offers of nothing but codecs this build cannot send (AAC-HE, AAC-HEv2, AAC-LD, AAC-ELD) are
-// refused with 488 and never ring, with the codecs named for the engine owner; an offer without
-// audio is refused alike, naming none. A station that only receives the far end's format
-// (answer mode 0, or a far end that only sends) takes them.
+// refused with 488 and never ring, with the codecs named for the engine owner; so are offers of
+// codecs the agent does not know at all, in every answer mode and direction, named as the offer
+// names them; an offer without audio is refused alike, naming none, and one with more m= lines
+// than an answer can mirror says so. A station that only receives the far end's format (answer
+// mode 0, or a far end that only sends) takes codecs it can decode.
 TEST(NacipCalls, OffersOfOnlyCodecsThisBuildCannotSendAreRefused) {
+    constexpr OfferRefusal kCodecs = OfferRefusal::NotSendable;
     const std::string head = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n";
     auto aac = [](int pt, const char* config, const char* duration) {
         return "a=rtpmap:" + std::to_string(pt) + " mpeg4-generic/48000/2\r\na=fmtp:" + std::to_string(pt) +
@@ -499,19 +513,38 @@ TEST(NacipCalls, OffersOfOnlyCodecsThisBuildCannotSendAreRefused) {
         std::string body;
         int answerMode;
         const char* refused;  // null: rings
+        OfferRefusal reason;
     } cases[] = {
-        {"AAC-HE", head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048"), 2, "AAC-HE"},
+        {"AAC-HE", head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048"), 2, "AAC-HE", kCodecs},
         {"AAC-HE without constantDuration", head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", ""), 2,
-         "AAC-HE"},
+         "AAC-HE", kCodecs},
         {"AAC-HEv2 and AAC-LD",
          head + "m=audio 6000 RTP/AVP 96 97\r\n" + aac(96, "EB098800", "") + aac(97, "B99100", "512"), 2,
-         "AAC-HEv2, AAC-LD"},
-        {"AAC-ELD", head + "m=audio 6000 RTP/AVP 96\r\n" + aac(96, "F8E640", ""), 2, "AAC-ELD"},
-        {"no audio", head + "m=video 6000 RTP/AVP 96\r\n", 2, ""},
+         "AAC-HEv2, AAC-LD", kCodecs},
+        {"AAC-ELD", head + "m=audio 6000 RTP/AVP 96\r\n" + aac(96, "F8E640", ""), 2, "AAC-ELD", kCodecs},
+        {"no audio", head + "m=video 6000 RTP/AVP 96\r\n", 2, "", OfferRefusal::NoAudio},
+        {"G729, GSM and speex",
+         head + "m=audio 6000 RTP/AVP 18 3 97 101\r\na=rtpmap:97 speex/16000\r\n"
+                "a=rtpmap:101 telephone-event/8000\r\n",
+         2, "G729, GSM, speex", kCodecs},
+        {"AMR-WB alone in answer mode 0", head + "m=audio 6000 RTP/AVP 96\r\na=rtpmap:96 AMR-WB/16000\r\n", 0,
+         "AMR-WB", kCodecs},
+        {"G729 from a far end that only sends", head + "m=audio 6000 RTP/AVP 18\r\na=sendonly\r\n", 2, "G729",
+         kCodecs},
+        {"17 media lines",
+         head + "m=audio 6000 RTP/AVP 9\r\n" +
+             [] {
+                 std::string more;
+                 for (int i = 0; i < 16; ++i)
+                     more += "m=video " + std::to_string(6002 + 2 * i) + " RTP/AVP 96\r\n";
+                 return more;
+             }(),
+         2, "", OfferRefusal::TooManyLines},
         {"AAC-HE received in answer mode 0",
-         head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048"), 0, nullptr},
+         head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048"), 0, nullptr, kCodecs},
         {"AAC-HE from a far end that only sends",
-         head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048") + "a=sendonly\r\n", 2, nullptr},
+         head + "m=audio 6000 RTP/AVP 97\r\n" + aac(97, "2B118800", "2048") + "a=sendonly\r\n", 2, nullptr,
+         kCodecs},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -535,8 +568,10 @@ TEST(NacipCalls, OffersOfOnlyCodecsThisBuildCannotSendAreRefused) {
         EXPECT_EQ(488, pollFor(b, 9, 3000));
         EXPECT_FALSE(raw.receiveStarting("SIP/2.0 488", 2000).empty());
         EXPECT_FALSE(b.Ringing());
-        ASSERT_TRUE(b.TakeOfferRefusal(codecs, sizeof codecs));
+        OfferRefusal reason = OfferRefusal::NoAudio;
+        ASSERT_TRUE(b.TakeOfferRefusal(codecs, sizeof codecs, &reason));
         EXPECT_STREQ(c.refused, codecs);
+        EXPECT_EQ(c.reason, reason);
         EXPECT_FALSE(b.TakeOfferRefusal(codecs, sizeof codecs)) << "told once";
         char name[256], text[256], user[256];
         b.GetStatus(name, text, user);
@@ -545,3 +580,220 @@ TEST(NacipCalls, OffersOfOnlyCodecsThisBuildCannotSendAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The m= lines of an SDP, each as "media port format [direction] [mid:x]" with our ports written
+// P (the first local port) and P2 (the second), and its group line.
+struct AnswerShape {
+    std::vector<std::string> lines;
+    std::string group;
+    std::string originId, originVersion;
+};
+
+AnswerShape ShapeOf(const std::string& message, int ours) {
+    AnswerShape shape;
+    const size_t body = message.find("\r\n\r\n");
+    std::istringstream in(body == std::string::npos ? std::string() : message.substr(body + 4));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.compare(0, 2, "o=") == 0) {
+            std::istringstream o(line.substr(2));
+            std::string user;
+            o >> user >> shape.originId >> shape.originVersion;
+        } else if (line.compare(0, 8, "a=group:") == 0) {
+            shape.group = line.substr(2);
+        } else if (line.compare(0, 2, "m=") == 0) {
+            std::istringstream m(line.substr(2));
+            std::string media, port, proto, format;
+            m >> media >> port >> proto >> format;
+            if (port == std::to_string(ours)) port = "P";
+            if (port == std::to_string(ours + 2)) port = "P2";
+            shape.lines.push_back(media + " " + port + " " + format);
+        } else if (!shape.lines.empty() && (line == "a=sendrecv" || line == "a=sendonly" ||
+                                            line == "a=recvonly" || line == "a=inactive")) {
+            shape.lines.back() += " " + line.substr(2);
+        } else if (!shape.lines.empty() && line.compare(0, 6, "a=mid:") == 0) {
+            shape.lines.back() += " mid:" + line.substr(6);
+        }
+    }
+    return shape;
+}
+
+// The final answer to the raw far end's INVITE with this CSeq (retransmissions of an earlier
+// one are passed over).
+std::string FinalFor(RawUdp& raw, int cseq, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string m = raw.receive(100);
+        if (m.compare(0, 8, "SIP/2.0 ") == 0 && m[8] != '1' &&
+            HeaderLine(m, "CSeq:") == "CSeq: " + std::to_string(cseq) + " INVITE")
+            return m;
+    }
+    return std::string();
+}
+
+const char kRawHead[] = "v=0\r\no=raw 7 7 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n";
+
+// One offer of the far end (the first, then re-INVITEs in the call) and the answer it must get.
+struct OfferStep {
+    std::string media;               // what follows the session head
+    std::vector<std::string> lines;  // the answer's m= lines (ShapeOf)
+    std::string group;               // its group line, empty for none
+    int version;                     // its origin version
+    bool codecChange;                // a re-INVITE set the encoder and receiver up again
+};
+
+struct RawCallCase {
+    const char* name;
+    int answerMode, encoder;  // the station's
+    std::vector<OfferStep> steps;
+    int sends, receives;  // encoder types of the call after the first answer (-1: not checked)
+    int sendPort;         // where the call sends after the first answer
+};
+
+}  // namespace
+
+// Answers keep one line per offered line in every answer mode, each offered audio line answered
+// for itself, the offer's mid values and a group of the lines answered; the origin keeps its id
+// for the call and raises its version with each changed answer; hold and resume change no codec.
+TEST(NacipCalls, AnswersKeepEveryOfferedLineAndTheCallsOrigin) {
+    const std::string video = "m=video 6010 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n";
+    const std::string opus = "m=audio 6000 RTP/AVP 96\r\na=rtpmap:96 opus/48000/2\r\n";
+    const std::string split =
+        "m=audio 6000 RTP/AVP 8\r\na=sendonly\r\nm=audio 6002 RTP/AVP 9\r\na=recvonly\r\n";
+    const std::string dup =
+        "a=group:DUP a b\r\nm=audio 6000 RTP/AVP 9\r\na=mid:a\r\nm=audio 6002 RTP/AVP 9\r\na=mid:b\r\n";
+    // clang-format off
+    const RawCallCase cases[] = {
+        {"split directions, answer mode 2", 2, ENC_MP2,
+         {{split, {"audio P 8 recvonly", "audio P 9 sendonly"}, "", 0, false}}, ENC_G722, ENC_G711_A, 6002},
+        {"split directions, answer mode 0", 0, ENC_MP2,
+         {{split, {"audio P 8 recvonly", "audio P 9 sendonly"}, "", 0, false}}, ENC_G722, ENC_G711_A, 6002},
+        {"split the other way round, with video between", 0, ENC_MP2,
+         {{"m=audio 6002 RTP/AVP 9\r\na=recvonly\r\n" + video + "m=audio 6000 RTP/AVP 8\r\na=sendonly\r\n",
+           {"audio P 9 sendonly", "video 0 96", "audio P 8 recvonly"}, "", 0, false}}, ENC_G722, ENC_G711_A, 6002},
+        {"answer mode 0 with video: the video refusal in the third place", 0, ENC_G722,
+         {{"m=audio 6000 RTP/AVP 8\r\n" + video, {"audio P 9 sendonly", "audio P 8 recvonly", "video 0 96"}, "", 0,
+           false}}, ENC_G722, ENC_G711_A, 6000},
+        {"a data channel in answer mode 0", 0, ENC_G722,
+         {{"m=audio 6000 RTP/AVP 8\r\nm=application 6004 UDP/DTLS/SCTP webrtc-datachannel\r\n",
+           {"audio P 9 sendonly", "audio P 8 recvonly", "application 0 webrtc-datachannel"}, "", 0, false}},
+         ENC_G722, ENC_G711_A, 6000},
+        {"mids a and b", 2, ENC_G722,
+         {{dup, {"audio P 9 sendrecv mid:a", "audio P2 9 sendrecv mid:b"}, "group:DUP a b", 0, false}},
+         ENC_G722, ENC_G722, 6000},
+        {"mids a and b in answer mode 0", 0, ENC_MP2,
+         {{dup, {"audio P 9 sendrecv mid:a", "audio P2 9 sendrecv mid:b"}, "group:DUP a b", 0, false}},
+         ENC_G722, ENC_G722, 6000},
+        {"a re-INVITE drops the redundant stream", 2, ENC_G722,
+         {{"a=group:DUP 1 2\r\nm=audio 6000 RTP/AVP 9\r\na=mid:1\r\nm=audio 6002 RTP/AVP 9\r\na=mid:2\r\n",
+           {"audio P 9 sendrecv mid:1", "audio P2 9 sendrecv mid:2"}, "group:DUP 1 2", 0, false},
+          {"m=audio 6000 RTP/AVP 9\r\n", {"audio P 9 sendrecv"}, "", 1, false}}, -1, -1, 6000},
+        {"hold and resume in answer mode 0", 0, ENC_G722,
+         {{opus, {"audio P 9 sendonly", "audio P 96 recvonly"}, "", 0, false},
+          {opus + "a=sendonly\r\n", {"audio P 96 recvonly"}, "", 1, false},
+          {opus + "a=sendonly\r\n", {"audio P 96 recvonly"}, "", 1, false},
+          {opus + "a=sendrecv\r\n", {"audio P 9 sendonly", "audio P 96 recvonly"}, "", 2, false}},
+         ENC_G722, ENC_OPUS_AUDIO, 6000},
+        {"hold and resume in answer mode 2", 2, ENC_MP2,
+         {{"m=audio 6000 RTP/AVP 8\r\n", {"audio P 8 sendrecv"}, "", 0, false},
+          {"m=audio 6000 RTP/AVP 8\r\na=inactive\r\n", {"audio P 8 inactive"}, "", 1, false},
+          {"m=audio 6000 RTP/AVP 8\r\n", {"audio P 8 sendrecv"}, "", 2, false}},
+         ENC_G711_A, ENC_G711_A, 6000},
+        {"a re-INVITE to another codec", 2, ENC_G722,
+         {{"m=audio 6000 RTP/AVP 9\r\n", {"audio P 9 sendrecv"}, "", 0, false},
+          {"m=audio 6000 RTP/AVP 8\r\n", {"audio P 8 sendrecv"}, "", 1, true}}, -1, -1, 6000},
+    };
+    // clang-format on
+    int n = 0;
+    for (const RawCallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentSetup s("127.0.0.1:9");
+        s.rec.localMedia[0] = 7000;
+        s.rec.localMedia[1] = 7002;
+        s.rec.encoderType = c.encoder;
+        NACIP b(s.bind());
+        b.setOption(OPT_ANSWER_MODE, c.answerMode);
+        ASSERT_EQ(0, b.Init());
+        RawUdp raw;
+        const std::string callId = "shape-" + std::to_string(n++);
+        std::string tag, id;
+        int cseq = 1;
+        for (const OfferStep& step : c.steps) {
+            SCOPED_TRACE("offer " + std::to_string(cseq));
+            const std::string body = kRawHead + step.media;
+            if (cseq == 1) {
+                raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), callId, body));
+                ASSERT_GE(pollFor(b, 2, 3000), 0);
+                char* text = nullptr;
+                ASSERT_NE(nullptr, b.TakeCall(&text));
+            } else {
+                raw.sendTo(b.ListenPort(),
+                           RawRequest(raw, b.ListenPort(), "INVITE", cseq, callId, tag, body));
+                ASSERT_GE(pollFor(b, 3, 3000), 0);
+            }
+            const std::string final = FinalFor(raw, cseq, 3000);
+            ASSERT_EQ(0u, final.find("SIP/2.0 200")) << final;
+            if (tag.empty()) tag = TagOf(final, "To:");
+            raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", cseq, callId, tag, ""));
+            if (cseq == 1) ASSERT_GE(pollFor(b, 12, 3000), 0);
+            const AnswerShape shape = ShapeOf(final, 7000);
+            EXPECT_EQ(step.lines, shape.lines) << final;
+            EXPECT_EQ(step.group, shape.group) << final;
+            if (id.empty()) id = shape.originId;
+            EXPECT_EQ(id, shape.originId) << "one session id for the call";
+            EXPECT_EQ(std::to_string(step.version), shape.originVersion) << final;
+            if (cseq == 1) {
+                if (c.sends >= 0) EXPECT_EQ(c.sends, s.rec.encoderType);
+                if (c.receives >= 0) EXPECT_EQ(c.receives, s.rec.farEncoderType);
+                EXPECT_EQ(c.sendPort, b.RemoteMediaPorts()[0]);
+            } else {
+                EXPECT_EQ(step.codecChange, b.TakeCodecChange());
+            }
+            ++cseq;
+        }
+        b.CallOff();
+        EXPECT_EQ(0, b.ConnectOff());
+    }
+}
+
+// The program's own two-line offer (a station in answer mode 0 once it has a far format: its
+// own codec sent on one line, the far format received on the other) answered by a second agent
+// in either answer mode: each line for itself, and the caller sends and receives as answered.
+TEST(NacipCalls, TwoLineOfferBetweenTwoAgentsGoesBothWays) {
+    for (int mode : {2, 0}) {
+        SCOPED_TRACE("answer mode " + std::to_string(mode));
+        Pair p({"PCMA", ENC_G711_A, 8000, 1, 64000}, mode);
+        p.bSetup.rec.encoderType = ENC_MP2;
+        p.aSetup.rec.farEncoderType = ENC_G722;
+        p.aSetup.rec.farRate = 16000;
+        p.aSetup.rec.farChannels = 1;
+        p.aSetup.rec.farBitrate = 64000;
+        p.a->setOption(OPT_ANSWER_MODE, 0);
+        ASSERT_TRUE(p.Establish());
+        const std::string offer = p.a->LastSdp(), answer = p.b->LastSdp();
+        EXPECT_EQ((std::vector<std::string>{"audio P 8 sendonly", "audio P 9 recvonly"}),
+                  ShapeOf("\r\n\r\n" + offer, 5004).lines)
+            << offer;
+        EXPECT_EQ((std::vector<std::string>{"audio P 8 recvonly", "audio P 9 sendonly"}),
+                  ShapeOf("\r\n\r\n" + answer, 6000).lines)
+            << answer;
+        // The callee receives PCMA and sends G.722 to the caller's port, both ways.
+        EXPECT_EQ(ENC_G711_A, p.bSetup.rec.farEncoderType);
+        EXPECT_EQ(ENC_G722, p.bSetup.rec.encoderType);
+        EXPECT_EQ(9, p.b->PayloadTypeInUse());
+        EXPECT_EQ(5004, p.b->RemoteMediaPorts()[0]);
+        EXPECT_EQ(kMediaSends | kMediaReceives, p.b->MediaDirection());
+        // The caller reads the answer the same way: G.722 received, PCMA sent to the callee.
+        EXPECT_EQ(ENC_G722, p.aSetup.rec.farEncoderType);
+        EXPECT_EQ(ENC_G711_A, p.aSetup.rec.encoderType);
+        EXPECT_EQ(6000, p.a->RemoteMediaPorts()[0]);
+        EXPECT_EQ(kMediaSends | kMediaReceives, p.a->MediaDirection());
+        p.a->CallOff();
+        EXPECT_GE(pollFor(*p.b, 21, 3000), 0);
+        EXPECT_EQ(0, p.a->ConnectOff());
+        EXPECT_EQ(0, p.b->ConnectOff());
+    }
+}
