@@ -19,8 +19,8 @@ uint32_t PowerOfTwoAtLeast(int64_t n) {
 
 }  // namespace
 
-Threads::Shape Threads::ShapeFor(const initlive& setup) {
-    Shape shape;
+QueueShape Threads::ShapeFor(const initlive& setup) {
+    QueueShape shape;
     const int64_t frame = int64_t(setup.frameSize) * setup.channels;
     if (!IsStreamingProtocol(setup.protocol) || setup.frameSize <= 0 || setup.channels <= 0 ||
         setup.inputRate <= 0 || frame > kSlotSamples)
@@ -28,13 +28,13 @@ Threads::Shape Threads::ShapeFor(const initlive& setup) {
     // Whole frames of input for the hold time, and the usual eight on top.
     const int64_t held = (int64_t(kStreamHoldMs) * setup.inputRate + 1000LL * setup.frameSize - 1) /
                          (1000LL * setup.frameSize);
-    shape.slots = int(PowerOfTwoAtLeast(held + kQueueSlots));
+    shape.depth = int(PowerOfTwoAtLeast(held + kQueueSlots));
     shape.slotSamples = int(frame);
     return shape;
 }
 
 Threads::Threads() {
-    Reshape(Shape());
+    Reshape(QueueShape());
     for (int i = 0; i < kMaxQueueSlots; ++i) {
         frameSamples_[i] = 0;
         slotGeneration_[i] = 0;
@@ -54,7 +54,7 @@ bool Threads::init(livemic* encoder, initlive* setup) {
     return initWork(EncodeOnEncoderSide, encoder, setup->encoderType, ShapeFor(*setup));
 }
 
-bool Threads::initWork(FrameWork work, void* context, int encoderType, Shape shape) {
+bool Threads::initWork(FrameWork work, void* context, int encoderType, QueueShape shape) {
     // The work and its context change only while no thread can read them.
     stop();
     // A push that saw the thread running before the stop is still writing into a slot: the
@@ -69,14 +69,14 @@ bool Threads::initWork(FrameWork work, void* context, int encoderType, Shape sha
 }
 
 // Only while no thread runs and no push is under way.
-void Threads::Reshape(Shape shape) {
-    if (shape.slots < 1 || shape.slots > kMaxQueueSlots || (shape.slots & (shape.slots - 1)) != 0 ||
+void Threads::Reshape(QueueShape shape) {
+    if (shape.depth < 1 || shape.depth > kMaxQueueSlots || (shape.depth & (shape.depth - 1)) != 0 ||
         shape.slotSamples < 1 || shape.slotSamples > kSlotSamples)
-        shape = Shape();
-    if (storage_ != nullptr && uint32_t(shape.slots) == slots_ && shape.slotSamples == slotSamples_) return;
+        shape = QueueShape();
+    if (storage_ != nullptr && uint32_t(shape.depth) == slots_ && shape.slotSamples == slotSamples_) return;
     delete[] storage_;
-    storage_ = new int32_t[size_t(shape.slots) * size_t(shape.slotSamples)]();
-    slots_ = uint32_t(shape.slots);
+    storage_ = new int32_t[size_t(shape.depth) * size_t(shape.slotSamples)]();
+    slots_ = uint32_t(shape.depth);
     slotSamples_ = shape.slotSamples;
 }
 

@@ -43,17 +43,16 @@ typedef int (*FrameWork)(void* context, int* frame, int samples);
 
 // How many frames the encoder queue holds and the most samples one frame may have.
 struct QueueShape {
-    int slots = kQueueSlots;
+    int depth = kQueueSlots;  // frames, a power of two
     int slotSamples = kSlotSamples;
 };
 
 class Threads {
 public:
-    using Shape = QueueShape;
     // The shape for a set-up whose encoder is set up (frameSize known): eight slots, or for a
     // streaming protocol enough whole frames for kStreamHoldMs of input, rounded up to a power
     // of two.
-    static Shape ShapeFor(const initlive& setup);
+    static QueueShape ShapeFor(const initlive& setup);
 
     Threads();
     ~Threads();
@@ -66,7 +65,7 @@ public:
     bool init(livemic* encoder, initlive* setup);
     // The same with any per-frame work in place of the encoder side. A new shape is allocated
     // here, on the caller's thread, once no push is under way.
-    bool initWork(FrameWork work, void* context, int encoderType, Shape shape = Shape());
+    bool initWork(FrameWork work, void* context, int encoderType, QueueShape shape = QueueShape());
     // Starts a fresh thread when none is alive; true when one runs.
     bool start();
     // Lets the thread finish the frame it is encoding and joins it; empties the queue.
@@ -93,7 +92,7 @@ public:
     bool alive() const { return alive_; }
     int interval() const { return intervalMs_; }
     // The queue's shape now.
-    Shape shape() const { return Shape{int(slots_), slotSamples_}; }
+    QueueShape shape() const { return QueueShape{int(slots_), slotSamples_}; }
     // Frames dropped because the queue was full. Written by the audio thread alone.
     uint32_t lostFrames() const { return lost_.load(std::memory_order_relaxed); }
     // Frames a stop left behind, none of them encoded: those still queued when the thread
@@ -114,7 +113,7 @@ public:
 private:
     bool useThreadFor(int encoderType);
     void drain();
-    void Reshape(Shape shape);
+    void Reshape(QueueShape shape);
     int32_t* Slot(uint32_t index) const {
         return storage_ + size_t(index & (slots_ - 1)) * size_t(slotSamples_);
     }

@@ -301,7 +301,7 @@ TEST(EncoderThread, QueueDepthFollowsTheProtocol) {
     struct Case {
         const char* what;
         int protocol, frameSize, channels, inputRate;
-        int slots, slotSamples;
+        int depth, slotSamples;
     } cases[] = {
         {"RTP", PROTO_RTP, 1152, 2, 48000, kQueueSlots, kSlotSamples},
         {"SIP", PROTO_SIP, 960, 1, 48000, kQueueSlots, kSlotSamples},
@@ -319,11 +319,11 @@ TEST(EncoderThread, QueueDepthFollowsTheProtocol) {
         setup.frameSize = c.frameSize;
         setup.channels = c.channels;
         setup.inputRate = c.inputRate;
-        const Threads::Shape shape = Threads::ShapeFor(setup);
-        EXPECT_EQ(shape.slots, c.slots);
+        const QueueShape shape = Threads::ShapeFor(setup);
+        EXPECT_EQ(shape.depth, c.depth);
         EXPECT_EQ(shape.slotSamples, c.slotSamples);
-        if (c.protocol == PROTO_ICECAST && c.frameSize > 0 && shape.slots != kQueueSlots)
-            EXPECT_GE(int64_t(shape.slots) * c.frameSize * 1000, int64_t(kStreamHoldMs) * c.inputRate)
+        if (c.protocol == PROTO_ICECAST && c.frameSize > 0 && shape.depth != kQueueSlots)
+            EXPECT_GE(int64_t(shape.depth) * c.frameSize * 1000, int64_t(kStreamHoldMs) * c.inputRate)
                 << "the queue holds the whole hold time";
     }
 }
