@@ -60,6 +60,8 @@ bool Threads::initWork(FrameWork work, void* context, int encoderType, QueueShap
     // A push that saw the thread running before the stop is still writing into a slot: the
     // slots stay until it is done. One that begins now sees the thread stopped.
     while (pushing_.load(std::memory_order_seq_cst)) sched_yield();
+    // What such a push published belongs to the stopped thread and to the old slots.
+    drain();
     Reshape(shape);
     intervalMs_ = 5;
     work_ = work;

@@ -380,6 +380,68 @@ TEST(EncoderThread, AStreamToAServerQueuesAWholeBurst) {
     }
 }
 
+// The owner shapes the queue again and again (a station of another protocol chosen while the
+// microphone keeps the engine alive) while the audio thread pushes without pause: the slots are
+// replaced only once no push is writing into them, and every frame worked on is intact and in
+// order.
+TEST(EncoderThread, ReshapingWhileTheAudioThreadPushesIsSafe) {
+    Threads t;
+    Sink sink;
+    initlive stream{};
+    stream.protocol = PROTO_ICECAST;
+    stream.frameSize = kFrameSamples / 2;
+    stream.channels = 2;
+    stream.inputRate = 48000;
+    const QueueShape shapes[] = {Threads::ShapeFor(stream), QueueShape()};
+    ASSERT_NE(shapes[0].depth, shapes[1].depth);
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2, shapes[0]));
+    std::atomic<bool> run{true};
+    std::thread audio([&] {
+        std::vector<int> f(kFrameSamples);
+        // A frame refused (the thread stopped, the queue full) is offered again.
+        for (int seq = 0; run;) {
+            FillFrame(f.data(), kFrameSamples, seq);
+            if (t.push(f.data(), kFrameSamples)) seq++;
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    for (int round = 0; round < 40; ++round) {
+        const int before = sink.frames.load();
+        WaitFor([&] { return sink.frames.load() > before; }, 20000);
+        ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2, shapes[round % 2 == 0 ? 1 : 0]));
+        EXPECT_EQ(t.shape().depth, shapes[round % 2 == 0 ? 1 : 0].depth);
+    }
+    run = false;
+    audio.join();
+    t.stop();
+    EXPECT_GT(sink.frames.load(), 40);
+    EXPECT_EQ(sink.corrupt.load(), 0);
+    EXPECT_EQ(sink.outOfOrder.load(), 0);
+
+    // A push caught between its check and its copy holds the reshaping off until it is done;
+    // its frame belongs to the stopped thread and is never worked on.
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2, shapes[0]));
+    const int before = sink.frames.load();
+    const Threads::Reservation held = t.reserve();
+    ASSERT_TRUE(held.valid);
+    std::atomic<bool> reshaped{false};
+    std::thread owner([&] {
+        t.initWork(CheckFrame, &sink, ENC_MP2, shapes[1]);
+        reshaped = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(reshaped.load()) << "the slots stay while a push writes into them";
+    std::vector<int> f(kFrameSamples);
+    FillFrame(f.data(), kFrameSamples, 1 << 14);
+    EXPECT_TRUE(t.commit(held, f.data(), kFrameSamples));
+    owner.join();
+    EXPECT_TRUE(reshaped.load());
+    EXPECT_EQ(t.shape().depth, shapes[1].depth);
+    EXPECT_EQ(t.queuedFrames(), 0u) << "dropped with the old slots";
+    t.stop();
+    EXPECT_EQ(sink.frames.load(), before);
+}
+
 // The engine's own path: two seconds of capture arriving at once (a stall of the audio loop, or
 // a sound server that hands out audio in blocks) while the encoder is held up. For Icecast
 // every frame reaches the encoder; for RTP the frames the queue had no room for are the
