@@ -97,8 +97,8 @@ void LevelMeter::myTimer() {
     level micLevel;
     level retLevel;
     ControlLiveLib->GetLevels(&micLevel, &retLevel);
-    ConnectionQuality send;
-    ConnectionQuality receive;
+    ConnectionQuality send = {};
+    ConnectionQuality receive = {};
     ControlLiveLib->GetConnectionQuality(&send, &receive);
     TakeReading(micLevel, retLevel, send, receive);
 }
@@ -118,7 +118,25 @@ void LevelMeter::TakeReading(const level& micLevel, const level& retLevel, const
         ret.lit[c] = SegmentsFor(retLevel.level[c]);
         ret.peak[c] = SegmentsFor(retLevel.peak[c] & 0xFFFF);
     }
+    ShowDropped(send.missingPackets);
     RequestStrips();
+}
+
+// The tip is set only when the count changes, not at every poll.
+void LevelMeter::ShowDropped(int frames) {
+    if (frames < -1) frames = -1;
+    if (frames == dropped) return;
+    dropped = frames;
+    setToolTip(frames < 0 ? QString() : tr("Frames dropped before sending: %1").arg(frames));
+}
+
+void LevelMeter::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        const int frames = dropped;
+        dropped = -2;
+        ShowDropped(frames);
+    }
+    QWidget::changeEvent(event);
 }
 
 // Only asks: the repaint runs when the event loop comes to it, merged with any other request.

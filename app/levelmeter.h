@@ -1,7 +1,8 @@
 // The live screen's horizontal segment meter: the microphone levels on top, the return feed at
 // the bottom, a printed scale between them and a five-step connection-quality indicator at the
 // left of each strip. It polls the engine owner every 30 ms and asks for a repaint of the two
-// strips only; the scale band is drawn again only by a full repaint.
+// strips only; the scale band is drawn again only by a full repaint. Its tool tip counts the
+// microphone's frames dropped before sending during the connection.
 #pragma once
 
 #include <QBrush>
@@ -45,6 +46,8 @@ public:
         int top = 0;
     };
     const Strip& micStrip() const { return mic; }
+    // The dropped-frame count the tool tip shows; -1 while there is no sending connection.
+    int droppedFrames() const { return dropped; }
     const Strip& returnStrip() const { return ret; }
     int fullRepaintCountdown() const { return fullRepaints; }
 
@@ -71,6 +74,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Layout(int w, int h);
@@ -79,6 +83,7 @@ private:
     void PaintStrip(QPainter& p, const Strip& strip, bool micSide);
     void PaintIndicator(QPainter& p, const Strip& strip);
     void RequestStrips();
+    void ShowDropped(int frames);
 
     Strip mic;
     Strip ret;
@@ -90,6 +95,7 @@ private:
     int gap = 0;
     int scaleHeight = 0;
     int fullRepaints = 0;
+    int dropped = -1;
     QFont scaleFont;
     QBrush litBrush;
     QBrush clipBrush;

@@ -844,6 +844,8 @@ QStringList CLiveLib::BuildStatusLines(const ConnectionQuality& receive) const
 
 void CLiveLib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive)
 {
+    // Send figure 6 is the connection's dropped-frame count; -1 while there is none.
+    send->missingPackets = -1;
     if (engine == nullptr || !qualityOn) {
         send->jitterPercent = -1;
         send->sequenceErrors = 0;
@@ -862,6 +864,9 @@ void CLiveLib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* 
         return;
     }
     engine->GetConnectionQuality(send, receive);
+    // Only a connection that sends has frames to drop.
+    if (connectionState < ConnState::Sending)
+        send->missingPackets = -1;
     lastReceiveQuality = *receive;
     lastSendQuality = *send;
     QStringList lines = BuildStatusLines(*receive);

@@ -702,6 +702,7 @@ void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* 
     if (send != nullptr) {
         send->jitterPercent = -1;
         send->sequenceErrors = 0;
+        send->missingPackets = DroppedSendFrames();
     }
     if (receiver == nullptr) {
         if (receive != nullptr) {
@@ -713,6 +714,15 @@ void live2lib::GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* 
     // The far end's link report is not shown for a station that sends nothing.
     bool sendsNothing = setup != nullptr && setup->encoderType == ENC_NO_ENCODING;
     receiver->Quality(sendsNothing ? nullptr : send, receive);
+    if (send != nullptr)
+        send->missingPackets = DroppedSendFrames();
+}
+
+// Frames of this connection that the encoder queue had no room for.
+int32_t live2lib::DroppedSendFrames() const
+{
+    const uint32_t n = encoderThread->lostFrames() - droppedSendBase;
+    return n > uint32_t(INT32_MAX) ? INT32_MAX : int32_t(n);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -784,6 +794,8 @@ int live2lib::ConnectOn()
 {
     if (setup == nullptr)
         return -1;
+    // The dropped-frame figure counts from each connection's start.
+    droppedSendBase = encoderThread->lostFrames();
     int p = setup->protocol;
     if (IsStreamingProtocol(p))
         return streamer != nullptr ? streamer->ShoutStart() : -1;

@@ -101,7 +101,11 @@ public:
     // The clip player's audio for the outputs; 0 frames while no player runs.
     int PlayerAudio(int* dst, int frames, int channels);
     void MixPlayerIntoInput(int frames);
+    // Send figure 6 (missingPackets): frames dropped for want of room in the encoder queue since
+    // the connection began (RTP and SIP drop to hold their latency; a stream to a server keeps
+    // two seconds and more).
     void GetConnectionQuality(ConnectionQuality* send, ConnectionQuality* receive);
+    int32_t DroppedSendFrames() const;
     void StartDTMFTone(int key, int ms);
     void AlertTone(int ms, int silentMs);
     void AddDTMF(int* samples, int frames, int direction, int channels, int levelL, int levelR);
@@ -140,6 +144,8 @@ public:
     shoutlib* streamer = nullptr;
     NACIP* sipAgent = nullptr;
     Threads* encoderThread = nullptr;
+    // The encoder queue's lost-frame count at the connection's start (owner's thread only).
+    uint32_t droppedSendBase = 0;
     // Whether the encoder type uses the encoder thread; decided by each encoder set-up, which
     // runs while the owner keeps the audio thread out. For such a type the audio thread never
     // encodes itself: while the thread is stopped its frames are dropped, so the encoder side

@@ -283,7 +283,8 @@ struct presence {
 };
 
 // Nine link figures. Receive direction as named; the send record uses the first two for the
-// far end's reported jitter load (tenths of a percent) and missing-packet count.
+// far end's reported jitter load (tenths of a percent) and missing-packet count, and figure 6
+// (missingPackets) for the frames of this connection that this end dropped before encoding.
 struct ConnectionQuality {
     int32_t jitterPercent;
     int32_t sequenceErrors;

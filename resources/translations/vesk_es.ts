@@ -1179,6 +1179,14 @@ Delete all files ?</source>
     </message>
 </context>
 <context>
+    <name>LevelMeter</name>
+    <message>
+        <location filename="../../app/levelmeter.cpp" line="+130" />
+        <source>Frames dropped before sending: %1</source>
+        <translation>Tramas descartadas antes del envío: %1</translation>
+    </message>
+</context>
+<context>
     <name>LiveBase</name>
     <message>
         <location filename="../../app/livebase.cpp" line="+252" />

@@ -1179,6 +1179,14 @@ Alle bestanden verwijderen?</translation>
     </message>
 </context>
 <context>
+    <name>LevelMeter</name>
+    <message>
+        <location filename="../../app/levelmeter.cpp" line="+130" />
+        <source>Frames dropped before sending: %1</source>
+        <translation>Frames verworpen vóór verzending: %1</translation>
+    </message>
+</context>
+<context>
     <name>LiveBase</name>
     <message>
         <location filename="../../app/livebase.cpp" line="+252" />

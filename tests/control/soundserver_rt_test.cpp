@@ -1,3 +1,6 @@
+// A stream to icecast2 from PulseAudio's sine source, which hands out its audio in blocks of
+// seconds: the server gets every frame the audio loop captured.
+//
 // The return feed through ALSA's pulse plug-in, the sound path of desktop users, in front of a
 // private PulseAudio and a private PipeWire: the engine owner runs an RTP station whose far end
 // answers with a tone, start after start; the sink's monitor is the capture, so the tone played
@@ -21,8 +24,12 @@
 #include <thread>
 #include <vector>
 
+#include "../signalling/ShoutTestSupport.h"
+#include "Live2Lib.h"
 #include "NetworkTestSupport.h"
+#include "OnAirSupport.h"
 #include "SoundServers.h"
+#include "audiothreads.h"
 
 using namespace vesktest;
 
@@ -238,6 +245,66 @@ void RunStarts(SoundServerKind kind) {
         }
         EXPECT_NEAR(r.framesPerSecond, kRate, kRate * 0.03) << where;
     }
+}
+
+// PulseAudio's sine source hands out its audio in blocks of about two seconds. An Icecast
+// station streaming it at 64 kbit/s: the server takes as many MP2 frames as the audio loop
+// captured while the microphone was on (1152 samples each; icecast2 writes its dump in blocks of
+// 1400 bytes and leaves out the last unfinished one), and no frame is reported dropped.
+TEST(SoundServer, AStreamCarriesAllOfABlockwiseMicrophone) {
+    if (!haveProgram("icecast2") || !haveProgram("ffprobe")) GTEST_SKIP() << "icecast2 or ffprobe missing";
+    QtApp();
+    PrivateSoundServer server(SoundServerKind::PulseAudio);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    ASSERT_EQ(server.Pactl("load-module module-sine-source source_name=sine rate=48000 frequency=1000"), 0);
+    ASSERT_EQ(server.Pactl("set-default-source sine"), 0);
+    shouttest::Icecast ice(true, "hackme");
+    ice.dumpMount = "/live";
+    std::string why;
+    ASSERT_TRUE(ice.start(&why)) << why;
+
+    StationProfile station =
+        NetStation(PROTO_ICECAST, ("127.0.0.1:" + std::to_string(ice.port())).c_str(), 0, ENC_MP2);
+    station.Bitrate = 64000;
+    strcpy_qrn(station.Mount, "live", sizeof station.Mount);
+    strcpy_qrn(station.User, "Default user", sizeof station.User);
+    StationOwner s(station, SoundDevice::AsConfigured);
+    CLiveLib& owner = s.owner;
+    owner.SetDefaultUser("source", "hackme", "");
+    owner.NewProfile(&station);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.qualityOn = true;
+    owner.InitTimer(100);
+    ASSERT_TRUE(owner.Connect(true).isEmpty()) << ice.log();
+    ASSERT_TRUE(owner.Mic(true).isEmpty());
+    const int64_t micOn = owner.audioStats().framesRead.load();
+    // Several of the source's blocks.
+    RunConnectionTicks(owner, 10000);
+    ASSERT_TRUE(owner.Mic(false).isEmpty());
+    const int64_t captured = owner.audioStats().framesRead.load() - micOn;
+    ASSERT_GT(captured, 4 * kRate) << "the sound server delivered";
+    ASSERT_TRUE(WaitFor([&] { return owner.engine->Core()->encoderThread->queuedFrames() == 0; }, 20000));
+    ConnectionQuality send = {}, receive = {};
+    owner.GetConnectionQuality(&send, &receive);
+    EXPECT_EQ(send.missingPackets, 0) << "no frame dropped";
+    owner.Connect(false);
+    ASSERT_TRUE(WaitFor([&] { return ice.mountStatus("/live").empty(); }, 20000)) << "the source left";
+    const int sent = int(captured / 1152);
+    const int serverBlock = 1400 / 192 + 1;
+    int frames = -1;
+    WaitFor(
+        [&] {
+            std::string out;
+            if (runCommand("timeout 60 ffprobe -v error -select_streams a:0 -count_frames -show_entries "
+                           "stream=nb_read_frames -of csv=p=0 '" +
+                               ice.dumpFile() + "'",
+                           &out) == 0)
+                frames = atoi(out.c_str());
+            return frames >= sent - 2 - serverBlock;
+        },
+        20000);
+    EXPECT_GE(frames, sent - 2 - serverBlock) << "captured " << captured << " frames";
+    EXPECT_LE(frames, sent + 2) << "captured " << captured << " frames";
 }
 
 TEST(SoundServer, ReturnFeedStaysWholeThroughPulseAudio) {

@@ -2,8 +2,9 @@
 // tick running as the live screen runs it: ten seconds of MPEG audio to icecast2 that a
 // listener (ffprobe) reads back, the mount gone after Connect off, a server that goes away
 // while streaming reported as lost once, every time in one program run, refused logins that
-// say what the server answered, and stations of other protocols chosen while the microphone or
-// a recording keeps the engine alive.
+// say what the server answered, stations of other protocols chosen while the microphone or a
+// recording keeps the engine alive, and a capture that arrives in blocks of seconds reaching the
+// server whole.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,8 +16,10 @@
 
 #include "../signalling/ShoutTestSupport.h"
 #include "ControlTestSupport.h"
+#include "Live2Lib.h"
 #include "NetworkTestSupport.h"
 #include "OnAirSupport.h"
+#include "audiothreads.h"
 
 using namespace vesktest;
 
@@ -27,8 +30,12 @@ struct StreamStation {
     std::unique_ptr<CLiveLib> owner;
     std::vector<std::pair<int, QString>> codes;
     std::vector<int> leds;
+    int bitrate;
+    int protocol;
 
-    StreamStation(int port, const std::string& password) : dev(OnAirDevice())
+    StreamStation(int port, const std::string& password, const PacedAlsaOptions& device = OnAirDevice(),
+                  int kbits = 128, int protocolCode = PROTO_ICECAST)
+        : dev(device), bitrate(kbits * 1000), protocol(protocolCode)
     {
         QtApp();
         owner = std::make_unique<CLiveLib>();
@@ -49,9 +56,9 @@ struct StreamStation {
     // The station as the chooser hands it over: MPEG Layer II to the server on `port`.
     void Choose(int port)
     {
-        StationProfile s = MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2, "Default user");
+        StationProfile s = MakeStation(protocol, ENC_MP2, 48000, 2, "Default user");
         strcpy_qrn(s.Server, ("127.0.0.1:" + std::to_string(port)).c_str(), sizeof s.Server);
-        s.Bitrate = 128000;
+        s.Bitrate = bitrate;
         strcpy_qrn(s.Mount, "live", sizeof s.Mount);
         owner->NewProfile(&s);
     }
@@ -74,6 +81,12 @@ struct StreamStation {
 };
 
 const char kMount[] = "/live";
+
+// Nothing waits in the encoder queue: every frame of the microphone is encoded and sent.
+bool QueueEmpty(CLiveLib& owner)
+{
+    return owner.engine->Core()->encoderThread->queuedFrames() == 0;
+}
 
 TEST(StreamStationPeers, TenSecondsToIcecastThenOff)
 {
@@ -130,6 +143,119 @@ TEST(StreamStationPeers, ServerThatGoesAwayIsReportedOnce)
     EXPECT_EQ(st.leds.back(), 4);
     st.Tick(1000);
     EXPECT_EQ(st.Count(CallCode::CannotConnect), 1) << "told once";
+}
+
+// MPEG audio frames in a stream as a listener's decoder reads them (ffprobe), or -1.
+int Mp2FramesIn(const std::string& path)
+{
+    std::string out;
+    if (runCommand("timeout 60 ffprobe -v error -select_streams a:0 -count_frames -show_entries "
+                   "stream=codec_name,nb_read_frames -of csv=p=0 '" + path + "'",
+                   &out) != 0)
+        return -1;
+    const size_t comma = out.find("mp2,");
+    return comma == std::string::npos ? -1 : atoi(out.c_str() + comma + 4);
+}
+
+// A microphone whose sound server hands out capture in blocks of one or two seconds, streamed
+// at 64 kbit/s: the server takes as many MP2 frames as the audio loop captured while the
+// microphone was on (1152 samples each, give or take the frame being cut at either end), none
+// is reported dropped, and the stream's playing time matches the time the microphone was on.
+// icecast2 writes its dump in blocks of 1400 bytes and leaves out the last unfinished one when
+// the source goes: up to seven frames of 192 bytes at the end.
+TEST(StreamStationPeers, CaptureInBlocksReachesTheServerWhole)
+{
+    if (!haveProgram("icecast2") || !haveProgram("ffprobe"))
+        GTEST_SKIP() << "icecast2 or ffprobe missing";
+    for (int blockMs : {1000, 2000}) {
+        SCOPED_TRACE(std::to_string(blockMs) + " ms blocks");
+        shouttest::Icecast ice(true, "hackme");
+        ice.dumpMount = kMount;
+        std::string why;
+        ASSERT_TRUE(ice.start(&why)) << why;
+        PacedAlsaOptions device = OnAirDevice();
+        device.burstMs = blockMs;
+        StreamStation st(ice.port(), "hackme", device, 64);
+        st.owner->qualityOn = true;
+        st.owner->InitTimer(100);
+        ASSERT_TRUE(st.owner->Connect(true).isEmpty()) << ice.log();
+        ASSERT_TRUE(st.owner->Mic(true).isEmpty());
+        const int64_t micOn = st.owner->audioStats().framesRead.load();
+        QElapsedTimer onAir;
+        onAir.start();
+        // Long enough for several blocks, each far more than the eight frames RTP keeps.
+        st.Tick(9000);
+        ASSERT_TRUE(st.owner->Mic(false).isEmpty());
+        const int64_t captured = st.owner->audioStats().framesRead.load() - micOn;
+        const double micSeconds = onAir.elapsed() / 1000.0;
+        ASSERT_GT(captured, 2 * 48000) << "the device delivered";
+        // Everything queued is encoded and sent before the source leaves.
+        ASSERT_TRUE(waitUntil([&] { return QueueEmpty(*st.owner); }, 20000));
+        ConnectionQuality send = {}, receive = {};
+        st.owner->GetConnectionQuality(&send, &receive);
+        EXPECT_EQ(send.missingPackets, 0) << "no frame dropped";
+        EXPECT_EQ(st.Count(CallCode::CannotConnect), 0) << ice.log();
+        st.owner->Connect(false);
+        ASSERT_TRUE(waitUntil([&] { return ice.mountStatus(kMount).empty(); }, 20000)) << "the source left";
+        // The server closes its dump when the source has gone.
+        const int sent = int(captured / 1152);
+        const int serverBlock = 1400 / 192 + 1;
+        int frames = -1;
+        waitUntil([&] { return (frames = Mp2FramesIn(ice.dumpFile())) >= sent - 2 - serverBlock; }, 20000);
+        EXPECT_GE(frames, sent - 2 - serverBlock) << "captured " << captured << " frames";
+        EXPECT_LE(frames, sent + 2) << "captured " << captured << " frames";
+        // Blocks arrive whole or not at all: the stream is the time the microphone was on,
+        // less at most the block still held by the device when it went off.
+        EXPECT_GT(frames * 0.024, micSeconds - blockMs / 1000.0 - 0.5) << "on for " << micSeconds << " s";
+        EXPECT_LT(frames * 0.024, micSeconds + 0.5);
+    }
+}
+
+// The same blocks on an RTP station, which holds its latency: the frames of a block beyond its
+// eight-frame queue are dropped, and every frame captured while the microphone was on is
+// either a packet at the far end or counted as dropped in the connection's quality figures.
+TEST(StreamStationPeers, AnRtpStationCountsTheFramesItDrops)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    int big = 8 << 20;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
+    sockaddr_in at = shouttest::loopback(0);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    socklen_t length = sizeof at;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&at), &length);
+    int packets = 0;
+    auto drain = [&] {
+        char buf[2048];
+        while (recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0)
+            packets++;
+    };
+    PacedAlsaOptions device = OnAirDevice();
+    device.burstMs = 2000;
+    StreamStation st(ntohs(at.sin_port), "", device, 128, PROTO_RTP);
+    st.owner->qualityOn = true;
+    ASSERT_TRUE(st.owner->Connect(true).isEmpty());
+    ASSERT_TRUE(st.owner->Mic(true).isEmpty());
+    const int64_t micOn = st.owner->audioStats().framesRead.load();
+    waitUntil([&] {
+        drain();
+        QCoreApplication::processEvents();
+        return st.owner->audioStats().framesRead.load() - micOn > 4 * 96000;
+    }, 30000);
+    ASSERT_TRUE(st.owner->Mic(false).isEmpty());
+    const int framed = int((st.owner->audioStats().framesRead.load() - micOn) / 1152);
+    ASSERT_TRUE(waitUntil([&] { return QueueEmpty(*st.owner); }, 20000));
+    ASSERT_EQ(st.owner->connectionState, ConnState::Sending);
+    ConnectionQuality send = {}, receive = {};
+    st.owner->GetConnectionQuality(&send, &receive);
+    const int dropped = send.missingPackets;
+    EXPECT_GE(dropped, 0);
+    waitUntil([&] {
+        drain();
+        return packets + dropped >= framed - 2;
+    }, 20000);
+    EXPECT_NEAR(packets + dropped, framed, 2.0) << packets << " packets, " << dropped << " dropped";
+    close(fd);
 }
 
 // One program run as the live screen drives it: a loss is told with code 8, the screen answers

@@ -293,3 +293,215 @@ TEST(EncoderThread, AudioThreadHandsFramesToTheEncoderThread) {
     lib.Exit();  // joins the encoder thread before the encoder side goes
     EXPECT_FALSE(core->encoderThread->alive());
 }
+
+// The queue's depth by what the stream is for: eight frames for RTP and SIP, which drop to hold
+// their latency; for a stream to a server, whole frames for three seconds of input and eight
+// more, as a power of two. A set-up the deep queue cannot serve keeps the eight large slots.
+TEST(EncoderThread, QueueDepthFollowsTheProtocol) {
+    struct Case {
+        const char* what;
+        int protocol, frameSize, channels, inputRate;
+        int depth, slotSamples;
+    } cases[] = {
+        {"RTP", PROTO_RTP, 1152, 2, 48000, kQueueSlots, kSlotSamples},
+        {"SIP", PROTO_SIP, 960, 1, 48000, kQueueSlots, kSlotSamples},
+        {"Icecast MP2 48 kHz", PROTO_ICECAST, 1152, 2, 48000, 256, 2304},            // 125 + 8 frames
+        {"SHOUTcast AAC 44.1 kHz", PROTO_SHOUTCAST, 1024, 2, 44100, 256, 2048},      // 130 + 8
+        {"Icecast from a 192 kHz card", PROTO_ICECAST, 1152, 2, 192000, 512, 2304},  // 500 + 8
+        {"Icecast mono 16 kHz", PROTO_ICECAST, 1152, 1, 16000, 64, 1152},            // 42 + 8
+        {"no frame length yet", PROTO_ICECAST, 0, 2, 48000, kQueueSlots, kSlotSamples},
+        {"a frame larger than a slot", PROTO_ICECAST, 4096, 8, 48000, kQueueSlots, kSlotSamples},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        initlive setup{};
+        setup.protocol = c.protocol;
+        setup.frameSize = c.frameSize;
+        setup.channels = c.channels;
+        setup.inputRate = c.inputRate;
+        const QueueShape shape = Threads::ShapeFor(setup);
+        EXPECT_EQ(shape.depth, c.depth);
+        EXPECT_EQ(shape.slotSamples, c.slotSamples);
+        if (c.protocol == PROTO_ICECAST && c.frameSize > 0 && shape.depth != kQueueSlots)
+            EXPECT_GE(int64_t(shape.depth) * c.frameSize * 1000, int64_t(kStreamHoldMs) * c.inputRate)
+                << "the queue holds the whole hold time";
+    }
+}
+
+// A burst of two seconds of frames while the encoder is held up: a stream to a server queues
+// every one of them, RTP keeps eight and counts the rest as dropped (send figure 6 of the
+// connection's quality). Frames arrive intact and in order either way, and the queue can be
+// shaped again and again (the thread stopped each time) while nothing is lost or corrupted.
+TEST(EncoderThread, AStreamToAServerQueuesAWholeBurst) {
+    struct Case {
+        const char* what;
+        int protocol;
+        bool keepsAll;
+    } cases[] = {{"Icecast", PROTO_ICECAST, true},
+                 {"SHOUTcast", PROTO_SHOUTCAST, true},
+                 {"RTP", PROTO_RTP, false},
+                 {"Icecast again", PROTO_ICECAST, true}};
+    Threads t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        initlive setup{};
+        setup.protocol = c.protocol;
+        setup.frameSize = kFrameSamples / 2;
+        setup.channels = 2;
+        setup.inputRate = 48000;
+        Sink sink;
+        std::atomic<bool> hold{true};
+        struct Held {
+            Sink* sink;
+            std::atomic<bool>* hold;
+        } held{&sink, &hold};
+        auto work = [](void* context, int* frame, int samples) {
+            auto* h = static_cast<Held*>(context);
+            while (h->hold->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return CheckFrame(h->sink, frame, samples);
+        };
+        const uint32_t lostBefore = t.lostFrames();
+        ASSERT_TRUE(t.initWork(work, &held, ENC_MP2, Threads::ShapeFor(setup)));
+        const int burst = 2 * 48000 / (kFrameSamples / 2);  // two seconds of 1024-frame frames
+        const int accepted = PushFrames(t, burst, 0);
+        const int lost = int(t.lostFrames() - lostBefore);
+        EXPECT_EQ(accepted + lost, burst);
+        if (c.keepsAll) {
+            EXPECT_EQ(lost, 0);
+        } else {
+            // The frame being worked on keeps its slot until it is done.
+            EXPECT_EQ(accepted, kQueueSlots);
+        }
+        hold = false;
+        EXPECT_TRUE(WaitFor([&] { return sink.frames.load() == accepted; }, 20000));
+        t.stop();
+        EXPECT_EQ(sink.corrupt.load(), 0);
+        EXPECT_EQ(sink.outOfOrder.load(), 0);
+    }
+}
+
+// The owner shapes the queue again and again (a station of another protocol chosen while the
+// microphone keeps the engine alive) while the audio thread pushes without pause: the slots are
+// replaced only once no push is writing into them, and every frame worked on is intact and in
+// order.
+TEST(EncoderThread, ReshapingWhileTheAudioThreadPushesIsSafe) {
+    Threads t;
+    Sink sink;
+    initlive stream{};
+    stream.protocol = PROTO_ICECAST;
+    stream.frameSize = kFrameSamples / 2;
+    stream.channels = 2;
+    stream.inputRate = 48000;
+    const QueueShape shapes[] = {Threads::ShapeFor(stream), QueueShape()};
+    ASSERT_NE(shapes[0].depth, shapes[1].depth);
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2, shapes[0]));
+    std::atomic<bool> run{true};
+    std::thread audio([&] {
+        std::vector<int> f(kFrameSamples);
+        // A frame refused (the thread stopped, the queue full) is offered again.
+        for (int seq = 0; run;) {
+            FillFrame(f.data(), kFrameSamples, seq);
+            if (t.push(f.data(), kFrameSamples)) seq++;
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    for (int round = 0; round < 40; ++round) {
+        const int before = sink.frames.load();
+        WaitFor([&] { return sink.frames.load() > before; }, 20000);
+        ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2, shapes[round % 2 == 0 ? 1 : 0]));
+        EXPECT_EQ(t.shape().depth, shapes[round % 2 == 0 ? 1 : 0].depth);
+    }
+    run = false;
+    audio.join();
+    t.stop();
+    EXPECT_GT(sink.frames.load(), 40);
+    EXPECT_EQ(sink.corrupt.load(), 0);
+    EXPECT_EQ(sink.outOfOrder.load(), 0);
+
+    // A push caught between its check and its copy holds the reshaping off until it is done;
+    // its frame belongs to the stopped thread and is never worked on.
+    ASSERT_TRUE(t.initWork(CheckFrame, &sink, ENC_MP2, shapes[0]));
+    const int before = sink.frames.load();
+    const Threads::Reservation held = t.reserve();
+    ASSERT_TRUE(held.valid);
+    std::atomic<bool> reshaped{false};
+    std::thread owner([&] {
+        t.initWork(CheckFrame, &sink, ENC_MP2, shapes[1]);
+        reshaped = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(reshaped.load()) << "the slots stay while a push writes into them";
+    std::vector<int> f(kFrameSamples);
+    FillFrame(f.data(), kFrameSamples, 1 << 14);
+    EXPECT_TRUE(t.commit(held, f.data(), kFrameSamples));
+    owner.join();
+    EXPECT_TRUE(reshaped.load());
+    EXPECT_EQ(t.shape().depth, shapes[1].depth);
+    EXPECT_EQ(t.queuedFrames(), 0u) << "dropped with the old slots";
+    t.stop();
+    EXPECT_EQ(sink.frames.load(), before);
+}
+
+// The engine's own path: two seconds of capture arriving at once (a stall of the audio loop, or
+// a sound server that hands out audio in blocks) while the encoder is held up. For Icecast
+// every frame reaches the encoder; for RTP the frames the queue had no room for are the
+// connection's dropped-frame figure, counted from the connection's start.
+TEST(EncoderThread, EngineKeepsEveryFrameOfABurstForAStream) {
+    struct Case {
+        const char* what;
+        int protocol;
+        bool keepsAll;
+    } cases[] = {{"Icecast", PROTO_ICECAST, true}, {"RTP", PROTO_RTP, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        initlive setup{};
+        setup.encoderType = ENC_NO_ENCODING;
+        setup.protocol = c.protocol;
+        setup.networkRate = 48000;
+        setup.channels = 2;
+        setup.inputChannels = 2;
+        setup.outputChannels = 2;
+        setup.inputRate = 48000;
+        setup.outputRate = 48000;
+        livelib lib;
+        ASSERT_EQ(lib.Init(&setup), 0);
+        live2lib* core = lib.Core();
+        ASSERT_TRUE(core->encoderThreadUsed);
+        ASSERT_EQ(setup.frameSize, 1024);
+        struct Gate {
+            TapCount count;
+            std::atomic<bool> hold{true};
+        } gate;
+        core->encoder->frameTap = [](void* context, const int* frame, int samples) {
+            auto* g = static_cast<Gate*>(context);
+            while (g->hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            CountFrame(&g->count, frame, samples);
+        };
+        core->encoder->frameTapContext = &gate;
+        // The figure counts from the connection's start. (Icecast has no server here: the
+        // stream is not connected and drops the encoded frames, which it is not asked about.)
+        lib.Connect();
+        ConnectionQuality send = {}, receive = {};
+        lib.GetConnectionQuality(&send, &receive);
+        EXPECT_EQ(send.missingPackets, 0);
+
+        const int periods = 375;  // 96000 frames, two seconds: 93 whole encoder frames
+        std::vector<int> period(256 * 2, 1000);
+        std::thread audio([&] {
+            for (int p = 0; p < periods; ++p) core->ASIOAudioIn(period.data(), 256, true);
+        });
+        audio.join();
+        const int framed = periods * 256 / 1024;
+        lib.GetConnectionQuality(&send, &receive);
+        const int dropped = send.missingPackets;
+        if (c.keepsAll)
+            EXPECT_EQ(dropped, 0);
+        else
+            EXPECT_EQ(dropped, framed - kQueueSlots);
+        gate.hold = false;
+        EXPECT_TRUE(WaitFor([&] { return gate.count.frames.load() == framed - dropped; }, 20000));
+        EXPECT_EQ(gate.count.wrongSize.load(), 0);
+        lib.ConnectOff();
+        lib.Exit();
+    }
+}

@@ -148,6 +148,41 @@ TEST(LevelMeterWidget, SegmentsStepsAndChannelCounts) {
     EXPECT_EQ(meter.fullRepaintCountdown(), 0);
 }
 
+// The meter's tool tip counts the microphone's frames dropped before sending (send figure 6),
+// only while a connection sends; the engine owner gives -1 while there is no engine.
+TEST(LevelMeterWidget, ToolTipCountsTheFramesDroppedBeforeSending) {
+    GuiApp();
+    LevelMeter meter;
+    level quiet = {};
+    ConnectionQuality receive = {};
+    struct Case {
+        int figure;
+        const char* tip;
+    } cases[] = {{-1, ""},
+                 {0, "Frames dropped before sending: 0"},
+                 {148, "Frames dropped before sending: 148"},
+                 {-5, ""},
+                 {7, "Frames dropped before sending: 7"}};
+    for (const Case& c : cases) {
+        ConnectionQuality send = {};
+        send.jitterPercent = -1;
+        send.missingPackets = c.figure;
+        meter.TakeReading(quiet, quiet, send, receive);
+        EXPECT_EQ(meter.toolTip(), QString::fromLatin1(c.tip)) << c.figure;
+    }
+    // A language change writes the tip again.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&meter, &change);
+    EXPECT_EQ(meter.toolTip(), QStringLiteral("Frames dropped before sending: 7"));
+
+    CLiveLib owner;
+    owner.qualityOn = true;
+    ConnectionQuality send = {};
+    send.missingPackets = 12;
+    owner.GetConnectionQuality(&send, &receive);
+    EXPECT_EQ(send.missingPackets, -1) << "no engine, no figure";
+}
+
 TEST(LevelMeterWidget, PaintsSafelyAtAnySize) {
     GuiApp();
     LevelMeter meter;

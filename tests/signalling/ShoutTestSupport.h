@@ -181,6 +181,10 @@ public:
     void stop(int signal = 15) { child_.stop(signal); }
     // How long a source may send nothing before the server drops it; set before start().
     int sourceTimeoutSeconds = 10;
+    // A mount whose whole stream the server writes to dumpFile(), as it took it from the source
+    // (complete once the source has left); set before start().
+    std::string dumpMount;
+    std::string dumpFile() const { return dir_.file("log/dump.bin"); }
 
 private:
     // The status lists the server's name and start time once the statistics thread runs.
@@ -219,6 +223,9 @@ private:
             << "</port><bind-address>127.0.0.1</bind-address><shoutcast-mount>/sc</shoutcast-mount></listen-socket>";
         if (haveIpv6Loopback())
             cfg << "<listen-socket><port>" << port_ << "</port><bind-address>::1</bind-address></listen-socket>";
+        if (!dumpMount.empty())
+            cfg << "<mount><mount-name>" << dumpMount << "</mount-name><dump-file>" << dumpFile()
+                << "</dump-file></mount>";
         cfg << "<fileserve>1</fileserve><paths><basedir>/usr/share/icecast2</basedir><logdir>" << logs
             << "</logdir><webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot>"
             << "</paths><logging><accesslog>access.log</accesslog><errorlog>error.log</errorlog>"

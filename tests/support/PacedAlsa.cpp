@@ -12,7 +12,8 @@ std::string ConfigText(const PacedAlsaOptions& o, const std::string& playbackFil
          << "  frequency " << o.frequency << "\n  level " << o.levelDb << "\n"
          << "  fail_after_ms " << o.failAfterMs << "\n  channels_max " << o.channelsMax << "\n"
          << "  rate " << o.rate << "\n  channel_step " << o.channelStepHz << "\n"
-         << "  s16_only " << (o.s16Only ? 1 : 0) << "\n  file \"" << playbackFile << "\"\n}\n";
+         << "  s16_only " << (o.s16Only ? 1 : 0) << "\n  burst_ms " << o.burstMs << "\n  file \""
+         << playbackFile << "\"\n}\n";
     std::ostringstream f;
     f << "pcm_type.veskpaced { lib \"" << VESK_ALSA_PLUGIN << "\" }\n"
       << "pcm." << pcmName << body.str();

@@ -17,6 +17,8 @@ struct PacedAlsaOptions {
     int rate = 0;              // 0: the standard rates 16000..192000, else only this one
     double channelStepHz = 0;  // channel c captures frequency + c * channelStepHz
     bool s16Only = false;      // offer S16_LE alone
+    int burstMs = 0;           // > 0: capture arrives in blocks of this length, as from a sound
+                               // server whose source hands out audio in blocks
     // What ALSA's "default" PCM becomes for the test: empty leaves it alone, "paced" makes it
     // this paced device, any other PCM name puts a "plug" PCM over that PCM.
     std::string defaultPcm;

@@ -4,6 +4,7 @@
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -148,4 +149,54 @@ TEST(PacedAlsa, UnpluggedDeviceFailsAndCannotBeRecovered) {
     EXPECT_EQ(n, -ENODEV);
     EXPECT_LT(snd_pcm_recover(cap, static_cast<int>(n), 1), 0);
     snd_pcm_close(cap);
+}
+
+// A device that delivers in blocks, as a sound server whose source hands out audio in blocks:
+// nothing between two blocks, then a whole block far larger than the buffer, read in pieces
+// without an overrun. Whenever the device has nothing more to give, everything read so far is
+// whole blocks, and the tone runs on without a break.
+TEST(PacedAlsa, CaptureInBlocksArrivesWholeWithoutOverrun) {
+    PacedAlsaOptions o;
+    o.frequency = 1000;
+    o.levelDb = -6;
+    o.burstMs = 500;
+    PacedAlsa dev(o);
+    snd_pcm_t* pcm = openPcm(SND_PCM_STREAM_CAPTURE, SND_PCM_FORMAT_S32_LE, 48000, 2);
+    ASSERT_NE(pcm, nullptr);
+    snd_pcm_uframes_t buffer = 0, period = 0;
+    ASSERT_EQ(snd_pcm_get_params(pcm, &buffer, &period), 0);
+    ASSERT_EQ(period, 256u);
+    const size_t block = 24000 / period * period + (24000 % period != 0 ? period : 0);
+    ASSERT_GT(block, size_t(buffer)) << "a block does not fit the buffer";
+    ASSERT_EQ(snd_pcm_start(pcm), 0);
+    std::vector<int32_t> buf(size_t(buffer) * 2);
+    std::vector<int16_t> got;
+    size_t frames = 0;
+    int emptyLooks = 0;
+    double longestGap = 0;
+    auto last = Clock::now();
+    while (frames < 3 * block) {
+        snd_pcm_wait(pcm, 1000);
+        snd_pcm_sframes_t avail = snd_pcm_avail(pcm);
+        ASSERT_GE(avail, 0) << "no overrun: " << snd_strerror(static_cast<int>(avail));
+        if (avail == 0) continue;
+        EXPECT_LT(size_t(avail), size_t(buffer)) << "at most a buffer shows at a time";
+        const auto now = Clock::now();
+        longestGap = std::max(longestGap, std::chrono::duration<double>(now - last).count());
+        last = now;
+        snd_pcm_sframes_t n = snd_pcm_readi(pcm, buf.data(), snd_pcm_uframes_t(avail));
+        ASSERT_EQ(n, avail) << snd_strerror(static_cast<int>(n));
+        for (long i = 0; i < n * 2; i += 2) got.push_back(static_cast<int16_t>(buf[size_t(i)] >> 16));
+        frames += size_t(n);
+        if (snd_pcm_avail(pcm) == 0) {
+            EXPECT_EQ(frames % block, 0u) << "the device gives whole blocks";
+            emptyLooks++;
+        }
+    }
+    snd_pcm_close(pcm);
+    EXPECT_GT(emptyLooks, 0);
+    EXPECT_GT(longestGap, 0.3) << "nothing arrives between two blocks";
+    const std::vector<double> tone = channelOf(got, 1, 0);
+    EXPECT_NEAR(dominantFrequency(tone, 48000), 1000.0, 1.0);
+    EXPECT_NEAR(rmsDbfs(tone), -6.0, 0.3);
 }

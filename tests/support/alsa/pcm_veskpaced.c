@@ -8,10 +8,16 @@
  * or runs dry (playback) reports an xrun, as a sound card would. With "fail_after_ms" the
  * device returns -ENODEV after that time, as an unplugged USB interface does.
  *
+ * With "burst_ms" capture arrives in blocks of that length (whole periods), as a sound server
+ * hands it out whose source delivers in blocks: nothing for a block's time, then the whole
+ * block. Like such a server's plug-in, the device shows at most a buffer (less a period) at a
+ * time and keeps the rest of a block until it is read; it reports an xrun only when the
+ * application falls more than a block and a buffer behind.
+ *
  * Configuration (ALSA config syntax):
  *   pcm_type.veskpaced { lib "/path/libasound_module_pcm_veskpaced.so" }
  *   pcm.test { type veskpaced frequency 1000 level -6 file "/tmp/x/play.raw"
- *              fail_after_ms 0 channels_max 8 rate 0 channel_step 0 s16_only 0 }
+ *              fail_after_ms 0 channels_max 8 rate 0 channel_step 0 s16_only 0 burst_ms 0 }
  * "rate" 0 offers the standard rates from 16000 to 192000 Hz, any other value only that rate.
  * "channel_step" raises the capture frequency of channel c by c times that many Hz, so that a
  * test can tell the channels apart; "s16_only" 1 offers S16_LE alone, like some USB cards.
@@ -39,6 +45,8 @@ typedef struct {
     double channel_step; /* Hz added per channel index */
     double amplitude; /* of a 32-bit sample */
     long fail_after_ms;
+    long burst_ms;
+    uint64_t burst_frames; /* capture in blocks of this many frames; 0: period by period */
     int unplugged;
     FILE* out;
     int32_t* convert; /* one period of 32-bit samples for playback conversion */
@@ -57,6 +65,24 @@ static uint64_t hw_frames(const paced_t* p) {
     if (!p->running) return 0;
     uint64_t frames = elapsed_ns(p) * p->io.rate / 1000000000ull;
     return frames / p->io.period_size * p->io.period_size;
+}
+
+/* Capture frames the application may read: whole periods, or whole blocks held back until
+ * read, of which at most a buffer less a period shows at a time. The shown position then never
+ * moves by a whole buffer between two looks, so the wrap-around of the pointer stays exact. */
+static uint64_t capture_frames(const paced_t* p) {
+    uint64_t hw = hw_frames(p);
+    if (p->burst_frames == 0) return hw;
+    uint64_t delivered = hw / p->burst_frames * p->burst_frames;
+    uint64_t shown = p->transferred + p->io.buffer_size - p->io.period_size;
+    return delivered < shown ? delivered : shown;
+}
+
+/* More than the device holds has arrived unread. */
+static int capture_overrun(const paced_t* p) {
+    uint64_t hw = hw_frames(p);
+    if (p->burst_frames == 0) return hw > p->transferred + p->io.buffer_size;
+    return hw / p->burst_frames * p->burst_frames > p->transferred + p->burst_frames + p->io.buffer_size;
 }
 
 /* Once the configured time has passed the device is gone for good, like an unplugged
@@ -106,7 +132,8 @@ static snd_pcm_sframes_t paced_pointer(snd_pcm_ioplug_t* io) {
     if (failed(p)) return -ENODEV;
     uint64_t hw = hw_frames(p);
     if (io->stream == SND_PCM_STREAM_CAPTURE) {
-        if (hw > p->transferred + io->buffer_size) return -EPIPE;
+        if (capture_overrun(p)) return -EPIPE;
+        hw = capture_frames(p);
     } else if (p->running && hw > p->transferred) {
         return -EPIPE;
     }
@@ -180,6 +207,12 @@ static int paced_hw_params(snd_pcm_ioplug_t* io, snd_pcm_hw_params_t* params) {
     free(p->convert);
     p->convert_frames = io->period_size ? io->period_size : 256;
     p->convert = calloc(p->convert_frames * io->channels, sizeof(int32_t));
+    p->burst_frames = 0;
+    if (io->stream == SND_PCM_STREAM_CAPTURE && p->burst_ms > 0 && io->period_size > 0) {
+        uint64_t frames = (uint64_t)p->burst_ms * io->rate / 1000;
+        uint64_t periods = (frames + io->period_size - 1) / io->period_size;
+        p->burst_frames = (periods > 0 ? periods : 1) * io->period_size;
+    }
     return p->convert ? 0 : -ENOMEM;
 }
 
@@ -195,7 +228,7 @@ static int paced_poll_revents(snd_pcm_ioplug_t* io, struct pollfd* pfd, unsigned
         return 0;
     }
     /* Our own count, not snd_pcm_avail_update(): this runs inside the PCM's callbacks. */
-    uint64_t hw = hw_frames(p);
+    uint64_t hw = io->stream == SND_PCM_STREAM_CAPTURE ? capture_frames(p) : hw_frames(p);
     int64_t avail = io->stream == SND_PCM_STREAM_CAPTURE
                         ? (int64_t)hw - (int64_t)p->transferred
                         : (int64_t)io->buffer_size - ((int64_t)p->transferred - (int64_t)hw);
@@ -255,7 +288,7 @@ static int set_constraints(paced_t* p, long rate, long channels_max, long s16_on
 SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     snd_config_iterator_t i, next;
     double frequency = 1000.0, level = -6.0, channel_step = 0.0;
-    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0;
+    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0, burst_ms = 0;
     const char* file = NULL;
     (void)root;
 
@@ -277,6 +310,8 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
             if (snd_config_get_ireal(n, &channel_step) < 0) return -EINVAL;
         } else if (!strcmp(id, "s16_only")) {
             if (snd_config_get_integer(n, &s16_only) < 0) return -EINVAL;
+        } else if (!strcmp(id, "burst_ms")) {
+            if (snd_config_get_integer(n, &burst_ms) < 0 || burst_ms < 0 || burst_ms > 10000) return -EINVAL;
         } else if (!strcmp(id, "rate")) {
             if (snd_config_get_integer(n, &rate) < 0) return -EINVAL;
         } else if (!strcmp(id, "file")) {
@@ -293,6 +328,7 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     p->channel_step = channel_step;
     p->amplitude = 2147483647.0 * pow(10.0, level / 20.0);
     p->fail_after_ms = fail_after_ms;
+    p->burst_ms = burst_ms;
     p->timer_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (p->timer_fd < 0) {
         free(p);
