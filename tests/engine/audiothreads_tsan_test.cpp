@@ -260,18 +260,24 @@ void CountFrame(void* context, const int*, int samples) {
     t->frames++;
 }
 
-}  // namespace
-
-TEST(EncoderThread, AudioThreadHandsFramesToTheEncoderThread) {
+// A stereo 48 kHz set-up whose frames the encoder thread takes without a codec.
+initlive StereoUnencoded(int protocol) {
     initlive setup{};
     setup.encoderType = ENC_NO_ENCODING;
-    setup.protocol = PROTO_RTP;
+    setup.protocol = protocol;
     setup.networkRate = 48000;
     setup.channels = 2;
     setup.inputChannels = 2;
     setup.outputChannels = 2;
     setup.inputRate = 48000;
     setup.outputRate = 48000;
+    return setup;
+}
+
+}  // namespace
+
+TEST(EncoderThread, AudioThreadHandsFramesToTheEncoderThread) {
+    initlive setup = StereoUnencoded(PROTO_RTP);
     livelib lib;
     ASSERT_EQ(lib.Init(&setup), 0);
     live2lib* core = lib.Core();
@@ -454,15 +460,7 @@ TEST(EncoderThread, EngineKeepsEveryFrameOfABurstForAStream) {
     } cases[] = {{"Icecast", PROTO_ICECAST, true}, {"RTP", PROTO_RTP, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        initlive setup{};
-        setup.encoderType = ENC_NO_ENCODING;
-        setup.protocol = c.protocol;
-        setup.networkRate = 48000;
-        setup.channels = 2;
-        setup.inputChannels = 2;
-        setup.outputChannels = 2;
-        setup.inputRate = 48000;
-        setup.outputRate = 48000;
+        initlive setup = StereoUnencoded(c.protocol);
         livelib lib;
         ASSERT_EQ(lib.Init(&setup), 0);
         live2lib* core = lib.Core();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -507,14 +508,23 @@ TEST(SipStackRaw, RegisteredStackSendsCrlfKeepAlivesToItsRegistrar) {
     std::string req = registrar.receiveStarting("REGISTER ", 2000);
     ASSERT_FALSE(req.empty());
     EXPECT_EQ("60", rawHeader(req, "Expires"));
-    // Nothing is sent before the registration succeeded.
-    EXPECT_TRUE(registrar.receive(300).empty());
+    // No keep-alive before the registration succeeded: only the REGISTER again, which a slow
+    // machine may see retransmitted.
+    const std::string early = registrar.receive(300);
+    EXPECT_TRUE(early.empty() || early.rfind("REGISTER ", 0) == 0) << early;
     registrar.sendTo(s.port,
                      rawAnswer(req, "200 OK", "Contact: " + rawHeader(req, "Contact") + ";expires=60\r\n"));
     eXosip_event_t* ok = waitFor(s.ctx, EXOSIP_REGISTRATION_SUCCESS, 2000);
     ASSERT_NE(nullptr, ok);
     eXosip_event_free(ok);
-    EXPECT_EQ("\r\n\r\n", registrar.receive(1000));
+    // A retransmission sent before the answer arrived may still be queued ahead of the first
+    // keep-alive.
+    std::string next;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    do {
+        next = registrar.receive(1000);
+    } while (next.rfind("REGISTER ", 0) == 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ("\r\n\r\n", next);
 }
 
 }  // namespace
