@@ -583,12 +583,45 @@ void CLiveLib::NewProfile(StationProfile* chosen)
     // set-up copied that station's account, packets, QoS and latency. With nothing connected it
     // is built anew, so that the next Connect speaks the chosen station's protocol to its server.
     if (connectionState == ConnState::Idle) {
-        Stoplivelib();
-        Startlivelib(0);
+        RebuildEngine();
         return;
     }
     engineForLastStation = true;
     Startlivelib(0);
+}
+
+// Builds the engine anew for the chosen station while the sound may be running. The play tick
+// waits on the worker's mutex meanwhile, so it never finds the new engine without the clip.
+void CLiveLib::RebuildEngine()
+{
+    SocketLock lock(workerPending != nullptr ? workerPending->mutex : nullptr);
+    Stoplivelib();
+    Startlivelib(0);
+    ResumeFilesInEngine();
+}
+
+// What the last engine did for the files goes on in a new one: a clip plays on from where it
+// was, and the far end still learns that we record.
+void CLiveLib::ResumeFilesInEngine()
+{
+    if (engine == nullptr)
+        return;
+    if (recording)
+        engine->setOption(OPT_RECORDING, 1);
+    if (!playing || playItems == nullptr || playItem < 0 || playItem >= playPublish.fileCount)
+        return;
+    const FileToPublish& item = playItems[playItem];
+    const int rate = item.sampleRate > 0 ? item.sampleRate : 48000;
+    initplay request;
+    memset(&request, 0, sizeof request);
+    request.startItem = playItem;
+    request.startPosition = int(int64_t(playedSamples) * 1000 / rate);
+    request.channels = initLive.channels;
+    request.sampleRate = item.sampleRate;
+    request.fileCount = playPublish.fileCount;
+    request.files = playItems;
+    engine->PlayInit(request);
+    engine->PlayRun(true);
 }
 
 void CLiveLib::SetDefaultUser(QString user, QString password, QString displayname)

@@ -590,6 +590,8 @@ private:
     void ProcessingRefresh();
     void ApplyProcessing();
     void BuildEngine();
+    void RebuildEngine();
+    void ResumeFilesInEngine();
     void ApplyEngineOptions();
     // The text for the user when AudioOn answered `result`, naming the devices it tried.
     QString AudioStartMessage(int result) const;

@@ -117,7 +117,7 @@ QString CLiveLib::ConnectOn()
             .arg(QString::fromUtf8(station.name, int(strnlen(station.name, sizeof station.name))));
     // Every Connect starts from the chosen station, also when the last connection's engine
     // outlived a station chosen during that connection.
-    if (engine != nullptr && engineForLastStation) Stoplivelib();
+    if (engine != nullptr && engineForLastStation) RebuildEngine();
     if (engine == nullptr) Startlivelib(0);
     if (initLive.server == nullptr || initLive.server[0] == 0)
         return QStringLiteral("No server address filled in.\nPlease fill in the URL or ip-address at the server field.");

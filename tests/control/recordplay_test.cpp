@@ -604,6 +604,51 @@ TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
     EXPECT_EQ(owner.playItemCount(), 1);
 }
 
+// A station chosen while a clip plays and nothing is connected (a link, "Add Station...")
+// builds the engine anew for that station; the clip plays on from where it was, to its end.
+TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -120;
+    PacedAlsa dev(o);
+    PlayFixture f;
+    CLiveLib owner;
+    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&rtp);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.SetPlayFile(q(f.wavs[0])), 0);
+    const size_t before = readFile(dev.playbackFile()).size() / 8;
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && owner.playedSamples < 12000 && owner.myplayTimer())
+        QThread::msleep(10);
+    ASSERT_GE(owner.playedSamples, 12000);
+    StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2);
+    owner.NewProfile(&icecast);
+    ASSERT_NE(owner.engine, nullptr);
+    EXPECT_EQ(owner.engine->Core()->setup->protocol, PROTO_ICECAST);
+    EXPECT_TRUE(owner.playing);
+    while (clock.elapsed() < 20000 && owner.myplayTimer())
+        QThread::msleep(10);
+    ASSERT_TRUE(owner.playEnded);
+    QThread::msleep(100);  // the last periods reach the device
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    ASSERT_GT(raw.size() / 8, before);
+    std::vector<int32_t> out((raw.size() / 8 - before) * 2);
+    memcpy(out.data(), raw.data() + before * 8, out.size() * 4);
+    // The frames that carry the tone (a busy machine may leave a short silence while the engine
+    // is rebuilt): the whole second of it, neither cut off nor played twice, give or take the
+    // periods around the rebuild and the few samples of each wave near zero.
+    int64_t toneFrames = 0;
+    for (size_t i = 0; i + 1 < out.size(); i += 2)
+        if (std::abs(out[i] / 2147483648.0) > 0.01 || std::abs(out[i + 1] / 2147483648.0) > 0.01)
+            ++toneFrames;
+    EXPECT_NEAR(double(toneFrames), 48000.0, 4800.0);
+}
+
 TEST(PlayFiles, ItemEndsWalkTheListAndWrap)
 {
     WidgetApp();
