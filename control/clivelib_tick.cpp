@@ -451,8 +451,7 @@ bool CLiveLib::ReportRefusedOffer(const QString& caller) {
     const QString text =
         reason == OfferRefusal::TooManyLines ? tr("A call from %1 was refused: its offer has more than %2 "
                                                   "media lines, more than this version can answer.")
-                                                   .arg(caller)
-                                                   .arg(kNacipOfferedLines)
+                                                   .arg(caller, QString::number(kNacipOfferedLines))
         : codecs[0] != 0
             ? tr("A call from %1 was refused: it offers only %2, which this version can not send.")
                   .arg(caller, QString::fromUtf8(codecs))
