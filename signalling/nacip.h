@@ -17,6 +17,9 @@ constexpr int kNacipMaxMedia = 10;        // far-end formats kept from one m=aud
 constexpr int kNacipPorts = 8;            // RTP port lists, ended by 0
 constexpr int kNacipJitterProfiles = 32;
 constexpr int kNacipOfferedLines = 16;    // m= lines an offer may have: the answer mirrors each
+// The agent's SDP buffer (GetSDP's and GetAudioSDP's `out`): room for the widest offer or answer
+// the agent can build from its fields (the arithmetic is in nacip_sdp.cpp).
+constexpr size_t kNacipSdpSize = 24576;
 
 // One m= line of the far end's offer, as the answer repeats it (RFC 3264: one line per offered
 // line, in its order, a refused one with port 0; RFC 5888: its mid unchanged).
@@ -24,7 +27,8 @@ struct OfferedLine {
     char media[32];     // "audio", "video", ...
     char protocol[64];  // "RTP/AVP", ...
     char format[128];   // its first format, which a refused line names again
-    char mid[32];       // its a=mid value, empty when it has none
+    char mid[128];      // its a=mid value, empty when it has none or when it is longer than the
+                        // longest word the reader keeps of a line (the format's 127 characters)
     int port;           // as offered; 0 a line the offerer disabled
     int direction;      // the offerer's on this line (its own attribute, else the session's)
     int stream;         // 1 the audio line taken, k > 1 the k-th redundant stream, 0 refused
@@ -155,8 +159,9 @@ public:
     int UnRegister();
     void setOption(LibOption option, int value);
 
-    // SDP.
-    void GetSDP(char* out, bool offer);
+    // SDP. `out` holds kNacipSdpSize bytes. GetSDP is false, and leaves `out` empty, when the
+    // description does not fit whole (it is never cut); GetAudioSDP then appends nothing more.
+    bool GetSDP(char* out, bool offer);
     void GetAudioSDP(char* out, int rate, int encoder, int bitrate, int channels, const char* direction,
                      int port);
 
@@ -274,7 +279,7 @@ private:
     void ChooseMediaForOffer();
     void TakeOfferLayout(const RemoteAudio& offer);
     void TakeReceiveFormat(const SdpMedia& format);
-    void AnswerReOffer(const RemoteAudio& offer);
+    bool AnswerReOffer(const RemoteAudio& offer);
     static void PreferFormat(SdpMedia* list, int payloadType);
     void AnswerMedia(char* out, int ports);
     void AnswerStream(char* out, int port);
@@ -286,7 +291,8 @@ private:
     int OfferedAudioLines() const;
     bool SymmetricChoice() const;
     void NewSession();
-    bool RebuildSdp(bool offer);
+    int RebuildSdp(bool offer);
+    void Put(char* out, const char* text);
     void AnswerLine(char* out, const OfferedLine& line, int k, bool twoLine);
     void ApplyRemote(const RemoteAudio& remote, bool keepFid);
     void SetSdpBody(osip_message_t* msg, bool allow, bool supported);
@@ -304,7 +310,8 @@ private:
     char stunServer[512];
     char fromText[4096];
     char callTarget[4096];
-    char sdp[4096];
+    char sdp[kNacipSdpSize];  // the last SDP sent, always whole
+    bool sdpTooLong = false;  // the SDP being built did not fit: nothing more is appended
     int callId;
     int dialogId;
     int transactionId;

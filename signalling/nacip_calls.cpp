@@ -10,6 +10,7 @@ namespace {
 
 const char kAllow[] = "INVITE, ACK, BYE, OPTIONS, CANCEL, INFO, UPDATE, REFER, NOTIFY, MESSAGE";
 const char kSubject[] = "This is a N/ACIP call";
+constexpr int kOfferNotWhole = -2;  // Invite(): the offer did not fit its buffer, nothing was sent
 
 }  // namespace
 
@@ -18,18 +19,15 @@ int NACIP::Connect(char**)
     if (Init() != 0)
         return -1;
     NacipAccount& a0 = accounts[0];
-    if (a0.registerMessage != nullptr) {
-        Invite();
-        return 0;
-    }
+    if (a0.registerMessage != nullptr)
+        return Invite() == kOfferNotWhole ? -1 : 0;
     if (a0.user[0] != 0) {
         if (StartRegistration() != 0)
             return -1;
         if (a0.registerMessage != nullptr)
             return 0;
     }
-    Invite();
-    return 0;
+    return Invite() == kOfferNotWhole ? -1 : 0;
 }
 
 int NACIP::Invite()
@@ -49,7 +47,12 @@ int NACIP::Invite()
     lastDirection = 3;
     splitOffer = false;
     NewSession();
-    GetSDP(sdp, true);
+    if (!GetSDP(sdp, true)) {
+        // No INVITE goes out with a cut offer; the call fails instead.
+        osip_message_free(invite);
+        eXosip_unlock(ctx);
+        return kOfferNotWhole;
+    }
     osip_message_set_body(invite, sdp, strlen(sdp));
     osip_message_set_content_type(invite, "application/sdp");
     osip_message_set_allow(invite, kAllow);
@@ -78,7 +81,12 @@ int NACIP::sendReInvite()
         eXosip_unlock(ctx);
         return rc != 0 ? rc : -1;
     }
-    RebuildSdp(true);  // an offer that changes nothing keeps its version
+    // An offer that changes nothing keeps its version; one that cannot be built whole is not sent.
+    if (RebuildSdp(true) < 0) {
+        osip_message_free(request);
+        eXosip_unlock(ctx);
+        return -1;
+    }
     osip_message_set_body(request, sdp, strlen(sdp));
     osip_message_set_content_type(request, "application/sdp");
     rc = eXosip_call_send_request(ctx, dialogId, request);
@@ -107,7 +115,17 @@ int NACIP::SendCallAnswer200Ok()
         eXosip_unlock(ctx);
         return rc != 0 ? rc : -1;
     }
-    GetSDP(sdp, false);
+    if (!GetSDP(sdp, false)) {
+        // An answer is never sent cut: the offer is refused as one it cannot answer.
+        osip_message_free(answer);
+        eXosip_call_send_answer(ctx, transactionId, 488, nullptr);
+        eXosip_unlock(ctx);
+        inCall = 0;
+        ringing = false;
+        dialogId = -1;
+        transactionId = -1;
+        return -1;
+    }
     SetSdpBody(answer, true, true);
     rc = eXosip_call_send_answer(ctx, transactionId, 200, answer);
     eXosip_unlock(ctx);

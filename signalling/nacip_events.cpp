@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "StationFormat.h"
 #include "nacip.h"
@@ -266,17 +267,22 @@ void NACIP::NewSession() {
 }
 
 // Builds the SDP again after a change of the call, into the agent's buffer with the version
-// raised by one when it differs from the last one sent beyond its origin line; true then.
-bool NACIP::RebuildSdp(bool offer) {
-    char fresh[sizeof sdp];
+// raised by one when it differs from the last one sent beyond its origin line: 1 then, 0 when
+// it is the same, -1 when it cannot be built whole (the buffer keeps the last one).
+int NACIP::RebuildSdp(bool offer) {
+    std::vector<char> built(sizeof sdp);  // the SIP agent runs on the poll thread, not the audio one
+    char* fresh = built.data();
     ++sessionVersion;
-    GetSDP(fresh, offer);
+    if (!GetSDP(fresh, offer)) {
+        --sessionVersion;
+        return -1;
+    }
     if (strcmp(AfterOrigin(fresh), AfterOrigin(sdp)) == 0) {
         --sessionVersion;
-        return false;
+        return 0;
     }
     memcpy(sdp, fresh, sizeof sdp);
-    return true;
+    return 1;
 }
 
 // Whether the answer to an offer makes the own stream take the chosen format: always when the
@@ -455,8 +461,13 @@ int NACIP::OnReInvite(eXosip_event_t* ev, int* status)
         CopyText(remoteAddress, sizeof remoteAddress, audio.address);
         remotePorts[0] = audio.ports[0];
         remotePorts[1] = 0;
-        if (offered && audio.media[0].payloadType >= 0)
-            AnswerReOffer(audio);
+        if (offered && audio.media[0].payloadType >= 0 && !AnswerReOffer(audio)) {
+            // Never a cut answer: the offer is refused as one the call cannot take.
+            AnswerCallRequest(ev->tid, 488, nullptr);
+            if (status != nullptr)
+                *status = 488;
+            return -1;
+        }
     }
     osip_message_t* answer = nullptr;
     if (eXosip_call_build_answer(ctx, ev->tid, 200, &answer) != 0 || answer == nullptr) {
@@ -483,8 +494,9 @@ std::array<int32_t, 10> FormatInUse(const initlive& s, int payloadType) {
 // still lists what it sends and receives, and chooses again where not, or where the direction
 // turned; the answer mirrors the new offer's m= lines. The answer text stays the last one built
 // when nothing in it changed, else its version goes up by one. The engine owner learns of a new
-// format or direction; turning the direction alone (hold and resume) keeps the format.
-void NACIP::AnswerReOffer(const RemoteAudio& offer)
+// format or direction; turning the direction alone (hold and resume) keeps the format. False
+// when the answer cannot be built whole.
+bool NACIP::AnswerReOffer(const RemoteAudio& offer)
 {
     const std::array<int32_t, 10> before = FormatInUse(*setup, payloadTypeInUse);
     const SdpMedia received = receiveFormat;
@@ -513,12 +525,13 @@ void NACIP::AnswerReOffer(const RemoteAudio& offer)
     if (listed && turned) PreferFormat(farSendMedia, sentType);
     if (!listed || turned)
         ChooseMediaForOffer();
-    RebuildSdp(false);
+    const bool whole = RebuildSdp(false) >= 0;
     if (FormatInUse(*setup, payloadTypeInUse) != before ||
         memcmp(&received, &receiveFormat, sizeof received) != 0)
         codecChanged = true;
     if (ownDirection != direction)
         directionChanged = true;
+    return whole;
 }
 
 // Moves the format with this payload type to the front of a far end's list, so that a new

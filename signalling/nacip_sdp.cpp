@@ -8,14 +8,24 @@
 
 namespace {
 
-constexpr size_t kSdpSize = 4096;
+constexpr size_t kSdpSize = kNacipSdpSize;
+constexpr size_t kOriginUserSize = 128;  // a longer user name gives the origin "-"
 
-void Append(char* out, const char* text)
+// Whole lines only: a text that does not fit after what `out` holds is not appended at all.
+bool Append(char* out, const char* text)
 {
-    size_t used = strnlen(out, kSdpSize);
-    if (used >= kSdpSize - 1)
-        return;
-    snprintf(out + used, kSdpSize - used, "%s", text);
+    const size_t used = strnlen(out, kSdpSize);
+    const size_t length = strlen(text);
+    if (used >= kSdpSize || length >= kSdpSize - used)
+        return false;
+    memcpy(out + used, text, length + 1);
+    return true;
+}
+
+// What snprintf wrote into a buffer of `size` bytes was whole.
+bool Whole(int written, size_t size)
+{
+    return written >= 0 && static_cast<size_t>(written) < size;
 }
 
 struct AacConfigRow {
@@ -68,6 +78,7 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
 {
     char block[512];
     block[0] = 0;
+    int written = 0;  // what the block's text needs; more than the block holds refuses it
     int frameSize = setup->frameSize;
     int ptime = setup->networkRate != 0 ? frameSize * 1000 / setup->networkRate : 20;
     // The receiver expects exactly the AAC configuration that this end offers.
@@ -99,7 +110,7 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
         if (payloadTypeInUse < 0) payloadTypeInUse = 96;
         int pt = payloadTypeInUse;
         snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d clearmode/8000\r\n", port, pt, pt);
-        Append(out, block);
+        Put(out, block);
         return;
     }
     const AacConfigRow* aac = AacRow(rate);
@@ -113,7 +124,7 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
     case ENC_MP2:
     case ENC_MP2_DM:
         p = staticPt(14);
-        snprintf(
+        written = snprintf(
             block, sizeof block,
             "m=audio %d RTP/AVP %d\r\na=rtpmap:%d MPA/90000\r\na=fmtp:%d layer=2; samplerate=%d; bitrate=%d; "
             "mode=%s\r\n",
@@ -122,21 +133,21 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
     case ENC_AAC_LC:
     case 2:
         p = dynamicPt(97);
-        snprintf(block, sizeof block,
-                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
-                 "profile-level-id=41; config=%s; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; "
-                 "constantDuration=1024; bitrate=%d\r\n",
-                 port, p, bitrate, p, rate, channels, p, lc, bitrate);
+        written = snprintf(block, sizeof block,
+                           "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                           "profile-level-id=41; config=%s; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; "
+                           "constantDuration=1024; bitrate=%d\r\n",
+                           port, p, bitrate, p, rate, channels, p, lc, bitrate);
         offeredConfig(lc);
         break;
     case ENC_AAC_HE:
     case ENC_AAC_HEV2:
         p = dynamicPt(97);
-        snprintf(block, sizeof block,
-                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
-                 "profile-level-id=44; config=%s; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; "
-                 "constantDuration=2048; bitrate=%d\r\n",
-                 port, p, bitrate, p, rate, channels, p, encoder == ENC_AAC_HE ? he : heV2, bitrate);
+        written = snprintf(block, sizeof block,
+                           "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                           "profile-level-id=44; config=%s; mode=AAC-hbr; sizeLength=13; indexLength=3; indexDeltaLength=3; "
+                           "constantDuration=2048; bitrate=%d\r\n",
+                           port, p, bitrate, p, rate, channels, p, encoder == ENC_AAC_HE ? he : heV2, bitrate);
         offeredConfig(encoder == ENC_AAC_HE ? he : heV2);
         break;
     case ENC_AAC_LD:
@@ -145,11 +156,11 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
         p = dynamicPt(97);
         char config[16];
         AacLdConfig(config, sizeof config, rate, channels, frameSize);
-        snprintf(block, sizeof block,
-                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
-                 "profile-level-id=%d; config=%6s; mode=AAC-hbr; sizeLength=13; indexLength=3; "
-                 "indexDeltaLength=3; constantDuration=%d; bitrate=%d\r\n",
-                 port, p, bitrate, p, rate, channels, p, channels == 2 ? 25 : 24, config, frameSize, bitrate);
+        written = snprintf(block, sizeof block,
+                           "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                           "profile-level-id=%d; config=%6s; mode=AAC-hbr; sizeLength=13; indexLength=3; "
+                           "indexDeltaLength=3; constantDuration=%d; bitrate=%d\r\n",
+                           port, p, bitrate, p, rate, channels, p, channels == 2 ? 25 : 24, config, frameSize, bitrate);
         offeredConfig(config);
         break;
     }
@@ -157,14 +168,14 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
     case ENC_AAC_ELD_SURR:
     case ENC_AAC_ELDV2: {
         p = dynamicPt(97);
-        char config[64] = "";
+        char config[256] = "";
         if (setup->statusText != nullptr)
             snprintf(config, sizeof config, "%s", setup->statusText);
-        snprintf(block, sizeof block,
-                 "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
-                 "profile-level-id=%d; config=%s;mode=AAC-hbr; sizeLength=13; indexLength=3;indexDeltaLength=3; "
-                 "constantDuration=480; bitrate=%d\r\n",
-                 port, p, bitrate, p, rate, channels, p, channels == 2 ? 25 : 24, config, bitrate);
+        written = snprintf(block, sizeof block,
+                           "m=audio %d RTP/AVP %d\r\nb=TIAS:%d\r\na=rtpmap:%d mpeg4-generic/%d/%d\r\na=fmtp:%d streamtype=5; "
+                           "profile-level-id=%d; config=%s;mode=AAC-hbr; sizeLength=13; indexLength=3;indexDeltaLength=3; "
+                           "constantDuration=480; bitrate=%d\r\n",
+                           port, p, bitrate, p, rate, channels, p, channels == 2 ? 25 : 24, config, bitrate);
         offeredConfig(config);
         break;
     }
@@ -173,7 +184,7 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
     case ENC_G722: {
         const char* name = encoder == ENC_G722 ? "G722" : encoder == ENC_G711_A ? "PCMA" : "PCMU";
         p = staticPt(encoder == ENC_G722 ? 9 : encoder == ENC_G711_A ? 8 : 0);
-        snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/8000\r\n", port, p, p, name);
+        written = snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/8000\r\n", port, p, p, name);
         break;
     }
     case ENC_L16:
@@ -184,11 +195,13 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
         p = linearPt(l16);
         const char* name = l16 ? "L16" : "L24";
         bool surround = (encoder == ENC_L16_SURR || encoder == ENC_L24_SURR) && order != nullptr;
-        int n = snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\n", port, p, p,
-                         name, rate, channels);
-        if (surround && n > 0 && static_cast<size_t>(n) < sizeof block)
-            snprintf(block + n, sizeof block - static_cast<size_t>(n), "a=fmtp:%d channel-order=%s\r\n", p,
-                     order);
+        written = snprintf(block, sizeof block, "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\n", port, p, p,
+                           name, rate, channels);
+        if (surround && Whole(written, sizeof block)) {
+            const size_t n = static_cast<size_t>(written);
+            const int more = snprintf(block + n, sizeof block - n, "a=fmtp:%d channel-order=%s\r\n", p, order);
+            written = more < 0 ? more : written + more;
+        }
         break;
     }
     case ENC_ULCC:
@@ -198,56 +211,109 @@ void NACIP::GetAudioSDP(char* out, int rate, int encoder, int bitrate, int chann
         p = dynamicPt(97);
         const char* name = encoder == ENC_ULCC ? "ULCC" : encoder == ENC_ULCC_S ? "ULCCS" : "ULCC24";
         if (encoder == ENC_ULCC24_SURR && order != nullptr)
-            snprintf(
+            written = snprintf(
                 block, sizeof block,
                 "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\na=fmtp:%d bitrate=%d; channel-order=%s\r\n",
                 port, p, p, name, rate, channels, p, bitrate, order);
         else
-            snprintf(block, sizeof block,
-                     "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\na=fmtp:%d bitrate=%d\r\n", port, p, p,
-                     name, rate, channels, p, bitrate);
+            written = snprintf(block, sizeof block,
+                               "m=audio %d RTP/AVP %d\r\na=rtpmap:%d %s/%d/%d\r\na=fmtp:%d bitrate=%d\r\n", port, p, p,
+                               name, rate, channels, p, bitrate);
         break;
     }
     case ENC_OPUS_LOW_DELAY:
     case ENC_OPUS_VOICE:
         p = dynamicPt(96);
-        snprintf(block, sizeof block,
-                 "m=audio %d RTP/AVP %d\r\na=rtpmap:%d OPUS/48000/2\r\na=fmtp:%d cbr=%d; useinbandfec=0; "
-                 "sprop-stereo=0; maxaveragebitrate=%d\r\na=ptime:%d\r\n",
-                 port, p, p, p, setup->opusCbr != 0 ? 1 : 0, bitrate, ptime);
+        written = snprintf(block, sizeof block,
+                           "m=audio %d RTP/AVP %d\r\na=rtpmap:%d OPUS/48000/2\r\na=fmtp:%d cbr=%d; useinbandfec=0; "
+                           "sprop-stereo=0; maxaveragebitrate=%d\r\na=ptime:%d\r\n",
+                           port, p, p, p, setup->opusCbr != 0 ? 1 : 0, bitrate, ptime);
         break;
     case ENC_OPUS_AUDIO: {
         p = dynamicPt(96);
         int stereo = channels == 2 ? 1 : 0;
-        snprintf(block, sizeof block,
-                 "m=audio %d RTP/AVP %d\r\na=rtpmap:%d OPUS/48000/2\r\na=fmtp:%d cbr=%d; useinbandfec=0; stereo=%d; "
-                 "sprop-stereo=%d; maxaveragebitrate=%d\r\na=ptime:%d\r\n",
-                 port, p, p, p, setup->opusCbr != 0 ? 1 : 0, stereo, stereo, bitrate, ptime);
+        written = snprintf(block, sizeof block,
+                           "m=audio %d RTP/AVP %d\r\na=rtpmap:%d OPUS/48000/2\r\na=fmtp:%d cbr=%d; useinbandfec=0; stereo=%d; "
+                           "sprop-stereo=%d; maxaveragebitrate=%d\r\na=ptime:%d\r\n",
+                           port, p, p, p, setup->opusCbr != 0 ? 1 : 0, stereo, stereo, bitrate, ptime);
         break;
     }
     default:
         payloadTypeInUse = -1;
         break;
     }
-    Append(out, block);
-    Append(out, direction);
+    if (!Whole(written, sizeof block)) {
+        sdpTooLong = true;
+        return;
+    }
+    Put(out, block);
+    Put(out, direction);
 }
 
-void NACIP::GetSDP(char* out, bool offer)
+bool NACIP::GetSDP(char* out, bool offer)
 {
-    const char* user = accounts != nullptr && accounts[0].user[0] != 0 && strlen(accounts[0].user) < 128
-                           ? accounts[0].user
-                           : "-";
+    // The widest description the agent builds, from the fields it is built of (a text at most
+    // its field less the terminator, a number at most 20 digits, a media block at most what its
+    // 512-byte buffer holds; anything longer is refused, never cut):
+    //   head:   "v=0" 5, o= 2 + user 127 + 1 + id 20 + 1 + version 20 + " IN " 4 + "IP4" 3 + 1 +
+    //           contact 127 + 2, s= 2 + User-Agent 255 + 2, c= "c=IN " 5 + 3 + 1 + contact 127 + 2,
+    //           "t=0 0" 7                                                                 = 717
+    //   group:  "a=group:FID" 11 + a blank and a mid of 127 per stream answered (at most one per
+    //           local port, kNacipPorts 8) + 2                                            = 1037
+    //   lines:  per offered line (kNacipOfferedLines 16) the larger of a refused line (m= 2 +
+    //           media 31 + " 0 " 3 + protocol 63 + 1 + format 127 + 2 = 229) and an answered one
+    //           (at most two blocks of 511 with their direction of 12 = 1046), and its a=mid line
+    //           (6 + 127 + 2 = 135)                                          16 x 1181 = 18896
+    //   tail:   the station's lines, their field of 255                                   = 255
+    // An offer is narrower: the head, a group of our port numbers, a block, direction and
+    // numbered mid per port, the extra lines of the set-up (another 255) and the tail.
+    constexpr size_t kUser = kOriginUserSize - 1;
+    constexpr size_t kNumber = 20;
+    constexpr size_t kContact = sizeof contactAddress - 1;
+    constexpr size_t kHead = 5 + (2 + kUser + 1 + kNumber + 1 + kNumber + 4 + 3 + 1 + kContact + 2) +
+                             (2 + sizeof userAgent - 1 + 2) + (5 + 3 + 1 + kContact + 2) + 7;
+    constexpr size_t kMid = sizeof(OfferedLine::mid) - 1;
+    constexpr size_t kBlock = 511, kDirection = 12;
+    constexpr size_t kGroup = 11 + kNacipPorts * (1 + kMid) + 2;
+    constexpr size_t kRefused = 2 + sizeof(OfferedLine::media) - 1 + 3 + sizeof(OfferedLine::protocol) - 1 +
+                                1 + sizeof(OfferedLine::format) - 1 + 2;
+    constexpr size_t kAnswered = 2 * (kBlock + kDirection);
+    constexpr size_t kLine = (kRefused > kAnswered ? kRefused : kAnswered) + 6 + kMid + 2;
+    constexpr size_t kStationLines = sizeof(StationProfile::SdpExtra) - 1;
+    constexpr size_t kWidestAnswer = kHead + kGroup + kNacipOfferedLines * kLine + kStationLines;
+    constexpr size_t kWidestOffer = kHead + 64 + kNacipPorts * (kBlock + kDirection + 32) + kStationLines +
+                                    kDirection + kStationLines;
+    static_assert(kHead == 717 && kGroup == 1037 && kLine == 1181, "the arithmetic above");
+    static_assert(kWidestAnswer < kNacipSdpSize && kWidestOffer < kNacipSdpSize,
+                  "the SDP buffer holds the widest description the agent builds");
+    sdpTooLong = false;
+    out[0] = 0;
+    const bool named =
+        accounts != nullptr && accounts[0].user[0] != 0 && strlen(accounts[0].user) < kOriginUserSize;
+    const char* user = named ? accounts[0].user : "-";
     const char* addrType = strchr(contactAddress, ':') != nullptr ? "IP6" : "IP4";
-    snprintf(out, kSdpSize, "v=0\r\no=%s %lu %lu IN %s %s\r\ns=%s\r\nc=IN %s %s\r\nt=0 0\r\n", user,
-             sessionId, sessionVersion, addrType, contactAddress, userAgent, addrType, contactAddress);
+    const int written =
+        snprintf(out, kSdpSize, "v=0\r\no=%s %lu %lu IN %s %s\r\ns=%s\r\nc=IN %s %s\r\nt=0 0\r\n", user,
+                 sessionId, sessionVersion, addrType, contactAddress, userAgent, addrType, contactAddress);
+    if (!Whole(written, kSdpSize))
+        sdpTooLong = true;
     int ports = 0;
     while (ports < kNacipPorts && localPorts[ports] != 0)
         ++ports;
-    if (offer)
+    if (!sdpTooLong && offer)
         OfferMedia(out, ports);
-    else
+    else if (!sdpTooLong)
         AnswerMedia(out, ports);
+    if (sdpTooLong)
+        out[0] = 0;
+    return !sdpTooLong;
+}
+
+// Appends a whole text, or nothing once the description has outgrown its buffer.
+void NACIP::Put(char* out, const char* text)
+{
+    if (sdpTooLong || !Append(out, text))
+        sdpTooLong = true;
 }
 
 // The station's own lines, after the audio streams; an offer without them announces its jitter
@@ -255,11 +321,11 @@ void NACIP::GetSDP(char* out, bool offer)
 void NACIP::StationTail(char* out, bool offer)
 {
     if (setup->stationSdp != nullptr && setup->stationSdp[0] != 0) {
-        Append(out, setup->stationSdp);
+        Put(out, setup->stationSdp);
         return;
     }
     if (offer && setup->announceJitter != 0) {
-        Append(out, "a=ebuacip:jb 0\r\n");
+        Put(out, "a=ebuacip:jb 0\r\n");
         unsigned low = setup->latency & 0xFFFF;
         int dyn = static_cast<int16_t>(setup->latency >> 16);
         char line[80];
@@ -268,7 +334,7 @@ void NACIP::StationTail(char* out, bool offer)
                      static_cast<int>(low) + dyn);
         else
             snprintf(line, sizeof line, "a=ebuacip:jbdef 0 fixed %d\r\n", static_cast<int>(low));
-        Append(out, line);
+        Put(out, line);
     }
 }
 
@@ -278,8 +344,8 @@ void NACIP::OfferMedia(char* out, int ports)
     const int bits = setup->bitrate, ch = setup->channels;
     if (setup->sdpExtra != nullptr) {
         GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
-        Append(out, setup->sdpExtra);
-        Append(out, "a=sendonly\r\n");
+        Put(out, setup->sdpExtra);
+        Put(out, "a=sendonly\r\n");
     } else if (answerMode != 1 && answerMode != 2) {
         GetAudioSDP(out, rate, enc, bits, ch, "a=sendonly\r\n", localPorts[0]);
         const int own = payloadTypeInUse;
@@ -293,13 +359,13 @@ void NACIP::OfferMedia(char* out, int ports)
         int n = snprintf(group, sizeof group, "a=group:DUP");
         for (int k = 1; k <= ports && n < 56; ++k)
             n += snprintf(group + n, sizeof group - static_cast<size_t>(n), " %d", k);
-        Append(out, group);
-        Append(out, "\r\n");
+        Put(out, group);
+        Put(out, "\r\n");
         for (int k = 1; k <= ports; ++k) {
             GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[k - 1]);
             char mid[32];
             snprintf(mid, sizeof mid, "a=mid:%d\r\n", k);
-            Append(out, mid);
+            Put(out, mid);
         }
     } else {
         GetAudioSDP(out, rate, enc, bits, ch, "a=sendrecv\r\n", localPorts[0]);
@@ -329,7 +395,7 @@ void NACIP::AnswerStream(char* out, int port)
     }
     // Clear mode writes no direction of its own: a call that is not both ways still says its way.
     if (optClearmode != 0 && ownDirection != (kMediaSends | kMediaReceives))
-        Append(out, direction);
+        Put(out, direction);
 }
 
 // One answered line: the own stream and the far end's format in mode 0's two-line form, one half
@@ -370,21 +436,15 @@ void NACIP::AnswerMedia(char* out, int ports)
     for (int i = 0; i < count; ++i) offered = lines[i].stream > offered ? lines[i].stream : offered;
     const int streams = twoLine ? 1 : offered < ports ? offered : ports < 1 ? 1 : ports;
     auto answered = [streams](const OfferedLine& l) { return l.stream >= 1 && l.stream <= streams; };
-    auto midOf = [](const OfferedLine& l, char* text, size_t size) {
-        if (l.mid[0] != 0)
-            snprintf(text, size, "%s", l.mid);
-        else
-            snprintf(text, size, "%d", l.stream);
+    // The offer's mid as it came; a number only where it gave none the reader could keep.
+    auto midOf = [](const OfferedLine& l) {
+        return l.mid[0] != 0 ? std::string(l.mid) : std::to_string(l.stream);
     };
     if (streams > 1) {
         std::string group = fidFlag ? "a=group:FID" : "a=group:DUP";
-        for (int i = 0; i < count; ++i) {
-            if (!answered(lines[i])) continue;
-            char mid[32];
-            midOf(lines[i], mid, sizeof mid);
-            group += std::string(" ") + mid;
-        }
-        Append(out, (group + "\r\n").c_str());
+        for (int i = 0; i < count; ++i)
+            if (answered(lines[i])) group += " " + midOf(lines[i]);
+        Put(out, (group + "\r\n").c_str());
     }
     int last = 0;  // the station's lines follow the last stream answered
     for (int i = 0; i < count; ++i)
@@ -394,16 +454,12 @@ void NACIP::AnswerMedia(char* out, int ports)
         if (!answered(line)) {
             char refused[320];
             snprintf(refused, sizeof refused, "m=%s 0 %s %s\r\n", line.media, line.protocol, line.format);
-            Append(out, refused);
+            Put(out, refused);
         } else {
             AnswerLine(out, line, line.stream, twoLine);
         }
-        if (line.mid[0] != 0 || (streams > 1 && answered(line))) {
-            char mid[32], text[48];
-            midOf(line, mid, sizeof mid);
-            snprintf(text, sizeof text, "a=mid:%s\r\n", mid);
-            Append(out, text);
-        }
+        if (line.mid[0] != 0 || (streams > 1 && answered(line)))
+            Put(out, ("a=mid:" + midOf(line) + "\r\n").c_str());
         if (i == last)
             StationTail(out, false);
     }

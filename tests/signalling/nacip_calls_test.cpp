@@ -12,6 +12,7 @@
 
 #include "NacipTestSupport.h"
 #include "SipTestHelpers.h"
+#include "SipUtil.h"
 
 using namespace siptest;
 
@@ -634,6 +635,19 @@ std::string FinalFor(RawUdp& raw, int cseq, int ms) {
     return std::string();
 }
 
+// Hangs up the agent's call and disconnects, the raw far end answering the BYE meanwhile (the
+// hang-up waits for that answer).
+void HangUpAnswered(NACIP& agent, RawUdp& raw) {
+    const int port = agent.ListenPort();
+    std::thread far([&raw, port] {
+        const std::string bye = raw.receiveStarting("BYE ", 5000);
+        if (!bye.empty()) raw.sendTo(port, RawAnswer(bye, "200 OK", ""));
+    });
+    agent.CallOff();
+    far.join();
+    EXPECT_EQ(0, agent.ConnectOff());
+}
+
 const char kRawHead[] = "v=0\r\no=raw 7 7 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n";
 
 // One offer of the far end (the first, then re-INVITEs in the call) and the answer it must get.
@@ -663,8 +677,20 @@ TEST(NacipCalls, AnswersKeepEveryOfferedLineAndTheCallsOrigin) {
     const std::string opus = "m=audio 6000 RTP/AVP 96\r\na=rtpmap:96 opus/48000/2\r\n";
     const std::string split =
         "m=audio 6000 RTP/AVP 8\r\na=sendonly\r\nm=audio 6002 RTP/AVP 9\r\na=recvonly\r\n";
-    const std::string dup =
-        "a=group:DUP a b\r\nm=audio 6000 RTP/AVP 9\r\na=mid:a\r\nm=audio 6002 RTP/AVP 9\r\na=mid:b\r\n";
+    auto grouped = [](const std::string& a, const std::string& b) {
+        return "a=group:DUP " + a + " " + b + "\r\nm=audio 6000 RTP/AVP 9\r\na=mid:" + a +
+               "\r\nm=audio 6002 RTP/AVP 9\r\na=mid:" + b + "\r\n";
+    };
+    const std::string dup = grouped("a", "b");
+    // Mids are tokens of any length (RFC 5888); the reader keeps one as long as the longest word
+    // of a line it keeps (127 characters). A longer one it cannot keep: the line is numbered.
+    auto mid = [](char first, size_t length) {
+        std::string m(1, first);
+        while (m.size() < length) m += "-studio.Main_0123456789"[m.size() % 23];
+        return m;
+    };
+    const std::string mid40a = mid('a', 40), mid40b = mid('b', 40);
+    const std::string mid127a = mid('a', 127), mid127b = mid('b', 127);
     // clang-format off
     const RawCallCase cases[] = {
         {"split directions, answer mode 2", 2, ENC_MP2,
@@ -684,6 +710,15 @@ TEST(NacipCalls, AnswersKeepEveryOfferedLineAndTheCallsOrigin) {
         {"mids a and b", 2, ENC_G722,
          {{dup, {"audio P 9 sendrecv mid:a", "audio P2 9 sendrecv mid:b"}, "group:DUP a b", 0, false}},
          ENC_G722, ENC_G722, 6000},
+        {"mids of 40 characters", 2, ENC_G722,
+         {{grouped(mid40a, mid40b), {"audio P 9 sendrecv mid:" + mid40a, "audio P2 9 sendrecv mid:" + mid40b},
+           "group:DUP " + mid40a + " " + mid40b, 0, false}}, ENC_G722, ENC_G722, 6000},
+        {"mids of 127 characters, the longest the reader keeps", 0, ENC_MP2,
+         {{grouped(mid127a, mid127b), {"audio P 9 sendrecv mid:" + mid127a, "audio P2 9 sendrecv mid:" + mid127b},
+           "group:DUP " + mid127a + " " + mid127b, 0, false}}, ENC_G722, ENC_G722, 6000},
+        {"mids longer than the reader keeps are numbered", 2, ENC_G722,
+         {{grouped(mid127a + "x", mid127b + "y"), {"audio P 9 sendrecv mid:1", "audio P2 9 sendrecv mid:2"},
+           "group:DUP 1 2", 0, false}}, ENC_G722, ENC_G722, 6000},
         {"mids a and b in answer mode 0", 0, ENC_MP2,
          {{dup, {"audio P 9 sendrecv mid:a", "audio P2 9 sendrecv mid:b"}, "group:DUP a b", 0, false}},
          ENC_G722, ENC_G722, 6000},
@@ -754,8 +789,178 @@ TEST(NacipCalls, AnswersKeepEveryOfferedLineAndTheCallsOrigin) {
             }
             ++cseq;
         }
-        b.CallOff();
-        EXPECT_EQ(0, b.ConnectOff());
+        HangUpAnswered(b, raw);
+    }
+}
+
+namespace {
+
+// The body of a raw SIP message, and whether Content-Length says its length.
+std::string BodyOf(const std::string& message, bool* lengthMatches) {
+    const size_t at = message.find("\r\n\r\n");
+    const std::string body = at == std::string::npos ? std::string() : message.substr(at + 4);
+    *lengthMatches = rawHeader(message, "Content-Length") == std::to_string(body.size());
+    return body;
+}
+
+// Every line ends in CR LF, the last one too, and no line holds a lone CR or LF.
+bool WholeLines(const std::string& body) {
+    if (body.size() < 2 || body.compare(body.size() - 2, 2, "\r\n") != 0) return false;
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\r' && (i + 1 >= body.size() || body[i + 1] != '\n')) return false;
+        if (body[i] == '\n' && (i == 0 || body[i - 1] != '\r')) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The widest offer the agent takes: 16 m= lines, seven of them audio streams of a group (AAC-LC,
+// the widest format answered), the other nine with the longest media, protocol and format words
+// the reader keeps, every line with a mid of 127 characters; the station with eight ports, a
+// long User-Agent and its own SDP lines. The answer comes whole in one datagram over UDP: one
+// m= line per offered line with its mid, the group of the streams answered, every line ended by
+// CR LF, Content-Length its length, and oSIP2 reads it back.
+TEST(NacipCalls, TheWidestOfferIsAnsweredWhole) {
+    auto word = [](char first, size_t length) {
+        std::string w(1, first);
+        while (w.size() < length) w += "abcdefghijklmnopqrstuvwxyz0123456789-._"[w.size() % 39];
+        return w;
+    };
+    std::vector<std::string> mids;
+    for (int i = 0; i < 16; ++i) mids.push_back(word(static_cast<char>('A' + i), 127));
+    std::string group = "a=group:DUP";
+    for (int i = 0; i < 7; ++i) group += " " + mids[i];
+    std::string offer = std::string(kRawHead) + group + "\r\n";
+    std::vector<std::string> expected;
+    for (int i = 0; i < 7; ++i) {
+        offer += "m=audio " + std::to_string(6000 + 2 * i) +
+                 " RTP/AVP 97\r\na=rtpmap:97 mpeg4-generic/48000/2\r\na=fmtp:97 streamtype=5; "
+                 "profile-level-id=41; config=1190; mode=AAC-hbr; constantDuration=1024; "
+                 "bitrate=128000\r\na=mid:" +
+                 mids[i] + "\r\n";
+        expected.push_back("audio " + std::to_string(7000 + 2 * i) + " 97 sendrecv mid:" + mids[i]);
+    }
+    for (int i = 7; i < 16; ++i) {
+        const std::string media = word('x', 31), protocol = word('P', 63), format = word('f', 127);
+        offer += "m=" + media + " " + std::to_string(6100 + 2 * i) + " " + protocol + " " + format +
+                 "\r\na=mid:" + mids[i] + "\r\n";
+        expected.push_back(media + " 0 " + format + " mid:" + mids[i]);
+    }
+    std::string stationLines;
+    while (stationLines.size() + 40 < 255) stationLines += "a=x-station:" + word('s', 24) + "\r\n";
+    const std::string userAgent = word('U', 255);
+
+    AgentSetup s("127.0.0.1:9");
+    for (int i = 0; i < 8; ++i) s.rec.localMedia[i] = 7000 + 2 * i;
+    s.rec.encoderType = ENC_MP2;
+    s.rec.stationSdp = stationLines.c_str();
+    s.rec.userAgent = userAgent.c_str();
+    NACIP b(s.bind());
+    ASSERT_EQ(0, b.Init());
+    RawUdp raw;
+    raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), "widest", offer));
+    ASSERT_GE(pollFor(b, 2, 3000), 0);
+    char* text = nullptr;
+    ASSERT_NE(nullptr, b.TakeCall(&text));
+    const std::string final = FinalFor(raw, 1, 3000);
+    ASSERT_EQ(0u, final.find("SIP/2.0 200")) << final;
+
+    bool lengthMatches = false;
+    const std::string body = BodyOf(final, &lengthMatches);
+    EXPECT_TRUE(lengthMatches) << "Content-Length " << rawHeader(final, "Content-Length") << " for "
+                               << body.size();
+    EXPECT_GT(body.size(), 4096u) << "wider than the buffer the agent used to have";
+    std::printf("the widest answer: %zu bytes\n", body.size());
+    EXPECT_TRUE(WholeLines(body)) << body;
+    EXPECT_EQ(body, std::string(b.LastSdp()));
+    const AnswerShape shape = ShapeOf(final, 1);  // every port as its number
+    EXPECT_EQ(expected, shape.lines) << body;
+    EXPECT_EQ(group.substr(2), shape.group);
+    EXPECT_NE(std::string::npos, body.find("\r\ns=" + userAgent + "\r\n"));
+    EXPECT_NE(std::string::npos, body.find("a=mid:" + mids[6] + "\r\n" + stationLines + "m=")) << body;
+
+    // oSIP2 reads it back as the far end would: 16 media, seven of them answered audio streams.
+    sdp_message_t* parsed = sipstack::parseSdpText(body);
+    ASSERT_NE(nullptr, parsed);
+    EXPECT_EQ(16, osip_list_size(&parsed->m_medias));
+    RemoteAudio read;
+    EXPECT_EQ(0, ReadRemoteAudio(parsed, true, &read));
+    sdp_message_free(parsed);
+    EXPECT_EQ(kMediaSends | kMediaReceives, read.direction);
+    EXPECT_EQ(7000, read.ports[0]);
+    EXPECT_STREQ("mpeg4-generic", read.media[0].name);
+    raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", 1, "widest", TagOf(final, "To:"), ""));
+    ASSERT_GE(pollFor(b, 12, 3000), 0);
+    HangUpAnswered(b, raw);
+}
+
+// A description that does not fit the agent's buffer (only station lines longer than their field
+// of the station record make one) is never sent cut: the offer of an INVITE is refused with 488
+// when the call is taken, a re-INVITE's too and the call goes on as answered; an own INVITE or
+// re-INVITE is not sent.
+TEST(NacipCalls, DescriptionsThatDoNotFitAreNeverSentCut) {
+    std::string tooLong;
+    while (tooLong.size() <= kNacipSdpSize) tooLong += "a=x-station:" + std::string(60, 'z') + "\r\n";
+    const std::string body = std::string(kRawHead) + "m=audio 6000 RTP/AVP 9\r\n";
+    {
+        SCOPED_TRACE("the answer to an INVITE");
+        AgentSetup s("127.0.0.1:9");
+        s.rec.stationSdp = tooLong.c_str();
+        NACIP b(s.bind());
+        ASSERT_EQ(0, b.Init());
+        RawUdp raw;
+        raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), "too-long", body));
+        ASSERT_GE(pollFor(b, 2, 3000), 0);
+        char* text = nullptr;
+        EXPECT_EQ(nullptr, b.TakeCall(&text));
+        const std::string final = FinalFor(raw, 1, 3000);
+        EXPECT_EQ(0u, final.find("SIP/2.0 488")) << final;
+        EXPECT_FALSE(b.Ringing());
+        EXPECT_FALSE(b.InCall());
+    }
+    {
+        SCOPED_TRACE("the answer to a re-INVITE");
+        AgentSetup s("127.0.0.1:9");
+        s.rec.stationSdp = "a=x-station:1\r\n";
+        NACIP b(s.bind());
+        ASSERT_EQ(0, b.Init());
+        RawUdp raw;
+        raw.sendTo(b.ListenPort(), RawInvite(raw, b.ListenPort(), "too-long-re", body));
+        ASSERT_GE(pollFor(b, 2, 3000), 0);
+        char* text = nullptr;
+        ASSERT_NE(nullptr, b.TakeCall(&text));
+        const std::string first = FinalFor(raw, 1, 3000);
+        ASSERT_EQ(0u, first.find("SIP/2.0 200")) << first;
+        const std::string tag = TagOf(first, "To:");
+        raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "ACK", 1, "too-long-re", tag, ""));
+        ASSERT_GE(pollFor(b, 12, 3000), 0);
+        const std::string answered = b.LastSdp();
+        s.rec.stationSdp = tooLong.c_str();
+        raw.sendTo(b.ListenPort(), RawRequest(raw, b.ListenPort(), "INVITE", 2, "too-long-re", tag,
+                                              std::string(kRawHead) + "m=audio 6000 RTP/AVP 8\r\n"));
+        std::string final;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (final.empty() && std::chrono::steady_clock::now() < end) {
+            char name[256], text2[256], user[256];
+            b.GetStatus(name, text2, user);
+            final = FinalFor(raw, 2, 50);
+        }
+        EXPECT_EQ(0u, final.find("SIP/2.0 488")) << final;
+        EXPECT_TRUE(b.InCall());
+        EXPECT_EQ(answered, b.LastSdp()) << "the last SDP sent stays";
+        HangUpAnswered(b, raw);
+    }
+    {
+        SCOPED_TRACE("an own INVITE");
+        RawUdp raw;
+        AgentSetup s("127.0.0.1:" + std::to_string(raw.port));
+        s.rec.stationSdp = tooLong.c_str();
+        NACIP a(s.bind());
+        EXPECT_EQ(-1, a.Connect(nullptr));
+        EXPECT_TRUE(raw.receiveStarting("INVITE", 1000).empty()) << "nothing sent";
+        EXPECT_STREQ("", a.LastSdp());
+        EXPECT_EQ(0, a.ConnectOff());
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 std::string AudioBlock(NACIP& agent, int rate, int encoder, int bitrate, int channels, int port = 5004)
 {
-    char out[4096] = "";
+    char out[kNacipSdpSize] = "";
     agent.SetPayloadTypeInUse(-1);
     agent.GetAudioSDP(out, rate, encoder, bitrate, channels, "a=sendrecv\r\n", port);
     return out;
@@ -141,7 +141,7 @@ TEST(NacipSdp, WholeDescriptions)
         s.rec.farBitrate = 64000;
         NACIP agent(s.bind());
         agent.setOption(OPT_ANSWER_MODE, c.answerMode);
-        char out[4096];
+        char out[kNacipSdpSize];
         agent.GetSDP(out, c.offer);
         for (const std::string& p : c.present)
             EXPECT_NE(std::string::npos, std::string(out).find(p)) << p << "\n" << out;
@@ -159,7 +159,7 @@ TEST(NacipSdp, RedundantStreamsOfAnScSipStation)
     s.rec.localMedia[2] = 5008;
     NACIP agent(s.bind());
     ASSERT_EQ(0, agent.Init());
-    char out[4096];
+    char out[kNacipSdpSize];
     agent.GetSDP(out, true);
     std::string sdp(out);
     EXPECT_NE(std::string::npos, sdp.find("a=group:DUP 1 2 3\r\nm=audio 5004 RTP/AVP 9\r\n")) << sdp;
