@@ -408,6 +408,16 @@ struct Looks : WindowTest {
         Inspect(look, "call-question", w->askToCall);
         w->askToCall->close();
 
+        // What a file handed over while recording and playing a clip is told.
+        ControlLiveLib->recording = true;
+        ControlLiveLib->playing = true;
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), clip.toLocal8Bit()});
+        ControlLiveLib->recording = false;
+        ControlLiveLib->playing = false;
+        auto* notTaken = w->findChild<QMessageBox*>(QStringLiteral("notTakenBox"));
+        Inspect(look, "file-not-taken", notTaken);
+        if (notTaken != nullptr) notTaken->close();
+
         // The live screen's file dialog, as Qt builds it here (no desktop dialog offscreen).
         LiveWindow::fileDialogHook = [&](QFileDialog* dialog) {
             dialog->setOption(QFileDialog::DontUseNativeDialog);
