@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QSignalBlocker>
@@ -39,6 +41,8 @@ const char kLedGray[] = "QPushButton{image: url(:/LEDGray);}";
 // A refused operation stays in its trying look this long before the button goes up again.
 const unsigned long kRefusalPauseMs = 100;
 const unsigned long kCueTestPauseMs = 50;
+// The meter's names are never drawn smaller than this, in pixels.
+const int kSmallestPixels = 7;
 
 struct ThemeColours {
     const char* display;
@@ -290,10 +294,11 @@ void LiveWindow::ApplyStyles(float s) {
         QStringLiteral("QFrame#DisplayFrame{ background-color: %2; border-bottom: %1px solid black; }")
             .arg(Scaled(1, s))
             .arg(displayColour));
-    const QString small = QStringLiteral("QLabel { font: bold %1px; } ").arg(Scaled(11, s));
-    ui->label->setStyleSheet(small);
-    ui->status_label->setStyleSheet(small);
+    const QString small = QStringLiteral("QLabel { font: bold %1px; } ");
+    ui->label->setStyleSheet(small.arg(MeterNamesPixels(s)));
+    ui->status_label->setStyleSheet(small.arg(Scaled(11, s)));
     KeepLedBesideIn(s);
+    FitDisplayLines(s);
     ui->Settings->setStyleSheet(
         QStringLiteral("QPushButton{ image: url(theme:Settings);} QPushButton:disabled{ image: none;}"));
     if (ui->_LED->styleSheet().isEmpty()) ui->_LED->setStyleSheet(QLatin1String(kLedGray));
@@ -326,6 +331,39 @@ void LiveWindow::ApplyStyles(float s) {
             .arg(static_cast<int>(36 * sliderScale));
     ui->HeadPhoneLevel->setStyleSheet(sliderStyle);
     ui->MicLevel->setStyleSheet(sliderStyle);
+}
+
+// The meter's names stand on three lines ("OUT", an empty one, "IN") beside its two strips, so
+// the three must fit in the meter's height. The fonts desktops give for "Arial" differ in their
+// line: Arial's is 1.117 of its size, URW's Nimbus Sans's 1.44 with letters as large. The names
+// keep their size where the lines fit, else take the largest size whose lines do.
+int LiveWindow::MeterNamesPixels(float s) const {
+    const int room = Scaled(40, s);
+    QFont font = ui->label->font();
+    font.setBold(true);
+    int pixels = std::max(Scaled(11, s), 1);
+    for (; pixels > kSmallestPixels; pixels--) {
+        font.setPixelSize(pixels);
+        const QRect need =
+            QFontMetrics(font).boundingRect(QRect(0, 0, room * 4, room * 4), 0, ui->label->text());
+        if (need.height() <= room) break;
+    }
+    return pixels;
+}
+
+// Each line of the display holds a line of the display's font: a station name short enough to
+// be drawn at full size must not be cut at its foot. The display was drawn for Arial, whose
+// line is 2288/2048 of its size (ascent and descent); a font with a taller line brings that
+// much room of its own above and below its letters, and the gaps between the lines give way by
+// as much, so that the display keeps its height and the meter its place.
+void LiveWindow::FitDisplayLines(float s) {
+    ui->recordcounter->ensurePolished();
+    const QFont font = ui->recordcounter->font();
+    const int line = QFontMetrics(font).height();
+    const int pixels = QFontInfo(font).pixelSize();
+    const int arialLine = (pixels * 2288 + 2047) / 2048;
+    ui->gridLayoutDisplay->setVerticalSpacing(std::max(Scaled(4, s) - std::max(line - arialLine, 0), 0));
+    for (QWidget* w : {ui->Station, ui->RecordFile, ui->PlayFile}) w->setMinimumHeight(line);
 }
 
 // The LED sits at the bottom left of the cell in which the meter's names stand at the right, so

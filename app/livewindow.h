@@ -126,6 +126,8 @@ private:
     void ApplySizes(float s);
     void ApplyStyles(float s);
     void KeepLedBesideIn(float s);
+    int MeterNamesPixels(float s) const;
+    void FitDisplayLines(float s);
     void ApplyButtonLooks();
     int StationProtocol() const;
     void CallMessage(QMessageBox::Icon icon, const QString& text, bool activate = false);

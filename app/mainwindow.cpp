@@ -469,15 +469,20 @@ void MainWindow::newURL(QString link) {
 }
 
 bool MainWindow::engineIdle() const {
-    const CLiveLib* owner = ControlLiveLib;
-    if (owner == nullptr) return true;
-    const bool onAir = owner->connectionState.load() > 9 && owner->talking.load();
-    return !owner->recording.load() && !owner->playing.load() && !onAir;
+    return BusyReasons().isEmpty();
 }
 
+// Taken only while the engine owner is idle: a station or a file that changed the engine's
+// station or opened a dialog now would disturb what runs.
 void MainWindow::doURI() {
-    if (!pendingLink.isEmpty() && engineIdle()) onReceiveIntentInfo(pendingLink);
+    const QString link = pendingLink;
     pendingLink.clear();
+    if (link.isEmpty()) return;
+    const QStringList busy = BusyReasons();
+    if (busy.isEmpty())
+        onReceiveIntentInfo(link);
+    else
+        TellNotTaken(link, busy);
 }
 
 void MainWindow::openDropFile(QUrl file) {

@@ -140,9 +140,14 @@ public:
     void doURI();
     // True when nothing is recorded or played and the engine owner is not on air.
     bool engineIdle() const;
+    // What keeps the engine owner busy, in words ("a recording is running", ...); empty when idle.
+    QStringList BusyReasons() const;
     void CreateAddStation();
     void openStationLink(const QString& link);
     void ShowLinkRefusal(const QString& text);
+    // A link or file handed over while the engine owner is busy is not taken; the user is told
+    // why, in a box that leaves the live screen to be worked.
+    void TellNotTaken(const QString& link, const QStringList& reasons);
 
     // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
     void createKeyCommands();

@@ -1,9 +1,11 @@
 // The main window's dispatch of texts from outside: station links, phonebook files, backup
 // archives and audio files to import.
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
 
 #include "choosestation.h"
+#include "clivelib.h"
 #include "mainwindow.h"
 #include "outsidelink.h"
 #include "uihelpers.h"
@@ -66,6 +68,42 @@ void MainWindow::openStationLink(const QString& link) {
         AskToCall(QString::fromUtf8(
             name, static_cast<int>(qstrnlen(name, sizeof chooseStation->currentProfile.name))));
     }
+}
+
+// On air: connected, and sending (the microphone), serving or receiving only.
+QStringList MainWindow::BusyReasons() const {
+    const CLiveLib* owner = ControlLiveLib;
+    if (owner == nullptr) return {};
+    QStringList reasons;
+    if (owner->recording.load()) reasons << tr("a recording is running");
+    if (owner->playing.load()) reasons << tr("a clip is playing");
+    const bool live = owner->talking.load() || owner->serverMode || owner->receiveOnly.load();
+    if (owner->connectionState.load() > 9 && live) reasons << tr("a connection is on air");
+    return reasons;
+}
+
+// The box does not wait for an answer: it comes unasked (from a browser or a second start)
+// while the user works the live screen, whose buttons and keys stay in reach. The link is not
+// shown (it may carry a password); a file is named by its name.
+void MainWindow::TellNotTaken(const QString& link, const QStringList& reasons) {
+    const QString why = reasons.join(tr(", "));
+    QString title, text;
+    if (FormOfLink(link) == LinkForm::Station) {
+        title = tr("Station link");
+        text =
+            tr("The station link was not added: %1.\nIt can be opened again once that has ended.").arg(why);
+    } else {
+        title = tr("File");
+        text = tr("The file was not opened: %1.\nIt can be opened again once that has ended.").arg(why) +
+               QStringLiteral("\n\n") + QFileInfo(link).fileName();
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("notTakenBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    CenterBox(box);
+    box->show();
 }
 
 // The link itself is not shown: it may carry a password.

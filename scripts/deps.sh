@@ -23,6 +23,8 @@ TEST_PKGS=(
   xvfb xauth xdotool libxtst-dev imagemagick libglib2.0-bin gsettings-desktop-schemas python3 libxml2-utils openssl zip unzip
   pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
   desktop-file-utils xdg-utils
+  # the sans fonts desktops give for "Arial", under each of which the window-looks tests run
+  fonts-liberation2 fonts-urw-base35
 )
 
 SUDO=""

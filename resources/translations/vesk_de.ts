@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+205" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -19,13 +19,13 @@
         <translation>Mikro aus</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+94" />
         <source>You can not call yourself</source>
         <translation>Sie können sich nicht selbst anrufen</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+451" />
+        <location filename="../../control/clivelib_tick.cpp" line="+467" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Kein Codec-Format gesetzt.
@@ -116,7 +116,7 @@ Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+514" />
+        <location filename="../../control/clivelib.cpp" line="+515" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -157,7 +157,7 @@ Please choose another codec for this station.</source>
 Bitte wählen Sie einen anderen Codec für diese Station.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>SRT-Verbindungen sind in dieser Version nicht verfügbar.
@@ -238,12 +238,12 @@ Benutzername oder Passwort falsch?</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+15" />
+        <location line="+17" />
         <source>Connect error: </source>
         <translation>Verbindungsfehler: </translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
         <translation>Der Codec von %1 kann nicht an einen Streaming-Server gesendet werden.
@@ -265,7 +265,7 @@ Bitte wählen Sie für diese Station einen dieser Codecs: %2</translation>
         <translation>Nicht genug Speicher.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not logon to: </source>
         <translation>Anmeldung nicht möglich bei: </translation>
     </message>
@@ -277,17 +277,17 @@ Error nr:</source>
 Fehlernr.:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2" />
         <source>Wrong parameter in server settings.</source>
         <translation>Falscher Parameter in den Servereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-328" />
+        <location filename="../../control/clivelib_tick.cpp" line="-344" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Sende %2: %1 des Anrufers kann nicht gesendet werden.</translation>
     </message>
     <message>
-        <location line="+306" />
+        <location line="+316" />
         <source>On hold: %1 has put the call on hold.</source>
         <translation>Gehalten: %1 hat den Anruf auf Halten gesetzt.</translation>
     </message>
@@ -297,7 +297,7 @@ Fehlernr.:</translation>
         <translation>Nur Empfang: %1 empfängt keinen Ton von hier.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+16" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Ein Anruf von %1 wurde abgewiesen: Er bietet nur %2 an, was diese Version nicht senden kann.</translation>
     </message>
@@ -307,7 +307,7 @@ Fehlernr.:</translation>
         <translation>Ein Anruf von %1 wurde abgewiesen: Er bietet kein Audio an, das diese Version verwenden kann.</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
         <translation>Ein Anruf von %1 wurde abgewiesen: Sein Angebot hat mehr als %2 Medienzeilen, mehr als diese Version beantworten kann.</translation>
     </message>
@@ -1302,7 +1302,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+824" />
+        <location filename="../../app/livewindow.cpp" line="+862" />
         <source>Choose file to record to...</source>
         <translation>Aufnahmedatei wählen...</translation>
     </message>
@@ -1809,6 +1809,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+343" />
+        <location filename="../../app/mainwindow_links.cpp" line="+95" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1838,7 +1839,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Gastgeber</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Telefonbuch laden</translation>
     </message>
@@ -1932,7 +1933,7 @@ Das Programm muss neu starten</translation>
         <translation>Das Programm konnte nicht neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <location filename="../../app/mainwindow_links.cpp" line="-62" />
         <source>Load as Phonebook: </source>
         <translation>Als Telefonbuch laden: </translation>
     </message>
@@ -1942,12 +1943,47 @@ Das Programm muss neu starten</translation>
         <translation>Der Stationslink wurde nicht hinzugefügt.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15" />
+        <source>a recording is running</source>
+        <translation>eine Aufnahme läuft</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a clip is playing</source>
+        <translation>ein Clip wird abgespielt</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>a connection is on air</source>
+        <translation>eine Verbindung ist auf Sendung</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+18" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-17" />
+        <source>The station link was not added: %1.
+It can be opened again once that has ended.</source>
+        <translation>Der Stationslink wurde nicht hinzugefügt: %1.
+Er kann wieder geöffnet werden, sobald das beendet ist.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The file was not opened: %1.
+It can be opened again once that has ended.</source>
+        <translation>Die Datei wurde nicht geöffnet: %1.
+Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
+    </message>
+    <message>
+        <location line="-44" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
@@ -3302,7 +3338,7 @@ Das Programm muss neu starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-418" />
+        <location filename="../../control/clivelib.cpp" line="-419" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Keine Station gewählt.

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+205" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
@@ -19,13 +19,13 @@
         <translation>Micro apagado</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+94" />
         <source>You can not call yourself</source>
         <translation>No puede llamarse a sí mismo</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+451" />
+        <location filename="../../control/clivelib_tick.cpp" line="+467" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>No hay formato de códec.
@@ -116,7 +116,7 @@ Elija primero un archivo para reproducir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+514" />
+        <location filename="../../control/clivelib.cpp" line="+515" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -157,7 +157,7 @@ Please choose another codec for this station.</source>
 Elija otro códec para esta estación.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>Las conexiones SRT no están disponibles en esta versión.
@@ -238,12 +238,12 @@ Username or password wrong ?</source>
     </message>
     <message>
         <location line="+1" />
-        <location line="+15" />
+        <location line="+17" />
         <source>Connect error: </source>
         <translation>Error de conexión: </translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
         <translation>El códec de %1 no se puede emitir a un servidor de streaming.
@@ -265,7 +265,7 @@ Elija uno de estos códecs para esta estación: %2</translation>
         <translation>Memoria insuficiente.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not logon to: </source>
         <translation>No se puede iniciar sesión en: </translation>
     </message>
@@ -277,17 +277,17 @@ Error nr:</source>
 Error n.º:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parámetro incorrecto en los ajustes del servidor.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-328" />
+        <location filename="../../control/clivelib_tick.cpp" line="-344" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Enviando %2: no se puede enviar el %1 de quien llama.</translation>
     </message>
     <message>
-        <location line="+306" />
+        <location line="+316" />
         <source>On hold: %1 has put the call on hold.</source>
         <translation>En espera: %1 ha puesto la llamada en espera.</translation>
     </message>
@@ -297,7 +297,7 @@ Error n.º:</translation>
         <translation>Solo escucha: %1 no recibe audio de aquí.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+16" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Se rechazó una llamada de %1: solo ofrece %2, que esta versión no puede enviar.</translation>
     </message>
@@ -307,7 +307,7 @@ Error n.º:</translation>
         <translation>Se rechazó una llamada de %1: no ofrece audio que esta versión pueda usar.</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
         <translation>Se rechazó una llamada de %1: su oferta tiene más de %2 líneas de medios, más de las que esta versión puede responder.</translation>
     </message>
@@ -1302,7 +1302,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+824" />
+        <location filename="../../app/livewindow.cpp" line="+862" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1809,6 +1809,7 @@ Maybe username or password wrong ?</source>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+343" />
+        <location filename="../../app/mainwindow_links.cpp" line="+95" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1838,7 +1839,7 @@ Maybe username or password wrong ?</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
@@ -1932,7 +1933,7 @@ El programa debe reiniciarse</translation>
         <translation>No se pudo volver a iniciar el programa. Inícielo usted mismo.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <location filename="../../app/mainwindow_links.cpp" line="-62" />
         <source>Load as Phonebook: </source>
         <translation>Cargar como agenda: </translation>
     </message>
@@ -1942,12 +1943,47 @@ El programa debe reiniciarse</translation>
         <translation>El enlace de estación no se ha añadido.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15" />
+        <source>a recording is running</source>
+        <translation>hay una grabación en curso</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a clip is playing</source>
+        <translation>se está reproduciendo un clip</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>a connection is on air</source>
+        <translation>hay una conexión en antena</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+18" />
         <source>Station link</source>
         <translation>Enlace de estación</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-17" />
+        <source>The station link was not added: %1.
+It can be opened again once that has ended.</source>
+        <translation>El enlace de estación no se ha añadido: %1.
+Puede abrirse de nuevo cuando eso haya terminado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The file was not opened: %1.
+It can be opened again once that has ended.</source>
+        <translation>El archivo no se ha abierto: %1.
+Puede abrirse de nuevo cuando eso haya terminado.</translation>
+    </message>
+    <message>
+        <location line="-44" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
@@ -3302,7 +3338,7 @@ El programa debe reiniciarse</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-418" />
+        <location filename="../../control/clivelib.cpp" line="-419" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+205" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -19,13 +19,13 @@
         <translation>Micro coupé</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+94" />
         <source>You can not call yourself</source>
         <translation>Vous ne pouvez pas vous appeler vous-même</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+451" />
+        <location filename="../../control/clivelib_tick.cpp" line="+467" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Aucun format de codec défini.
@@ -116,7 +116,7 @@ Veuillez d'abord choisir un fichier à lire.</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+514" />
+        <location filename="../../control/clivelib.cpp" line="+515" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -157,7 +157,7 @@ Please choose another codec for this station.</source>
 Veuillez choisir un autre codec pour cette station.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>Les connexions SRT ne sont pas disponibles dans cette version.
@@ -238,12 +238,12 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+15" />
+        <location line="+17" />
         <source>Connect error: </source>
         <translation>Erreur de connexion : </translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
         <translation>Le codec de %1 ne peut pas être diffusé vers un serveur de streaming.
@@ -265,7 +265,7 @@ Veuillez choisir l'un de ces codecs pour cette station : %2</translation>
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not logon to: </source>
         <translation>Connexion impossible à : </translation>
     </message>
@@ -277,17 +277,17 @@ Error nr:</source>
 Erreur n° :</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2" />
         <source>Wrong parameter in server settings.</source>
         <translation>Paramètre erroné dans les réglages du serveur.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-328" />
+        <location filename="../../control/clivelib_tick.cpp" line="-344" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Envoi en %2 : le %1 de l'appelant ne peut pas être envoyé.</translation>
     </message>
     <message>
-        <location line="+306" />
+        <location line="+316" />
         <source>On hold: %1 has put the call on hold.</source>
         <translation>En attente : %1 a mis l'appel en attente.</translation>
     </message>
@@ -297,7 +297,7 @@ Erreur n° :</translation>
         <translation>Écoute seule : %1 ne reçoit pas de son d'ici.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+16" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Un appel de %1 a été refusé : il ne propose que %2, que cette version ne peut pas envoyer.</translation>
     </message>
@@ -307,7 +307,7 @@ Erreur n° :</translation>
         <translation>Un appel de %1 a été refusé : il ne propose aucun audio utilisable par cette version.</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
         <translation>Un appel de %1 a été refusé : son offre compte plus de %2 lignes de média, plus que cette version ne peut en répondre.</translation>
     </message>
@@ -1302,7 +1302,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+824" />
+        <location filename="../../app/livewindow.cpp" line="+862" />
         <source>Choose file to record to...</source>
         <translation>Choisir le fichier d'enregistrement...</translation>
     </message>
@@ -1809,6 +1809,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+343" />
+        <location filename="../../app/mainwindow_links.cpp" line="+95" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1838,7 +1839,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
@@ -1932,7 +1933,7 @@ L'application doit redémarrer</translation>
         <translation>Le programme n'a pas pu être relancé. Veuillez le démarrer vous-même.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <location filename="../../app/mainwindow_links.cpp" line="-62" />
         <source>Load as Phonebook: </source>
         <translation>Charger comme annuaire : </translation>
     </message>
@@ -1942,12 +1943,47 @@ L'application doit redémarrer</translation>
         <translation>Le lien de station n'a pas été ajouté.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15" />
+        <source>a recording is running</source>
+        <translation>un enregistrement est en cours</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a clip is playing</source>
+        <translation>un clip est en lecture</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>a connection is on air</source>
+        <translation>une connexion est à l'antenne</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+18" />
         <source>Station link</source>
         <translation>Lien de station</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-17" />
+        <source>The station link was not added: %1.
+It can be opened again once that has ended.</source>
+        <translation>Le lien de station n'a pas été ajouté : %1.
+Il pourra être rouvert une fois cela terminé.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The file was not opened: %1.
+It can be opened again once that has ended.</source>
+        <translation>Le fichier n'a pas été ouvert : %1.
+Il pourra être rouvert une fois cela terminé.</translation>
+    </message>
+    <message>
+        <location line="-44" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
@@ -3302,7 +3338,7 @@ L'application doit redémarrer</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-418" />
+        <location filename="../../control/clivelib.cpp" line="-419" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.

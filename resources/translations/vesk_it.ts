@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+205" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -19,13 +19,13 @@
         <translation>Microfono spento</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+94" />
         <source>You can not call yourself</source>
         <translation>Non puoi chiamare te stesso</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+451" />
+        <location filename="../../control/clivelib_tick.cpp" line="+467" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nessun formato codec impostato.
@@ -116,7 +116,7 @@ Scegli prima un file da riprodurre.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+514" />
+        <location filename="../../control/clivelib.cpp" line="+515" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -157,7 +157,7 @@ Please choose another codec for this station.</source>
 Scegli un altro codec per questa stazione.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>Le connessioni SRT non sono disponibili in questa versione.
@@ -238,12 +238,12 @@ Nome utente o password errati?</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+15" />
+        <location line="+17" />
         <source>Connect error: </source>
         <translation>Errore di connessione: </translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
         <translation>Il codec di %1 non può essere inviato a un server di streaming.
@@ -265,7 +265,7 @@ Scegli uno di questi codec per questa stazione: %2</translation>
         <translation>Memoria insufficiente.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not logon to: </source>
         <translation>Impossibile accedere a: </translation>
     </message>
@@ -277,17 +277,17 @@ Error nr:</source>
 Errore n.:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parametro errato nelle impostazioni del server.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-328" />
+        <location filename="../../control/clivelib_tick.cpp" line="-344" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>Invio in %2: il %1 del chiamante non può essere inviato.</translation>
     </message>
     <message>
-        <location line="+306" />
+        <location line="+316" />
         <source>On hold: %1 has put the call on hold.</source>
         <translation>In attesa: %1 ha messo la chiamata in attesa.</translation>
     </message>
@@ -297,7 +297,7 @@ Errore n.:</translation>
         <translation>Solo ascolto: %1 non riceve audio da qui.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+16" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Una chiamata da %1 è stata rifiutata: offre solo %2, che questa versione non può inviare.</translation>
     </message>
@@ -307,7 +307,7 @@ Errore n.:</translation>
         <translation>Una chiamata da %1 è stata rifiutata: non offre audio utilizzabile da questa versione.</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
         <translation>Una chiamata da %1 è stata rifiutata: la sua offerta ha più di %2 righe di media, più di quante questa versione possa rispondere.</translation>
     </message>
@@ -1302,7 +1302,7 @@ Disconnettere?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+824" />
+        <location filename="../../app/livewindow.cpp" line="+862" />
         <source>Choose file to record to...</source>
         <translation>Scegli file di registrazione...</translation>
     </message>
@@ -1809,6 +1809,7 @@ Forse nome utente o password errati?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+343" />
+        <location filename="../../app/mainwindow_links.cpp" line="+95" />
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1838,7 +1839,7 @@ Forse nome utente o password errati?</translation>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
@@ -1932,7 +1933,7 @@ L'applicazione deve essere riavviata</translation>
         <translation>Impossibile riavviare il programma. Avvialo manualmente.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <location filename="../../app/mainwindow_links.cpp" line="-62" />
         <source>Load as Phonebook: </source>
         <translation>Carica come rubrica: </translation>
     </message>
@@ -1942,12 +1943,47 @@ L'applicazione deve essere riavviata</translation>
         <translation>Il link della stazione non è stato aggiunto.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15" />
+        <source>a recording is running</source>
+        <translation>è in corso una registrazione</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a clip is playing</source>
+        <translation>è in riproduzione un clip</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>a connection is on air</source>
+        <translation>un collegamento è in onda</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+18" />
         <source>Station link</source>
         <translation>Link della stazione</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-17" />
+        <source>The station link was not added: %1.
+It can be opened again once that has ended.</source>
+        <translation>Il link della stazione non è stato aggiunto: %1.
+Potrà essere riaperto quando sarà terminato.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The file was not opened: %1.
+It can be opened again once that has ended.</source>
+        <translation>Il file non è stato aperto: %1.
+Potrà essere riaperto quando sarà terminato.</translation>
+    </message>
+    <message>
+        <location line="-44" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
@@ -3302,7 +3338,7 @@ L'applicazione deve essere riavviata</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-418" />
+        <location filename="../../control/clivelib.cpp" line="-419" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.

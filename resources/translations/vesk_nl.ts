@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+205" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -19,13 +19,13 @@
         <translation>Microfoon uit</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+94" />
         <source>You can not call yourself</source>
         <translation>U kunt uzelf niet bellen</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+451" />
+        <location filename="../../control/clivelib_tick.cpp" line="+467" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Geen codec-formaat ingesteld.
@@ -116,7 +116,7 @@ Kies eerst een bestand om af te spelen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+514" />
+        <location filename="../../control/clivelib.cpp" line="+515" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -157,7 +157,7 @@ Please choose another codec for this station.</source>
 Kies een andere codec voor dit station.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>SRT-verbindingen zijn in deze versie niet beschikbaar.
@@ -238,12 +238,12 @@ Gebruikersnaam of wachtwoord onjuist?</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+15" />
+        <location line="+17" />
         <source>Connect error: </source>
         <translation>Verbindingsfout: </translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
         <translation>De codec van %1 kan niet naar een streamingserver worden gestuurd.
@@ -265,7 +265,7 @@ Kies een van deze codecs voor dit station: %2</translation>
         <translation>Onvoldoende geheugen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not logon to: </source>
         <translation>Aanmelden mislukt bij: </translation>
     </message>
@@ -277,17 +277,17 @@ Error nr:</source>
 Foutnr.:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2" />
         <source>Wrong parameter in server settings.</source>
         <translation>Onjuiste parameter in de serverinstellingen.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-328" />
+        <location filename="../../control/clivelib_tick.cpp" line="-344" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>%2 wordt verzonden: de %1 van de beller kan niet worden verzonden.</translation>
     </message>
     <message>
-        <location line="+306" />
+        <location line="+316" />
         <source>On hold: %1 has put the call on hold.</source>
         <translation>In de wacht: %1 heeft de oproep in de wacht gezet.</translation>
     </message>
@@ -297,7 +297,7 @@ Foutnr.:</translation>
         <translation>Alleen luisteren: %1 ontvangt geen geluid van hier.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+16" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Een oproep van %1 is geweigerd: deze biedt alleen %2 aan, dat deze versie niet kan verzenden.</translation>
     </message>
@@ -307,7 +307,7 @@ Foutnr.:</translation>
         <translation>Een oproep van %1 is geweigerd: deze biedt geen audio aan die deze versie kan gebruiken.</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
         <translation>Een oproep van %1 is geweigerd: het aanbod heeft meer dan %2 mediaregels, meer dan deze versie kan beantwoorden.</translation>
     </message>
@@ -1302,7 +1302,7 @@ Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+824" />
+        <location filename="../../app/livewindow.cpp" line="+862" />
         <source>Choose file to record to...</source>
         <translation>Opnamebestand kiezen...</translation>
     </message>
@@ -1809,6 +1809,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+343" />
+        <location filename="../../app/mainwindow_links.cpp" line="+95" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1838,7 +1839,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Host</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
@@ -1932,7 +1933,7 @@ Het programma moet opnieuw starten</translation>
         <translation>Het programma kon niet opnieuw worden gestart. Start het zelf.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <location filename="../../app/mainwindow_links.cpp" line="-62" />
         <source>Load as Phonebook: </source>
         <translation>Laden als telefoonboek: </translation>
     </message>
@@ -1942,12 +1943,47 @@ Het programma moet opnieuw starten</translation>
         <translation>De stationslink is niet toegevoegd.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15" />
+        <source>a recording is running</source>
+        <translation>er loopt een opname</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a clip is playing</source>
+        <translation>er wordt een clip afgespeeld</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>a connection is on air</source>
+        <translation>er is een verbinding in de lucht</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+18" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-17" />
+        <source>The station link was not added: %1.
+It can be opened again once that has ended.</source>
+        <translation>De stationslink is niet toegevoegd: %1.
+Hij kan opnieuw worden geopend zodra dat is afgelopen.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The file was not opened: %1.
+It can be opened again once that has ended.</source>
+        <translation>Het bestand is niet geopend: %1.
+Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
+    </message>
+    <message>
+        <location line="-44" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
@@ -3302,7 +3338,7 @@ Het programma moet opnieuw starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-418" />
+        <location filename="../../control/clivelib.cpp" line="-419" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Er is geen station gekozen.

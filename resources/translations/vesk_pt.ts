@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+205" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
@@ -19,13 +19,13 @@
         <translation>Microfone desligado</translation>
     </message>
     <message>
-        <location line="+98" />
+        <location line="+94" />
         <source>You can not call yourself</source>
         <translation>Não se pode ligar a si próprio</translation>
     </message>
     <message>
         <location line="+2" />
-        <location filename="../../control/clivelib_tick.cpp" line="+451" />
+        <location filename="../../control/clivelib_tick.cpp" line="+467" />
         <source>No Codec format set.
 It's set at "Follow Caller"</source>
         <translation>Nenhum formato de codec definido.
@@ -116,7 +116,7 @@ Escolha primeiro um ficheiro para reproduzir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+514" />
+        <location filename="../../control/clivelib.cpp" line="+515" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -157,7 +157,7 @@ Please choose another codec for this station.</source>
 Escolha outro codec para esta estação.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>SRT connections are not available in this version.
 Station: %1</source>
         <translation>As ligações SRT não estão disponíveis nesta versão.
@@ -238,12 +238,12 @@ Utilizador ou palavra-passe errados?</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+15" />
+        <location line="+17" />
         <source>Connect error: </source>
         <translation>Erro de ligação: </translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
         <translation>O codec de %1 não pode ser transmitido para um servidor de streaming.
@@ -265,7 +265,7 @@ Escolha um destes codecs para esta estação: %2</translation>
         <translation>Memória insuficiente.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Can not logon to: </source>
         <translation>Não é possível iniciar sessão em: </translation>
     </message>
@@ -277,17 +277,17 @@ Error nr:</source>
 Erro n.º:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2" />
         <source>Wrong parameter in server settings.</source>
         <translation>Parâmetro errado nas definições do servidor.</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib_tick.cpp" line="-328" />
+        <location filename="../../control/clivelib_tick.cpp" line="-344" />
         <source>Sending %2: the caller's %1 can not be sent.</source>
         <translation>A enviar %2: o %1 de quem chama não pode ser enviado.</translation>
     </message>
     <message>
-        <location line="+306" />
+        <location line="+316" />
         <source>On hold: %1 has put the call on hold.</source>
         <translation>Em espera: %1 colocou a chamada em espera.</translation>
     </message>
@@ -297,7 +297,7 @@ Erro n.º:</translation>
         <translation>Só escuta: %1 não recebe som daqui.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+16" />
         <source>A call from %1 was refused: it offers only %2, which this version can not send.</source>
         <translation>Uma chamada de %1 foi recusada: só oferece %2, que esta versão não consegue enviar.</translation>
     </message>
@@ -307,7 +307,7 @@ Erro n.º:</translation>
         <translation>Uma chamada de %1 foi recusada: não oferece áudio que esta versão possa usar.</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
         <translation>Uma chamada de %1 foi recusada: a sua oferta tem mais de %2 linhas de média, mais do que esta versão consegue responder.</translation>
     </message>
@@ -1302,7 +1302,7 @@ Desligar?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+824" />
+        <location filename="../../app/livewindow.cpp" line="+862" />
         <source>Choose file to record to...</source>
         <translation>Escolher ficheiro de gravação...</translation>
     </message>
@@ -1809,6 +1809,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+343" />
+        <location filename="../../app/mainwindow_links.cpp" line="+95" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
@@ -1838,7 +1839,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
@@ -1932,7 +1933,7 @@ A aplicação tem de reiniciar</translation>
         <translation>Não foi possível reiniciar o programa. Inicie-o manualmente.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="+31" />
+        <location filename="../../app/mainwindow_links.cpp" line="-62" />
         <source>Load as Phonebook: </source>
         <translation>Carregar como lista telefónica: </translation>
     </message>
@@ -1942,12 +1943,47 @@ A aplicação tem de reiniciar</translation>
         <translation>A ligação da estação não foi adicionada.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15" />
+        <source>a recording is running</source>
+        <translation>está a decorrer uma gravação</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a clip is playing</source>
+        <translation>está a ser reproduzido um clip</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>a connection is on air</source>
+        <translation>uma ligação está no ar</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+18" />
         <source>Station link</source>
         <translation>Ligação da estação</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-17" />
+        <source>The station link was not added: %1.
+It can be opened again once that has ended.</source>
+        <translation>A ligação da estação não foi adicionada: %1.
+Pode ser aberta de novo quando isso terminar.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The file was not opened: %1.
+It can be opened again once that has ended.</source>
+        <translation>O ficheiro não foi aberto: %1.
+Pode ser aberto de novo quando isso terminar.</translation>
+    </message>
+    <message>
+        <location line="-44" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
@@ -3302,7 +3338,7 @@ A aplicação tem de reiniciar</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-418" />
+        <location filename="../../control/clivelib.cpp" line="-419" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nenhuma estação selecionada.

@@ -16,8 +16,10 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "../control/ControlTestSupport.h"
@@ -27,6 +29,7 @@
 #include "asktocall.h"
 #include "choosestation.h"
 #include "clivelib.h"
+#include "importfile.h"
 #include "installationid.h"
 #include "keycommands.h"
 #include "livewindow.h"
@@ -369,6 +372,13 @@ struct Window : ::testing::Test {
     std::unique_ptr<MainWindow> window;
 };
 
+// The box that tells of a link or file handed over while busy, while it is shown.
+QMessageBox* NotTakenBox(MainWindow* w) {
+    for (QMessageBox* box : w->findChildren<QMessageBox*>(QStringLiteral("notTakenBox")))
+        if (box->isVisible()) return box;
+    return nullptr;
+}
+
 bool Drag(MainWindow* w, const QList<QUrl>& urls, QEvent::Type type) {
     QMimeData data;
     data.setUrls(urls);
@@ -588,9 +598,127 @@ TEST_F(Window, DropsRunInOrderWhileIdleAndAreRefusedWhileBusy) {
     ControlLiveLib->recording = true;
     EXPECT_FALSE(Drag(w, files, QEvent::DragEnter)) << "no drop while a recording runs";
     Drag(w, {QUrl::fromLocalFile("/tmp/d.csv")}, QEvent::Drop);
-    EXPECT_EQ(boxes.texts.size(), 3) << "a link that arrives while busy is dropped";
+    EXPECT_EQ(boxes.texts.size(), 3) << "a link that arrives while busy is not taken";
     EXPECT_TRUE(w->pendingLink.isEmpty());
+    // A drag that entered while idle and drops once a recording has started is not taken
+    // either, and says so.
     ControlLiveLib->recording = false;
+    EXPECT_TRUE(Drag(w, files, QEvent::DragEnter));
+    ControlLiveLib->recording = true;
+    Drag(w, {QUrl::fromLocalFile("/tmp/d.csv")}, QEvent::Drop);
+    EXPECT_EQ(boxes.texts.size(), 3);
+    QMessageBox* told = NotTakenBox(w);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->text(),
+              "The file was not opened: a recording is running.\n"
+              "It can be opened again once that has ended.\n\nd.csv");
+    told->close();
+    ControlLiveLib->recording = false;
+}
+
+// A station link or a file handed over (a second start, a browser) while the program records,
+// plays a clip or is on air is not taken: nothing is stored, imported or asked, and a box in the
+// main window says why and that it can be opened again. The box waits for no answer: the live
+// screen stays in reach. Once idle, the same link and file are taken as before.
+TEST_F(Window, ALinkOrFileHandedWhileBusyIsNotTakenAndSaysWhy) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->chooseStation, nullptr);
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString clip = outside.filePath(QStringLiteral("Interview take 3.wav"));
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 0.2 sine 500"), 0);
+    const QString link = QStringLiteral("vesk://reporter:secret@127.0.0.1:5020?Name=Handed");
+    const QString uriFile = inipath + "Phonebooks/URI.csv";
+    auto stored = [&] {
+        QFile f(uriFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = stored();
+    const StationProfile current = w->chooseStation->currentProfile;
+    // Every import question that opens is counted and cancelled.
+    int importAsked = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<ImportFile*>(QApplication::activeModalWidget())) {
+            importAsked++;
+            dialog->reject();
+        }
+    });
+    poll.start(20);
+    auto hand = [w](const QString& text) {
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), text.toLocal8Bit()});
+    };
+    CLiveLib* owner = ControlLiveLib;
+    const struct {
+        const char* state;
+        std::function<void(bool)> set;
+        const char* why;
+    } cases[] = {
+        {"recording", [owner](bool on) { owner->recording = on; }, "a recording is running"},
+        {"playing a clip", [owner](bool on) { owner->playing = on; }, "a clip is playing"},
+        {"on air",
+         [owner](bool on) {
+             owner->connectionState = on ? ConnState::Sending : ConnState::Idle;
+             owner->talking = on;
+         },
+         "a connection is on air"},
+        {"on air, receiving only",
+         [owner](bool on) {
+             owner->connectionState = on ? ConnState::Sending : ConnState::Idle;
+             owner->receiveOnly = on;
+         },
+         "a connection is on air"},
+        {"recording while a clip plays",
+         [owner](bool on) {
+             owner->recording = on;
+             owner->playing = on;
+         },
+         "a recording is running, a clip is playing"},
+    };
+    const struct {
+        QString handed;
+        const char* title;
+        QString said;
+    } handedOver[] = {
+        {link, "Station link",
+         QStringLiteral("The station link was not added: %1.\nIt can be opened again once that has ended.")},
+        {clip, "File",
+         QStringLiteral("The file was not opened: %1.\nIt can be opened again once that has "
+                        "ended.\n\nInterview take 3.wav")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.set(true);
+        for (const auto& h : handedOver) {
+            SCOPED_TRACE(h.title);
+            hand(h.handed);
+            ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+            QMessageBox* box = NotTakenBox(w);
+            EXPECT_EQ(box->windowTitle(), h.title);
+            EXPECT_EQ(box->text(), h.said.arg(c.why));
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->windowModality(), Qt::NonModal);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            box->close();
+            ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+            EXPECT_TRUE(w->pendingLink.isEmpty());
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(memcmp(&current, &w->chooseStation->currentProfile, sizeof current), 0);
+            EXPECT_TRUE(w->askToCall == nullptr || !w->askToCall->isVisible());
+            EXPECT_EQ(importAsked, 0);
+        }
+        c.set(false);
+    }
+    // Idle: the file is offered for import and the link stored and offered for a call.
+    hand(clip);
+    EXPECT_TRUE(WaitFor([&] { return importAsked == 1; }));
+    hand(link);
+    EXPECT_NE(stored(), before);
+    EXPECT_TRUE(stored().contains("Handed"));
+    EXPECT_STREQ(w->chooseStation->currentProfile.name, "Handed");
+    ASSERT_NE(w->askToCall, nullptr);
+    EXPECT_TRUE(WaitFor([w] { return w->askToCall->isVisible(); }));
+    EXPECT_EQ(NotTakenBox(w), nullptr);
 }
 
 TEST_F(Window, UploadDialogOpensOnlyWhenAsked) {

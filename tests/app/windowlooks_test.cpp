@@ -11,7 +11,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +89,21 @@ const char kStation[] = "Studio Barcelona Outside Broadcast Van Two";
 const char kClip[] = "Morning Show Oslo Live_(001) with the long interview.wav";
 // A station stored with a codec this build cannot send.
 const char kStoredHe[] = "Studio Hamburg HE";
+
+// The font a run must find for "Arial", its name without blanks ("NimbusSans"): the test is
+// registered once per font, each with a fontconfig file of that font's own named after it
+// (<build>/fontconfig/NimbusSans.conf). Empty when run by hand with the desktop's fonts.
+QString FontUnderTest() {
+    const QFileInfo file(QString::fromLocal8Bit(qgetenv("FONTCONFIG_FILE")));
+    if (file.absolutePath() != QDir(QStringLiteral(VESK_BINARY_DIR "/fontconfig")).absolutePath()) return {};
+    return file.completeBaseName();
+}
+
+// Where the pictures of the windows go: one folder per font under test.
+QString Shots() {
+    const QString font = FontUnderTest();
+    return QStringLiteral(VESK_BINARY_DIR "/screenshots/looks") + (font.isEmpty() ? QString() : "/" + font);
+}
 // With the three stations above, 47 in the phonebook.
 const int kReporters = 44;
 
@@ -154,6 +171,15 @@ struct Looks : WindowTest {
 
     void SetUp() override {
         WindowTest::SetUp();
+        // A run for a font proves nothing in another: its fontconfig file must give that font.
+        const QString font = FontUnderTest();
+        if (!font.isEmpty()) {
+            const QString family = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+            const QString found = family.section(QStringLiteral(" ["), 0, 0).remove(QLatin1Char(' '));
+            ASSERT_EQ(found.toStdString(), font.toStdString())
+                << "\"Arial\" is drawn in " << family.toStdString()
+                << ": is the font's package installed (scripts/deps.sh test)?";
+        }
         folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/looks");
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
@@ -231,7 +257,7 @@ struct Looks : WindowTest {
                               .arg(place, b->objectName(), b->text())
                               .arg(contrast * 100, 0, 'f', 1);
         }
-        const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+        const QString shots = Shots();
         QDir().mkpath(shots);
         window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, QLatin1String(look.name), name));
     }
@@ -252,6 +278,22 @@ struct Looks : WindowTest {
         open();
         EXPECT_TRUE(seen) << name.toStdString() << " did not open";
     }
+    // Each line of the live screen's display is as high as a line of the display's font (the
+    // counters' font, in which a name short enough is drawn too), not a pixel less.
+    void CheckDisplayLines(const Look& look, LiveWindow* live) {
+        auto* ui = live->form();
+        const int line = ui->playcounter->fontMetrics().height();
+        for (QAbstractButton* b :
+             {static_cast<QAbstractButton*>(ui->Station), static_cast<QAbstractButton*>(ui->RecordFile),
+              static_cast<QAbstractButton*>(ui->PlayFile)}) {
+            const int has = ContentsOf(b).height();
+            if (has < line)
+                faults << QStringLiteral("%1/live-screen: %2 is %3 pixels high, a line of its font %4")
+                              .arg(QLatin1String(look.name), b->objectName())
+                              .arg(has)
+                              .arg(line);
+        }
+    }
     void OpenEveryWindow(const Look& look) {
         MainWindow* w = Start(look);
         CheckValueBubbles(look, w->liveWindow);
@@ -263,6 +305,7 @@ struct Looks : WindowTest {
         EXPECT_EQ(w->liveWindow->form()->labelMicDB->text(), "-20 dB");
         Inspect(look, "live-screen", w);
         CheckMeterScale(look, w->liveWindow);
+        CheckDisplayLines(look, w->liveWindow);
         // Names too long for the display are drawn ending in "…" and show whole in their tool tips.
         for (ElidingButton* line : {w->liveWindow->form()->Station, w->liveWindow->form()->PlayFile}) {
             EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026))) << line->shownText().toStdString();
@@ -364,6 +407,16 @@ struct Looks : WindowTest {
         w->onReceiveIntentInfo(QStringLiteral("vesk://127.0.0.1:5016?Name=Studio%20Hamburg%20HE&Codec=3"));
         Inspect(look, "call-question", w->askToCall);
         w->askToCall->close();
+
+        // What a file handed over while recording and playing a clip is told.
+        ControlLiveLib->recording = true;
+        ControlLiveLib->playing = true;
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), clip.toLocal8Bit()});
+        ControlLiveLib->recording = false;
+        ControlLiveLib->playing = false;
+        auto* notTaken = w->findChild<QMessageBox*>(QStringLiteral("notTakenBox"));
+        Inspect(look, "file-not-taken", notTaken);
+        if (notTaken != nullptr) notTaken->close();
 
         // The live screen's file dialog, as Qt builds it here (no desktop dialog offscreen).
         LiveWindow::fileDialogHook = [&](QFileDialog* dialog) {
@@ -508,7 +561,7 @@ struct Looks : WindowTest {
                 if (!selected) strongestOff = std::max(strongestOff, ink.contrast);
             }
         }
-        const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+        const QString shots = Shots();
         QDir().mkpath(shots);
         list->window()->grab().save(
             QStringLiteral("%1/%2-codec-list-%3.png")
@@ -595,7 +648,7 @@ struct Looks : WindowTest {
                     Qt::ItemIsEnabled) != 0;
         };
         const std::map<int, Ink> withStored = OpenListInks(codecs);
-        const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+        const QString shots = Shots();
         QDir().mkpath(shots);
         codecs->view()->window()->grab().save(
             QStringLiteral("%1/%2-codec-list-stored-%3.png")
@@ -658,7 +711,7 @@ struct Looks : WindowTest {
             QWidget* popup = box->view()->window();
             ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); })) << name.toStdString();
             edges.CheckPopup(box);
-            const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+            const QString shots = Shots();
             QDir().mkpath(shots);
             popup->grab().save(
                 QStringLiteral("%1/%2-open-list-%3.png").arg(shots, QLatin1String(look.name), name));
@@ -725,7 +778,7 @@ struct Looks : WindowTest {
                                       .arg(WindowContrast::kText);
                 }
             }
-            const QString shots = QStringLiteral(VESK_BINARY_DIR "/screenshots/looks");
+            const QString shots = Shots();
             QDir().mkpath(shots);
             w->player->grab().save(
                 QStringLiteral("%1/%2-player-tag-%3.png")
@@ -737,8 +790,7 @@ struct Looks : WindowTest {
         playerWidget::itemMenu->popup(row->mapToGlobal(QPoint(row->width() / 2, row->height())));
         QCoreApplication::processEvents();
         playerWidget::itemMenu->grab().save(
-            QStringLiteral(VESK_BINARY_DIR "/screenshots/looks/%1-player-row-menu.png")
-                .arg(QLatin1String(look.name)));
+            QStringLiteral("%1/%2-player-row-menu.png").arg(Shots(), QLatin1String(look.name)));
         playerWidget::itemMenu->hide();
         // Their names follow the language.
         if (look.language != QLocale::English)
@@ -898,8 +950,8 @@ TEST_F(Looks, ChooserColumnsFitAFilledList) {
     w->ui->actionSelect_a_station->trigger();
     ASSERT_TRUE(WaitFor([chooser] { return chooser->isVisible(); }));
     ExpectChooserColumnsFit(chooser, "opened again");
-    QDir().mkpath(QStringLiteral(VESK_BINARY_DIR "/screenshots/looks"));
-    chooser->grab().save(QStringLiteral(VESK_BINARY_DIR "/screenshots/looks/dark-chooser-again.png"));
+    QDir().mkpath(Shots());
+    chooser->grab().save(Shots() + QStringLiteral("/dark-chooser-again.png"));
 }
 
 TEST_F(Looks, CodecsThisBuildCannotSendAreDrawnWeakerInTheDarkLook) {
