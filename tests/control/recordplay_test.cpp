@@ -753,6 +753,46 @@ TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
     }
 }
 
+// The count-down of a clip starts at its length and ends at 0:00 with its last frame, also when
+// the clip's rate is not the device's: a 3.000 s clip at 44.1 kHz on a 48 kHz device counts
+// 0:03, 0:02, 0:01, 0:00, each for about a second.
+TEST(PlayFiles, TheCountDownStartsAtTheLengthAndEndsAtZero)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -120;
+    PacedAlsa dev(o);
+    TempDir dir;
+    const std::string clip = dir.file("three.wav");
+    ASSERT_TRUE(writeWav16(clip, sine16(44100, 1, 3.0, 1000, -6), 44100, 1));
+    CLiveLib owner;
+    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&rtp);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+    EXPECT_EQ(owner.playMinutes * 60 + owner.playSeconds, 3) << "before playing";
+    ASSERT_EQ(owner.Play(-1, true), 0);
+    std::vector<int> shown{owner.playMinutes * 60 + owner.playSeconds};
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && owner.myplayTimer()) {
+        const int now = owner.playMinutes * 60 + owner.playSeconds;
+        if (now != shown.back())
+            shown.push_back(now);
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(owner.playEnded);
+    // The player has taken the clip's last frame; the device plays what it took before it.
+    EXPECT_TRUE(waitUntil([&] { return owner.remainingSamples == 0; }, 2000));
+    const int last = owner.playMinutes * 60 + owner.playSeconds;
+    if (last != shown.back())
+        shown.push_back(last);
+    EXPECT_EQ(shown, (std::vector<int>{3, 2, 1, 0}));
+    owner.myplayFileEnd();
+    EXPECT_EQ(owner.Play(-2, false), 0);
+}
+
 // A recording folder of a long path records, and the recording becomes the play file.
 TEST(RecordOnAir, ARecordingFolderOfALongPathRecordsAndBecomesThePlayFile)
 {

@@ -723,7 +723,7 @@ TEST(LiveScreenFiles, PlayAndRecordSetUpAndFailures) {
     EXPECT_EQ(t.ui()->PlayFile->text(), "clip");
     EXPECT_EQ(t.store->value("Files/Play").toString(), QString::fromStdString(good));
     EXPECT_EQ(t.owner->playItemCount(), 1);
-    EXPECT_EQ(t.ui()->playcounter->text(), "0:02");
+    EXPECT_EQ(t.ui()->playcounter->text(), "0:01") << "a clip of 1.000 s counts down from 0:01";
     // Failures show their box by the name's ending and clear the play file through the owner.
     const std::string junk = t.dir.file("junk.wav");
     ASSERT_TRUE(writeFile(junk, "not a wave file at all", 22));
@@ -800,6 +800,7 @@ TEST(LiveScreenFiles, APathTheSystemRefusesIsToldWithItsReason) {
     t.screen->NewPlayName(QString::fromStdString(good));
     EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
     EXPECT_EQ(t.ui()->PlayFile->text(), "clip");
+    EXPECT_EQ(t.ui()->playcounter->text(), "0:01");
 
     std::string tooLong = t.dir.path();
     while (tooLong.size() < PATH_MAX) tooLong += "/" + std::string(200, 'd');
