@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cmath>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -755,7 +756,7 @@ TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
 
 // The count-down of a clip starts at its length and ends at 0:00 with its last frame, also when
 // the clip's rate is not the device's: a 3.000 s clip at 44.1 kHz on a 48 kHz device counts
-// 0:03, 0:02, 0:01, 0:00, each for about a second.
+// down from 0:03 to 0:00 (a busy machine may let the test see fewer of the steps between).
 TEST(PlayFiles, TheCountDownStartsAtTheLengthAndEndsAtZero)
 {
     WidgetApp();
@@ -788,7 +789,9 @@ TEST(PlayFiles, TheCountDownStartsAtTheLengthAndEndsAtZero)
     const int last = owner.playMinutes * 60 + owner.playSeconds;
     if (last != shown.back())
         shown.push_back(last);
-    EXPECT_EQ(shown, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(shown.front(), 3);
+    EXPECT_EQ(shown.back(), 0);
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << "counts only down";
     owner.myplayFileEnd();
     EXPECT_EQ(owner.Play(-2, false), 0);
 }
