@@ -63,6 +63,9 @@ void FollowUnavailableItems(QComboBox* combo) {
     MarkUnavailable(combo);
 }
 
+namespace {
+
+// The width a box needs for the desktop's title bar to show its title whole (0 without a title).
 int BoxTitleWidth(const QMessageBox* box) {
     if (box == nullptr || box->windowTitle().isEmpty()) return 0;
     // The desktop draws the title in its own, usually bold, title font beside the window's icon
@@ -75,6 +78,8 @@ int BoxTitleWidth(const QMessageBox* box) {
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(box->windowTitle()) + 10 * metrics.height();
 }
+
+}  // namespace
 
 void CenterBox(QMessageBox* box) {
     if (box == nullptr) return;

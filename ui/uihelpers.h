@@ -19,9 +19,6 @@ class QWidget;
 // positioned.
 void CenterBox(QMessageBox* box);
 
-// The width a box needs for the desktop's title bar to show its title whole (0 without a title).
-int BoxTitleWidth(const QMessageBox* box);
-
 // The widget's rectangle as it is to be stored.
 QRect getWindowPosition(QWidget* widget);
 
