@@ -184,6 +184,7 @@ private:
     // Clears the engine owner's play file and the stored one; the button shows the prompt.
     void ClearPlayFile();
     void ShowPlayFailure(const QString& file, int result);
+    QString PlayListFailure(const QString& list, const QString& reason) const;
 };
 
 // The timer that drives the live screen's clock; one for the program (null while the clock is

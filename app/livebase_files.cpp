@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonValue>
+#include <cerrno>
 
 #include "clivelib.h"
 #include "livebase.h"
 #include "livestore.h"
+#include "pathaccess.h"
+#include "playlist.h"
 
 namespace {
 
@@ -106,10 +109,12 @@ void LiveBase::RecordFileIncremented(int number) {
 }
 
 void LiveBase::ShowPlayFailure(const QString& file, int result) {
-    const bool exists = QFileInfo::exists(file);
+    // A path the system refuses (too long, a name too long, missing, not allowed) is told with
+    // the system's reason; only a file that opens is judged by what the reader found in it.
+    const QString refusal = PathAccess::readRefusal(file);
     QString reason;
-    if (!exists)
-        reason = tr("File not found");
+    if (!refusal.isEmpty())
+        reason = refusal;
     else if (result == 2)
         reason = tr("Unsupported sample-rate.");
     else if (result == 3)
@@ -120,11 +125,24 @@ void LiveBase::ShowPlayFailure(const QString& file, int result) {
         reason = tr("Unsupported data Format %1").arg(result);
     const QString lower = file.toLower();
     if (lower.endsWith(QLatin1String(".lpl")))
-        ShowBox(
-            QMessageBox::Critical, tr("Can not load playlist"),
-            exists ? tr("At least one file has %1").arg(reason) : tr("Maybe a referred file doesn't exist?"));
+        ShowBox(QMessageBox::Critical, tr("Can not load playlist"), PlayListFailure(file, reason));
     else if (lower.endsWith(QLatin1String(".wav")) || lower.endsWith(QLatin1String(".bwf")))
         ShowBox(QMessageBox::Critical, tr("Can not load file"), reason);
+}
+
+// A list that is missing may have been moved with its files; one that is there is told by its
+// first file the system refuses, else by what the reader found.
+QString LiveBase::PlayListFailure(const QString& list, const QString& reason) const {
+    const int code = PathAccess::openError(list);
+    if (code == ENOENT) return tr("Maybe a referred file doesn't exist?");
+    if (code != 0) return PathAccess::reason(code, list);
+    for (const QString& item : playlist::FileNames(list)) {
+        const QString refusal = PathAccess::readRefusal(item);
+        if (!refusal.isEmpty())
+            return tr("The play list names a file that cannot be opened:\n%1\n%2")
+                .arg(QFileInfo(item).fileName(), refusal);
+    }
+    return tr("At least one file has %1").arg(reason);
 }
 
 void LiveBase::NewPlayName(QString file) {

@@ -108,12 +108,21 @@ int CLiveLib::ItemLength(int index) const
     return int(item.sampleCount);
 }
 
+// A count-down of whole seconds shows the time left rounded up: a clip of exactly 90 s starts at
+// 1:30, every second is shown for a whole second, and 0:00 comes when nothing is left to play.
+int CLiveLib::ShownSeconds(int64_t frames, int rate)
+{
+    if (frames <= 0 || rate <= 0)
+        return 0;
+    return int((frames + rate - 1) / rate);
+}
+
 void CLiveLib::ShowPlayTime()
 {
     int seconds = 0;
     if (playItems != nullptr && playItem < playPublish.fileCount) {
         const int rate = playItems[playItem].sampleRate > 0 ? playItems[playItem].sampleRate : 48000;
-        seconds = remainingSamples / rate + 1;
+        seconds = ShownSeconds(remainingSamples, rate);
     }
     playMinutes = seconds / 60;
     playSeconds = seconds % 60;
@@ -805,6 +814,7 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     else
         playStartSample = int(int64_t(rate) * startMs / 1000);
     playedSamples = playStartSample;
+    playAdvanceCarry = 0;
     QString audioError;
     if (!OpenAudioForFiles(audioError)) {
         if (message != nullptr) *message = audioError;

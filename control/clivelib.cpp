@@ -771,7 +771,9 @@ void CLiveLib::AdvancePlayPosition(int frames)
     const int itemRate = item.sampleRate;
     if (itemRate == 0 || initLive.outputRate == 0)
         return;
-    const int advance = int(int64_t(itemRate) * frames / initLive.outputRate);
+    const int64_t scaled = int64_t(itemRate) * frames + playAdvanceCarry;
+    const int advance = int(scaled / initLive.outputRate);
+    playAdvanceCarry = scaled % initLive.outputRate;
     playedSamples += advance;
     if (remainingSamples > 0) {
         remainingSamples -= advance;
@@ -780,7 +782,7 @@ void CLiveLib::AdvancePlayPosition(int frames)
             remainingSamples = 0;
         }
     }
-    const int seconds = remainingSamples / itemRate + 1;
+    const int seconds = ShownSeconds(remainingSamples, itemRate);
     playMinutes = seconds / 60;
     if (seconds % 60 != playSeconds) {
         playSeconds = seconds % 60;

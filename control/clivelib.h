@@ -518,6 +518,12 @@ public:
     int playStartSample = 0;
     int playSeconds = 0;
     int playMinutes = 0;
+    // Item frames per device period do not divide evenly when the rates differ: what the
+    // division leaves over is carried into the next period, so the count keeps pace with the
+    // player and reaches 0:00 at the item's end.
+    int64_t playAdvanceCarry = 0;
+    // The whole seconds a count-down shows for `frames` left at `rate`: rounded up, 0 for none.
+    static int ShownSeconds(int64_t frames, int rate);
 
     // Audio back end.
     std::atomic<bool> AudioIsOn{false};

@@ -55,8 +55,7 @@ QString readNote(const QString& path) {
 // A snapshot worth restoring: a WAV whose header and data are all there.
 bool wholeWav(const QString& path) {
     readwavefile reader;
-    const QByteArray local = QFile::encodeName(path);
-    return local.size() < 256 && reader.parseheader(local.constData()) == 0 && reader.length() > 0;
+    return reader.parseheader(QFile::encodeName(path).constData()) == 0 && reader.length() > 0;
 }
 
 }  // namespace

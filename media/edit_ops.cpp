@@ -111,7 +111,7 @@ struct Edit::EditJob {
     void add(const char* path, const std::vector<FilePart>& parts) {
         FileToPublish f;
         memset(&f, 0, sizeof f);
-        memcpy(f.path, path, strnlen(path, sizeof f.path - 1));
+        strcpy_qrn(f.path, path, sizeof f.path);  // never cut: a path too long stays empty
         if (!parts.empty()) {
             f.parts = static_cast<FilePart*>(malloc(sizeof(FilePart) * parts.size()));
             if (f.parts != nullptr) {

@@ -546,7 +546,9 @@ qint64 Player::playJobLength() {
                       ? record.parts[0].end - record.parts[0].start
                       : qint64(record.sampleCount);
     // A record the engine could not read has no rate: no length rather than a division by zero.
-    return record.sampleRate > 0 ? samples * 1000 / record.sampleRate : 0;
+    // Rounded up, as the count-down rounds: a part that ends a few frames into a second is
+    // shown with that second in both places.
+    return record.sampleRate > 0 ? (samples * 1000 + record.sampleRate - 1) / record.sampleRate : 0;
 }
 
 void Player::newfileselected(QString path, int) {

@@ -219,8 +219,10 @@ void playerWidget::setFileLenght(const QString& text) {
     ui->sizeLabel->setText(text);
 }
 
+// A length in ms is shown in whole seconds rounded up, as the live screen's count-down starts:
+// an exact 90 s shows 1:30 in both places. An estimate from the size stays an estimate.
 QString playerWidget::formatLength(unsigned long value, bool inMs) {
-    const unsigned long seconds = inMs ? value / 1000 : value / 176400;
+    const unsigned long seconds = inMs ? value / 1000 + (value % 1000 != 0 ? 1 : 0) : value / 176400;
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 

@@ -487,8 +487,9 @@ void TUnzip::endMemoryEntry() {
 }
 
 ZRESULT TUnzip::SetUnzipBaseDir(const char* dir) {
-    if (dir == nullptr) return ZR_ARGS;
-    snprintf(rootdir_, ZIP_MAX_NAME + 1, "%s", dir);
+    // A folder is never cut: a shorter path would name another folder.
+    if (dir == nullptr || strlen(dir) + 1 >= sizeof rootdir_) return ZR_ARGS;
+    snprintf(rootdir_, sizeof rootdir_ - 1, "%s", dir);
     const size_t n = strlen(rootdir_);
     if (n == 0 || (rootdir_[n - 1] != '/' && rootdir_[n - 1] != '\\')) {
         rootdir_[n] = '/';

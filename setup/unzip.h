@@ -4,6 +4,7 @@
 // whatever the minizip build supports, and no entry ever yields more bytes than it declares.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -99,5 +100,5 @@ private:
     int czei_ = -1;
     char* password_ = nullptr;
     std::unique_ptr<uint8_t[]> unzbuf_;
-    char rootdir_[ZIP_MAX_NAME + 2] = {};
+    char rootdir_[PATH_MAX + 1] = {};  // a folder the system can open, and the '/' after it
 };

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -17,6 +19,7 @@
 #include <QStyleOption>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 
 #include "programwide.h"
 
@@ -60,11 +63,38 @@ void FollowUnavailableItems(QComboBox* combo) {
     MarkUnavailable(combo);
 }
 
+namespace {
+
+// The width a box needs for the desktop's title bar to show its title whole (0 without a title).
+int BoxTitleWidth(const QMessageBox* box) {
+    if (box == nullptr || box->windowTitle().isEmpty()) return 0;
+    // The desktop draws the title in its own, usually bold, title font beside the window's icon
+    // and its buttons (close, maximise, minimise), each about two lines of that font wide, and
+    // cuts a title that does not fit ("Ca... file"). Qt sizes a box for its text and leaves only
+    // 50 pixels beside the title.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (font.pointSizeF() < box->font().pointSizeF()) font.setPointSizeF(box->font().pointSizeF());
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(box->windowTitle()) + 10 * metrics.height();
+}
+
+}  // namespace
+
 void CenterBox(QMessageBox* box) {
     if (box == nullptr) return;
     if (box->buttons().isEmpty()) box->setStandardButtons(QMessageBox::Ok);
     for (QAbstractButton* b : box->buttons())
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The box takes the width of its layout when it is shown: an item as wide as the title
+    // needs, laid over the first row, keeps the whole title readable.
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    const int title = BoxTitleWidth(box);
+    if (grid == nullptr || title <= 0) return;
+    const QMargins margins = grid->contentsMargins();
+    const int room = title - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
+                  std::max(grid->columnCount(), 1));
 }
 
 QRect getWindowPosition(QWidget* widget) {

@@ -14,8 +14,9 @@ class QMessageBox;
 class QNetworkAccessManager;
 class QWidget;
 
-// Gives a box without buttons the OK button and lets every button expand both ways. The box is
-// neither shown nor positioned.
+// Gives a box without buttons the OK button, lets every button expand both ways and makes the
+// box wide enough for the desktop to show its whole title. The box is neither shown nor
+// positioned.
 void CenterBox(QMessageBox* box);
 
 // The widget's rectangle as it is to be stored.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -198,7 +199,9 @@ struct FilePart {
 
 // One audio file of a play list or render job.
 struct FileToPublish {
-    char path[256];                 // local 8-bit encoding; a path that does not fit is stored empty
+    // Local 8-bit encoding, zero-terminated. Holds every path the system can open (PATH_MAX
+    // counts the terminator); a longer one, which no file call would take, is stored empty.
+    char path[PATH_MAX];
     wchar_t friendlyName[256];      // UCS-4; not terminated when all 256 are used
     int32_t partCount;              // 0: the parts are taken from the file
     FilePart* parts;                // owned by the owner of the FileToPublish array

@@ -124,7 +124,7 @@ private:
     bool AllocateSlots();
 
     FILE* file_ = nullptr;
-    char path_[256] = {0};
+    char path_[PATH_MAX] = {0};  // as FileToPublish::path; empty when the path is longer
     int error_ = 0;
 
     WavBuf slots_[kSlots];

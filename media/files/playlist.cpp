@@ -44,11 +44,12 @@ QString playlist::FilePath() const {
     return settings != nullptr ? settings->fileName() : QString();
 }
 
-void playlist::SetPath(FileToPublish* item, const QString& path) {
+bool playlist::SetPath(FileToPublish* item, const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
     memset(item->path, 0, sizeof item->path);
-    if (encoded.size() < static_cast<int>(sizeof item->path))
-        memcpy(item->path, encoded.constData(), encoded.size());
+    if (encoded.size() >= static_cast<int>(sizeof item->path)) return false;
+    memcpy(item->path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    return true;
 }
 
 QString playlist::Path(const FileToPublish* item) {
@@ -100,6 +101,25 @@ FileToPublish* playlist::CopyItems(const FileToPublish* source, int n) {
     return copy;
 }
 
+QString playlist::ItemFile(const QDir& folder, const QString& name) {
+    return QDir::cleanPath(folder.absoluteFilePath(name));
+}
+
+QStringList playlist::FileNames(const QString& path) {
+    QStringList files;
+    const QSettings list(path, QSettings::IniFormat);
+    bool ok = false;
+    const int wanted = list.value(QStringLiteral("size/size"), 0).toInt(&ok);
+    if (!ok || wanted <= 0 || wanted > kMaxItems) return files;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (int i = 0; i < wanted; ++i) {
+        const QString name = list.value(itemKey(i, "name")).toString();
+        if (name.isEmpty()) break;
+        files << ItemFile(folder, name);
+    }
+    return files;
+}
+
 int playlist::LoadFile(QString path, bool keepMissing) {
     delete settings;
     settings = new QSettings(path, QSettings::IniFormat);
@@ -115,7 +135,7 @@ int playlist::LoadFile(QString path, bool keepMissing) {
     for (int i = 0; i < wanted; ++i) {
         const QString name = settings->value(itemKey(i, "name")).toString();
         if (name.isEmpty()) break;
-        const QString file = QDir::cleanPath(folder.absoluteFilePath(name));
+        const QString file = ItemFile(folder, name);
         if (!keepMissing && !QFileInfo::exists(file)) continue;
         FileToPublish* item = &list[loaded];
         SetPath(item, file);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "LiveLib.h"
 
+class QDir;
 class QSettings;
 
 class playlist {
@@ -28,14 +30,19 @@ public:
     // Points every item of oldPath at newPath; true when any matched. Does not save.
     bool Rename(QString oldPath, QString newPath);
 
+    // The absolute paths of the files a list names, in its order, as LoadFile finds them; empty
+    // when the list cannot be read.
+    static QStringList FileNames(const QString& path);
+
     int Count() const { return count; }
     // The items; parts and levels are malloc'ed and belong to the list.
     const FileToPublish* Items() const { return items; }
     QString FilePath() const;
 
-    // Copies a text into a record's fixed fields: a path that does not fit is stored empty,
-    // a friendly name is cut at 256 characters.
-    static void SetPath(FileToPublish* item, const QString& path);
+    // Copies a text into a record's fixed fields. A path is held up to the system's limit; a
+    // longer one, which the system would refuse to open, is stored empty and answers false. A
+    // friendly name is cut at 256 characters.
+    static bool SetPath(FileToPublish* item, const QString& path);
     static QString Path(const FileToPublish* item);
     static void SetFriendlyName(FileToPublish* item, const QString& name);
     static QString FriendlyName(const FileToPublish* item);
@@ -46,6 +53,7 @@ public:
 
 private:
     void Clear();
+    static QString ItemFile(const QDir& folder, const QString& name);
 
     int count = 0;
     FileToPublish* items = nullptr;

@@ -93,7 +93,9 @@ WavProbe::Result WavProbe::ofReader(const Reader& read, qint64 size) {
             result.complete =
                 chunkSize > 0 && dataEnd <= size && dataEnd <= riffEnd + 1 && riffEnd <= size + 1;
             const qint64 bytes = chunkSize > 0 && chunkSize <= present ? chunkSize : present;
-            result.ms = bytes / format.frameBytes() * 1000 / format.rate;
+            // Rounded up: a length of a few frames past a whole second counts that second, as
+            // the play counter does.
+            result.ms = (bytes / format.frameBytes() * 1000 + format.rate - 1) / format.rate;
             return result;
         }
         pos = body + chunkSize;

@@ -25,8 +25,8 @@ public:
         // The header's sizes agree with the file: its writer has filled them in. A writer that
         // does not know the length yet leaves 0 or a placeholder far beyond the end of the file.
         bool complete = false;
-        // The audio the file holds, in ms: the data chunk's length when complete, else what lies
-        // behind the header so far. -1 without a usable format.
+        // The audio the file holds, in ms rounded up: the data chunk's length when complete,
+        // else what lies behind the header so far. -1 without a usable format.
         qint64 ms = -1;
         // The file's size in bytes when it was read.
         qint64 bytes = 0;

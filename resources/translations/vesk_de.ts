@@ -1277,6 +1277,14 @@ Trennen?</translation>
         <source>Can not load file</source>
         <translation>Datei kann nicht geladen werden</translation>
     </message>
+    <message>
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation>Die Wiedergabeliste nennt eine Datei, die sich nicht öffnen lässt:
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>LiveWindow</name>
@@ -3097,6 +3105,41 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <location line="+120" />
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>PathAccess</name>
+    <message>
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation>Der Pfad ist %1 Byte lang; das System nimmt Pfade von höchstens %2 Byte.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation>Der Name „%1“ ist %2 Byte lang; das System nimmt Namen von höchstens %3 Byte.</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system.</source>
+        <translation>Der Pfad ist für das System zu lang.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation>Zugriff verweigert: Die Datei oder ein Ordner auf ihrem Pfad darf nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A part of the path is not a folder.</source>
+        <translation>Ein Teil des Pfades ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation>Der Pfad enthält zu viele symbolische Verknüpfungen oder eine Verknüpfung, die auf sich selbst zeigt.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
     </message>
 </context>
 <context>

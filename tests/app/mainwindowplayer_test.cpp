@@ -8,14 +8,18 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "AppTestSupport.h"
+#include "WavFiles.h"
 #include "clivelib.h"
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "player.h"
 #include "playeritem.h"
 #include "programwide.h"
+#include "readwavefile.h"
+#include "ui_livewindow.h"
 #include "ui_mainwindow.h"
 #include "ui_player.h"
 
@@ -30,7 +34,89 @@ QString SoxClip(const QString& folder, const QString& name) {
     return path;
 }
 
+// A WAV file of `frames` silent frames; a ".bwf" one carries a "bext" chunk before its audio.
+// Both get their level chunk behind the audio from the engine's reader, as a played file does.
+void WriteClip(const QString& path, int rate, int channels, int64_t frames) {
+    RiffBuilder riff;
+    if (path.endsWith(QLatin1String(".bwf"))) riff.chunk("bext", std::vector<uint8_t>(602, 0));
+    riff.fmt(1, channels, rate, 16).data16(std::vector<int16_t>(size_t(frames * channels), 0));
+    ASSERT_TRUE(riff.write(path.toStdString()));
+    readwavefile levels(QFile::encodeName(path).constData());
+    ASSERT_EQ(levels.errorCode(), 0);
+    const std::vector<uint8_t> bytes = readFile(path.toStdString());
+    const char levl[] = "levl";
+    ASSERT_NE(std::search(bytes.begin(), bytes.end(), levl, levl + 4), bytes.end()) << path.toStdString();
+}
+
+// m:ss of a length rounded up to whole seconds.
+QString Shown(int64_t frames, int rate) {
+    const int64_t seconds = (frames + rate - 1) / rate;
+    return QString::asprintf("%lld:%02lld", (long long)(seconds / 60), (long long)(seconds % 60));
+}
+
 }  // namespace
+
+// What the live screen's count-down starts at and what the player lists for a clip is its audio's
+// length, from the frames of its data chunk (the level chunk after them is no audio), rounded up
+// to whole seconds as a count-down shows it: a clip of exactly 90 s shows 1:30 in both places,
+// one frame more 1:31. An MP2 file imported for playing shows the length of its frames.
+TEST_F(WindowTest, TheLengthShownIsTheAudiosLength) {
+    TempDir clips;
+    const QString folder = QString::fromStdString(clips.path());
+    const struct {
+        const char* name;
+        int rate;
+        int channels;
+        int64_t frames;
+    } cases[] = {
+        {"ninety.bwf", 44100, 2, 90 * 44100},
+        {"ninety.wav", 48000, 1, 90 * 48000},
+        {"fiftythree.bwf", 48000, 2, 53 * 48000},
+        {"fiftythree.wav", 44100, 1, 53 * 44100},
+        {"three.wav", 44100, 2, 3 * 44100},
+        {"three.bwf", 48000, 1, 3 * 48000},
+        {"threeandaframe.wav", 48000, 2, 3 * 48000 + 1},
+    };
+    for (const auto& c : cases) WriteClip(folder + '/' + c.name, c.rate, c.channels, c.frames);
+    MainWindow* w = Make();
+    // An MP2 file is imported into the recording folder as a WAV file of its decoded frames.
+    const std::string mp2 = clips.file("import.mp2");
+    ASSERT_EQ(
+        runCommand("ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:sample_rate=48000:duration=3 "
+                   "-ac 2 -c:a mp2 -b:a 192k '" +
+                   mp2 + "'"),
+        0);
+    std::string packets;
+    ASSERT_EQ(
+        runCommand(
+            "ffprobe -v error -count_packets -show_entries stream=nb_read_packets -of csv=p=0 '" + mp2 + "'",
+            &packets),
+        0);
+    const int64_t mp2Frames = std::stoll(packets) * 1152;
+    ASSERT_EQ(ControlLiveLib->SetRecordFile(folder, "x", -1, "%b_%n"), 0);
+    const QString imported = ControlLiveLib->ConvertFile(QString::fromStdString(mp2));
+    ASSERT_EQ(imported, folder + "/import.wav");
+
+    ASSERT_EQ(ControlLiveLib->SetPlayFile(folder + "/three.wav"), 0);
+    w->ui->actionSound_file_Player->trigger();
+    Player* p = w->player;
+    ASSERT_NE(p, nullptr);
+    QTableWidget* files = p->form()->PlayerTable;
+    ASSERT_TRUE(WaitFor([files] { return files->rowCount() == 8; }));
+    std::vector<std::pair<QString, QString>> expected;
+    for (const auto& c : cases) expected.push_back({folder + '/' + c.name, Shown(c.frames, c.rate)});
+    expected.push_back({imported, Shown(mp2Frames, 48000)});
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.first.toStdString());
+        playerWidgetItem* row = Player::rowOf(files, e.first);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->widget()->lengthText(), e.second) << "listed";
+        files->setCurrentItem(row);
+        ASSERT_TRUE(WaitFor([p, &e] { return p->currentFile() == e.first; }));
+        EXPECT_EQ(w->liveWindow->form()->playcounter->text(), e.second) << "counted down from";
+        EXPECT_EQ(row->widget()->lengthText(), e.second) << "listed once chosen";
+    }
+}
 
 TEST_F(WindowTest, PlayerMadeOnFirstUseFollowsTheLiveScreenAndTheWindow) {
     TempDir clips;

@@ -13,11 +13,15 @@
 #include <QSignalSpy>
 
 #include <QDir>
+#include <QFile>
 
 #include <csignal>
 #include <cmath>
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -29,6 +33,7 @@
 #include "PacedAlsa.h"
 #include "TimerThread.h"
 #include "playlist.h"
+#include "readwavefile.h"
 #include "recordfile.h"
 #include "xplatform.h"
 
@@ -647,6 +652,177 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen)
         if (std::abs(out[i] / 2147483648.0) > 0.01 || std::abs(out[i + 1] / 2147483648.0) > 0.01)
             ++toneFrames;
     EXPECT_NEAR(double(toneFrames), 48000.0, 4800.0);
+}
+
+namespace {
+
+// Where the paced device's playback stands, in frames (stereo, 32-bit).
+size_t PlaybackFrames(const PacedAlsa& dev)
+{
+    return readFile(dev.playbackFile()).size() / 8;
+}
+
+// The stretch of the device's playback from `from` on that carries sound: its first and last
+// frame, or -1 and -1 for silence.
+std::pair<int64_t, int64_t> SoundSpan(const PacedAlsa& dev, size_t from)
+{
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    int64_t first = -1, last = -1;
+    for (size_t frame = from; frame < raw.size() / 8; frame++) {
+        int32_t s[2];
+        memcpy(s, raw.data() + frame * 8, 8);
+        if (std::abs(s[0] / 2147483648.0) > 0.01 || std::abs(s[1] / 2147483648.0) > 0.01) {
+            if (first < 0)
+                first = int64_t(frame - from);
+            last = int64_t(frame - from);
+        }
+    }
+    return {first, last};
+}
+
+// Plays the owner's current item once, with the play tick run here, until the player reports
+// its end.
+bool PlayToTheEnd(CLiveLib& owner)
+{
+    if (owner.Play(-1, true) != 0)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && owner.myplayTimer())
+        QThread::msleep(10);
+    return owner.playEnded;
+}
+
+}  // namespace
+
+// A file is played from wherever the system keeps it: a path past 255 bytes (a long name
+// imported into the music folder, a network share's deep folders) up to the system's limit,
+// alone and named by a play list, plays whole.
+TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -120;
+    PacedAlsa dev(o);
+    TempDir dir;
+    const std::string name241 = std::string(237, 'n') + ".wav";
+    const std::string deepList = longPath(dir.path(), 3000, "show.lpl");
+    ASSERT_FALSE(deepList.empty());
+    const std::string listed = deepList.substr(0, deepList.rfind('/') + 1) + name241;
+    const struct {
+        const char* what;
+        std::string file;   // the audio file
+        std::string chosen; // what is chosen as play file: the file, or a list naming it
+    } cases[] = {
+        {"a path of 282 bytes", longPath(dir.path(), 282, "clip.wav"), ""},
+        {"a name of 241 bytes", dir.file(name241), ""},
+        {"a path of PATH_MAX - 1 bytes in deep folders", longPath(dir.path(), PATH_MAX - 1, "clip.wav"), ""},
+        {"a play list in deep folders naming a file with a 241-byte name", listed, deepList},
+    };
+    const std::vector<int16_t> tone = sine16(48000, 2, 0.5, 1000, -6);
+    CLiveLib owner;
+    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&rtp);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.file.size(), 256u);
+        ASSERT_TRUE(writeWav16(c.file, tone, 48000, 2));
+        std::string chosen = c.file;
+        if (!c.chosen.empty()) {
+            FileToPublish item;
+            memset(&item, 0, sizeof item);
+            ASSERT_TRUE(playlist::SetPath(&item, q(c.file)));
+            item.sampleCount = 24000;
+            playlist list;
+            ASSERT_EQ(list.NewFile(q(c.chosen), 1, &item), 0);
+            chosen = c.chosen;
+        }
+        ASSERT_EQ(owner.SetPlayFile(q(chosen)), 0);
+        EXPECT_EQ(owner.playFile, q(chosen));
+        ASSERT_EQ(owner.playItemCount(), 1);
+        EXPECT_EQ(playlist::Path(&owner.PlayJob().files[0]), q(c.file));
+        const size_t before = PlaybackFrames(dev);
+        ASSERT_TRUE(PlayToTheEnd(owner));
+        QThread::msleep(100);  // the last periods reach the device
+        const auto span = SoundSpan(dev, before);
+        ASSERT_GE(span.first, 0);
+        EXPECT_NEAR(double(span.second - span.first + 1), 24000.0, 16.0);
+        owner.myplayFileEnd();
+        EXPECT_EQ(owner.Play(-2, false), 0);
+    }
+}
+
+// The count-down of a clip starts at its length and ends at 0:00 with its last frame, also when
+// the clip's rate is not the device's: a 3.000 s clip at 44.1 kHz on a 48 kHz device counts
+// down from 0:03 to 0:00 (a busy machine may let the test see fewer of the steps between).
+TEST(PlayFiles, TheCountDownStartsAtTheLengthAndEndsAtZero)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -120;
+    PacedAlsa dev(o);
+    TempDir dir;
+    const std::string clip = dir.file("three.wav");
+    ASSERT_TRUE(writeWav16(clip, sine16(44100, 1, 3.0, 1000, -6), 44100, 1));
+    CLiveLib owner;
+    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&rtp);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+    EXPECT_EQ(owner.playMinutes * 60 + owner.playSeconds, 3) << "before playing";
+    ASSERT_EQ(owner.Play(-1, true), 0);
+    std::vector<int> shown{owner.playMinutes * 60 + owner.playSeconds};
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && owner.myplayTimer()) {
+        const int now = owner.playMinutes * 60 + owner.playSeconds;
+        if (now != shown.back())
+            shown.push_back(now);
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(owner.playEnded);
+    // The player has taken the clip's last frame; the device plays what it took before it.
+    EXPECT_TRUE(waitUntil([&] { return owner.remainingSamples == 0; }, 2000));
+    const int last = owner.playMinutes * 60 + owner.playSeconds;
+    if (last != shown.back())
+        shown.push_back(last);
+    EXPECT_EQ(shown.front(), 3);
+    EXPECT_EQ(shown.back(), 0);
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << "counts only down";
+    owner.myplayFileEnd();
+    EXPECT_EQ(owner.Play(-2, false), 0);
+}
+
+// A recording folder of a long path records, and the recording becomes the play file.
+TEST(RecordOnAir, ARecordingFolderOfALongPathRecordsAndBecomesThePlayFile)
+{
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    PacedAlsa dev(o);
+    TempDir dir;
+    const std::string marker = longPath(dir.path(), PATH_MAX - 40, "x");
+    ASSERT_FALSE(marker.empty());
+    const std::string folder = marker.substr(0, marker.size() - 2);
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    owner.autoLoadRecording = true;
+    ASSERT_NO_FATAL_FAILURE(OnAir(owner, folder, "Take", 1));
+    ASSERT_EQ(owner.Record(true), 0);
+    const QString recording = owner.recorder->FullFileName();
+    EXPECT_TRUE(waitUntil([&] { return owner.recordFrames >= 48000; }, 20000));
+    ASSERT_EQ(owner.Record(false), 0);
+    EXPECT_EQ(recording, q(folder + "/Take_001.wav"));
+    readwavefile reader(QFile::encodeName(recording).constData());
+    EXPECT_EQ(reader.errorCode(), 0);
+    EXPECT_GE(reader.length(), 48000);
+    EXPECT_EQ(owner.playFile, recording);
+    EXPECT_EQ(owner.playItemCount(), 1);
+    owner.talking = false;
+    owner.setAVlivelibOff();
 }
 
 TEST(PlayFiles, ItemEndsWalkTheListAndWrap)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include <QTreeView>
 #include <QVector>
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include "../control/GuiTestSupport.h"
@@ -192,6 +194,58 @@ TEST_F(EditRenderTest, PlaylistRendersAsSoxConcatenationOfItsParts) {
         EXPECT_EQ(edit.renderRecords(list.Items(), list.Count(), job, out, false), 1);
         EXPECT_EQ(fileSha256(out), before);
         EXPECT_FALSE(filesIn(sub).join(' ').contains(".render"));
+    }
+}
+
+// A file anywhere the system keeps one (a 241-byte name, a path past 255 bytes, deep folders
+// up to the system's limit) opens in the editor, takes an edit and renders its selection.
+TEST_F(EditRenderTest, EveryPathTheSystemTakesOpensEditsAndRenders) {
+    const QString name241 = QString(237, 'n') + ".wav";
+    const struct {
+        const char* what;
+        QString file;
+    } cases[] = {
+        {"a name of 241 bytes", m_folder + "/" + name241},
+        {"a path of 282 bytes", QString::fromStdString(vesktest::longPath(m_dir.path(), 282, "take.wav"))},
+        // Room left for the name of the render beside it.
+        {"deep folders near the system's limit",
+         QString::fromStdString(vesktest::longPath(m_dir.path(), PATH_MAX - 20, "take.wav"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(QFile::encodeName(c.file).size(), 256);
+        ASSERT_TRUE(QFile::copy(m_file, c.file));
+        const QString folder = QFileInfo(c.file).absolutePath();
+        Edit edit;
+        edit.setPath(folder);
+        edit.newfileselected(c.file, 0);
+        ASSERT_EQ(edit.recordCount(), 1);
+        EXPECT_EQ(playlist::Path(&edit.records()[0]), c.file);
+        EXPECT_EQ(edit.records()[0].sampleRate, 48000);
+        EXPECT_EQ(edit.records()[0].sampleCount, 480000u);
+        EXPECT_GT(edit.records()[0].levelCount, 0);
+        EXPECT_TRUE(edit.action("render")->isEnabled());
+        // Deleting 2 s to 5 s leaves 7 s.
+        edit.form()->env->SetCurrentTime(2000);
+        edit.form()->env->SetStartAtCursor();
+        edit.form()->env->SetCurrentTime(5000);
+        edit.form()->env->SetEndAtCursor();
+        edit.on_DelAction();
+        EXPECT_EQ(edit.undoStack().depth(), 2);
+        {
+            readwavefile edited(QFile::encodeName(c.file).constData());
+            EXPECT_EQ(edited.errorCode(), 0);
+            EXPECT_EQ(edited.length(), 7 * 48000);
+        }
+        // The first second, rendered beside it.
+        edit.form()->env->SetCurrentTime(0);
+        edit.form()->env->SetStartAtCursor();
+        edit.form()->env->SetCurrentTime(1000);
+        edit.form()->env->SetEndAtCursor();
+        edit.newRendername("cut", QString());
+        readwavefile rendered(QFile::encodeName(folder + "/cut.wav").constData());
+        EXPECT_EQ(rendered.errorCode(), 0);
+        EXPECT_EQ(rendered.length(), 48000);
     }
 }
 

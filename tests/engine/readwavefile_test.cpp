@@ -1,16 +1,18 @@
 // WAV/BWF reader: files from sox and ffmpeg, chunk scan with odd chunks and pad bytes,
 // sample conversion, level data appended safely, parts from cue/plst and their rewrite,
 // and hostile headers.
+#include "readwavefile.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "TestSupport.h"
 #include "WavFiles.h"
-#include "readwavefile.h"
 
 using namespace vesktest;
 
@@ -435,13 +437,44 @@ TEST(ReadWaveFile, RefusesBadHeaders) {
     }
 }
 
+// A file anywhere the system keeps one (a path past 255 bytes, up to PATH_MAX - 1) is parsed,
+// read, measured and has its parts written back.
+TEST(ReadWaveFile, EveryPathTheSystemTakes) {
+    TempDir dir;
+    for (size_t bytes : {size_t(256), size_t(282), size_t(PATH_MAX - 1)}) {
+        SCOPED_TRACE(bytes);
+        const std::string path = longPath(dir.path(), bytes, "ramp.wav");
+        ASSERT_EQ(path.size(), bytes);
+        ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16(ramp16(1000, 2)).write(path));
+        readwavefile r(path.c_str());
+        EXPECT_STREQ(r.path(), path.c_str());
+        ASSERT_EQ(0, r.errorCode());
+        ASSERT_EQ(1000, r.length());
+        EXPECT_GT(r.levelBytes(), 0);
+        const std::vector<int32_t> all = readAll(r, 2);
+        ASSERT_EQ(all.size(), 2000u);
+        EXPECT_EQ(all[2 * 999], int32_t(int16_t(999 * 7)) * 65536);
+        FileToPublish record;
+        memset(&record, 0, sizeof record);
+        strcpy_qrn(record.path, path.c_str(), sizeof record.path);
+        FilePart part = {100, 900};
+        record.partCount = 1;
+        record.parts = &part;
+        EXPECT_EQ(0, r.WriteNewParts(&record));
+        readwavefile again(path.c_str());
+        ASSERT_EQ(1, again.partCount());
+        EXPECT_EQ(100, again.parts()[0].start);
+        EXPECT_EQ(900, again.parts()[0].end);
+    }
+}
+
 // Missing, empty and over-long paths: error 0 and length 0, nothing opened.
 TEST(ReadWaveFile, MissingEmptyAndLongPaths) {
     TempDir dir;
     std::string empty = dir.file("empty.wav");
     ASSERT_TRUE(writeFile(empty, "", 0));
-    std::string longPath(300, 'x');
-    for (const std::string& p : {dir.file("missing.wav"), empty, longPath}) {
+    const std::string tooLong = "/" + std::string(PATH_MAX, 'x');
+    for (const std::string& p : {dir.file("missing.wav"), empty, std::string(300, 'x'), tooLong}) {
         readwavefile r(p.c_str());
         EXPECT_EQ(0, r.errorCode());
         EXPECT_EQ(0, r.length());

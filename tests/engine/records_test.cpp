@@ -85,15 +85,22 @@ TEST(Records, ZeroStationCopiesWhole)
 TEST(Records, FileToPublishLayout)
 {
     const FieldAt fields[] = {
-        AT(FileToPublish, path, 0),          AT(FileToPublish, friendlyName, 256),
-        AT(FileToPublish, partCount, 1280),  AT(FileToPublish, parts, 1288),
-        AT(FileToPublish, levelCount, 1296), AT(FileToPublish, levels, 1304),
-        AT(FileToPublish, sampleCount, 1312), AT(FileToPublish, sampleRate, 1316),
-        AT(FileToPublish, channels, 1320),
-        AT(FilePart, start, 0),              AT(FilePart, end, 8),
+        AT(FileToPublish, path, 0),
+        AT(FileToPublish, friendlyName, 4096),
+        AT(FileToPublish, partCount, 5120),
+        AT(FileToPublish, parts, 5128),
+        AT(FileToPublish, levelCount, 5136),
+        AT(FileToPublish, levels, 5144),
+        AT(FileToPublish, sampleCount, 5152),
+        AT(FileToPublish, sampleRate, 5156),
+        AT(FileToPublish, channels, 5160),
+        AT(FilePart, start, 0),
+        AT(FilePart, end, 8),
     };
     ExpectOffsets(fields, sizeof fields / sizeof fields[0]);
     EXPECT_EQ(sizeof(FileToPublish::friendlyName), 1024u);
+    // The path holds every path the system can open.
+    EXPECT_EQ(sizeof(FileToPublish::path), size_t(PATH_MAX));
 }
 
 TEST(Records, InitPublishLayout)

@@ -5,16 +5,21 @@
 // mends (a closed screen finishes its recording, a lost device switches the microphone off,
 // a failed play set-up clears the play file through the owner, outside text stays plain).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 
 #include "../control/NetworkTestSupport.h"
 #include "../control/OnAirSupport.h"
@@ -718,7 +723,7 @@ TEST(LiveScreenFiles, PlayAndRecordSetUpAndFailures) {
     EXPECT_EQ(t.ui()->PlayFile->text(), "clip");
     EXPECT_EQ(t.store->value("Files/Play").toString(), QString::fromStdString(good));
     EXPECT_EQ(t.owner->playItemCount(), 1);
-    EXPECT_EQ(t.ui()->playcounter->text(), "0:02");
+    EXPECT_EQ(t.ui()->playcounter->text(), "0:01") << "a clip of 1.000 s counts down from 0:01";
     // Failures show their box by the name's ending and clear the play file through the owner.
     const std::string junk = t.dir.file("junk.wav");
     ASSERT_TRUE(writeFile(junk, "not a wave file at all", 22));
@@ -775,6 +780,87 @@ TEST(LiveScreenFiles, PlayAndRecordSetUpAndFailures) {
     QDir(folder).removeRecursively();
     t.screen->SetDefaultRecordingFolder(before);
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// A play file at a long path is taken; a path the system refuses is told with the system's
+// reason in words (not "File error 1") in a box wide enough for the desktop to show its whole
+// title, and the play file is cleared as for any failure.
+TEST(LiveScreenFiles, APathTheSystemRefusesIsToldWithItsReason) {
+    LiveScreen t;
+    std::vector<int> widths;
+    LiveBase::messageBoxHook = [&](QMessageBox* b) {
+        t.Record(b);
+        b->show();
+        QCoreApplication::processEvents();
+        widths.push_back(b->width());
+        b->hide();
+    };
+    const std::string good = longPath(t.dir.path(), 282, "clip.wav");
+    ASSERT_TRUE(writeWav16(good, sine16(48000, 2, 1.0, 440, -12), 48000, 2));
+    t.screen->NewPlayName(QString::fromStdString(good));
+    EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+    EXPECT_EQ(t.ui()->PlayFile->text(), "clip");
+    EXPECT_EQ(t.ui()->playcounter->text(), "0:01");
+
+    std::string tooLong = t.dir.path();
+    while (tooLong.size() < PATH_MAX) tooLong += "/" + std::string(200, 'd');
+    tooLong += "/clip.wav";
+    const std::string longName = std::string(300, 'n') + ".wav";
+    const std::string notAFolder = t.dir.file("notes.txt");
+    ASSERT_TRUE(writeFile(notAFolder, "x", 1));
+    ASSERT_EQ(symlink("loop.wav", t.dir.file("loop.wav").c_str()), 0);
+    const std::string list = t.dir.file("show.lpl");
+    {
+        QSettings l(QString::fromStdString(list), QSettings::IniFormat);
+        l.setValue("size/size", 1);
+        l.setValue("item_0/name", QString::fromStdString(longPath(t.dir.path(), 300, "gone.wav")));
+    }
+    const struct {
+        const char* what;
+        std::string file;
+        QString title;
+        QString text;
+    } cases[] = {
+        {"a path longer than the system takes", tooLong, "Can not load file",
+         QString("The path is %1 bytes long; the system takes paths of at most %2 bytes.")
+             .arg(tooLong.size())
+             .arg(PATH_MAX - 1)},
+        {"a name longer than the file system takes", t.dir.file(longName), "Can not load file",
+         QString::fromUtf8(
+             "The name \"%1\u2026%2\" is 304 bytes long; the system takes names of at most 255 bytes.")
+             .arg(QString(24, 'n'), QString(20, 'n') + ".wav")},
+        {"a missing file in deep folders", longPath(t.dir.path(), 300, "gone.wav"), "Can not load file",
+         "File not found"},
+        {"a file below a file", notAFolder + "/clip.wav", "Can not load file",
+         "A part of the path is not a folder."},
+        {"a link to itself", t.dir.file("loop.wav"), "Can not load file",
+         "The path holds too many symbolic links, or a link that leads to itself."},
+        {"a folder named like a clip", longPath(t.dir.path(), 290, "folder.wav"), "Can not load file",
+         "This is a folder, not a file."},
+        {"a play list naming a missing file", list, "Can not load playlist",
+         "The play list names a file that cannot be opened:\ngone.wav\nFile not found"},
+    };
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(cases[5].file)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.screen->NewPlayName(QString::fromStdString(good));
+        ASSERT_EQ(t.owner->playItemCount(), 1);
+        t.boxes.clear();
+        widths.clear();
+        t.screen->NewPlayName(QString::fromStdString(c.file));
+        EXPECT_EQ(t.owner->playItemCount(), 0);
+        EXPECT_EQ(t.ui()->PlayFile->text(), "Play from... press me");
+        ASSERT_EQ(t.boxes.size(), 1u);
+        EXPECT_EQ(t.boxes[0].title, c.title);
+        EXPECT_EQ(t.boxes[0].text, c.text);
+        // The desktop draws the title in a bold title font beside the window's icon and three
+        // buttons, each about two lines of that font wide.
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        ASSERT_EQ(widths.size(), 1u);
+        EXPECT_GE(widths[0], metrics.horizontalAdvance(c.title) + 8 * metrics.height());
+    }
 }
 
 TEST(LiveScreenText, OutsideTextIsShownPlain) {

@@ -1,16 +1,17 @@
 // Play-list files: every part of every item with 64-bit positions, paths relative to the list,
 // missing files, stale keys of a longer list, and damaged files that must load nothing.
+#include "playlist.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-
+#include <climits>
 #include <cstring>
 #include <vector>
 
 #include "TestSupport.h"
-#include "playlist.h"
 
 using vesktest::TempDir;
 
@@ -164,11 +165,16 @@ TEST(PlayList, FilesAsFoundOnDisk)
 TEST(PlayList, PathsFriendlyNamesContainsAndRename)
 {
     FileToPublish item = {};
-    const std::string fits(255, 'p');
-    playlist::SetPath(&item, q(fits));
-    EXPECT_EQ(playlist::Path(&item).size(), 255);
-    playlist::SetPath(&item, q(std::string(256, 'p')));
-    EXPECT_TRUE(playlist::Path(&item).isEmpty());
+    // Every path the system can open fits; a longer one is stored empty, never cut.
+    const struct {
+        size_t bytes;
+        bool fits;
+    } paths[] = {{255, true}, {256, true}, {282, true}, {PATH_MAX - 1, true}, {PATH_MAX, false}};
+    for (const auto& p : paths) {
+        const std::string path = "/" + std::string(p.bytes - 1, 'p');
+        EXPECT_EQ(playlist::SetPath(&item, q(path)), p.fits) << p.bytes;
+        EXPECT_EQ(playlist::Path(&item), p.fits ? q(path) : QString()) << p.bytes;
+    }
     // 256 characters fill the field without a terminator; longer names are cut.
     playlist::SetFriendlyName(&item, QString(300, QChar(0x263A)));
     EXPECT_EQ(playlist::FriendlyName(&item), QString(256, QChar(0x263A)));

@@ -54,9 +54,10 @@ TEST_F(GrowingFileTest, OwnRecordingGrowsInItsRowAndEndsWithItsExactLength) {
     ASSERT_TRUE(waitFor([&] { return rowPaths(p->form()->PlayerTable).contains(path); }));
     EXPECT_EQ(shownLength(path), QStringLiteral("0:00"));
 
-    // The writer keeps its last part of a slot until the next one: about two seconds are out.
+    // The writer keeps its last part of a slot until the next one: a little more than two seconds
+    // are out, shown rounded up.
     feed(rec, 0, 48000 * 2 + 4800);
-    EXPECT_TRUE(waitFor([&] { return shownLength(path) == QStringLiteral("0:02"); }))
+    EXPECT_TRUE(waitFor([&] { return shownLength(path) == QStringLiteral("0:03"); }))
         << shownLength(path).toStdString();
     feed(rec, 48000 * 2 + 4800, 48000 * 5 - 4800);
     ASSERT_EQ(rec.StopFile(), 1);

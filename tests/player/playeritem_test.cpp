@@ -97,16 +97,24 @@ TEST_F(RowTest, LengthComesFromTheHeaderAndOnlyFilesWithoutOneAreEstimated) {
     row->saveSettings();
     EXPECT_EQ(stored(list, "tag"), QStringLiteral("Teal"));
     EXPECT_TRUE(stored(list, "size").isEmpty()) << "an estimate was stored";
-    row->setFileLenght(61005ul, true);
+    row->setFileLenght(61000ul, true);
     EXPECT_EQ(row->lengthText(), QStringLiteral("1:01"));
     EXPECT_EQ(stored(list, "size"), QStringLiteral("1:01"));
     EXPECT_EQ(addRow(list)->lengthText(), QStringLiteral("1:01"));
+    // Lengths are rounded up to whole seconds, as the live screen's count-down starts; an
+    // estimate from the size is not.
     const struct {
         unsigned long value;
         bool ms;
         const char* text;
-    } texts[] = {
-        {0, true, "0:00"}, {61005, true, "1:01"}, {3599999, true, "59:59"}, {176400 * 75, false, "1:15"}};
+    } texts[] = {{0, true, "0:00"},
+                 {1, true, "0:01"},
+                 {61000, true, "1:01"},
+                 {61005, true, "1:02"},
+                 {3599000, true, "59:59"},
+                 {3599001, true, "60:00"},
+                 {176400 * 75, false, "1:15"},
+                 {176400 * 75 + 1, false, "1:15"}};
     for (const auto& t : texts) {
         row->setFileLenght(t.value, t.ms);
         EXPECT_EQ(row->lengthText(), QLatin1String(t.text)) << t.value;

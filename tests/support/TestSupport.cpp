@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -10,12 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -31,6 +32,25 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     if (!path_.empty() && getenv("VESK_KEEP_TEMP") == nullptr) runCommand("rm -rf '" + path_ + "'");
+}
+
+std::string longPath(const std::string& base, size_t bytes, const std::string& name) {
+    const size_t tail = name.size() + 1;
+    if (bytes < base.size() + tail) return std::string();
+    std::string folder = base;
+    size_t left = bytes - base.size() - tail;  // taken by "/" and a folder name, again and again
+    char letter = 'a';
+    while (left > 0) {
+        size_t n = std::min<size_t>(left - 1, 200);
+        if (left - 1 - n == 1) --n;  // never leave one byte: a folder needs a name
+        if (n == 0) return std::string();
+        folder += "/" + std::string(n, letter);
+        letter = letter == 'z' ? 'a' : char(letter + 1);
+        left -= n + 1;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return error ? std::string() : folder + "/" + name;
 }
 
 int runCommand(const std::string& command, std::string* output) {

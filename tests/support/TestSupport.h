@@ -36,6 +36,11 @@ private:
     std::string path_;
 };
 
+// A path of exactly `bytes` bytes that ends in "/" + `name`: `base` and below it as many
+// folders (names of at most 200 bytes, all made) as it takes, like a station's productions on a
+// network share. Empty when no such path can be made.
+std::string longPath(const std::string& base, size_t bytes, const std::string& name);
+
 // Runs a shell command, returns its exit status (-1 when it could not run);
 // stdout and stderr together land in *output when given.
 int runCommand(const std::string& command, std::string* output = nullptr);

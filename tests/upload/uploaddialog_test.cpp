@@ -1,5 +1,6 @@
 // The dialog "FTP" on the offscreen platform against vsftpd and sshd: a recording and a play
-// list in each codec by FTP and SFTP arrive equal to the render; refused renders, wrong
+// list in each codec (and a recording of a long name in deep folders) by FTP and SFTP arrive
+// equal to the render; refused renders, wrong
 // passwords, missing folders, a file refused at STOR, refused connections and bad addresses end
 // in their status; the host key is asked about in a box; the password shows up nowhere.
 #include <gtest/gtest.h>
@@ -26,15 +27,20 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
     const QString rel = QString::fromStdString(folder.relative());
     const QString abs = QString::fromStdString(folder.path());
     KeyAnswerer answer(true);
+    // A recording with a 241-byte name in deep folders (a path of 600 bytes) goes as one codec.
+    const std::string longName = "take " + std::string(232, 'l');
+    const std::string longWav = longPath(dir.path(), 600, longName + ".wav");
+    ASSERT_TRUE(writeWav16(longWav, sine16(48000, 2, 3.0, 440.0, -12.0), 48000, 2));
     int round = 0;
     for (bool sftp : {false, true}) {
-        for (const char* source : {"wav", "lpl"}) {
+        for (const std::string source : {"wav", "lpl", "long"}) {
             struct Codec {
                 int row;
                 bool bwf;
                 const char* extension;
             } codecs[] = {{1, false, ".mp2"}, {1, true, ".bwf"}, {2, false, ".wav"}, {3, false, ".aac"}};
             for (const Codec& codec : codecs) {
+                if (source == "long" && codec.row != 2) continue;
                 const int variant = round++ % 4;
                 const QString host = QString("127.0.0.1:%1").arg(sftp ? ssh.port() : ftp.port());
                 QString url = sftp ? "sftp://" + host : (variant == 1 ? "FTP://" + host : host);
@@ -45,7 +51,9 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                 // Into the login folder itself under a typed name that is unique to this run; the
                 // typed folder part is dropped, spaces and "#%?" and UTF-8 stay.
                 QString typed;
-                QString base = std::string(source) == "wav" ? "take one" : "show";
+                QString base = source == "wav"   ? QString("take one")
+                               : source == "lpl" ? QString("show")
+                                                 : QString::fromStdString(longName);
                 if (variant == 3) {
                     base = QString::fromUtf8("x y#%?\xc3\xbc-") + QString::number(getpid()) + "-" +
                            QString::number(round);
@@ -56,7 +64,9 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                 SCOPED_TRACE((url + " [" + directory + "] " + name).toStdString());
                 SetServer(url, directory);
                 Upload d;
-                const std::string path = std::string(source) == "wav" ? wav : dir.file("show.lpl");
+                const std::string path = source == "wav"   ? wav
+                                         : source == "lpl" ? dir.file("show.lpl")
+                                                           : longWav;
                 EXPECT_EQ(Send(d, path, codec.row, codec.bwf, kUploadPassword, typed),
                           "Upload ready: " + name);
                 const std::string arrived = where + "/" + name.toStdString();
@@ -82,7 +92,7 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                     std::vector<int16_t> decoded;
                     ASSERT_TRUE(ffmpegDecode(arrived, 48000, 2, &decoded));
                     const double seconds = double(decoded.size()) / 2 / 48000;
-                    EXPECT_NEAR(seconds, std::string(source) == "wav" ? 3.0 : 6.0, 0.1);
+                    EXPECT_NEAR(seconds, source == "lpl" ? 6.0 : 3.0, 0.1);
                 }
                 EXPECT_EQ(addresses.last(), url) << "the credentials are asked for the chosen address";
                 EXPECT_TRUE(QDir(QDir::tempPath()).entryList({name}).isEmpty());

@@ -1,0 +1,21 @@
+// Why the system refuses a file, in words a user can act on: every window that opens a file
+// the user chose (play file, editor, upload) tells the reason instead of a bare error number.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class PathAccess {
+    Q_DECLARE_TR_FUNCTIONS(PathAccess)
+
+public:
+    // 0 when the file at `path` opens for reading; otherwise the system's error (an errno value;
+    // EISDIR for a folder). Opening does not block on a pipe or a device and changes nothing.
+    static int openError(const QString& path);
+    // Empty when the file opens for reading; otherwise the reason, in words.
+    static QString readRefusal(const QString& path);
+
+    // The words for the error `code` (an errno value) that the system gave for `path`. A name
+    // too long is told with its lengths and the system's limits.
+    static QString reason(int code, const QString& path);
+};
