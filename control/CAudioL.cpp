@@ -475,6 +475,7 @@ int CLiveLib::AudioOn()
     outputSamples = new char[kDeviceBufferBytes]();
     memset(asiobuff, 0, sizeof asiobuff);
     stats.Reset();
+    heldSamples = 0;
     droppedReported = 0;
     audioError = 0;
     AudioIsOn = true;

@@ -190,7 +190,7 @@ void CLiveLib::StopRecorders()
 // writers are replaced only there, and their figures are atomic).
 void CLiveLib::ReportRecorderTrouble()
 {
-    int64_t lost = 0;
+    int64_t lost = heldLostFrames.load();
     int64_t failed = 0;
     int rate = recorderRate > 0 ? recorderRate : 48000;
     for (recordfile* r : {recorder, returnRecorder}) {
@@ -538,6 +538,7 @@ int CLiveLib::Record(bool on, QString* message) {
     }
     reportedOverruns = 0;
     reportedWriteErrors = 0;
+    heldLostFrames = 0;
     recorderRate = recorder->SampleRate();
     ClearRecordCounters();
     recording = true;
@@ -561,7 +562,9 @@ void CLiveLib::myrecordTimer()
         return;
     if (++recordTicks % kSpaceCheckTicks == 0)
         QMetaObject::invokeMethod(this, "checkRecordSpace", Qt::QueuedConnection);
-    const int64_t lost = recorder->DroppedFrames() + (returnRecorder != nullptr ? returnRecorder->DroppedFrames() : 0);
+    const int64_t lost = recorder->DroppedFrames() +
+                         (returnRecorder != nullptr ? returnRecorder->DroppedFrames() : 0) +
+                         heldLostFrames.load();
     const int64_t failed = recorder->WriteErrors() + (returnRecorder != nullptr ? returnRecorder->WriteErrors() : 0);
     if (lost != lastLost.exchange(lost) || failed != lastFailed.exchange(failed))
         QMetaObject::invokeMethod(this, "reportRecordTrouble", Qt::QueuedConnection);
