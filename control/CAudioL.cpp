@@ -447,6 +447,10 @@ int CLiveLib::AudioOn()
     }
     // A receive fault shown before belongs to the last run; the indicator starts afresh.
     TestUDPError(true);
+    if (stationDeviceRate > 0) {
+        initLive.inputRate = initLive.outputRate = stationDeviceRate;
+        stationDeviceRate = 0;
+    }
     setAndTestAudioFormat();
     int r = OpenAudioDevices();
     if (r != 0)

@@ -577,8 +577,16 @@ void CLiveLib::NewProfile(StationProfile* chosen)
         }
         initLive.profile = &station;
         int rate = station.SampleRate >= 44100 ? station.SampleRate : 48000;
-        initLive.inputRate = rate;
-        initLive.outputRate = rate;
+        // Running devices keep their rate, and the engine must know the rate its audio comes at
+        // (a clip, a recording or the microphone runs on through the choice): the station's rate
+        // is asked for when the devices open next.
+        if (AudioIsOn) {
+            stationDeviceRate = rate;
+        } else {
+            initLive.inputRate = rate;
+            initLive.outputRate = rate;
+            stationDeviceRate = 0;
+        }
         initLive.encoderType = station.Encoder;
         initLive.bitrate = station.Bitrate;
         initLive.networkRate = station.SampleRate;
@@ -631,7 +639,8 @@ void CLiveLib::ReInitKeepingClip() {
 // why.
 void CLiveLib::StopClipThatCannotGoOn() {
     if (!playing) return;
-    Play(-2, false);
+    // Without an engine Play(-2) only lowers the flag: the play tick is stopped here then.
+    if (Play(-2, false) != 0) emit StartStopTimer(3, 0);
     emit StopPlay();
     emit UpdateCall(tr("The clip was stopped: the sound could not be set up for the chosen station.\n"
                        "Please check its channels and sample rate."),

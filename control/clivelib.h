@@ -660,6 +660,9 @@ private:
     bool engineForLastStation = false;
     // False when the chosen station names a codec this build cannot encode with.
     bool stationCodecOffered = true;
+    // The chosen station's device rate, asked for at the next AudioOn: a station chosen while
+    // the devices run leaves them at their rate. 0 for none.
+    int stationDeviceRate = 0;
     int gateDepth = 0;
     std::atomic<int> audioInside{0};
     std::atomic<int> workerInside{0};

@@ -830,10 +830,13 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
         const size_t before = readFile(dev.playbackFile()).size() / 8;
         ASSERT_EQ(owner.Play(-1, false), 0);
         ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= c.chosenAfter; }));
-        StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2);
+        // A station of another rate: the devices run on at theirs, and the engine knows it.
+        StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 44100, 2);
         owner.NewProfile(&icecast);
         ASSERT_NE(owner.engine, nullptr);
         if (!c.connected) EXPECT_EQ(owner.engine->Core()->setup->protocol, PROTO_ICECAST);
+        EXPECT_EQ(owner.initLive.inputRate, 48000);
+        EXPECT_EQ(owner.initLive.outputRate, 48000);
         EXPECT_TRUE(owner.playing);
         ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
         QThread::msleep(100);  // the last periods reach the device
@@ -854,6 +857,11 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
         const std::vector<int> nextPlayed = PlayedClipFrames(dev, next);
         EXPECT_TRUE(nextPlayed == FramesOf({nextPart})) << FirstDifference(nextPlayed, FramesOf({nextPart}));
         owner.connectionState = ConnState::Idle;
+        EXPECT_EQ(owner.Play(-2, false), 0);
+        // Opened again, the devices run at the chosen station's rate.
+        ASSERT_FALSE(owner.AudioIsOn.load());
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        EXPECT_EQ(owner.initLive.inputRate, 44100);
         EXPECT_EQ(owner.Play(-2, false), 0);
     }
 }
