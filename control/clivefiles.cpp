@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DecodeFile.h"
+#include "SocketLock.h"
 #include "StationFormat.h"
 #include "TimerThread.h"
 #include "filemove.h"
@@ -829,7 +830,8 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
 bool CLiveLib::myplayTimer()
 {
     QMutexLocker lock(&playMutex);
-    QMutexLocker engineLock(workerPending != nullptr ? workerPending->mutex : nullptr);
+    // Taken as every engine rebuild takes it, so a race checker sees the two kept apart too.
+    SocketLock engineLock(workerPending != nullptr ? workerPending->mutex : nullptr);
     if (engine != nullptr && engine->PlayCheck(false) == 0) {
         playEnded = true;
         return false;
