@@ -59,6 +59,10 @@ void LiveBase::UpdatePlayRecFile() {
     int number = StoredValue(kRecordNrKey, -1).toInt();
     if (play.isEmpty()) {
         number = -1;
+    } else if (owner->playing) {
+        // A station chosen while a clip plays: the clip plays on, and the play file stays the one
+        // it plays (setting it up again would stop it with Play still lit).
+        UpdatePlayFileName(PlayLabelText());
     } else if (QFileInfo::exists(play) && owner->SetPlayFile(play) == 0) {
         UpdatePlayFileName(PlayLabelText());
     } else {

@@ -185,6 +185,11 @@ void LiveWindow::UpdateCall(QString text, int code) {
             ui->ConnectButton->setChecked(false);
             CallMessage(QMessageBox::Critical, tr("Can not register.\nMaybe username or password wrong ?"));
             break;
+        case CallCode::PlaybackFailed:
+            // A clip that could not go on has been stopped: Play goes off and the box says why.
+            if (ui->PlayButton->isChecked()) ui->PlayButton->setChecked(false);
+            ReportPlayRefusal(text);
+            break;
         case CallCode::StopRecording:
             StartStopRecording(false);
             break;

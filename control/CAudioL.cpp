@@ -447,6 +447,10 @@ int CLiveLib::AudioOn()
     }
     // A receive fault shown before belongs to the last run; the indicator starts afresh.
     TestUDPError(true);
+    if (stationDeviceRate > 0) {
+        initLive.inputRate = initLive.outputRate = stationDeviceRate;
+        stationDeviceRate = 0;
+    }
     setAndTestAudioFormat();
     int r = OpenAudioDevices();
     if (r != 0)
@@ -475,6 +479,7 @@ int CLiveLib::AudioOn()
     outputSamples = new char[kDeviceBufferBytes]();
     memset(asiobuff, 0, sizeof asiobuff);
     stats.Reset();
+    heldSamples = 0;
     droppedReported = 0;
     audioError = 0;
     AudioIsOn = true;

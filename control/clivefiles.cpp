@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DecodeFile.h"
+#include "SocketLock.h"
 #include "StationFormat.h"
 #include "TimerThread.h"
 #include "filemove.h"
@@ -199,7 +200,7 @@ void CLiveLib::StopRecorders()
 // writers are replaced only there, and their figures are atomic).
 void CLiveLib::ReportRecorderTrouble()
 {
-    int64_t lost = 0;
+    int64_t lost = heldLostFrames.load();
     int64_t failed = 0;
     int rate = recorderRate > 0 ? recorderRate : 48000;
     for (recordfile* r : {recorder, returnRecorder}) {
@@ -547,6 +548,7 @@ int CLiveLib::Record(bool on, QString* message) {
     }
     reportedOverruns = 0;
     reportedWriteErrors = 0;
+    heldLostFrames = 0;
     recorderRate = recorder->SampleRate();
     ClearRecordCounters();
     recording = true;
@@ -570,7 +572,9 @@ void CLiveLib::myrecordTimer()
         return;
     if (++recordTicks % kSpaceCheckTicks == 0)
         QMetaObject::invokeMethod(this, "checkRecordSpace", Qt::QueuedConnection);
-    const int64_t lost = recorder->DroppedFrames() + (returnRecorder != nullptr ? returnRecorder->DroppedFrames() : 0);
+    const int64_t lost = recorder->DroppedFrames() +
+                         (returnRecorder != nullptr ? returnRecorder->DroppedFrames() : 0) +
+                         heldLostFrames.load();
     const int64_t failed = recorder->WriteErrors() + (returnRecorder != nullptr ? returnRecorder->WriteErrors() : 0);
     if (lost != lastLost.exchange(lost) || failed != lastFailed.exchange(failed))
         QMetaObject::invokeMethod(this, "reportRecordTrouble", Qt::QueuedConnection);
@@ -836,7 +840,8 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
 bool CLiveLib::myplayTimer()
 {
     QMutexLocker lock(&playMutex);
-    QMutexLocker engineLock(workerPending != nullptr ? workerPending->mutex : nullptr);
+    // Taken as every engine rebuild takes it, so a race checker sees the two kept apart too.
+    SocketLock engineLock(workerPending != nullptr ? workerPending->mutex : nullptr);
     if (engine != nullptr && engine->PlayCheck(false) == 0) {
         playEnded = true;
         return false;

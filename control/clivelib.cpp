@@ -147,15 +147,20 @@ public:
     AudioGate(CLiveLib* owner, std::atomic<int>& inside) : inside_(inside)
     {
         inside_.store(1);
-        entered_ = !owner->busy.load() && owner->engine != nullptr;
+        busy_ = owner->busy.load();
+        entered_ = !busy_ && owner->engine != nullptr;
     }
     ~AudioGate() { inside_.store(0); }
     AudioGate(const AudioGate&) = delete;
     AudioGate& operator=(const AudioGate&) = delete;
     bool entered() const { return entered_; }
+    // Kept out because the engine is being built, re-initialised or destroyed (not for want of
+    // an engine).
+    bool busySeen() const { return busy_; }
 
 private:
     std::atomic<int>& inside_;
+    bool busy_ = false;
     bool entered_ = false;
 };
 
@@ -237,6 +242,8 @@ CLiveLib::CLiveLib(QObject* parent)
     noticeTimer->setInterval(20);
     connect(noticeTimer, &QTimer::timeout, this, &CLiveLib::deliverAudioNotices);
 
+    // Untouched until a rebuild needs it, so it costs no memory before.
+    heldInput = new int32_t[kHeldInputSamples];
     datagramBuffers[0] = new unsigned char[kDatagramBufferSize]();
     datagramBuffers[1] = new unsigned char[kDatagramBufferSize]();
     workerPending = new TimerThread(nullptr);
@@ -269,6 +276,7 @@ CLiveLib::~CLiveLib()
     workerPending = nullptr;
     delete[] datagramBuffers[0];
     delete[] datagramBuffers[1];
+    delete[] heldInput;
     delete[] extraIdentityArray;
     if (ControlLiveLib == this)
         ControlLiveLib = nullptr;
@@ -373,7 +381,7 @@ void CLiveLib::Startlivelib(int mode)
         // Streaming stations too: their client keeps the server, account, mount and codec of
         // the station it was made for, and an engine kept alive by the microphone would
         // otherwise connect the next station's Connect to the last station's server.
-        engine->ReInit();
+        ReInitKeepingClip();
         ProcessingRefresh();
         return;
     }
@@ -569,8 +577,16 @@ void CLiveLib::NewProfile(StationProfile* chosen)
         }
         initLive.profile = &station;
         int rate = station.SampleRate >= 44100 ? station.SampleRate : 48000;
-        initLive.inputRate = rate;
-        initLive.outputRate = rate;
+        // Running devices keep their rate, and the engine must know the rate its audio comes at
+        // (a clip, a recording or the microphone runs on through the choice): the station's rate
+        // is asked for when the devices open next.
+        if (AudioIsOn) {
+            stationDeviceRate = rate;
+        } else {
+            initLive.inputRate = rate;
+            initLive.outputRate = rate;
+            stationDeviceRate = 0;
+        }
         initLive.encoderType = station.Encoder;
         initLive.bitrate = station.Bitrate;
         initLive.networkRate = station.SampleRate;
@@ -590,38 +606,45 @@ void CLiveLib::NewProfile(StationProfile* chosen)
     Startlivelib(0);
 }
 
-// Builds the engine anew for the chosen station while the sound may be running. The play tick
-// waits on the worker's mutex meanwhile, so it never finds the new engine without the clip.
+// Builds the engine anew for the chosen station while the sound runs on. One gate covers the
+// whole rebuild: the audio thread keeps what it captures meanwhile and hands it to the new
+// engine (Audio between devices and engine, below), and the play tick waits on the worker's
+// mutex, so it never finds an engine without the clip. The clip's player leaves the old engine
+// as it stands and goes on in the new one from the frame where it was.
 void CLiveLib::RebuildEngine()
 {
-    SocketLock lock(workerPending != nullptr ? workerPending->mutex : nullptr);
-    Stoplivelib();
-    Startlivelib(0);
-    ResumeFilesInEngine();
+    bool clipGoesOn = true;
+    {
+        EngineGate gate(this);
+        liveplay* clip = playing && engine != nullptr ? engine->ReleasePlayer() : nullptr;
+        Stoplivelib();
+        Startlivelib(0);
+        // The far end still learns that we record.
+        if (recording) engine->setOption(OPT_RECORDING, 1);
+        if (playing) clipGoesOn = engine->AdoptPlayer(clip);
+    }
+    if (!clipGoesOn) QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
 }
 
-// What the last engine did for the files goes on in a new one: a clip plays on from where it
-// was, and the far end still learns that we record.
-void CLiveLib::ResumeFilesInEngine()
-{
-    if (engine == nullptr)
-        return;
-    if (recording)
-        engine->setOption(OPT_RECORDING, 1);
-    if (!playing || playItems == nullptr || playItem < 0 || playItem >= playPublish.fileCount)
-        return;
-    const FileToPublish& item = playItems[playItem];
-    const int rate = item.sampleRate > 0 ? item.sampleRate : 48000;
-    initplay request;
-    memset(&request, 0, sizeof request);
-    request.startItem = playItem;
-    request.startPosition = int(int64_t(playedSamples) * 1000 / rate);
-    request.channels = initLive.channels;
-    request.sampleRate = item.sampleRate;
-    request.fileCount = playPublish.fileCount;
-    request.files = playItems;
-    engine->PlayInit(request);
-    engine->PlayRun(true);
+// A refresh of the running engine for the station: the clip's player is kept through it.
+void CLiveLib::ReInitKeepingClip() {
+    EngineGate gate(this);
+    liveplay* clip = playing ? engine->ReleasePlayer() : nullptr;
+    engine->ReInit();
+    if (clip != nullptr && !engine->AdoptPlayer(clip))
+        QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
+}
+
+// Never silent with Play lit: a clip the new engine cannot play stops, and the live screen says
+// why.
+void CLiveLib::StopClipThatCannotGoOn() {
+    if (!playing) return;
+    // Without an engine Play(-2) only lowers the flag: the play tick is stopped here then.
+    if (Play(-2, false) != 0) emit StartStopTimer(3, 0);
+    emit StopPlay();
+    emit UpdateCall(tr("The clip was stopped: the sound could not be set up for the chosen station.\n"
+                       "Please check its channels and sample rate."),
+                    CallCode::PlaybackFailed);
 }
 
 void CLiveLib::SetDefaultUser(QString user, QString password, QString displayname)
@@ -655,10 +678,12 @@ void CLiveLib::SetDefaultVeskUser(QString user, QString password, QString displa
 int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
 {
     AudioGate gate(this, audioInside);
-    if (!gate.entered())
+    if (!gate.entered() && !gate.busySeen()) {
+        // No engine: nothing will ever take what was held.
+        heldSamples = 0;
         return length;
-    if (!AudioIsOn)
-        return 0;
+    }
+    if (!AudioIsOn) return gate.entered() ? 0 : length;
     const int bits = inputBits == 16 ? 16 : 32;
     int count = length > 0 ? int(int64_t(length) * 8 / bits) : 0;
     if (count > kConvSamples)
@@ -675,11 +700,42 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     }
     const int channels = initLive.inputChannels > 0 ? initLive.inputChannels : 1;
     const int frames = count / channels;
+    if (!gate.entered()) {
+        HoldInput(buff1632, frames, channels);
+        return length;
+    }
     const bool send = connectionState > 9 && !streamEnding.load() && (talking || playing || receiveOnly);
-    RecordBuffer* tap = engine->ASIOAudioIn(buff1632, frames, send);
+    // To the engine the rebuild was a stall of the audio loop: what was captured meanwhile
+    // comes first, in the loop's usual reads, as a loop catching up would hand it over.
+    const int step = maxPeriodFrames > 0 && maxPeriodFrames <= 4096 ? maxPeriodFrames : 1024;
+    for (int done = 0; done < heldSamples / channels;) {
+        const int n = std::min(step, heldSamples / channels - done);
+        FeedEngineInput(heldInput + size_t(done) * size_t(channels), n, channels, send);
+        done += n;
+    }
+    heldSamples = 0;
+    FeedEngineInput(buff1632, frames, channels, send);
+    return length;
+}
+
+// Captured input while the engine is being built anew is kept, in order, for the engine that
+// follows. What the ring cannot take is lost; from a recording it is counted and told.
+void CLiveLib::HoldInput(const int* samples, int frames, int channels) {
+    const int64_t room = (kHeldInputSamples - heldSamples) / channels;
+    const int n = int(std::min<int64_t>(frames, room));
+    if (n > 0) {
+        memcpy(heldInput + heldSamples, samples, sizeof(int) * size_t(n) * size_t(channels));
+        heldSamples += n * channels;
+    }
+    if (n < frames && recording && talking) heldLostFrames.fetch_add(frames - n, std::memory_order_relaxed);
+}
+
+// One block of input through the engine, and its record tap into the recording.
+void CLiveLib::FeedEngineInput(int* samples, int frames, int channels, bool send) {
+    RecordBuffer* tap = engine->ASIOAudioIn(samples, frames, send);
     const AudioPathHooks* hooks = pathHooks.load();
     if (hooks != nullptr && hooks->engineInput != nullptr)
-        hooks->engineInput(hooks->context, buff1632, frames, channels);
+        hooks->engineInput(hooks->context, samples, frames, channels);
     if (recording && recorder != nullptr && talking) {
         recordFrames += frames;
         int seconds = recorderRate > 0 ? recordFrames / recorderRate : 0;
@@ -691,7 +747,6 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
         if (tap != nullptr)
             TapRecorder(recorder, tap->samples, tap->frames, tap->channels);
     }
-    return length;
 }
 
 // The recording writer takes the block into its ring; it neither blocks nor allocates.
@@ -709,6 +764,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
     if (!gate.entered() || !AudioIsOn) {
         if (samples != nullptr && capped > 0)
             memset(samples, 0, size_t(capped));
+        if (gate.busySeen() && AudioIsOn) TapSilenceWhileRebuilding(capped);
         if (busy.load() || length == 0)
             return length;
         return 0;
@@ -763,6 +819,17 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
     if (playing && playItems != nullptr)
         AdvancePlayPosition(frames);
     return produced;
+}
+
+// While the engine is rebuilt the output is silence, and so is the return recording: it stays
+// as long as the outgoing one, which gets every captured frame afterwards.
+void CLiveLib::TapSilenceWhileRebuilding(int bytes) {
+    if (!(recording && returnRecorder != nullptr && talking)) return;
+    const int channels = initLive.outputChannels > 0 ? initLive.outputChannels : 1;
+    int frames = bytes / channels / (outputBits == 16 ? 2 : 4);
+    if (frames * channels > kConvSamples) frames = kConvSamples / channels;
+    memset(buff3216, 0, sizeof(int) * size_t(frames) * size_t(channels));
+    TapRecorder(returnRecorder, buff3216, frames, channels);
 }
 
 void CLiveLib::AdvancePlayPosition(int frames)

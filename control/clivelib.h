@@ -129,6 +129,7 @@ enum : int {
     RecordingStopped = 55,
     PlaybackStarted = 56,
     PlaybackStopped = 57,
+    PlaybackFailed = 58,        // a clip could not go on and was stopped (text: why)
     ClosedByFarEnd = 101,
     SipRegistering = 110,
     SwitchFromText = 151,       // reserved
@@ -597,11 +598,15 @@ private:
     void ApplyProcessing();
     void BuildEngine();
     void RebuildEngine();
-    void ResumeFilesInEngine();
+    void ReInitKeepingClip();
+    void StopClipThatCannotGoOn();
     void ApplyEngineOptions();
     // The text for the user when AudioOn answered `result`, naming the devices it tried.
     QString AudioStartMessage(int result) const;
     void TapRecorder(recordfile* file, const int* samples, int frames, int channels);
+    void HoldInput(const int* samples, int frames, int channels);
+    void FeedEngineInput(int* samples, int frames, int channels, bool send);
+    void TapSilenceWhileRebuilding(int bytes);
     void AdvancePlayPosition(int frames);
     QStringList BuildStatusLines(const ConnectionQuality& receive) const;
     void RaiseBusy();
@@ -661,6 +666,9 @@ private:
     bool engineForLastStation = false;
     // False when the chosen station names a codec this build cannot encode with.
     bool stationCodecOffered = true;
+    // The chosen station's device rate, asked for at the next AudioOn: a station chosen while
+    // the devices run leaves them at their rate. 0 for none.
+    int stationDeviceRate = 0;
     int gateDepth = 0;
     std::atomic<int> audioInside{0};
     std::atomic<int> workerInside{0};
@@ -733,6 +741,14 @@ private:
     std::atomic<int> audioErrorSide{1};
     std::atomic<const AudioPathHooks*> pathHooks{nullptr};
     AudioLoopStats stats;
+    // Input captured while the engine is being built anew (engine channel order, 32-bit): the
+    // audio thread keeps it here and hands it to the engine, in order, before the next period
+    // it passes on. Allocated once with the owner; used by the audio thread alone. Frames that
+    // did not fit while a recording ran are counted as lost from it.
+    static constexpr int kHeldInputSamples = 1 << 20;
+    int32_t* heldInput = nullptr;
+    int heldSamples = 0;
+    std::atomic<int64_t> heldLostFrames{0};
 
     // Notices from the audio thread, delivered by noticeTimer on the GUI thread.
     std::atomic<bool> redrawRecordPending{false};

@@ -769,6 +769,24 @@ int live2lib::PlayCheck(bool peek)
     return p != nullptr ? p->CheckBuffers(peek) : 0;
 }
 
+liveplay* live2lib::ReleasePlayer() {
+    playing = false;
+    return player.exchange(nullptr);
+}
+
+// An engine whose set-up failed (no receiver) has no output side that would read the player.
+bool live2lib::AdoptPlayer(liveplay* p) {
+    DestroyPlayer();
+    if (p == nullptr) return false;
+    if (setup == nullptr || receiver == nullptr) {
+        delete p;
+        return false;
+    }
+    player.store(p, std::memory_order_release);
+    playing = p->Running();
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Calls and streams
 // ---------------------------------------------------------------------------------------------

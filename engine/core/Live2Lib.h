@@ -122,6 +122,8 @@ public:
     void PlayRun(bool run);
     void PlayAddBuf(WavBuf* buffer);
     int PlayCheck(bool peek);
+    liveplay* ReleasePlayer();
+    bool AdoptPlayer(liveplay* p);
 
     int ConnectOn();
     void ConnectOff();

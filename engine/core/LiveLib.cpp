@@ -98,6 +98,12 @@ initplay* livelib::PlayStatus() { return core->PlayStatus(); }
 void livelib::PlayRun(bool run) { core->PlayRun(run); }
 void livelib::PlayAddBuf(WavBuf* buffer) { core->PlayAddBuf(buffer); }
 int livelib::PlayCheck(bool peek) { return core->PlayCheck(peek); }
+liveplay* livelib::ReleasePlayer() {
+    return core->ReleasePlayer();
+}
+bool livelib::AdoptPlayer(liveplay* player) {
+    return core->AdoptPlayer(player);
+}
 
 int livelib::Connect() { return core->ConnectOn(); }
 void livelib::ConnectOff() { core->ConnectOff(); }

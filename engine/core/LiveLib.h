@@ -12,6 +12,7 @@
 #include "engine/core/StationProfile.h"
 
 class live2lib;
+class liveplay;
 class liveudp;
 struct udphost;
 
@@ -395,6 +396,13 @@ public:
     void PlayRun(bool run);
     void PlayAddBuf(WavBuf* buffer);
     int PlayCheck(bool peek);
+    // The file player leaves this engine whole (its job, queue and position) for another engine
+    // to take up, so that a clip plays on through a rebuild; null when there is none. The owner
+    // keeps the audio thread out while the player changes hands.
+    liveplay* ReleasePlayer();
+    // Takes up a released player as it stands, running or not; false (and the player deleted)
+    // when this engine is not set up to play anything.
+    bool AdoptPlayer(liveplay* player);
 
     // Calls and streams.
     int Connect();

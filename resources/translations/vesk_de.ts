@@ -4,7 +4,14 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivelib.cpp" line="+642" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Der Clip wurde angehalten: Der Ton ließ sich für die gewählte Station nicht einrichten.
+Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
+    </message>
+    <message>
+        <location filename="../../control/clivefiles.cpp" line="+204" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>

@@ -1,7 +1,9 @@
 // The main window's side of the station editor and the access-code check, in-process on the
 // offscreen platform: the chooser's add and edit requests open the editor, its OK stores the
-// station in the right phonebook, Edit then OK stores the first start's stations unchanged, and
-// a refused code falls back to the first local station.
+// station in the right phonebook, Edit then OK stores the first start's stations unchanged, a
+// refused code falls back to the first local station, and a clip plays on when a station is
+// added from the File menu.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -10,12 +12,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../control/OnAirSupport.h"
 #include "../stations/StationTestSupport.h"
 #include "AppTestSupport.h"
 #include "addstation.h"
 #include "choosestation.h"
+#include "clivelib.h"
+#include "livewindow.h"
 #include "phonebook.h"
 #include "stationpincode.h"
+#include "ui_livewindow.h"
 
 using namespace vesktest;
 
@@ -104,6 +110,60 @@ TEST_F(FirstStartEditor, EditThenOkStoresEveryDefaultStationUnchanged) {
         stationtest::ExpectSameStation(*local->profiles[i], stored, stored.name);
         EXPECT_EQ(LocalFile(), before);
     }
+}
+
+// A clip plays on the live screen while File, "Add Station..." adds a station and its OK
+// chooses it: the clip plays on to its end, Play lit and its counter running, and the device
+// plays the whole clip once, never falling silent with Play lit.
+TEST_F(EditorWindow, AClipPlaysOnWhenAStationIsAddedFromTheFileMenu) {
+    PacedAlsaOptions o = OnAirDevice();
+    o.levelDb = -120;
+    PacedAlsa device(o);
+    const QString music =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/clip");
+    QDir(music).removeRecursively();
+    QDir().mkpath(music);
+    const QString clip = music + "/clip.wav";
+    const std::string cmd =
+        "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 3 sine 440 vol 0.5";
+    ASSERT_EQ(runCommand(cmd), 0) << cmd;
+    {
+        QSettings s;
+        s.setValue("Options/DefaultRecordingFolder", music);
+        s.setValue("Files/Play", clip);
+    }
+    MainWindow* w = Make();
+    LiveWindow* live = w->liveWindow;
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->form()->PlayFile->text(), "clip");
+    const size_t before = readFile(device.playbackFile()).size() / 8;
+    QTest::mouseClick(live->form()->PlayButton, Qt::LeftButton);
+    ASSERT_TRUE(
+        WaitFor([] { return ControlLiveLib->playing.load() && ControlLiveLib->playedSamples > 24000; }));
+
+    w->findChild<QAction*>("actionAdd_Station")->trigger();
+    ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
+    QTest::keyClicks(w->addStation->findChild<QLineEdit*>("Name"), "Added studio");
+    QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
+    EXPECT_STREQ(w->chooseStation->currentProfile.name, "Added studio");
+    EXPECT_TRUE(ControlLiveLib->playing.load());
+    EXPECT_TRUE(live->form()->PlayButton->isChecked());
+    const QString shown = live->form()->playcounter->text();
+    EXPECT_TRUE(WaitFor([&] { return live->form()->playcounter->text() != shown; }, 5000))
+        << "the counter stopped at " << shown.toStdString();
+    // The clip ends by itself, and only then does Play go off.
+    ASSERT_TRUE(
+        WaitFor([&] { return !ControlLiveLib->playing.load() && !live->form()->PlayButton->isChecked(); }));
+    const std::vector<uint8_t> raw = readFile(device.playbackFile());
+    int64_t tone = 0;
+    for (size_t i = before; i < raw.size() / 8; i++) {
+        int32_t left;
+        memcpy(&left, raw.data() + i * 8, 4);
+        if (std::abs(left / 2147483648.0) > 0.005) tone++;
+    }
+    // Every frame of the 3 s clip once, but for the few samples of each wave near zero.
+    EXPECT_NEAR(double(tone), 144000.0, 1440.0);
 }
 
 TEST_F(EditorWindow, RefusedCodeFallsBackToTheFirstLocalStation) {

@@ -5,7 +5,9 @@
 # editor from the menu bar by mouse and a second station is added the same way. The first station
 # is switched to SIP by keyboard, whose form has more fields: the editor keeps its size while open,
 # opens the second time at the size it had (stored at its hide) and leaves that size in the
-# settings.
+# settings. With the editor open from the menu (File is greyed while something plays), the live
+# screen's Play plays a clip, and the editor's Ok adds and chooses the second station: the clip
+# plays on from where it was, every frame of it once on the paced device's playback.
 # Screenshots are saved for people to look at; the checks are on behaviour, not pixels.
 #   stationeditor_e2e.sh <program> <screenshot folder>
 set -euo pipefail
@@ -22,8 +24,45 @@ mkdir -p "$phonebooks" "$(dirname "$settings")"
 printf 'profile,Server,Protocol,Encoder,Locked\r\nEcho test,127.0.0.1:5042,rtp,G722,no\r\n' >"$local_csv"
 # The paced sound device, so that the audio start brings no error box.
 e2e_paced_device
+# The clip: 20 s in which every frame names its place in the file (the left channel counts the
+# frame's low 14 bits in steps of two, the right channel holds 400 times one more than the upper
+# bits). The program plays it at unity level, so each frame on the device's playback names the
+# clip frame it came from.
+clip=$work/recordings/clip.wav
+mkdir -p "$work/recordings"
+python3 - "$clip" <<'PY'
+import array, sys, wave
+frames = 20 * 48000
+pcm = array.array("h")
+for f in range(frames):
+    pcm.append(2 * ((f & 0x3FFF) - 8192))
+    pcm.append(400 * (1 + (f >> 14)))
+w = wave.open(sys.argv[1], "wb")
+w.setnchannels(2)
+w.setsampwidth(2)
+w.setframerate(48000)
+w.writeframes(pcm.tobytes())
+w.close()
+PY
 # The update check must not leave this machine: its base address is a closed local port.
-printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n' >"$settings"
+printf '[Network]\nUpdateBaseURL=https://127.0.0.1:9/\n\n[Options]\nDefaultRecordingFolder=%s\n\n[Files]\nPlay=%s\n\n[Buttons]\nHPLevel=20\nPlayLevel=0\n' \
+  "$work/recordings" "$clip" >"$settings"
+
+# The clip frames on the device's playback from byte $1 on, in playing order: "<count> <first>
+# <last> <breaks>", breaks counting every frame that does not follow the one before.
+clip_frames() {
+  python3 - "$work/playback.raw" "$1" <<'PY'
+import array, sys
+raw = open(sys.argv[1], "rb").read()[int(sys.argv[2]):]
+s = array.array("i")
+s.frombytes(raw[: len(raw) // 8 * 8])
+seq = [((s[i + 1] >> 16) // 400 - 1) * 16384 + (s[i] >> 16) // 2 + 8192 for i in range(0, len(s), 2) if s[i + 1] >> 16]
+print(len(seq), seq[0] if seq else -1, seq[-1] if seq else -1, sum(1 for a, b in zip(seq, seq[1:]) if b != a + 1))
+PY
+}
+playback_bytes() { stat -c %s "$work/playback.raw" 2>/dev/null || echo 0; }
+# More than $2 clip frames on the playback after byte $1.
+clip_plays_after() { [ "$(clip_frames "$1" | cut -d' ' -f1)" -gt "$2" ]; }
 
 e2e_start_program "$work/program.log"
 
@@ -62,10 +101,13 @@ fill_editor() {
 # The editor's size as the X server has it, "WIDTHxHEIGHT".
 editor_size() { xdotool getwindowgeometry "$editor" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'; }
 
-# Where the name field and Ok sit in the editor (pixels in the window for the fonts bundled).
+# Where the name field and Ok sit in the editor (pixels in the window for the fonts bundled), and
+# the live screen's Play button in the main window.
 field_x=300
 name_y=61
 ok_from_right=134
+play_x=118
+play_y=197
 
 # ---- the chooser's "New..." button ----
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
@@ -105,7 +147,26 @@ sleep 0.5
 import -window root "$shots/station-editor-menu.png"
 opened_size=$(editor_size)
 [ "$opened_size" = "$first_size" ] || fail "the editor opened at $first_size, then at $opened_size"
+# ---- while the editor is open, the live screen's Play button plays the clip ----
+clip_start=$(playback_bytes)
+xdotool mousemove --window "$main" "$play_x" "$play_y" click 1
+wait_until clip_plays_after "$clip_start" 24000 || fail "Play did not play the clip: $(clip_frames "$clip_start")"
+import -window root "$shots/station-editor-clip-plays.png"
 fill_editor "E2E Reporter Süd" "127.0.0.1:5064" station-editor-menu-typed.png
+
+# ---- the clip plays on through the station choice ----
+# Whatever the clip had played when Ok chose the station, it goes on: two more seconds of it
+# reach the device after the choice, then Play stops it.
+chosen_at=$(playback_bytes)
+wait_until clip_plays_after "$chosen_at" 96000 || fail "the clip did not play on after the station was chosen: $(clip_frames "$chosen_at")"
+import -window root "$shots/station-editor-clip-plays-on.png"
+xdotool mousemove --window "$main" "$play_x" "$play_y" click 1
+sleep 1
+read -r played first_frame last_frame breaks <<<"$(clip_frames "$clip_start")"
+echo "clip: $played frames played, $first_frame to $last_frame, $breaks breaks"
+[ "$first_frame" = 0 ] || fail "the clip did not start at its first frame: $first_frame"
+[ "$breaks" = 0 ] || fail "the clip lost or repeated frames: $breaks breaks in $played frames"
+[ "$played" = $(( last_frame + 1 )) ] || fail "the clip played $played frames for 0 to $last_frame"
 
 grep -F "Echo test" "$local_csv" | grep -qF "127.0.0.1:5042" || fail "the station there before was lost: $(cat "$local_csv")"
 kill -TERM "$first"

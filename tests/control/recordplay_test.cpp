@@ -3,35 +3,37 @@
 // play lists through the engine's player, MPEG import against ffmpeg's decode, the
 // mono/stereo question, and recording and playing without a sound device.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QSettings>
 #include <QSignalSpy>
-
-#include <QDir>
 #include <QFile>
 
-#include <csignal>
-#include <cmath>
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <thread>
 #include <utility>
-
-#include <sys/resource.h>
 
 #include "../media/MediaTestSupport.h"
 #include "ControlTestSupport.h"
-#include "OnAirSupport.h"
 #include "Live2Lib.h"
 #include "LivePlay.h"
+#include "OnAirSupport.h"
 #include "PacedAlsa.h"
 #include "TimerThread.h"
+#include "WavFiles.h"
 #include "playlist.h"
 #include "readwavefile.h"
 #include "recordfile.h"
@@ -312,6 +314,116 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
         const std::vector<double> left = channelOf(std::vector<int16_t>(pcm.begin() + 48000, pcm.end()), 2, 0);
         EXPECT_NEAR(dominantFrequency(left, 48000), 1000.0, 2.0);
         EXPECT_NEAR(rmsDbfs(left), -6.0, 1.0);
+    }
+}
+
+namespace {
+
+// Busy threads on every core for as long as it lives: a loaded machine, on which building the
+// engine anew takes much longer than on an idle one.
+class MachineLoad {
+public:
+    MachineLoad() {
+        const unsigned n = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; i++)
+            threads_.emplace_back([this] {
+                volatile uint64_t x = 0;
+                while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
+            });
+    }
+    ~MachineLoad() {
+        stop_ = true;
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+// A recording runs with the microphone on while three stations are chosen, each rebuilding the
+// engine. The device captures a sine that repeats every 97 frames, a length no device period or
+// read is a multiple of: a recording that lost or repeated frames anywhere would break that
+// period. So the file must repeat every 97 frames throughout, and hold every frame the audio
+// loop captured while it ran and no more, on an idle and on a loaded machine.
+TEST(RecordOnAir, EveryCapturedFrameIsKeptWhenStationsAreChosen) {
+    WidgetApp();
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded machine" : "idle machine");
+        PacedAlsaOptions o;
+        o.defaultPcm = "paced";
+        o.frequency = 48000.0 / 97.0;
+        o.levelDb = -6;
+        PacedAlsa dev(o);
+        TempDir dir;
+        std::string path;
+        int64_t atLeast = 0, atMost = 0;
+        int64_t captureXruns = 0;
+        {
+            CLiveLib owner;
+            Ticks ticks(&owner);
+            QSettings settings(q(dir.file("settings.ini")), QSettings::IniFormat);
+            settings.setValue("Options/RecordNrBits", 24);
+            owner.settings = &settings;
+            // Without the input processing the engine passes the captured samples on as they
+            // are (a new engine's DC filter would otherwise start from rest at each choice).
+            owner.inputEQ.processOn = 0;
+            ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.file("rec"), "Choice", 0));
+            QSignalSpy warnings(&owner, &CLiveLib::RecordWarning);
+            std::unique_ptr<MachineLoad> load;
+            if (loaded) load.reset(new MachineLoad());
+            Pump(300);
+            const int64_t xrunsBefore = owner.audioStats().captureXruns.load();
+            // Frames read before the start and after the stop bound what may be recorded; those
+            // read after the start returned and before the stop was asked must all be recorded.
+            const int64_t beforeStart = owner.audioStats().framesRead.load();
+            ASSERT_EQ(owner.Record(true), 0);
+            const int64_t afterStart = owner.audioStats().framesRead.load();
+            path = owner.recorder->FullFileName().toStdString();
+            StationProfile stations[] = {MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2),
+                                         MakeStation(PROTO_RTP, ENC_L24, 48000, 2),
+                                         MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2)};
+            for (StationProfile& s : stations) {
+                Pump(400);
+                const livelib* last = owner.engine;
+                owner.NewProfile(&s);
+                ASSERT_NE(owner.engine, nullptr);
+                EXPECT_NE(owner.engine, last) << "the engine was not built anew";
+            }
+            Pump(400);
+            const int64_t beforeStop = owner.audioStats().framesRead.load();
+            ASSERT_EQ(owner.Record(false), 0);
+            atMost = owner.audioStats().framesRead.load() - beforeStart;
+            // A read still on its way through the callback when the stop came may miss it.
+            atLeast = beforeStop - afterStart - owner.audioStats().largestRead.load();
+            captureXruns = owner.audioStats().captureXruns.load() - xrunsBefore;
+            EXPECT_EQ(warnings.count(), 0) << warnings.at(0).at(0).toString().toStdString();
+            load.reset();
+            owner.talking = false;
+            owner.setAVlivelibOff();
+            owner.settings = nullptr;
+        }
+        std::vector<int16_t> pcm;
+        ASSERT_TRUE(ffmpegDecode(path, 48000, 2, &pcm));
+        const int64_t frames = int64_t(pcm.size() / 2);
+        EXPECT_GE(frames, atLeast) << "frames captured while recording are missing";
+        EXPECT_LE(frames, atMost) << "the recording holds more than was captured";
+        // Frames the device itself lost (an overrun on a starved machine) never reached the
+        // program; only a run without one shows the sine whole.
+        if (captureXruns == 0) {
+            int64_t breaks = 0, first = -1;
+            for (int64_t i = 0; i + 97 < frames; i++)
+                for (int ch = 0; ch < 2; ch++)
+                    if (std::abs(pcm[size_t(i + 97) * 2 + ch] - pcm[size_t(i) * 2 + ch]) > 2) {
+                        breaks++;
+                        if (first < 0) first = i;
+                    }
+            EXPECT_EQ(breaks, 0) << "the recording's sine breaks first at frame " << first << " of "
+                                 << frames;
+        }
+        EXPECT_GT(frames, 48000);
     }
 }
 
@@ -609,49 +721,185 @@ TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
     EXPECT_EQ(owner.playItemCount(), 1);
 }
 
-// A station chosen while a clip plays and nothing is connected (a link, "Add Station...")
-// builds the engine anew for that station; the clip plays on from where it was, to its end.
-TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen)
-{
+namespace {
+
+// A clip whose every frame names its place in the file: the left channel counts the frame's
+// low 14 bits in steps of two around zero, the right channel holds 1000 times one more than its
+// upper bits. The output side passes the player's 16-bit samples through unchanged, so every
+// frame on the device's playback names the file frame it came from; a frame with a silent
+// right channel is none of the file's.
+void WriteNumberedClip(const std::string& path, int frames) {
+    std::vector<int16_t> pcm(size_t(frames) * 2);
+    for (int f = 0; f < frames; f++) {
+        pcm[size_t(f) * 2] = int16_t(2 * ((f & 0x3FFF) - 8192));
+        pcm[size_t(f) * 2 + 1] = int16_t(1000 * (1 + (f >> 14)));
+    }
+    ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16(pcm).write(path));
+}
+
+// The file frames the device played from sample frame `from` on, in playing order.
+std::vector<int> PlayedClipFrames(const PacedAlsa& dev, size_t from) {
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    std::vector<int> frames;
+    for (size_t i = from; i + 1 <= raw.size() / 8; i++) {
+        int32_t s[2];
+        memcpy(s, raw.data() + i * 8, 8);
+        const int left = s[0] >> 16, right = s[1] >> 16;
+        if (right != 0) frames.push_back((right / 1000 - 1) * 16384 + left / 2 + 8192);
+    }
+    return frames;
+}
+
+// Where a run of frames first leaves the expected ones, for the failure message.
+std::string FirstDifference(const std::vector<int>& got, const std::vector<int>& want) {
+    for (size_t i = 0; i < std::max(got.size(), want.size()); i++) {
+        if (i >= got.size() || i >= want.size() || got[i] != want[i]) {
+            std::ostringstream text;
+            text << "at played frame " << i << ": got "
+                 << (i < got.size() ? std::to_string(got[i]) : "nothing") << ", want "
+                 << (i < want.size() ? std::to_string(want[i]) : "nothing") << " (" << got.size()
+                 << " frames played, " << want.size() << " due)";
+            return text.str();
+        }
+    }
+    return std::string();
+}
+
+std::vector<int> FramesOf(std::initializer_list<FilePart> parts) {
+    std::vector<int> frames;
+    for (const FilePart& p : parts)
+        for (int64_t f = p.start; f < p.end; f++) frames.push_back(int(f));
+    return frames;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+}  // namespace
+
+// A station chosen while a clip plays (a link, File "Add Station..."), idle or during a
+// connection, in the first part or in the second: the clip goes on from the very frame of the
+// very part where it was, to its end, and the list goes on to its next item. The device's
+// playback holds every frame of both parts once, in order, and nothing of the file between them.
+TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
+    WidgetApp();
+    const struct {
+        const char* name;
+        int chosenAfter;  // frames played
+        bool connected;
+    } cases[] = {
+        {"idle, in the first part", 6000, false},
+        {"idle, in the second part", 30000, false},
+        {"during a connection, in the first part", 6000, true},
+        {"during a connection, in the second part", 30000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PacedAlsaOptions o;
+        o.defaultPcm = "paced";
+        o.levelDb = -120;
+        PacedAlsa dev(o);
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
+        // The clip of two parts, then a short item.
+        FilePart clipParts[2] = {{0, 24000}, {48000, 72000}};
+        FilePart nextPart = {80000, 84000};
+        FileToPublish items[2];
+        memset(items, 0, sizeof items);
+        for (FileToPublish& item : items) {
+            playlist::SetPath(&item, q(dir.file("clip.wav")));
+            item.sampleCount = 96000;
+        }
+        items[0].partCount = 2;
+        items[0].parts = clipParts;
+        items[1].partCount = 1;
+        items[1].parts = &nextPart;
+        playlist list;
+        ASSERT_EQ(list.NewFile(q(dir.file("show.lpl")), 2, items), 0);
+
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+        owner.NewProfile(&rtp);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        ASSERT_EQ(owner.SetPlayFile(q(dir.file("show.lpl"))), 0);
+        if (c.connected) owner.connectionState = ConnState::Sending;
+        QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+        const size_t before = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= c.chosenAfter; }));
+        // A station of another rate: the devices run on at theirs, and the engine knows it.
+        StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 44100, 2);
+        owner.NewProfile(&icecast);
+        ASSERT_NE(owner.engine, nullptr);
+        if (!c.connected) EXPECT_EQ(owner.engine->Core()->setup->protocol, PROTO_ICECAST);
+        EXPECT_EQ(owner.initLive.inputRate, 48000);
+        EXPECT_EQ(owner.initLive.outputRate, 48000);
+        EXPECT_TRUE(owner.playing);
+        ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
+        QThread::msleep(100);  // the last periods reach the device
+        const std::vector<int> played = PlayedClipFrames(dev, before);
+        const std::vector<int> due = FramesOf({clipParts[0], clipParts[1]});
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        for (int i = 0; i < calls.count(); i++)
+            EXPECT_NE(calls.at(i).at(1).toInt(), int(CallCode::PlaybackFailed))
+                << calls.at(i).at(0).toString().toStdString();
+
+        // The list goes on to the next item, which plays whole.
+        owner.myplayFileEnd();
+        ASSERT_EQ(owner.playItem, 1);
+        const size_t next = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
+        QThread::msleep(100);
+        const std::vector<int> nextPlayed = PlayedClipFrames(dev, next);
+        EXPECT_TRUE(nextPlayed == FramesOf({nextPart})) << FirstDifference(nextPlayed, FramesOf({nextPart}));
+        owner.connectionState = ConnState::Idle;
+        EXPECT_EQ(owner.Play(-2, false), 0);
+        // Opened again, the devices run at the chosen station's rate.
+        ASSERT_FALSE(owner.AudioIsOn.load());
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        EXPECT_EQ(owner.initLive.inputRate, 44100);
+        EXPECT_EQ(owner.Play(-2, false), 0);
+    }
+}
+
+// A station the sound cannot be set up for (more channels than the engine takes): the clip
+// cannot go on, so it stops and the live screen is told why, never silent with Play lit.
+TEST(PlayFiles, AClipThatCannotGoOnStopsAndSaysWhy) {
     WidgetApp();
     PacedAlsaOptions o;
     o.defaultPcm = "paced";
     o.levelDb = -120;
     PacedAlsa dev(o);
-    PlayFixture f;
+    TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
     CLiveLib owner;
+    Ticks ticks(&owner);
     StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
     owner.NewProfile(&rtp);
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    ASSERT_EQ(owner.SetPlayFile(q(f.wavs[0])), 0);
-    const size_t before = readFile(dev.playbackFile()).size() / 8;
+    ASSERT_EQ(owner.SetPlayFile(q(dir.file("clip.wav"))), 0);
+    QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
     ASSERT_EQ(owner.Play(-1, false), 0);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000 && owner.playedSamples < 12000 && owner.myplayTimer())
-        QThread::msleep(10);
-    ASSERT_GE(owner.playedSamples, 12000);
-    StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2);
-    owner.NewProfile(&icecast);
-    ASSERT_NE(owner.engine, nullptr);
-    EXPECT_EQ(owner.engine->Core()->setup->protocol, PROTO_ICECAST);
-    EXPECT_TRUE(owner.playing);
-    while (clock.elapsed() < 20000 && owner.myplayTimer())
-        QThread::msleep(10);
-    ASSERT_TRUE(owner.playEnded);
-    QThread::msleep(100);  // the last periods reach the device
-    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
-    ASSERT_GT(raw.size() / 8, before);
-    std::vector<int32_t> out((raw.size() / 8 - before) * 2);
-    memcpy(out.data(), raw.data() + before * 8, out.size() * 4);
-    // The frames that carry the tone (a busy machine may leave a short silence while the engine
-    // is rebuilt): the whole second of it, neither cut off nor played twice, give or take the
-    // periods around the rebuild and the few samples of each wave near zero.
-    int64_t toneFrames = 0;
-    for (size_t i = 0; i + 1 < out.size(); i += 2)
-        if (std::abs(out[i] / 2147483648.0) > 0.01 || std::abs(out[i + 1] / 2147483648.0) > 0.01)
-            ++toneFrames;
-    EXPECT_NEAR(double(toneFrames), 48000.0, 4800.0);
+    ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 4800; }));
+    StationProfile wide = MakeStation(PROTO_RTP, ENC_L16, 48000, 9);
+    owner.NewProfile(&wide);
+    ASSERT_TRUE(WaitFor([&] { return !owner.playing; }, 5000)) << "the clip still shows as playing";
+    EXPECT_GE(stops.count(), 1);
+    QString told;
+    for (int i = 0; i < calls.count(); i++)
+        if (calls.at(i).at(1).toInt() == CallCode::PlaybackFailed) told = calls.at(i).at(0).toString();
+    EXPECT_TRUE(told.contains("chosen station")) << told.toStdString();
 }
 
 namespace {
