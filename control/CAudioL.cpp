@@ -44,6 +44,16 @@ int64_t MonotonicNs()
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// Asks for the real-time slot audio programs run their audio in. Refused (no right to it), the
+// thread keeps the priority it has.
+void AskForAudioPriority()
+{
+    sched_param param;
+    memset(&param, 0, sizeof param);
+    param.sched_priority = kAudioThreadPriority;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+}
+
 // Closes a PCM opened only to look at it, and frees ALSA's configuration cache once the walk
 // has finished with it.
 struct ProbeHandle {
@@ -377,11 +387,14 @@ void CLiveLib::PrepareRoutes()
 namespace {
 
 // Configures one side for `channels` routed device channels at the rate and width asked for;
-// the rate, width and frame size the device settled on replace the asked ones.
+// the rate, width and frame size the device settled on replace the asked ones. Capture keeps its
+// 2048-frame buffer, so nothing waits longer for input; playback asks for room to keep more than
+// a sound server takes in one cycle (see PlaybackMargin).
 bool ConfigureSide(snd_pcm_t* pcm, bool playback, int channels, int32_t* rate, int* bits, int* bytesPerFrame,
                    int* bufferFrames)
 {
     AlsaSideConfig c;
+    if (playback) c.bufferFrames = PlaybackMargin::kBufferFrames;
     c.channels = unsigned(channels > 0 ? channels : 1);
     c.rate = unsigned(*rate > 0 ? *rate : 48000);
     c.bits = *bits;
@@ -392,6 +405,44 @@ bool ConfigureSide(snd_pcm_t* pcm, bool playback, int channels, int32_t* rate, i
     *bytesPerFrame = c.obtainedBits / 8 * int(c.obtainedChannels);
     *bufferFrames = int(c.obtainedBuffer);
     return true;
+}
+
+struct PcmOpening {
+    snd_pcm_t** pcm;
+    const char* name;
+    snd_pcm_stream_t stream;
+    int result;
+};
+
+void* OpenAtAudioPriority(void* arg)
+{
+    auto* o = static_cast<PcmOpening*>(arg);
+    AskForAudioPriority();
+    o->result = snd_pcm_open(o->pcm, o->name, o->stream, SND_PCM_NONBLOCK);
+    return nullptr;
+}
+
+// Opens a PCM for the audio loop from a thread that has asked for the audio thread's priority.
+// A plug-in that feeds its device from threads of its own (ALSA's pulse plug-in, in front of
+// PulseAudio or PipeWire) starts them while it opens, and they inherit the opening thread's
+// priority. At normal priority a busy desktop holds them up for 50-100 ms at a time, and the
+// loop, which waits on them for its capture and for room to play, lets the playback run dry.
+int OpenPcmForTheLoop(snd_pcm_t** pcm, const char* name, snd_pcm_stream_t stream)
+{
+    PcmOpening o = {pcm, name, stream, 0};
+    pthread_t opener;
+    if (pthread_create(&opener, nullptr, OpenAtAudioPriority, &o) != 0)
+        return snd_pcm_open(pcm, name, stream, SND_PCM_NONBLOCK);
+    pthread_join(opener, nullptr);
+    return o.result;
+}
+
+// A sound card's own device (hw, plughw) names its card; a sound server's plug-in (pulse,
+// pipewire, jack) names none.
+bool IsSoundCard(snd_pcm_t* pcm) {
+    snd_pcm_info_t* info;
+    snd_pcm_info_alloca(&info);
+    return snd_pcm_info(pcm, info) == 0 && snd_pcm_info_get_card(info) >= 0;
 }
 
 } // namespace
@@ -409,11 +460,11 @@ int CLiveLib::OpenAudioDevices()
     bool inFailed = inChannels < 0;
     bool outFailed = outChannels < 0;
     if (!inFailed) {
-        rtn = snd_pcm_open(&rec_handle, inName.constData(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
+        rtn = OpenPcmForTheLoop(&rec_handle, inName.constData(), SND_PCM_STREAM_CAPTURE);
         inFailed = rtn < 0;
     }
     if (!outFailed) {
-        rtn = snd_pcm_open(&play_handle, outName.constData(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+        rtn = OpenPcmForTheLoop(&play_handle, outName.constData(), SND_PCM_STREAM_PLAYBACK);
         outFailed = rtn < 0;
     }
     int inBuffer = 0;
@@ -425,8 +476,10 @@ int CLiveLib::OpenAudioDevices()
         outFailed = !ConfigureSide(play_handle, true, outChannels, &initLive.outputRate, &outputBits,
                                    &outbytesperframe, &outBuffer);
     maxPeriodFrames = inBuffer;
-    if (!inFailed && !outFailed)
+    if (!inFailed && !outFailed) {
+        playbackOnCard = IsSoundCard(play_handle);
         return 0;
+    }
     DeInitAudio();
     return inFailed && outFailed ? 7 : (inFailed ? 5 : 6);
 }
@@ -534,10 +587,7 @@ void AudioThread::run()
 {
     // A desktop busy with other work must not starve the sound card: ask for a real-time slot
     // as audio programs do. Refused (no right to it), the loop runs at the inherited priority.
-    sched_param param;
-    memset(&param, 0, sizeof param);
-    param.sched_priority = kAudioThreadPriority;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    AskForAudioPriority();
     owner_->RunAudioLoop();
 }
 
@@ -546,10 +596,12 @@ void AudioThread::run()
 bool CLiveLib::RecoverPcm(snd_pcm_t* pcm, int error, bool capture)
 {
     if (error == -EPIPE) {
-        if (capture)
+        if (capture) {
             stats.captureXruns++;
-        else
+        } else {
             stats.playbackXruns++;
+            if (playMargin.Underrun()) NoteMarginRise();
+        }
         stats.lastXrunPeriod = stats.periods.load();
     }
     if (snd_pcm_recover(pcm, error, 1) < 0)
@@ -595,29 +647,31 @@ void CLiveLib::WritePlayback(const char* data, int frames)
         stats.fullestPlayback = playBufferFrames - room;
 }
 
-// Half a buffer of silence ahead of the first output: playback starts at once and then stays
-// about half full, so it has slack against scheduling delays as capture has (its buffer fills
-// from empty), at the cost of that much output latency (about 21 ms at 48 kHz). That half is
-// also the fill the loop keeps to.
+// The fill target's worth of silence ahead of the first output: playback starts at once and
+// then stays at that fill, so it has slack against scheduling delays and against a sound
+// server's cycles, at the cost of that much output latency (21.3 ms on a sound card, 42.7 ms
+// through a sound server, at 48 kHz; see PlaybackMargin).
 void CLiveLib::PrimePlayback()
 {
     snd_pcm_uframes_t buffer = 0, period = 0;
     if (snd_pcm_get_params(play_handle, &buffer, &period) != 0 || buffer == 0) {
-        buffer = 2048;
+        buffer = snd_pcm_uframes_t(PlaybackMargin::kBufferFrames);
         period = 256;
     }
     playBufferFrames = int(buffer);
+    playMargin.Start(playBufferFrames, int(period), playbackOnCard);
     stats.playbackBuffer = playBufferFrames;
-    playTargetFrames = playBufferFrames / 2;
-    if (period > 0 && buffer / 2 >= period) {
-        playTargetFrames = int(buffer / 2 / period * period);
-        memset(outputSamples, 0, size_t(playTargetFrames) * size_t(outbytesperframe));
-        WritePlayback(outputSamples, playTargetFrames);
+    stats.playbackTarget = playMargin.Target();
+    const int prime = playMargin.Target();
+    if (period > 0 && prime >= int(period)) {
+        memset(outputSamples, 0, size_t(prime) * size_t(outbytesperframe));
+        WritePlayback(outputSamples, prime);
     }
-    // A period either way, but never so much that the fill could run into either end.
-    playSlackFrames = int(period);
-    if (playSlackFrames < 1 || playSlackFrames > playBufferFrames / 4)
-        playSlackFrames = playBufferFrames / 4;
+}
+
+void CLiveLib::NoteMarginRise() {
+    stats.playbackTarget = playMargin.Target();
+    stats.playbackRises = playMargin.Rises();
 }
 
 // How many frames of output to take from the engine for `captured` frames of input. Normally
@@ -641,9 +695,11 @@ int CLiveLib::PlaybackFramesFor(int captured)
     if (room > playBufferFrames)
         room = playBufferFrames;
     const int fill = playBufferFrames - int(room);
+    if (playMargin.Look(fill)) NoteMarginRise();
+    const int target = playMargin.Target();
+    const int slack = playMargin.Slack();
     int want = captured;
-    if (fill + want > playTargetFrames + playSlackFrames || fill + want < playTargetFrames - playSlackFrames)
-        want = playTargetFrames - fill;
+    if (fill + want > target + slack || fill + want < target - slack) want = target - fill;
     if (want > int(room))
         want = int(room);
     if (want > maxPeriodFrames)

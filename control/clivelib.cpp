@@ -116,6 +116,8 @@ void AudioLoopStats::Reset()
     largestRead = 0;
     fullestPlayback = 0;
     playbackBuffer = 0;
+    playbackTarget = 0;
+    playbackRises = 0;
     callbackNsTotal = 0;
     callbackNsWorst = 0;
 }

@@ -23,6 +23,7 @@
 
 #include "CAudioL.h"
 #include "LiveLib.h"
+#include "PlaybackMargin.h"
 #include "SocketSet.h"
 #include "engine/core/StationProfile.h"
 #include "wavprobe.h"
@@ -208,6 +209,8 @@ struct AudioLoopStats {
     std::atomic<int64_t> largestRead{0};        // most frames one capture read returned
     std::atomic<int64_t> fullestPlayback{0};    // most frames queued for playback after a write
     std::atomic<int64_t> playbackBuffer{0};     // the playback device's buffer, in frames
+    std::atomic<int64_t> playbackTarget{0};     // the fill the loop keeps to now, in frames
+    std::atomic<int64_t> playbackRises{0};      // how often that target has risen in this run
     std::atomic<int64_t> callbackNsTotal{0};    // engine owner's two callbacks, per period
     std::atomic<int64_t> callbackNsWorst{0};
     void Reset();
@@ -617,6 +620,8 @@ private:
     void WritePlayback(const char* data, int frames);
     void PrimePlayback();
     int PlaybackFramesFor(int captured);
+    // Publishes a risen playback target in the loop's figures.
+    void NoteMarginRise();
     void ReportDroppedFrames();
     void FinishPeriod(int64_t startNs);
     // Local RTP ports of a SIP station, bound before they are advertised.
@@ -731,10 +736,10 @@ private:
     int routeInCount = 0;
     int routeOutCount = 0;
     int maxPeriodFrames = 0;
-    // The playback fill the loop keeps to, and how far it may stray before it is steered back.
+    // The playback device's buffer, and the fill the loop keeps there.
     int playBufferFrames = 0;
-    int playTargetFrames = 0;
-    int playSlackFrames = 0;
+    bool playbackOnCard = false;
+    PlaybackMargin playMargin;
     int64_t droppedReported = 0;
     std::atomic<int> audioError{0};
     // The side that failed, as OnAudioError reports it: 1 the input, 0 the output.

@@ -2,8 +2,9 @@
 // and WirePlumber, each with its own runtime folder, session bus and sockets inside the test's
 // temporary folder. One null sink, "vesk", is the default sink and its monitor the default
 // source: what the program plays comes back as what it captures. A silent low-latency stream
-// keeps playing into the sink, or the idle monitor delivers capture in bursts. ALSA's default
-// PCM becomes the pulse plug-in.
+// keeps playing into the sink, or the idle monitor delivers capture in bursts; without it (as a
+// user has it) the program's stream is alone on the sink. ALSA's default PCM becomes the pulse
+// plug-in.
 #pragma once
 
 #include <signal.h>
@@ -21,9 +22,18 @@ namespace vesktest {
 
 enum class SoundServerKind { PulseAudio, PipeWire };
 
+struct SoundServerOptions {
+    // A silent stream at 10 ms latency beside the program's, which holds the sink at low latency.
+    bool keepAlive = true;
+    // PipeWire: the smallest graph cycle in frames (0: PipeWire's own); inside virtual machines
+    // PipeWire raises it to 1024.
+    int minQuantum = 0;
+};
+
 class PrivateSoundServer {
 public:
-    explicit PrivateSoundServer(SoundServerKind kind) : kind_(kind) {}
+    explicit PrivateSoundServer(SoundServerKind kind, SoundServerOptions options = SoundServerOptions())
+        : kind_(kind), options_(options) {}
     ~PrivateSoundServer() {
         alsa_.reset();
         // The last started first: clients before their servers.
@@ -54,7 +64,7 @@ public:
                 "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir_.file("run/bus")};
         if (!(kind_ == SoundServerKind::PulseAudio ? StartPulseAudio() : StartPipeWire())) return false;
         if (!WaitForSource()) return Fail("the null sink did not appear");
-        if (!StartKeepAlive()) return Fail("the keep-alive stream did not start");
+        if (options_.keepAlive && !StartKeepAlive()) return Fail("the keep-alive stream did not start");
         // As on a desktop: the plug-in with the server's default sink and source. (The system's
         // own configuration makes the same choice whenever a server answers.) The server is
         // named in the configuration, not in this process's environment, which its threads read.
@@ -71,13 +81,29 @@ public:
 
     // A pactl command against this server; its exit status.
     int Pactl(const std::string& args, std::string* output = nullptr) const {
+        return Run("pactl " + args, output);
+    }
+
+    // A shell command in this server's environment; its exit status.
+    int Run(const std::string& command, std::string* output = nullptr) const {
         std::string cmd;
         for (size_t i = 1; i < env_.size(); i++) cmd += "'" + env_[i] + "' ";
-        return runCommand("env " + cmd + "pactl " + args, output);
+        return runCommand("env " + cmd + command, output);
     }
+
+    // A client of this server (parec, pactl subscribe), run and stopped by the caller.
+    std::unique_ptr<ChildProcess> Client(const std::vector<std::string>& argv, const std::string& log) const {
+        std::vector<std::string> full = env_;
+        full.insert(full.end(), argv.begin(), argv.end());
+        auto child = std::make_unique<ChildProcess>();
+        if (!child->start(full, dir_.file(log))) return nullptr;
+        return child;
+    }
+    std::string file(const std::string& name) const { return dir_.file(name); }
 
 private:
     SoundServerKind kind_;
+    SoundServerOptions options_;
     TempDir dir_;
     std::vector<std::string> env_;
     std::vector<std::unique_ptr<ChildProcess>> children_;
@@ -140,6 +166,14 @@ private:
             return Fail("dbus-daemon could not be run");
         if (!WaitFor([this] { return access(dir_.file("run/bus").c_str(), F_OK) == 0; }, 10000))
             return Fail("the session bus did not start");
+        if (options_.minQuantum > 0) {
+            // PipeWire reads drop-ins from its configuration folder under XDG_CONFIG_HOME.
+            runCommand("mkdir -p " + dir_.file("home/.config/pipewire/pipewire.conf.d"));
+            const std::string text = "context.properties = {\n    default.clock.min-quantum = " +
+                                     std::to_string(options_.minQuantum) + "\n}\n";
+            const std::string path = dir_.file("home/.config/pipewire/pipewire.conf.d/quantum.conf");
+            if (!writeFile(path, text.data(), text.size())) return Fail("the quantum could not be set");
+        }
         if (!Spawn({"pipewire"}, "pipewire.log") || !Spawn({"wireplumber"}, "wireplumber.log") ||
             !Spawn({"pipewire-pulse"}, "pipewire-pulse.log"))
             return Fail("pipewire could not be run");

@@ -449,9 +449,9 @@ TEST(AudioDevices, DestroyingTheOwnerWhileTheAudioRunsStopsEverythingFirst)
         owner->talking = true;
         owner->playing = true;
         ASSERT_EQ(owner->AudioOn(), 0);
-        // The audio runs when the owner goes: sixteen periods of 256 frames, twice the device's
-        // 2048-frame buffer, so the device has played some of them (waited for by count: the
-        // thread may start late on a busy machine).
+        // The audio runs when the owner goes: sixteen periods of 256 frames, twice the 2048
+        // frames of silence it starts with, so the device has played some of them (waited for
+        // by count: the thread may start late on a busy machine).
         ASSERT_TRUE(waitUntil([&] { return owner->audioStats().periods.load() >= 16; }, 20000));
         delete owner;
     }

@@ -137,7 +137,9 @@ TEST(FullDuplex, TenSecondsOnThePacedDevice)
     ASSERT_GT(frames, static_cast<size_t>(seconds * kRate * 0.95));
     std::vector<int32_t> played(frames * 2);
     memcpy(played.data(), raw.data(), frames * 8);
-    const size_t lead = 1024;  // half the 2048-frame buffer
+    // Half the 4096-frame buffer: the paced device is a plug-in that names no card, as a sound
+    // server's is, and gets the margin such a device gets.
+    const size_t lead = 2048;
     for (size_t f = 0; f < lead; f++)
         ASSERT_EQ(played[f * 2], 0) << f;
     for (size_t f = lead; f < frames; f++) {

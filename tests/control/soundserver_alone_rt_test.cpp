@@ -1,0 +1,361 @@
+// The program's playback alone on a sound server, as users route it into a mixer or a streaming
+// program: a null sink with nothing else playing into it (no low-latency stream that would hold
+// the sink at low latency), on a private PulseAudio and on a private PipeWire whose graph cycle
+// is at least 1024 frames (as inside virtual machines). ALSA's pulse plug-in is the device, the
+// sink's monitor the capture, as on such a desktop.
+//
+// A 20 s clip is played from the file player while the audio thread is held up for 15 ms every
+// two seconds, as a busy machine wakes it late; a plain parec (no latency asked, so it holds
+// nothing low) records the monitor. The clip must come out whole: no silence over 10 ms inside
+// it, its length kept, and the playback stream created once (an underrun makes the plug-in
+// rebuild its stream, and a null sink then plays up to 2 s of silence).
+//
+// Before the clip, the round trip from the engine's output through the server back to the
+// engine's input is measured with tone bursts and printed: the output margin's cost.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NetworkTestSupport.h"
+#include "SoundServers.h"
+#include "TimerThread.h"
+
+using namespace vesktest;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kClipSeconds = 20;
+// A silence longer than this inside the clip is a gap.
+constexpr int kGapFrames = kRate / 100;
+// The clip's tone and the threshold under which a recorded frame counts as silent.
+constexpr int kToneHz = 1000;
+constexpr int kQuiet = 328;  // 1 % of full scale; the tone is at half of it
+// How the audio thread is held up during the clip.
+constexpr int kStallEveryFrames = 2 * kRate;
+constexpr int kStallMs = 15;
+// Round trips measured before the clip.
+constexpr int kBursts = 6;
+
+// Holds the audio thread up for kStallMs once every kStallEveryFrames captured frames.
+struct Staller {
+    AudioPathHooks hooks;
+    int64_t frames = 0;
+    std::atomic<int> stalls{0};
+    Staller() {
+        hooks.context = this;
+        hooks.engineInput = [](void* c, const int*, int frames, int) {
+            auto* s = static_cast<Staller*>(c);
+            s->frames += frames;
+            if (s->frames < kStallEveryFrames) return;
+            s->frames -= kStallEveryFrames;
+            s->stalls++;
+            QThread::msleep(kStallMs);
+        };
+    }
+};
+
+// Tone bursts in place of the engine's output, found again in its input: the frames between
+// the capture position when a burst's first frame was handed to the device and the capture
+// frame where it came back. Runs on the audio thread with fixed storage only.
+struct RoundTrip {
+    static constexpr int kBurstFrames = kRate / 20;
+    static constexpr int kEveryFrames = kRate / 2;
+    AudioPathHooks hooks;
+    int64_t captured = 0;  // frames the engine's input has had
+    int64_t produced = 0;  // frames of output made
+    int64_t sentAt = -1;   // capture position at which the current burst begins to play
+    int64_t quiet = 0;     // input frames below the threshold since the last loud one
+    int64_t found[kBursts] = {};
+    std::atomic<int> count{0};
+    RoundTrip() {
+        hooks.context = this;
+        hooks.engineOutput = [](void* c, int* s, int frames, int channels) {
+            auto* r = static_cast<RoundTrip*>(c);
+            const double amplitude = 2147483647.0 * std::pow(10.0, -12.0 / 20.0);
+            for (int f = 0; f < frames; f++, r->produced++) {
+                const int64_t phase = r->produced % kEveryFrames;
+                const bool on = r->produced >= kEveryFrames && phase < kBurstFrames;
+                if (on && phase == 0 && r->sentAt < 0) r->sentAt = r->captured + f;
+                const int v = on ? int(amplitude * std::sin(2.0 * M_PI * kToneHz * phase / kRate)) : 0;
+                for (int ch = 0; ch < channels; ch++) s[f * channels + ch] = v;
+            }
+        };
+        hooks.engineInput = [](void* c, const int* s, int frames, int channels) {
+            auto* r = static_cast<RoundTrip*>(c);
+            for (int f = 0; f < frames; f++, r->captured++) {
+                const bool loud = std::abs(s[f * channels] / 65536) > 800;  // a tenth of the burst
+                if (!loud) {
+                    r->quiet++;
+                    continue;
+                }
+                const int n = r->count;
+                if (r->sentAt >= 0 && r->quiet > kRate / 50 && n < kBursts) {
+                    r->found[n] = r->captured - r->sentAt;
+                    r->count = n + 1;
+                    r->sentAt = -1;
+                }
+                r->quiet = 0;
+            }
+        };
+    }
+    double MedianMs() const {
+        std::vector<int64_t> v(found, found + count.load());
+        if (v.empty()) return -1;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2] * 1000.0 / kRate;
+    }
+};
+
+// What the monitor's recording holds: where the clip starts and ends (after the round trip's
+// bursts), and the silences inside.
+struct Recording {
+    int64_t frames = 0, first = -1, last = -1;
+    int gaps = 0;
+    int64_t longestGap = 0, silentFrames = 0;
+    // The clip has ended and a quarter second of silence follows it.
+    bool ClipEnded() const { return last >= 0 && frames - last > kRate / 4; }
+};
+
+Recording Analyse(const std::string& path) {
+    const std::vector<uint8_t> raw = readFile(path);
+    Recording r;
+    r.frames = int64_t(raw.size() / 4);
+    // Stretches of sound, split at silences over kGapFrames (a tone's zero crossings are not).
+    struct Stretch {
+        int64_t first, last;
+    };
+    std::vector<Stretch> stretches;
+    for (int64_t f = 0; f < r.frames; f++) {
+        int16_t left, right;
+        memcpy(&left, raw.data() + f * 4, 2);
+        memcpy(&right, raw.data() + f * 4 + 2, 2);
+        if (std::abs(int(left)) <= kQuiet && std::abs(int(right)) <= kQuiet) continue;
+        if (stretches.empty() || f - stretches.back().last - 1 > kGapFrames)
+            stretches.push_back({f, f});
+        else
+            stretches.back().last = f;
+    }
+    // The clip begins with the first stretch longer than the round trip's bursts.
+    size_t i = 0;
+    while (i < stretches.size() && stretches[i].last - stretches[i].first < RoundTrip::kBurstFrames * 4) i++;
+    if (i == stretches.size()) return r;
+    r.first = stretches[i].first;
+    r.last = stretches.back().last;
+    for (size_t j = i + 1; j < stretches.size(); j++) {
+        const int64_t gap = stretches[j].first - stretches[j - 1].last - 1;
+        r.gaps++;
+        r.silentFrames += gap;
+        r.longestGap = std::max(r.longestGap, gap);
+    }
+    return r;
+}
+
+// The scheduling policies of this process's threads of that name.
+std::vector<int> PoliciesOf(const std::string& name) {
+    std::vector<int> policies;
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) return policies;
+    while (dirent* e = readdir(tasks)) {
+        const int tid = atoi(e->d_name);
+        if (tid <= 0) continue;
+        const std::vector<uint8_t> comm = readFile("/proc/self/task/" + std::string(e->d_name) + "/comm");
+        if (std::string(comm.begin(), comm.end()) == name + "\n") policies.push_back(sched_getscheduler(tid));
+    }
+    closedir(tasks);
+    return policies;
+}
+
+int CountNew(const std::string& subscribeLog, const std::string& facility) {
+    const std::vector<uint8_t> raw = readFile(subscribeLog);
+    const std::string text(raw.begin(), raw.end());
+    const std::string event = "Event 'new' on " + facility + " #";
+    int n = 0;
+    for (size_t at = text.find(event); at != std::string::npos; at = text.find(event, at + 1)) n++;
+    return n;
+}
+
+// What one run showed.
+struct Outcome {
+    std::string skip;  // why the server could not run here
+    const char* server = "";
+    double roundTripMs = -1;
+    int bursts = 0, stalls = 0, streams = 0;
+    // The policy of the audio thread and of the threads ALSA's pulse plug-in runs (libpulse's).
+    std::vector<int> audioPolicy, pluginPolicies;
+    int64_t xruns = 0, dropped = 0, target = 0, rises = 0;
+    Recording recording;
+    bool Whole() const {
+        const Recording& r = recording;
+        return r.first >= 0 && r.gaps == 0 &&
+               std::llabs(r.last - r.first + 1 - kClipSeconds * kRate) <= kRate / 100 && streams == 1 &&
+               xruns == 0 && dropped == 0;
+    }
+    void Print() const {
+        const Recording& r = recording;
+        printf(
+            "%s: round trip %.1f ms (%d bursts), playback target %lld frames (%lld rises), %d stalls of %d "
+            "ms; clip %.3f s recorded of %d s, %d gaps over 10 ms (longest %.1f ms, %.3f s silent), %lld "
+            "xruns, %lld frames dropped, %d playback streams\n",
+            server, roundTripMs, bursts, static_cast<long long>(target), static_cast<long long>(rises),
+            stalls, kStallMs, r.last >= 0 ? double(r.last - r.first + 1) / kRate : 0.0, kClipSeconds, r.gaps,
+            r.longestGap * 1000.0 / kRate, double(r.silentFrames) / kRate, static_cast<long long>(xruns),
+            static_cast<long long>(dropped), streams);
+    }
+};
+
+void PlayAClipAlone(SoundServerKind kind, int minQuantum, Outcome* o) {
+    SoundServerOptions options;
+    options.keepAlive = false;
+    options.minQuantum = minQuantum;
+    PrivateSoundServer server(kind, options);
+    o->server = server.name();
+    if (!server.start()) {
+        o->skip = server.failure();
+        return;
+    }
+    if (minQuantum > 0) {
+        std::string settings;
+        ASSERT_EQ(server.Run("pw-metadata -n settings", &settings), 0);
+        ASSERT_NE(settings.find("key:'clock.min-quantum' value:'" + std::to_string(minQuantum) + "'"),
+                  std::string::npos)
+            << "PipeWire runs with a smaller quantum:\n"
+            << settings;
+    }
+    const std::string clip = server.file("clip.wav");
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + clip + "' synth " + std::to_string(kClipSeconds) +
+                         " sine " + std::to_string(kToneHz) + " vol 0.5"),
+              0);
+    // Every stream the server makes from here on, and the monitor as a plain recorder hears it.
+    std::unique_ptr<ChildProcess> events =
+        server.Client({"stdbuf", "-oL", "pactl", "subscribe"}, "events.log");
+    ASSERT_NE(events, nullptr);
+    const std::string recorded = server.file("monitor.raw");
+    std::unique_ptr<ChildProcess> recorder = server.Client(
+        {"sh", "-c",
+         "exec parec -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + recorded + "'"},
+        "parec.log");
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::string out;
+            return server.Pactl("list short source-outputs", &out) == 0 &&
+                   out.find('\t') != std::string::npos;
+        },
+        10000))
+        << "parec did not start";
+
+    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.Startlivelib(0);
+    ASSERT_NE(owner.engine, nullptr);
+    TimerThread playTick;
+    QObject::connect(
+        &playTick, &TimerThread::timeout, &owner, [&owner] { owner.myplayTimer(); }, Qt::DirectConnection);
+    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&playTick](int which, int ms) {
+        if (which == 2) {
+            playTick.start(ms);
+        } else if (which == 3) {
+            playTick.stop();
+            playTick.wait();
+        }
+    });
+
+    // The round trip, with the microphone open so that the engine's input hears the monitor.
+    RoundTrip trip;
+    owner.setAudioPathHooks(&trip.hooks);
+    owner.talking = true;
+    ASSERT_EQ(owner.AudioOn(), 0);
+    WaitFor([&] { return !PoliciesOf("AudioThread").empty(); }, 5000);
+    o->audioPolicy = PoliciesOf("AudioThread");
+    o->pluginPolicies = PoliciesOf("threaded-ml");
+    WaitFor([&] { return trip.count.load() >= kBursts; }, 20000);
+    owner.talking = false;
+    Staller staller;
+    owner.setAudioPathHooks(&staller.hooks);
+
+    // The clip, from the player as the live screen starts it, to its end.
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    EXPECT_TRUE(WaitFor([&] { return owner.playEnded; }, (kClipSeconds + 30) * 1000))
+        << "the clip did not end";
+    // The plain recorder gets the monitor in blocks of up to two seconds.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            o->recording = Analyse(recorded);
+            return o->recording.ClipEnded();
+        },
+        20000))
+        << "the end of the clip was not recorded";
+    const AudioLoopStats& st = owner.audioStats();
+    o->xruns = st.playbackXruns.load();
+    o->dropped = st.droppedFrames.load();
+    o->target = st.playbackTarget.load();
+    o->rises = st.playbackRises.load();
+    owner.Play(-2, false);
+    owner.setAudioPathHooks(nullptr);
+    owner.AudioOff();
+    recorder->stop(SIGINT, 3000);
+    events->stop(SIGTERM, 3000);
+    o->streams = CountNew(server.file("events.log"), "sink-input");
+    o->roundTripMs = trip.MedianMs();
+    o->bursts = trip.count.load();
+    o->stalls = staller.stalls.load();
+}
+
+// A machine loaded far beyond its cores can hold the sound server itself up for longer than any
+// sane margin (its protocol thread runs at normal priority): a run that did not come out whole
+// runs once more on a fresh server. With the margin of old, every run breaks up.
+void ClipComesOutWhole(SoundServerKind kind, int minQuantum) {
+    if (!haveProgram("sox") || !haveProgram("parec") || !haveProgram("stdbuf"))
+        GTEST_SKIP() << "sox, parec or stdbuf missing";
+    QtApp();
+    Outcome o;
+    for (int run = 0; run < 2; run++) {
+        o = Outcome();
+        PlayAClipAlone(kind, minQuantum, &o);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (!o.skip.empty()) GTEST_SKIP() << o.skip;
+        o.Print();
+        if (o.Whole()) break;
+    }
+    ::testing::Test::RecordProperty("round_trip_ms", std::to_string(o.roundTripMs));
+    const Recording& r = o.recording;
+    EXPECT_GE(o.stalls, kClipSeconds / 2 - 1) << "the loop was held up through the clip";
+    ASSERT_GE(r.first, 0) << "nothing of the clip was recorded";
+    EXPECT_EQ(r.gaps, 0) << "silences inside the clip";
+    // Whole: as long as the clip, neither cut nor stretched by silence.
+    EXPECT_NEAR(double(r.last - r.first + 1), double(kClipSeconds * kRate), kRate / 100.0);
+    EXPECT_EQ(o.streams, 1) << "the playback stream was made anew";
+    EXPECT_EQ(o.xruns, 0);
+    EXPECT_EQ(o.dropped, 0);
+    EXPECT_EQ(o.bursts, kBursts) << "the bursts did not come back";
+    // The plug-in's threads, which deliver the capture that clocks the loop and take its
+    // playback, run as the audio thread does (real-time where the system grants it), so a busy
+    // desktop does not hold them up.
+    ASSERT_EQ(o.audioPolicy.size(), 1u);
+    EXPECT_GE(o.pluginPolicies.size(), 2u) << "one for capture, one for playback";
+    for (int policy : o.pluginPolicies) EXPECT_EQ(policy, o.audioPolicy[0]);
+}
+
+TEST(SoundServerAlone, AClipPlaysWholeThroughAPulseAudioNullSink) {
+    ClipComesOutWhole(SoundServerKind::PulseAudio, 0);
+}
+
+TEST(SoundServerAlone, AClipPlaysWholeThroughPipeWireAtQuantum1024) {
+    ClipComesOutWhole(SoundServerKind::PipeWire, 1024);
+}
+
+}  // namespace
