@@ -4,16 +4,19 @@
 //
 // Threads: Init, Run, Status and CheckBuffers run on the owner's threads (the play tick);
 // GetAudio and GetPlayData run on the audio thread, readers 0 and 1 in the same period.
-// The tick thread publishes a slot by storing the write index (release); the audio thread
-// alone advances the readers and releases slots, and a slot is released only when every
-// active reader has finished it, so a chunk is never refilled while a reader still uses it.
+// The tick thread publishes a slot by storing the write index (release, in `published_`);
+// the audio thread alone advances the readers and releases slots, and a slot is released
+// only when every active reader has finished it, so a chunk is never refilled while a reader
+// still uses it.
 //
 // A new list given while the player runs (a clip restarted from its beginning) is handed
 // over without stopping the readers: its first chunks are queued behind the old ones and the
 // audio thread moves every reader onto them at its next period. The old job stays until the
 // audio thread has released its last chunk. Stopping the readers instead would leave the
 // output silent for as long as the owner's thread takes to open the file and read ahead,
-// which on a busy machine is tens of milliseconds.
+// which on a busy machine is tens of milliseconds. The old list plays on until the hand-over,
+// so an owner that resumes a list exactly where it stands stops the player (Run(false))
+// before Init; otherwise the new list would repeat what was played meanwhile.
 #pragma once
 
 #include <atomic>
