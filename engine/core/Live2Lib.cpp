@@ -731,12 +731,16 @@ int32_t live2lib::DroppedSendFrames() const
 
 void live2lib::PlayInit(initplay play)
 {
-    playing = false;
     liveplay* p = player.load(std::memory_order_acquire);
     if (p != nullptr) {
         p->Init(play, setup);
+        // A running player goes straight on with the new list (a clip restarted while it
+        // plays); otherwise it waits for PlayRun.
+        if (!p->Running())
+            playing = false;
         return;
     }
+    playing = false;
     p = new liveplay();
     p->Init(play, setup);
     player.store(p, std::memory_order_release);

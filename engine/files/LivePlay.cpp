@@ -34,13 +34,14 @@ liveplay::liveplay() {
     }
     srcOut_ = (int32_t*)calloc((size_t)kMaxCallFrames * kMaxChannels, sizeof(int32_t));
     scratch_ = (int32_t*)calloc((size_t)kMaxCallFrames * kMaxChannels, sizeof(int32_t));
+    for (std::atomic<int>& slot : handOverSlot_) slot.store(0, std::memory_order_relaxed);
     ConvertSRCTables();
 }
 
 liveplay::~liveplay() {
-    run_.store(false);
-    while (inAudio_.load() != 0) sched_yield();
+    StopReaders();
     delete job_;
+    FreeRetired();
     for (int r = 0; r < kReaders; r++) {
         free(src_[r]);
         free(srcIn_[r]);
@@ -49,18 +50,28 @@ liveplay::~liveplay() {
     free(scratch_);
 }
 
+// Stops the audio thread's readers and waits for one that is inside GetAudio.
+void liveplay::StopReaders() {
+    run_.store(false);
+    while (inAudio_.load() != 0) sched_yield();
+}
+
 // Empties the ring and the converters. Only called while no GetAudio runs.
 void liveplay::Clear() {
     memset(lists_, 0, sizeof lists_);
-    write_.store(0, std::memory_order_release);
+    write_ = 0;
+    published_.store(handOvers_ << kSlotBits, std::memory_order_release);
     released_.store(0, std::memory_order_release);
     release_ = 0;
+    jobStart_ = -1;
     for (int r = 0; r < kReaders; r++) {
         readIndex_[r] = 0;
         readOffset_[r] = 0;
         readerTick_[r] = 0;
         active_[r] = false;
         srcFill_[r] = 0;
+        adopted_[r] = handOvers_;
+        limit_[r] = 0;
     }
     tick_ = 0;
     endSteps_ = 0;
@@ -68,51 +79,107 @@ void liveplay::Clear() {
 }
 
 void liveplay::Init(initplay play, initlive* setup) {
-    // Stop the audio thread's readers and wait for one that is inside GetAudio.
-    run_.store(false);
-    while (inAudio_.load() != 0) sched_yield();
-
+    const int deviceRate = setup && setup->inputRate > 0 ? setup->inputRate : 48000;
+    int ch = play.channels;
+    if (setup && setup->outputChannels > ch) ch = setup->outputChannels;
+    ch = ch < 1 ? 1 : (ch > kMaxChannels ? kMaxChannels : ch);
+    const int filesRate = play.sampleRate > 0 ? play.sampleRate : deviceRate;
+    // The new list is opened while the old one still plays.
+    int64_t length = 0;
+    publish* next = MakeJob(play, filesRate, &length);
+    if (next) ch = next->Channels();
     play_ = play;
     play_.currentItem = 0;
     play_.position = 0;
-    deviceRate_ = setup && setup->inputRate > 0 ? setup->inputRate : 48000;
-    int ch = play.channels;
-    if (setup && setup->outputChannels > ch) ch = setup->outputChannels;
-    channels_ = ch < 1 ? 1 : (ch > kMaxChannels ? kMaxChannels : ch);
-    filesRate_ = play.sampleRate > 0 ? play.sampleRate : deviceRate_;
+    if (play.fileCount > 0 && play.files) play_.length = length;
+    if (next && HandOver(next, ch, filesRate, deviceRate)) return;
+
+    StopReaders();
+    deviceRate_ = deviceRate;
+    filesRate_ = filesRate;
+    channels_ = ch;
     Clear();
+    FreeRetired();
     convert_ = false;
     delete job_;
-    job_ = nullptr;
-    if (play.fileCount <= 0 || !play.files) return;
+    job_ = next;
+    if (!job_) return;
+    convert_ = filesRate_ != deviceRate_;
+    for (int r = 0; r < kReaders && convert_; r++)
+        if (InitSRCUni(src_[r], filesRate_, deviceRate_) != 0) convert_ = false;
+    CheckBuffers(false);
+    CheckBuffers(false);
+}
 
+// The render job of a list, started; null when the list has nothing to play.
+publish* liveplay::MakeJob(const initplay& play, int filesRate, int64_t* length) {
+    *length = 0;
+    if (play.fileCount <= 0 || !play.files) return nullptr;
     initpublish job;
     memset(&job, 0, sizeof job);
     job.outputKind = 0;
     job.originator = kPlayerText;
     job.description = kPlayerText;
-    job.inputRate = filesRate_;
-    job.outputRate = filesRate_;
+    job.inputRate = filesRate;
+    job.outputRate = filesRate;
     job.codec = publish::kCodecPlain;
     job.startItem = play.startItem;
     job.startPosition = play.startPosition;
     job.fileCount = play.fileCount;
     job.files = play.files;
-    job_ = new publish(&job);
-    if (!job_->Usable() || job_->Total() == 0) {
-        delete job_;
-        job_ = nullptr;
-        play_.length = 0;
-        return;
+    publish* p = new publish(&job);
+    if (!p->Usable() || p->Total() == 0) {
+        delete p;
+        return nullptr;
     }
-    channels_ = job_->Channels();
-    play_.length = job.length;
-    convert_ = filesRate_ != deviceRate_;
-    for (int r = 0; r < kReaders && convert_; r++)
-        if (InitSRCUni(src_[r], filesRate_, deviceRate_) != 0) convert_ = false;
-    job_->Start();
-    CheckBuffers(false);
-    CheckBuffers(false);
+    *length = job.length;
+    p->Start();
+    return p;
+}
+
+// A running player takes a new job of the same output shape without a pause: its first
+// chunks are queued behind the old ones and published together with the hand-over, and the
+// audio thread moves every reader onto them at its next period (Enter). The old job stays
+// (retired) until the audio thread has released its chunks. False when the player does not
+// run, the shape differs, or there is no room: the caller then stops the readers instead.
+bool liveplay::HandOver(publish* next, int channels, int filesRate, int deviceRate) {
+    if (!run_.load(std::memory_order_acquire) || !job_ || channels != channels_ || filesRate != filesRate_ ||
+        deviceRate != deviceRate_)
+        return false;
+    ReapRetired();
+    int spare = -1;
+    for (int k = 0; k < kRetiredJobs && spare < 0; k++)
+        if (!retired_[k]) spare = k;
+    const int w = write_;
+    const int queued = (w - released_.load(std::memory_order_acquire)) & (kSlots - 1);
+    if (spare < 0 || lists_[0][w] != nullptr || queued > kSlots - 4) return false;
+    retired_[spare] = job_;
+    job_ = next;
+    endSteps_ = 0;
+    jobStart_ = w;
+    for (int k = 0; k < 2; k++)
+        if (WavBuf* b = job_->GetDataForFiles(0)) Queue(b);
+    handOvers_ = (handOvers_ + 1) & (UINT32_MAX >> kSlotBits);  // what the published word holds
+    handOverSlot_[handOvers_ % kHandOverSlots].store(w, std::memory_order_relaxed);
+    Publish();
+    return true;
+}
+
+void liveplay::FreeRetired() {
+    for (publish*& old : retired_) {
+        delete old;
+        old = nullptr;
+    }
+}
+
+// Frees the jobs replaced by a hand-over once the audio thread has released every chunk
+// queued before the current job's first one.
+void liveplay::ReapRetired() {
+    if (jobStart_ < 0) return;
+    const int released = released_.load(std::memory_order_acquire);
+    if (((write_ - released) & (kSlots - 1)) > ((write_ - jobStart_) & (kSlots - 1))) return;
+    jobStart_ = -1;
+    FreeRetired();
 }
 
 void liveplay::Run(bool run) {
@@ -123,34 +190,45 @@ void liveplay::Run(bool run) {
 // Keeps two chunks queued ahead of the output side: 1 while playing goes on, 0 when the
 // job has ended and its silent tail has been queued twice; with `peek` only reports.
 int liveplay::CheckBuffers(bool peek) {
+    ReapRetired();
     if (!job_ || endSteps_ >= 2) return 0;  // once ended, it stays ended
-    const int w = write_.load(std::memory_order_relaxed);
-    const int q = (w - released_.load(std::memory_order_acquire)) & (kSlots - 1);
+    const int w = write_;
+    const int released = released_.load(std::memory_order_acquire);
+    // Chunks of a replaced job still queued do not count.
+    const int q = (w - (jobStart_ >= 0 ? jobStart_ : released)) & (kSlots - 1);
     if (q >= 2) return 1;
     if (peek) return q + 2;
     if (lists_[0][w] != nullptr) return 1;  // that slot is still being read
     WavBuf* b = job_->GetDataForFiles(0);
     if (b) {
         Queue(b);
+        Publish();
         return 1;
     }
     if (!job_->Ended()) return 1;  // every chunk slot still in use: try again next tick
-    if (WavBuf* z = job_->GetZeroData()) Queue(z);
+    if (WavBuf* z = job_->GetZeroData()) {
+        Queue(z);
+        Publish();
+    }
     return ++endSteps_ < 2 ? 1 : 0;
 }
 
+// Fills the next slot; the audio thread sees it once published.
 void liveplay::Queue(WavBuf* buffer) {
-    const int w = write_.load(std::memory_order_relaxed);
     buffer->state = 1;
-    for (int r = 0; r < kReaders; r++) lists_[r][w] = buffer;
-    write_.store((w + 1) & (kSlots - 1), std::memory_order_release);
+    for (int r = 0; r < kReaders; r++) lists_[r][write_] = buffer;
+    write_ = (write_ + 1) & (kSlots - 1);
+}
+
+void liveplay::Publish() {
+    published_.store((handOvers_ << kSlotBits) | (uint32_t)write_, std::memory_order_release);
 }
 
 void liveplay::AddBuf(WavBuf* buffer) {
     if (!buffer) return;
-    const int w = write_.load(std::memory_order_relaxed);
-    if (lists_[0][w] != nullptr) return;  // the ring is full
+    if (lists_[0][write_] != nullptr) return;  // the ring is full
     Queue(buffer);
+    Publish();
 }
 
 initplay* liveplay::Status() {
@@ -164,14 +242,35 @@ initplay* liveplay::Status() {
     return &play_;
 }
 
+// Takes what the tick thread has published for the reader. A hand-over moves the reader to
+// the new job's first chunk, in the same look in which it first sees that chunk.
+void liveplay::Take(int reader) {
+    const uint32_t seen = published_.load(std::memory_order_acquire);
+    limit_[reader] = (int)(seen & (kSlots - 1));
+    const uint32_t handOver = seen >> kSlotBits;
+    if (handOver != adopted_[reader]) {
+        adopted_[reader] = handOver;
+        readIndex_[reader] = handOverSlot_[handOver % kHandOverSlots].load(std::memory_order_relaxed);
+        readOffset_[reader] = 0;
+        srcFill_[reader] = 0;
+        if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
+        if (reader == 0) played_.store(0, std::memory_order_relaxed);
+    }
+}
+
 // Marks a reader as reading in this period. A reader that stayed away for a while starts
-// again where the output side is, so it never holds chunks it does not read.
+// again where the output side is, so it never holds chunks it does not read; or, when the
+// output side has not yet followed the last hand-over, where that hand-over put the readers.
 void liveplay::Enter(int reader) {
+    Take(reader);
     if (reader == 0) tick_++;
     const bool idle = !active_[reader] || tick_ - readerTick_[reader] > kIdlePeriods;
     if (reader != 0 && idle) {
-        readIndex_[reader] = readIndex_[0];
-        readOffset_[reader] = readOffset_[0];
+        const bool withOutput = adopted_[0] == adopted_[reader];
+        readIndex_[reader] =
+            withOutput ? readIndex_[0]
+                       : handOverSlot_[adopted_[reader] % kHandOverSlots].load(std::memory_order_relaxed);
+        readOffset_[reader] = withOutput ? readOffset_[0] : 0;
         srcFill_[reader] = 0;
         if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
     }
@@ -181,7 +280,7 @@ void liveplay::Enter(int reader) {
 
 // Releases every slot that all active readers have finished.
 void liveplay::ReleaseFinished() {
-    const int w = write_.load(std::memory_order_acquire);
+    const int w = (int)(published_.load(std::memory_order_acquire) & (kSlots - 1));
     for (int r = 1; r < kReaders; r++)
         if (active_[r] && tick_ - readerTick_[r] > kIdlePeriods) active_[r] = false;
     while (release_ != w) {
@@ -198,7 +297,7 @@ done:
 // Copies `frames` frames from the reader's queue position, converting the channel count;
 // what the queue cannot supply is silence.
 int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
-    const int w = write_.load(std::memory_order_acquire);
+    const int w = limit_[reader];
     int done = 0;
     while (done < frames) {
         int& idx = readIndex_[reader];
@@ -226,6 +325,7 @@ int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
 
 int liveplay::GetPlayData(int* dst, unsigned int frames, int channels, int reader) {
     if (!dst || reader < 0 || reader >= kReaders || channels < 1 || channels > kMaxChannels) return 0;
+    Take(reader);
     return ReadQueued(dst, (int)frames, channels, reader);
 }
 
@@ -264,8 +364,8 @@ int liveplay::GetAudio(int* dst, int frames, int channels, int reader) {
         inAudio_.fetch_sub(1);
         return 0;
     }
-    if (reader == 0) played_.fetch_add(frames, std::memory_order_relaxed);
     Enter(reader);
+    if (reader == 0) played_.fetch_add(frames, std::memory_order_relaxed);
     for (int done = 0; done < frames;) {
         int n = frames - done < kMaxCallFrames ? frames - done : kMaxCallFrames;
         int* out = dst + (size_t)done * channels;

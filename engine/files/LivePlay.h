@@ -4,9 +4,19 @@
 //
 // Threads: Init, Run, Status and CheckBuffers run on the owner's threads (the play tick);
 // GetAudio and GetPlayData run on the audio thread, readers 0 and 1 in the same period.
-// The tick thread publishes a slot by storing the write index (release); the audio thread
-// alone advances the readers and releases slots, and a slot is released only when every
-// active reader has finished it, so a chunk is never refilled while a reader still uses it.
+// The tick thread publishes a slot by storing the write index (release, in `published_`);
+// the audio thread alone advances the readers and releases slots, and a slot is released
+// only when every active reader has finished it, so a chunk is never refilled while a reader
+// still uses it.
+//
+// A new list given while the player runs (a clip restarted from its beginning) is handed
+// over without stopping the readers: its first chunks are queued behind the old ones and the
+// audio thread moves every reader onto them at its next period. The old job stays until the
+// audio thread has released its last chunk. Stopping the readers instead would leave the
+// output silent for as long as the owner's thread takes to open the file and read ahead,
+// which on a busy machine is tens of milliseconds. The old list plays on until the hand-over,
+// so an owner that resumes a list exactly where it stands stops the player (Run(false))
+// before Init; otherwise the new list would repeat what was played meanwhile.
 #pragma once
 
 #include <atomic>
@@ -41,13 +51,30 @@ public:
     int GetPlayData(int* dst, unsigned int frames, int channels, int reader);
 
     int Channels() const { return channels_; }
-    // Frames the output side has taken since Init.
+    // Frames the output side has taken of the current list (since Init or its hand-over).
     int64_t PlayedFrames() const { return played_.load(std::memory_order_relaxed); }
     bool HasJob() const { return job_ != nullptr; }
 
 private:
+    // Jobs replaced while playing that the audio thread may still read chunks of.
+    static const int kRetiredJobs = 2;
+
+    // First slots of the last hand-overs, by count: more than a reader can fall behind (each
+    // hand-over it has not followed keeps a retired job).
+    static const int kHandOverSlots = 8;
+    static const int kSlotBits = 5;
+    static_assert(kSlots == 1 << kSlotBits, "the write index fills the low bits of the published word");
+    static_assert(kHandOverSlots > kRetiredJobs, "a reader never misses a hand-over's first slot");
+
+    publish* MakeJob(const initplay& play, int filesRate, int64_t* length);
+    bool HandOver(publish* next, int channels, int filesRate, int deviceRate);
+    void StopReaders();
+    void FreeRetired();
+    void ReapRetired();
     void Queue(WavBuf* buffer);
+    void Publish();
     void Clear();
+    void Take(int reader);
     void Enter(int reader);
     void ReleaseFinished();
     int ReadQueued(int* dst, int frames, int channels, int reader);
@@ -62,7 +89,16 @@ private:
 
     // The ring: written by the tick thread, read and released by the audio thread.
     WavBuf* lists_[kReaders][kSlots];
-    std::atomic<int> write_{0};
+    int write_ = 0;  // the next slot to fill (tick thread)
+    // What the audio thread may read: (hand-overs << kSlotBits) | the write index, in one word,
+    // so that it never sees a new job's chunks without the hand-over that puts its readers there.
+    std::atomic<uint32_t> published_{0};
+    uint32_t handOvers_ = 0;                         // hand-overs made (tick thread)
+    std::atomic<int> handOverSlot_[kHandOverSlots];  // by hand-over count: the new job's first slot
+    uint32_t adopted_[kReaders] = {0};               // the hand-over count each reader follows (audio thread)
+    int limit_[kReaders] = {0};                      // the write index each reader saw this period
+    int jobStart_ = -1;  // the current job's first slot, until the old chunks are released
+    publish* retired_[kRetiredJobs] = {nullptr};
     int release_ = 0;                 // first slot not yet released (audio thread)
     std::atomic<int> released_{0};    // release_ as the tick thread sees it
     int readIndex_[kReaders] = {0};

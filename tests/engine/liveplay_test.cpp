@@ -149,6 +149,79 @@ TEST(LivePlay, PauseAndResumeContinueInPlace) {
     freeRecords(&f, 1);
 }
 
+// A list given again while the player runs (a clip restarted from its beginning) plays from
+// the next period on, without waiting for the owner's Run: the owner's thread may be held up
+// on a busy machine, and the output must not fall silent meanwhile. Restarts in a row before
+// the audio thread reads again play the last one once; a list of another shape (channels,
+// rate) stops the player until Run, as it cannot go through the running converters.
+TEST(LivePlay, RestartWhilePlayingGoesOnWithoutAPause) {
+    struct Case {
+        const char* name;
+        int restarts;
+        int restartChannels;  // of the list given while playing
+        bool handedOver;
+    };
+    const Case cases[] = {{"one restart", 1, 1, true},
+                          {"two restarts before the next period", 2, 1, true},
+                          {"more restarts than jobs kept for the audio thread", 5, 1, false},
+                          {"another channel count", 1, 2, false}};
+    TempDir dir;
+    const int frames = 40000;
+    std::vector<int16_t> mono(frames), stereo((size_t)frames * 2);
+    for (int i = 0; i < frames; i++) {
+        mono[(size_t)i] = (int16_t)(1 + i % 30000);  // never 0: silence is a gap
+        stereo[2 * (size_t)i] = stereo[2 * (size_t)i + 1] = mono[(size_t)i];
+    }
+    const std::string monoPath = dir.file("mono.wav"), stereoPath = dir.file("stereo.wav");
+    ASSERT_TRUE(writeWav16(monoPath, mono, 48000, 1));
+    ASSERT_TRUE(writeWav16(stereoPath, stereo, 48000, 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileToPublish first = fileRecord(monoPath);
+        FileToPublish again = fileRecord(c.restartChannels == 1 ? monoPath : stereoPath);
+        initlive setup = deviceSetup(48000, 1);
+        liveplay p;
+        p.Init(playList(&first, 1, 48000, 1), &setup);
+        p.Run(true);
+        std::vector<int32_t> in(256), out(256);
+        for (int i = 0; i < 30; i++) {
+            p.CheckBuffers(false);
+            p.GetAudio(in.data(), 256, 1, 1);
+            ASSERT_EQ(256, p.GetAudio(out.data(), 256, 1, 0));
+        }
+        ASSERT_EQ((30 * 256 % 30000) * 65536, out[255]);
+        for (int k = 0; k < c.restarts; k++) p.Init(playList(&again, 1, 48000, 1), &setup);
+        EXPECT_EQ(c.handedOver, p.Running());
+        std::fill(out.begin(), out.end(), 7);
+        std::fill(in.begin(), in.end(), 7);
+        p.GetAudio(in.data(), 256, 1, 1);
+        p.GetAudio(out.data(), 256, 1, 0);
+        if (!c.handedOver) {
+            EXPECT_EQ(7, out[0]) << "a stopped player leaves the buffer alone";
+            p.Run(true);
+            p.GetAudio(in.data(), 256, 1, 1);
+            p.GetAudio(out.data(), 256, 1, 0);
+        }
+        // Both sides play the list from its first frame, then the whole of it.
+        std::vector<int32_t> played(out), fed(in);
+        p.Run(true);  // what the owner does afterwards changes nothing
+        for (int i = 0; i < 400 && p.CheckBuffers(false) != 0; i++) {
+            p.GetAudio(in.data(), 256, 1, 1);
+            p.GetAudio(out.data(), 256, 1, 0);
+            played.insert(played.end(), out.begin(), out.end());
+            fed.insert(fed.end(), in.begin(), in.end());
+        }
+        ASSERT_GE(played.size(), (size_t)frames);
+        for (const auto* got : {&played, &fed})
+            for (int i = 0; i < frames; i++)
+                ASSERT_EQ((1 + i % 30000) * 65536, (*got)[(size_t)i]) << "frame " << i;
+        EXPECT_EQ(0, played[(size_t)frames]);
+        EXPECT_EQ((int64_t)played.size(), p.PlayedFrames()) << "counted from the restart";
+        freeRecords(&first, 1);
+        freeRecords(&again, 1);
+    }
+}
+
 // Files at 44100 Hz on a 48000 Hz device: each reader converts, the tone keeps its pitch
 // and the played length grows by the rate ratio.
 TEST(LivePlay, ConvertsTheRatePerReader) {
@@ -239,7 +312,7 @@ TEST(LivePlay, FacadeDrivesThePlayer) {
 }
 
 // The audio thread's side of the player (both readers, with and without rate conversion)
-// allocates nothing.
+// allocates nothing, a restart taken over while playing included.
 TEST(LivePlay, AudioThreadDoesNotAllocate) {
     if (!AllocationCounter::available) GTEST_SKIP() << "allocation hooks need the AddressSanitizer build";
     TempDir dir;
@@ -255,6 +328,7 @@ TEST(LivePlay, AudioThreadDoesNotAllocate) {
         AllocationCounter allocations;
         for (int i = 0; i < 200; i++) {
             p.CheckBuffers(false);  // the play tick may allocate; it is not counted
+            if (i == 100) p.Init(playList(&f, 1, 44100, 2), &setup);  // a restart: the same
             allocations.begin();
             p.GetAudio(a.data(), 256, 2, 1);
             p.GetAudio(b.data(), 256, 2, 0);

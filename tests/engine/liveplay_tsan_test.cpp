@@ -80,3 +80,87 @@ TEST(LivePlayThreads, TickAndAudioThreadShareTheQueue) {
     free(f.parts);
     free(f.levels);
 }
+
+// Restarts from the tick thread while the audio thread reads with both readers: each reader
+// plays the file in order and, at a restart, goes on from its first frame; never a chunk of a
+// replaced job after that job was freed, never one refilled under it.
+TEST(LivePlayThreads, RestartsHandOverWhileTheAudioThreadReads) {
+    TempDir dir;
+    const int frames = 48000 * 2;
+    // Each frame tells its number: left counts within 30000, right the thirty thousands.
+    std::vector<int16_t> s((size_t)frames * 2);
+    for (int i = 0; i < frames; i++) {
+        s[2 * (size_t)i] = (int16_t)(1 + i % 30000);  // never (0, 0): that is a gap
+        s[2 * (size_t)i + 1] = (int16_t)(1 + i / 30000);
+    }
+    std::string path = dir.file("a.wav");
+    ASSERT_TRUE(writeWav16(path, s, 48000, 2));
+    FileToPublish f;
+    memset(&f, 0, sizeof f);
+    strcpy(f.path, path.c_str());
+    initlive setup;
+    memset(&setup, 0, sizeof setup);
+    setup.inputRate = 48000;
+    setup.outputChannels = 2;
+    initplay play;
+    memset(&play, 0, sizeof play);
+    play.channels = 2;
+    play.sampleRate = 48000;
+    play.fileCount = 1;
+    play.files = &f;
+    play.startPosition = -1;
+
+    liveplay p;
+    p.Init(play, &setup);
+    p.Run(true);
+    const int kRestarts = 12;
+    std::atomic<bool> ended{false};
+    int handedOver = 0;  // restarts taken over while the player ran
+    std::thread tick([&] {
+        for (int i = 0; !ended.load(); i++) {
+            // The owner's thread runs both the tick and the restarts (under its play lock).
+            if (i % 40 == 39 && i / 40 < kRestarts) {
+                p.Init(play, &setup);
+                handedOver += p.Running() ? 1 : 0;
+                p.Run(true);
+            }
+            if (p.CheckBuffers(false) == 0 && i / 40 >= kRestarts) ended.store(true);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::vector<int32_t> in, out;
+    std::vector<int32_t> a(512), b(512);
+    int quiet = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (quiet < 400 && std::chrono::steady_clock::now() < deadline) {
+        // A stopped player gives nothing (and leaves the buffer as it was).
+        std::fill(a.begin(), a.end(), 0);
+        std::fill(b.begin(), b.end(), 0);
+        if (p.GetAudio(a.data(), 256, 2, 1) > 0) in.insert(in.end(), a.begin(), a.end());
+        if (p.GetAudio(b.data(), 256, 2, 0) > 0) out.insert(out.end(), b.begin(), b.end());
+        quiet = ended.load() && b[0] == 0 && b[510] == 0 && a[0] == 0 && a[510] == 0 ? quiet + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    ended.store(true);
+    tick.join();
+    EXPECT_GE(handedOver, 1);
+    for (const auto* got : {&in, &out}) {
+        int next = 0, starts = 0;
+        for (size_t i = 0; i + 1 < got->size(); i += 2) {
+            const int32_t l = (*got)[i], r = (*got)[i + 1];
+            if (l == 0 && r == 0) continue;  // an underrun gives silence
+            if (l == 65536 && r == 65536) {  // the first frame: a start
+                next = 0;
+                starts++;
+            }
+            ASSERT_LT(next, frames);
+            ASSERT_EQ((1 + next % 30000) * 65536, l) << "frame " << next;
+            ASSERT_EQ((1 + next / 30000) * 65536, r) << "frame " << next;
+            next++;
+        }
+        EXPECT_GE(starts, 2) << "restarts were played";
+        EXPECT_EQ(frames, next) << "the last start plays to the end";
+    }
+    free(f.parts);
+    free(f.levels);
+}

@@ -101,6 +101,12 @@ protected:
         }
         return found;
     }
+    static std::string describe(const std::vector<Stretch>& stretches) {
+        std::string text;
+        for (const Stretch& s : stretches)
+            text += "; sound at " + std::to_string(s.first) + " for " + std::to_string(s.frames) + " frames";
+        return text;
+    }
     double toneOf(const Stretch& s) const {
         const std::vector<uint8_t> raw = readFile(device->playbackFile());
         std::vector<int32_t> part(size_t(s.frames) * 2);
@@ -240,7 +246,12 @@ TEST_F(PlaybackTest, PauseResumesAtTheReportedPositionAndPlayOnHitRestarts) {
     emit files()->itemPressed(files()->currentItem());
     waitIdle();
     parts = stretchesFrom(from);
-    ASSERT_EQ(parts.size(), 1u) << "no silence between the hits";
+    // A gap with no xrun and no dropped frame is silence the engine produced.
+    ASSERT_EQ(parts.size(), 1u) << "no silence between the hits; " << firstHit
+                                << " frames played at the second hit" << describe(parts)
+                                << ", playback xruns " << owner->audioStats().playbackXruns.load()
+                                << ", capture xruns " << owner->audioStats().captureXruns.load()
+                                << ", dropped frames " << owner->audioStats().droppedFrames.load();
     EXPECT_GE(parts[0].frames, 96000 + firstHit - 256);
 }
 
