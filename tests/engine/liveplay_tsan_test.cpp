@@ -4,41 +4,62 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "LivePlay.h"
 #include "TestSupport.h"
 
 using namespace vesktest;
 
-TEST(LivePlayThreads, TickAndAudioThreadShareTheQueue) {
-    TempDir dir;
-    const int frames = 48000 * 6;
-    std::vector<int16_t> s((size_t)frames * 2);
-    for (int i = 0; i < frames; i++) {
-        s[2 * (size_t)i] = (int16_t)(1 + i % 30000);  // never (0, 0): that is a gap
-        s[2 * (size_t)i + 1] = (int16_t)(-1 - i % 30000);
-    }
-    std::string path = dir.file("a.wav");
-    ASSERT_TRUE(writeWav16(path, s, 48000, 2));
-    FileToPublish f;
-    memset(&f, 0, sizeof f);
-    strcpy(f.path, path.c_str());
-    initlive setup;
-    memset(&setup, 0, sizeof setup);
-    setup.inputRate = 48000;
-    setup.outputChannels = 2;
-    initplay play;
-    memset(&play, 0, sizeof play);
-    play.channels = 2;
-    play.sampleRate = 48000;
-    play.fileCount = 1;
-    play.files = &f;
-    play.startPosition = -1;
+namespace {
 
+// A stereo clip whose every frame tells its number (`right` gives the right channel's value),
+// and the player's set-up for it.
+struct NumberedClip {
+    TempDir dir;
+    FileToPublish file;
+    initlive setup;
+    initplay play;
+
+    NumberedClip(int frames, int16_t (*right)(int)) {
+        std::vector<int16_t> s((size_t)frames * 2);
+        for (int i = 0; i < frames; i++) {
+            s[2 * (size_t)i] = (int16_t)(1 + i % 30000);  // never (0, 0): that is a gap
+            s[2 * (size_t)i + 1] = right(i);
+        }
+        const std::string path = dir.file("a.wav");
+        ok = writeWav16(path, s, 48000, 2);
+        memset(&file, 0, sizeof file);
+        strcpy(file.path, path.c_str());
+        memset(&setup, 0, sizeof setup);
+        setup.inputRate = 48000;
+        setup.outputChannels = 2;
+        memset(&play, 0, sizeof play);
+        play.channels = 2;
+        play.sampleRate = 48000;
+        play.fileCount = 1;
+        play.files = &file;
+        play.startPosition = -1;
+    }
+    ~NumberedClip() {
+        free(file.parts);
+        free(file.levels);
+    }
+    bool ok = false;
+};
+
+}  // namespace
+
+TEST(LivePlayThreads, TickAndAudioThreadShareTheQueue) {
+    const int frames = 48000 * 6;
+    NumberedClip clip(frames, [](int i) { return (int16_t)(-1 - i % 30000); });
+    ASSERT_TRUE(clip.ok);
     liveplay p;
-    p.Init(play, &setup);
+    p.Init(clip.play, &clip.setup);
     p.Run(true);
     std::atomic<bool> ended{false};
     std::thread tick([&] {
@@ -77,41 +98,18 @@ TEST(LivePlayThreads, TickAndAudioThreadShareTheQueue) {
         }
         EXPECT_EQ(frames, next);
     }
-    free(f.parts);
-    free(f.levels);
 }
 
 // Restarts from the tick thread while the audio thread reads with both readers: each reader
 // plays the file in order and, at a restart, goes on from its first frame; never a chunk of a
 // replaced job after that job was freed, never one refilled under it.
 TEST(LivePlayThreads, RestartsHandOverWhileTheAudioThreadReads) {
-    TempDir dir;
     const int frames = 48000 * 2;
     // Each frame tells its number: left counts within 30000, right the thirty thousands.
-    std::vector<int16_t> s((size_t)frames * 2);
-    for (int i = 0; i < frames; i++) {
-        s[2 * (size_t)i] = (int16_t)(1 + i % 30000);  // never (0, 0): that is a gap
-        s[2 * (size_t)i + 1] = (int16_t)(1 + i / 30000);
-    }
-    std::string path = dir.file("a.wav");
-    ASSERT_TRUE(writeWav16(path, s, 48000, 2));
-    FileToPublish f;
-    memset(&f, 0, sizeof f);
-    strcpy(f.path, path.c_str());
-    initlive setup;
-    memset(&setup, 0, sizeof setup);
-    setup.inputRate = 48000;
-    setup.outputChannels = 2;
-    initplay play;
-    memset(&play, 0, sizeof play);
-    play.channels = 2;
-    play.sampleRate = 48000;
-    play.fileCount = 1;
-    play.files = &f;
-    play.startPosition = -1;
-
+    NumberedClip clip(frames, [](int i) { return (int16_t)(1 + i / 30000); });
+    ASSERT_TRUE(clip.ok);
     liveplay p;
-    p.Init(play, &setup);
+    p.Init(clip.play, &clip.setup);
     p.Run(true);
     const int kRestarts = 12;
     std::atomic<bool> ended{false};
@@ -120,7 +118,7 @@ TEST(LivePlayThreads, RestartsHandOverWhileTheAudioThreadReads) {
         for (int i = 0; !ended.load(); i++) {
             // The owner's thread runs both the tick and the restarts (under its play lock).
             if (i % 40 == 39 && i / 40 < kRestarts) {
-                p.Init(play, &setup);
+                p.Init(clip.play, &clip.setup);
                 handedOver += p.Running() ? 1 : 0;
                 p.Run(true);
             }
@@ -161,6 +159,4 @@ TEST(LivePlayThreads, RestartsHandOverWhileTheAudioThreadReads) {
         EXPECT_GE(starts, 2) << "restarts were played";
         EXPECT_EQ(frames, next) << "the last start plays to the end";
     }
-    free(f.parts);
-    free(f.levels);
 }
