@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPalette>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QUrl>
@@ -39,6 +40,7 @@ class QDialog;
 class QKeyEvent;
 class QLocalServer;
 class QMenu;
+class QMessageBox;
 class QStackedWidget;
 class QTranslator;
 class Ui_MainWindow;
@@ -148,6 +150,8 @@ public:
     // A link or file handed over while the engine owner is busy is not taken; the user is told
     // why, in a box that leaves the live screen to be worked.
     void TellNotTaken(const QString& link, const QStringList& reasons);
+    // The box TellNotTaken shows, while it is open (it deletes itself on close).
+    QPointer<QMessageBox> notTakenBox;
 
     // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
     void createKeyCommands();

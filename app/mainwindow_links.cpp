@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QUrl>
 
 #include "choosestation.h"
 #include "clivelib.h"
@@ -18,6 +19,15 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     CenterBox(&box);
     return box.exec() == QMessageBox::Yes;
+}
+
+// The name a file handed over is shown by. A link is cut to its path's last part: its query,
+// fragment and user part may carry a token or a password. A local path keeps its whole name,
+// even when it holds a '?' or a colon.
+QString HandedFileName(const QString& handed) {
+    const QUrl url(handed);
+    if (!url.scheme().isEmpty() && !QFileInfo::exists(handed)) return url.fileName();
+    return QFileInfo(handed).fileName();
 }
 
 }  // namespace
@@ -84,7 +94,8 @@ QStringList MainWindow::BusyReasons() const {
 
 // The box does not wait for an answer: it comes unasked (from a browser or a second start)
 // while the user works the live screen, whose buttons and keys stay in reach. The link is not
-// shown (it may carry a password); a file is named by its name.
+// shown (it may carry a password); a file is named by its name. One box at a time: a browser
+// that hands the link over again updates the open box instead of piling up more.
 void MainWindow::TellNotTaken(const QString& link, const QStringList& reasons) {
     const QString why = reasons.join(tr(", "));
     QString title, text;
@@ -94,16 +105,24 @@ void MainWindow::TellNotTaken(const QString& link, const QStringList& reasons) {
             tr("The station link was not added: %1.\nIt can be opened again once that has ended.").arg(why);
     } else {
         title = tr("File");
-        text = tr("The file was not opened: %1.\nIt can be opened again once that has ended.").arg(why) +
-               QStringLiteral("\n\n") + QFileInfo(link).fileName();
+        text = tr("The file was not opened: %1.\nIt can be opened again once that has ended.").arg(why);
+        const QString name = HandedFileName(link);
+        if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
-    box->setObjectName(QStringLiteral("notTakenBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    CenterBox(box);
-    box->show();
+    if (notTakenBox != nullptr) {
+        notTakenBox->setWindowTitle(title);
+        notTakenBox->setText(text);
+        notTakenBox->show();
+        notTakenBox->raise();
+        return;
+    }
+    notTakenBox = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
+    notTakenBox->setObjectName(QStringLiteral("notTakenBox"));
+    notTakenBox->setTextFormat(Qt::PlainText);
+    notTakenBox->setAttribute(Qt::WA_DeleteOnClose);
+    notTakenBox->setWindowModality(Qt::NonModal);
+    CenterBox(notTakenBox);
+    notTakenBox->show();
 }
 
 // The link itself is not shown: it may carry a password.

@@ -675,24 +675,42 @@ TEST_F(Window, ALinkOrFileHandedWhileBusyIsNotTakenAndSaysWhy) {
          },
          "a recording is running, a clip is playing"},
     };
+    // Each row is handed over in one go while busy; one box tells of the last.
     const struct {
-        QString handed;
+        QStringList handed;
         const char* title;
         QString said;
     } handedOver[] = {
-        {link, "Station link",
+        {{link},
+         "Station link",
          QStringLiteral("The station link was not added: %1.\nIt can be opened again once that has ended.")},
-        {clip, "File",
+        {{clip},
+         "File",
          QStringLiteral("The file was not opened: %1.\nIt can be opened again once that has "
                         "ended.\n\nInterview take 3.wav")},
+        {{link, link, clip},
+         "File",
+         QStringLiteral("The file was not opened: %1.\nIt can be opened again once that has "
+                        "ended.\n\nInterview take 3.wav")},
+        {{QStringLiteral("https://reader:pw@files.example/lists/book.csv?token=s3cret#top")},
+         "File",
+         QStringLiteral("The file was not opened: %1.\nIt can be opened again once that has "
+                        "ended.\n\nbook.csv")},
+    };
+    auto shownBoxes = [w] {
+        int shown = 0;
+        for (QMessageBox* box : w->findChildren<QMessageBox*>(QStringLiteral("notTakenBox")))
+            shown += box->isVisible() ? 1 : 0;
+        return shown;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         c.set(true);
         for (const auto& h : handedOver) {
-            SCOPED_TRACE(h.title);
-            hand(h.handed);
+            SCOPED_TRACE(h.handed.join(QLatin1Char(' ')).toStdString());
+            for (const QString& handed : h.handed) hand(handed);
             ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+            EXPECT_EQ(shownBoxes(), 1);
             QMessageBox* box = NotTakenBox(w);
             EXPECT_EQ(box->windowTitle(), h.title);
             EXPECT_EQ(box->text(), h.said.arg(c.why));
