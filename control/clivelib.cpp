@@ -438,6 +438,7 @@ void CLiveLib::BuildEngine()
     engine = new livelib();
     engineForLastStation = false;
     engine->Init(&initLive);
+    engineRate = initLive.inputRate;
     ApplyEngineOptions();
     if (workerPending != nullptr)
         workerPending->interval =
@@ -633,6 +634,7 @@ void CLiveLib::ReInitKeepingClip() {
     EngineGate gate(this);
     liveplay* clip = playing ? engine->ReleasePlayer() : nullptr;
     engine->ReInit();
+    engineRate = initLive.inputRate;
     if (clip != nullptr && !engine->AdoptPlayer(clip))
         QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
 }

@@ -902,6 +902,56 @@ TEST(PlayFiles, AClipThatCannotGoOnStopsAndSaysWhy) {
     EXPECT_TRUE(told.contains("chosen station")) << told.toStdString();
 }
 
+// The microphone runs at 48 kHz when a 44.1 kHz station is chosen: the devices keep their
+// rate. Once everything stops, the next clip's engine is built before the devices open again,
+// and it must be built for the rate they open at: a 48 kHz clip of 96000 frames comes out as
+// 88200 frames at 44.1 kHz, not 96000 frames played 8.8% slow.
+TEST(PlayFiles, AClipAfterAStationChoiceIsPlayedAtTheDevicesNewRate) {
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -120;
+    PacedAlsa dev(o);
+    TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&rtp);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.Startlivelib(0);
+    owner.talking = true;
+    QString message;
+    ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+    Pump(200);
+    StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 44100, 2);
+    owner.NewProfile(&icecast);
+    EXPECT_EQ(owner.initLive.inputRate, 48000);
+    Pump(200);
+    owner.talking = false;
+    owner.setAVlivelibOff();
+    ASSERT_FALSE(owner.AudioIsOn.load());
+    ASSERT_EQ(owner.SetPlayFile(q(dir.file("clip.wav"))), 0);
+    const size_t before = readFile(dev.playbackFile()).size() / 8;
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    EXPECT_EQ(owner.initLive.inputRate, 44100);
+    ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
+    // Frames of the clip carry a right channel that is never silent.
+    const auto clipFrames = [&] {
+        const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+        int n = 0;
+        for (size_t i = before; i < raw.size() / 8; i++) {
+            int32_t s[2];
+            memcpy(s, raw.data() + i * 8, 8);
+            if (std::abs(s[1] >> 16) >= 500) n++;
+        }
+        return n;
+    };
+    WaitFor([&] { return clipFrames() >= 88000; }, 5000);
+    EXPECT_NEAR(clipFrames(), 88200, 200);
+    EXPECT_EQ(owner.Play(-2, false), 0);
+}
+
 namespace {
 
 // Where the paced device's playback stands, in frames (stereo, 32-bit).
