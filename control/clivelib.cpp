@@ -625,6 +625,8 @@ void CLiveLib::RebuildEngine()
         // The far end still learns that we record.
         if (recording) engine->setOption(OPT_RECORDING, 1);
         if (playing) clipGoesOn = engine->AdoptPlayer(clip);
+        // Before the gate opens: the play tick then finds no player, and that is no end.
+        if (!clipGoesOn) clipFailed = true;
     }
     if (!clipGoesOn) QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
 }
@@ -635,16 +637,20 @@ void CLiveLib::ReInitKeepingClip() {
     liveplay* clip = playing ? engine->ReleasePlayer() : nullptr;
     engine->ReInit();
     engineRate = initLive.inputRate;
-    if (clip != nullptr && !engine->AdoptPlayer(clip))
+    if (clip != nullptr && !engine->AdoptPlayer(clip)) {
+        clipFailed = true;
         QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
+    }
 }
 
 // Never silent with Play lit: a clip the new engine cannot play stops, and the live screen says
 // why.
+// Told even when Stop came first: the clip ended because it could not go on, not by Stop.
 void CLiveLib::StopClipThatCannotGoOn() {
-    if (!playing) return;
     // Without an engine Play(-2) only lowers the flag: the play tick is stopped here then.
-    if (Play(-2, false) != 0) emit StartStopTimer(3, 0);
+    if (playing && Play(-2, false) != 0) emit StartStopTimer(3, 0);
+    playEnded = false;
+    clipFailed = false;
     emit StopPlay();
     emit UpdateCall(tr("The clip was stopped: the sound could not be set up for the chosen station.\n"
                        "Please check its channels and sample rate."),

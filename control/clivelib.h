@@ -674,6 +674,8 @@ private:
     // The chosen station's device rate, asked for at the next AudioOn: a station chosen while
     // the devices run leaves them at their rate. 0 for none.
     int stationDeviceRate = 0;
+    // Set while a clip that the rebuilt engine could not take waits to be stopped and told.
+    bool clipFailed = false;
     // The device rate the engine was last set up for.
     int engineRate = 0;
     int gateDepth = 0;

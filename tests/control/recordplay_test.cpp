@@ -902,6 +902,58 @@ TEST(PlayFiles, AClipThatCannotGoOnStopsAndSaysWhy) {
     EXPECT_TRUE(told.contains("chosen station")) << told.toStdString();
 }
 
+// The same failure when the play tick or Stop comes between the rebuild and the stop that
+// follows it: the tick finds no player, which is no end of the clip (the list stays on its
+// item), and a Stop pressed first does not keep the failure from being told.
+TEST(PlayFiles, AClipThatCannotGoOnIsToldWhateverComesFirst) {
+    WidgetApp();
+    for (const bool stopFirst : {false, true}) {
+        SCOPED_TRACE(stopFirst ? "Stop first" : "play tick first");
+        PacedAlsaOptions o;
+        o.defaultPcm = "paced";
+        o.levelDb = -120;
+        PacedAlsa dev(o);
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
+        FilePart parts[2] = {{0, 48000}, {48000, 96000}};
+        FileToPublish items[2];
+        memset(items, 0, sizeof items);
+        for (int i = 0; i < 2; i++) {
+            playlist::SetPath(&items[i], q(dir.file("clip.wav")));
+            items[i].sampleCount = 96000;
+            items[i].partCount = 1;
+            items[i].parts = &parts[i];
+        }
+        playlist list;
+        ASSERT_EQ(list.NewFile(q(dir.file("show.lpl")), 2, items), 0);
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+        owner.NewProfile(&rtp);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        ASSERT_EQ(owner.SetPlayFile(q(dir.file("show.lpl"))), 0);
+        QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 4800; }));
+        StationProfile wide = MakeStation(PROTO_RTP, ENC_L16, 48000, 9);
+        owner.NewProfile(&wide);
+        // Before the queued stop runs.
+        if (stopFirst) {
+            owner.Play(-2, false);
+        } else {
+            owner.myplayTimer();
+            owner.myplayFileEnd();
+        }
+        ASSERT_TRUE(WaitFor([&] {
+            for (int i = 0; i < calls.count(); i++)
+                if (calls.at(i).at(1).toInt() == CallCode::PlaybackFailed) return true;
+            return false;
+        }, 5000)) << "the failure was not told";
+        EXPECT_FALSE(owner.playing);
+        EXPECT_EQ(owner.playItem, 0) << "the list moved on as if the clip had ended";
+    }
+}
+
 // The microphone runs at 48 kHz when a 44.1 kHz station is chosen: the devices keep their
 // rate. Once everything stops, the next clip's engine is built before the devices open again,
 // and it must be built for the rate they open at: a 48 kHz clip of 96000 frames comes out as
