@@ -535,7 +535,7 @@ int CLiveLib::AudioOn()
     outputSamples = new char[kDeviceBufferBytes]();
     memset(asiobuff, 0, sizeof asiobuff);
     stats.Reset();
-    heldSamples = 0;
+    heldFront = heldFrames = heldWithoutClip = 0;
     droppedReported = 0;
     audioError = 0;
     AudioIsOn = true;

@@ -607,8 +607,9 @@ private:
     // The text for the user when AudioOn answered `result`, naming the devices it tried.
     QString AudioStartMessage(int result) const;
     void TapRecorder(recordfile* file, const int* samples, int frames, int channels);
-    void HoldInput(const int* samples, int frames, int channels);
-    void FeedEngineInput(int* samples, int frames, int channels, bool send);
+    int HoldInput(const int* samples, int frames, int channels);
+    void ReplayHeldInput(int channels, bool send, int most);
+    void FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip);
     void TapSilenceWhileRebuilding(int bytes);
     void AdvancePlayPosition(int frames);
     QStringList BuildStatusLines(const ConnectionQuality& receive) const;
@@ -756,7 +757,11 @@ private:
     // did not fit while a recording ran are counted as lost from it.
     static constexpr int kHeldInputSamples = 1 << 20;
     int32_t* heldInput = nullptr;
-    int heldSamples = 0;
+    // A ring of frames at the device's input channel count: `heldFrames` from `heldFront` on,
+    // the first `heldWithoutClip` of them captured while the clip stood still.
+    int heldFront = 0;
+    int heldFrames = 0;
+    int heldWithoutClip = 0;
     std::atomic<int64_t> heldLostFrames{0};
 
     // Notices from the audio thread, delivered by noticeTimer on the GUI thread.
