@@ -4,6 +4,7 @@
 // mono/stereo question, and recording and playing without a sound device.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -320,13 +321,15 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
 namespace {
 
 // Busy threads on every core for as long as it lives: a loaded machine, on which building the
-// engine anew takes much longer than on an idle one.
+// engine anew takes much longer than on an idle one. They run at the lowest priority, so that
+// tests running beside this one on a shared machine are not starved.
 class MachineLoad {
 public:
     MachineLoad() {
         const unsigned n = std::max(2u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < n; i++)
             threads_.emplace_back([this] {
+                setpriority(PRIO_PROCESS, pid_t(gettid()), 19);  // this thread alone
                 volatile uint64_t x = 0;
                 while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
             });
@@ -845,9 +848,10 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
         EXPECT_EQ(owner.initLive.outputRate, 48000);
         EXPECT_TRUE(owner.playing);
         ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
-        QThread::msleep(100);  // the last periods reach the device
-        const std::vector<int> played = PlayedClipFrames(dev, before);
         const std::vector<int> due = FramesOf({clipParts[0], clipParts[1]});
+        // The last periods reach the device.
+        WaitFor([&] { return PlayedClipFrames(dev, before).size() >= due.size(); }, 10000);
+        const std::vector<int> played = PlayedClipFrames(dev, before);
         EXPECT_TRUE(played == due) << FirstDifference(played, due);
         for (int i = 0; i < calls.count(); i++)
             EXPECT_NE(calls.at(i).at(1).toInt(), int(CallCode::PlaybackFailed))
@@ -859,7 +863,7 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
         const size_t next = readFile(dev.playbackFile()).size() / 8;
         ASSERT_EQ(owner.Play(-1, false), 0);
         ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
-        QThread::msleep(100);
+        WaitFor([&] { return PlayedClipFrames(dev, next).size() >= FramesOf({nextPart}).size(); }, 10000);
         const std::vector<int> nextPlayed = PlayedClipFrames(dev, next);
         EXPECT_TRUE(nextPlayed == FramesOf({nextPart})) << FirstDifference(nextPlayed, FramesOf({nextPart}));
         owner.connectionState = ConnState::Idle;
@@ -1095,7 +1099,11 @@ TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
         EXPECT_EQ(playlist::Path(&owner.PlayJob().files[0]), q(c.file));
         const size_t before = PlaybackFrames(dev);
         ASSERT_TRUE(PlayToTheEnd(owner));
-        QThread::msleep(100);  // the last periods reach the device
+        // The last periods reach the device.
+        WaitFor([&] {
+            const auto s = SoundSpan(dev, before);
+            return s.first >= 0 && s.second - s.first + 1 >= 24000 - 16;
+        }, 10000);
         const auto span = SoundSpan(dev, before);
         ASSERT_GE(span.first, 0);
         EXPECT_NEAR(double(span.second - span.first + 1), 24000.0, 16.0);
