@@ -948,11 +948,14 @@ TEST(PlayFiles, AClipThatCannotGoOnIsToldWhateverComesFirst) {
             owner.myplayTimer();
             owner.myplayFileEnd();
         }
-        ASSERT_TRUE(WaitFor([&] {
-            for (int i = 0; i < calls.count(); i++)
-                if (calls.at(i).at(1).toInt() == CallCode::PlaybackFailed) return true;
-            return false;
-        }, 5000)) << "the failure was not told";
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (int i = 0; i < calls.count(); i++)
+                    if (calls.at(i).at(1).toInt() == CallCode::PlaybackFailed) return true;
+                return false;
+            },
+            5000))
+            << "the failure was not told";
         EXPECT_FALSE(owner.playing);
         EXPECT_EQ(owner.playItem, 0) << "the list moved on as if the clip had ended";
     }
@@ -1100,10 +1103,12 @@ TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
         const size_t before = PlaybackFrames(dev);
         ASSERT_TRUE(PlayToTheEnd(owner));
         // The last periods reach the device.
-        WaitFor([&] {
-            const auto s = SoundSpan(dev, before);
-            return s.first >= 0 && s.second - s.first + 1 >= 24000 - 16;
-        }, 10000);
+        WaitFor(
+            [&] {
+                const auto s = SoundSpan(dev, before);
+                return s.first >= 0 && s.second - s.first + 1 >= 24000 - 16;
+            },
+            10000);
         const auto span = SoundSpan(dev, before);
         ASSERT_GE(span.first, 0);
         EXPECT_NEAR(double(span.second - span.first + 1), 24000.0, 16.0);
