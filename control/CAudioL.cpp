@@ -508,6 +508,9 @@ int CLiveLib::AudioOn()
     int r = OpenAudioDevices();
     if (r != 0)
         return r;
+    // An engine that outlived the last run (a connection kept it) was set up for the rate the
+    // devices ran at then: its player, rate converters and meters follow the rate they open at.
+    if (engine != nullptr && engineRate != initLive.inputRate) ReInitKeepingClip();
     PrepareRoutes();
     // A read may never hold more frames than the device buffers, the used-channel buffer or
     // the engine's conversion buffers take.
@@ -532,7 +535,7 @@ int CLiveLib::AudioOn()
     outputSamples = new char[kDeviceBufferBytes]();
     memset(asiobuff, 0, sizeof asiobuff);
     stats.Reset();
-    heldSamples = 0;
+    heldFront = heldFrames = heldWithoutClip = 0;
     droppedReported = 0;
     audioError = 0;
     AudioIsOn = true;
@@ -559,6 +562,12 @@ int CLiveLib::AudioOff()
     noticeTimer->stop();
     ReportDroppedFrames();
     DeInitAudio();
+    // A station chosen while the devices ran left them at their rate; the next engine (built
+    // before the devices open again) is set up for the station's.
+    if (stationDeviceRate > 0) {
+        initLive.inputRate = initLive.outputRate = stationDeviceRate;
+        stationDeviceRate = 0;
+    }
     return 0;
 }
 

@@ -852,7 +852,8 @@ bool CLiveLib::myplayTimer()
 
 void CLiveLib::myplayFileEnd()
 {
-    if (engine == nullptr || !playEnded)
+    // A clip the new engine could not take has not ended: it is stopped and told as failed.
+    if (engine == nullptr || !playEnded || clipFailed)
         return;
     {
         QMutexLocker lock(&playMutex);

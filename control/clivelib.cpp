@@ -438,6 +438,7 @@ void CLiveLib::BuildEngine()
     engine = new livelib();
     engineForLastStation = false;
     engine->Init(&initLive);
+    engineRate = initLive.inputRate;
     ApplyEngineOptions();
     if (workerPending != nullptr)
         workerPending->interval =
@@ -624,6 +625,8 @@ void CLiveLib::RebuildEngine()
         // The far end still learns that we record.
         if (recording) engine->setOption(OPT_RECORDING, 1);
         if (playing) clipGoesOn = engine->AdoptPlayer(clip);
+        // Before the gate opens: the play tick then finds no player, and that is no end.
+        if (!clipGoesOn) clipFailed = true;
     }
     if (!clipGoesOn) QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
 }
@@ -633,16 +636,21 @@ void CLiveLib::ReInitKeepingClip() {
     EngineGate gate(this);
     liveplay* clip = playing ? engine->ReleasePlayer() : nullptr;
     engine->ReInit();
-    if (clip != nullptr && !engine->AdoptPlayer(clip))
+    engineRate = initLive.inputRate;
+    if (clip != nullptr && !engine->AdoptPlayer(clip)) {
+        clipFailed = true;
         QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
+    }
 }
 
 // Never silent with Play lit: a clip the new engine cannot play stops, and the live screen says
 // why.
+// Told even when Stop came first: the clip ended because it could not go on, not by Stop.
 void CLiveLib::StopClipThatCannotGoOn() {
-    if (!playing) return;
     // Without an engine Play(-2) only lowers the flag: the play tick is stopped here then.
-    if (Play(-2, false) != 0) emit StartStopTimer(3, 0);
+    if (playing && Play(-2, false) != 0) emit StartStopTimer(3, 0);
+    playEnded = false;
+    clipFailed = false;
     emit StopPlay();
     emit UpdateCall(tr("The clip was stopped: the sound could not be set up for the chosen station.\n"
                        "Please check its channels and sample rate."),
@@ -682,7 +690,8 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     AudioGate gate(this, audioInside);
     if (!gate.entered() && !gate.busySeen()) {
         // No engine: nothing will ever take what was held.
-        heldSamples = 0;
+        heldFrames = 0;
+        heldWithoutClip = 0;
         return length;
     }
     if (!AudioIsOn) return gate.entered() ? 0 : length;
@@ -703,38 +712,65 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     const int channels = initLive.inputChannels > 0 ? initLive.inputChannels : 1;
     const int frames = count / channels;
     if (!gate.entered()) {
-        HoldInput(buff1632, frames, channels);
+        // The clip stands still meanwhile (the output side plays silence): what is held now
+        // goes to the engine without it.
+        heldWithoutClip += HoldInput(buff1632, frames, channels);
         return length;
     }
     const bool send = connectionState > 9 && !streamEnding.load() && (talking || playing || receiveOnly);
-    // To the engine the rebuild was a stall of the audio loop: what was captured meanwhile
-    // comes first, in the loop's usual reads, as a loop catching up would hand it over.
-    const int step = maxPeriodFrames > 0 && maxPeriodFrames <= 4096 ? maxPeriodFrames : 1024;
-    for (int done = 0; done < heldSamples / channels;) {
-        const int n = std::min(step, heldSamples / channels - done);
-        FeedEngineInput(heldInput + size_t(done) * size_t(channels), n, channels, send);
-        done += n;
+    if (heldFrames == 0) {
+        FeedEngineInput(buff1632, frames, channels, send, true);
+        return length;
     }
-    heldSamples = 0;
-    FeedEngineInput(buff1632, frames, channels, send);
+    // To the engine the rebuild was a stall of the audio loop: what was captured meanwhile
+    // comes first, as a loop catching up would hand it over, a few periods per call so that
+    // the call stays short; this period waits behind it.
+    HoldInput(buff1632, frames, channels);
+    ReplayHeldInput(channels, send, std::max(frames * 4, initLive.inputRate / 10));
     return length;
 }
 
+// Hands up to `most` frames from the front of the held input to the engine, in the loop's
+// usual read lengths.
+void CLiveLib::ReplayHeldInput(int channels, bool send, int most) {
+    const int ringFrames = kHeldInputSamples / channels;
+    const int step = maxPeriodFrames > 0 && maxPeriodFrames <= 4096 ? maxPeriodFrames : 1024;
+    int left = std::min(most, heldFrames);
+    while (left > 0) {
+        // Up to the ring's end at most, so that every block is contiguous.
+        int n = std::min({step, left, ringFrames - heldFront});
+        const bool withClip = heldWithoutClip == 0;
+        if (!withClip) n = std::min(n, heldWithoutClip);
+        FeedEngineInput(heldInput + size_t(heldFront) * size_t(channels), n, channels, send, withClip);
+        if (!withClip) heldWithoutClip -= n;
+        heldFront = (heldFront + n) % ringFrames;
+        heldFrames -= n;
+        left -= n;
+    }
+    if (heldFrames == 0) heldFront = 0;
+}
+
 // Captured input while the engine is being built anew is kept, in order, for the engine that
-// follows. What the ring cannot take is lost; from a recording it is counted and told.
-void CLiveLib::HoldInput(const int* samples, int frames, int channels) {
-    const int64_t room = (kHeldInputSamples - heldSamples) / channels;
-    const int n = int(std::min<int64_t>(frames, room));
-    if (n > 0) {
-        memcpy(heldInput + heldSamples, samples, sizeof(int) * size_t(n) * size_t(channels));
-        heldSamples += n * channels;
+// follows. What the ring cannot take is lost; from a recording it is counted and told. Answers
+// the frames kept.
+int CLiveLib::HoldInput(const int* samples, int frames, int channels) {
+    const int ringFrames = kHeldInputSamples / channels;
+    const int n = std::min(frames, ringFrames - heldFrames);
+    for (int done = 0; done < n;) {
+        const int at = (heldFront + heldFrames) % ringFrames;
+        const int piece = std::min(n - done, ringFrames - at);
+        memcpy(heldInput + size_t(at) * size_t(channels), samples + size_t(done) * size_t(channels),
+               sizeof(int) * size_t(piece) * size_t(channels));
+        heldFrames += piece;
+        done += piece;
     }
     if (n < frames && recording && talking) heldLostFrames.fetch_add(frames - n, std::memory_order_relaxed);
+    return std::max(n, 0);
 }
 
 // One block of input through the engine, and its record tap into the recording.
-void CLiveLib::FeedEngineInput(int* samples, int frames, int channels, bool send) {
-    RecordBuffer* tap = engine->ASIOAudioIn(samples, frames, send);
+void CLiveLib::FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip) {
+    RecordBuffer* tap = engine->ASIOAudioIn(samples, frames, send, withClip);
     const AudioPathHooks* hooks = pathHooks.load();
     if (hooks != nullptr && hooks->engineInput != nullptr)
         hooks->engineInput(hooks->context, samples, frames, channels);

@@ -607,8 +607,9 @@ private:
     // The text for the user when AudioOn answered `result`, naming the devices it tried.
     QString AudioStartMessage(int result) const;
     void TapRecorder(recordfile* file, const int* samples, int frames, int channels);
-    void HoldInput(const int* samples, int frames, int channels);
-    void FeedEngineInput(int* samples, int frames, int channels, bool send);
+    int HoldInput(const int* samples, int frames, int channels);
+    void ReplayHeldInput(int channels, bool send, int most);
+    void FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip);
     void TapSilenceWhileRebuilding(int bytes);
     void AdvancePlayPosition(int frames);
     QStringList BuildStatusLines(const ConnectionQuality& receive) const;
@@ -674,6 +675,10 @@ private:
     // The chosen station's device rate, asked for at the next AudioOn: a station chosen while
     // the devices run leaves them at their rate. 0 for none.
     int stationDeviceRate = 0;
+    // Set while a clip that the rebuilt engine could not take waits to be stopped and told.
+    bool clipFailed = false;
+    // The device rate the engine was last set up for.
+    int engineRate = 0;
     int gateDepth = 0;
     std::atomic<int> audioInside{0};
     std::atomic<int> workerInside{0};
@@ -752,7 +757,11 @@ private:
     // did not fit while a recording ran are counted as lost from it.
     static constexpr int kHeldInputSamples = 1 << 20;
     int32_t* heldInput = nullptr;
-    int heldSamples = 0;
+    // A ring of frames at the device's input channel count: `heldFrames` from `heldFront` on,
+    // the first `heldWithoutClip` of them captured while the clip stood still.
+    int heldFront = 0;
+    int heldFrames = 0;
+    int heldWithoutClip = 0;
     std::atomic<int64_t> heldLostFrames{0};
 
     // Notices from the audio thread, delivered by noticeTimer on the GUI thread.

@@ -58,7 +58,7 @@ bool live2lib::InputSetupValid() const {
            setup->outputRate > 0 && setup->outputRate <= kMaxRate;
 }
 
-RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow) {
+RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow, bool withClip) {
     sending = sendingNow;
     if (newStream.load(std::memory_order_relaxed) && newStream.exchange(false, std::memory_order_acquire))
         StartNewStream();
@@ -74,7 +74,7 @@ RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow) {
         else encoder->MChnPreProcess(arrangedBuffer, frames, arrangedBuffer);
     }
     WriteMonitor(frames);
-    MixPlayerIntoInput(frames);
+    MixPlayerIntoInput(frames, withClip);
     CalcMicLevel(arrangedBuffer, frames);
     if (sendingNow) {
         DelayAudio(arrangedBuffer, frames);
@@ -446,11 +446,17 @@ int live2lib::PlayerAudio(int* dst, int frames, int channels) {
 }
 
 // The clip player into what is sent (the player's reader 1): in solo mode it replaces the
-// processed input, otherwise it is mixed in at the play levels.
-void live2lib::MixPlayerIntoInput(int frames) {
+// processed input, otherwise it is mixed in at the play levels. Without the clip its reader
+// stays where it is, as the output side's reader did meanwhile; solo sends silence then.
+void live2lib::MixPlayerIntoInput(int frames, bool withClip) {
     liveplay* p = player.load(std::memory_order_acquire);
     if (p == nullptr || !playing.load(std::memory_order_relaxed)) return;
     const int e = setup->channels;
+    if (!withClip) {
+        if (playSolo.load(std::memory_order_relaxed))
+            std::memset(arrangedBuffer, 0, sizeof(int) * size_t(frames) * size_t(e));
+        return;
+    }
     if (playSolo.load(std::memory_order_relaxed)) {
         p->GetAudio(arrangedBuffer, frames, e, 1);
         return;

@@ -35,13 +35,13 @@ int livelib::Exit()
 }
 
 // Without a receiver (before Init or after Exit) the audio path passes silence at once.
-RecordBuffer* livelib::ASIOAudioIn(int* samples, int frames, bool sending)
+RecordBuffer* livelib::ASIOAudioIn(int* samples, int frames, bool sending, bool withClip)
 {
     if (core->receiver == nullptr) {
         core->recordBuffer = RecordBuffer{0, core->inputRecord, 0, 0};
         return &core->recordBuffer;
     }
-    return core->ASIOAudioIn(samples, frames, sending);
+    return core->ASIOAudioIn(samples, frames, sending, withClip);
 }
 
 int* livelib::ASIOAudioOut(int* samples, int frames)

@@ -366,7 +366,9 @@ public:
     int Exit();
 
     // Audio and datagrams.
-    RecordBuffer* ASIOAudioIn(int* samples, int frames, bool sending);
+    // `withClip` false: the period was captured while the clip stood still (input held through
+    // an engine rebuild), so the clip's send side stands still too.
+    RecordBuffer* ASIOAudioIn(int* samples, int frames, bool sending, bool withClip = true);
     int* ASIOAudioOut(int* samples, int frames);
     int ReceiveUDP(unsigned char* data, int length);
     int ReceiveAudio(int* samples, int frames);

@@ -4,6 +4,7 @@
 // mono/stereo question, and recording and playing without a sound device.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -320,13 +321,15 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
 namespace {
 
 // Busy threads on every core for as long as it lives: a loaded machine, on which building the
-// engine anew takes much longer than on an idle one.
+// engine anew takes much longer than on an idle one. They run at the lowest priority, so that
+// tests running beside this one on a shared machine are not starved.
 class MachineLoad {
 public:
     MachineLoad() {
         const unsigned n = std::max(2u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < n; i++)
             threads_.emplace_back([this] {
+                setpriority(PRIO_PROCESS, pid_t(gettid()), 19);  // this thread alone
                 volatile uint64_t x = 0;
                 while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
             });
@@ -845,9 +848,10 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
         EXPECT_EQ(owner.initLive.outputRate, 48000);
         EXPECT_TRUE(owner.playing);
         ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
-        QThread::msleep(100);  // the last periods reach the device
-        const std::vector<int> played = PlayedClipFrames(dev, before);
         const std::vector<int> due = FramesOf({clipParts[0], clipParts[1]});
+        // The last periods reach the device.
+        WaitFor([&] { return PlayedClipFrames(dev, before).size() >= due.size(); }, 10000);
+        const std::vector<int> played = PlayedClipFrames(dev, before);
         EXPECT_TRUE(played == due) << FirstDifference(played, due);
         for (int i = 0; i < calls.count(); i++)
             EXPECT_NE(calls.at(i).at(1).toInt(), int(CallCode::PlaybackFailed))
@@ -859,7 +863,7 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
         const size_t next = readFile(dev.playbackFile()).size() / 8;
         ASSERT_EQ(owner.Play(-1, false), 0);
         ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
-        QThread::msleep(100);
+        WaitFor([&] { return PlayedClipFrames(dev, next).size() >= FramesOf({nextPart}).size(); }, 10000);
         const std::vector<int> nextPlayed = PlayedClipFrames(dev, next);
         EXPECT_TRUE(nextPlayed == FramesOf({nextPart})) << FirstDifference(nextPlayed, FramesOf({nextPart}));
         owner.connectionState = ConnState::Idle;
@@ -900,6 +904,111 @@ TEST(PlayFiles, AClipThatCannotGoOnStopsAndSaysWhy) {
     for (int i = 0; i < calls.count(); i++)
         if (calls.at(i).at(1).toInt() == CallCode::PlaybackFailed) told = calls.at(i).at(0).toString();
     EXPECT_TRUE(told.contains("chosen station")) << told.toStdString();
+}
+
+// The same failure when the play tick or Stop comes between the rebuild and the stop that
+// follows it: the tick finds no player, which is no end of the clip (the list stays on its
+// item), and a Stop pressed first does not keep the failure from being told.
+TEST(PlayFiles, AClipThatCannotGoOnIsToldWhateverComesFirst) {
+    WidgetApp();
+    for (const bool stopFirst : {false, true}) {
+        SCOPED_TRACE(stopFirst ? "Stop first" : "play tick first");
+        PacedAlsaOptions o;
+        o.defaultPcm = "paced";
+        o.levelDb = -120;
+        PacedAlsa dev(o);
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
+        FilePart parts[2] = {{0, 48000}, {48000, 96000}};
+        FileToPublish items[2];
+        memset(items, 0, sizeof items);
+        for (int i = 0; i < 2; i++) {
+            playlist::SetPath(&items[i], q(dir.file("clip.wav")));
+            items[i].sampleCount = 96000;
+            items[i].partCount = 1;
+            items[i].parts = &parts[i];
+        }
+        playlist list;
+        ASSERT_EQ(list.NewFile(q(dir.file("show.lpl")), 2, items), 0);
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+        owner.NewProfile(&rtp);
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        ASSERT_EQ(owner.SetPlayFile(q(dir.file("show.lpl"))), 0);
+        QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 4800; }));
+        StationProfile wide = MakeStation(PROTO_RTP, ENC_L16, 48000, 9);
+        owner.NewProfile(&wide);
+        // Before the queued stop runs.
+        if (stopFirst) {
+            owner.Play(-2, false);
+        } else {
+            owner.myplayTimer();
+            owner.myplayFileEnd();
+        }
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (int i = 0; i < calls.count(); i++)
+                    if (calls.at(i).at(1).toInt() == CallCode::PlaybackFailed) return true;
+                return false;
+            },
+            5000))
+            << "the failure was not told";
+        EXPECT_FALSE(owner.playing);
+        EXPECT_EQ(owner.playItem, 0) << "the list moved on as if the clip had ended";
+    }
+}
+
+// The microphone runs at 48 kHz when a 44.1 kHz station is chosen: the devices keep their
+// rate. Once everything stops, the next clip's engine is built before the devices open again,
+// and it must be built for the rate they open at: a 48 kHz clip of 96000 frames comes out as
+// 88200 frames at 44.1 kHz, not 96000 frames played 8.8% slow.
+TEST(PlayFiles, AClipAfterAStationChoiceIsPlayedAtTheDevicesNewRate) {
+    WidgetApp();
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -120;
+    PacedAlsa dev(o);
+    TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&rtp);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.Startlivelib(0);
+    owner.talking = true;
+    QString message;
+    ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+    Pump(200);
+    StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 44100, 2);
+    owner.NewProfile(&icecast);
+    EXPECT_EQ(owner.initLive.inputRate, 48000);
+    Pump(200);
+    owner.talking = false;
+    owner.setAVlivelibOff();
+    ASSERT_FALSE(owner.AudioIsOn.load());
+    ASSERT_EQ(owner.SetPlayFile(q(dir.file("clip.wav"))), 0);
+    const size_t before = readFile(dev.playbackFile()).size() / 8;
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    EXPECT_EQ(owner.initLive.inputRate, 44100);
+    ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
+    // Frames of the clip carry a right channel that is never silent.
+    const auto clipFrames = [&] {
+        const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+        int n = 0;
+        for (size_t i = before; i < raw.size() / 8; i++) {
+            int32_t s[2];
+            memcpy(s, raw.data() + i * 8, 8);
+            if (std::abs(s[1] >> 16) >= 500) n++;
+        }
+        return n;
+    };
+    WaitFor([&] { return clipFrames() >= 88000; }, 5000);
+    EXPECT_NEAR(clipFrames(), 88200, 200);
+    EXPECT_EQ(owner.Play(-2, false), 0);
 }
 
 namespace {
@@ -993,7 +1102,13 @@ TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
         EXPECT_EQ(playlist::Path(&owner.PlayJob().files[0]), q(c.file));
         const size_t before = PlaybackFrames(dev);
         ASSERT_TRUE(PlayToTheEnd(owner));
-        QThread::msleep(100);  // the last periods reach the device
+        // The last periods reach the device.
+        WaitFor(
+            [&] {
+                const auto s = SoundSpan(dev, before);
+                return s.first >= 0 && s.second - s.first + 1 >= 24000 - 16;
+            },
+            10000);
         const auto span = SoundSpan(dev, before);
         ASSERT_GE(span.first, 0);
         EXPECT_NEAR(double(span.second - span.first + 1), 24000.0, 16.0);

@@ -103,3 +103,47 @@ TEST(PlayerMix, ClipReachesOutputsAndSendInSoloAndMixedMode) {
         freeRecords(&f, 1);
     }
 }
+
+// Input held while the engine was rebuilt reaches it afterwards in one catch-up, while the clip
+// stood still on the output side: the clip's send side must stand still for it too. Were the
+// clip mixed into the held periods, its send side would run ahead of the chunks the player
+// queues (two, 341 ms), and what is sent would lose a stretch of the clip once per chunk.
+TEST(PlayerMix, HeldInputLeavesTheClipsSendSideWhereTheOutputsAre) {
+    TempDir dir;
+    std::string path = dir.file("clip.wav");
+    ASSERT_TRUE(writeWav16(path, sine16(kRate, 2, 3.0, 1500, -6), kRate, 2));
+    PlayingEngine e;
+    e.lib.SetPlayLevel(0.0, 0.0, true);
+    FileToPublish f = fileRecord(path);
+    initplay play{};
+    play.channels = 2;
+    play.sampleRate = kRate;
+    play.fileCount = 1;
+    play.files = &f;
+    play.startItem = 0;
+    play.startPosition = -1;
+    e.lib.PlayInit(play);
+    e.lib.PlayRun(true);
+    e.run(60, 440);
+    // A 400 ms rebuild: the periods captured meanwhile come at once, without the clip.
+    constexpr int kHeld = 75;
+    std::vector<int32_t> silence(kPeriod * 2, 0);
+    for (int p = 0; p < kHeld; ++p) e.lib.Core()->ASIOAudioIn(silence.data(), kPeriod, true, false);
+    e.run(300, 440);
+    // The sent clip has one gap, the held stretch; a longer silence anywhere else is a loss.
+    std::vector<int> gaps;
+    int run = 0;
+    bool started = false;
+    for (size_t i = 0; i < e.sent.size() / 2; ++i) {
+        if (std::abs(e.sent[i * 2]) < (1 << 16)) {
+            run++;
+            continue;
+        }
+        if (run >= 32 && started) gaps.push_back(run);
+        started = true;
+        run = 0;
+    }
+    ASSERT_EQ(gaps.size(), 1u) << "the clip as sent breaks " << gaps.size() << " times";
+    EXPECT_NEAR(gaps[0], kHeld * kPeriod, 64);
+    freeRecords(&f, 1);
+}
