@@ -775,6 +775,21 @@ std::vector<int> FramesOf(std::initializer_list<FilePart> parts) {
     return frames;
 }
 
+// The paced device capturing silence: only what the program plays is heard on its playback.
+PacedAlsaOptions QuietDevice() {
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -120;
+    return o;
+}
+
+// The owner on a stereo 48 kHz RTP station, sounding through the default device.
+void OnAStereoRtpStation(CLiveLib& owner) {
+    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    owner.NewProfile(&rtp);
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+}
+
 bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
     QElapsedTimer clock;
     clock.start();
@@ -806,10 +821,7 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PacedAlsaOptions o;
-        o.defaultPcm = "paced";
-        o.levelDb = -120;
-        PacedAlsa dev(o);
+        PacedAlsa dev(QuietDevice());
         TempDir dir;
         ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
         // The clip of two parts, then a short item.
@@ -830,9 +842,7 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
 
         CLiveLib owner;
         Ticks ticks(&owner);
-        StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-        owner.NewProfile(&rtp);
-        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        OnAStereoRtpStation(owner);
         ASSERT_EQ(owner.SetPlayFile(q(dir.file("show.lpl"))), 0);
         if (c.connected) owner.connectionState = ConnState::Sending;
         QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
@@ -880,17 +890,12 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
 // cannot go on, so it stops and the live screen is told why, never silent with Play lit.
 TEST(PlayFiles, AClipThatCannotGoOnStopsAndSaysWhy) {
     WidgetApp();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    o.levelDb = -120;
-    PacedAlsa dev(o);
+    PacedAlsa dev(QuietDevice());
     TempDir dir;
     ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
     CLiveLib owner;
     Ticks ticks(&owner);
-    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    owner.NewProfile(&rtp);
-    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    OnAStereoRtpStation(owner);
     ASSERT_EQ(owner.SetPlayFile(q(dir.file("clip.wav"))), 0);
     QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
     QSignalSpy stops(&owner, &CLiveLib::StopPlay);
@@ -913,10 +918,7 @@ TEST(PlayFiles, AClipThatCannotGoOnIsToldWhateverComesFirst) {
     WidgetApp();
     for (const bool stopFirst : {false, true}) {
         SCOPED_TRACE(stopFirst ? "Stop first" : "play tick first");
-        PacedAlsaOptions o;
-        o.defaultPcm = "paced";
-        o.levelDb = -120;
-        PacedAlsa dev(o);
+        PacedAlsa dev(QuietDevice());
         TempDir dir;
         ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
         FilePart parts[2] = {{0, 48000}, {48000, 96000}};
@@ -932,9 +934,7 @@ TEST(PlayFiles, AClipThatCannotGoOnIsToldWhateverComesFirst) {
         ASSERT_EQ(list.NewFile(q(dir.file("show.lpl")), 2, items), 0);
         CLiveLib owner;
         Ticks ticks(&owner);
-        StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-        owner.NewProfile(&rtp);
-        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        OnAStereoRtpStation(owner);
         ASSERT_EQ(owner.SetPlayFile(q(dir.file("show.lpl"))), 0);
         QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
         ASSERT_EQ(owner.Play(-1, false), 0);
@@ -967,17 +967,12 @@ TEST(PlayFiles, AClipThatCannotGoOnIsToldWhateverComesFirst) {
 // 88200 frames at 44.1 kHz, not 96000 frames played 8.8% slow.
 TEST(PlayFiles, AClipAfterAStationChoiceIsPlayedAtTheDevicesNewRate) {
     WidgetApp();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    o.levelDb = -120;
-    PacedAlsa dev(o);
+    PacedAlsa dev(QuietDevice());
     TempDir dir;
     ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
     CLiveLib owner;
     Ticks ticks(&owner);
-    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    owner.NewProfile(&rtp);
-    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    OnAStereoRtpStation(owner);
     owner.Startlivelib(0);
     owner.talking = true;
     QString message;
@@ -1058,10 +1053,7 @@ bool PlayToTheEnd(CLiveLib& owner)
 TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
 {
     WidgetApp();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    o.levelDb = -120;
-    PacedAlsa dev(o);
+    PacedAlsa dev(QuietDevice());
     TempDir dir;
     const std::string name241 = std::string(237, 'n') + ".wav";
     const std::string deepList = longPath(dir.path(), 3000, "show.lpl");
@@ -1079,9 +1071,7 @@ TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
     };
     const std::vector<int16_t> tone = sine16(48000, 2, 0.5, 1000, -6);
     CLiveLib owner;
-    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    owner.NewProfile(&rtp);
-    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    OnAStereoRtpStation(owner);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_GT(c.file.size(), 256u);
@@ -1123,17 +1113,12 @@ TEST(PlayFiles, EveryPathTheSystemTakesPlaysWhole)
 TEST(PlayFiles, TheCountDownStartsAtTheLengthAndEndsAtZero)
 {
     WidgetApp();
-    PacedAlsaOptions o;
-    o.defaultPcm = "paced";
-    o.levelDb = -120;
-    PacedAlsa dev(o);
+    PacedAlsa dev(QuietDevice());
     TempDir dir;
     const std::string clip = dir.file("three.wav");
     ASSERT_TRUE(writeWav16(clip, sine16(44100, 1, 3.0, 1000, -6), 44100, 1));
     CLiveLib owner;
-    StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    owner.NewProfile(&rtp);
-    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    OnAStereoRtpStation(owner);
     ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
     EXPECT_EQ(owner.playMinutes * 60 + owner.playSeconds, 3) << "before playing";
     ASSERT_EQ(owner.Play(-1, true), 0);
