@@ -500,10 +500,7 @@ int CLiveLib::AudioOn()
     }
     // A receive fault shown before belongs to the last run; the indicator starts afresh.
     TestUDPError(true);
-    if (stationDeviceRate > 0) {
-        initLive.inputRate = initLive.outputRate = stationDeviceRate;
-        stationDeviceRate = 0;
-    }
+    TakeStationDeviceRate();
     setAndTestAudioFormat();
     int r = OpenAudioDevices();
     if (r != 0)
@@ -562,13 +559,18 @@ int CLiveLib::AudioOff()
     noticeTimer->stop();
     ReportDroppedFrames();
     DeInitAudio();
-    // A station chosen while the devices ran left them at their rate; the next engine (built
-    // before the devices open again) is set up for the station's.
-    if (stationDeviceRate > 0) {
-        initLive.inputRate = initLive.outputRate = stationDeviceRate;
-        stationDeviceRate = 0;
-    }
+    TakeStationDeviceRate();
     return 0;
+}
+
+// A station chosen while the devices ran left them at their rate; once they are closed, the next
+// engine (built before the devices open again) is set up for the station's.
+void CLiveLib::TakeStationDeviceRate()
+{
+    if (stationDeviceRate <= 0)
+        return;
+    initLive.inputRate = initLive.outputRate = stationDeviceRate;
+    stationDeviceRate = 0;
 }
 
 // Both devices are dropped, not drained: a drain on a non-blocking or unplugged device would

@@ -602,6 +602,7 @@ private:
     void BuildEngine();
     void RebuildEngine();
     void ReInitKeepingClip();
+    void TakeStationDeviceRate();
     void StopClipThatCannotGoOn();
     void ApplyEngineOptions();
     // The text for the user when AudioOn answered `result`, naming the devices it tried.
