@@ -14,10 +14,25 @@ par=$((jobs + 2))
 status=0
 failed=()
 # CI shows only the end of the output: every step's failed tests are named again at the end.
+# With them go the lines that say why (each failed check and its values, a sanitizer's summary,
+# a time-out), read from the step's log before the next step replaces it.
+reasons=()
 note_failures() {
   local log="$1/Testing/Temporary/LastTestsFailed.log"
-  [ -s "$log" ] && failed+=("$1: $(cut -d: -f2- "$log" | paste -sd' ')")
+  [ -s "$log" ] || return 0
+  failed+=("$1: $(cut -d: -f2- "$log" | paste -sd' ')")
+  reasons+=("$(failure_lines "$log" "$1/Testing/Temporary/LastTest.log")")
   return 0
+}
+# At most 20 lines a test: from each failed check the check and the 6 lines after it.
+failure_lines() {
+  awk -v names="$1" '
+    BEGIN { while ((getline line < names) > 0) { sub(/^[0-9]+:/, "", line); want[line] = 1 } }
+    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); on = (name in want); shown = 0; after = 0; if (on) print "--- " name; next }
+    !on || shown >= 20 { next }
+    /: Failure$|SUMMARY: |\*\*\*Timeout|Test Failed|Exception/ { after = 7 }
+    after > 0 { print "  " $0; after--; shown++ }
+  ' "$2" 2>/dev/null || true
 }
 # The builds of the later steps go on at the lowest priority while the sanitizer build's tests
 # run, so they take only the time those tests leave idle; the real-time tests wait for them.
@@ -69,5 +84,6 @@ if [ "$built_later" = 1 ]; then
   (cd build-opt && ctest --output-on-failure -L '^(engine|signalling)_rt$' --timeout 600) || { status=1; note_failures build-opt; }
 fi
 echo "The whole run took $((SECONDS / 60)) min $((SECONDS % 60)) s."
+for text in "${reasons[@]}"; do if [ -n "$text" ]; then echo "$text"; fi; done
 for line in "${failed[@]}"; do echo "FAILED in $line"; done
 exit $status

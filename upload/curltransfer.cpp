@@ -41,6 +41,7 @@ struct Session {
     bool stalled = false;  // its last bytes stopped leaving: the server takes nothing more
     bool settled = false;  // a socket closed with bytes the server never took: the percent stays
     bool reset = false;    // the server reset the data connection
+    bool spoke = false;    // the server answered while the file was still being handed over
     int lastPercent = -1;
     int controlFd = -1;  // FTP: the control connection, the session's first socket
     std::string verb;    // FTP: the command last sent ("STOR"), never its argument
@@ -153,7 +154,7 @@ bool Delivered(int fd) {
 // After a reset that broke off the send libcurl closes the control connection without reading
 // the server's answer, which says why: it is read here, waiting a little for it.
 void ReadLateAnswer(Session* s, int fd) {
-    if (!s->reset || !s->answer.empty() || s->control->Cancelled()) return;
+    if (!(s->reset || s->spoke) || !s->answer.empty() || s->control->Cancelled()) return;
     struct pollfd wait = {fd, POLLIN, 0};
     std::string text;
     char buffer[512];
@@ -196,9 +197,22 @@ int DebugHook(CURL*, curl_infotype type, char* data, size_t size, void* user) {
     return 0;
 }
 
+// Once the server has said "150" the next reply on the control connection is its last word on
+// the file. One that comes while the file is still being handed over is a refusal: the server
+// may leave the data connection open and unread, and libcurl, which watches only that, would
+// wait out the idle time and call the link too slow. The session ends then, with that reply.
+bool AnsweredMidFile(Session* s) {
+    return s->request->kind == CurlTransfer::kUpload && !s->request->sftp && s->read > 0 && !s->readAll &&
+           TransferControl::ReadableOn(s->controlFd) > 0;
+}
+
 int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
     auto* s = static_cast<Session*>(user);
     if (s->control->Cancelled()) return 1;
+    if (AnsweredMidFile(s)) {
+        s->spoke = true;
+        return 1;
+    }
     // libssh2 counts an SFTP write once the server has acknowledged it; libcurl counts FTP data
     // once it is in the socket.
     ReportArrived(s, s->request->sftp ? ulnow : ulnow - s->control->Unacknowledged(), ultotal);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TransferFixture.h"
+#include "UploadWait.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ TEST_F(Transfer, AServerThatRefusesTheFileEndsTheUploadAtOnceWithItsAnswer) {
          "426 Connection closed; transfer aborted.", false},
         {"552 while the data connection stays open", false, 1200 * 1000, 400 * 1000, 1.0,
          "552 Exceeded storage allocation", true},
+        // More than any send queue holds: the client is still handing the file over.
+        {"552 while the data connection stays open and most of the file is still to send", false,
+         24 * 1000 * 1000, 400 * 1000, 1.0, "552 Exceeded storage allocation", true},
         // vsftpd itself, over its file size limit: it stops reading, closes the data connection
         // with what it has not read (a reset) and answers 451.
         {"vsftpd full, the file handed over", true, 400 * 1000, 64 * 1024, 0,
@@ -66,7 +70,10 @@ TEST_F(Transfer, AServerThatRefusesTheFileEndsTheUploadAtOnceWithItsAnswer) {
         EXPECT_EQ(task->ServerAnswer(), QString(c.reply));
         std::printf("%s: ended after %lld ms: %s\n", c.what, (long long)took,
                     task->ResultErrorText().toStdString().c_str());
-        if (c.vsftpd) EXPECT_NE(real.log().find("FAIL UPLOAD"), std::string::npos);
+        // vsftpd logs the failed upload only after it has answered.
+        if (c.vsftpd)
+            EXPECT_TRUE(WaitUntil([&] { return real.log().find("FAIL UPLOAD") != std::string::npos; }, 30000))
+                << real.log();
     }
 }
 
