@@ -21,18 +21,22 @@ note_failures() {
   local log="$1/Testing/Temporary/LastTestsFailed.log"
   [ -s "$log" ] || return 0
   failed+=("$1: $(cut -d: -f2- "$log" | paste -sd' ')")
-  reasons+=("$(failure_lines "$log" "$1/Testing/Temporary/LastTest.log")")
+  reasons+=("$(failure_lines "$1" "$log" "$1/Testing/Temporary/LastTest.log")")
   return 0
 }
-# At most 20 lines a test: from each failed check the check and the 6 lines after it.
+# At most 20 lines a test: each failed check and the 6 lines after it (within the test's own
+# output), a sanitizer's summary, and the test's time, which shows a time-out.
 failure_lines() {
-  awk -v names="$1" '
+  awk -v build="$1" -v names="$2" '
     BEGIN { while ((getline line < names) > 0) { sub(/^[0-9]+:/, "", line); want[line] = 1 } }
-    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); on = (name in want); shown = 0; after = 0; if (on) print "--- " name; next }
-    !on || shown >= 20 { next }
-    /: Failure$|SUMMARY: |\*\*\*Timeout|Test Failed|Exception/ { after = 7 }
+    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); on = (name in want); shown = 0; after = 0; if (on) print "--- " build ": " name; next }
+    !on { next }
+    /^<end of output>$/ { after = 0; next }
+    /^Test time = / { print "  " $0; next }
+    shown >= 20 { next }
+    /: Failure$|SUMMARY: / { after = 7 }
     after > 0 { print "  " $0; after--; shown++ }
-  ' "$2" 2>/dev/null || true
+  ' "$3" 2>/dev/null || true
 }
 # The builds of the later steps go on at the lowest priority while the sanitizer build's tests
 # run, so they take only the time those tests leave idle; the real-time tests wait for them.

@@ -70,24 +70,28 @@ void NoteCommand(Session* s, const char* data, size_t size) {
     if (verb != "QUIT") s->answer.clear();
 }
 
-// Keeps the final reply to the last command (its last line, "553 Could not create file."): a
-// refusal at STOR, or the server's word on the file after the data. A preliminary "150" is not
-// it, and the answer to QUIT after a failure does not replace it.
-void TakeAnswer(Session* s, const char* data, size_t size) {
-    if (!s->answer.empty() || KeepsNoAnswer(s->verb)) return;
-    std::string text(data, size);
+// The first final line in `text` that is not a preliminary reply ("150"), without its line end;
+// empty when there is none.
+std::string FinalReplyIn(const std::string& text) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        if (FtpReply::IsFinalLine(line) && !FtpReply::IsPreliminary(line)) {
-            s->answer = FtpReply::ShownText(line, kLongestAnswer);
-            return;
-        }
+        if (FtpReply::IsFinalLine(line) && !FtpReply::IsPreliminary(line)) return line;
         start = end + 1;
     }
+    return std::string();
+}
+
+// Keeps the final reply to the last command (its last line, "553 Could not create file."): a
+// refusal at STOR, or the server's word on the file after the data. A preliminary "150" is not
+// it, and the answer to QUIT after a failure does not replace it.
+void TakeAnswer(Session* s, const char* data, size_t size) {
+    if (!s->answer.empty() || KeepsNoAnswer(s->verb)) return;
+    const std::string line = FinalReplyIn(std::string(data, size));
+    if (!line.empty()) s->answer = FtpReply::ShownText(line, kLongestAnswer);
 }
 
 // The share of the file the server has taken: what was handed over less what still waits in
@@ -197,13 +201,23 @@ int DebugHook(CURL*, curl_infotype type, char* data, size_t size, void* user) {
     return 0;
 }
 
-// Once the server has said "150" the next reply on the control connection is its last word on
-// the file. One that comes while the file is still being handed over is a refusal: the server
-// may leave the data connection open and unread, and libcurl, which watches only that, would
-// wait out the idle time and call the link too slow. The session ends then, with that reply.
+// The whole lines waiting on `fd`, left there for libcurl to read.
+std::string PeekLines(int fd) {
+    char buffer[1024];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_PEEK | MSG_DONTWAIT);
+    if (n <= 0) return std::string();
+    const std::string text(buffer, size_t(n));
+    const size_t end = text.rfind('\n');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// Once the server has said "150" its next final reply is its last word on the file. One that
+// comes while the file is still being handed over is a refusal: the server may leave the data
+// connection open and unread, and libcurl, which watches only that, would wait out the idle time
+// and call the link too slow. The session ends then, and the close hook reads that reply.
 bool AnsweredMidFile(Session* s) {
     return s->request->kind == CurlTransfer::kUpload && !s->request->sftp && s->read > 0 && !s->readAll &&
-           TransferControl::ReadableOn(s->controlFd) > 0;
+           TransferControl::ReadableOn(s->controlFd) > 0 && !FinalReplyIn(PeekLines(s->controlFd)).empty();
 }
 
 int ProgressHook(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
@@ -434,10 +448,14 @@ int CurlTransfer::Run(const Request& request, TransferControl* control, std::str
     // The server's own words when it refused the file: at STOR ("553 Could not create file.") or
     // after the data ("552 Exceeded storage allocation").
     const bool refused = rc != CURLE_OK && request.kind == kUpload && FtpReply::IsRefusal(s.answer);
-    *error = refused      ? s.answer
-             : s.stalled  ? "the last bytes of the file stopped leaving: the server takes nothing more"
-             : message[0] ? message
-                          : curl_easy_strerror(rc);
+    if (refused)
+        *error = s.answer;
+    else if (s.spoke && !s.answer.empty())
+        *error = "the server answered before it had the file: " + s.answer;
+    else if (s.stalled)
+        *error = "the last bytes of the file stopped leaving: the server takes nothing more";
+    else
+        *error = message[0] ? message : curl_easy_strerror(rc);
     if (s.stalled && rc == CURLE_OK) rc = CURLE_SEND_ERROR;
     if (answer != nullptr) *answer = refused ? s.answer : std::string();
     // A failed session may sit on a server that no longer answers: its sockets are shut down
