@@ -26,22 +26,9 @@
 #include "NetnsSupport.h"
 #include "PacedAlsa.h"
 #include "TestSupport.h"
+#include "WaitFor.h"
 
 namespace vesktest {
-
-// Polls (processing Qt events) until `done` holds or `ms` have passed.
-inline bool WaitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 inline sockaddr_storage SockAddr(const char* host, int port)
 {

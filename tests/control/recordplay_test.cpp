@@ -34,6 +34,7 @@
 #include "OnAirSupport.h"
 #include "PacedAlsa.h"
 #include "TimerThread.h"
+#include "WaitFor.h"
 #include "WavFiles.h"
 #include "playlist.h"
 #include "readwavefile.h"
@@ -788,17 +789,6 @@ void OnAStereoRtpStation(CLiveLib& owner) {
     StationProfile rtp = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
     owner.NewProfile(&rtp);
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 }  // namespace
