@@ -155,8 +155,9 @@ bool Delivered(int fd) {
            (info.tcpi_state == TCP_ESTABLISHED || info.tcpi_state == TCP_CLOSE_WAIT);
 }
 
-// After a reset that broke off the send libcurl closes the control connection without reading
-// the server's answer, which says why: it is read here, waiting a little for it.
+// After a reset that broke off the send, or an answer that ended the session while the file was
+// still being handed over, libcurl closes the control connection without reading the server's
+// answer, which says why: it is read here, waiting a little for it.
 void ReadLateAnswer(Session* s, int fd) {
     if (!(s->reset || s->spoke) || !s->answer.empty() || s->control->Cancelled()) return;
     struct pollfd wait = {fd, POLLIN, 0};
