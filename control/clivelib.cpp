@@ -436,6 +436,7 @@ void CLiveLib::BuildEngine()
     initLive.meterReleaseMs = 300;
 
     engine = new livelib();
+    enginesBuilt++;
     engineForLastStation = false;
     engine->Init(&initLive);
     engineRate = initLive.inputRate;

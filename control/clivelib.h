@@ -424,6 +424,9 @@ public:
 
     // ---- engine and set-up ---------------------------------------------------------------
     livelib* engine = nullptr;
+    // How many engines this owner has built: a rebuild shows here, where an address would not
+    // (a freed engine's memory is handed to the next one).
+    std::atomic<int> enginesBuilt{0};
     std::atomic<bool> busy{false};
     initlive initLive;
     StationProfile station;

@@ -187,6 +187,7 @@ TEST(CLiveLib, EngineStartAndStopSignalAndApplyOptions)
         QSignalSpy label(&o, &CLiveLib::UpdateStatusLabel);
         o.Startlivelib(0);
         ASSERT_NE(o.engine, nullptr);
+        EXPECT_EQ(o.enginesBuilt, 1);
         EXPECT_FALSE(o.busy.load());
         EXPECT_EQ(live.count(), c.wantLiveActive ? 1 : 0);
         ASSERT_EQ(label.count(), 1);
@@ -195,9 +196,9 @@ TEST(CLiveLib, EngineStartAndStopSignalAndApplyOptions)
         EXPECT_EQ(o.engine->Core()->Option(OPT_RECEIVE_TIMEOUT), c.wantTimeout);
         EXPECT_EQ(o.initLive.monitorDelayed, 20);
         EXPECT_EQ(o.initLive.variantCode, 37);
-        livelib* first = o.engine;
-        o.Startlivelib(2);  // a restart keeps the engine object
-        EXPECT_EQ(o.engine, first);
+        o.Startlivelib(2);
+        ASSERT_NE(o.engine, nullptr);
+        EXPECT_EQ(o.enginesBuilt, 1) << "a restart keeps the engine object";
         o.Stoplivelib();
         EXPECT_EQ(o.engine, nullptr);
         ASSERT_FALSE(live.isEmpty());

@@ -205,13 +205,14 @@ TEST(RecordSetUp, NamesFoldersAndSeparateFiles)
     }
 
     // A folder that cannot be used is reported and the previous writer stays.
-    recordfile* before = owner.recorder;
+    const QString before = owner.recorder->FullFileName();
     QSignalSpy folderError(&owner, &CLiveLib::DefaultRecordingFolderError);
     ASSERT_TRUE(writeFile(dir.file("blocker"), "x", 1));
     EXPECT_EQ(owner.SetRecordFile(q(dir.file("blocker/sub")), "x", -1, "%b_%n"), 1);
     ASSERT_EQ(folderError.count(), 1);
     EXPECT_EQ(folderError.at(0).at(0).toString(), q(dir.file("blocker/sub")));
-    EXPECT_EQ(owner.recorder, before);
+    ASSERT_NE(owner.recorder, nullptr);
+    EXPECT_EQ(owner.recorder->FullFileName(), before);
     EXPECT_EQ(owner.recordFolder.toStdString(), dir.path());
 
     // Separate files for the outgoing and the return audio.
@@ -391,10 +392,10 @@ TEST(RecordOnAir, EveryCapturedFrameIsKeptWhenStationsAreChosen) {
                                          MakeStation(PROTO_ICECAST, ENC_MP2, 48000, 2)};
             for (StationProfile& s : stations) {
                 Pump(400);
-                const livelib* last = owner.engine;
+                const int built = owner.enginesBuilt;
                 owner.NewProfile(&s);
                 ASSERT_NE(owner.engine, nullptr);
-                EXPECT_NE(owner.engine, last) << "the engine was not built anew";
+                EXPECT_EQ(owner.enginesBuilt, built + 1) << "the engine was not built anew";
             }
             Pump(400);
             const int64_t beforeStop = owner.audioStats().framesRead.load();
