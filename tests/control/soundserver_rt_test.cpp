@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -247,12 +248,55 @@ void RunStarts(SoundServerKind kind) {
     }
 }
 
+// The samples of a decoded stream that carry a 1000 Hz tone, judged in 1 ms windows, a whole
+// period of the tone each: a window carries the tone when its level is at least half the tone's,
+// the tone's level being the median of the windows that are not silent. Silence, and the weak
+// pre-echo an MP2 encoder spreads before an onset, stay below that; a window cut by the tone's
+// start or end may count or not, so the count is right to a window at either end.
+struct ToneCount {
+    int64_t tone = 0;
+    int64_t all = 0;
+};
+
+ToneCount ToneOf(const std::vector<double>& samples) {
+    constexpr size_t kWindow = kRate / 1000;
+    std::vector<double> levels;
+    for (size_t i = 0; i + kWindow <= samples.size(); i += kWindow) {
+        double power = 0;
+        for (size_t j = i; j < i + kWindow; j++) power += samples[j] * samples[j];
+        levels.push_back(std::sqrt(power / kWindow));
+    }
+    ToneCount count;
+    count.all = int64_t(samples.size());
+    std::vector<double> sounding;
+    for (double l : levels)
+        if (l > 1e-3) sounding.push_back(l);
+    if (sounding.empty()) return count;
+    std::nth_element(sounding.begin(), sounding.begin() + sounding.size() / 2, sounding.end());
+    const double threshold = sounding[sounding.size() / 2] / 2;
+    for (double l : levels)
+        if (l >= threshold) count.tone += kWindow;
+    return count;
+}
+
+// The tone in icecast2's dump of a mount (its left channel).
+bool ToneInDump(const std::string& dump, ToneCount* count) {
+    std::vector<int16_t> pcm;
+    if (!ffmpegDecode(dump, kRate, 2, &pcm)) return false;
+    *count = ToneOf(channelOf(pcm, 2, 0));
+    return true;
+}
+
 // PulseAudio's sine source hands out its audio in blocks of about two seconds. An Icecast
-// station streaming it at 64 kbit/s: the server takes as many MP2 frames as the audio loop
-// captured while the microphone was on (1152 samples each; icecast2 writes its dump in blocks of
-// 1400 bytes and leaves out the last unfinished one), and no frame is reported dropped.
+// station streaming it at 64 kbit/s: the server takes every frame the audio loop captured while
+// the microphone was on, each once, and no frame is reported dropped. The server may take more
+// than the microphone's frames (silence, at the decoder's start and whatever the station sends
+// while a loaded machine keeps the test waiting), so what is counted is the tone: the samples of
+// the decoded dump that carry it must match the frames captured, to two MP2 frames (1152 samples
+// each) for the reads under way as the microphone went on and off. icecast2 writes its dump in
+// blocks of 1400 bytes and leaves out the last unfinished one, which may hold the tone's end.
 TEST(SoundServer, AStreamCarriesAllOfABlockwiseMicrophone) {
-    if (!haveProgram("icecast2") || !haveProgram("ffprobe")) GTEST_SKIP() << "icecast2 or ffprobe missing";
+    if (!haveProgram("icecast2") || !haveProgram("ffmpeg")) GTEST_SKIP() << "icecast2 or ffmpeg missing";
     QtApp();
     PrivateSoundServer server(SoundServerKind::PulseAudio);
     if (!server.start()) GTEST_SKIP() << server.failure();
@@ -289,22 +333,16 @@ TEST(SoundServer, AStreamCarriesAllOfABlockwiseMicrophone) {
     EXPECT_EQ(send.missingPackets, 0) << "no frame dropped";
     owner.Connect(false);
     ASSERT_TRUE(WaitFor([&] { return ice.mountStatus("/live").empty(); }, 20000)) << "the source left";
-    const int sent = int(captured / 1152);
-    const int serverBlock = 1400 / 192 + 1;
-    int frames = -1;
-    WaitFor(
-        [&] {
-            std::string out;
-            if (runCommand("timeout 60 ffprobe -v error -select_streams a:0 -count_frames -show_entries "
-                           "stream=nb_read_frames -of csv=p=0 '" +
-                               ice.dumpFile() + "'",
-                           &out) == 0)
-                frames = atoi(out.c_str());
-            return frames >= sent - 2 - serverBlock;
-        },
-        20000);
-    EXPECT_GE(frames, sent - 2 - serverBlock) << "captured " << captured << " frames";
-    EXPECT_LE(frames, sent + 2) << "captured " << captured << " frames";
+    const int64_t slack = 2 * 1152;
+    const int64_t lastBlock = (1400 / 192 + 1) * 1152;
+    ToneCount count;
+    WaitFor([&] { return ToneInDump(ice.dumpFile(), &count) && count.tone >= captured - slack - lastBlock; },
+            20000);
+    printf("captured %lld frames with the microphone on; the dump carries %lld samples, %lld of the tone\n",
+           static_cast<long long>(captured), static_cast<long long>(count.all),
+           static_cast<long long>(count.tone));
+    EXPECT_GE(count.tone, captured - slack - lastBlock) << "frames of the microphone are missing";
+    EXPECT_LE(count.tone, captured + slack) << "frames of the microphone were sent twice";
 }
 
 TEST(SoundServer, ReturnFeedStaysWholeThroughPulseAudio) {
