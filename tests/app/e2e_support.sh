@@ -1,18 +1,16 @@
-# Shared by the Xvfb end-to-end scripts (sourced): the run under xvfb-run, a private HOME with
+# Shared by the Xvfb end-to-end scripts (sourced): the run on a private Xvfb, a private HOME with
 # XDG folders, the settings file's path, clean-up of started programs, and the paced sound device.
 # A script calls `e2e_setup "$@"` first; afterwards program, shots, work, pids, settings and
 # deadline are set. Helpers for waiting on the program's windows follow at the end.
 
 e2e_setup() {
   if [ "${1:-}" != "--inner" ]; then
-    local program shots tool
-    program=$(readlink -f "$1")
-    shots=$2
-    for tool in xvfb-run xdotool import; do
+    local tool
+    for tool in Xvfb xauth xdotool import; do
       command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
     done
-    mkdir -p "$shots"
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$program" "$(readlink -f "$shots")"
+    mkdir -p "$2"
+    e2e_under_xvfb "$(readlink -f "$1")" "$(readlink -f "$2")"
   fi
   program=$2
   shots=$3
@@ -29,6 +27,51 @@ e2e_setup() {
   chmod 700 "$XDG_RUNTIME_DIR"
   settings="$XDG_CONFIG_HOME/Quarnell/VESK Kordanel.conf"
   deadline=60
+}
+
+# Runs this script again ("--inner" with the program and the screenshot folder) on an X server of
+# its own, and ends with the script's exit status. Xvfb picks the display number itself, one whose
+# sockets it could claim, and writes it to -displayfd once it takes connections, so it never lands
+# on a number another server holds, however many runs start at once. (`xvfb-run -a` picks a number
+# whose lock file is missing and only then starts a server: two runs at once can pick the same.)
+# As under xvfb-run, only clients holding the display's random cookie get in and nothing listens
+# on TCP; the cookie's entry names no display number, so it fits whichever the server picks.
+e2e_under_xvfb() {
+  local display=""
+  e2e_xvfb=""
+  e2e_x=$(mktemp -d)
+  trap 'e2e_stop_xvfb' EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  # xauth's list form: any address (ffff), no display number, MIT-MAGIC-COOKIE-1, 16 random bytes
+  # (xauth complains about a file that does not exist yet).
+  : >"$e2e_x/auth"
+  printf 'ffff 0000 0000 0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' \
+    "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -q -f "$e2e_x/auth" nmerge -
+  mkfifo "$e2e_x/displayfd"
+  Xvfb -displayfd 3 -nolisten tcp -auth "$e2e_x/auth" -screen 0 1024x768x24 \
+    3>"$e2e_x/displayfd" >/dev/null 2>"$e2e_x/xvfb.log" &
+  e2e_xvfb=$!
+  # The server closes the pipe without a number when it cannot start.
+  read -r -t 60 display <"$e2e_x/displayfd" || true
+  if [ -z "$display" ]; then
+    echo "FAIL: Xvfb did not start: $(tail -n 5 "$e2e_x/xvfb.log")"
+    exit 1
+  fi
+  local status=0
+  DISPLAY=":$display" XAUTHORITY="$e2e_x/auth" bash "$0" --inner "$1" "$2" || status=$?
+  exit "$status"
+}
+
+e2e_stop_xvfb() {
+  local status=$?
+  if [ -n "$e2e_xvfb" ]; then
+    kill "$e2e_xvfb" 2>/dev/null || true
+    wait "$e2e_xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$e2e_x"
+  exit "$status"
 }
 
 # Waits until a command succeeds, for up to the deadline.
