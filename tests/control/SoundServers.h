@@ -181,8 +181,11 @@ private:
             return Fail("pipewire-pulse did not answer (see " + dir_.file("pipewire-pulse.log") + ")");
         if (Pactl("load-module " + SinkArgs()) != 0) return Fail("the null sink could not be made");
         if (!WaitForSource()) return Fail("the null sink did not appear");
+        // pipewire-pulse keeps the defaults in metadata that WirePlumber makes once it has
+        // started, which on a busy machine may come after the sink: until then setting one fails.
         for (const std::string& line : DefaultArgs())
-            if (Pactl(line) != 0) return Fail("the default sink or source could not be set");
+            if (!WaitFor([&] { return Pactl(line) == 0; }, 15000))
+                return Fail("the default sink or source could not be set");
         return true;
     }
 
