@@ -241,6 +241,15 @@ void PlayAClipAlone(SoundServerKind kind, int minQuantum, Outcome* o) {
     std::unique_ptr<ChildProcess> events =
         server.Client({"stdbuf", "-oL", "pactl", "subscribe"}, "events.log");
     ASSERT_NE(events, nullptr);
+    // On a busy machine the subscriber may connect after the program's stream has been made, and
+    // would then not count it: it listens once it reports another client (each pactl run is one).
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            server.Pactl("info");
+            return CountNew(server.file("events.log"), "client") > 0;
+        },
+        20000))
+        << "pactl subscribe did not start";
     const std::string recorded = server.file("monitor.raw");
     std::unique_ptr<ChildProcess> recorder = server.Client(
         {"sh", "-c",
