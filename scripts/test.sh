@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need (compilers, libraries and the outside peers they start),
-# builds the sanitizer build and runs the whole CTest suite, then the engine and signalling
-# tests again in an optimised build; exits non-zero on any failure.
+# builds the sanitizer build and runs the whole CTest suite, then the engine, signalling and
+# engine-owner tests again in an optimised build; exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -47,7 +47,7 @@ build_later() {
   if has_tsan_tests; then
     bash scripts/build.sh tsan tests_tsan
   fi
-  bash scripts/build.sh opt tests_engine tests_signalling
+  bash scripts/build.sh opt tests_engine tests_signalling tests_control
 }
 later_log=build-opt-tsan.log
 # The builder gets a process group of its own (job control on while it starts), so that an
@@ -82,9 +82,10 @@ if [ "$built_later" = 1 ]; then
   if has_tsan_tests; then
     (cd build-tsan && ctest --output-on-failure -L tsan -j "$jobs" --timeout 600) || { status=1; note_failures build-tsan; }
   fi
-  # The engine and signalling tests once more, optimised and without a sanitizer: some faults show
-  # only at that pace (threads that run faster, packets that arrive within one millisecond).
-  (cd build-opt && ctest --output-on-failure -L "engine|signalling" -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-opt; }
+  # The engine, signalling and engine-owner tests once more, optimised and without a sanitizer:
+  # some faults show only at that pace (threads that run faster, packets that arrive within one
+  # millisecond), and some only with an allocator that hands a freed block out again at once.
+  (cd build-opt && ctest --output-on-failure -L "engine|signalling|control" -LE '_(rt|e2e)$' -j "$par" --timeout 600) || { status=1; note_failures build-opt; }
   (cd build-opt && ctest --output-on-failure -L '^(engine|signalling)_rt$' --timeout 600) || { status=1; note_failures build-opt; }
 fi
 echo "The whole run took $((SECONDS / 60)) min $((SECONDS % 60)) s."
