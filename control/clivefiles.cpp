@@ -824,6 +824,15 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         if (message != nullptr) *message = audioError;
         return 1;
     }
+    // Devices that opened at another rate than the engine was built for set it up again; an
+    // engine that then cannot take the player would leave Play lit over silence.
+    if (!PlayerReady()) {
+        setAVlivelibOff();
+        if (message != nullptr)
+            *message = tr("The clip could not be started: the sound could not be set up for the chosen station.\n"
+                          "Please check its channels and sample rate.");
+        return 1;
+    }
     playing = true;
     emit StartStopTimer(2, 50);
     {
@@ -833,6 +842,11 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     }
     emit UpdateCall(GetPlayName(), CallCode::PlaybackStarted);
     return 0;
+}
+
+bool CLiveLib::PlayerReady() {
+    QMutexLocker lock(&playMutex);
+    return engine != nullptr && engine->PlayerReady();
 }
 
 // The play tick, on its own thread: keeps the player fed. The play list and the engine stay

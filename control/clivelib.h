@@ -602,6 +602,8 @@ private:
     void BuildEngine();
     void RebuildEngine();
     void ReInitKeepingClip();
+    // True when the engine holds the player that Play has set up, and will play it.
+    bool PlayerReady();
     void TakeStationDeviceRate();
     void StopClipThatCannotGoOn();
     void ApplyEngineOptions();
