@@ -829,8 +829,9 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     if (!PlayerReady()) {
         setAVlivelibOff();
         if (message != nullptr)
-            *message = tr("The clip could not be started: the sound could not be set up for the chosen station.\n"
-                          "Please check its channels and sample rate.");
+            *message =
+                tr("The clip could not be started: the sound could not be set up for the chosen station.\n"
+                   "Please check its channels and sample rate.");
         return 1;
     }
     playing = true;
