@@ -18,6 +18,7 @@
 #include "control/xplatform.h"
 #include "edit.h"
 #include "engine/files/readwavefile.h"
+#include "namefit.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "programwide.h"
@@ -179,10 +180,13 @@ void Edit::on_ShareAction() {
     if (name.isEmpty() || m_records == nullptr || m_recordCount <= 0) return;
     if (!QDir().mkpath(m_workFolder)) return;
     const QDateTime now = QDateTime::currentDateTime();
-    const QString basePath =
-        QDir(m_workFolder)
-            .absoluteFilePath(name + "_" + now.toString("ddMMyyyy") + "_" + now.toString("hhmmss"));
-    const QString shared = convertAudioFileHelper(basePath, -1);
+    // The date and time stay whole; a long name gives way to them.
+    const QString extension = QStringLiteral(".wav");
+    QString fitted =
+        NameFit::fit(name, "_" + now.toString("ddMMyyyy") + "_" + now.toString("hhmmss") + extension,
+                     NameFit::maxBytes(m_workFolder));
+    fitted.chop(extension.size());
+    const QString shared = convertAudioFileHelper(QDir(m_workFolder).absoluteFilePath(fitted), -1);
     if (!shared.isEmpty()) platform.share(shared, QStringLiteral("audio/wav"));
 }
 

@@ -249,6 +249,135 @@ TEST_F(EditRenderTest, EveryPathTheSystemTakesOpensEditsAndRenders) {
     }
 }
 
+// A name of `bytes` bytes in UTF-8 ending in ".wav": `unit` as often as it fits, then "x" to
+// make up the rest, so that the names the editor makes from it cut inside `unit`s.
+QString nameOfBytes(int bytes, const QString& unit) {
+    const int tail = 4, unitBytes = unit.toUtf8().size();
+    QString base;
+    while (base.toUtf8().size() + unitBytes + tail <= bytes) base += unit;
+    while (base.toUtf8().size() + tail < bytes) base += QLatin1Char('x');
+    return base + ".wav";
+}
+
+int bytesOf(const QString& name) {
+    return QFile::encodeName(name).size();
+}
+
+// A name the editor proposes or writes beside `base`: `base` + `tail` whole when that fits the
+// system's 255 bytes, else a start of `base` (whole characters, valid UTF-8) + `tail` that fits.
+void expectFitted(const QString& made, const QString& base, const QString& tail, const QString& extension) {
+    SCOPED_TRACE(made.toStdString());
+    EXPECT_TRUE(made.isValidUtf16());
+    EXPECT_EQ(QString::fromUtf8(made.toUtf8()), made);
+    EXPECT_LE(bytesOf(made + extension), 255);
+    if (bytesOf(base + tail + extension) <= 255) {
+        EXPECT_EQ(made, base + tail);
+        return;
+    }
+    ASSERT_TRUE(made.endsWith(tail));
+    const QString kept = made.chopped(tail.size());
+    EXPECT_TRUE(base.startsWith(kept));
+    // Shortened no further than a character or two needs.
+    EXPECT_GT(bytesOf(kept + tail + extension), 255 - 8);
+}
+
+// Every name the system takes, up to its 255 bytes and in several scripts, renders its
+// selection beside itself (again under a free name when taken), takes an edit, Undo and Redo,
+// saves as a copy and shares: every name proposed or written fits, and no temporary file is
+// left behind.
+TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
+    const struct {
+        const char* what;
+        int bytes;
+        QString unit;
+    } cases[] = {
+        {"5 bytes", 5, "a"},
+        {"200 bytes", 200, "a"},
+        {"236 bytes", 236, "a"},
+        {"237 bytes", 237, "a"},
+        {"250 bytes", 250, "a"},
+        {"255 bytes", 255, "a"},
+        {"255 bytes of three-byte characters", 255, QString::fromUtf8("\u20ac")},
+        {"255 bytes of four-byte characters", 255, QString::fromUtf8("\U0001F399")},
+        {"255 bytes of letters with accents", 255, QString::fromUtf8("e\u0301")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = m_folder + QString("/%1").arg(n++);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString name = nameOfBytes(c.bytes, c.unit), base = name.chopped(4);
+        ASSERT_EQ(bytesOf(name), c.bytes);
+        const QString file = folder + "/" + name;
+        ASSERT_TRUE(QFile::copy(m_file, file));
+        Edit edit;
+        edit.setPath(folder);
+        edit.newfileselected(file, 0);
+        ASSERT_EQ(edit.recordCount(), 1);
+        edit.form()->env->SetCurrentTime(2000);
+        edit.form()->env->SetStartAtCursor();
+        edit.form()->env->SetCurrentTime(5000);
+        edit.form()->env->SetEndAtCursor();
+        BoxAnswers boxes(QMessageBox::Ok);
+
+        // Render proposes "<name>_final", fitted; the selection is written under it, and under
+        // "_0" when that is taken.
+        QSignalSpy asked(&edit, &Edit::ChooseName);
+        edit.on_RenderAction();
+        ASSERT_EQ(asked.count(), 1);
+        const QString final = asked[0][5].toString();
+        expectFitted(final, base, "_final", ".wav");
+        edit.newRendername(final, QString());
+        edit.newRendername(final, QString());
+        QStringList made = filesIn(folder);
+        made.removeAll(name);
+        made.removeAll(final + ".wav");
+        ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
+        const QString again = made[0].chopped(4);
+        expectFitted(again, final, "_0", ".wav");
+        for (const QString& rendered : {final, again}) {
+            readwavefile wav(QFile::encodeName(folder + "/" + rendered + ".wav").constData());
+            EXPECT_EQ(wav.errorCode(), 0) << rendered.toStdString();
+            EXPECT_EQ(wav.length(), 3 * 48000) << rendered.toStdString();
+        }
+        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
+
+        // An edit, Undo and Redo over the file itself.
+        const QByteArray original = fileSha256(file);
+        edit.on_DelAction();
+        const QByteArray cut = fileSha256(file);
+        EXPECT_NE(cut, original);
+        edit.on_UndoAction();
+        EXPECT_EQ(fileSha256(file), original);
+        edit.on_RedoAction();
+        EXPECT_EQ(fileSha256(file), cut);
+
+        // Save as proposes "<name>_copy", fitted, and writes the file under it.
+        edit.on_SaveAction();
+        ASSERT_EQ(asked.count(), 2);
+        const QString copy = asked[1][5].toString();
+        expectFitted(copy, base, "_copy", ".wav");
+        edit.saveAsname(copy, QString());
+        EXPECT_EQ(fileSha256(folder + "/" + copy + ".wav"), cut);
+
+        // Share writes "<name>_<date>_<time>.wav" into the work folder, the date and time whole.
+        QDir(m_work).removeRecursively();
+        edit.newfileselected(file, 0);
+        edit.action("share")->trigger();
+        const QStringList shared = QDir(m_work).entryList({"*.wav"}, QDir::Files);
+        ASSERT_EQ(shared.size(), 1) << QDir(m_work).entryList().join(' ').toStdString();
+        const QString stamp = shared[0].right(QString("_ddMMyyyy_hhmmss.wav").size());
+        EXPECT_TRUE(QRegularExpression("^_\\d{8}_\\d{6}\\.wav$").match(stamp).hasMatch())
+            << stamp.toStdString();
+        expectFitted(shared[0].chopped(4), base, stamp.chopped(4), ".wav");
+
+        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
+        QStringList want{name, final + ".wav", again + ".wav", copy + ".wav"};
+        want.sort();
+        EXPECT_EQ(filesIn(folder), want);
+    }
+}
+
 TEST_F(EditRenderTest, RenderWritesTheSelectionAndOffersAFreeNameForATakenOne) {
     Edit edit;
     open(edit);
@@ -294,10 +423,13 @@ TEST_F(EditRenderTest, RenderAndSaveAsCutShortChangeNothing) {
         BoxAnswers boxes(QMessageBox::Cancel);
         FileSizeLimit limit(256 * 1024);
         edit.newRendername("short", QString());
-        EXPECT_TRUE(boxes.texts.isEmpty());
         edit.saveAsname("short_copy", QString());
-        EXPECT_EQ(boxes.texts, QStringList{"File cannot be saved"});
         EXPECT_EQ(edit.convertAudioFileHelper(m_work + "/shared", -1), QString());
+        // Each says so, and why.
+        const QString why = "could not be written.\nThe file would be larger than the system allows.";
+        EXPECT_EQ(boxes.titles, (QStringList{"Render", "File error", "Share"}));
+        EXPECT_EQ(boxes.texts,
+                  (QStringList{"short.wav " + why, "short_copy.wav " + why, "shared.wav " + why}));
     }
     EXPECT_EQ(fileSha256(m_file), take);
     EXPECT_EQ(filesIn(m_folder), folder);
@@ -569,12 +701,18 @@ TEST_F(RepairTest, KilledEditIsRestoredToTheStoredPathAfterAsking) {
             FileStack::replaceWithCopy(snapshot(), big);
         }
     }
+    // Killed while a copy is half written under its hidden name beside the file.
+    const auto copying = [&] {
+        return !QDir(m_folder).entryList({".big.wav.*.part"}, QDir::Files | QDir::Hidden).isEmpty();
+    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!QFile::exists(big + ".part") && std::chrono::steady_clock::now() < deadline)
+    bool caught = false;
+    while (!(caught = copying()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    EXPECT_TRUE(caught) << "no copy was seen under way";
     const QByteArray left = fileSha256(big);
     EXPECT_TRUE(left == before || left == after);
     ASSERT_TRUE(QFile::exists(snapshot()));

@@ -259,7 +259,10 @@ TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     writeBytes(edited(), big);
     const QByteArray want = fileSha256(edited());
     const QString snapshot = work() + "/undo_0.wav";
-    const QString part = snapshot + ".part";
+    // The copy is written under a hidden name of its own beside the snapshot.
+    const auto copying = [this] {
+        return !QDir(work()).entryList({".undo_0.wav.*.part"}, QDir::Files | QDir::Hidden).isEmpty();
+    };
     QDir().mkpath(work());
 
     const pid_t child = fork();
@@ -274,11 +277,13 @@ TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     }
     // Kill it while a copy is under way: wait (generously) for the temporary file to appear.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!QFile::exists(part) && std::chrono::steady_clock::now() < deadline)
+    bool caught = false;
+    while (!(caught = copying()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    EXPECT_TRUE(caught) << "no copy was seen under way";
     if (QFile::exists(snapshot)) EXPECT_EQ(fileSha256(snapshot), want);
     // Whatever the kill left, a new stack over the folder still makes a complete snapshot.
     FileStack stack(work(), QStringLiteral("undo_%1.wav"));
