@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "namefit.h"
 
@@ -19,7 +21,10 @@ constexpr int kAttempts = 100;
 QString StagingFile::create(const QString& target, const QString& kind, QFile& out, int* error) {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
-    const int limit = NameFit::maxBytes(folder);
+    // Within the folder's longest name, and within the system's longest path for a folder that
+    // already takes most of it.
+    const int room = PATH_MAX - 1 - QFile::encodeName(folder).size() - 1;
+    const int limit = std::min(NameFit::maxBytes(folder), room);
     int code = EEXIST;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QString token = QString::number(QRandomGenerator::global()->generate(), 16);

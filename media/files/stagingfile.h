@@ -12,7 +12,7 @@ public:
     // Creates and opens for writing a new file in the folder of `target`, named
     // "." + target's name + "." + a random part + "." + `kind` ("part", "render", "import"):
     // the name's start is only there to be recognised, so it gives way by whole characters
-    // (NameFit) to the random part and the folder's longest name. Never opens a file that
-    // exists. The path, or an empty text with the errno in `error`.
+    // (NameFit) to the random part, the folder's longest name and the system's longest path.
+    // Never opens a file that exists. The path, or an empty text with the errno in `error`.
     static QString create(const QString& target, const QString& kind, QFile& out, int* error);
 };

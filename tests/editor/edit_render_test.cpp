@@ -3,6 +3,9 @@
 // Save as, new play lists, deleting files with the play lists that name them, Share, the
 // publish actions, and the start-up repair after an editor killed in the middle of its edits.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +26,9 @@
 #include <QVector>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <thread>
 
 #include "../control/GuiTestSupport.h"
@@ -74,6 +80,28 @@ bool announced(QSignalSpy& spy, const QString& path) {
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
+
+// Takes from the calling thread, for one scope, root's power to pass over a file's permissions
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER): a folder's mode then holds for the tests
+// as it does for any user. The editor renders on the thread that asks, so the render meets it.
+class WithoutFileOverride {
+public:
+    WithoutFileOverride() {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct data[2];
+        memcpy(data, m_saved, sizeof data);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            data[cap / 32].effective &= ~(1u << (cap % 32));
+        syscall(SYS_capset, &m_header, data);
+    }
+    ~WithoutFileOverride() { syscall(SYS_capset, &m_header, m_saved); }
+    WithoutFileOverride(const WithoutFileOverride&) = delete;
+    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
 
 class EditRenderTest : public ::testing::Test {
 protected:
@@ -246,6 +274,14 @@ TEST_F(EditRenderTest, EveryPathTheSystemTakesOpensEditsAndRenders) {
         readwavefile rendered(QFile::encodeName(folder + "/cut.wav").constData());
         EXPECT_EQ(rendered.errorCode(), 0);
         EXPECT_EQ(rendered.length(), 48000);
+        // Under the longest name the folder takes: 255 bytes, or all the path has left (its
+        // temporary file's name gives way to the path's limit too).
+        const int room = PATH_MAX - 1 - QFile::encodeName(folder).size() - 1;
+        const QString edge = QString(std::min(255, room) - 4, 'e') + ".wav";
+        edit.newRendername(edge.chopped(4), QString());
+        readwavefile atEdge(QFile::encodeName(folder + "/" + edge).constData());
+        EXPECT_EQ(atEdge.errorCode(), 0) << edge.size();
+        EXPECT_EQ(atEdge.length(), 48000);
     }
 }
 
@@ -375,6 +411,117 @@ TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
         QStringList want{name, final + ".wav", again + ".wav", copy + ".wav"};
         want.sort();
         EXPECT_EQ(filesIn(folder), want);
+    }
+}
+
+// Render, Save as and a new play list that cannot write their file each say so in words, with the
+// reason, and leave the folder, the file and the window as they were: a full disk and a read-only
+// one (small file systems of the test's own in a private mount namespace, as root), a folder that
+// may not be written, a name longer than the system takes and a path past its limit.
+TEST_F(EditRenderTest, EveryRenderFailureIsToldWithItsReason) {
+    const char* disks = getenv("VESK_RENDER_DISKS");
+    if (disks == nullptr) {
+        if (geteuid() != 0 || !vesktest::haveProgram("unshare"))
+            GTEST_SKIP() << "needs root with unshare for small file systems of its own";
+        vesktest::TempDir mounts;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(mounts.file("full"))));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(mounts.file("ro"))));
+        // Room for the take and its level chunk, not for the 3 s the render writes.
+        const qint64 kib = QFileInfo(m_file).size() / 1024 + 192;
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(n, 0);
+        self[n] = 0;
+        const std::string script = "mount -t tmpfs -o size=" + std::to_string(kib) + "k tmpfs " +
+                                   mounts.file("full") + " && mount -t tmpfs -o size=8m tmpfs " +
+                                   mounts.file("ro") + " && exec env VESK_RENDER_DISKS=" + mounts.path() +
+                                   " " + self +
+                                   " --gtest_filter=EditRenderTest.EveryRenderFailureIsToldWithItsReason";
+        std::string out;
+        const int status = vesktest::runCommand("unshare -m sh -c '" + script + "' 2>&1", &out);
+        std::cout << out;
+        EXPECT_EQ(status, 0) << "the test failed in its own mount namespace";
+        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << "the test did not run";
+        return;
+    }
+    const QString full = QString::fromLocal8Bit(disks) + "/full",
+                  readOnly = QString::fromLocal8Bit(disks) + "/ro", closed = m_folder + "/closed";
+    for (const QString& folder : {full, readOnly, closed}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(m_file, folder + "/take.wav"));
+        // The engine's reader gives a file its level chunk when it first reads it.
+        readwavefile opened;
+        ASSERT_EQ(opened.parseheader(QFile::encodeName(folder + "/take.wav").constData()), 0);
+    }
+    ASSERT_EQ(vesktest::runCommand("mount -o remount,ro '" + readOnly.toStdString() + "'"), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0555), 0);
+    const QString deep = QString::fromStdString(vesktest::longPath(m_dir.path(), PATH_MAX - 20, "take.wav"));
+    ASSERT_TRUE(QFile::copy(m_file, deep));
+    // The reasons name the file whose name or path is too long: "{ext}" stands for its extension.
+    const QString longName = QString(300, 'n');
+    const QString tooLong = QString::fromUtf8(
+                                "The name \"%1\u2026%2{ext}\" is 304 bytes long; the system takes "
+                                "names of at most 255 bytes.")
+                                .arg(QString(24, 'n'), QString(20, 'n'));
+    const QString deepName = QString(40, 'd');
+    const int deepBytes = QFile::encodeName(QFileInfo(deep).absolutePath() + "/" + deepName + ".wav").size();
+    ASSERT_GE(deepBytes, PATH_MAX);
+    const QString pathTooLong =
+        QString("The path is %1 bytes long; the system takes paths of at most %2 bytes.")
+            .arg(deepBytes)
+            .arg(PATH_MAX - 1);
+    const struct {
+        const char* what;
+        QString file, name, why;
+        bool playlistFails;
+        bool noOverride;
+    } cases[] = {
+        {"a full disk", full + "/take.wav", "cut", "The disk is full.", false, false},
+        {"a read-only disk", readOnly + "/take.wav", "cut", "The disk is read-only.", true, false},
+        {"a folder that may not be written", closed + "/take.wav", "cut",
+         "Permission denied: the folder may not be written.", true, true},
+        {"a name too long", m_file, longName, tooLong, true, false},
+        {"a path too long", deep, deepName, pathTooLong, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QFileInfo(c.file).absolutePath();
+        const QStringList before = filesIn(folder);
+        Edit edit;
+        edit.setPath(folder);
+        edit.newfileselected(c.file, 0);
+        edit.form()->env->SetCurrentTime(2000);
+        edit.form()->env->SetStartAtCursor();
+        edit.form()->env->SetCurrentTime(5000);
+        edit.form()->env->SetEndAtCursor();
+        edit.form()->fileView->selectionModel()->clearSelection();
+        // Selecting stores the selection in the file.
+        const QByteArray take = fileSha256(c.file);
+        BoxAnswers boxes(QMessageBox::Cancel);
+        {
+            std::unique_ptr<WithoutFileOverride> asUser(c.noOverride ? new WithoutFileOverride : nullptr);
+            edit.newRendername(c.name, QString());
+            edit.saveAsname(c.name, QString());
+            edit.newPlaylistname(c.name, QString());
+        }
+        // A name too long for a line of the box is shown by its start and end.
+        const auto told = [&](const QString& extension) {
+            const QString name =
+                c.name == longName ? QString(24, 'n') + QChar(0x2026) + QString(20, 'n') : c.name;
+            return name + extension + " could not be written.\n" + QString(c.why).replace("{ext}", extension);
+        };
+        QStringList titles{"Render", "File error"}, texts{told(".wav"), told(".wav")};
+        if (c.playlistFails) {
+            titles << "Create playlist";
+            texts << told(".lpl");
+        }
+        EXPECT_EQ(boxes.titles, titles) << boxes.titles.join('|').toStdString();
+        EXPECT_EQ(boxes.texts, texts) << boxes.texts.join('|').toStdString();
+        if (!c.playlistFails) QFile::remove(folder + "/" + c.name + ".lpl");
+        EXPECT_EQ(filesIn(folder), before) << filesIn(folder).join('|').toStdString();
+        EXPECT_EQ(fileSha256(c.file), take);
+        EXPECT_TRUE(edit.isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 

@@ -253,6 +253,43 @@ TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
     }
 }
 
+// A file is replaced whole under every name the system takes, up to its 255 bytes in any script
+// (the copy's hidden name gives way to it), and one the system refuses is told by its errno;
+// no copy is left behind either way.
+TEST_F(FileStackTest, ReplaceWithCopyTakesEveryNameAndTellsARefusal) {
+    const QByteArray data(70000, 'd');
+    writeBytes(m_dir.path() + "/source", data);
+    const QString euro = QString::fromUtf8("\u20ac"), mic = QString::fromUtf8("\U0001F399");
+    const struct {
+        const char* what;
+        QString name;
+        bool existing;
+        int error;
+    } cases[] = {
+        {"5 bytes", "a.wav", false, 0},
+        {"250 bytes over a file", QString(246, 'a') + ".wav", true, 0},
+        {"251 bytes", QString(247, 'a') + ".wav", false, 0},
+        {"255 bytes over a file", QString(251, 'a') + ".wav", true, 0},
+        {"255 bytes of three-byte characters", euro.repeated(83) + "xx.wav", true, 0},
+        {"255 bytes of four-byte characters", mic.repeated(62) + "xxx.wav", false, 0},
+        {"256 bytes", QString(252, 'a') + ".wav", false, ENAMETOOLONG},
+        {"a folder that is not there", "gone/a.wav", false, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = m_dir.path() + "/" + c.name;
+        if (c.existing) writeBytes(target, "old");
+        int error = -1;
+        EXPECT_EQ(FileStack::replaceWithCopy(m_dir.path() + "/source", target, {}, &error), c.error == 0);
+        EXPECT_EQ(error, c.error);
+        if (c.error == 0) EXPECT_EQ(readBytes(target), data);
+        QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("source");
+        EXPECT_EQ(left, c.error == 0 ? QStringList{QFileInfo(target).fileName()} : QStringList{});
+        QFile::remove(target);
+    }
+}
+
 // A push killed at any moment leaves either no "undo_0.wav" or a complete one.
 TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     const QByteArray big(64 << 20, 'k');
