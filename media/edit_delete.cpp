@@ -19,6 +19,7 @@
 #include "edit.h"
 #include "engine/files/readwavefile.h"
 #include "namefit.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "programwide.h"
@@ -98,7 +99,7 @@ void Edit::repairTest() {
     QMessageBox box(QMessageBox::Question, tr("Restore edited file"),
                     tr("The editor was not closed while it edited\n%1\nRestore the file as it was before "
                        "those edits ?")
-                        .arg(target),
+                        .arg(PathAccess::shownPath(target)),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.setTextFormat(Qt::PlainText);
     CenterBox(&box);
@@ -106,8 +107,20 @@ void Edit::repairTest() {
         QFile::remove(notePath);
         return;
     }
-    // A failed copy leaves the note, so the next start offers the repair again.
-    if (FileStack::replaceWithCopy(snapshot, target)) QFile::remove(notePath);
+    int code = 0;
+    if (FileStack::replaceWithCopy(snapshot, target, {}, &code)) {
+        QFile::remove(notePath);
+        return;
+    }
+    // The note stays, so the next start offers the repair again; the user learns why it failed.
+    QMessageBox failed(
+        QMessageBox::Critical, tr("Restore edited file"),
+        tr("%1 could not be written.\n%2")
+            .arg(PathAccess::shownName(QFileInfo(target).fileName()), PathAccess::writeReason(code, target)),
+        QMessageBox::Cancel);
+    failed.setTextFormat(Qt::PlainText);
+    CenterBox(&failed);
+    failed.exec();
 }
 
 void Edit::on_TrashcanAction() {

@@ -93,6 +93,12 @@ QString PathAccess::shownName(const QString& name) {
     return name.left(head) + QChar(0x2026) + name.right(tail);
 }
 
+QString PathAccess::shownPath(const QString& path) {
+    QStringList names = path.split(QLatin1Char('/'));
+    for (QString& name : names) name = shownName(name);
+    return names.join(QLatin1Char('/'));
+}
+
 int PathAccess::openError(const QString& path) {
     if (path.isEmpty()) return ENOENT;
     const QByteArray local = QFile::encodeName(path);

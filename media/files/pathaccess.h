@@ -25,4 +25,7 @@ public:
     // A name as a message shows it on a line of its own: a name of a few hundred bytes would run
     // past the box's edge (a name has no spaces to wrap at), so its start and end stand for it.
     static QString shownName(const QString& name);
+    // A path as a message shows it: each of its names as shownName shows it (the line may wrap
+    // after each "/").
+    static QString shownPath(const QString& path);
 };

@@ -878,6 +878,47 @@ TEST_F(RepairTest, KilledEditIsRestoredToTheStoredPathAfterAsking) {
     EXPECT_TRUE(again.texts.isEmpty());
 }
 
+// A file whose name takes the system's 255 bytes is restored (its copy's hidden name fits beside
+// it) and named in the question by its start and end; a restore the folder refuses is told with
+// its reason and offered again at the next start.
+TEST_F(RepairTest, ALongNameIsRestoredAndARefusalIsTold) {
+    const QString changed = m_folder + "/changed.wav", closed = m_folder + "/closed";
+    ASSERT_EQ(sox(q(m_file) + " " + q(changed) + " gain -6"), 0);
+    ASSERT_TRUE(QDir().mkpath(closed));
+    const QString longFile = m_folder + "/" + QString(251, 'r') + ".wav";
+    const struct {
+        const char* what;
+        QString target, asked, told;
+        bool restored;
+    } cases[] = {
+        {"a name of 255 bytes", longFile, QString(24, 'r') + QChar(0x2026) + QString(20, 'r') + ".wav",
+         QString(), true},
+        {"a folder that may not be written", closed + "/take.wav", "take.wav",
+         "take.wav could not be written.\nPermission denied: the folder may not be written.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        leaveSnapshot(c.target);
+        ASSERT_TRUE(FileStack::replaceWithCopy(changed, c.target));
+        ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0555), 0);
+        BoxAnswers ok(QMessageBox::Ok);
+        {
+            WithoutFileOverride asUser;
+            Edit::repairTest();
+        }
+        ASSERT_GE(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains("/" + c.asked + "\n")) << ok.texts[0].toStdString();
+        EXPECT_EQ(ok.texts.size(), c.told.isEmpty() ? 1 : 2);
+        if (!c.told.isEmpty()) EXPECT_EQ(ok.texts.value(1), c.told);
+        EXPECT_EQ(fileSha256(c.target), fileSha256(c.restored ? snapshot() : changed));
+        EXPECT_EQ(QFile::exists(Edit::undoBasePathFile(m_work)), !c.restored);
+        const QStringList left =
+            QDir(QFileInfo(c.target).absolutePath()).entryList({".*"}, QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+        ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0755), 0);
+    }
+}
+
 TEST_F(RepairTest, RestoresNothingUnsafeAndCancelKeepsTheFile) {
     const QByteArray take = fileSha256(m_file);
     const QString changed = m_folder + "/changed.wav";
