@@ -319,8 +319,8 @@ void expectFitted(const QString& made, const QString& base, const QString& tail,
 
 // Every name the system takes, up to its 255 bytes and in several scripts, renders its
 // selection beside itself (again under a free name when taken), takes an edit, Undo and Redo,
-// saves as a copy and shares: every name proposed or written fits, and no temporary file is
-// left behind.
+// saves as a copy, starts a play list and shares: every name proposed or written fits, and no
+// temporary file is left behind.
 TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
     const struct {
         const char* what;
@@ -396,6 +396,14 @@ TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
         edit.saveAsname(copy, QString());
         EXPECT_EQ(fileSha256(folder + "/" + copy + ".wav"), cut);
 
+        // A new play list takes the name itself.
+        edit.newfileselected(file, 0);
+        edit.on_CreateplaylistAction();
+        ASSERT_EQ(asked.count(), 3);
+        EXPECT_EQ(asked[2][5].toString(), base);
+        edit.newPlaylistname(base, QString());
+        EXPECT_TRUE(QFileInfo(folder + "/" + base + ".lpl").isFile());
+
         // Share writes "<name>_<date>_<time>.wav" into the work folder, the date and time whole.
         QDir(m_work).removeRecursively();
         edit.newfileselected(file, 0);
@@ -408,7 +416,7 @@ TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
         expectFitted(shared[0].chopped(4), base, stamp.chopped(4), ".wav");
 
         EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
-        QStringList want{name, final + ".wav", again + ".wav", copy + ".wav"};
+        QStringList want{name, final + ".wav", again + ".wav", copy + ".wav", base + ".lpl"};
         want.sort();
         EXPECT_EQ(filesIn(folder), want);
     }
