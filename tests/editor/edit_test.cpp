@@ -319,6 +319,10 @@ TEST_F(EditTest, ALongNameIsShortenedUnderTheWaveAndNeverWidensTheWindow) {
             EXPECT_TRUE(shown.isValidUtf16());
             EXPECT_GE(shown.size() - 1, 20);
         }
+        // In the file list the name keeps its start and its end too, and shows whole in its tool tip.
+        EXPECT_EQ(edit.form()->fileView->textElideMode(), Qt::ElideMiddle);
+        const QModelIndex row = edit.form()->fileView->currentIndex();
+        EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QFileInfo(file).fileName());
         const int narrow = label->text().size();
         ASSERT_TRUE(label->isElided());
         edit.resize(1600, 600);
