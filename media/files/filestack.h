@@ -51,11 +51,12 @@ public:
     QString folder() const { return m_folder.absolutePath(); }
 
     // Copies `from` over `to` so that `to` is only ever replaced whole: the copy is written under
-    // a temporary name beside `to`, checked, flushed to disk and renamed. On failure `to` is left
-    // as it was and the temporary file is removed. `progress`, when given, hears the percentage
-    // copied after each chunk.
+    // a hidden name of its own beside `to` (StagingFile: it fits however long `to`'s name is),
+    // checked, flushed to disk and renamed. On failure `to` is left as it was, the temporary file
+    // is removed and `error` holds the errno. `progress`, when given, hears the percentage copied
+    // after each chunk.
     static bool replaceWithCopy(const QString& from, const QString& to,
-                                const std::function<void(int percent)>& progress = {});
+                                const std::function<void(int percent)>& progress = {}, int* error = nullptr);
     // Copies `from` into `out`, which the caller opened for writing: every read and write
     // checked, flushed to disk. `progress` as above.
     static bool copyToFile(const QString& from, QFile& out,

@@ -894,9 +894,18 @@ Alle Dateien löschen?</translation>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Datei kann nicht gespeichert werden</translation>
+        <source>%1 could not be written.
+%2</source>
+        <translation>%1 konnte nicht geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The audio could not be read or converted.</source>
+        <translation>Der Ton konnte nicht gelesen oder umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>A recording is being written into this file.</source>
+        <translation>In diese Datei wird gerade eine Aufnahme geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3156,30 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     <message>
         <source>This is a folder, not a file.</source>
         <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Zugriff verweigert: In den Ordner darf nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>Das Kontingent auf dem Datenträger ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Die Datei wäre größer, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>

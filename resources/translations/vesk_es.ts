@@ -887,9 +887,18 @@ Delete all files ?</source>
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>No se puede guardar el archivo</translation>
+        <source>%1 could not be written.
+%2</source>
+        <translation>No se pudo escribir %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The audio could not be read or converted.</source>
+        <translation>No se pudo leer o convertir el audio.</translation>
+    </message>
+    <message>
+        <source>A recording is being written into this file.</source>
+        <translation>Se está grabando en este archivo.</translation>
     </message>
 </context>
 <context>
@@ -3097,6 +3106,33 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <location line="+120" />
         <source>Loading...</source>
         <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
+    <name>PathAccess</name>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Permiso denegado: no se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>La cuota de disco está agotada.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>El archivo sería más grande de lo que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
     </message>
 </context>
 <context>

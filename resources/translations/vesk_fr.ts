@@ -887,9 +887,18 @@ Supprimer tous les fichiers ?</translation>
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Impossible d'enregistrer le fichier</translation>
+        <source>%1 could not be written.
+%2</source>
+        <translation>Impossible d'écrire %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The audio could not be read or converted.</source>
+        <translation>L'audio n'a pas pu être lu ou converti.</translation>
+    </message>
+    <message>
+        <source>A recording is being written into this file.</source>
+        <translation>Un enregistrement est en cours d'écriture dans ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -3097,6 +3106,33 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <location line="+120" />
         <source>Loading...</source>
         <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>PathAccess</name>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Accès refusé : le dossier n'est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>Le quota de disque est épuisé.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Le fichier serait plus grand que ce que le système permet.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
     </message>
 </context>
 <context>

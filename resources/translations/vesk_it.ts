@@ -887,9 +887,18 @@ Eliminare tutti i file?</translation>
         <translation>Errore del file</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Impossibile salvare il file</translation>
+        <source>%1 could not be written.
+%2</source>
+        <translation>Impossibile scrivere %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The audio could not be read or converted.</source>
+        <translation>Impossibile leggere o convertire l'audio.</translation>
+    </message>
+    <message>
+        <source>A recording is being written into this file.</source>
+        <translation>In questo file si sta scrivendo una registrazione.</translation>
     </message>
 </context>
 <context>
@@ -3097,6 +3106,33 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <location line="+120" />
         <source>Loading...</source>
         <translation>Caricamento...</translation>
+    </message>
+</context>
+<context>
+    <name>PathAccess</name>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Permesso negato: la cartella non può essere scritta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>La quota del disco è esaurita.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Il file sarebbe più grande di quanto il sistema consenta.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Il disco è di sola lettura.</translation>
     </message>
 </context>
 <context>

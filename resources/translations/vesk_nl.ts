@@ -887,9 +887,18 @@ Alle bestanden verwijderen?</translation>
         <translation>Bestandsfout</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Bestand kan niet worden opgeslagen</translation>
+        <source>%1 could not be written.
+%2</source>
+        <translation>%1 kon niet worden geschreven.
+%2</translation>
+    </message>
+    <message>
+        <source>The audio could not be read or converted.</source>
+        <translation>De audio kon niet worden gelezen of omgezet.</translation>
+    </message>
+    <message>
+        <source>A recording is being written into this file.</source>
+        <translation>Er wordt een opname in dit bestand geschreven.</translation>
     </message>
 </context>
 <context>
@@ -3097,6 +3106,33 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <location line="+120" />
         <source>Loading...</source>
         <translation>Laden...</translation>
+    </message>
+</context>
+<context>
+    <name>PathAccess</name>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>De map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Toegang geweigerd: in de map mag niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>Het schijfquotum is op.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Het bestand zou groter zijn dan het systeem toestaat.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>De schijf is alleen-lezen.</translation>
     </message>
 </context>
 <context>

@@ -887,9 +887,18 @@ Eliminar todos os ficheiros?</translation>
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Não é possível guardar o ficheiro</translation>
+        <source>%1 could not be written.
+%2</source>
+        <translation>Não foi possível escrever %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The audio could not be read or converted.</source>
+        <translation>Não foi possível ler ou converter o áudio.</translation>
+    </message>
+    <message>
+        <source>A recording is being written into this file.</source>
+        <translation>Está a ser gravada uma gravação neste ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -3097,6 +3106,33 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <location line="+120" />
         <source>Loading...</source>
         <translation>A carregar...</translation>
+    </message>
+</context>
+<context>
+    <name>PathAccess</name>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Permissão negada: a pasta não pode ser escrita.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>A quota do disco está esgotada.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>O ficheiro seria maior do que o sistema permite.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>O disco é só de leitura.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
 #include "control/xplatform.h"
+#include "elidedlabel.h"
 #include "keycmd.h"
 #include "programwide.h"
 #include "ui_edit.h"
@@ -241,3 +243,95 @@ TEST_F(EditTest, KeyCommandsAndFilesThatCannotBeShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name of 255 bytes in UTF-8 ending in ".wav": `unit` as often as it fits, "x" for the rest.
+QString nameOf255Bytes(const QString& unit) {
+    QString base;
+    while (base.toUtf8().size() + unit.toUtf8().size() + 4 <= 255) base += unit;
+    while (base.toUtf8().size() + 4 < 255) base += QLatin1Char('x');
+    return base + ".wav";
+}
+
+}  // namespace
+
+// A name of the system's 255 bytes, in any script, is shown under the waveform with its middle
+// left out and whole in the tool tip; the window asks for no more room than for a short name, so
+// it and its transport stay on a 1600-pixel screen, and a wider window shows more of the name.
+TEST_F(EditTest, ALongNameIsShortenedUnderTheWaveAndNeverWidensTheWindow) {
+    Edit edit;
+    edit.resize(900, 600);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.newfileselected(m_file, 0);
+    QCoreApplication::processEvents();
+    const int shortWidth = edit.minimumSizeHint().width();
+    ElidedLabel* label = edit.form()->filename;
+    EXPECT_EQ(label->text(), "take");
+    EXPECT_FALSE(label->isElided());
+    EXPECT_TRUE(label->toolTip().isEmpty());
+
+    const struct {
+        const char* what;
+        QString unit;
+    } cases[] = {
+        {"255 bytes of letters", "a"},
+        {"255 bytes of three-byte characters", QString::fromUtf8("\u20ac")},
+        {"255 bytes of four-byte characters", QString::fromUtf8("\U0001F399")},
+        {"255 bytes of wide letters", "W"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = QString::fromStdString(m_dir.path()) + "/" + nameOf255Bytes(c.unit);
+        ASSERT_EQ(QFile::encodeName(QFileInfo(file).fileName()).size(), 255);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(m_file, file));
+        const QString base = QFileInfo(file).completeBaseName();
+        for (const int width : {900, 1600, 0}) {
+            SCOPED_TRACE(width);
+            edit.resize(width > 0 ? width : edit.minimumSizeHint().width(), 600);
+            edit.newfileselected(file, 0);
+            QCoreApplication::processEvents();
+            // No more than a short start of the name needs.
+            const int least = label->fontMetrics().horizontalAdvance(base.left(24) + QChar(0x2026));
+            EXPECT_LE(edit.minimumSizeHint().width(), shortWidth + least);
+            EXPECT_LE(edit.width(), std::max(width, edit.minimumSizeHint().width()));
+            EXPECT_LE(edit.width(), 1600);
+            // The transport's last button lies inside the window.
+            const QRect next(edit.form()->Next->mapTo(&edit, QPoint(0, 0)), edit.form()->Next->size());
+            EXPECT_LE(next.right(), edit.width());
+            EXPECT_EQ(label->fullText(), base);
+            const QString shown = label->text();
+            if (label->fontMetrics().horizontalAdvance(base) <= label->contentsRect().width()) {
+                EXPECT_EQ(shown, base);
+                EXPECT_TRUE(label->toolTip().isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(label->isElided());
+            EXPECT_EQ(label->toolTip(), base);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+            const int cut = shown.indexOf(QChar(0x2026));
+            ASSERT_GE(cut, 1) << shown.toStdString();
+            // The start and the end of the name, whole characters, enough of them to tell it apart.
+            EXPECT_TRUE(base.startsWith(shown.left(cut)));
+            EXPECT_TRUE(base.endsWith(shown.mid(cut + 1)));
+            EXPECT_TRUE(shown.isValidUtf16());
+            EXPECT_GE(shown.size() - 1, 20);
+        }
+        // In the file list the name keeps its start and its end too, and shows whole in its tool tip.
+        EXPECT_EQ(edit.form()->fileView->textElideMode(), Qt::ElideMiddle);
+        const QModelIndex row = edit.form()->fileView->currentIndex();
+        EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QFileInfo(file).fileName());
+        const int narrow = label->text().size();
+        ASSERT_TRUE(label->isElided());
+        edit.resize(1600, 600);
+        QCoreApplication::processEvents();
+        EXPECT_GT(label->text().size(), narrow) << "a wider window shows more of the name";
+        QFile::remove(file);
+    }
+    // A file that cannot be shown clears the name and its tool tip.
+    edit.newfileselected(QString::fromStdString(m_dir.path()) + "/gone.wav", 0);
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}

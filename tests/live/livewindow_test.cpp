@@ -15,12 +15,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <climits>
 
+#include "../app/WindowFit.h"
 #include "../control/NetworkTestSupport.h"
 #include "../control/OnAirSupport.h"
 #include "ButtonLongPress.h"
@@ -495,8 +497,8 @@ TEST(LiveScreenCalls, EveryCallStatusCode) {
         {21, "", true, false, false, false, nullptr, nullptr, N},
         {22, "", true, false, true, true, nullptr, nullptr, N},
         {23, "", true, true, true, false, nullptr, nullptr, N},
-        {24, "Sending AAC-LC: the caller's AAC-HE can not be sent.", true, true, true,
-         true, "Sending AAC-LC: the caller's AAC-HE can not be sent.", nullptr, N},
+        {24, "Sending AAC-LC: the caller's AAC-HE can not be sent.", true, true, true, true,
+         "Sending AAC-LC: the caller's AAC-HE can not be sent.", nullptr, N},
         {26, "Listening only: bob takes no audio from here.", true, true, true, true,
          "Listening only: bob takes no audio from here.", nullptr, N},
         {40, "", true, true, true, false, nullptr,
@@ -860,6 +862,63 @@ TEST(LiveScreenFiles, APathTheSystemRefusesIsToldWithItsReason) {
         const QFontMetrics metrics(font);
         ASSERT_EQ(widths.size(), 1u);
         EXPECT_GE(widths[0], metrics.horizontalAdvance(c.title) + 8 * metrics.height());
+    }
+}
+
+// A play list naming a file whose name takes the system's 255 bytes or more, in any script: the
+// box names it by its start and end, so that its line fits the box (a name has no space to wrap
+// at) and nothing of it is cut at the box's edge.
+TEST(LiveScreenFiles, ALongNameInThePlayFileBoxFitsItsLine) {
+    LiveScreen t;
+    QStringList faults;
+    LiveBase::messageBoxHook = [&](QMessageBox* b) {
+        t.Record(b);
+        b->show();
+        QCoreApplication::processEvents();
+        WindowFit fit(QStringLiteral("play-file box"));
+        fit.Check(b);
+        faults << fit.faults;
+        b->hide();
+    };
+    const QString euro = QString::fromUtf8("\u20ac"), mic = QString::fromUtf8("\U0001F399");
+    const struct {
+        const char* what;
+        QString name;  // of the file the list names
+        QString reason;
+    } cases[] = {
+        {"a missing file of 255 bytes", QString(251, 'm') + ".wav", "File not found"},
+        {"a name of 256 bytes", QString(252, 'n') + ".wav",
+         QString::fromUtf8(
+             "The name \"%1\u2026%2\" is 256 bytes long; the system takes names of at most 255 bytes.")
+             .arg(QString(24, 'n'), QString(20, 'n') + ".wav")},
+        {"a name of 256 bytes of three-byte characters", euro.repeated(84) + ".wav", QString()},
+        {"a name of 256 bytes of four-byte characters", mic.repeated(63) + ".wav", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string list = t.dir.file("show.lpl");
+        {
+            QSettings l(QString::fromStdString(list), QSettings::IniFormat);
+            l.setValue("size/size", 1);
+            l.setValue("item_0/name", c.name);
+        }
+        t.boxes.clear();
+        faults.clear();
+        t.screen->NewPlayName(QString::fromStdString(list));
+        ASSERT_EQ(t.boxes.size(), 1u);
+        EXPECT_EQ(t.boxes[0].title, "Can not load playlist");
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        const QStringList lines = t.boxes[0].text.split('\n');
+        ASSERT_EQ(lines.size(), 3) << t.boxes[0].text.toStdString();
+        EXPECT_EQ(lines[0], "The play list names a file that cannot be opened:");
+        // Its start and its end, whole characters.
+        const int cut = lines[1].indexOf(QChar(0x2026));
+        ASSERT_GT(cut, 0) << lines[1].toStdString();
+        EXPECT_TRUE(c.name.startsWith(lines[1].left(cut)));
+        EXPECT_TRUE(c.name.endsWith(lines[1].mid(cut + 1)));
+        EXPECT_TRUE(lines[1].isValidUtf16());
+        EXPECT_GE(lines[1].size(), 40);
+        if (!c.reason.isEmpty()) EXPECT_EQ(lines[2], c.reason);
     }
 }
 
