@@ -560,8 +560,8 @@ void LiveWindow::on_RecordButton_toggled(bool on) {
 // Non-modal and clear of the screen's controls: it comes while the user may be on air, and the
 // buttons and keys stay in reach. One box, reused for the next notice.
 void LiveWindow::TellRecordNotice(const QString& text, bool waiting) {
-    if (recordNotice == nullptr) recordNotice = new NoticeBox(QStringLiteral("recordNotice"), this);
-    recordNotice->Tell(QMessageBox::Information, tr("Recording"), text);
+    NoticeBox::Open(recordNotice, QStringLiteral("recordNotice"), this)
+        ->Tell(QMessageBox::Information, tr("Recording"), text);
     recordNoticeWaits = waiting;
 }
 

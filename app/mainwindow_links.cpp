@@ -163,8 +163,8 @@ void MainWindow::TellFileRefused(const QString& handed, const QString& reason) {
 // One box at a time: a browser that hands the link over again, or a drop of several files,
 // updates the open box instead of piling up more.
 void MainWindow::TellHandedOver(const QString& title, const QString& text) {
-    if (notTakenBox == nullptr) notTakenBox = new NoticeBox(QStringLiteral("notTakenBox"), this);
-    notTakenBox->Tell(QMessageBox::Warning, title, text);
+    NoticeBox::Open(notTakenBox, QStringLiteral("notTakenBox"), this)
+        ->Tell(QMessageBox::Warning, title, text);
 }
 
 // The link itself is not shown: it may carry a password.

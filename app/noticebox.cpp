@@ -57,6 +57,15 @@ NoticeBox::NoticeBox(const QString& name, QWidget* parent)
     CenterBox(this);
 }
 
+NoticeBox* NoticeBox::Open(QPointer<NoticeBox>& kept, const QString& name, QWidget* parent) {
+    if (kept != nullptr && !kept->isVisible()) {
+        kept->deleteLater();
+        kept = nullptr;
+    }
+    if (kept == nullptr) kept = new NoticeBox(name, parent);
+    return kept;
+}
+
 void NoticeBox::Tell(QMessageBox::Icon icon, const QString& title, const QString& text) {
     setIcon(icon);
     setWindowTitle(title);

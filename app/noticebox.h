@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -17,6 +18,10 @@ class NoticeBox : public QMessageBox {
 public:
     // The box belongs to `parent`'s window; `name` is its object name.
     NoticeBox(const QString& name, QWidget* parent);
+
+    // The box `kept` points to while it is shown, else a new one kept there. A closed box is on
+    // its way out (it deletes itself once the event loop runs): it is never shown again.
+    static NoticeBox* Open(QPointer<NoticeBox>& kept, const QString& name, QWidget* parent);
 
     // Shows the box in front with this title and text, placed anew for its new size.
     void Tell(QMessageBox::Icon icon, const QString& title, const QString& text);

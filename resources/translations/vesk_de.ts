@@ -4,14 +4,14 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+642" />
+        <location filename="../../control/clivelib.cpp" line="+655" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Der Clip wurde angehalten: Der Ton ließ sich für die gewählte Station nicht einrichten.
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -39,7 +39,29 @@ It's set at "Follow Caller"</source>
 Es steht auf „Anrufer folgen“.</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Es wurde nichts aufgenommen: Die Aufnahme wurde beendet, bevor Audio ankam.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Es wurde nichts aufgenommen: Das Mikrofon war aus, während die Aufnahme an war, und eine Aufnahme nimmt Audio nur bei eingeschaltetem Mikrofon auf.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>Die leere Aufnahme %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Aufnahme ist an, doch solange das Mikrofon aus ist, wird nichts aufgenommen.
+Die Aufnahme beginnt, wenn das Mikrofon eingeschaltet wird.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>keine Größenangabe</translation>
     </message>
@@ -71,7 +93,7 @@ Please choose a file to play first.</source>
 Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+142" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Eine andere Datei wird gerade importiert. Importieren Sie diese, wenn das abgeschlossen ist.</translation>
     </message>
@@ -123,7 +145,7 @@ Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="-129" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -726,7 +748,7 @@ Die %n Änderungen seit dem Öffnen der Datei gehen verloren; Rückgängig kann 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+97" />
         <source>Restore edited file</source>
         <translation>Bearbeitete Datei wiederherstellen</translation>
     </message>
@@ -1235,17 +1257,12 @@ Trennen?</translation>
         <translation>Das benutzte Audio-Ausgabegerät ist getrennt</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Abspielen von... hier drücken</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Nicht unterstützte Abtastrate.</translation>
     </message>
@@ -1265,26 +1282,27 @@ Trennen?</translation>
         <translation>Nicht unterstütztes Datenformat %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Wiedergabeliste kann nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+17" />
         <source>At least one file has %1</source>
         <translation>Mindestens eine Datei hat %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Vielleicht fehlt eine genannte Datei?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-7" />
         <source>Can not load file</source>
         <translation>Datei kann nicht geladen werden</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1317,7 +1335,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Aufnahmedatei wählen...</translation>
     </message>
@@ -1373,7 +1391,7 @@ Trennen?</translation>
         <translation>Cue ein/aus</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN falsch</translation>
     </message>
@@ -1395,7 +1413,7 @@ Warte auf einen Anruf...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Verbindungsfehler</translation>
     </message>
@@ -1405,12 +1423,17 @@ Warte auf einen Anruf...</translation>
         <translation>Mikrofehler</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Aufnahmefehler</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Wiedergabefehler</translation>
     </message>
@@ -1461,7 +1484,7 @@ Warte auf einen Anruf...</translation>
         <translation>Namen für neue Aufnahmen zusammenstellen:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Anrufversuch bei </translation>
     </message>
@@ -1823,13 +1846,16 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Telefonbuch hinzufügen</translation>
     </message>
@@ -1854,7 +1880,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Gastgeber</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Telefonbuch laden</translation>
     </message>
@@ -1948,12 +1974,27 @@ Das Programm muss neu starten</translation>
         <translation>Das Programm konnte nicht neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Als Telefonbuch laden: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>Dies ist eine Adresse, keine Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Ein Telefonbuch aus dem Web wird mit %1, „%2“, „%3“ geladen.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>Der Stationslink wurde nicht hinzugefügt.</translation>
     </message>
@@ -1979,12 +2020,12 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+26" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-25" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Der Stationslink wurde nicht hinzugefügt: %1.
@@ -1998,7 +2039,12 @@ It can be opened again once that has ended.</source>
 Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Die Datei wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="-51" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
@@ -2008,7 +2054,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+63" />
         <source>Import to Recordings</source>
         <translation>In Aufnahmen importieren</translation>
     </message>
@@ -3117,34 +3163,42 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
 <context>
     <name>PathAccess</name>
     <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+27" />
         <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
         <translation>Der Pfad ist %1 Byte lang; das System nimmt Pfade von höchstens %2 Byte.</translation>
     </message>
     <message>
-        <source>The name &quot;%1&quot; is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
         <translation>Der Name „%1“ ist %2 Byte lang; das System nimmt Namen von höchstens %3 Byte.</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The path is too long for the system.</source>
         <translation>Der Pfad ist für das System zu lang.</translation>
     </message>
     <message>
+        <location line="+8" />
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>Permission denied: the file or a folder on its path may not be read.</source>
         <translation>Zugriff verweigert: Die Datei oder ein Ordner auf ihrem Pfad darf nicht gelesen werden.</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>A part of the path is not a folder.</source>
         <translation>Ein Teil des Pfades ist kein Ordner.</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>The path holds too many symbolic links, or a link that leads to itself.</source>
         <translation>Der Pfad enthält zu viele symbolische Verknüpfungen oder eine Verknüpfung, die auf sich selbst zeigt.</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>This is a folder, not a file.</source>
         <translation>Dies ist ein Ordner, keine Datei.</translation>
     </message>
@@ -3178,12 +3232,12 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -3223,7 +3277,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Stahlblau</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
@@ -3388,7 +3442,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-430" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Keine Station gewählt.

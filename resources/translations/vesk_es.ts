@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Está en «Seguir al llamante».</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>No se ha grabado nada: se detuvo la grabación antes de que llegara audio.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>No se ha grabado nada: el micrófono estaba apagado mientras Grabar estaba activado, y una grabación solo toma audio con el micrófono encendido.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>Se ha eliminado la grabación vacía %1.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Grabar está activado, pero no se graba nada mientras el micrófono está apagado.
+La grabación empieza cuando se enciende el micrófono.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>sin información de tamaño</translation>
     </message>
@@ -64,7 +86,7 @@ Please choose a file to play first.</source>
 Elija primero un archivo para reproducir.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+142" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Se está importando otro archivo. Importe este cuando haya terminado.</translation>
     </message>
@@ -116,7 +138,7 @@ Elija primero un archivo para reproducir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +165,12 @@ Output: %2</source>
 Compruebe la frecuencia de muestreo o las conexiones.
 Entrada: %1
 Salida: %2</translation>
+    </message>
+    <message>
+        <location line="+122" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -719,7 +747,7 @@ Se perderán las %n ediciones hechas desde que se abrió el archivo; Deshacer no
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+97" />
         <source>Restore edited file</source>
         <translation>Restaurar el archivo editado</translation>
     </message>
@@ -1228,17 +1256,12 @@ Disconnect ?</source>
         <translation>El dispositivo de salida de audio en uso está desconectado</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Reproducir desde... púlseme</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Archivo no encontrado</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Frecuencia de muestreo no compatible.</translation>
     </message>
@@ -1258,22 +1281,29 @@ Disconnect ?</source>
         <translation>Formato de datos %1 no compatible</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>No se puede cargar la lista de reproducción</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+14" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Al menos un archivo tiene %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>¿Quizá no existe un archivo referido?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-7" />
         <source>Can not load file</source>
         <translation>No se puede cargar el archivo</translation>
     </message>
@@ -1302,7 +1332,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1358,7 +1388,7 @@ Disconnect ?</source>
         <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN incorrecto</translation>
     </message>
@@ -1380,7 +1410,7 @@ Esperando una llamada...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Error de conexión</translation>
     </message>
@@ -1390,12 +1420,17 @@ Esperando una llamada...</translation>
         <translation>Error del micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Error de grabación</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Error de reproducción</translation>
     </message>
@@ -1446,7 +1481,7 @@ Esperando una llamada...</translation>
         <translation>Componga un nombre para sus nuevas grabaciones:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Se intentó llamar a </translation>
     </message>
@@ -1808,13 +1843,16 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Añadir agenda</translation>
     </message>
@@ -1839,7 +1877,7 @@ Maybe username or password wrong ?</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
@@ -1933,12 +1971,27 @@ El programa debe reiniciarse</translation>
         <translation>No se pudo volver a iniciar el programa. Inícielo usted mismo.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Cargar como agenda: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>Es una dirección, no un archivo de este ordenador.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Una agenda de la web se carga con %1, «%2», «%3».</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Es un dispositivo, una tubería o un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>El enlace de estación no se ha añadido.</translation>
     </message>
@@ -1964,12 +2017,12 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+26" />
         <source>Station link</source>
         <translation>Enlace de estación</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-25" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>El enlace de estación no se ha añadido: %1.
@@ -1983,7 +2036,12 @@ It can be opened again once that has ended.</source>
 Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>El archivo no se ha abierto.</translation>
+    </message>
+    <message>
+        <location line="-51" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
@@ -1993,7 +2051,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Grabación</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+63" />
         <source>Import to Recordings</source>
         <translation>Importar a grabaciones</translation>
     </message>
@@ -3100,6 +3158,49 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+27" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3229,12 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -3173,7 +3274,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Azul acero</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Añadir carpeta, unidad o nube</translation>
     </message>
@@ -3338,7 +3439,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-552" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.

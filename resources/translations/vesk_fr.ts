@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Il est réglé sur « Suivre l'appelant ».</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Rien n'a été enregistré : l'enregistrement a été arrêté avant l'arrivée du son.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Rien n'a été enregistré : le micro était coupé pendant que l'enregistrement était activé, et un enregistrement ne prend du son que lorsque le micro est allumé.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>L'enregistrement vide %1 a été supprimé.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>L'enregistrement est activé, mais rien n'est enregistré tant que le micro est coupé.
+L'enregistrement commence quand le micro est allumé.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>taille inconnue</translation>
     </message>
@@ -64,7 +86,7 @@ Please choose a file to play first.</source>
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+142" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Un autre fichier est en cours d'importation. Importez celui-ci quand il sera terminé.</translation>
     </message>
@@ -116,7 +138,7 @@ Veuillez d'abord choisir un fichier à lire.</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +165,12 @@ Output: %2</source>
 Vérifiez la fréquence d'échantillonnage et les connexions.
 Entrée : %1
 Sortie : %2</translation>
+    </message>
+    <message>
+        <location line="+122" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -719,7 +747,7 @@ Les %n modifications faites depuis l'ouverture du fichier seront perdues ; Annul
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+97" />
         <source>Restore edited file</source>
         <translation>Restaurer le fichier modifié</translation>
     </message>
@@ -1228,17 +1256,12 @@ Déconnecter ?</translation>
         <translation>Le périphérique de sortie audio utilisé est déconnecté</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Lire depuis... appuyez ici</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Fichier introuvable</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Fréquence d'échantillonnage non prise en charge.</translation>
     </message>
@@ -1258,22 +1281,29 @@ Déconnecter ?</translation>
         <translation>Format de données %1 non pris en charge</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Impossible de charger la liste de lecture</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+14" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Au moins un fichier a %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Un fichier référencé n'existe peut-être pas ?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-7" />
         <source>Can not load file</source>
         <translation>Impossible de charger le fichier</translation>
     </message>
@@ -1302,7 +1332,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Choisir le fichier d'enregistrement...</translation>
     </message>
@@ -1358,7 +1388,7 @@ Déconnecter ?</translation>
         <translation>Cue marche/arrêt</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>Code PIN incorrect</translation>
     </message>
@@ -1380,7 +1410,7 @@ En attente d'un appel...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Erreur de connexion</translation>
     </message>
@@ -1390,12 +1420,17 @@ En attente d'un appel...</translation>
         <translation>Erreur micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Erreur d'enregistrement</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Erreur de lecture</translation>
     </message>
@@ -1446,7 +1481,7 @@ En attente d'un appel...</translation>
         <translation>Composez un nom pour vos nouveaux enregistrements :</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Tentative d'appel vers </translation>
     </message>
@@ -1808,13 +1843,16 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Ajouter un annuaire</translation>
     </message>
@@ -1839,7 +1877,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
@@ -1933,12 +1971,27 @@ L'application doit redémarrer</translation>
         <translation>Le programme n'a pas pu être relancé. Veuillez le démarrer vous-même.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Charger comme annuaire : </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>C'est une adresse, pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Un annuaire du web se charge avec %1, « %2 », « %3 ».</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>C'est un périphérique, un tube ou un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>Le lien de station n'a pas été ajouté.</translation>
     </message>
@@ -1964,12 +2017,12 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+26" />
         <source>Station link</source>
         <translation>Lien de station</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-25" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Le lien de station n'a pas été ajouté : %1.
@@ -1983,7 +2036,12 @@ It can be opened again once that has ended.</source>
 Il pourra être rouvert une fois cela terminé.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Le fichier n'a pas été ouvert.</translation>
+    </message>
+    <message>
+        <location line="-51" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
@@ -1993,7 +2051,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+63" />
         <source>Import to Recordings</source>
         <translation>Importer dans les enregistrements</translation>
     </message>
@@ -3100,6 +3158,49 @@ Il pourra être rouvert une fois cela terminé.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+27" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3229,12 @@ Il pourra être rouvert une fois cela terminé.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -3173,7 +3274,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Bleu acier</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
@@ -3338,7 +3439,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-552" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.

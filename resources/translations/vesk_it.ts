@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 È impostato su "Segui il chiamante".</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Non è stato registrato nulla: la registrazione è stata fermata prima che arrivasse l'audio.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Non è stato registrato nulla: il microfono era spento mentre la registrazione era attiva, e una registrazione prende l'audio solo a microfono acceso.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>La registrazione vuota %1 è stata rimossa.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>La registrazione è attiva, ma non si registra nulla finché il microfono è spento.
+La registrazione inizia quando si accende il microfono.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>dimensione sconosciuta</translation>
     </message>
@@ -64,7 +86,7 @@ Please choose a file to play first.</source>
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+142" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>È in corso l'importazione di un altro file. Importa questo quando è terminata.</translation>
     </message>
@@ -116,7 +138,7 @@ Scegli prima un file da riprodurre.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +165,12 @@ Output: %2</source>
 Controlla la frequenza di campionamento o i collegamenti.
 Ingresso: %1
 Uscita: %2</translation>
+    </message>
+    <message>
+        <location line="+122" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -719,7 +747,7 @@ Le %n modifiche fatte dall'apertura del file andranno perse; Annulla non potrà 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+97" />
         <source>Restore edited file</source>
         <translation>Ripristina il file modificato</translation>
     </message>
@@ -1228,17 +1256,12 @@ Disconnettere?</translation>
         <translation>Il dispositivo di uscita audio in uso è scollegato</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Riproduci da... premimi</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>File non trovato</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Frequenza di campionamento non supportata.</translation>
     </message>
@@ -1258,22 +1281,29 @@ Disconnettere?</translation>
         <translation>Formato dati %1 non supportato</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Impossibile caricare la playlist</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+14" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Almeno un file ha %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Forse un file indicato non esiste?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-7" />
         <source>Can not load file</source>
         <translation>Impossibile caricare il file</translation>
     </message>
@@ -1302,7 +1332,7 @@ Disconnettere?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Scegli file di registrazione...</translation>
     </message>
@@ -1358,7 +1388,7 @@ Disconnettere?</translation>
         <translation>Cue on/off</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN errato</translation>
     </message>
@@ -1380,7 +1410,7 @@ In attesa di una chiamata...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Errore di connessione</translation>
     </message>
@@ -1390,12 +1420,17 @@ In attesa di una chiamata...</translation>
         <translation>Errore micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Errore di registrazione</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Errore di riproduzione</translation>
     </message>
@@ -1446,7 +1481,7 @@ In attesa di una chiamata...</translation>
         <translation>Componi un nome per le nuove registrazioni:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Tentata chiamata a </translation>
     </message>
@@ -1808,13 +1843,16 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Aggiungi rubrica</translation>
     </message>
@@ -1839,7 +1877,7 @@ Forse nome utente o password errati?</translation>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
@@ -1933,12 +1971,27 @@ L'applicazione deve essere riavviata</translation>
         <translation>Impossibile riavviare il programma. Avvialo manualmente.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Carica come rubrica: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>È un indirizzo, non un file di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Una rubrica dal web si carica con %1, "%2", "%3".</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>È un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>Il link della stazione non è stato aggiunto.</translation>
     </message>
@@ -1964,12 +2017,12 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+26" />
         <source>Station link</source>
         <translation>Link della stazione</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-25" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Il link della stazione non è stato aggiunto: %1.
@@ -1983,7 +2036,12 @@ It can be opened again once that has ended.</source>
 Potrà essere riaperto quando sarà terminato.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Il file non è stato aperto.</translation>
+    </message>
+    <message>
+        <location line="-51" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
@@ -1993,7 +2051,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Registrazione</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+63" />
         <source>Import to Recordings</source>
         <translation>Importa nelle registrazioni</translation>
     </message>
@@ -3100,6 +3158,49 @@ Potrà essere riaperto quando sarà terminato.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+27" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3229,12 @@ Potrà essere riaperto quando sarà terminato.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -3173,7 +3274,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Blu acciaio</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Aggiungi cartella, unità o cloud</translation>
     </message>
@@ -3338,7 +3439,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-552" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.

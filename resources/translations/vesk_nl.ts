@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Het staat op "Beller volgen".</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Er is niets opgenomen: Opnemen werd gestopt voordat er geluid binnenkwam.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Er is niets opgenomen: de microfoon stond uit terwijl Opnemen aan stond, en een opname neemt alleen geluid op als de microfoon aan staat.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>De lege opname %1 is verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Opnemen staat aan, maar zolang de microfoon uit is, wordt er niets opgenomen.
+De opname begint zodra de microfoon wordt ingeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>geen grootte bekend</translation>
     </message>
@@ -64,7 +86,7 @@ Please choose a file to play first.</source>
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+142" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Er wordt al een ander bestand geïmporteerd. Importeer dit bestand wanneer dat klaar is.</translation>
     </message>
@@ -116,7 +138,7 @@ Kies eerst een bestand om af te spelen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +165,12 @@ Output: %2</source>
 Controleer de samplefrequentie en de aansluitingen.
 Ingang: %1
 Uitgang: %2</translation>
+    </message>
+    <message>
+        <location line="+122" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -719,7 +747,7 @@ De %n bewerkingen sinds het openen van het bestand gaan verloren; Ongedaan maken
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+97" />
         <source>Restore edited file</source>
         <translation>Bewerkt bestand herstellen</translation>
     </message>
@@ -1228,17 +1256,12 @@ Verbinding verbreken?</translation>
         <translation>Het gebruikte audio-uitvoerapparaat is losgekoppeld</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Afspelen vanaf... druk hier</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Bestand niet gevonden</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Niet-ondersteunde samplefrequentie.</translation>
     </message>
@@ -1258,22 +1281,29 @@ Verbinding verbreken?</translation>
         <translation>Niet-ondersteund gegevensformaat %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Afspeellijst kan niet worden geladen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+14" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Minstens één bestand heeft %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Misschien bestaat een genoemd bestand niet?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-7" />
         <source>Can not load file</source>
         <translation>Bestand kan niet worden geladen</translation>
     </message>
@@ -1302,7 +1332,7 @@ Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Opnamebestand kiezen...</translation>
     </message>
@@ -1358,7 +1388,7 @@ Verbinding verbreken?</translation>
         <translation>Cue aan/uit</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>Pincode onjuist</translation>
     </message>
@@ -1380,7 +1410,7 @@ Wachten op een oproep...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Verbindingsfout</translation>
     </message>
@@ -1390,12 +1420,17 @@ Wachten op een oproep...</translation>
         <translation>Microfout</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Opnamefout</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Afspeelfout</translation>
     </message>
@@ -1446,7 +1481,7 @@ Wachten op een oproep...</translation>
         <translation>Stel een naam samen voor uw nieuwe opnames:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Geprobeerd te bellen: </translation>
     </message>
@@ -1808,13 +1843,16 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Telefoonboek toevoegen</translation>
     </message>
@@ -1839,7 +1877,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Host</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
@@ -1933,12 +1971,27 @@ Het programma moet opnieuw starten</translation>
         <translation>Het programma kon niet opnieuw worden gestart. Start het zelf.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Laden als telefoonboek: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>Dit is een adres, geen bestand op deze computer.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Een telefoonboek van het web laadt u met %1, "%2", "%3".</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dit is een apparaat, een pipe of een socket, geen bestand.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>De stationslink is niet toegevoegd.</translation>
     </message>
@@ -1964,12 +2017,12 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+26" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-25" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>De stationslink is niet toegevoegd: %1.
@@ -1983,7 +2036,12 @@ It can be opened again once that has ended.</source>
 Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Het bestand is niet geopend.</translation>
+    </message>
+    <message>
+        <location line="-51" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
@@ -1993,7 +2051,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Opname</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+63" />
         <source>Import to Recordings</source>
         <translation>Importeren naar opnamen</translation>
     </message>
@@ -3100,6 +3158,49 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+27" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3229,12 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -3173,7 +3274,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Staalblauw</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Map, station of cloud toevoegen</translation>
     </message>
@@ -3338,7 +3439,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-552" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Er is geen station gekozen.

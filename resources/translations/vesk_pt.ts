@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Está em "Seguir o chamador".</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Nada foi gravado: a gravação foi parada antes de chegar áudio.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Nada foi gravado: o microfone estava desligado enquanto Gravar estava ligado, e uma gravação só recebe áudio com o microfone ligado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>A gravação vazia %1 foi removida.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Gravar está ligado, mas nada é gravado enquanto o microfone está desligado.
+A gravação começa quando o microfone é ligado.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>sem informação de tamanho</translation>
     </message>
@@ -64,7 +86,7 @@ Please choose a file to play first.</source>
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+142" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Outro ficheiro está a ser importado. Importe este quando terminar.</translation>
     </message>
@@ -116,7 +138,7 @@ Escolha primeiro um ficheiro para reproduzir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +165,12 @@ Output: %2</source>
 Verifique a frequência de amostragem ou as ligações.
 Entrada: %1
 Saída: %2</translation>
+    </message>
+    <message>
+        <location line="+122" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -719,7 +747,7 @@ As %n edições feitas desde que o ficheiro foi aberto serão perdidas; Anular n
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+97" />
         <source>Restore edited file</source>
         <translation>Restaurar o ficheiro editado</translation>
     </message>
@@ -1228,17 +1256,12 @@ Desligar?</translation>
         <translation>O dispositivo de saída de áudio em uso está desligado</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Reproduzir de... prima aqui</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Ficheiro não encontrado</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Frequência de amostragem não suportada.</translation>
     </message>
@@ -1258,22 +1281,29 @@ Desligar?</translation>
         <translation>Formato de dados %1 não suportado</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Não é possível carregar a lista de reprodução</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+14" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Pelo menos um ficheiro tem %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Talvez um ficheiro referido não exista?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-7" />
         <source>Can not load file</source>
         <translation>Não é possível carregar o ficheiro</translation>
     </message>
@@ -1302,7 +1332,7 @@ Desligar?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Escolher ficheiro de gravação...</translation>
     </message>
@@ -1358,7 +1388,7 @@ Desligar?</translation>
         <translation>Cue ligar/desligar</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN incorreto</translation>
     </message>
@@ -1380,7 +1410,7 @@ Waiting for a call...</source>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Erro de ligação</translation>
     </message>
@@ -1390,12 +1420,17 @@ Waiting for a call...</source>
         <translation>Erro do micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Erro de gravação</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Erro de reprodução</translation>
     </message>
@@ -1446,7 +1481,7 @@ Waiting for a call...</source>
         <translation>Componha um nome para as suas novas gravações:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Tentativa de chamada para </translation>
     </message>
@@ -1808,13 +1843,16 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Adicionar lista telefónica</translation>
     </message>
@@ -1839,7 +1877,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
@@ -1933,12 +1971,27 @@ A aplicação tem de reiniciar</translation>
         <translation>Não foi possível reiniciar o programa. Inicie-o manualmente.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Carregar como lista telefónica: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>É um endereço, não um ficheiro deste computador.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Uma lista telefónica da web carrega-se com %1, "%2", "%3".</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>É um dispositivo, um pipe ou um socket, não um ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>A ligação da estação não foi adicionada.</translation>
     </message>
@@ -1964,12 +2017,12 @@ A aplicação tem de reiniciar</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+26" />
         <source>Station link</source>
         <translation>Ligação da estação</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-25" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>A ligação da estação não foi adicionada: %1.
@@ -1983,7 +2036,12 @@ It can be opened again once that has ended.</source>
 Pode ser aberto de novo quando isso terminar.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>O ficheiro não foi aberto.</translation>
+    </message>
+    <message>
+        <location line="-51" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
@@ -1993,7 +2051,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Gravação</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+63" />
         <source>Import to Recordings</source>
         <translation>Importar para gravações</translation>
     </message>
@@ -3100,6 +3158,49 @@ Pode ser aberto de novo quando isso terminar.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+27" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Ficheiro não encontrado</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3229,12 @@ Pode ser aberto de novo quando isso terminar.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -3173,7 +3274,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Azul-aço</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Adicionar pasta, unidade ou nuvem</translation>
     </message>
@@ -3338,7 +3439,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-552" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nenhuma estação selecionada.

@@ -980,8 +980,9 @@ TEST(LiveScreenAudio, RecordSaysWhenItTakesNothing) {
         t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
         t.Choose(RtpStation(far.port));
         auto notice = [&t]() -> QMessageBox* {
-            auto* box = t.screen->findChild<QMessageBox*>(QStringLiteral("recordNotice"));
-            return box != nullptr && box->isVisible() ? box : nullptr;
+            for (QMessageBox* box : t.screen->findChildren<QMessageBox*>(QStringLiteral("recordNotice")))
+                if (box->isVisible()) return box;
+            return nullptr;
         };
         auto micOn = [&t] {
             QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
