@@ -11,6 +11,7 @@
 #include "importgate.h"
 #include "mainwindow.h"
 #include "options.h"
+#include "outsidelink.h"
 #include "uihelpers.h"
 
 // A new request replaces the dialog of an unanswered one; its answer is then never sent.
@@ -32,13 +33,19 @@ void MainWindow::HideChooseName() {
     if (chooseName != nullptr) chooseName->hide();
 }
 
-// Only a file that is there is offered: a name handed over by a second start or a drop that
-// names nothing (or a folder) opens no question. Nothing else here shows what an import made, so
-// the user is told where the file went (a failure the dialog reports itself). While another
-// import runs (its progress lets the hand-over in) or asks, the file waits for its turn: two at
-// once would work over each other's files, and a file handed over must not be lost.
+// Only a file that opens is offered: a name handed over by a second start or a drop that the
+// system refuses (missing, a name too long, not allowed, a folder) opens no question and is told
+// with the reason instead; a file that waited its turn may have gone meanwhile. Nothing else
+// here shows what an import made, so the user is told where the file went (a failure the dialog
+// reports itself). While another import runs (its progress lets the hand-over in) or asks, the
+// file waits for its turn: two at once would work over each other's files, and a file handed
+// over must not be lost.
 void MainWindow::importFile(const QString& file) {
-    if (!QFileInfo(file).isFile()) return;
+    const QString refusal = HandedFileRefusal(file, LinkForm::Import);
+    if (!refusal.isEmpty()) {
+        TellFileRefused(file, refusal);
+        return;
+    }
     if (ImportGate::instance()->busy()) {
         waitingImports.append(file);
         return;
