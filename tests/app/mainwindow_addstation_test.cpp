@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -188,7 +188,8 @@ TEST_F(EditorWindow, OnlySomeWaysOfChoosingAStationStayOpenWhileTheSoundRuns) {
     QDir(music).removeRecursively();
     QDir().mkpath(music);
     const QString clip = music + "/clip.wav";
-    const std::string cmd = "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 30 sine 440 vol 0.5";
+    const std::string cmd =
+        "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 30 sine 440 vol 0.5";
     ASSERT_EQ(runCommand(cmd), 0) << cmd;
     {
         QSettings s;
@@ -223,10 +224,12 @@ TEST_F(EditorWindow, OnlySomeWaysOfChoosingAStationStayOpenWhileTheSoundRuns) {
         QTest::mouseClick(ui->Station, Qt::LeftButton);
         EXPECT_EQ(chooser.count(), 0) << "the station line opened the chooser while the sound runs";
         const QString name = QStringLiteral("Linked %1").arg(port);
-        w->CheckCommandLine({QByteArray("vesk-kordanel"),
-                             QStringLiteral("vesk://127.0.0.1:%1?Name=%2").arg(port++).arg(name).toLocal8Bit()});
+        w->CheckCommandLine(
+            {QByteArray("vesk-kordanel"),
+             QStringLiteral("vesk://127.0.0.1:%1?Name=%2").arg(port++).arg(name).toLocal8Bit()});
         if (c.linkTaken) {
-            EXPECT_TRUE(WaitFor([&] { return QString::fromUtf8(w->chooseStation->currentProfile.name) == name; }));
+            EXPECT_TRUE(
+                WaitFor([&] { return QString::fromUtf8(w->chooseStation->currentProfile.name) == name; }));
         } else {
             EXPECT_TRUE(WaitFor([w] {
                 for (QMessageBox* box : w->findChildren<QMessageBox*>("notTakenBox"))
