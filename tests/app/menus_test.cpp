@@ -21,8 +21,10 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -31,6 +33,7 @@
 #include "AppTestSupport.h"
 #include "Live2Lib.h"
 #include "LiveLib.h"
+#include "WithoutFileOverride.h"
 #include "asktocall.h"
 #include "choosestation.h"
 #include "clivelib.h"
@@ -43,6 +46,7 @@
 #include "noticebox.h"
 #include "options.h"
 #include "outsidelink.h"
+#include "pathaccess.h"
 #include "phonebook.h"
 #include "programwide.h"
 #include "ui_asktocall.h"
@@ -573,8 +577,19 @@ TEST_F(Window, ARefusedStationLinkSaysWhyAndStoresNothing) {
 // without a codec gets a sendable one; one that names AAC-HE is stored, and the question says
 // why it cannot be called and offers Done alone.
 TEST_F(Window, TheCallQuestionOffersCallOnlyForAStationThisBuildCanSend) {
+    // Earlier tests of this program store links of their own: this one starts from an empty
+    // web-links phonebook and counts only what it adds.
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                  "/VeskKordanel/Phonebooks/URI.csv");
     MainWindow* w = MakeStarted();
     ASSERT_NE(w->chooseStation, nullptr);
+    auto storedNames = [w] {
+        const PhoneBook* webLinks = w->chooseStation->phonebooks[1];
+        QStringList names;
+        for (int i = 0; i < webLinks->count; ++i) names << webLinks->profileNameKey(i);
+        return names;
+    };
+    const QStringList before = storedNames();
     const struct {
         const char* link;
         bool callable;
@@ -596,7 +611,10 @@ TEST_F(Window, TheCallQuestionOffersCallOnlyForAStationThisBuildCanSend) {
         QTest::mouseClick(ui->reject, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([w] { return !w->askToCall->isVisible(); }));
     }
-    EXPECT_EQ(w->chooseStation->phonebooks[1]->count, 3) << "every link is stored";
+    QStringList after = storedNames(), want = before + QStringList({"Plain", "Hev1", "Lc"});
+    after.sort();
+    want.sort();
+    EXPECT_EQ(after, want) << "every link is stored";
 }
 
 TEST_F(Window, DropsRunInOrderWhileIdleAndAreRefusedWhileBusy) {
@@ -884,20 +902,62 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
     EXPECT_FALSE(enter.isAccepted());
 }
 
-// Without a permission on the path the reason is told too (root may read everything).
+// Without a permission on the path the reason is told too. As root (CI runs as root) the test
+// thread gives up root's power to pass over a file's mode; the hand-over is checked on the GUI
+// thread, which is this one, so the check meets the file's mode as any user would.
 TEST_F(Window, AFileWithoutPermissionIsToldWithItsReason) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     MainWindow* w = MakeStarted();
+    ASSERT_EQ(QThread::currentThread(), w->thread())
+        << "the check runs on the thread that gave up root's power";
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
-    const QString locked = outside.filePath("locked.wav");
-    ASSERT_TRUE(WriteFile(locked, "RIFF"));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    w->CheckCommandLine({QByteArray("vesk-kordanel"), locked.toLocal8Bit()});
-    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
-    EXPECT_EQ(NotTakenBox(w)->text(),
-              "The file was not opened.\nPermission denied: the file or a folder on its path may not be "
-              "read.\n\nlocked.wav");
+    const struct {
+        const char* what;
+        QString handed;
+        QFileDevice::Permissions file, folder;
+        QString name;
+    } cases[] = {
+        {"a file that may not be read", outside.filePath("locked.wav"), QFileDevice::Permissions(),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner, "locked.wav"},
+        {"a folder that may not be entered", outside.filePath("closed/take.wav"),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+         "take.wav"},
+        {"a phonebook that may not be read", outside.filePath("book.csv"), QFileDevice::Permissions(),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner, "book.csv"},
+    };
+    int asked = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked++;
+            modal->close();
+        }
+    });
+    poll.start(20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QFileInfo(c.handed).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(WriteFile(c.handed, "RIFF"));
+        ASSERT_TRUE(QFile::setPermissions(c.handed, c.file));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        {
+            const WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            ASSERT_EQ(PathAccess::openError(c.handed), EACCES) << "the file's mode holds for this thread";
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), c.handed.toLocal8Bit()});
+            ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+        }
+        EXPECT_EQ(NotTakenBox(w)->text(),
+                  "The file was not opened.\nPermission denied: the file or a folder on its path may not be "
+                  "read.\n\n" +
+                      c.name);
+        EXPECT_EQ(asked, 0) << "nothing is asked about a file that cannot be read";
+        NotTakenBox(w)->close();
+        ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+        ASSERT_TRUE(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
 }
 
 // The box for what was handed over stands where a click meant for the live screen cannot land

@@ -3,9 +3,7 @@
 // Save as, new play lists, deleting files with the play lists that name them, Share, the
 // publish actions, and the start-up repair after an editor killed in the middle of its edits.
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +31,7 @@
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "WithoutFileOverride.h"
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
@@ -48,6 +47,7 @@ namespace {
 
 using mediatest::fileSha256;
 using mediatest::FileSizeLimit;
+using vesktest::WithoutFileOverride;
 
 // Answers every modal message box with `answer` (or its only button) and keeps what it asked.
 struct BoxAnswers {
@@ -80,28 +80,6 @@ bool announced(QSignalSpy& spy, const QString& path) {
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
-
-// Takes from the calling thread, for one scope, root's power to pass over a file's permissions
-// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER): a folder's mode then holds for the tests
-// as it does for any user. The editor renders on the thread that asks, so the render meets it.
-class WithoutFileOverride {
-public:
-    WithoutFileOverride() {
-        syscall(SYS_capget, &m_header, m_saved);
-        __user_cap_data_struct data[2];
-        memcpy(data, m_saved, sizeof data);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            data[cap / 32].effective &= ~(1u << (cap % 32));
-        syscall(SYS_capset, &m_header, data);
-    }
-    ~WithoutFileOverride() { syscall(SYS_capset, &m_header, m_saved); }
-    WithoutFileOverride(const WithoutFileOverride&) = delete;
-    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-};
 
 class EditRenderTest : public ::testing::Test {
 protected:
@@ -507,6 +485,7 @@ TEST_F(EditRenderTest, EveryRenderFailureIsToldWithItsReason) {
         const QByteArray take = fileSha256(c.file);
         BoxAnswers boxes(QMessageBox::Cancel);
         {
+            // The editor renders on the thread that asks, so the render meets the folder's mode.
             std::unique_ptr<WithoutFileOverride> asUser(c.noOverride ? new WithoutFileOverride : nullptr);
             edit.newRendername(c.name, QString());
             edit.saveAsname(c.name, QString());
