@@ -158,6 +158,8 @@ public:
     QString HandedFileRefusal(const QString& handed, LinkForm form) const;
     // A file handed over that cannot be opened is told with the reason, in the same box.
     void TellFileRefused(const QString& handed, const QString& reason);
+    // Adds a phonebook file to the chooser; one that cannot be added is told with the reason.
+    void AddPhonebookFile(const QString& path);
     // Shows the one box for what was handed over and not taken, made on first use.
     void TellHandedOver(const QString& title, const QString& text);
     // The box TellHandedOver shows, while it is open (it deletes itself on close).
@@ -194,6 +196,8 @@ public:
     // -- name and import dialogs (mainwindow_names.cpp) --
     // One import at a time: a file handed over while an import runs waits its turn.
     void importFile(const QString& file);
+    // A play list handed over becomes the live screen's play file while nothing runs.
+    void takePlayList(const QString& file);
     // --
 
 public slots:

@@ -67,7 +67,7 @@ void MainWindow::onReceiveIntentInfo(QString link) {
         case LinkForm::Phonebook:
             if (!AskYesNo(this, tr("Load as Phonebook: ") + link)) return;
             ChooseStations();
-            if (chooseStation != nullptr) chooseStation->AddPhonebookFromFile(link);
+            AddPhonebookFile(link);
             return;
         case LinkForm::Backup:
             doRestoreData(link);
@@ -158,6 +158,18 @@ void MainWindow::TellFileRefused(const QString& handed, const QString& reason) {
     const QString name = HandedFileName(handed);
     if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
     TellHandedOver(tr("File"), text);
+}
+
+// A phonebook that could not be added says why in the box for what was handed over: the
+// question was answered long before, and the chooser shows no change by which it could be seen.
+void MainWindow::AddPhonebookFile(const QString& path) {
+    if (chooseStation == nullptr || path.isEmpty()) return;
+    const QString why = chooseStation->AddPhonebookFromFile(path);
+    if (why.isEmpty()) return;
+    QString text = tr("The phonebook was not added.") + QLatin1Char('\n') + why;
+    const QString name = HandedFileName(path);
+    if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
+    TellHandedOver(tr("Phonebook"), text);
 }
 
 // One box at a time: a browser that hands the link over again, or a drop of several files,

@@ -2045,12 +2045,12 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+26" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-25" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Der Stationslink wurde nicht hinzugefügt: %1.
@@ -2069,7 +2069,17 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Die Datei wurde nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>Das Telefonbuch wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Telefonbuch</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
@@ -2079,7 +2089,12 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+63" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Das Programm importiert WAV-, BWF-, MP2-, MP3- und MUS-Dateien, spielt Wiedergabelisten (.lpl) ab und lädt Telefonbücher (.csv) und Sicherungsarchive.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>In Aufnahmen importieren</translation>
     </message>
@@ -4610,6 +4625,7 @@ Sind Sie sicher?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Der Dateiname „%1“ kann nicht für ein Telefonbuch verwendet werden.</translation>
     </message>
@@ -4704,6 +4720,26 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <location line="+8" />
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>Das Telefonbuch „Web links“ ist voll (%1 Stationen). Bitte entfernen Sie zuerst Stationen daraus.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Das Programm hat bereits so viele Telefonbücher und Ordner, wie es fassen kann (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Die Datei enthält keine Station, die dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Seine Kopie in %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -2045,12 +2045,12 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+26" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Enlace de estación</translation>
     </message>
     <message>
-        <location line="-25" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>El enlace de estación no se ha añadido: %1.
@@ -2069,7 +2069,17 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>El archivo no se ha abierto.</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>La agenda no se ha añadido.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
@@ -2079,7 +2089,12 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Grabación</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+63" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>El programa importa archivos WAV, BWF, MP2, MP3 y MUS, reproduce listas de reproducción (.lpl) y carga agendas (.csv) y archivos de copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importar a grabaciones</translation>
     </message>
@@ -4610,6 +4625,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>El nombre de archivo «%1» no se puede usar para una agenda.</translation>
     </message>
@@ -4704,6 +4720,26 @@ Cambie su nombre en su servidor web.</translation>
         <location line="+8" />
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>La agenda «Web links» está llena (%1 estaciones). Elimine primero estaciones de ella.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>El programa ya tiene tantas agendas y carpetas como puede contener (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Es un dispositivo, una tubería o un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>El archivo no contiene ninguna estación que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>No se pudo escribir su copia en %1.</translation>
     </message>
 </context>
 <context>

@@ -2045,12 +2045,12 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+26" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Lien de station</translation>
     </message>
     <message>
-        <location line="-25" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Le lien de station n'a pas été ajouté : %1.
@@ -2069,7 +2069,17 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Le fichier n'a pas été ouvert.</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>L'annuaire n'a pas été ajouté.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Annuaire</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
@@ -2079,7 +2089,12 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+63" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Le programme importe les fichiers WAV, BWF, MP2, MP3 et MUS, lit les listes de lecture (.lpl) et charge les annuaires (.csv) et les archives de sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importer dans les enregistrements</translation>
     </message>
@@ -4610,6 +4625,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Le nom de fichier « %1 » ne peut pas être utilisé pour un annuaire.</translation>
     </message>
@@ -4704,6 +4720,26 @@ Veuillez le renommer sur votre serveur web.</translation>
         <location line="+8" />
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>L'annuaire « Web links » est plein (%1 stations). Veuillez d'abord en retirer des stations.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Le programme contient déjà autant d'annuaires et de dossiers qu'il le peut (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>C'est un périphérique, un tube ou un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Le fichier ne contient aucune station que ce programme puisse lire.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Sa copie dans %1 n'a pas pu être écrite.</translation>
     </message>
 </context>
 <context>

@@ -2045,12 +2045,12 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+26" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Link della stazione</translation>
     </message>
     <message>
-        <location line="-25" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Il link della stazione non è stato aggiunto: %1.
@@ -2069,7 +2069,17 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Il file non è stato aperto.</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>La rubrica non è stata aggiunta.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Rubrica</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
@@ -2079,7 +2089,12 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Registrazione</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+63" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Il programma importa file WAV, BWF, MP2, MP3 e MUS, riproduce le playlist (.lpl) e carica rubriche (.csv) e archivi di backup.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importa nelle registrazioni</translation>
     </message>
@@ -4610,6 +4625,7 @@ Sei sicuro?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Il nome di file "%1" non può essere usato per una rubrica.</translation>
     </message>
@@ -4704,6 +4720,26 @@ Rinominala sul tuo server web.</translation>
         <location line="+8" />
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>La rubrica "Web links" è piena (%1 stazioni). Rimuovi prima alcune stazioni.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Il programma contiene già tutte le rubriche e le cartelle che può gestire (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>È un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Il file non contiene alcuna stazione che questo programma possa leggere.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Impossibile scrivere la sua copia in %1.</translation>
     </message>
 </context>
 <context>

@@ -2045,12 +2045,12 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+26" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-25" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>De stationslink is niet toegevoegd: %1.
@@ -2069,7 +2069,17 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Het bestand is niet geopend.</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>Het telefoonboek is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Telefoonboek</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
@@ -2079,7 +2089,12 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Opname</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+63" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Het programma importeert WAV-, BWF-, MP2-, MP3- en MUS-bestanden, speelt afspeellijsten (.lpl) af en laadt telefoonboeken (.csv) en back-uparchieven.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importeren naar opnamen</translation>
     </message>
@@ -4610,6 +4625,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>De bestandsnaam "%1" kan niet voor een telefoonboek worden gebruikt.</translation>
     </message>
@@ -4704,6 +4720,26 @@ Geef het op uw webserver een andere naam.</translation>
         <location line="+8" />
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>Het telefoonboek "Web links" is vol (%1 stations). Verwijder er eerst stations uit.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Het programma bevat al zoveel telefoonboeken en mappen als het kan (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dit is een apparaat, een pipe of een socket, geen bestand.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Het bestand bevat geen station dat dit programma kan lezen.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>De kopie ervan in %1 kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>

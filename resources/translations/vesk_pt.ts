@@ -2045,12 +2045,12 @@ A aplicação tem de reiniciar</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+26" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Ligação da estação</translation>
     </message>
     <message>
-        <location line="-25" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>A ligação da estação não foi adicionada: %1.
@@ -2069,7 +2069,17 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>O ficheiro não foi aberto.</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>A lista telefónica não foi adicionada.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Lista telefónica</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
@@ -2079,7 +2089,12 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Gravação</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+63" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>O programa importa ficheiros WAV, BWF, MP2, MP3 e MUS, reproduz listas de reprodução (.lpl) e carrega listas telefónicas (.csv) e arquivos de cópia de segurança.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importar para gravações</translation>
     </message>
@@ -4610,6 +4625,7 @@ Tem a certeza?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>O nome de ficheiro "%1" não pode ser usado para uma lista telefónica.</translation>
     </message>
@@ -4704,6 +4720,26 @@ Mude-lhe o nome no seu servidor web.</translation>
         <location line="+8" />
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>A lista telefónica "Web links" está cheia (%1 estações). Remova primeiro estações dela.</translation>
+    </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>O programa já contém tantas listas telefónicas e pastas quantas consegue (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>É um dispositivo, um pipe ou um socket, não um ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>O ficheiro não contém nenhuma estação que este programa consiga ler.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Não foi possível escrever a sua cópia em %1.</translation>
     </message>
 </context>
 <context>

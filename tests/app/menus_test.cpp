@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -958,6 +959,149 @@ TEST_F(Window, AFileWithoutPermissionIsToldWithItsReason) {
         ASSERT_TRUE(QFile::setPermissions(
             folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
+}
+
+// A phonebook handed over and accepted with Yes that cannot be added (no stations in it, a
+// phonebook folder that may not be written) says so in the box for what was handed over, with
+// the reason and the file's name, and the phonebooks stay as they were.
+TEST_F(Window, AHandedOverPhonebookThatCannotBeAddedSaysWhy) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->chooseStation, nullptr);
+    ASSERT_EQ(QThread::currentThread(), w->thread())
+        << "the copy is written on the thread that gave up root's power";
+    const QString folder = w->chooseStation->phonebookFolder;
+    const QByteArray folderName = QFile::encodeName(folder);
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const struct {
+        const char* what;
+        const char* name;
+        QByteArray contents;
+        QString reason;
+        bool otherOwner;
+    } cases[] = {
+        {"a file without stations", "empty.csv", "profile,Server\r\n",
+         "The file holds no station this program can read.", false},
+        {"a phonebook folder of another owner", "list.csv", "profile,Server\r\nStudio,127.0.0.1:5004\r\n",
+         "Its copy in " + folder +
+             " could not be written.\nPermission denied: the folder may not be written.",
+         true},
+    };
+    BoxCatcher yes(QMessageBox::Yes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Only root can give the folder to another user; the program makes its own folder
+        // private again on each add, so a mode alone would be no refusal.
+        if (c.otherOwner && geteuid() != 0) continue;
+        const QString source = outside.filePath(c.name);
+        ASSERT_TRUE(WriteFile(source, c.contents));
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        const int nodes = w->chooseStation->nrPhonebooks;
+        const int asked = yes.texts.size();
+        if (c.otherOwner) ASSERT_EQ(chown(folderName.constData(), 65534, 65534), 0);
+        {
+            const WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), source.toLocal8Bit()});
+            ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+        }
+        if (c.otherOwner) ASSERT_EQ(chown(folderName.constData(), getuid(), getgid()), 0);
+        EXPECT_EQ(yes.texts.size(), asked + 1) << "the question was asked and answered Yes";
+        QMessageBox* box = NotTakenBox(w);
+        EXPECT_EQ(box->windowTitle(), "Phonebook");
+        EXPECT_EQ(box->text(), "The phonebook was not added.\n" + c.reason + "\n\n" + c.name);
+        EXPECT_EQ(box->windowModality(), Qt::NonModal);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        EXPECT_EQ(w->chooseStation->nrPhonebooks, nodes);
+        EXPECT_FALSE(inisettings->contains(QStringLiteral("Phonebooks/") + c.name));
+        box->close();
+        ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+    }
+}
+
+// A play list handed over (a second start, a drop) while nothing runs becomes the play file, as
+// the live screen's "Play from..." makes it, with no import question; one that cannot be loaded
+// gets the live screen's own box, and one that waited for an import while a clip started is
+// not taken. A file of another kind the import cannot take opens no question with nothing to
+// choose: the box for what was handed over says what the program takes.
+TEST_F(Window, APlayListBecomesThePlayFileAndOtherKindsAreTold) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->liveWindow, nullptr);
+    QStringList played;
+    LiveBase::messageBoxHook = [&played](QMessageBox* box) {
+        played << box->windowTitle() + ": " + box->text();
+    };
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString clip = outside.filePath("Jingle.wav");
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 0.3 sine 500"), 0);
+    auto writeList = [&](const QString& name, const QString& item) {
+        QSettings list(outside.filePath(name), QSettings::IniFormat);
+        list.setValue("size/size", 1);
+        list.setValue("item_0/name", item);
+        return outside.filePath(name);
+    };
+    const QString show = writeList("Morning show.lpl", "Jingle.wav");
+    const QString dropped = writeList("Dropped.LPL", "Jingle.wav");
+    const QString broken = writeList("Broken.lpl", "gone.wav");
+    int asked = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked++;
+            modal->close();
+        }
+    });
+    poll.start(20);
+    CLiveLib* owner = ControlLiveLib;
+
+    w->CheckCommandLine({QByteArray("vesk-kordanel"), show.toLocal8Bit()});
+    ASSERT_TRUE(WaitFor([&] { return owner->playFile == show; }));
+    EXPECT_TRUE(w->liveWindow->form()->PlayFile->text().contains("Morning show"))
+        << w->liveWindow->form()->PlayFile->text().toStdString();
+    EXPECT_TRUE(Drag(w, {QUrl::fromLocalFile(dropped)}, QEvent::DragEnter));
+    Drag(w, {QUrl::fromLocalFile(dropped)}, QEvent::Drop);
+    ASSERT_TRUE(WaitFor([&] { return owner->playFile == dropped; }));
+    EXPECT_EQ(asked, 0) << "no import question for a play list";
+    EXPECT_EQ(NotTakenBox(w), nullptr);
+    EXPECT_TRUE(played.isEmpty()) << played.join('\n').toStdString();
+
+    w->CheckCommandLine({QByteArray("vesk-kordanel"), broken.toLocal8Bit()});
+    ASSERT_TRUE(WaitFor([&] { return !played.isEmpty(); }));
+    EXPECT_TRUE(played.value(0).startsWith("Can not load playlist: ")) << played.value(0).toStdString();
+
+    // Waiting for an import, the list finds a clip playing when its turn comes.
+    w->NewPlayFile(show);
+    ASSERT_EQ(owner->playFile, show);
+    {
+        const ImportGate::Hold otherImport;
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), dropped.toLocal8Bit()});
+        owner->playing = true;
+    }
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+    owner->playing = false;
+    EXPECT_EQ(NotTakenBox(w)->text(),
+              "The file was not opened: a clip is playing.\nIt can be opened again once that has ended.\n\n"
+              "Dropped.LPL");
+    EXPECT_EQ(owner->playFile, show);
+    NotTakenBox(w)->close();
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+
+    const QString takes =
+        "The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads "
+        "phonebooks (.csv) and backup archives.";
+    for (const char* name : {"notes.txt", "take.flac", "Interview"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteFile(outside.filePath(name), "RIFF"));
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), outside.filePath(name).toLocal8Bit()});
+        ASSERT_TRUE(
+            WaitFor([&] { return NotTakenBox(w) != nullptr && NotTakenBox(w)->text().endsWith(name); }));
+        EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\n" + takes + "\n\n" + name);
+        EXPECT_EQ(NotTakenBox(w)->windowTitle(), "File");
+    }
+    EXPECT_EQ(asked, 0) << "no import question with nothing to choose";
+    EXPECT_EQ(owner->playFile, show);
+    LiveBase::messageBoxHook = nullptr;
 }
 
 // The box for what was handed over stands where a click meant for the live screen cannot land

@@ -431,6 +431,31 @@ struct Looks : WindowTest {
         notTaken = Shown(w, "notTakenBox");
         Inspect(look, "file-refused", notTaken);
         if (notTaken != nullptr) notTaken->close();
+        // A file of a kind the program does not take, and a phonebook whose copy cannot be
+        // written (its folder lies below a file), the longest texts of that box.
+        {
+            QTemporaryDir outside;
+            ASSERT_TRUE(outside.isValid());
+            const QString notes = outside.filePath(QStringLiteral("Sendeablauf Frühsendung.txt"));
+            const QString book = outside.filePath(QStringLiteral("Korrespondenten Ausland.csv"));
+            QFile(notes).open(QIODevice::WriteOnly);
+            QFile list(book);
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write("profile,Server\r\nStudio,127.0.0.1:5004\r\n");
+            list.close();
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), notes.toLocal8Bit()});
+            notTaken = Shown(w, "notTakenBox");
+            Inspect(look, "file-kind", notTaken);
+            if (notTaken != nullptr) notTaken->close();
+            ASSERT_NE(w->chooseStation, nullptr);
+            const QString phonebooks = w->chooseStation->phonebookFolder;
+            w->chooseStation->phonebookFolder = notes + QStringLiteral("/Phonebooks/");
+            w->AddPhonebookFile(book);
+            w->chooseStation->phonebookFolder = phonebooks;
+            notTaken = Shown(w, "notTakenBox");
+            Inspect(look, "phonebook-refused", notTaken);
+            if (notTaken != nullptr) notTaken->close();
+        }
 
         // Record pressed with the microphone off, and stopped with nothing recorded.
         {
