@@ -2,7 +2,8 @@
 # End-to-end test of the looks under Xvfb: the program is started in the dark look, in the light
 # look and in German in the dark look, and each time every window a user opens from the menus and
 # keys, and what a second start hands over (an audio file to import, a refused station link, a
-# file that does not exist), is opened as a person would and saved as a screenshot
+# file that does not exist, a text file, a play list that becomes the play file), is opened as a
+# person would and saved as a screenshot
 # (looks-<look>-<window>.png). Record is pressed with the microphone off on the paced sound
 # device: a box says that nothing is recorded, and Record pressed again removes the empty file
 # and says so. The boxes that come unasked stand clear of the live screen's buttons. The live
@@ -30,6 +31,11 @@ phonebooks="$XDG_CONFIG_HOME/VeskKordanel/Phonebooks"
 mkdir -p "$phonebooks"
 printf 'profile,Server,Protocol,Encoder\r\nEcho test,127.0.0.1:5042,rtp,G722\r\nStudio Barcelona Outside Broadcast Van Two,127.0.0.1:5004,rtp,G722\r\n' \
   >"$phonebooks/local.csv"
+
+# A text file and a play list of the bed, handed over by second starts.
+printf 'Jingle, bed, interview\n' >"$work/Running order.txt"
+printf '[size]\nsize=1\n\n[item_0]\nname=recordings/bed.wav\n' >"$work/Morning.lpl"
+play_file_is() { grep -qxF "Play=$1" "$settings"; }
 
 # The settings of one look; the update check stays on this machine, a newer version is known.
 write_settings() {
@@ -241,6 +247,20 @@ run_look() {
   shot missing-file
   clear_of_buttons "the box for the missing file" "$(window_of "$file_title")"
   close_other missing-file
+
+  # A file of a kind the program does not take: the same box says which files it takes, and no
+  # question with nothing to choose opens.
+  "$program" "$work/Running order.txt" 2>/dev/null || fail "$look: the second start with a text file failed"
+  wait_until has_window "$file_title" || fail "$look: the text file was not told"
+  shot other-kind
+  clear_of_buttons "the box for the text file" "$(window_of "$file_title")"
+  close_other other-kind
+
+  # A play list becomes the play file, as "Play from..." makes it, without a question.
+  "$program" "$work/Morning.lpl" 2>/dev/null || fail "$look: the second start with a play list failed"
+  wait_until play_file_is "$work/Morning.lpl" || fail "$look: the play list did not become the play file"
+  no_other || fail "$look: a window opened for the play list"
+  shot play-list
 
   # Record with the microphone off: the box says nothing is recorded; Record again removes the
   # empty file and the box says so. Neither covers the buttons, and the microphone stays off.
