@@ -44,6 +44,21 @@ struct EditorWindow : WindowTest {
         QFile f(folder + "local.csv");
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+    // A 440 Hz clip of `seconds` in a folder of the music folder, stored as the play file and the
+    // recording folder before the window starts.
+    static void ClipToPlay(const QString& folder, int seconds) {
+        const QString music =
+            QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/" + folder);
+        QDir(music).removeRecursively();
+        QDir().mkpath(music);
+        const QString clip = music + "/clip.wav";
+        const std::string cmd = "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth " +
+                                std::to_string(seconds) + " sine 440 vol 0.5";
+        ASSERT_EQ(runCommand(cmd), 0) << cmd;
+        QSettings s;
+        s.setValue("Options/DefaultRecordingFolder", music);
+        s.setValue("Files/Play", clip);
+    }
     QString folder;
 };
 
@@ -124,19 +139,7 @@ TEST_F(EditorWindow, AClipPlaysOnWhenAStationIsAddedInAnEditorOpenedBefore) {
     PacedAlsaOptions o = OnAirDevice();
     o.levelDb = -120;
     PacedAlsa device(o);
-    const QString music =
-        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/clip");
-    QDir(music).removeRecursively();
-    QDir().mkpath(music);
-    const QString clip = music + "/clip.wav";
-    const std::string cmd =
-        "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 3 sine 440 vol 0.5";
-    ASSERT_EQ(runCommand(cmd), 0) << cmd;
-    {
-        QSettings s;
-        s.setValue("Options/DefaultRecordingFolder", music);
-        s.setValue("Files/Play", clip);
-    }
+    ASSERT_NO_FATAL_FAILURE(ClipToPlay("clip", 3));
     MainWindow* w = Make();
     LiveWindow* live = w->liveWindow;
     ASSERT_NE(live, nullptr);
@@ -183,19 +186,7 @@ TEST_F(EditorWindow, OnlySomeWaysOfChoosingAStationStayOpenWhileTheSoundRuns) {
     PacedAlsaOptions o = OnAirDevice();
     o.levelDb = -120;
     PacedAlsa device(o);
-    const QString music =
-        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/ways");
-    QDir(music).removeRecursively();
-    QDir().mkpath(music);
-    const QString clip = music + "/clip.wav";
-    const std::string cmd =
-        "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 30 sine 440 vol 0.5";
-    ASSERT_EQ(runCommand(cmd), 0) << cmd;
-    {
-        QSettings s;
-        s.setValue("Options/DefaultRecordingFolder", music);
-        s.setValue("Files/Play", clip);
-    }
+    ASSERT_NO_FATAL_FAILURE(ClipToPlay("ways", 30));
     MainWindow* w = Make();
     LiveWindow* live = w->liveWindow;
     ASSERT_NE(live, nullptr);
