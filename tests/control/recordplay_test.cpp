@@ -776,6 +776,18 @@ std::vector<int> FramesOf(std::initializer_list<FilePart> parts) {
     return frames;
 }
 
+// Frames from `from` on whose right channel carries sound.
+int AudibleFrames(const PacedAlsa& dev, size_t from) {
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    int n = 0;
+    for (size_t i = from; i < raw.size() / 8; i++) {
+        int32_t s[2];
+        memcpy(s, raw.data() + i * 8, 8);
+        if (std::abs(s[1] >> 16) >= 500) n++;
+    }
+    return n;
+}
+
 // The paced device capturing silence: only what the program plays is heard on its playback.
 PacedAlsaOptions QuietDevice() {
     PacedAlsaOptions o;
@@ -981,16 +993,7 @@ TEST(PlayFiles, AClipAfterAStationChoiceIsPlayedAtTheDevicesNewRate) {
     EXPECT_EQ(owner.initLive.inputRate, 44100);
     ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
     // Frames of the clip carry a right channel that is never silent.
-    const auto clipFrames = [&] {
-        const std::vector<uint8_t> raw = readFile(dev.playbackFile());
-        int n = 0;
-        for (size_t i = before; i < raw.size() / 8; i++) {
-            int32_t s[2];
-            memcpy(s, raw.data() + i * 8, 8);
-            if (std::abs(s[1] >> 16) >= 500) n++;
-        }
-        return n;
-    };
+    const auto clipFrames = [&] { return AudibleFrames(dev, before); };
     WaitFor([&] { return clipFrames() >= 88000; }, 5000);
     EXPECT_NEAR(clipFrames(), 88200, 200);
     EXPECT_EQ(owner.Play(-2, false), 0);
@@ -1007,18 +1010,6 @@ void WriteSteadyClip(const std::string& path, int frames, int rate) {
         pcm[size_t(f) * 2 + 1] = 8000;
     }
     ASSERT_TRUE(RiffBuilder().fmt(1, 2, rate, 16).data16(pcm).write(path));
-}
-
-// Frames from `from` on whose right channel carries sound.
-int AudibleFrames(const PacedAlsa& dev, size_t from) {
-    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
-    int n = 0;
-    for (size_t i = from; i < raw.size() / 8; i++) {
-        int32_t s[2];
-        memcpy(s, raw.data() + i * 8, 8);
-        if (std::abs(s[1] >> 16) >= 500) n++;
-    }
-    return n;
 }
 
 }  // namespace
