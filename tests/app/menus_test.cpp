@@ -94,6 +94,21 @@ struct BoxCatcher {
     }
 };
 
+// Closes every modal window (a question, a dialog) as soon as it is up, and counts them.
+struct ModalCloser {
+    int closed = 0;
+    QTimer timer;
+    ModalCloser() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                closed++;
+                modal->close();
+            }
+        });
+        timer.start(20);
+    }
+};
+
 struct Keys : ::testing::Test {
     void SetUp() override {
         ShellApp();
@@ -801,15 +816,8 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
     const QString longShown = QString(30, 'n') + QChar(0x2026) + QString(26, 'n') + ".wav";
     const QString web = "https://reader:pw@files.example/lists/take.wav?token=s3cret#top";
     const QString address = "This is an address, not a file on this computer.";
-    int asked = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            asked++;
-            modal->close();
-        }
-    });
-    poll.start(20);
+    ModalCloser modals;
+    const int& asked = modals.closed;
     auto second = [w](const QString& text) {
         w->CheckCommandLine({QByteArray("vesk-kordanel"), text.toLocal8Bit()});
     };
@@ -926,15 +934,8 @@ TEST_F(Window, AFileWithoutPermissionIsToldWithItsReason) {
         {"a phonebook that may not be read", outside.filePath("book.csv"), QFileDevice::Permissions(),
          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner, "book.csv"},
     };
-    int asked = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            asked++;
-            modal->close();
-        }
-    });
-    poll.start(20);
+    ModalCloser modals;
+    const int& asked = modals.closed;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = QFileInfo(c.handed).absolutePath();
@@ -1044,15 +1045,8 @@ TEST_F(Window, APlayListBecomesThePlayFileAndOtherKindsAreTold) {
     const QString show = writeList("Morning show.lpl", "Jingle.wav");
     const QString dropped = writeList("Dropped.LPL", "Jingle.wav");
     const QString broken = writeList("Broken.lpl", "gone.wav");
-    int asked = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            asked++;
-            modal->close();
-        }
-    });
-    poll.start(20);
+    ModalCloser modals;
+    const int& asked = modals.closed;
     CLiveLib* owner = ControlLiveLib;
 
     w->CheckCommandLine({QByteArray("vesk-kordanel"), show.toLocal8Bit()});
