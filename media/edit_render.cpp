@@ -162,10 +162,13 @@ void Edit::tellNotWritten(const QString& title, const QString& path, int code) {
 }
 
 void Edit::tellNotWritten(const QString& title, const QString& path, const QString& why) {
-    QMessageBox box(
-        QMessageBox::Critical, title,
-        tr("%1 could not be written.\n%2").arg(PathAccess::shownName(QFileInfo(path).fileName()), why),
-        QMessageBox::Cancel, this);
+    tellFailure(
+        title,
+        tr("%1 could not be written.\n%2").arg(PathAccess::shownName(QFileInfo(path).fileName()), why));
+}
+
+void Edit::tellFailure(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     runBox(&box);
 }

@@ -3,9 +3,7 @@
 // Save as, new play lists, deleting files with the play lists that name them, Share, the
 // publish actions, and the start-up repair after an editor killed in the middle of its edits.
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +31,7 @@
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "WithoutFileOverride.h"
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
@@ -80,28 +79,6 @@ bool announced(QSignalSpy& spy, const QString& path) {
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
-
-// Takes from the calling thread, for one scope, root's power to pass over a file's permissions
-// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER): a folder's mode then holds for the tests
-// as it does for any user. The editor renders on the thread that asks, so the render meets it.
-class WithoutFileOverride {
-public:
-    WithoutFileOverride() {
-        syscall(SYS_capget, &m_header, m_saved);
-        __user_cap_data_struct data[2];
-        memcpy(data, m_saved, sizeof data);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            data[cap / 32].effective &= ~(1u << (cap % 32));
-        syscall(SYS_capset, &m_header, data);
-    }
-    ~WithoutFileOverride() { syscall(SYS_capset, &m_header, m_saved); }
-    WithoutFileOverride(const WithoutFileOverride&) = delete;
-    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-};
 
 class EditRenderTest : public ::testing::Test {
 protected:
@@ -507,7 +484,8 @@ TEST_F(EditRenderTest, EveryRenderFailureIsToldWithItsReason) {
         const QByteArray take = fileSha256(c.file);
         BoxAnswers boxes(QMessageBox::Cancel);
         {
-            std::unique_ptr<WithoutFileOverride> asUser(c.noOverride ? new WithoutFileOverride : nullptr);
+            std::unique_ptr<vesktest::WithoutFileOverride> asUser(
+                c.noOverride ? new vesktest::WithoutFileOverride : nullptr);
             edit.newRendername(c.name, QString());
             edit.saveAsname(c.name, QString());
             edit.newPlaylistname(c.name, QString());
@@ -911,7 +889,7 @@ TEST_F(RepairTest, ALongNameIsRestoredAndARefusalIsTold) {
         ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0555), 0);
         BoxAnswers ok(QMessageBox::Ok);
         {
-            WithoutFileOverride asUser;
+            vesktest::WithoutFileOverride asUser;
             Edit::repairTest();
         }
         ASSERT_GE(ok.texts.size(), 1);
