@@ -486,6 +486,15 @@ int CLiveLib::Record(bool on, QString* message) {
         }
         ReportRecorderTrouble();
         if (kept == 0) {
+            // The record tap runs only while the microphone is on: a recording that took no
+            // audio is removed, and the user learns why (a write failure is told on its own).
+            if (message != nullptr && recordFrames == 0)
+                *message =
+                    (talking ? tr("Nothing was recorded: Record was stopped before any audio arrived.")
+                             : tr("Nothing was recorded: the microphone was off while Record was on, and "
+                                  "a recording takes audio only while the microphone is on.")) +
+                    QLatin1Char('\n') +
+                    tr("The empty recording %1 was removed.").arg(QFileInfo(done).fileName());
             ClearRecordCounters();
             emit RecordFileIncremented(recordFileNumber);
             return 0;
@@ -556,6 +565,12 @@ int CLiveLib::Record(bool on, QString* message) {
         engine->setOption(OPT_RECORDING, 1);
     emit StartStopTimer(0, 100);
     emit UpdateCall(GetRecordName(), CallCode::RecordingStarted);
+    // Armed with the microphone off, the recording stays empty until it goes on (whatever the
+    // recording source: the tap takes the return audio only while talking, too).
+    if (message != nullptr && !talking)
+        *message =
+            tr("Record is on, but nothing is recorded while the microphone is off.\n"
+               "The recording begins when the microphone is switched on.");
     return 0;
 }
 

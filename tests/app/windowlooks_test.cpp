@@ -41,6 +41,7 @@
 #include "AppTestSupport.h"
 // The shell tests' helpers print texts already.
 #define VESK_PRINTS_QSTRING
+#include "../control/OnAirSupport.h"
 #include "../upload/UploadPeers.h"
 #include "WindowContrast.h"
 #include "WindowEdges.h"
@@ -154,6 +155,13 @@ int CheckMarkShown(playerWidget* row, QAction* entry) {
     });
     row->on_menuButton();
     return changed;
+}
+
+// The message box of that name the window shows now (one closed just now may still exist).
+QMessageBox* Shown(QWidget* window, const char* name) {
+    for (QMessageBox* box : window->findChildren<QMessageBox*>(QLatin1String(name)))
+        if (box->isVisible()) return box;
+    return nullptr;
 }
 
 struct Look {
@@ -417,6 +425,50 @@ struct Looks : WindowTest {
         auto* notTaken = w->findChild<QMessageBox*>(QStringLiteral("notTakenBox"));
         Inspect(look, "file-not-taken", notTaken);
         if (notTaken != nullptr) notTaken->close();
+        // What a file handed over is told when the system refuses it: here a name too long.
+        const QString longName = folder + "/" + QString(300, 'n') + ".wav";
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), longName.toLocal8Bit()});
+        notTaken = Shown(w, "notTakenBox");
+        Inspect(look, "file-refused", notTaken);
+        if (notTaken != nullptr) notTaken->close();
+        // A file of a kind the program does not take, and a phonebook whose copy cannot be
+        // written (its folder lies below a file), the longest texts of that box.
+        {
+            QTemporaryDir outside;
+            ASSERT_TRUE(outside.isValid());
+            const QString notes = outside.filePath(QStringLiteral("Sendeablauf Frühsendung.txt"));
+            const QString book = outside.filePath(QStringLiteral("Korrespondenten Ausland.csv"));
+            QFile(notes).open(QIODevice::WriteOnly);
+            QFile list(book);
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write("profile,Server\r\nStudio,127.0.0.1:5004\r\n");
+            list.close();
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), notes.toLocal8Bit()});
+            notTaken = Shown(w, "notTakenBox");
+            Inspect(look, "file-kind", notTaken);
+            if (notTaken != nullptr) notTaken->close();
+            ASSERT_NE(w->chooseStation, nullptr);
+            const QString phonebooks = w->chooseStation->phonebookFolder;
+            w->chooseStation->phonebookFolder = notes + QStringLiteral("/Phonebooks/");
+            w->AddPhonebookFile(book);
+            w->chooseStation->phonebookFolder = phonebooks;
+            notTaken = Shown(w, "notTakenBox");
+            Inspect(look, "phonebook-refused", notTaken);
+            if (notTaken != nullptr) notTaken->close();
+        }
+
+        // Record pressed with the microphone off, and stopped with nothing recorded.
+        {
+            PacedAlsa device(OnAirDevice());
+            QToolButton* record = w->liveWindow->form()->RecordButton;
+            QTest::mouseClick(record, Qt::LeftButton);
+            QMessageBox* notice = Shown(w, "recordNotice");
+            Inspect(look, "record-waits", notice);
+            QTest::mouseClick(record, Qt::LeftButton);
+            notice = Shown(w, "recordNotice");
+            Inspect(look, "record-removed", notice);
+            if (notice != nullptr) notice->close();
+        }
 
         // The live screen's file dialog, as Qt builds it here (no desktop dialog offscreen).
         LiveWindow::fileDialogHook = [&](QFileDialog* dialog) {

@@ -1607,7 +1607,8 @@ TEST(NoSoundDevice, RecordAndPlayFailWithTheMicrophonesTextAndLeaveNoFile) {
 }
 
 // With working devices a recording opens them even while the microphone is off, and its stop
-// closes them again when nothing else needs them.
+// closes them again when nothing else needs them. With the microphone off nothing reaches the
+// file: the start says so, and the stop removes the empty file and says why.
 TEST(NoSoundDevice, ARecordingHoldsTheDevicesUntilItStops) {
     WidgetApp();
     PacedAlsaOptions o;
@@ -1622,9 +1623,16 @@ TEST(NoSoundDevice, ARecordingHoldsTheDevicesUntilItStops) {
     ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "Take", -1, "%b_%n"), 0);
     QString message;
     ASSERT_EQ(owner.Record(true, &message), 0) << message.toStdString();
-    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(message,
+              "Record is on, but nothing is recorded while the microphone is off.\n"
+              "The recording begins when the microphone is switched on.");
     EXPECT_TRUE(owner.AudioIsOn.load());
-    ASSERT_EQ(owner.Record(false), 0);
+    message.clear();
+    ASSERT_EQ(owner.Record(false, &message), 0);
+    EXPECT_EQ(message,
+              "Nothing was recorded: the microphone was off while Record was on, and a recording takes audio "
+              "only while the microphone is on.\nThe empty recording Take_001.wav was removed.");
+    EXPECT_TRUE(QDir(q(dir.path())).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(owner.AudioIsOn.load());
     EXPECT_EQ(owner.engine, nullptr);
 }

@@ -47,6 +47,7 @@ namespace {
 
 using mediatest::fileSha256;
 using mediatest::FileSizeLimit;
+using vesktest::WithoutFileOverride;
 
 // Answers every modal message box with `answer` (or its only button) and keeps what it asked.
 struct BoxAnswers {
@@ -545,8 +546,8 @@ TEST_F(EditRenderTest, EveryRenderFailureIsToldWithItsReason) {
         const QByteArray take = fileSha256(c.file);
         BoxAnswers boxes(QMessageBox::Cancel);
         {
-            std::unique_ptr<vesktest::WithoutFileOverride> asUser(
-                c.noOverride ? new vesktest::WithoutFileOverride : nullptr);
+            // The editor renders on the thread that asks, so the render meets the folder's mode.
+            std::unique_ptr<WithoutFileOverride> asUser(c.noOverride ? new WithoutFileOverride : nullptr);
             edit.newRendername(c.name, QString());
             edit.saveAsname(c.name, QString());
             edit.newPlaylistname(c.name, QString());
@@ -950,7 +951,7 @@ TEST_F(RepairTest, ALongNameIsRestoredAndARefusalIsTold) {
         ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0555), 0);
         BoxAnswers ok(QMessageBox::Ok);
         {
-            vesktest::WithoutFileOverride asUser;
+            WithoutFileOverride asUser;
             Edit::repairTest();
         }
         ASSERT_GE(ok.texts.size(), 1);

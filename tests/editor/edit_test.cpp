@@ -22,8 +22,8 @@
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
-#include "PrivateMounts.h"
 #include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "WithoutFileOverride.h"
 #include "control/xplatform.h"
 #include "elidedlabel.h"
@@ -127,10 +127,17 @@ TEST_F(EditTest, UndoRedoAndRevertRestoreEachVersionAndTheMenuFollows) {
 // kept copies gone. The file, both histories, the work folder and the menu stay as they were, and
 // once the cause is gone Undo and Redo bring back each version.
 TEST_F(EditTest, AnUndoOrRedoThatFailsIsToldAndChangesNothing) {
-    VESK_IN_OWN_MOUNTS();
-    vesktest::SmallDisk work(m_work.toStdString(), 64 * 1024);
-    vesktest::SmallDisk disk(m_dir.file("disk"), 16 * 1024);
-    ASSERT_TRUE(work.mounted() && disk.mounted());
+    // The take lies on the small disk; the work folder gets a disk of its own.
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk())
+            GTEST_SKIP() << "needs root with unshare for small disks of its own";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(16 * 1024));
+        return;
+    }
+    vesktest::TmpfsMount work(m_work.toStdString(), 64 * 1024);
+    ASSERT_TRUE(work.mounted());
+    const std::string workTop = m_work.toStdString();
     const QString source = m_file, aside = QString::fromStdString(m_dir.file("aside"));
     ASSERT_TRUE(QDir().mkpath(aside));
     QStringList titles, texts;
@@ -154,22 +161,25 @@ TEST_F(EditTest, AnUndoOrRedoThatFailsIsToldAndChangesNothing) {
         }
     };
     const Case cases[] = {
-        {"the file's disk is full", [&](Edit&, const QString&) { ASSERT_TRUE(disk.fill("0/filler")); },
+        {"the file's disk is full",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::fill(disk, "0/filler")); },
          [&](Edit&, const QString& f) { QFile::remove(f + "/filler"); }, notWritten + "The disk is full.",
          false},
-        {"the file's disk is read-only", [&](Edit&, const QString&) { ASSERT_TRUE(disk.setReadOnly(true)); },
-         [&](Edit&, const QString&) { ASSERT_TRUE(disk.setReadOnly(false)); },
+        {"the file's disk is read-only",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(disk, true)); },
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(disk, false)); },
          notWritten + "The disk is read-only.", false},
         {"the file's folder may not be written",
          [](Edit&, const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0555), 0); },
          [](Edit&, const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0755), 0); },
          notWritten + "Permission denied: the folder may not be written.", true},
-        {"the work folder's disk is full", [&](Edit&, const QString&) { ASSERT_TRUE(work.fill("filler")); },
+        {"the work folder's disk is full",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::fill(workTop, "filler")); },
          [&](Edit&, const QString&) { QFile::remove(m_work + "/filler"); },
          workNotWritten + "The disk is full.", false},
         {"the work folder's disk is read-only",
-         [&](Edit&, const QString&) { ASSERT_TRUE(work.setReadOnly(true)); },
-         [&](Edit&, const QString&) { ASSERT_TRUE(work.setReadOnly(false)); },
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(workTop, true)); },
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(workTop, false)); },
          workNotWritten + "The disk is read-only.", false},
         {"the file is gone",
          [&](Edit&, const QString& f) { ASSERT_TRUE(QFile::rename(f + "/take.wav", aside + "/take.wav")); },
@@ -182,7 +192,7 @@ TEST_F(EditTest, AnUndoOrRedoThatFailsIsToldAndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A folder of its own on the small disk, the disk's first folder for the one that fills it.
-        const QString folder = QString::fromStdString(m_dir.file("disk/0"));
+        const QString folder = QString::fromStdString(disk + "/0");
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString take = folder + "/take.wav";
         ASSERT_TRUE(QFile::copy(source, take));
@@ -206,6 +216,7 @@ TEST_F(EditTest, AnUndoOrRedoThatFailsIsToldAndChangesNothing) {
             {
                 std::unique_ptr<vesktest::WithoutFileOverride> asUser(
                     c.asUser ? new vesktest::WithoutFileOverride : nullptr);
+                if (asUser) ASSERT_TRUE(asUser->holds());
                 edit.on_UndoAction();
                 edit.on_RedoAction();
             }

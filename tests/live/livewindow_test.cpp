@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -998,6 +999,97 @@ TEST(LiveScreenAudio, ClosingWhileRecordingLeavesACompleteFile) {
         const auto fields = ffprobeFields(path, &log);
         ASSERT_TRUE(fields.count("duration")) << log;
         EXPECT_GE(atof(fields.at("duration").c_str()), 2.0) << log;
+    }
+}
+
+// The record tap takes audio only while the microphone is on. Record pressed with the
+// microphone off says so at once in a box that waits for no answer, whatever the recording
+// source (the return audio too is taken only while talking), and goes once the microphone is
+// on; a recording that got nothing is removed at Stop and the box says so and why. With the
+// microphone on, or once it was switched on, nothing is said and the file stays.
+TEST(LiveScreenAudio, RecordSaysWhenItTakesNothing) {
+    PacedAlsa dev(OnAirDevice());
+    const QString waiting =
+        "Record is on, but nothing is recorded while the microphone is off.\n"
+        "The recording begins when the microphone is switched on.";
+    const QString removed =
+        "Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only "
+        "while the microphone is on.\nThe empty recording %1 was removed.";
+    const struct {
+        const char* what;
+        int source;
+        bool micBefore;   // the microphone is on when Record is pressed
+        bool micWhileOn;  // it is switched on while Record is on
+    } cases[] = {
+        {"microphone off, the sent audio", 0, false, false},
+        {"microphone off, the return audio", 2, false, false},
+        {"microphone off, both in stereo", 4, false, false},
+        {"microphone off, both in two files", 5, false, false},
+        {"microphone off, the input channels", 6, false, false},
+        {"microphone on", 0, true, false},
+        {"microphone switched on while Record is on", 5, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LiveScreen t;
+        const QString folder = QString::fromStdString(t.dir.file("rec"));
+        t.screen->SetDefaultRecordingFolder(folder);
+        t.owner->recordSource = c.source;
+        UdpPeer far("127.0.0.1", 0);
+        t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        t.Choose(RtpStation(far.port));
+        auto notice = [&t]() -> QMessageBox* {
+            for (QMessageBox* box : t.screen->findChildren<QMessageBox*>(QStringLiteral("recordNotice")))
+                if (box->isVisible()) return box;
+            return nullptr;
+        };
+        auto micOn = [&t] {
+            QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+            QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+            ASSERT_TRUE(t.owner->talking);
+        };
+        if (c.micBefore) micOn();
+        QTest::mouseClick(t.ui()->RecordButton, Qt::LeftButton);
+        ASSERT_TRUE(t.owner->recording);
+        EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+        const bool off = !c.micBefore;
+        if (off) {
+            ASSERT_TRUE(WaitUntil([&] { return notice() != nullptr; }, 20000));
+            EXPECT_EQ(notice()->text(), waiting);
+            EXPECT_EQ(notice()->windowModality(), Qt::NonModal);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        } else {
+            EXPECT_EQ(notice(), nullptr);
+        }
+        if (c.micWhileOn) {
+            micOn();
+            EXPECT_TRUE(WaitUntil([&] { return notice() == nullptr; }, 20000)) << "the microphone is on now";
+        }
+        if (off && !c.micWhileOn) {
+            // A second of audio goes through the devices; none of it reaches the file.
+            const int64_t from = t.owner->audioStats().framesRead.load();
+            ASSERT_TRUE(
+                WaitUntil([&] { return t.owner->audioStats().framesRead.load() - from >= 48000; }, 20000));
+            EXPECT_EQ(t.owner->recordSeconds, 0);
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return t.owner->recordSeconds >= 1; }, 20000));
+        }
+        QTest::mouseClick(t.ui()->RecordButton, Qt::LeftButton);
+        ASSERT_FALSE(t.owner->recording);
+        const QStringList files = QDir(folder).entryList({"*.wav"}, QDir::Files);
+        if (off && !c.micWhileOn) {
+            EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
+            ASSERT_NE(notice(), nullptr);
+            const QString name = c.source == 5 ? "Recording_001.out.wav" : "Recording_001.wav";
+            EXPECT_EQ(notice()->text(), removed.arg(name));
+            EXPECT_EQ(notice()->windowTitle(), "Recording");
+        } else {
+            EXPECT_EQ(files.size(), c.source == 5 ? 2 : 1) << files.join(", ").toStdString();
+            EXPECT_EQ(notice(), nullptr);
+        }
+        EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+        if (t.owner->talking) QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+        if (t.ui()->ConnectButton->isChecked()) QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
     }
 }
 

@@ -10,8 +10,8 @@
 #include <QStandardItemModel>
 
 #include "../control/GuiTestSupport.h"
-#include "PrivateMounts.h"
 #include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "UploadDialogFixture.h"
 #include "WithoutFileOverride.h"
 
@@ -298,12 +298,17 @@ TEST_F(UploadDialog, NamesOfUpTo255BytesArriveAndALongerOneIsToldWhy) {
 // private folder on a full disk or a read-only one (small file systems of the test's own in a
 // private mount namespace, as root), in a folder that may not be written or is not there.
 TEST_F(UploadDialog, ARenderThatCannotWriteItsFileSaysWhy) {
-    VESK_IN_OWN_MOUNTS();
+    // The small disk is the full one; the read-only one is mounted beside it.
+    const std::string full = smallDisk();
+    if (full.empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for small disks of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64));
+        return;
+    }
     SetServer(QString("127.0.0.1:%1").arg(freeTcpPort()), "");
-    SmallDisk full(dir.file("full"), 64);
-    SmallDisk readOnly(dir.file("ro"), 1024);
-    ASSERT_TRUE(full.mounted() && readOnly.mounted());
-    ASSERT_TRUE(readOnly.setReadOnly(true));
+    TmpfsMount readOnly(dir.file("ro"), 1024);
+    ASSERT_TRUE(readOnly.mounted());
+    ASSERT_TRUE(TmpfsMount::setReadOnly(dir.file("ro"), true));
     const std::string closed = dir.file("closed");
     ASSERT_EQ(runCommand("mkdir -p '" + closed + "' && chmod 555 '" + closed + "'"), 0);
     const struct {
@@ -312,7 +317,7 @@ TEST_F(UploadDialog, ARenderThatCannotWriteItsFileSaysWhy) {
         QString status;
         bool asUser;
     } cases[] = {
-        {"a full disk", dir.file("full"), "Can not write the file to transfer\nThe disk is full.", false},
+        {"a full disk", full, "Can not write the file to transfer\nThe disk is full.", false},
         {"a read-only disk", dir.file("ro"), "Can not create the file to transfer\nThe disk is read-only.",
          false},
         {"a folder that may not be written", closed,
@@ -327,6 +332,7 @@ TEST_F(UploadDialog, ARenderThatCannotWriteItsFileSaysWhy) {
         Upload d;
         {
             std::unique_ptr<WithoutFileOverride> asUser(c.asUser ? new WithoutFileOverride : nullptr);
+            if (asUser) ASSERT_TRUE(asUser->holds());
             EXPECT_EQ(Send(d, wav, 2, false), c.status);
         }
         UploadRender::folderHook = nullptr;
