@@ -280,6 +280,8 @@ private slots:
 private:
     void createActions();
     void createMenus();
+    // Undo (from the undo stack to the redo stack) and Redo (the other way round).
+    void stepHistory(FileStack& from, FileStack& to, const QString& title);
     void translateMenuActions();
     void reformEditMenu();
     void closeWindow();
@@ -334,5 +336,7 @@ private:
     // Tells that nothing was written at `path`, and why: the words for the errno `code`, or `why`.
     void tellNotWritten(const QString& title, const QString& path, int code);
     void tellNotWritten(const QString& title, const QString& path, const QString& why);
+    // A failure the user must know of, in a box titled `title`.
+    void tellFailure(const QString& title, const QString& text);
     // --- end render block
 };

@@ -165,3 +165,23 @@ void FileStack::dropTop() {
     m_entries.pop_back();
 }
 // -- end edit operations --
+
+// -- undo and redo --
+bool FileStack::snapshot(int* error) {
+    QFile entry;
+    getNewFile(entry);
+    if (replaceWithCopy(m_current.fileName(), entry.fileName(), {}, error)) return true;
+    m_entries.pop_back();
+    return false;
+}
+
+bool FileStack::restoreTop(int* error) {
+    if (m_entries.empty()) {
+        *error = ENOENT;
+        return false;
+    }
+    if (!replaceWithCopy(m_entries.back(), m_current.fileName(), {}, error)) return false;
+    dropTop();
+    return true;
+}
+// -- end undo and redo --

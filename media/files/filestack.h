@@ -43,6 +43,15 @@ public:
     QString topFile() const { return m_entries.empty() ? QString() : m_entries.back(); }
     // -- end edit operations --
 
+    // -- undo and redo: a step either happens whole or changes nothing --
+    // Snapshots the current file on top of the stack as `push` does. On failure nothing is added,
+    // the recorded error stays as it was and the errno comes back in `error`.
+    bool snapshot(int* error);
+    // Copies the newest snapshot over the current file (replaced whole) and drops it. On failure
+    // the current file and every entry stay as they were and the errno comes back in `error`.
+    bool restoreTop(int* error);
+    // -- end undo and redo --
+
     void setCurrentFile(const QString& path) { m_current.setFileName(path); }
     QString currentFile() const { return m_current.fileName(); }
     int depth() const { return static_cast<int>(m_entries.size()); }

@@ -945,6 +945,32 @@ Alle Dateien löschen?</translation>
         <source>A recording is being written into this file.</source>
         <translation>In diese Datei wird gerade eine Aufnahme geschrieben.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>%1 konnte nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Die Kopie im Arbeitsordner des Editors %1 konnte nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>In den Arbeitsordner des Editors %1 konnte nicht geschrieben werden.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -3809,6 +3835,10 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>Der Codec kann dieses Audio nicht verarbeiten</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Die zu übertragende Datei kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -945,6 +945,32 @@ Delete all files ?</source>
         <source>A recording is being written into this file.</source>
         <translation>Se está grabando en este archivo.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>No se pudo leer %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>No se pudo leer la copia guardada en la carpeta de trabajo del editor %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>No se pudo escribir en la carpeta de trabajo del editor %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -3809,6 +3835,10 @@ Trust this server and remember its key?</source>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>El códec no admite este audio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>No se puede leer el archivo que se va a transferir</translation>
     </message>
 </context>
 <context>

@@ -945,6 +945,32 @@ Supprimer tous les fichiers ?</translation>
         <source>A recording is being written into this file.</source>
         <translation>Un enregistrement est en cours d'écriture dans ce fichier.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>Impossible de lire %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Impossible de lire la copie conservée dans le dossier de travail de l'éditeur %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Impossible d'écrire dans le dossier de travail de l'éditeur %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -3809,6 +3835,10 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>Le codec ne peut pas prendre cet audio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Impossible de lire le fichier à transférer</translation>
     </message>
 </context>
 <context>

@@ -945,6 +945,32 @@ Eliminare tutti i file?</translation>
         <source>A recording is being written into this file.</source>
         <translation>In questo file si sta scrivendo una registrazione.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>Impossibile leggere %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Impossibile leggere la copia conservata nella cartella di lavoro dell'editor %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Impossibile scrivere nella cartella di lavoro dell'editor %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -3809,6 +3835,10 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>Il codec non accetta questo audio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Impossibile leggere il file da trasferire</translation>
     </message>
 </context>
 <context>

@@ -945,6 +945,32 @@ Alle bestanden verwijderen?</translation>
         <source>A recording is being written into this file.</source>
         <translation>Er wordt een opname in dit bestand geschreven.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>%1 kon niet worden gelezen.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>De kopie in de werkmap van de editor %1 kon niet worden gelezen.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Er kon niet worden geschreven in de werkmap van de editor %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -3809,6 +3835,10 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>De codec kan deze audio niet verwerken</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Het over te dragen bestand kan niet worden gelezen</translation>
     </message>
 </context>
 <context>

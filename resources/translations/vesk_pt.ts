@@ -945,6 +945,32 @@ Eliminar todos os ficheiros?</translation>
         <source>A recording is being written into this file.</source>
         <translation>Está a ser gravada uma gravação neste ficheiro.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>Não foi possível ler %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Não foi possível ler a cópia guardada na pasta de trabalho do editor %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Não foi possível escrever na pasta de trabalho do editor %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ImportFile</name>
@@ -3809,6 +3835,10 @@ Confiar neste servidor e memorizar a chave?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>O codec não aceita este áudio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Não é possível ler o ficheiro a transferir</translation>
     </message>
 </context>
 <context>

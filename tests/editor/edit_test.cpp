@@ -4,6 +4,7 @@
 #include "edit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +13,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
+#include "WithoutFileOverride.h"
 #include "control/xplatform.h"
 #include "elidedlabel.h"
 #include "keycmd.h"
@@ -112,6 +119,138 @@ TEST_F(EditTest, UndoRedoAndRevertRestoreEachVersionAndTheMenuFollows) {
         EXPECT_EQ(edit.redoStack().depth(), 1);
     }
     EXPECT_TRUE(QDir(m_work).entryList(QDir::Files).isEmpty());
+}
+
+// An Undo or a Redo that cannot be done whole is not done at all and says why: the file's disk
+// full or read-only, its folder closed to writing, the work folder's disk full or read-only
+// (small file systems of the test's own in a private mount namespace, as root), the file or the
+// kept copies gone. The file, both histories, the work folder and the menu stay as they were, and
+// once the cause is gone Undo and Redo bring back each version.
+TEST_F(EditTest, AnUndoOrRedoThatFailsIsToldAndChangesNothing) {
+    // The take lies on the small disk; the work folder gets a disk of its own.
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk())
+            GTEST_SKIP() << "needs root with unshare for small disks of its own";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(16 * 1024));
+        return;
+    }
+    vesktest::TmpfsMount work(m_work.toStdString(), 64 * 1024);
+    ASSERT_TRUE(work.mounted());
+    const std::string workTop = m_work.toStdString();
+    const QString source = m_file, aside = QString::fromStdString(m_dir.file("aside"));
+    ASSERT_TRUE(QDir().mkpath(aside));
+    QStringList titles, texts;
+    Edit::messageBoxHook = [&](QMessageBox* box) {
+        titles << box->windowTitle();
+        texts << box->text();
+        box->done(QMessageBox::Cancel);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Edit&, const QString&folder)> breakIt, mendIt;
+        QString why;  // "{work}" stands for the work folder
+        bool asUser;
+    };
+    const QString notWritten = "take.wav could not be written.\n";
+    const QString workNotWritten = "The editor's work folder {work} could not be written.\n";
+    const auto moveTops = [&](Edit& edit, bool away) {
+        for (const FileStack* stack : {&edit.undoStack(), &edit.redoStack()}) {
+            const QString top = stack->topFile(), moved = aside + "/" + QFileInfo(top).fileName();
+            ASSERT_TRUE(away ? QFile::rename(top, moved) : QFile::rename(moved, top));
+        }
+    };
+    const Case cases[] = {
+        {"the file's disk is full",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::fill(disk, "0/filler")); },
+         [&](Edit&, const QString& f) { QFile::remove(f + "/filler"); }, notWritten + "The disk is full.",
+         false},
+        {"the file's disk is read-only",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(disk, true)); },
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(disk, false)); },
+         notWritten + "The disk is read-only.", false},
+        {"the file's folder may not be written",
+         [](Edit&, const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0555), 0); },
+         [](Edit&, const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0755), 0); },
+         notWritten + "Permission denied: the folder may not be written.", true},
+        {"the work folder's disk is full",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::fill(workTop, "filler")); },
+         [&](Edit&, const QString&) { QFile::remove(m_work + "/filler"); },
+         workNotWritten + "The disk is full.", false},
+        {"the work folder's disk is read-only",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(workTop, true)); },
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(workTop, false)); },
+         workNotWritten + "The disk is read-only.", false},
+        {"the file is gone",
+         [&](Edit&, const QString& f) { ASSERT_TRUE(QFile::rename(f + "/take.wav", aside + "/take.wav")); },
+         [&](Edit&, const QString& f) { ASSERT_TRUE(QFile::rename(aside + "/take.wav", f + "/take.wav")); },
+         "take.wav could not be read.\nFile not found", false},
+        {"the kept copies are gone", [&](Edit& e, const QString&) { moveTops(e, true); },
+         [&](Edit& e, const QString&) { moveTops(e, false); },
+         "The copy kept in the editor's work folder {work} could not be read.\nFile not found", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A folder of its own on the small disk, the disk's first folder for the one that fills it.
+        const QString folder = QString::fromStdString(disk + "/0");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString take = folder + "/take.wav";
+        ASSERT_TRUE(QFile::copy(source, take));
+        m_file = take;  // what soxEdit edits
+        {
+            Edit edit;
+            edit.newfileselected(take, 0);
+            const QByteArray original = fileSha256(take);
+            soxEdit(edit, "gain -3");
+            const QByteArray first = fileSha256(take);
+            soxEdit(edit, "trim 1");
+            const QByteArray second = fileSha256(take);
+            edit.on_UndoAction();
+            ASSERT_EQ(fileSha256(take), first);
+            ASSERT_TRUE(titles.isEmpty()) << texts.join('|').toStdString();
+            QMap<QString, QByteArray> kept;
+            for (const QString& name : QDir(m_work).entryList(QDir::Files | QDir::Hidden))
+                kept[name] = fileSha256(m_work + "/" + name);
+
+            c.breakIt(edit, folder);
+            {
+                std::unique_ptr<vesktest::WithoutFileOverride> asUser(
+                    c.asUser ? new vesktest::WithoutFileOverride : nullptr);
+                if (asUser) ASSERT_TRUE(asUser->holds());
+                edit.on_UndoAction();
+                edit.on_RedoAction();
+            }
+            c.mendIt(edit, folder);
+            const QString why = QString(c.why).replace("{work}", edit.undoStack().folder());
+            EXPECT_EQ(titles, (QStringList{"Undo", "Redo"}));
+            EXPECT_EQ(texts, (QStringList{why, why}));
+            EXPECT_EQ(fileSha256(take), first);
+            EXPECT_EQ(edit.undoStack().depth(), 2);
+            EXPECT_EQ(edit.redoStack().depth(), 1);
+            EXPECT_EQ(edit.action("undo")->text(), QStringLiteral("Undo (1)"));
+            EXPECT_EQ(edit.action("redo")->text(), QStringLiteral("Redo (1)"));
+            QMap<QString, QByteArray> after;
+            for (const QString& name : QDir(m_work).entryList(QDir::Files | QDir::Hidden))
+                after[name] = fileSha256(m_work + "/" + name);
+            EXPECT_EQ(after, kept);
+            EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden) == QStringList{"take.wav"})
+                << QDir(folder).entryList(QDir::Files | QDir::Hidden).join('|').toStdString();
+
+            // The history is whole: every version comes back.
+            titles.clear();
+            texts.clear();
+            edit.on_UndoAction();
+            EXPECT_EQ(fileSha256(take), original);
+            edit.on_RedoAction();
+            edit.on_RedoAction();
+            EXPECT_EQ(fileSha256(take), second);
+            EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
+        }
+        titles.clear();
+        texts.clear();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+    Edit::messageBoxHook = nullptr;
 }
 
 TEST_F(EditTest, TransportAsksTheLiveScreenAndStopTogglesTheCursor) {

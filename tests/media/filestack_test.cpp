@@ -253,6 +253,59 @@ TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
     }
 }
 
+// Undo and Redo take a step whole or not at all: a snapshot that cannot be written adds nothing,
+// a restore that cannot be written keeps the file and every entry; each gives the errno and
+// leaves the recorded error alone (so later pops are not failed by it).
+TEST_F(FileStackTest, SnapshotAndRestoreTopChangeNothingWhenTheyFail) {
+    const QByteArray small(1000, 's');
+    const QByteArray large(300000, 'L');
+    enum Op { Snapshot, RestoreTop };
+    struct Case {
+        const char* name;
+        QList<QByteArray> snapshots;  // oldest first
+        QByteArray edited;
+        Op op;
+        int error;
+        QByteArray editedAfter;
+        QStringList left;  // files in the work folder afterwards
+    };
+    const Case cases[] = {
+        {"a snapshot that fits", {small}, small, Snapshot, 0, small, {"undo_0.wav", "undo_1.wav"}},
+        {"a snapshot past the size limit", {small}, large, Snapshot, EFBIG, large, {"undo_0.wav"}},
+        {"a restore that fits", {large, small}, "now", RestoreTop, 0, small, {"undo_0.wav"}},
+        {"a restore past the size limit",
+         {small, large},
+         "now",
+         RestoreTop,
+         EFBIG,
+         "now",
+         {"undo_0.wav", "undo_1.wav"}},
+        {"a restore from nothing", {}, "now", RestoreTop, ENOENT, "now", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, c.snapshots);
+        writeBytes(edited(), c.edited);
+        int error = -1;
+        bool done = false;
+        {
+            FileSizeLimit limit(100000);
+            done = c.op == Snapshot ? stack.snapshot(&error) : stack.restoreTop(&error);
+        }
+        EXPECT_EQ(done, c.error == 0);
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(stack.errorText().isEmpty());
+        EXPECT_EQ(readBytes(edited()), c.editedAfter);
+        EXPECT_EQ(stack.depth(), c.left.size());
+        EXPECT_EQ(folderFiles(work()), c.left);
+        // What stayed is what was snapshotted.
+        if (c.op == RestoreTop && c.error != 0 && !c.snapshots.isEmpty())
+            EXPECT_EQ(readBytes(stack.topFile()), c.snapshots.last());
+        stack.clear();
+    }
+}
+
 // A file is replaced whole under every name the system takes, up to its 255 bytes in any script
 // (the copy's hidden name gives way to it), and one the system refuses is told by its errno;
 // no copy is left behind either way.
