@@ -187,7 +187,7 @@ void Edit::deleteSelectedFiles() {
 
 void Edit::on_ShareAction() {
     if (!testOnApplyLevel()) return;
-    const QString base = QFileInfo(m_currentFile).completeBaseName();
+    const QString base = QFileInfo(m_currentFile).baseName();
     const int cut = base.lastIndexOf(QLatin1Char('_'));
     const QString name = cut > 0 ? base.left(cut) : base;
     if (name.isEmpty() || m_records == nullptr || m_recordCount <= 0) return;

@@ -78,12 +78,6 @@ QString fittedStem(const QString& folder, const QString& stem, const QString& ta
     return name.left(name.size() - extension.size());
 }
 
-// The suffix a copy keeps, with its dot: only the last one. A name's other dots belong to its
-// base ("take.1.wav" is take.1), so that a proposal never drops them and names another take.
-QString lastSuffix(const QFileInfo& file) {
-    return file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
-}
-
 // 0 when nothing lies at `path`; otherwise EEXIST, or the errno of a path the system refuses
 // (a name too long is refused here before anything is rendered).
 int pathState(const QString& path) {
@@ -201,7 +195,7 @@ QString Edit::askForFreeName(const QString& name, const QString& extension) {
 
 void Edit::on_RenderAction() {
     if (!testOnApplyLevel()) return;
-    const QString base = fittedStem(m_currentFolder, QFileInfo(m_currentFile).completeBaseName(),
+    const QString base = fittedStem(m_currentFolder, QFileInfo(m_currentFile).baseName(),
                                     QStringLiteral("_final"), QLatin1String(kRenderExtension));
     const QString comment = m_recordCount < 2
                                 ? tr("Save the selected area to a new uncompressed wave file.")
@@ -234,15 +228,15 @@ void Edit::on_SaveAction() {
     const QFileInfo current(m_currentFile);
     emit ChooseName(this, SLOT(saveAsname(QString, QString)), m_actions.value("saveas")->text(), tr("Name"),
                     tr("Save the edited file to new file."),
-                    fittedStem(current.absolutePath(), current.completeBaseName(), QStringLiteral("_copy"),
-                               lastSuffix(current)),
+                    fittedStem(current.absolutePath(), current.baseName(), QStringLiteral("_copy"),
+                               "." + current.completeSuffix()),
                     QString());
 }
 
 void Edit::saveAsname(QString name, QString) {
     const QFileInfo source(m_currentFile);
     if (name.isEmpty() || !source.isFile()) return;
-    const QString destination = source.absolutePath() + "/" + name + lastSuffix(source);
+    const QString destination = source.absolutePath() + "/" + name + "." + source.completeSuffix();
     const bool exists = QFileInfo::exists(destination);
     if (exists && !askOkCancel(tr("File exists"), tr("File Exists, Overwrite ?"))) return;
     if (QFileInfo(destination) == source) {

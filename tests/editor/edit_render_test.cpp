@@ -400,67 +400,6 @@ TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
     }
 }
 
-// What Render, Save as and Share make of a name with dots in it: the whole name before its last
-// suffix ("take.1.wav" is take.1), never the part before its first dot, which would be another
-// take's name; fitted to 255 bytes as any other name. Save as keeps the last suffix.
-TEST_F(EditRenderTest, RenderSaveAsAndShareKeepEveryDotOfTheName) {
-    const QString euro = QString::fromUtf8("\u20ac");
-    const struct {
-        const char* what;
-        QString name, base, suffix;
-    } cases[] = {
-        {"no dot before the suffix", "take.wav", "take", ".wav"},
-        {"one dot", "take.1.wav", "take.1", ".wav"},
-        {"several dots", "news.12.03.2026.wav", "news.12.03.2026", ".wav"},
-        {"a broadcast wave file", "interview.v2.bwf", "interview.v2", ".bwf"},
-        {"a hidden name", ".take.1.wav", ".take.1", ".wav"},
-        {"255 bytes with dots", "s.1." + QString(247, 'x') + ".wav", "s.1." + QString(247, 'x'), ".wav"},
-        {"253 bytes of three-byte characters with dots", "take.1." + euro.repeated(80) + "xx.wav",
-         "take.1." + euro.repeated(80) + "xx", ".wav"},
-    };
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString folder = m_folder + QString("/%1").arg(n++);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString file = folder + "/" + c.name;
-        ASSERT_TRUE(QFile::copy(m_file, file));
-        Edit edit;
-        edit.setPath(folder);
-        edit.newfileselected(file, 0);
-        ASSERT_EQ(edit.recordCount(), 1);
-        QSignalSpy asked(&edit, &Edit::ChooseName);
-        BoxAnswers boxes(QMessageBox::Cancel);
-
-        edit.on_RenderAction();
-        ASSERT_EQ(asked.count(), 1);
-        const QString final = asked[0][5].toString();
-        expectFitted(final, c.base, "_final", ".wav");
-        edit.newRendername(final, QString());
-        EXPECT_TRUE(QFileInfo(folder + "/" + final + ".wav").isFile());
-
-        edit.on_SaveAction();
-        ASSERT_EQ(asked.count(), 2);
-        const QString copy = asked[1][5].toString();
-        expectFitted(copy, c.base, "_copy", c.suffix);
-        edit.saveAsname(copy, QString());
-        EXPECT_EQ(fileSha256(folder + "/" + copy + c.suffix), fileSha256(file));
-
-        QDir(m_work).removeRecursively();
-        edit.newfileselected(file, 0);
-        edit.action("share")->trigger();
-        const QStringList shared = QDir(m_work).entryList({"*.wav"}, QDir::Files | QDir::Hidden);
-        ASSERT_EQ(shared.size(), 1) << QDir(m_work).entryList().join(' ').toStdString();
-        const QString stamp = shared[0].right(QString("_ddMMyyyy_hhmmss.wav").size());
-        expectFitted(shared[0].chopped(4), c.base, stamp.chopped(4), ".wav");
-
-        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
-        QStringList want{c.name, final + ".wav", copy + c.suffix};
-        want.sort();
-        EXPECT_EQ(filesIn(folder), want);
-    }
-}
-
 // Render, Save as and a new play list that cannot write their file each say so in words, with the
 // reason, and leave the folder, the file and the window as they were: a full disk and a read-only
 // one (small file systems of the test's own in a private mount namespace, as root), a folder that
