@@ -135,7 +135,8 @@ void LiveBase::ShowPlayFailure(const QString& file, int result) {
 }
 
 // A list that is missing may have been moved with its files; one that is there is told by its
-// first file the system refuses, else by what the reader found.
+// first file the system refuses (a long name by its start and end, which fit the box's line),
+// else by what the reader found.
 QString LiveBase::PlayListFailure(const QString& list, const QString& reason) const {
     const int code = PathAccess::openError(list);
     if (code == ENOENT) return tr("Maybe a referred file doesn't exist?");
@@ -144,7 +145,7 @@ QString LiveBase::PlayListFailure(const QString& list, const QString& reason) co
         const QString refusal = PathAccess::readRefusal(item);
         if (!refusal.isEmpty())
             return tr("The play list names a file that cannot be opened:\n%1\n%2")
-                .arg(QFileInfo(item).fileName(), refusal);
+                .arg(PathAccess::shownName(QFileInfo(item).fileName()), refusal);
     }
     return tr("At least one file has %1").arg(reason);
 }

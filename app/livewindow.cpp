@@ -16,6 +16,7 @@
 #include "clivelib.h"
 #include "livestore.h"
 #include "micpopup.h"
+#include "noticebox.h"
 #include "ui_livewindow.h"
 #include "uihelpers.h"
 #include "xplatform.h"
@@ -500,6 +501,8 @@ void LiveWindow::MicOnStart(bool trying) {
     if (e.isEmpty()) {
         activeFlags |= MicOn;
         emit SetOnThePhone(true);
+        // The recording that waited for the microphone takes audio now.
+        if (ControlLiveLib->talking) EndRecordWait();
     } else {
         QThread::msleep(kRefusalPauseMs);
         ui->MicButton->setChecked(false);
@@ -529,6 +532,8 @@ void LiveWindow::on_RecordButton_toggled(bool on) {
         if (ControlLiveLib->Record(true, &e) == 0) {
             SetLook(ui->RecordButton, recordConnectStyles, On);
             activeFlags |= Recording;
+            // Started with the microphone off: the owner says that nothing is recorded yet.
+            if (!e.isEmpty()) TellRecordNotice(e, true);
         } else if (e.isEmpty()) {
             ui->RecordButton->setChecked(false);
         } else {
@@ -538,11 +543,31 @@ void LiveWindow::on_RecordButton_toggled(bool on) {
             ShowBox(QMessageBox::Critical, tr("Record error"), e);
         }
     } else {
-        ControlLiveLib->Record(false);
+        QString notice;
+        ControlLiveLib->Record(false, &notice);
         SetLook(ui->RecordButton, recordConnectStyles, Off);
         activeFlags &= ~Recording;
+        // A recording that took nothing was removed, and the owner says why; otherwise a
+        // notice that it waited for the microphone is over.
+        if (!notice.isEmpty())
+            TellRecordNotice(notice, false);
+        else
+            EndRecordWait();
     }
     CheckDisplayIndicators();
+}
+
+// Non-modal and clear of the screen's controls: it comes while the user may be on air, and the
+// buttons and keys stay in reach. One box, reused for the next notice.
+void LiveWindow::TellRecordNotice(const QString& text, bool waiting) {
+    NoticeBox::Open(recordNotice, QStringLiteral("recordNotice"), this)
+        ->Tell(QMessageBox::Information, tr("Recording"), text);
+    recordNoticeWaits = waiting;
+}
+
+void LiveWindow::EndRecordWait() {
+    if (recordNotice != nullptr && recordNoticeWaits) recordNotice->close();
+    recordNoticeWaits = false;
 }
 
 void LiveWindow::on_PlayButton_toggled(bool on) {

@@ -5,6 +5,7 @@
 
 #include "livebase.h"
 
+class NoticeBox;
 class QAbstractButton;
 class QFileDialog;
 class QToolButton;
@@ -117,6 +118,10 @@ private:
     void StopPath();
     void StartOwnerPlay(qint64 ms, bool editor);
     void ReportPlayRefusal(const QString& e);
+    // Shows what the owner said of a recording that takes nothing; `waiting` marks the notice
+    // that Record waits for the microphone, which goes once it is on or Record is off.
+    void TellRecordNotice(const QString& text, bool waiting);
+    void EndRecordWait();
     void ShowIdle();
     // The play and recording names of what runs, in place of the form's placeholders.
     void ShowRunningNames();
@@ -135,4 +140,7 @@ private:
     void ReconnectOverIpv4();
 
     Ui::LiveWindow* ui;
+    // The box TellRecordNotice shows, while it is open (it deletes itself on close).
+    QPointer<NoticeBox> recordNotice;
+    bool recordNoticeWaits = false;
 };

@@ -30,6 +30,7 @@
 #include "VeskResources.h"
 #include "about.h"
 #include "addstation.h"
+#include "apposx.h"
 #include "asktocall.h"
 #include "choosename.h"
 #include "choosestation.h"
@@ -235,6 +236,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     connect(&platform, &xplatform::Open, this, &MainWindow::ActivateMainWindow);
     connect(&platform, &xplatform::Dismiss, ControlLiveLib, &CLiveLib::CallDismiss);
     connect(&platform, &xplatform::Pickup, this, &MainWindow::Pickup, Qt::QueuedConnection);
+    ConnectDesktopOpens();
 
     setWindowIcon(QIcon(QStringLiteral(":/linuxicon")));
     ui->actionAnswering_Machine->setVisible(false);
@@ -463,7 +465,11 @@ bool MainWindow::CheckCommandLine(QList<QByteArray> line) {
     return line.size() >= 2;
 }
 
+// A file manager may hand a file over as a "file:" address: it is taken as the file's path.
 void MainWindow::newURL(QString link) {
+    const QUrl url(link);
+    if (link.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) && url.isLocalFile())
+        link = url.toLocalFile();
     pendingLink = link;
     if (chooseStation != nullptr && firstStart == 0) doURI();
 }
@@ -485,12 +491,15 @@ void MainWindow::doURI() {
         TellNotTaken(link, busy);
 }
 
+// A dropped web link is handed on as it is, so that it is told (and not lost as an empty name).
 void MainWindow::openDropFile(QUrl file) {
-    newURL(file.toLocalFile());
+    newURL(file.isLocalFile() ? file.toLocalFile() : file.toString());
 }
 
+// Only files and links are taken: a drop of anything else (a piece of text) would go nowhere,
+// so it is refused from the start, as a drop while busy is.
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (engineIdle()) event->acceptProposedAction();
+    if (engineIdle() && event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
@@ -504,6 +513,16 @@ void MainWindow::dragLeaveEvent(QDragLeaveEvent* event) {
 void MainWindow::dropEvent(QDropEvent* event) {
     if (!event->mimeData()->hasUrls()) return;
     for (const QUrl& url : event->mimeData()->urls()) openDropFile(url);
+}
+
+// The desktop's file-open events (a link or file opened with the running program) take the way
+// of a second start's argument: the same dispatch, the same refusals while busy.
+void MainWindow::ConnectDesktopOpens() {
+    auto* app = qobject_cast<AppOSX*>(QCoreApplication::instance());
+    if (app == nullptr) return;
+    connect(app, &AppOSX::newURL, this, &MainWindow::newURL);
+    connect(app, &AppOSX::newPhonebookURL, this, &MainWindow::newURL);
+    connect(app, &AppOSX::openDropFile, this, &MainWindow::openDropFile);
 }
 
 void MainWindow::PhonebookFromInternetMenu() {

@@ -41,10 +41,12 @@ class QKeyEvent;
 class QLocalServer;
 class QMenu;
 class QMessageBox;
+class NoticeBox;
 class QStackedWidget;
 class QTranslator;
 class Ui_MainWindow;
 struct presence;
+enum class LinkForm;
 
 // Replaces every occurrence of a text in the widget's style sheet.
 void replacestylesheetpart(QWidget* widget, QString from, QString to);
@@ -139,6 +141,8 @@ public:
 
     // ---- links and messages from outside ---------------------------------------------------------
     bool CheckCommandLine(QList<QByteArray> line);
+    // Takes the desktop's file-open events when the application object classifies them.
+    void ConnectDesktopOpens();
     void doURI();
     // True when nothing is recorded or played and the engine owner is not on air.
     bool engineIdle() const;
@@ -150,8 +154,16 @@ public:
     // A link or file handed over while the engine owner is busy is not taken; the user is told
     // why, in a box that leaves the live screen to be worked.
     void TellNotTaken(const QString& link, const QStringList& reasons);
-    // The box TellNotTaken shows, while it is open (it deletes itself on close).
-    QPointer<QMessageBox> notTakenBox;
+    // Why a file handed over (of the given form) cannot be opened, in words; empty when it can.
+    QString HandedFileRefusal(const QString& handed, LinkForm form) const;
+    // A file handed over that cannot be opened is told with the reason, in the same box.
+    void TellFileRefused(const QString& handed, const QString& reason);
+    // Adds a phonebook file to the chooser; one that cannot be added is told with the reason.
+    void AddPhonebookFile(const QString& path);
+    // Shows the one box for what was handed over and not taken, made on first use.
+    void TellHandedOver(const QString& title, const QString& text);
+    // The box TellHandedOver shows, while it is open (it deletes itself on close).
+    QPointer<NoticeBox> notTakenBox;
 
     // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
     void createKeyCommands();
@@ -184,6 +196,8 @@ public:
     // -- name and import dialogs (mainwindow_names.cpp) --
     // One import at a time: a file handed over while an import runs waits its turn.
     void importFile(const QString& file);
+    // A play list handed over becomes the live screen's play file while nothing runs.
+    void takePlayList(const QString& file);
     // --
 
 public slots:

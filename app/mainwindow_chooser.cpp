@@ -4,8 +4,8 @@
 #include <QSettings>
 
 #include "choosestation.h"
-#include "livewindow.h"
 #include "clivelib.h"
+#include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
@@ -74,8 +74,8 @@ void MainWindow::NewProfile(StationProfile*, int) {}
 void MainWindow::PhonebookFromFile() {
     const QString file = QFileDialog::getOpenFileName(this, tr("Add phonebook from a file"), QString(),
                                                       tr("csv Files (*.csv)"));
-    if (chooseStation != nullptr) chooseStation->AddPhonebookFromFile(file);
     ActivateMe();
+    AddPhonebookFile(file);
 }
 
 // The chooser hands each chosen station to the live screen, and the screen reports a successful

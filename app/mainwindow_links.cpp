@@ -1,5 +1,6 @@
 // The main window's dispatch of texts from outside: station links, phonebook files, backup
 // archives and audio files to import.
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -8,7 +9,10 @@
 #include "choosestation.h"
 #include "clivelib.h"
 #include "mainwindow.h"
+#include "noticebox.h"
 #include "outsidelink.h"
+#include "pathaccess.h"
+#include "ui_mainwindow.h"
 #include "uihelpers.h"
 
 namespace {
@@ -21,28 +25,49 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+// Long names (a file system takes 255 bytes) would stretch the box across the screen: their
+// start and end tell which file it is.
+QString ShownName(const QString& name) {
+    const int keep = 30;
+    return name.size() <= 2 * keep + 1 ? name : name.left(keep) + QChar(0x2026) + name.right(keep);
+}
+
+// An address of another kind than a file of this computer (a web link). A local path may hold a
+// colon, so only a text that names no file here counts.
+bool IsAddress(const QString& handed) {
+    const QUrl url(handed);
+    return url.scheme().size() > 1 && !url.isLocalFile() && !QFileInfo::exists(handed);
+}
+
 // The name a file handed over is shown by. A link is cut to its path's last part: its query,
 // fragment and user part may carry a token or a password. A local path keeps its whole name,
 // even when it holds a '?' or a colon.
 QString HandedFileName(const QString& handed) {
     const QUrl url(handed);
-    if (!url.scheme().isEmpty() && !QFileInfo::exists(handed)) return url.fileName();
-    return QFileInfo(handed).fileName();
+    if (!url.scheme().isEmpty() && !QFileInfo::exists(handed)) return ShownName(url.fileName());
+    return ShownName(QFileInfo(QDir::cleanPath(handed)).fileName());
 }
 
 }  // namespace
 
 void MainWindow::onReceiveIntentInfo(QString link) {
-    switch (FormOfLink(link)) {
-        case LinkForm::Nothing:
-            return;
-        case LinkForm::Station:
-            openStationLink(link);
-            return;
+    const LinkForm form = FormOfLink(link);
+    if (form == LinkForm::Nothing) return;
+    if (form == LinkForm::Station) {
+        openStationLink(link);
+        return;
+    }
+    // A file the system refuses is told with its reason before anything is asked about it.
+    const QString refusal = HandedFileRefusal(link, form);
+    if (!refusal.isEmpty()) {
+        TellFileRefused(link, refusal);
+        return;
+    }
+    switch (form) {
         case LinkForm::Phonebook:
             if (!AskYesNo(this, tr("Load as Phonebook: ") + link)) return;
             ChooseStations();
-            if (chooseStation != nullptr) chooseStation->AddPhonebookFromFile(link);
+            AddPhonebookFile(link);
             return;
         case LinkForm::Backup:
             doRestoreData(link);
@@ -50,7 +75,26 @@ void MainWindow::onReceiveIntentInfo(QString link) {
         case LinkForm::Import:
             importFile(link);
             return;
+        case LinkForm::Nothing:
+        case LinkForm::Station:
+            return;
     }
+}
+
+// A web link is no file of this computer (a phonebook from the web has its own way in); a path
+// the system refuses is told by the system's reason; a device, pipe or socket is no file either.
+QString MainWindow::HandedFileRefusal(const QString& handed, LinkForm form) const {
+    if (IsAddress(handed)) {
+        const QString why = tr("This is an address, not a file on this computer.");
+        if (form != LinkForm::Phonebook) return why;
+        return why + QLatin1Char('\n') +
+               tr("A phonebook from the web is loaded with %1, \"%2\", \"%3\".")
+                   .arg(tr("File"), tr("Add Phonebook"), ui->actionFrom_internet->text());
+    }
+    const int code = PathAccess::openError(handed);
+    if (code != 0) return PathAccess::reason(code, handed);
+    if (!QFileInfo(handed).isFile()) return tr("This is a device, a pipe or a socket, not a file.");
+    return QString();
 }
 
 // A link may carry a station but never the owner's default account, and it never switches the
@@ -94,35 +138,45 @@ QStringList MainWindow::BusyReasons() const {
 
 // The box does not wait for an answer: it comes unasked (from a browser or a second start)
 // while the user works the live screen, whose buttons and keys stay in reach. The link is not
-// shown (it may carry a password); a file is named by its name. One box at a time: a browser
-// that hands the link over again updates the open box instead of piling up more.
+// shown (it may carry a password); a file is named by its name.
 void MainWindow::TellNotTaken(const QString& link, const QStringList& reasons) {
     const QString why = reasons.join(tr(", "));
-    QString title, text;
     if (FormOfLink(link) == LinkForm::Station) {
-        title = tr("Station link");
-        text =
-            tr("The station link was not added: %1.\nIt can be opened again once that has ended.").arg(why);
-    } else {
-        title = tr("File");
-        text = tr("The file was not opened: %1.\nIt can be opened again once that has ended.").arg(why);
-        const QString name = HandedFileName(link);
-        if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
-    }
-    if (notTakenBox != nullptr) {
-        notTakenBox->setWindowTitle(title);
-        notTakenBox->setText(text);
-        notTakenBox->show();
-        notTakenBox->raise();
+        TellHandedOver(
+            tr("Station link"),
+            tr("The station link was not added: %1.\nIt can be opened again once that has ended.").arg(why));
         return;
     }
-    notTakenBox = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
-    notTakenBox->setObjectName(QStringLiteral("notTakenBox"));
-    notTakenBox->setTextFormat(Qt::PlainText);
-    notTakenBox->setAttribute(Qt::WA_DeleteOnClose);
-    notTakenBox->setWindowModality(Qt::NonModal);
-    CenterBox(notTakenBox);
-    notTakenBox->show();
+    QString text = tr("The file was not opened: %1.\nIt can be opened again once that has ended.").arg(why);
+    const QString name = HandedFileName(link);
+    if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
+    TellHandedOver(tr("File"), text);
+}
+
+void MainWindow::TellFileRefused(const QString& handed, const QString& reason) {
+    QString text = tr("The file was not opened.") + QLatin1Char('\n') + reason;
+    const QString name = HandedFileName(handed);
+    if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
+    TellHandedOver(tr("File"), text);
+}
+
+// A phonebook that could not be added says why in the box for what was handed over: the
+// question was answered long before, and the chooser shows no change by which it could be seen.
+void MainWindow::AddPhonebookFile(const QString& path) {
+    if (chooseStation == nullptr || path.isEmpty()) return;
+    const QString why = chooseStation->AddPhonebookFromFile(path);
+    if (why.isEmpty()) return;
+    QString text = tr("The phonebook was not added.") + QLatin1Char('\n') + why;
+    const QString name = HandedFileName(path);
+    if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
+    TellHandedOver(tr("Phonebook"), text);
+}
+
+// One box at a time: a browser that hands the link over again, or a drop of several files,
+// updates the open box instead of piling up more.
+void MainWindow::TellHandedOver(const QString& title, const QString& text) {
+    NoticeBox::Open(notTakenBox, QStringLiteral("notTakenBox"), this)
+        ->Tell(QMessageBox::Warning, title, text);
 }
 
 // The link itself is not shown: it may carry a password.

@@ -11,6 +11,7 @@
 #include "importgate.h"
 #include "mainwindow.h"
 #include "options.h"
+#include "outsidelink.h"
 #include "uihelpers.h"
 
 // A new request replaces the dialog of an unanswered one; its answer is then never sent.
@@ -32,15 +33,33 @@ void MainWindow::HideChooseName() {
     if (chooseName != nullptr) chooseName->hide();
 }
 
-// Only a file that is there is offered: a name handed over by a second start or a drop that
-// names nothing (or a folder) opens no question. Nothing else here shows what an import made, so
-// the user is told where the file went (a failure the dialog reports itself). While another
-// import runs (its progress lets the hand-over in) or asks, the file waits for its turn: two at
-// once would work over each other's files, and a file handed over must not be lost.
+// Only a file that opens is offered: a name handed over by a second start or a drop that the
+// system refuses (missing, a name too long, not allowed, a folder) opens no question and is told
+// with the reason instead; a file that waited its turn may have gone meanwhile. A file of a kind
+// the import cannot take would get a question with nothing to choose, so it is told instead,
+// and a play list becomes the play file, as "Play from..." would make it. Nothing else here
+// shows what an import made, so the user is told where the file went (a failure the dialog
+// reports itself). While another import runs (its progress lets the hand-over in) or asks, the
+// file waits for its turn: two at once would work over each other's files, and a file handed
+// over must not be lost.
 void MainWindow::importFile(const QString& file) {
-    if (!QFileInfo(file).isFile()) return;
+    const QString refusal = HandedFileRefusal(file, LinkForm::Import);
+    if (!refusal.isEmpty()) {
+        TellFileRefused(file, refusal);
+        return;
+    }
+    const bool playList = QFileInfo(file).suffix().compare(QLatin1String("lpl"), Qt::CaseInsensitive) == 0;
+    if (!playList && !ImportFile::isAudioFile(file)) {
+        TellFileRefused(file, tr("The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists "
+                                 "(.lpl) and loads phonebooks (.csv) and backup archives."));
+        return;
+    }
     if (ImportGate::instance()->busy()) {
         waitingImports.append(file);
+        return;
+    }
+    if (playList) {
+        takePlayList(file);
         return;
     }
     const ImportGate::Hold oneAtATime;
@@ -61,6 +80,18 @@ void MainWindow::importFile(const QString& file) {
     box.setTextFormat(Qt::PlainText);
     CenterBox(&box);
     box.exec();
+}
+
+// A play list that waited for an import may find a clip playing or a recording running by now:
+// the play file is then left alone, as for anything handed over while busy. The live screen
+// tells a list it cannot load in its own box.
+void MainWindow::takePlayList(const QString& file) {
+    const QStringList busy = BusyReasons();
+    if (!busy.isEmpty()) {
+        TellNotTaken(file, busy);
+        return;
+    }
+    NewPlayFile(file);
 }
 
 void MainWindow::importWaiting() {

@@ -486,6 +486,15 @@ int CLiveLib::Record(bool on, QString* message) {
         }
         ReportRecorderTrouble();
         if (kept == 0) {
+            // The record tap runs only while the microphone is on: a recording that took no
+            // audio is removed, and the user learns why (a write failure is told on its own).
+            if (message != nullptr && recordFrames == 0)
+                *message =
+                    (talking ? tr("Nothing was recorded: Record was stopped before any audio arrived.")
+                             : tr("Nothing was recorded: the microphone was off while Record was on, and "
+                                  "a recording takes audio only while the microphone is on.")) +
+                    QLatin1Char('\n') +
+                    tr("The empty recording %1 was removed.").arg(QFileInfo(done).fileName());
             ClearRecordCounters();
             emit RecordFileIncremented(recordFileNumber);
             return 0;
@@ -556,6 +565,12 @@ int CLiveLib::Record(bool on, QString* message) {
         engine->setOption(OPT_RECORDING, 1);
     emit StartStopTimer(0, 100);
     emit UpdateCall(GetRecordName(), CallCode::RecordingStarted);
+    // Armed with the microphone off, the recording stays empty until it goes on (whatever the
+    // recording source: the tap takes the return audio only while talking, too).
+    if (message != nullptr && !talking)
+        *message =
+            tr("Record is on, but nothing is recorded while the microphone is off.\n"
+               "The recording begins when the microphone is switched on.");
     return 0;
 }
 
@@ -824,6 +839,16 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         if (message != nullptr) *message = audioError;
         return 1;
     }
+    // Devices that opened at another rate than the engine was built for set it up again; an
+    // engine that then cannot take the player would leave Play lit over silence.
+    if (!PlayerReady()) {
+        setAVlivelibOff();
+        if (message != nullptr)
+            *message =
+                tr("The clip could not be started: the sound could not be set up for the chosen station.\n"
+                   "Please check its channels and sample rate.");
+        return 1;
+    }
     playing = true;
     emit StartStopTimer(2, 50);
     {
@@ -833,6 +858,11 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     }
     emit UpdateCall(GetPlayName(), CallCode::PlaybackStarted);
     return 0;
+}
+
+bool CLiveLib::PlayerReady() {
+    QMutexLocker lock(&playMutex);
+    return engine != nullptr && engine->PlayerReady();
 }
 
 // The play tick, on its own thread: keeps the player fed. The play list and the engine stay

@@ -632,13 +632,15 @@ void CLiveLib::RebuildEngine()
     if (!clipGoesOn) QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
 }
 
-// A refresh of the running engine for the station: the clip's player is kept through it.
+// A refresh of the running engine for the station: the clip's player is kept through it. So is
+// a player that Play has just made and not yet started: the devices open after it, and when they
+// open at another rate than the engine was built for, the engine is set up again here.
 void CLiveLib::ReInitKeepingClip() {
     EngineGate gate(this);
-    liveplay* clip = playing ? engine->ReleasePlayer() : nullptr;
+    liveplay* clip = engine->ReleasePlayer();
     engine->ReInit();
     engineRate = initLive.inputRate;
-    if (clip != nullptr && !engine->AdoptPlayer(clip)) {
+    if (clip != nullptr && !engine->AdoptPlayer(clip) && playing) {
         clipFailed = true;
         QMetaObject::invokeMethod(this, &CLiveLib::StopClipThatCannotGoOn, Qt::QueuedConnection);
     }

@@ -356,7 +356,9 @@ public:
     // ---- microphone, recording and playback (clivefiles.cpp) ------------------------------
     QString Mic(bool on);
     // A start that fails because the sound devices do not open (or, for Play, because no file
-    // to play is chosen) puts the reason into `message`.
+    // to play is chosen) puts the reason into `message`. Record also puts a notice there when
+    // it works but takes nothing: started with the microphone off, or stopped with nothing
+    // recorded (the empty file removed).
     int Record(bool on, QString* message = nullptr);
     int Play(int startMs, bool oneItem, QString* message = nullptr);
     void TestAutoRecord();
@@ -605,6 +607,8 @@ private:
     void BuildEngine();
     void RebuildEngine();
     void ReInitKeepingClip();
+    // True when the engine holds the player that Play has set up, and will play it.
+    bool PlayerReady();
     void TakeStationDeviceRate();
     void StopClipThatCannotGoOn();
     void ApplyEngineOptions();

@@ -20,6 +20,7 @@
 #include "control/xplatform.h"
 #include "fileview.h"
 #include "keycmd.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "ui_edit.h"
@@ -340,14 +341,43 @@ void Edit::reloadFile() {
 }
 
 void Edit::on_UndoAction() {
-    m_redo->push();
-    m_undo->pop();
-    reloadFile();
+    stepHistory(*m_undo, *m_redo, tr("Undo"));
 }
 
 void Edit::on_RedoAction() {
-    m_undo->push();
-    m_redo->pop();
+    stepHistory(*m_redo, *m_undo, tr("Redo"));
+}
+
+// What the edited file is now becomes the newest snapshot of `to`, and the newest snapshot of
+// `from` takes its place. A step that cannot be taken whole is not taken at all: a half step
+// would lose a version (a Redo without its snapshot) or show one the file does not hold. The
+// file, both stacks and the work folder stay as they were, and the box says why.
+void Edit::stepHistory(FileStack& from, FileStack& to, const QString& title) {
+    if (from.depth() == 0) return;
+    const QString file = from.currentFile(), work = from.folder();
+    int code = PathAccess::openError(file);
+    if (code != 0) {
+        tellFailure(title, tr("%1 could not be read.\n%2")
+                               .arg(PathAccess::shownName(QFileInfo(file).fileName()),
+                                    PathAccess::reason(code, file)));
+        return;
+    }
+    code = PathAccess::openError(from.topFile());
+    if (code != 0) {
+        tellFailure(title, tr("The copy kept in the editor's work folder %1 could not be read.\n%2")
+                               .arg(PathAccess::shownPath(work), PathAccess::reason(code, from.topFile())));
+        return;
+    }
+    if (!to.snapshot(&code)) {
+        tellFailure(title, tr("The editor's work folder %1 could not be written.\n%2")
+                               .arg(PathAccess::shownPath(work), PathAccess::writeReason(code, work)));
+        return;
+    }
+    if (!from.restoreTop(&code)) {
+        to.dropTop();
+        tellNotWritten(title, file, code);
+        return;
+    }
     reloadFile();
 }
 

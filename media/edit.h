@@ -61,9 +61,10 @@ public:
     // edit_delete.cpp)
     QString convertAudioFileHelper(QString basePath, int codec);
     // Renders the records (through a copy of them) into `path`, which it never replaces:
-    // 0 written, 1 a file of that name exists, -1 the render failed and left nothing.
+    // 0 written, 1 a file of that name exists, -1 the render failed and left nothing, with the
+    // errno in `error` (0 when the audio could not be read or converted).
     int renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
-                      bool withLevels);
+                      bool withLevels, int* error = nullptr);
     // Start-up repair: offers to restore the file an interrupted editor run was editing.
     static void repairTest();
     // Notes beside the bottom snapshot which file it was made from; the repair restores only there.
@@ -279,6 +280,8 @@ private slots:
 private:
     void createActions();
     void createMenus();
+    // Undo (from the undo stack to the redo stack) and Redo (the other way round).
+    void stepHistory(FileStack& from, FileStack& to, const QString& title);
     void translateMenuActions();
     void reformEditMenu();
     void closeWindow();
@@ -328,5 +331,12 @@ private:
     void deletePlaylistEntries();
     QString askForFreeName(const QString& name, const QString& extension);
     bool askOkCancel(const QString& title, const QString& text);
+    // renderRecords over the editor's records; a failure is told in a box titled `title`.
+    int renderAndTell(const QString& title, initpublish job, const QString& path, bool withLevels);
+    // Tells that nothing was written at `path`, and why: the words for the errno `code`, or `why`.
+    void tellNotWritten(const QString& title, const QString& path, int code);
+    void tellNotWritten(const QString& title, const QString& path, const QString& why);
+    // A failure the user must know of, in a box titled `title`.
+    void tellFailure(const QString& title, const QString& text);
     // --- end render block
 };

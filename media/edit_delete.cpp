@@ -18,6 +18,8 @@
 #include "control/xplatform.h"
 #include "edit.h"
 #include "engine/files/readwavefile.h"
+#include "namefit.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "programwide.h"
@@ -97,7 +99,7 @@ void Edit::repairTest() {
     QMessageBox box(QMessageBox::Question, tr("Restore edited file"),
                     tr("The editor was not closed while it edited\n%1\nRestore the file as it was before "
                        "those edits ?")
-                        .arg(target),
+                        .arg(PathAccess::shownPath(target)),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.setTextFormat(Qt::PlainText);
     CenterBox(&box);
@@ -105,8 +107,20 @@ void Edit::repairTest() {
         QFile::remove(notePath);
         return;
     }
-    // A failed copy leaves the note, so the next start offers the repair again.
-    if (FileStack::replaceWithCopy(snapshot, target)) QFile::remove(notePath);
+    int code = 0;
+    if (FileStack::replaceWithCopy(snapshot, target, {}, &code)) {
+        QFile::remove(notePath);
+        return;
+    }
+    // The note stays, so the next start offers the repair again; the user learns why it failed.
+    QMessageBox failed(
+        QMessageBox::Critical, tr("Restore edited file"),
+        tr("%1 could not be written.\n%2")
+            .arg(PathAccess::shownName(QFileInfo(target).fileName()), PathAccess::writeReason(code, target)),
+        QMessageBox::Cancel);
+    failed.setTextFormat(Qt::PlainText);
+    CenterBox(&failed);
+    failed.exec();
 }
 
 void Edit::on_TrashcanAction() {
@@ -179,10 +193,13 @@ void Edit::on_ShareAction() {
     if (name.isEmpty() || m_records == nullptr || m_recordCount <= 0) return;
     if (!QDir().mkpath(m_workFolder)) return;
     const QDateTime now = QDateTime::currentDateTime();
-    const QString basePath =
-        QDir(m_workFolder)
-            .absoluteFilePath(name + "_" + now.toString("ddMMyyyy") + "_" + now.toString("hhmmss"));
-    const QString shared = convertAudioFileHelper(basePath, -1);
+    // The date and time stay whole; a long name gives way to them.
+    const QString extension = QStringLiteral(".wav");
+    QString fitted =
+        NameFit::fit(name, "_" + now.toString("ddMMyyyy") + "_" + now.toString("hhmmss") + extension,
+                     NameFit::maxBytes(m_workFolder));
+    fitted.chop(extension.size());
+    const QString shared = convertAudioFileHelper(QDir(m_workFolder).absoluteFilePath(fitted), -1);
     if (!shared.isEmpty()) platform.share(shared, QStringLiteral("audio/wav"));
 }
 

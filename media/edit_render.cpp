@@ -1,7 +1,9 @@
 // The editor's renders into new files: Render (the selection or the whole play list), Save as,
 // new play lists and the conversion behind Share. None of them ever puts a file in the place of
-// an existing one without the user's word, and none leaves a partial file behind.
+// an existing one without the user's word, none leaves a partial file behind, and each tells
+// why it wrote nothing. The names they propose and write under fit the folder's file system.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -11,20 +13,26 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
+#include <cerrno>
 #include <cstring>
 
 #include "control/clivelib.h"
 #include "edit.h"
 #include "engine/files/filepublish.h"
 #include "filemove.h"
+#include "namefit.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "programwide.h"
+#include "stagingfile.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
 
 namespace {
 
 constexpr int kRenderBitrate = 64000;
+// What Render and Share write: uncompressed wave files.
+const char kRenderExtension[] = ".wav";
 
 // The job the editor renders its records with: every record from its first part on.
 initpublish renderJob(const FileToPublish* first, int channels, int codec) {
@@ -62,6 +70,22 @@ QString extensionOf(initpublish job, FileToPublish* records, int count) {
     return extension;
 }
 
+// `stem` + `tail`, with `stem` shortened by whole characters until the name with `extension`
+// fits `folder`'s file system: a name proposed or chosen beside a long one can be written.
+QString fittedStem(const QString& folder, const QString& stem, const QString& tail,
+                   const QString& extension) {
+    const QString name = NameFit::fit(stem, tail + extension, NameFit::maxBytes(folder));
+    return name.left(name.size() - extension.size());
+}
+
+// 0 when nothing lies at `path`; otherwise EEXIST, or the errno of a path the system refuses
+// (a name too long is refused here before anything is rendered).
+int pathState(const QString& path) {
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0) return EEXIST;
+    return errno == ENOENT ? 0 : errno;
+}
+
 }  // namespace
 
 void Edit::connectRenderActions() {
@@ -78,29 +102,43 @@ void Edit::connectRenderActions() {
 }
 
 int Edit::renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
-                        bool withLevels) {
-    if (QFileInfo::exists(path)) return 1;
-    if (records == nullptr || count <= 0) return -1;
+                        bool withLevels, int* error) {
+    int code = pathState(path);
+    if (error != nullptr) *error = code == EEXIST ? 0 : code;
+    if (code == EEXIST) return 1;
+    if (code != 0 || records == nullptr || count <= 0) return -1;
     // The render lets events through; the records it reads must not change under it.
     FileToPublish* copy = playlist::CopyItems(records, count);
-    if (copy == nullptr) return -1;
+    if (copy == nullptr) {
+        if (error != nullptr) *error = ENOMEM;
+        return -1;
+    }
     job.fileCount = count;
     job.files = copy;
-    const QString staging = QFileInfo(path).absolutePath() + "/." + QFileInfo(path).fileName() + ".render";
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     m_rendering = true;
     int result = -1;
-    {
+    // Hidden until it is whole, under a name that fits beside any name the user's file has.
+    QFile out;
+    const QString staging = StagingFile::create(path, QStringLiteral("render"), out, &code);
+    if (!staging.isEmpty()) {
         QPointer<Edit> self(this);
         filepublish fp(&job);
-        const QByteArray target = QFile::encodeName(staging);
-        if (fp.WriteFile(target.constData(), withLevels, [self](initpublish* s) {
+        const int written = fp.WriteTo(
+            out.handle(), withLevels,
+            [self](initpublish* s) {
                 if (self) self->showProgress(s);
-            }) == 0)
-            result = FileMove::noReplace(staging, path) ? 0 : (QFileInfo::exists(path) ? 1 : -1);
-        QFile::remove(staging);
+            },
+            &code);
+        out.close();
+        if (written == 0 && FileMove::noReplace(staging, path, &code))
+            result = 0;
+        else if (written == 0 && code == EEXIST)
+            result = 1;
+        if (result != 0) QFile::remove(staging);
     }
+    if (error != nullptr) *error = result == -1 ? code : 0;
     playlist::FreeItems(copy, count);
     m_rendering = false;
     setEnabled(true);
@@ -110,28 +148,55 @@ int Edit::renderRecords(const FileToPublish* records, int count, initpublish job
     return result;
 }
 
+int Edit::renderAndTell(const QString& title, initpublish job, const QString& path, bool withLevels) {
+    int code = 0;
+    const int result = renderRecords(m_records, m_recordCount, job, path, withLevels, &code);
+    if (result < 0) tellNotWritten(title, path, code);
+    return result;
+}
+
+void Edit::tellNotWritten(const QString& title, const QString& path, int code) {
+    tellNotWritten(
+        title, path,
+        code != 0 ? PathAccess::writeReason(code, path) : tr("The audio could not be read or converted."));
+}
+
+void Edit::tellNotWritten(const QString& title, const QString& path, const QString& why) {
+    tellFailure(
+        title,
+        tr("%1 could not be written.\n%2").arg(PathAccess::shownName(QFileInfo(path).fileName()), why));
+}
+
+void Edit::tellFailure(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    runBox(&box);
+}
+
 bool Edit::askOkCancel(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     return runBox(&box) == QMessageBox::Ok;
 }
 
-// A free name beside `name`: name_0, name_1, ... with the extension; empty when the user
-// declines it.
+// A free name beside `name`: name_0, name_1, ... with the extension (the name shortened where the
+// number would make it too long); empty when the user declines it.
 QString Edit::askForFreeName(const QString& name, const QString& extension) {
     QString candidate;
     for (int n = 0;; ++n) {
-        candidate = QString::asprintf("%s_%d", name.toUtf8().constData(), n);
+        candidate = fittedStem(m_currentFolder, name, QStringLiteral("_%1").arg(n), extension);
         if (!QFileInfo::exists(m_currentFolder + "/" + candidate + extension)) break;
     }
-    if (!askOkCancel(tr("File exists"), tr("Use ") + candidate + extension + tr(" instead ?")))
+    if (!askOkCancel(tr("File exists"),
+                     tr("Use ") + PathAccess::shownName(candidate + extension) + tr(" instead ?")))
         return QString();
     return candidate;
 }
 
 void Edit::on_RenderAction() {
     if (!testOnApplyLevel()) return;
-    const QString base = QFileInfo(m_currentFile).baseName() + QStringLiteral("_final");
+    const QString base = fittedStem(m_currentFolder, QFileInfo(m_currentFile).baseName(),
+                                    QStringLiteral("_final"), QLatin1String(kRenderExtension));
     const QString comment = m_recordCount < 2
                                 ? tr("Save the selected area to a new uncompressed wave file.")
                                 : tr("Save the whole playlist to a new uncompressed wave file.");
@@ -154,15 +219,18 @@ void Edit::newRendername(QString name, QString) {
             if (candidate.isEmpty()) return;
             path = m_currentFolder + "/" + candidate + extension;
         }
-        if (renderRecords(m_records, m_recordCount, job, path, false) != 1) return;
+        if (renderAndTell(tr("Render"), job, path, false) != 1) return;
     }
 }
 
 void Edit::on_SaveAction() {
     if (!testOnApplyLevel()) return;
+    const QFileInfo current(m_currentFile);
     emit ChooseName(this, SLOT(saveAsname(QString, QString)), m_actions.value("saveas")->text(), tr("Name"),
                     tr("Save the edited file to new file."),
-                    QFileInfo(m_currentFile).baseName() + QStringLiteral("_copy"), QString());
+                    fittedStem(current.absolutePath(), current.baseName(), QStringLiteral("_copy"),
+                               "." + current.completeSuffix()),
+                    QString());
 }
 
 void Edit::saveAsname(QString name, QString) {
@@ -182,11 +250,15 @@ void Edit::saveAsname(QString name, QString) {
     // The file list makes a new destination the play file as soon as it lists it.
     const bool listed = m_fileModel != nullptr && !exists;
     m_newFile = listed;
-    if (isBeingRecorded(destination) || !FileStack::replaceWithCopy(source.absoluteFilePath(), destination)) {
+    if (isBeingRecorded(destination)) {
         m_newFile = false;
-        QMessageBox box(QMessageBox::Critical, tr("File error"), tr("File cannot be saved"),
-                        QMessageBox::Cancel, this);
-        runBox(&box);
+        tellNotWritten(tr("File error"), destination, tr("A recording is being written into this file."));
+        return;
+    }
+    int code = 0;
+    if (!FileStack::replaceWithCopy(source.absoluteFilePath(), destination, {}, &code)) {
+        m_newFile = false;
+        tellNotWritten(tr("File error"), destination, code);
         return;
     }
     revert();
@@ -239,15 +311,23 @@ void Edit::newPlaylistname(QString name, QString) {
     // Made exclusively: a file that took the name after the question is never truncated.
     const QByteArray local = QFile::encodeName(path);
     const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    if (written) {
+    int code = fd >= 0 ? 0 : errno;
+    if (fd >= 0) {
         ::close(fd);
         playlist list;
-        written = list.NewFile(path, count, items) == 0;
+        if (list.NewFile(path, count, items) != 0) {
+            code = EIO;
+            // Nothing half made stays under the name.
+            QFile::remove(path);
+        }
     }
     playlist::FreeItems(items, count);
-    if (!written) m_newFile = false;
-    if (written && count > 0 && !listed) emit NewPlayFile(path);
+    if (code != 0) {
+        m_newFile = false;
+        tellNotWritten(tr("Create playlist"), path, code);
+        return;
+    }
+    if (count > 0 && !listed) emit NewPlayFile(path);
 }
 
 QString Edit::convertAudioFileHelper(QString basePath, int codec) {
@@ -257,5 +337,5 @@ QString Edit::convertAudioFileHelper(QString basePath, int codec) {
     const initpublish job = renderJob(m_records, channels, codec);
     const bool withLevels = codec == -1 || codec == 10 || codec == 23;
     const QString path = basePath + extensionOf(job, m_records, m_recordCount);
-    return renderRecords(m_records, m_recordCount, job, path, withLevels) == 0 ? path : QString();
+    return renderAndTell(tr("Share"), job, path, withLevels) == 0 ? path : QString();
 }

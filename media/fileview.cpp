@@ -39,6 +39,8 @@ QVariant fileview::data(const QModelIndex& index, int role) const {
         return windowLocale.toString(lastModified(index), QLocale::ShortFormat);
     if (index.isValid() && index.column() == 0) {
         if (role == Qt::EditRole) return fileInfo(index).completeBaseName();
+        // A name too long for the list shows whole in its tool tip.
+        if (role == Qt::ToolTipRole) return QFileSystemModel::data(index, Qt::DisplayRole);
         if (role == Qt::DecorationRole) {
             QFileInfo file = fileInfo(index);
             if (CLiveLib::VideoFileInfo(file).exists()) return m_videoIcon;

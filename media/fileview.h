@@ -1,6 +1,6 @@
 // The editor's file list model: the sound files and play lists of one folder. Names are edited
-// without their extension, which a rename keeps; files with a companion video show a video icon;
-// dates are written as the language of the windows writes them.
+// without their extension, which a rename keeps; a name shows whole in its tool tip; files with a
+// companion video show a video icon; dates are written as the language of the windows writes them.
 #pragma once
 
 #include <QFileSystemModel>

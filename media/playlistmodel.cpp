@@ -2,6 +2,12 @@
 
 PlaylistModel::PlaylistModel(QObject* parent) : QStandardItemModel(parent) {}
 
+QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
+    // A name too long for the list shows whole in its tool tip, also after a rename.
+    if (role == Qt::ToolTipRole) return QStandardItemModel::data(index, Qt::DisplayRole);
+    return QStandardItemModel::data(index, role);
+}
+
 Qt::DropActions PlaylistModel::supportedDropActions() const {
     return Qt::MoveAction;
 }

@@ -13,6 +13,9 @@ public:
 
     explicit PlaylistModel(QObject* parent = nullptr);
 
+    // The tool tip of a row is its text.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
     // Only moves: rows dragged inside the list change places, nothing is copied.
     Qt::DropActions supportedDropActions() const override;
 

@@ -199,7 +199,9 @@ public slots:
     // Provisioning: loads the phonebooks the object names (choosestation_json.cpp).
     void updateWithJSON(QJsonObject obj);
     void LoadAllPhonebooks();
-    void AddPhonebookFromFile(QString path);
+    // Copies a phonebook file into the phonebook folder and loads it. Empty when it was added
+    // (or no file was named); otherwise why not, in words, and the phonebooks stay as they were.
+    QString AddPhonebookFromFile(QString path);
     int selectProfilebyName(QString name, int currentphonebook = -1, bool saveit = false);
     void reloadCurrentStation() {}
     void setSipServer(QString srv, QString user);
@@ -284,6 +286,10 @@ private:
     void CreateDefaultLocalPhonebook();
     QString FolderPath(const QString& fileName) const;
     bool EnsureFolder() const;
+    // Makes the phonebook folder (readable by the user only): 0, or the system's error.
+    int MakePhonebookFolder() const;
+    // Why a phonebook's copy is not in the folder: the folder and the system's reason.
+    QString CopyNotWritten(const QString& reason) const;
     void SetAsideUnreadable(const QString& fileName);
     int FillNodes(StationProfile** table, int count, const QString& fileName, const QString& source);
 

@@ -1,7 +1,9 @@
 // The chooser's storage side: the phonebook table and the phonebook folder. A file is written
 // whole from every node it was split into, through a temporary file renamed into place, and
 // only when all its stations loaded; nothing here ever replaces a file it did not write.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +20,9 @@
 #include "capabilities.h"
 #include "choosestation.h"
 #include "clivelib.h"
+#include "namefit.h"
 #include "options.h"
+#include "pathaccess.h"
 #include "phonebook.h"
 #include "programwide.h"
 
@@ -90,15 +95,39 @@ bool SaveWhole(const QString& path, const QByteArray& data) {
     return file.commit();
 }
 
-// Writes a file that must not exist yet.
-bool SaveNew(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    bool ok =
-        fchmod(file.handle(), S_IRUSR | S_IWUSR) == 0 && file.write(data) == data.size() && file.flush();
-    file.close();
-    if (!ok) file.remove();
-    return ok;
+// Writes a file that must not exist yet, readable by the user only: 0, or the system's error
+// (a full disk, a size limit, a folder that may not be written), and then nothing is left.
+int SaveNew(const QString& path, const QByteArray& data) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return errno;
+    int code = fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
+    for (qint64 done = 0; code == 0 && done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            code = errno;
+        else if (n == 0)
+            code = EIO;
+    }
+    // Where the disk reserves space late, a full disk shows only here.
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code != 0) ::unlink(name.constData());
+    return code;
+}
+
+// Makes a folder and the folders above it that are missing: 0, or the system's error.
+int MakeFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    for (int end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path.at(end) != '/') continue;
+        if (::mkdir(path.left(end).constData(), 0777) != 0 && errno != EEXIST) return errno;
+    }
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
 }  // namespace
@@ -108,10 +137,16 @@ QString choosestation::FolderPath(const QString& fileName) const {
 }
 
 bool choosestation::EnsureFolder() const {
-    if (phonebookFolder.isEmpty() || !QDir().mkpath(phonebookFolder)) return false;
+    return MakePhonebookFolder() == 0;
+}
+
+int choosestation::MakePhonebookFolder() const {
+    if (phonebookFolder.isEmpty()) return ENOENT;
+    const int code = MakeFolder(phonebookFolder);
+    if (code != 0) return code;
     QFile::setPermissions(phonebookFolder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return true;
+    return 0;
 }
 
 bool choosestation::canWriteBack(const QString& fileName) const {
@@ -322,24 +357,49 @@ QByteArray choosestation::DecryptPhonebookData(const QByteArray& data) {
     return plain;
 }
 
-void choosestation::AddPhonebookFromFile(QString path) {
+// The file is copied into the phonebook folder under a free name that the folder's file system
+// takes ("_0", "_1", ... shorten a long name), and only a copy that holds stations is kept and
+// named in the settings: a failure leaves the phonebooks as they were.
+QString choosestation::AddPhonebookFromFile(QString path) {
+    if (path.isEmpty()) return QString();
+    if (nrPhonebooks >= kMaxPhonebooks)
+        return tr("The program holds as many phonebooks and folders as it can (%1).").arg(kMaxPhonebooks);
+    const int unreadable = PathAccess::openError(path);
+    if (unreadable != 0) return PathAccess::reason(unreadable, path);
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) return;
+    if (!info.isFile()) return tr("This is a device, a pipe or a socket, not a file.");
     QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) return;
+    if (!source.open(QIODevice::ReadOnly)) {
+        const QString why = PathAccess::readRefusal(path);
+        return why.isEmpty() ? source.errorString() : why;
+    }
     const QByteArray data = source.readAll();
     source.close();
-    const QString base = info.completeBaseName(), suffix = info.suffix();
-    auto nameOf = [&suffix](const QString& b) {
-        return suffix.isEmpty() ? b : b + QLatin1Char('.') + suffix;
-    };
-    QString target = nameOf(base);
+    const int noFolder = MakePhonebookFolder();
+    if (noFolder != 0) return CopyNotWritten(PathAccess::writeReason(noFolder, phonebookFolder));
+    const QString base = info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const int limit = NameFit::maxBytes(phonebookFolder);
+    QString target = NameFit::fit(base, extension, limit);
     for (int i = 0; IsReservedName(target) || QFile::exists(FolderPath(target)); ++i)
-        target = nameOf(base + QLatin1Char('_') + QString::number(i));
-    if (!IsPlainFileName(target) || !EnsureFolder() || !SaveNew(FolderPath(target), data)) return;
-    LoadPhonebook(target, path);
+        target = NameFit::fit(base, QLatin1Char('_') + QString::number(i) + extension, limit);
+    if (!IsPlainFileName(target))
+        return tr("The file name \"%1\" can not be used for a phonebook.").arg(target);
+    const int notSaved = SaveNew(FolderPath(target), data);
+    if (notSaved != 0) return CopyNotWritten(PathAccess::writeReason(notSaved, FolderPath(target)));
+    if (LoadPhonebook(target, path) == 0) {
+        QFile::remove(FolderPath(target));
+        return tr("The file holds no station this program can read.");
+    }
     InitStationList(true);
     if (inisettings != nullptr) inisettings->setValue(QStringLiteral("Phonebooks/") + target, path);
+    return QString();
+}
+
+QString choosestation::CopyNotWritten(const QString& reason) const {
+    return tr("Its copy in %1 could not be written.")
+               .arg(PathAccess::shownPath(QDir::toNativeSeparators(phonebookFolder))) +
+           QLatin1Char('\n') + reason;
 }
 
 void choosestation::RemovePhonebook(int index) {

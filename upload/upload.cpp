@@ -15,6 +15,7 @@
 #include "CkTask.h"
 #include "capabilities.h"
 #include "ftpProgress.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "programwide.h"
 #include "ui_upload.h"
@@ -389,12 +390,17 @@ void Upload::on_Send_clicked() {
         restoreIdle();
         return;
     }
-    QFile check(render_.OutputPath());
-    if (!check.open(QIODevice::ReadOnly)) {
+    // The file was made a moment ago; one that is gone (a cleaner emptied the temporary folder)
+    // is told, never sent as nothing.
+    const int unreadable = PathAccess::openError(render_.OutputPath());
+    if (unreadable != 0) {
+        status([unreadable, path = render_.OutputPath()] {
+            return tr("Can not read the file to transfer") + QLatin1Char('\n') +
+                   PathAccess::reason(unreadable, path);
+        });
         restoreIdle();
         return;
     }
-    check.close();
 
     busy_ = 2;
     waitAndProcess(40);
@@ -423,7 +429,7 @@ void Upload::on_Send_clicked() {
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(0);
     timer_.start();
-    status([name = render_.UploadName()] { return tr("Uploading: ") + name; });
+    status([name = render_.UploadName()] { return tr("Uploading: ") + PathAccess::shownName(name); });
     ui->Exit->setText(tr("Hide"));
 }
 
@@ -565,11 +571,11 @@ bool Upload::convertAudioFile(int codec) {
         return false;
     }
     if (begun != UploadRender::kOk) {
-        status([begun] { return UploadRender::ResultText(begun); });
+        status(render_.FailureStatus(begun));
         busy_ = 0;
         return false;
     }
-    status([name = render_.UploadName()] { return tr("Creating the file: ") + name; });
+    status([name = render_.UploadName()] { return tr("Creating the file: ") + PathAccess::shownName(name); });
     // Progress covers the whole play list; the bar counts in thousandths to stay in range.
     ui->progressBar->setRange(0, 1000);
     const qint64 total = render_.Total() > 0 ? render_.Total() : 1;
@@ -579,14 +585,14 @@ bool Upload::convertAudioFile(int codec) {
         QApplication::processEvents(QEventLoop::AllEvents);
     }
     if (rc < 0) {
-        status([rc] { return UploadRender::ResultText(rc); });
+        status(render_.FailureStatus(rc));
         busy_ = 0;
         return false;
     }
     if (busy_ == 0) return true;  // stopped: the caller reports it
     const int done = render_.Finish();
     if (done != UploadRender::kOk) {
-        status([done] { return UploadRender::ResultText(done); });
+        status(render_.FailureStatus(done));
         busy_ = 0;
         return false;
     }
@@ -605,7 +611,7 @@ void Upload::ckupdate() {
     }
     const int result = task_->get_StatusInt();
     if (result == CkTask::kCompleted) {
-        status([name = render_.UploadName()] { return tr("Upload ready: ") + name; });
+        status([name = render_.UploadName()] { return tr("Upload ready: ") + PathAccess::shownName(name); });
         ui->progressBar->setValue(ui->progressBar->maximum());
     } else if (result == CkTask::kCancelled || result == CkTask::kCancelledBeforeStart) {
         status([] { return tr("FTP cancelled"); });

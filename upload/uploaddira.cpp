@@ -20,6 +20,7 @@
 #include "capabilities.h"
 #include "chunkview.h"
 #include "dirareplies.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "programwide.h"
 #include "ui_uploaddira.h"
@@ -487,14 +488,16 @@ bool uploadDIRA::convert() {
         return false;
     }
     if (rc == UploadRender::kCreateFailed || rc == UploadRender::kWriteFailed) {
-        status([] { return tr("Can not create the file to transfer"); });
+        status([error = render_.Error(), path = render_.FailedPath()] {
+            return UploadRender::WithReason(tr("Can not create the file to transfer"), error, path);
+        });
         return false;
     }
     if (rc != UploadRender::kOk) {
         status([rc] { return UploadRender::ResultText(rc); });
         return false;
     }
-    status([name = render_.UploadName()] { return tr("Creating the file: ") + name; });
+    status([name = render_.UploadName()] { return tr("Creating the file: ") + PathAccess::shownName(name); });
     ui->progressBar->setRange(0, 1000);
     const qint64 total = render_.Total() > 0 ? render_.Total() : 1;
     while ((rc = render_.Next()) == 1) {
@@ -503,9 +506,10 @@ bool uploadDIRA::convert() {
     }
     if (rc == 0) rc = render_.Finish();
     if (rc != UploadRender::kOk) {
-        status([rc] {
-            return rc == UploadRender::kWriteFailed ? tr("Can not create the file to transfer")
-                                                    : UploadRender::ResultText(rc);
+        status([rc, error = render_.Error(), path = render_.FailedPath()] {
+            return rc == UploadRender::kWriteFailed
+                       ? UploadRender::WithReason(tr("Can not create the file to transfer"), error, path)
+                       : UploadRender::ResultText(rc);
         });
         return false;
     }

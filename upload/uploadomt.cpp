@@ -16,6 +16,7 @@
 #include "installationid.h"
 #include "omtchunk.h"
 #include "omtprotocol.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "programwide.h"
 #include "tcplowdelay.h"
@@ -381,11 +382,12 @@ bool uploadOMT::convert() {
     settings.description = comment_;
     int rc = render_.Begin(files_, fileCount_, settings, OmtProtocol::SafeFileName(baseName_));
     uploadName_ = render_.UploadName();
-    status([name = uploadName_] { return tr("Creating the file: ") + name; });
+    status([name = uploadName_] { return tr("Creating the file: ") + PathAccess::shownName(name); });
     if (rc != UploadRender::kOk) {
-        endAttempt([rc] {
-            return rc == UploadRender::kCreateFailed ? tr("Can not create the file to transfer")
-                                                     : UploadRender::ResultText(rc);
+        endAttempt([rc, error = render_.Error(), path = render_.FailedPath()] {
+            return rc == UploadRender::kCreateFailed
+                       ? UploadRender::WithReason(tr("Can not create the file to transfer"), error, path)
+                       : UploadRender::WithReason(UploadRender::ResultText(rc), error, path);
         });
         return false;
     }
@@ -402,7 +404,7 @@ bool uploadOMT::convert() {
     }
     if (rc == 0) rc = render_.Finish();
     if (rc != UploadRender::kOk) {
-        endAttempt([rc] { return UploadRender::ResultText(rc); });
+        endAttempt(render_.FailureStatus(rc));
         return false;
     }
     uploadPath_ = render_.OutputPath();

@@ -1,13 +1,48 @@
 #include "uploadrender.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "filepublish.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "publish.h"
+
+std::function<QString()> UploadRender::folderHook;
+
+namespace {
+
+// 0 when all `size` bytes went to `fd`; otherwise the errno of the write that failed.
+int WriteAll(int fd, const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        data += n;
+        size -= n;
+    }
+    return 0;
+}
+
+// Why no private folder could be made in `base`: QTemporaryDir keeps only the system's message,
+// so the system is asked once more, and the folder made for the question removed again.
+int FolderRefusal(const QString& base) {
+    QByteArray probe = QFile::encodeName(base + QStringLiteral("/.vesk-XXXXXX"));
+    if (::mkdtemp(probe.data()) == nullptr) return errno;
+    ::rmdir(probe.constData());
+    return EIO;
+}
+
+}  // namespace
 
 UploadRender::UploadRender() {
     memset(&job_, 0, sizeof job_);
@@ -58,6 +93,8 @@ int UploadRender::Refusal(const initpublish& job) const {
 
 int UploadRender::Begin(FileToPublish* files, int count, const Settings& settings, const QString& baseName) {
     Discard();
+    error_ = 0;
+    failedPath_.clear();
     if (!files || count <= 0 || baseName.isEmpty()) return kNothing;
     if (files[0].sampleRate <= 0) CheckHeaders(files, count);
     if (files[0].sampleRate <= 0)
@@ -102,24 +139,35 @@ int UploadRender::Begin(FileToPublish* files, int count, const Settings& setting
     total_ = job_.length;
     done_ = 0;
 
-    folder_ = std::make_unique<QTemporaryDir>();
-    if (!folder_->isValid()) {
-        EndJob();
-        return kCreateFailed;
-    }
-    uploadName_ = baseName + QString::fromLatin1(extension);
-    outputPath_ = folder_->path() + '/' + uploadName_;
-    output_.setFileName(outputPath_);
-    if (!output_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        EndJob();
-        return kCreateFailed;
-    }
-    if (header && headerLength > 0 &&
-        output_.write(reinterpret_cast<const char*>(header), headerLength) != headerLength) {
-        EndJob();
-        return kWriteFailed;
+    const int made = MakeOutput(baseName + QString::fromLatin1(extension));
+    if (made != kOk) return made;
+    if (header && headerLength > 0) {
+        const int code = WriteAll(output_, reinterpret_cast<const char*>(header), headerLength);
+        if (code != 0) return Failed(kWriteFailed, code, outputPath_);
     }
     return kOk;
+}
+
+// The private folder and in it the output file under the name it is sent by; a name the system
+// refuses (longer than its 255 bytes) is refused here, before anything is rendered.
+int UploadRender::MakeOutput(const QString& name) {
+    const QString base = folderHook ? folderHook() : QDir::tempPath();
+    folder_ = folderHook ? std::make_unique<QTemporaryDir>(base + QStringLiteral("/upload-XXXXXX"))
+                         : std::make_unique<QTemporaryDir>();
+    if (!folder_->isValid()) return Failed(kCreateFailed, FolderRefusal(base), base);
+    uploadName_ = name;
+    outputPath_ = folder_->path() + '/' + uploadName_;
+    output_ =
+        ::open(QFile::encodeName(outputPath_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (output_ < 0) return Failed(kCreateFailed, errno, outputPath_);
+    return kOk;
+}
+
+int UploadRender::Failed(int result, int error, const QString& path) {
+    error_ = error;
+    failedPath_ = path;
+    EndJob();
+    return result;
 }
 
 int UploadRender::Next() {
@@ -128,8 +176,11 @@ int UploadRender::Next() {
     if (!block) return 0;
     // Encoded outputs carry their byte count in the frame field.
     const qint64 n = block->frameCount;
-    if (n > 0 && output_.write(reinterpret_cast<const char*>(block->samples), n) != n) {
+    const int code = n > 0 ? WriteAll(output_, reinterpret_cast<const char*>(block->samples), n) : 0;
+    if (code != 0) {
         failed_ = true;
+        error_ = code;
+        failedPath_ = outputPath_;
         return kWriteFailed;
     }
     if (const initpublish* status = render_->GetStatus()) done_ = status->position;
@@ -141,8 +192,13 @@ int UploadRender::Finish() {
     int rc = failed_ ? kWriteFailed : kOk;
     // The live stream may take the Layer II encoder while the render runs.
     if (rc == kOk && render_->Job() && render_->Job()->Failed()) rc = kCodecBusy;
-    if (rc == kOk && !output_.flush()) rc = kWriteFailed;
-    output_.close();
+    // Some file systems tell of a write that could not be stored only when the file is closed.
+    if (::close(output_) != 0 && rc == kOk) {
+        rc = kWriteFailed;
+        error_ = errno;
+        failedPath_ = outputPath_;
+    }
+    output_ = -1;
     EndJob();
     done_ = total_;
     return rc;
@@ -155,7 +211,8 @@ void UploadRender::EndJob() {
 
 void UploadRender::Discard() {
     EndJob();
-    if (output_.isOpen()) output_.close();
+    if (output_ >= 0) ::close(output_);
+    output_ = -1;
     if (!outputPath_.isEmpty()) QFile::remove(outputPath_);
     folder_.reset();
     outputPath_.clear();
@@ -183,4 +240,15 @@ QString UploadRender::ResultText(int result) {
         default:
             return QCoreApplication::translate("Upload", "Codec can not take this audio");
     }
+}
+
+QString UploadRender::WithReason(const QString& text, int error, const QString& path) {
+    return error == 0 ? text : text + QLatin1Char('\n') + PathAccess::writeReason(error, path);
+}
+
+StatusText UploadRender::FailureStatus(int result) const {
+    const bool file = result == kCreateFailed || result == kWriteFailed;
+    return [result, error = file ? error_ : 0, path = failedPath_] {
+        return WithReason(ResultText(result), error, path);
+    };
 }

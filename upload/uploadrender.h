@@ -5,11 +5,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "LiveLib.h"
+#include "statustext.h"
 
 class QTemporaryDir;
 class filepublish;
@@ -62,6 +63,19 @@ public:
 
     // The status text of a failure.
     static QString ResultText(int result);
+    // The status line for `result` returned by Begin, Next or Finish: its text and, when the file
+    // could not be made or written, the reason in words (a full disk, a name longer than the
+    // system takes with both lengths); made again in the language shown.
+    StatusText FailureStatus(int result) const;
+    // `text`, and below it the words for the errno `error` that the system gave for `path` (no
+    // second line without one).
+    static QString WithReason(const QString& text, int error, const QString& path);
+    // The errno of the last file that could not be made or written (0: none), and its path.
+    int Error() const { return error_; }
+    const QString& FailedPath() const { return failedPath_; }
+
+    // Where the private folders are made; tests replace it. Null: the system's temporary folder.
+    static std::function<QString()> folderHook;
     // The records of what an upload sends: one for an audio file, one per item of a ".lpl" play
     // list (any letter case). Null with count 0 for a list without items. Free the records
     // with playlist::FreeItems.
@@ -73,16 +87,20 @@ public:
 
 private:
     int Refusal(const initpublish& job) const;
+    int MakeOutput(const QString& name);
+    int Failed(int result, int error, const QString& path);
     void EndJob();
 
     initpublish job_;
     QByteArray originator_, description_, country_, organisation_;
     std::unique_ptr<QTemporaryDir> folder_;
-    QFile output_;
+    int output_ = -1;
     filepublish* render_ = nullptr;
     QString uploadName_;
     QString outputPath_;
     qint64 total_ = 0;
     qint64 done_ = 0;
     bool failed_ = false;
+    int error_ = 0;
+    QString failedPath_;
 };

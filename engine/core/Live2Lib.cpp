@@ -779,13 +779,15 @@ liveplay* live2lib::ReleasePlayer() {
 }
 
 // An engine whose set-up failed (no receiver) has no output side that would read the player.
+// The player goes on at this engine's device rate, which may differ from the last one's.
 bool live2lib::AdoptPlayer(liveplay* p) {
     DestroyPlayer();
     if (p == nullptr) return false;
-    if (setup == nullptr || receiver == nullptr) {
+    if (!CanPlay()) {
         delete p;
         return false;
     }
+    p->SetDeviceRate(setup->inputRate);
     player.store(p, std::memory_order_release);
     playing = p->Running();
     return true;

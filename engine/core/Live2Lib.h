@@ -124,6 +124,8 @@ public:
     int PlayCheck(bool peek);
     liveplay* ReleasePlayer();
     bool AdoptPlayer(liveplay* p);
+    // False when the set-up failed: no output side reads a player then.
+    bool CanPlay() const { return setup != nullptr && receiver != nullptr; }
 
     int ConnectOn();
     void ConnectOff();

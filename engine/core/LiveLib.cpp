@@ -104,6 +104,9 @@ liveplay* livelib::ReleasePlayer() {
 bool livelib::AdoptPlayer(liveplay* player) {
     return core->AdoptPlayer(player);
 }
+bool livelib::PlayerReady() {
+    return core->CanPlay() && core->PlayStatus() != nullptr;
+}
 
 int livelib::Connect() { return core->ConnectOn(); }
 void livelib::ConnectOff() { core->ConnectOff(); }

@@ -402,9 +402,12 @@ public:
     // to take up, so that a clip plays on through a rebuild; null when there is none. The owner
     // keeps the audio thread out while the player changes hands.
     liveplay* ReleasePlayer();
-    // Takes up a released player as it stands, running or not; false (and the player deleted)
-    // when this engine is not set up to play anything.
+    // Takes up a released player as it stands, running or not, playing on at this engine's
+    // device rate; false (and the player deleted) when this engine is not set up to play anything.
     bool AdoptPlayer(liveplay* player);
+    // True when the player set up by PlayInit is there and will be heard: an engine whose
+    // set-up failed has no output side that reads it.
+    bool PlayerReady();
 
     // Calls and streams.
     int Connect();

@@ -111,6 +111,20 @@ void liveplay::Init(initplay play, initlive* setup) {
     CheckBuffers(false);
 }
 
+// The chunks queued are at the files' rate and stay; the converters start again for the new
+// ratio, keeping the input they hold. Where conversion ends, the little they hold is dropped: a
+// player changes rate between runs of the devices, before its readers have taken anything.
+void liveplay::SetDeviceRate(int deviceRate) {
+    if (deviceRate <= 0 || deviceRate == deviceRate_) return;
+    deviceRate_ = deviceRate;
+    bool convert = filesRate_ != deviceRate_;
+    for (int r = 0; r < kReaders && convert; r++)
+        if (InitSRCUni(src_[r], filesRate_, deviceRate_) != 0) convert = false;
+    if (convert != convert_)
+        for (int r = 0; r < kReaders; r++) srcFill_[r] = 0;
+    convert_ = convert;
+}
+
 // The render job of a list, started; null when the list has nothing to play.
 publish* liveplay::MakeJob(const initplay& play, int filesRate, int64_t* length) {
     *length = 0;

@@ -42,6 +42,9 @@ public:
     liveplay& operator=(const liveplay&) = delete;
 
     void Init(initplay play, initlive* setup);
+    // The devices now run at `deviceRate`: what is still to play is converted to it from here on.
+    // Only while no GetAudio runs (an engine that adopts the player).
+    void SetDeviceRate(int deviceRate);
     void Run(bool run);
     bool Running() const { return run_.load(std::memory_order_acquire); }
     int CheckBuffers(bool peek);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,7 +16,9 @@ filepublish::filepublish(initpublish* job) {
     if (job) job_ = new publish(job);
 }
 
-filepublish::~filepublish() { delete job_; }
+filepublish::~filepublish() {
+    delete job_;
+}
 
 unsigned char* filepublish::GetHeaderForFiles(int* length, char* extension, bool withLevels) {
     *length = 0;
@@ -26,7 +29,9 @@ WavBuf* filepublish::GetDataForFiles(int withLevels) {
     return job_ ? job_->GetDataForFiles(withLevels) : nullptr;
 }
 
-initpublish* filepublish::GetStatus() { return job_ ? job_->GetStatus() : nullptr; }
+initpublish* filepublish::GetStatus() {
+    return job_ ? job_->GetStatus() : nullptr;
+}
 
 unsigned char* filepublish::GetLastChunks(int* length) {
     *length = 0;
@@ -38,7 +43,9 @@ unsigned char* filepublish::GetHeader(int* length, char* extension) {
     return job_ ? job_->GetHeader(length, extension, false) : nullptr;
 }
 
-int filepublish::Convert(WavBuf* chunk) { return job_ ? job_->Convert(chunk) : 0; }
+int filepublish::Convert(WavBuf* chunk) {
+    return job_ ? job_->Convert(chunk) : 0;
+}
 
 initpublish filepublish::HeaderCheck(FileToPublish* files, int count) {
     initpublish check;
@@ -83,9 +90,11 @@ int filepublish::WriteNewParts(FileToPublish* files, int count) {
 
 namespace {
 
+// Each returns false with errno set: a write that takes nothing without an error counts as EIO.
 bool WriteAll(int fd, const unsigned char* p, size_t n) {
     while (n > 0) {
         ssize_t w = write(fd, p, n);
+        if (w == 0) errno = EIO;
         if (w <= 0) return false;
         p += w;
         n -= (size_t)w;
@@ -96,30 +105,37 @@ bool WriteAll(int fd, const unsigned char* p, size_t n) {
 bool Patch32(int fd, off_t at, uint32_t v) {
     unsigned char b[4];
     readwavefile::Put32(b, v);
-    return pwrite(fd, b, 4, at) == 4;
+    const ssize_t w = pwrite(fd, b, 4, at);
+    if (w >= 0 && w != 4) errno = EIO;
+    return w == 4;
 }
 
 }  // namespace
 
-int filepublish::WriteFile(const char* path, bool withLevels, const Progress& progress) {
+int filepublish::WriteTo(int fd, bool withLevels, const Progress& progress, int* error) {
+    int code = 0;
+    // The first failing call's errno: what the user is told (a full disk, a size limit).
+    auto failed = [&code]() {
+        if (code == 0) code = errno != 0 ? errno : EIO;
+        return false;
+    };
     // Plain samples are for the player, not for files.
-    if (!job_ || !path || !job_->Usable() || job_->Codec() == publish::kCodecPlain) return -1;
-    std::string tmpl = std::string(path) + ".partXXXXXX";
-    int fd = mkstemp(&tmpl[0]);
-    if (fd < 0) return -1;
-    fchmod(fd, 0644);
-    bool ok = true;
+    if (!job_ || fd < 0 || !job_->Usable() || job_->Codec() == publish::kCodecPlain) {
+        if (error) *error = 0;
+        return -1;
+    }
+    errno = 0;
     int headerLength = 0;
     char extension[16] = {0};
     unsigned char* header = job_->GetHeaderForFiles(&headerLength, extension, withLevels);
     std::vector<unsigned char> head(header, header + headerLength);
-    ok = WriteAll(fd, head.data(), head.size());
+    bool ok = WriteAll(fd, head.data(), head.size()) || failed();
     int64_t data = 0;
     while (ok) {
         WavBuf* chunk = job_->GetDataForFiles(withLevels ? 1 : 0);
         if (!chunk) break;
         const size_t n = chunk->frameCount;  // encoded bytes
-        ok = WriteAll(fd, (const unsigned char*)chunk->samples, n);
+        ok = WriteAll(fd, (const unsigned char*)chunk->samples, n) || failed();
         data += (int64_t)n;
         if (progress) progress(job_->GetStatus());
     }
@@ -127,20 +143,50 @@ int filepublish::WriteFile(const char* path, bool withLevels, const Progress& pr
     if (ok && withLevels) {
         int n = 0;
         unsigned char* levels = job_->GetLastChunks(&n);
-        if (levels && n > 0) ok = WriteAll(fd, levels, (size_t)n);
+        if (levels && n > 0) ok = WriteAll(fd, levels, (size_t)n) || failed();
     }
     // The header must never declare more than follows: sizes from what was written.
     if (ok && headerLength >= 44 && memcmp(head.data(), "RIFF", 4) == 0) {
+        errno = EIO;  // for a file that ends before its header
         const off_t end = lseek(fd, 0, SEEK_END);
         int64_t dataBytes = data;  // a trailing pad byte is not part of the data
         if (job_->DeclaredDataBytes() > 0 && dataBytes > job_->DeclaredDataBytes())
             dataBytes = job_->DeclaredDataBytes();
-        ok = end > 8 && Patch32(fd, 4, (uint32_t)(end - 8)) &&
-             Patch32(fd, headerLength - 4, (uint32_t)dataBytes);
+        ok = (end > 8 && Patch32(fd, 4, (uint32_t)(end - 8)) &&
+              Patch32(fd, headerLength - 4, (uint32_t)dataBytes)) ||
+             failed();
     }
-    if (ok) ok = fsync(fd) == 0;
-    if (close(fd) != 0) ok = false;
-    if (ok) ok = rename(tmpl.c_str(), path) == 0;
+    if (ok) ok = fsync(fd) == 0 || failed();
+    if (error) *error = ok ? 0 : code;
+    return ok ? 0 : -1;
+}
+
+int filepublish::WriteFile(const char* path, bool withLevels, const Progress& progress, int* error) {
+    if (error) *error = 0;
+    if (!job_ || !path || !job_->Usable() || job_->Codec() == publish::kCodecPlain) return -1;
+    // A short name of its own, not one made from the target's: a target whose name takes all the
+    // file system allows still gets its temporary file.
+    const std::string target(path);
+    const size_t slash = target.rfind('/');
+    std::string tmpl =
+        (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".vesk-render-XXXXXX";
+    int fd = mkstemp(&tmpl[0]);
+    if (fd < 0) {
+        if (error) *error = errno;
+        return -1;
+    }
+    fchmod(fd, 0644);
+    int code = 0;
+    bool ok = WriteTo(fd, withLevels, progress, &code) == 0;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (ok && rename(tmpl.c_str(), path) != 0) {
+        ok = false;
+        code = errno;
+    }
     if (!ok) unlink(tmpl.c_str());
+    if (error) *error = ok ? 0 : code;
     return ok ? 0 : -1;
 }

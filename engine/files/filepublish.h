@@ -29,8 +29,14 @@ public:
     // sizes in the header set from what was really written, then renamed over `path`, so
     // an existing file is replaced only by a complete one. 0 ok, -1 on failure. `progress`,
     // when given, sees the job's status after every chunk (a window repaints its progress).
+    // `error`, when given, holds the errno of a failed call to the system (a full disk, a size
+    // limit, a folder that may not be written), 0 when the render itself failed.
     using Progress = std::function<void(initpublish* status)>;
-    int WriteFile(const char* path, bool withLevels, const Progress& progress = nullptr);
+    int WriteFile(const char* path, bool withLevels, const Progress& progress = nullptr,
+                  int* error = nullptr);
+    // The same into `fd`, a new empty file the caller opened for writing (and closes, names and
+    // removes): flushed to disk on success, left as it is on failure.
+    int WriteTo(int fd, bool withLevels, const Progress& progress = nullptr, int* error = nullptr);
 
     publish* Job() { return job_; }
 

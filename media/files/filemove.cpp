@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 
 #include "filestack.h"
 #include "namefit.h"
+#include "stagingfile.h"
 
 namespace {
 
@@ -25,33 +25,6 @@ QString numberedName(const QFileInfo& name, int number, int limit) {
     const QString tail = (number < 2 ? QString() : QStringLiteral("_%1").arg(number)) +
                          (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
     return NameFit::fit(base, tail, limit);
-}
-
-// Opens a new hidden file beside the target for the copy: a name of its own (made with O_EXCL),
-// so that two copies of one name at once never write into or remove each other's file. The name's
-// start is only there to be recognised, so it gives way to the random part and the file system's
-// `limit`. The path, or an empty text with the errno in `code`.
-QString openStaging(const QString& folder, const QString& name, int limit, QFile& out, int* code) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString token = QString::number(QRandomGenerator::global()->generate(), 16);
-        const QString path = folder + QLatin1Char('/') +
-                             NameFit::fit(QLatin1Char('.') + name,
-                                          QLatin1Char('.') + token + QStringLiteral(".import"), limit);
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) {
-            *code = errno;
-            return QString();
-        }
-        if (out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return path;
-        ::close(fd);
-        QFile::remove(path);
-        *code = EIO;
-        return QString();
-    }
-    *code = EEXIST;
-    return QString();
 }
 
 }  // namespace
@@ -82,7 +55,9 @@ QString FileMove::copyInto(const QString& from, const QString& folder, const QSt
     // Hidden, so that no list offers the copy before it is whole.
     QFile out;
     const int limit = NameFit::maxBytes(folder);
-    const QString staging = code == 0 ? openStaging(folder, wanted.fileName(), limit, out, &code) : QString();
+    const QString staging = code == 0 ? StagingFile::create(folder + QLatin1Char('/') + wanted.fileName(),
+                                                            QStringLiteral("import"), out, &code)
+                                      : QString();
     errno = 0;
     if (code == 0 && !FileStack::copyToFile(from, out, progress)) code = errno != 0 ? errno : EIO;
     out.close();

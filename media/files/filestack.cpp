@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "stagingfile.h"
+
 namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
@@ -59,17 +61,20 @@ bool FileStack::copyToFile(const QString& from, QFile& out, const std::function<
 }
 
 bool FileStack::replaceWithCopy(const QString& from, const QString& to,
-                                const std::function<void(int)>& progress) {
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    QFile out(part);
-    bool ok = out.open(QIODevice::WriteOnly) && copyToFile(from, out, progress);
+                                const std::function<void(int)>& progress, int* error) {
+    QFile out;
+    int code = 0;
+    const QString part = StagingFile::create(to, QStringLiteral("part"), out, &code);
+    errno = 0;
+    if (code == 0 && !copyToFile(from, out, progress)) code = errno != 0 ? errno : EIO;
     out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
+    if (code == 0 && out.error() != QFileDevice::NoError) code = EIO;
     // rename(2) swaps the name over in one step, so `to` is always either the old or the new file.
-    ok = ok && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) == 0;
-    if (!ok) QFile::remove(part);
-    return ok;
+    if (code == 0 && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0)
+        code = errno;
+    if (code != 0 && !part.isEmpty()) QFile::remove(part);
+    if (error != nullptr) *error = code;
+    return code == 0;
 }
 
 void FileStack::getNewFile(QFile& file) {
@@ -160,3 +165,23 @@ void FileStack::dropTop() {
     m_entries.pop_back();
 }
 // -- end edit operations --
+
+// -- undo and redo --
+bool FileStack::snapshot(int* error) {
+    QFile entry;
+    getNewFile(entry);
+    if (replaceWithCopy(m_current.fileName(), entry.fileName(), {}, error)) return true;
+    m_entries.pop_back();
+    return false;
+}
+
+bool FileStack::restoreTop(int* error) {
+    if (m_entries.empty()) {
+        *error = ENOENT;
+        return false;
+    }
+    if (!replaceWithCopy(m_entries.back(), m_current.fileName(), {}, error)) return false;
+    dropTop();
+    return true;
+}
+// -- end undo and redo --

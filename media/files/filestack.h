@@ -43,6 +43,15 @@ public:
     QString topFile() const { return m_entries.empty() ? QString() : m_entries.back(); }
     // -- end edit operations --
 
+    // -- undo and redo: a step either happens whole or changes nothing --
+    // Snapshots the current file on top of the stack as `push` does. On failure nothing is added,
+    // the recorded error stays as it was and the errno comes back in `error`.
+    bool snapshot(int* error);
+    // Copies the newest snapshot over the current file (replaced whole) and drops it. On failure
+    // the current file and every entry stay as they were and the errno comes back in `error`.
+    bool restoreTop(int* error);
+    // -- end undo and redo --
+
     void setCurrentFile(const QString& path) { m_current.setFileName(path); }
     QString currentFile() const { return m_current.fileName(); }
     int depth() const { return static_cast<int>(m_entries.size()); }
@@ -51,11 +60,12 @@ public:
     QString folder() const { return m_folder.absolutePath(); }
 
     // Copies `from` over `to` so that `to` is only ever replaced whole: the copy is written under
-    // a temporary name beside `to`, checked, flushed to disk and renamed. On failure `to` is left
-    // as it was and the temporary file is removed. `progress`, when given, hears the percentage
-    // copied after each chunk.
+    // a hidden name of its own beside `to` (StagingFile: it fits however long `to`'s name is),
+    // checked, flushed to disk and renamed. On failure `to` is left as it was, the temporary file
+    // is removed and `error` holds the errno. `progress`, when given, hears the percentage copied
+    // after each chunk.
     static bool replaceWithCopy(const QString& from, const QString& to,
-                                const std::function<void(int percent)>& progress = {});
+                                const std::function<void(int percent)>& progress = {}, int* error = nullptr);
     // Copies `from` into `out`, which the caller opened for writing: every read and write
     // checked, flushed to disk. `progress` as above.
     static bool copyToFile(const QString& from, QFile& out,

@@ -15,12 +15,6 @@
 
 namespace {
 
-// A name of a few hundred bytes would fill the box: its start and end tell which one it is.
-QString shortened(const QString& name) {
-    const int keep = 24;
-    return name.size() <= 2 * keep + 1 ? name : name.left(keep) + QChar(0x2026) + name.right(keep);
-}
-
 QString tooLong(const QString& path) {
     const int bytes = QFile::encodeName(path).size();
     if (bytes >= PATH_MAX)
@@ -37,7 +31,7 @@ QString tooLong(const QString& path) {
         if (nameBytes > limit)
             return PathAccess::tr(
                        "The name \"%1\" is %2 bytes long; the system takes names of at most %3 bytes.")
-                .arg(shortened(name))
+                .arg(PathAccess::shownName(name))
                 .arg(nameBytes)
                 .arg(limit);
         folder = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
@@ -67,6 +61,42 @@ QString PathAccess::reason(int code, const QString& path) {
             // has them.
             return QString::fromLocal8Bit(strerror(code));
     }
+}
+
+QString PathAccess::writeReason(int code, const QString& path) {
+    switch (code) {
+        case ENOENT:
+            return PathAccess::tr("The folder does not exist.");
+        case EACCES:
+        case EPERM:
+            return PathAccess::tr("Permission denied: the folder may not be written.");
+        case ENOSPC:
+            return PathAccess::tr("The disk is full.");
+        case EDQUOT:
+            return PathAccess::tr("The disk quota is used up.");
+        case EFBIG:
+            return PathAccess::tr("The file would be larger than the system allows.");
+        case EROFS:
+            return PathAccess::tr("The disk is read-only.");
+        default:
+            return reason(code, path);
+    }
+}
+
+// A whole character is never split: a surrogate pair stays together, so the text stays valid.
+QString PathAccess::shownName(const QString& name) {
+    const int keep = 24;
+    if (name.size() <= 2 * keep + 1) return name;
+    int head = keep, tail = keep;
+    if (name.at(head - 1).isHighSurrogate()) --head;
+    if (name.at(name.size() - tail).isLowSurrogate()) --tail;
+    return name.left(head) + QChar(0x2026) + name.right(tail);
+}
+
+QString PathAccess::shownPath(const QString& path) {
+    QStringList names = path.split(QLatin1Char('/'));
+    for (QString& name : names) name = shownName(name);
+    return names.join(QLatin1Char('/'));
 }
 
 int PathAccess::openError(const QString& path) {

@@ -18,4 +18,14 @@ public:
     // The words for the error `code` (an errno value) that the system gave for `path`. A name
     // too long is told with its lengths and the system's limits.
     static QString reason(int code, const QString& path);
+    // The same for a file the program tried to write at `path` (create, fill, put in place): a
+    // folder that may not be written, a full disk, a size limit, a read-only disk.
+    static QString writeReason(int code, const QString& path);
+
+    // A name as a message shows it on a line of its own: a name of a few hundred bytes would run
+    // past the box's edge (a name has no spaces to wrap at), so its start and end stand for it.
+    static QString shownName(const QString& name);
+    // A path as a message shows it: each of its names as shownName shows it (the line may wrap
+    // after each "/").
+    static QString shownPath(const QString& path);
 };

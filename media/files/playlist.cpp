@@ -4,11 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVector>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+
+#include "filestack.h"
+#include "namefit.h"
 
 namespace {
 
@@ -169,24 +173,53 @@ int playlist::LoadFile(QString path, bool keepMissing) {
     return count;
 }
 
-int playlist::SaveFile() {
-    if (settings == nullptr) return -1;
+// Qt writes a settings file under its name + ".XXXXXX" first, which a name near the file system's
+// limit cannot take: such a list is written in a private folder and copied over its file whole.
+bool playlist::QtCanWrite(const QString& path) {
+    const QFileInfo info(path);
+    const int tail = 7;
+    return QFile::encodeName(info.fileName()).size() + tail <= NameFit::maxBytes(info.absolutePath()) &&
+           QFile::encodeName(info.absoluteFilePath()).size() + tail < PATH_MAX;
+}
+
+void playlist::WriteItems(QSettings& out, const QDir& folder) const {
     // Keys of earlier, longer lists would read back as parts: the file is written afresh.
-    settings->clear();
-    const QDir folder = QFileInfo(settings->fileName()).absoluteDir();
-    settings->setValue(QStringLiteral("size/size"), count);
+    out.clear();
+    out.setValue(QStringLiteral("size/size"), count);
     for (int i = 0; i < count; ++i) {
         const FileToPublish& item = items[i];
-        settings->setValue(itemKey(i, "name"), folder.relativeFilePath(Path(&item)));
-        settings->setValue(itemKey(i, "friendly-name"), FriendlyName(&item));
-        settings->setValue(itemKey(i, "total"), static_cast<qulonglong>(item.sampleCount));
+        out.setValue(itemKey(i, "name"), folder.relativeFilePath(Path(&item)));
+        out.setValue(itemKey(i, "friendly-name"), FriendlyName(&item));
+        out.setValue(itemKey(i, "total"), static_cast<qulonglong>(item.sampleCount));
         for (int j = 0; j < item.partCount && item.parts != nullptr; ++j) {
-            settings->setValue(partKey(i, j, "start"), static_cast<qlonglong>(item.parts[j].start));
-            settings->setValue(partKey(i, j, "end"), static_cast<qlonglong>(item.parts[j].end));
+            out.setValue(partKey(i, j, "start"), static_cast<qlonglong>(item.parts[j].start));
+            out.setValue(partKey(i, j, "end"), static_cast<qlonglong>(item.parts[j].end));
         }
     }
-    settings->sync();
-    return settings->status() == QSettings::NoError ? 0 : -1;
+    out.sync();
+}
+
+int playlist::SaveFile() {
+    if (settings == nullptr) return -1;
+    const QString path = settings->fileName();
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (QtCanWrite(path)) {
+        WriteItems(*settings, folder);
+        return settings->status() == QSettings::NoError ? 0 : -1;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return -1;
+    const QString written = scratch.filePath(QStringLiteral("list.lpl"));
+    {
+        QSettings out(written, QSettings::IniFormat);
+        WriteItems(out, folder);
+        if (out.status() != QSettings::NoError) return -1;
+    }
+    if (!FileStack::replaceWithCopy(written, path)) return -1;
+    // Read back from the new file from now on.
+    delete settings;
+    settings = new QSettings(path, QSettings::IniFormat);
+    return 0;
 }
 
 int playlist::WriteNewParts(const FileToPublish* newItems, int n) {

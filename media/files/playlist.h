@@ -53,6 +53,8 @@ public:
 
 private:
     void Clear();
+    static bool QtCanWrite(const QString& path);
+    void WriteItems(QSettings& out, const QDir& folder) const;
     static QString ItemFile(const QDir& folder, const QString& name);
 
     int count = 0;

@@ -4,14 +4,14 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+642" />
+        <location filename="../../control/clivelib.cpp" line="+657" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Der Clip wurde angehalten: Der Ton ließ sich für die gewählte Station nicht einrichten.
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+204" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -39,7 +39,29 @@ It's set at "Follow Caller"</source>
 Es steht auf „Anrufer folgen“.</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Es wurde nichts aufgenommen: Die Aufnahme wurde beendet, bevor Audio ankam.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Es wurde nichts aufgenommen: Das Mikrofon war aus, während die Aufnahme an war, und eine Aufnahme nimmt Audio nur bei eingeschaltetem Mikrofon auf.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>Die leere Aufnahme %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Aufnahme ist an, doch solange das Mikrofon aus ist, wird nichts aufgenommen.
+Die Aufnahme beginnt, wenn das Mikrofon eingeschaltet wird.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>keine Größenangabe</translation>
     </message>
@@ -71,7 +93,14 @@ Please choose a file to play first.</source>
 Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+68" />
+        <source>The clip could not be started: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Der Clip konnte nicht gestartet werden: Der Ton ließ sich für die gewählte Station nicht einrichten.
+Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
+    </message>
+    <message>
+        <location line="+89" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Eine andere Datei wird gerade importiert. Importieren Sie diese, wenn das abgeschlossen ist.</translation>
     </message>
@@ -123,7 +152,7 @@ Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="-131" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -420,6 +449,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
+        <location filename="../../media/edit_render.cpp" line="+324" />
         <source>Create playlist</source>
         <translation>Wiedergabeliste erstellen</translation>
     </message>
@@ -449,6 +479,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -696,6 +727,7 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../../media/edit_render.cpp" line="-118" />
         <source>Render</source>
         <translation>Rendern</translation>
     </message>
@@ -726,12 +758,13 @@ Die %n Änderungen seit dem Öffnen der Datei gehen verloren; Rückgängig kann 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location line="+18" />
         <source>Restore edited file</source>
         <translation>Bearbeitete Datei wiederherstellen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-17" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -740,7 +773,7 @@ Restore the file as it was before those edits ?</source>
 bearbeitete. Die Datei so wiederherstellen, wie sie vor diesen Änderungen war?</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+68" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Auf diese Datei verweist 1 andere Datei.
@@ -783,8 +816,8 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+138" />
-        <location line="+25" />
+        <location filename="../../media/edit_render.cpp" line="-19" />
+        <location line="+26" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -853,13 +886,13 @@ Alle Dateien löschen?</translation>
         <translation>Sie haben die Pegeländerung noch nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-36" />
-        <location line="+46" />
+        <location filename="../../media/edit_render.cpp" line="-39" />
+        <location line="+51" />
         <source>File exists</source>
         <translation>Datei existiert</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-50" />
         <source>Use </source>
         <translation>Stattdessen </translation>
     </message>
@@ -869,7 +902,7 @@ Alle Dateien löschen?</translation>
         <translation> verwenden?</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Save the selected area to a new uncompressed wave file.</source>
         <translation>Den ausgewählten Bereich in einer neuen unkomprimierten WAV-Datei speichern.</translation>
     </message>
@@ -879,24 +912,64 @@ Alle Dateien löschen?</translation>
         <translation>Die ganze Playlist in einer neuen unkomprimierten WAV-Datei speichern.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <source>Save the edited file to new file.</source>
         <translation>Die bearbeitete Datei in einer neuen Datei speichern.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>File Exists, Overwrite ?</source>
         <translation>Datei existiert, überschreiben?</translation>
     </message>
     <message>
         <location line="+14" />
+        <location line="+6" />
         <source>File error</source>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Datei kann nicht gespeichert werden</translation>
+        <location filename="../../media/edit_delete.cpp" line="-53" />
+        <location filename="../../media/edit_render.cpp" line="-91" />
+        <source>%1 could not be written.
+%2</source>
+        <translation>%1 konnte nicht geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../media/edit_render.cpp" line="-6" />
+        <source>The audio could not be read or converted.</source>
+        <translation>Der Ton konnte nicht gelesen oder umgewandelt werden.</translation>
+    </message>
+    <message>
+        <location line="+91" />
+        <source>A recording is being written into this file.</source>
+        <translation>In diese Datei wird gerade eine Aufnahme geschrieben.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>%1 konnte nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Die Kopie im Arbeitsordner des Editors %1 konnte nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>In den Arbeitsordner des Editors %1 konnte nicht geschrieben werden.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1235,17 +1308,12 @@ Trennen?</translation>
         <translation>Das benutzte Audio-Ausgabegerät ist getrennt</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Abspielen von... hier drücken</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Nicht unterstützte Abtastrate.</translation>
     </message>
@@ -1265,26 +1333,27 @@ Trennen?</translation>
         <translation>Nicht unterstütztes Datenformat %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Wiedergabeliste kann nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+18" />
         <source>At least one file has %1</source>
         <translation>Mindestens eine Datei hat %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Vielleicht fehlt eine genannte Datei?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-8" />
         <source>Can not load file</source>
         <translation>Datei kann nicht geladen werden</translation>
     </message>
     <message>
+        <location line="+13" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1317,7 +1386,7 @@ Trennen?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Aufnahmedatei wählen...</translation>
     </message>
@@ -1373,7 +1442,7 @@ Trennen?</translation>
         <translation>Cue ein/aus</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN falsch</translation>
     </message>
@@ -1395,7 +1464,7 @@ Warte auf einen Anruf...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Verbindungsfehler</translation>
     </message>
@@ -1405,12 +1474,17 @@ Warte auf einen Anruf...</translation>
         <translation>Mikrofehler</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Aufnahmefehler</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Wiedergabefehler</translation>
     </message>
@@ -1461,7 +1535,7 @@ Warte auf einen Anruf...</translation>
         <translation>Namen für neue Aufnahmen zusammenstellen:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Anrufversuch bei </translation>
     </message>
@@ -1823,13 +1897,16 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Telefonbuch hinzufügen</translation>
     </message>
@@ -1854,7 +1931,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Gastgeber</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Telefonbuch laden</translation>
     </message>
@@ -1948,12 +2025,27 @@ Das Programm muss neu starten</translation>
         <translation>Das Programm konnte nicht neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Als Telefonbuch laden: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>Dies ist eine Adresse, keine Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Ein Telefonbuch aus dem Web wird mit %1, „%2“, „%3“ geladen.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>Der Stationslink wurde nicht hinzugefügt.</translation>
     </message>
@@ -1979,12 +2071,12 @@ Das Programm muss neu starten</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Der Stationslink wurde nicht hinzugefügt: %1.
@@ -1998,7 +2090,22 @@ It can be opened again once that has ended.</source>
 Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Die Datei wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>Das Telefonbuch wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Telefonbuch</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
@@ -2008,7 +2115,12 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Das Programm importiert WAV-, BWF-, MP2-, MP3- und MUS-Dateien, spielt Wiedergabelisten (.lpl) ab und lädt Telefonbücher (.csv) und Sicherungsarchive.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>In Aufnahmen importieren</translation>
     </message>
@@ -3117,36 +3229,74 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
 <context>
     <name>PathAccess</name>
     <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+21" />
         <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
         <translation>Der Pfad ist %1 Byte lang; das System nimmt Pfade von höchstens %2 Byte.</translation>
     </message>
     <message>
-        <source>The name &quot;%1&quot; is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
         <translation>Der Name „%1“ ist %2 Byte lang; das System nimmt Namen von höchstens %3 Byte.</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The path is too long for the system.</source>
         <translation>Der Pfad ist für das System zu lang.</translation>
     </message>
     <message>
+        <location line="+8" />
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>Permission denied: the file or a folder on its path may not be read.</source>
         <translation>Zugriff verweigert: Die Datei oder ein Ordner auf ihrem Pfad darf nicht gelesen werden.</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>A part of the path is not a folder.</source>
         <translation>Ein Teil des Pfades ist kein Ordner.</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>The path holds too many symbolic links, or a link that leads to itself.</source>
         <translation>Der Pfad enthält zu viele symbolische Verknüpfungen oder eine Verknüpfung, die auf sich selbst zeigt.</translation>
     </message>
     <message>
+        <location line="+2" />
         <source>This is a folder, not a file.</source>
         <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Zugriff verweigert: In den Ordner darf nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk quota is used up.</source>
+        <translation>Das Kontingent auf dem Datenträger ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file would be larger than the system allows.</source>
+        <translation>Die Datei wäre größer, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -3178,12 +3328,12 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -3223,7 +3373,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Stahlblau</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
@@ -3388,7 +3538,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-430" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Keine Station gewählt.
@@ -3685,6 +3835,10 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>Der Codec kann dieses Audio nicht verarbeiten</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Die zu übertragende Datei kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -4501,6 +4655,7 @@ Sind Sie sicher?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Der Dateiname „%1“ kann nicht für ein Telefonbuch verwendet werden.</translation>
     </message>
@@ -4596,6 +4751,26 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>Das Telefonbuch „Web links“ ist voll (%1 Stationen). Bitte entfernen Sie zuerst Stationen daraus.</translation>
     </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Das Programm hat bereits so viele Telefonbücher und Ordner, wie es fassen kann (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Die Datei enthält keine Station, die dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Seine Kopie in %1 konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4690,7 +4865,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+70" />
+        <location filename="../../media/fileview.cpp" line="+72" />
         <source>The file is being recorded.</source>
         <translation>Die Datei wird gerade aufgenommen.</translation>
     </message>

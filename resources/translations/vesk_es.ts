@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Está en «Seguir al llamante».</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>No se ha grabado nada: se detuvo la grabación antes de que llegara audio.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>No se ha grabado nada: el micrófono estaba apagado mientras Grabar estaba activado, y una grabación solo toma audio con el micrófono encendido.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>Se ha eliminado la grabación vacía %1.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Grabar está activado, pero no se graba nada mientras el micrófono está apagado.
+La grabación empieza cuando se enciende el micrófono.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>sin información de tamaño</translation>
     </message>
@@ -64,7 +86,14 @@ Please choose a file to play first.</source>
 Elija primero un archivo para reproducir.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+68" />
+        <source>The clip could not be started: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>No se pudo iniciar el clip: no se pudo configurar el sonido para la emisora elegida.
+Compruebe sus canales y su frecuencia de muestreo.</translation>
+    </message>
+    <message>
+        <location line="+89" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Se está importando otro archivo. Importe este cuando haya terminado.</translation>
     </message>
@@ -116,7 +145,7 @@ Elija primero un archivo para reproducir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +172,13 @@ Output: %2</source>
 Compruebe la frecuencia de muestreo o las conexiones.
 Entrada: %1
 Salida: %2</translation>
+    </message>
+    <message>
+        <location line="+124" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Se detuvo el clip: no se pudo configurar el sonido para la emisora elegida.
+Compruebe sus canales y su frecuencia de muestreo.</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -246,8 +282,8 @@ Username or password wrong ?</source>
         <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
-        <translation>El códec de %1 no se puede emitir a un servidor de streaming.
-Elija uno de estos códecs para esta estación: %2</translation>
+        <translation>El códec de %1 no se puede transmitir a un servidor de streaming.
+Elija uno de estos códecs para esta emisora: %2</translation>
     </message>
     <message>
         <location line="+4" />
@@ -413,6 +449,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
+        <location filename="../../media/edit_render.cpp" line="+324" />
         <source>Create playlist</source>
         <translation>Crear lista de reproducción</translation>
     </message>
@@ -442,6 +479,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Compartir</translation>
     </message>
@@ -689,6 +727,7 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../../media/edit_render.cpp" line="-118" />
         <source>Render</source>
         <translation>Renderizar</translation>
     </message>
@@ -719,12 +758,13 @@ Se perderán las %n ediciones hechas desde que se abrió el archivo; Deshacer no
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location line="+18" />
         <source>Restore edited file</source>
         <translation>Restaurar el archivo editado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-17" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -733,7 +773,15 @@ Restore the file as it was before those edits ?</source>
 ¿Restaurar el archivo tal como estaba antes de esas ediciones?</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+18" />
+        <location filename="../../media/edit_render.cpp" line="-52" />
+        <source>%1 could not be written.
+%2</source>
+        <translation>No se pudo escribir %1.
+%2</translation>
+    </message>
+    <message>
+        <location line="+50" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Otro archivo hace referencia a este archivo.
@@ -776,8 +824,8 @@ Delete all files ?</source>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+138" />
-        <location line="+25" />
+        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location line="+26" />
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -846,13 +894,18 @@ Delete all files ?</source>
         <translation>Todavía no ha aplicado el cambio de nivel</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-36" />
-        <location line="+46" />
+        <location filename="../../media/edit_render.cpp" line="-65" />
+        <source>The audio could not be read or converted.</source>
+        <translation>No se pudo leer o convertir el audio.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+51" />
         <source>File exists</source>
         <translation>El archivo existe</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-50" />
         <source>Use </source>
         <translation>¿Usar </translation>
     </message>
@@ -862,7 +915,7 @@ Delete all files ?</source>
         <translation> en su lugar?</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Save the selected area to a new uncompressed wave file.</source>
         <translation>Guardar el área seleccionada en un nuevo archivo WAV sin comprimir.</translation>
     </message>
@@ -872,24 +925,51 @@ Delete all files ?</source>
         <translation>Guardar toda la lista de reproducción en un nuevo archivo WAV sin comprimir.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <source>Save the edited file to new file.</source>
         <translation>Guardar el archivo editado en un archivo nuevo.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>File Exists, Overwrite ?</source>
         <translation>El archivo existe, ¿sobrescribir?</translation>
     </message>
     <message>
         <location line="+14" />
+        <location line="+6" />
         <source>File error</source>
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>No se puede guardar el archivo</translation>
+        <location line="-6" />
+        <source>A recording is being written into this file.</source>
+        <translation>Se está grabando en este archivo.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>No se pudo leer %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>No se pudo leer la copia guardada en la carpeta de trabajo del editor %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>No se pudo escribir en la carpeta de trabajo del editor %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1183,7 +1263,7 @@ Delete all files ?</source>
     <message>
         <location filename="../../app/levelmeter.cpp" line="+130" />
         <source>Frames dropped before sending: %1</source>
-        <translation>Tramas descartadas antes del envío: %1</translation>
+        <translation>Tramas descartadas antes de enviar: %1</translation>
     </message>
 </context>
 <context>
@@ -1228,17 +1308,12 @@ Disconnect ?</source>
         <translation>El dispositivo de salida de audio en uso está desconectado</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Reproducir desde... púlseme</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Archivo no encontrado</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Frecuencia de muestreo no compatible.</translation>
     </message>
@@ -1258,22 +1333,31 @@ Disconnect ?</source>
         <translation>Formato de datos %1 no compatible</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>No se puede cargar la lista de reproducción</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+15" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation>La lista de reproducción nombra un archivo que no se puede abrir:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Al menos un archivo tiene %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>¿Quizá no existe un archivo referido?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-8" />
         <source>Can not load file</source>
         <translation>No se puede cargar el archivo</translation>
     </message>
@@ -1302,7 +1386,7 @@ Disconnect ?</source>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Elegir archivo de grabación...</translation>
     </message>
@@ -1358,7 +1442,7 @@ Disconnect ?</source>
         <translation>Activar/desactivar Cue</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN incorrecto</translation>
     </message>
@@ -1380,7 +1464,7 @@ Esperando una llamada...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Error de conexión</translation>
     </message>
@@ -1390,12 +1474,17 @@ Esperando una llamada...</translation>
         <translation>Error del micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Error de grabación</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Error de reproducción</translation>
     </message>
@@ -1446,7 +1535,7 @@ Esperando una llamada...</translation>
         <translation>Componga un nombre para sus nuevas grabaciones:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Se intentó llamar a </translation>
     </message>
@@ -1808,13 +1897,16 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Añadir agenda</translation>
     </message>
@@ -1839,7 +1931,7 @@ Maybe username or password wrong ?</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
@@ -1933,12 +2025,27 @@ El programa debe reiniciarse</translation>
         <translation>No se pudo volver a iniciar el programa. Inícielo usted mismo.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Cargar como agenda: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>Es una dirección, no un archivo de este ordenador.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Una agenda de la web se carga con %1, «%2», «%3».</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Es un dispositivo, una tubería o un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>El enlace de estación no se ha añadido.</translation>
     </message>
@@ -1964,12 +2071,12 @@ El programa debe reiniciarse</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Enlace de estación</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>El enlace de estación no se ha añadido: %1.
@@ -1983,7 +2090,22 @@ It can be opened again once that has ended.</source>
 Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>El archivo no se ha abierto.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>La agenda no se ha añadido.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
@@ -1993,7 +2115,12 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Grabación</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>El programa importa archivos WAV, BWF, MP2, MP3 y MUS, reproduce listas de reproducción (.lpl) y carga agendas (.csv) y archivos de copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importar a grabaciones</translation>
     </message>
@@ -3100,6 +3227,79 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+21" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation>La ruta tiene %1 bytes; el sistema admite rutas de %2 bytes como máximo.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation>El nombre «%1» tiene %2 bytes; el sistema admite nombres de %3 bytes como máximo.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation>La ruta es demasiado larga para el sistema.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation>Permiso denegado: no se puede leer el archivo o una carpeta de su ruta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation>Una parte de la ruta no es una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation>La ruta contiene demasiados enlaces simbólicos o un enlace que lleva a sí mismo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation>Esto es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Permiso denegado: no se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk quota is used up.</source>
+        <translation>La cuota de disco está agotada.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file would be larger than the system allows.</source>
+        <translation>El archivo sería más grande de lo que permite el sistema.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3328,12 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -3173,7 +3373,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Azul acero</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Añadir carpeta, unidad o nube</translation>
     </message>
@@ -3338,7 +3538,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-554" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.
@@ -3635,6 +3835,10 @@ Trust this server and remember its key?</source>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>El códec no admite este audio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>No se puede leer el archivo que se va a transferir</translation>
     </message>
 </context>
 <context>
@@ -4451,6 +4655,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>El nombre de archivo «%1» no se puede usar para una agenda.</translation>
     </message>
@@ -4546,6 +4751,26 @@ Cambie su nombre en su servidor web.</translation>
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>La agenda «Web links» está llena (%1 estaciones). Elimine primero estaciones de ella.</translation>
     </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>El programa ya tiene tantas agendas y carpetas como puede contener (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Es un dispositivo, una tubería o un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>El archivo no contiene ninguna estación que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>No se pudo escribir su copia en %1.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4640,7 +4865,7 @@ Cambie su nombre en su servidor web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+70" />
+        <location filename="../../media/fileview.cpp" line="+72" />
         <source>The file is being recorded.</source>
         <translation>El archivo se está grabando.</translation>
     </message>

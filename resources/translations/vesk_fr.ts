@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Il est réglé sur « Suivre l'appelant ».</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Rien n'a été enregistré : l'enregistrement a été arrêté avant l'arrivée du son.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Rien n'a été enregistré : le micro était coupé pendant que l'enregistrement était activé, et un enregistrement ne prend du son que lorsque le micro est allumé.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>L'enregistrement vide %1 a été supprimé.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>L'enregistrement est activé, mais rien n'est enregistré tant que le micro est coupé.
+L'enregistrement commence quand le micro est allumé.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>taille inconnue</translation>
     </message>
@@ -64,7 +86,14 @@ Please choose a file to play first.</source>
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+68" />
+        <source>The clip could not be started: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Le clip n'a pas pu démarrer : le son n'a pas pu être configuré pour la station choisie.
+Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
+    </message>
+    <message>
+        <location line="+89" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Un autre fichier est en cours d'importation. Importez celui-ci quand il sera terminé.</translation>
     </message>
@@ -116,7 +145,7 @@ Veuillez d'abord choisir un fichier à lire.</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +172,13 @@ Output: %2</source>
 Vérifiez la fréquence d'échantillonnage et les connexions.
 Entrée : %1
 Sortie : %2</translation>
+    </message>
+    <message>
+        <location line="+124" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Le clip a été arrêté : le son n'a pas pu être configuré pour la station choisie.
+Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -413,6 +449,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
+        <location filename="../../media/edit_render.cpp" line="+324" />
         <source>Create playlist</source>
         <translation>Créer une liste de lecture</translation>
     </message>
@@ -442,6 +479,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Partager</translation>
     </message>
@@ -689,6 +727,7 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../../media/edit_render.cpp" line="-118" />
         <source>Render</source>
         <translation>Effectuer le rendu</translation>
     </message>
@@ -719,12 +758,13 @@ Les %n modifications faites depuis l'ouverture du fichier seront perdues ; Annul
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location line="+18" />
         <source>Restore edited file</source>
         <translation>Restaurer le fichier modifié</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-17" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -733,7 +773,15 @@ Restore the file as it was before those edits ?</source>
 Restaurer le fichier tel qu'il était avant ces modifications ?</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+18" />
+        <location filename="../../media/edit_render.cpp" line="-52" />
+        <source>%1 could not be written.
+%2</source>
+        <translation>Impossible d'écrire %1.
+%2</translation>
+    </message>
+    <message>
+        <location line="+50" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>1 autre fichier fait référence à ce fichier.
@@ -776,8 +824,8 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+138" />
-        <location line="+25" />
+        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location line="+26" />
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -846,13 +894,18 @@ Supprimer tous les fichiers ?</translation>
         <translation>Vous n'avez pas encore appliqué le changement de niveau</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-36" />
-        <location line="+46" />
+        <location filename="../../media/edit_render.cpp" line="-65" />
+        <source>The audio could not be read or converted.</source>
+        <translation>L'audio n'a pas pu être lu ou converti.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+51" />
         <source>File exists</source>
         <translation>Le fichier existe</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-50" />
         <source>Use </source>
         <translation>Utiliser </translation>
     </message>
@@ -862,7 +915,7 @@ Supprimer tous les fichiers ?</translation>
         <translation> à la place ?</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Save the selected area to a new uncompressed wave file.</source>
         <translation>Enregistrer la zone sélectionnée dans un nouveau fichier WAV non compressé.</translation>
     </message>
@@ -872,24 +925,51 @@ Supprimer tous les fichiers ?</translation>
         <translation>Enregistrer toute la liste de lecture dans un nouveau fichier WAV non compressé.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <source>Save the edited file to new file.</source>
         <translation>Enregistrer le fichier modifié dans un nouveau fichier.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>File Exists, Overwrite ?</source>
         <translation>Le fichier existe, l'écraser ?</translation>
     </message>
     <message>
         <location line="+14" />
+        <location line="+6" />
         <source>File error</source>
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Impossible d'enregistrer le fichier</translation>
+        <location line="-6" />
+        <source>A recording is being written into this file.</source>
+        <translation>Un enregistrement est en cours d'écriture dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>Impossible de lire %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Impossible de lire la copie conservée dans le dossier de travail de l'éditeur %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Impossible d'écrire dans le dossier de travail de l'éditeur %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1183,7 +1263,7 @@ Supprimer tous les fichiers ?</translation>
     <message>
         <location filename="../../app/levelmeter.cpp" line="+130" />
         <source>Frames dropped before sending: %1</source>
-        <translation>Trames perdues avant l'envoi : %1</translation>
+        <translation>Trames abandonnées avant l'envoi : %1</translation>
     </message>
 </context>
 <context>
@@ -1228,17 +1308,12 @@ Déconnecter ?</translation>
         <translation>Le périphérique de sortie audio utilisé est déconnecté</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Lire depuis... appuyez ici</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Fichier introuvable</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Fréquence d'échantillonnage non prise en charge.</translation>
     </message>
@@ -1258,22 +1333,31 @@ Déconnecter ?</translation>
         <translation>Format de données %1 non pris en charge</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Impossible de charger la liste de lecture</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+15" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation>La liste de lecture nomme un fichier qui ne peut pas être ouvert :
+%1
+%2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Au moins un fichier a %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Un fichier référencé n'existe peut-être pas ?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-8" />
         <source>Can not load file</source>
         <translation>Impossible de charger le fichier</translation>
     </message>
@@ -1302,7 +1386,7 @@ Déconnecter ?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Choisir le fichier d'enregistrement...</translation>
     </message>
@@ -1358,7 +1442,7 @@ Déconnecter ?</translation>
         <translation>Cue marche/arrêt</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>Code PIN incorrect</translation>
     </message>
@@ -1380,7 +1464,7 @@ En attente d'un appel...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Erreur de connexion</translation>
     </message>
@@ -1390,12 +1474,17 @@ En attente d'un appel...</translation>
         <translation>Erreur micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Erreur d'enregistrement</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Erreur de lecture</translation>
     </message>
@@ -1446,7 +1535,7 @@ En attente d'un appel...</translation>
         <translation>Composez un nom pour vos nouveaux enregistrements :</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Tentative d'appel vers </translation>
     </message>
@@ -1808,13 +1897,16 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Ajouter un annuaire</translation>
     </message>
@@ -1839,7 +1931,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
@@ -1933,12 +2025,27 @@ L'application doit redémarrer</translation>
         <translation>Le programme n'a pas pu être relancé. Veuillez le démarrer vous-même.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Charger comme annuaire : </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>C'est une adresse, pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Un annuaire du web se charge avec %1, « %2 », « %3 ».</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>C'est un périphérique, un tube ou un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>Le lien de station n'a pas été ajouté.</translation>
     </message>
@@ -1964,12 +2071,12 @@ L'application doit redémarrer</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Lien de station</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Le lien de station n'a pas été ajouté : %1.
@@ -1983,7 +2090,22 @@ It can be opened again once that has ended.</source>
 Il pourra être rouvert une fois cela terminé.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Le fichier n'a pas été ouvert.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>L'annuaire n'a pas été ajouté.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Annuaire</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
@@ -1993,7 +2115,12 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Le programme importe les fichiers WAV, BWF, MP2, MP3 et MUS, lit les listes de lecture (.lpl) et charge les annuaires (.csv) et les archives de sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importer dans les enregistrements</translation>
     </message>
@@ -3100,6 +3227,79 @@ Il pourra être rouvert une fois cela terminé.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+21" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation>Le chemin fait %1 octets ; le système accepte des chemins de %2 octets au plus.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation>Le nom « %1 » fait %2 octets ; le système accepte des noms de %3 octets au plus.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation>Le chemin est trop long pour le système.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation>Permission refusée : le fichier ou un dossier de son chemin ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation>Une partie du chemin n'est pas un dossier.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation>Le chemin contient trop de liens symboliques, ou un lien qui mène à lui-même.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation>Ceci est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n'existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Accès refusé : le dossier n'est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk quota is used up.</source>
+        <translation>Le quota de disque est épuisé.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file would be larger than the system allows.</source>
+        <translation>Le fichier serait plus grand que ce que le système permet.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3328,12 @@ Il pourra être rouvert une fois cela terminé.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -3173,7 +3373,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Bleu acier</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
@@ -3338,7 +3538,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-554" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.
@@ -3635,6 +3835,10 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>Le codec ne peut pas prendre cet audio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Impossible de lire le fichier à transférer</translation>
     </message>
 </context>
 <context>
@@ -4451,6 +4655,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Le nom de fichier « %1 » ne peut pas être utilisé pour un annuaire.</translation>
     </message>
@@ -4546,6 +4751,26 @@ Veuillez le renommer sur votre serveur web.</translation>
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>L'annuaire « Web links » est plein (%1 stations). Veuillez d'abord en retirer des stations.</translation>
     </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Le programme contient déjà autant d'annuaires et de dossiers qu'il le peut (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>C'est un périphérique, un tube ou un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Le fichier ne contient aucune station que ce programme puisse lire.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Sa copie dans %1 n'a pas pu être écrite.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4640,7 +4865,7 @@ Veuillez le renommer sur votre serveur web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+70" />
+        <location filename="../../media/fileview.cpp" line="+72" />
         <source>The file is being recorded.</source>
         <translation>Le fichier est en cours d'enregistrement.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 È impostato su "Segui il chiamante".</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Non è stato registrato nulla: la registrazione è stata fermata prima che arrivasse l'audio.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Non è stato registrato nulla: il microfono era spento mentre la registrazione era attiva, e una registrazione prende l'audio solo a microfono acceso.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>La registrazione vuota %1 è stata rimossa.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>La registrazione è attiva, ma non si registra nulla finché il microfono è spento.
+La registrazione inizia quando si accende il microfono.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>dimensione sconosciuta</translation>
     </message>
@@ -64,7 +86,14 @@ Please choose a file to play first.</source>
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+68" />
+        <source>The clip could not be started: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Impossibile avviare il clip: non è stato possibile configurare l'audio per la stazione scelta.
+Controllare i canali e la frequenza di campionamento.</translation>
+    </message>
+    <message>
+        <location line="+89" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>È in corso l'importazione di un altro file. Importa questo quando è terminata.</translation>
     </message>
@@ -116,7 +145,7 @@ Scegli prima un file da riprodurre.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +172,13 @@ Output: %2</source>
 Controlla la frequenza di campionamento o i collegamenti.
 Ingresso: %1
 Uscita: %2</translation>
+    </message>
+    <message>
+        <location line="+124" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Il clip è stato fermato: non è stato possibile configurare l'audio per la stazione scelta.
+Controllare i canali e la frequenza di campionamento.</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -246,8 +282,8 @@ Nome utente o password errati?</translation>
         <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
-        <translation>Il codec di %1 non può essere inviato a un server di streaming.
-Scegli uno di questi codec per questa stazione: %2</translation>
+        <translation>Il codec di %1 non può essere trasmesso a un server di streaming.
+Scegliere uno di questi codec per questa stazione: %2</translation>
     </message>
     <message>
         <location line="+4" />
@@ -413,6 +449,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
+        <location filename="../../media/edit_render.cpp" line="+324" />
         <source>Create playlist</source>
         <translation>Crea playlist</translation>
     </message>
@@ -442,6 +479,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Condividi</translation>
     </message>
@@ -689,6 +727,7 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../../media/edit_render.cpp" line="-118" />
         <source>Render</source>
         <translation>Renderizza</translation>
     </message>
@@ -719,12 +758,13 @@ Le %n modifiche fatte dall'apertura del file andranno perse; Annulla non potrà 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location line="+18" />
         <source>Restore edited file</source>
         <translation>Ripristina il file modificato</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-17" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -733,7 +773,15 @@ Restore the file as it was before those edits ?</source>
 Ripristinare il file com'era prima di quelle modifiche?</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+18" />
+        <location filename="../../media/edit_render.cpp" line="-52" />
+        <source>%1 could not be written.
+%2</source>
+        <translation>Impossibile scrivere %1.
+%2</translation>
+    </message>
+    <message>
+        <location line="+50" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>1 altro file fa riferimento a questo file.
@@ -776,8 +824,8 @@ Eliminare tutti i file?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+138" />
-        <location line="+25" />
+        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location line="+26" />
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -846,13 +894,18 @@ Eliminare tutti i file?</translation>
         <translation>Non hai ancora applicato la modifica del livello</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-36" />
-        <location line="+46" />
+        <location filename="../../media/edit_render.cpp" line="-65" />
+        <source>The audio could not be read or converted.</source>
+        <translation>Impossibile leggere o convertire l'audio.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+51" />
         <source>File exists</source>
         <translation>Il file esiste</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-50" />
         <source>Use </source>
         <translation>Usare </translation>
     </message>
@@ -862,7 +915,7 @@ Eliminare tutti i file?</translation>
         <translation> invece?</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Save the selected area to a new uncompressed wave file.</source>
         <translation>Salva l'area selezionata in un nuovo file WAV non compresso.</translation>
     </message>
@@ -872,24 +925,51 @@ Eliminare tutti i file?</translation>
         <translation>Salva l'intera playlist in un nuovo file WAV non compresso.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <source>Save the edited file to new file.</source>
         <translation>Salva il file modificato in un nuovo file.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>File Exists, Overwrite ?</source>
         <translation>Il file esiste, sovrascrivere?</translation>
     </message>
     <message>
         <location line="+14" />
+        <location line="+6" />
         <source>File error</source>
         <translation>Errore del file</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Impossibile salvare il file</translation>
+        <location line="-6" />
+        <source>A recording is being written into this file.</source>
+        <translation>In questo file si sta scrivendo una registrazione.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>Impossibile leggere %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Impossibile leggere la copia conservata nella cartella di lavoro dell'editor %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Impossibile scrivere nella cartella di lavoro dell'editor %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1228,17 +1308,12 @@ Disconnettere?</translation>
         <translation>Il dispositivo di uscita audio in uso è scollegato</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Riproduci da... premimi</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>File non trovato</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Frequenza di campionamento non supportata.</translation>
     </message>
@@ -1258,22 +1333,31 @@ Disconnettere?</translation>
         <translation>Formato dati %1 non supportato</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Impossibile caricare la playlist</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+15" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation>La playlist nomina un file che non si può aprire:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Almeno un file ha %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Forse un file indicato non esiste?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-8" />
         <source>Can not load file</source>
         <translation>Impossibile caricare il file</translation>
     </message>
@@ -1302,7 +1386,7 @@ Disconnettere?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Scegli file di registrazione...</translation>
     </message>
@@ -1358,7 +1442,7 @@ Disconnettere?</translation>
         <translation>Cue on/off</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN errato</translation>
     </message>
@@ -1380,7 +1464,7 @@ In attesa di una chiamata...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Errore di connessione</translation>
     </message>
@@ -1390,12 +1474,17 @@ In attesa di una chiamata...</translation>
         <translation>Errore micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Errore di registrazione</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Errore di riproduzione</translation>
     </message>
@@ -1446,7 +1535,7 @@ In attesa di una chiamata...</translation>
         <translation>Componi un nome per le nuove registrazioni:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Tentata chiamata a </translation>
     </message>
@@ -1808,13 +1897,16 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Aggiungi rubrica</translation>
     </message>
@@ -1839,7 +1931,7 @@ Forse nome utente o password errati?</translation>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
@@ -1933,12 +2025,27 @@ L'applicazione deve essere riavviata</translation>
         <translation>Impossibile riavviare il programma. Avvialo manualmente.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Carica come rubrica: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>È un indirizzo, non un file di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Una rubrica dal web si carica con %1, "%2", "%3".</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>È un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>Il link della stazione non è stato aggiunto.</translation>
     </message>
@@ -1964,12 +2071,12 @@ L'applicazione deve essere riavviata</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Link della stazione</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>Il link della stazione non è stato aggiunto: %1.
@@ -1983,7 +2090,22 @@ It can be opened again once that has ended.</source>
 Potrà essere riaperto quando sarà terminato.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Il file non è stato aperto.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>La rubrica non è stata aggiunta.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Rubrica</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
@@ -1993,7 +2115,12 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Registrazione</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Il programma importa file WAV, BWF, MP2, MP3 e MUS, riproduce le playlist (.lpl) e carica rubriche (.csv) e archivi di backup.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importa nelle registrazioni</translation>
     </message>
@@ -3100,6 +3227,79 @@ Potrà essere riaperto quando sarà terminato.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+21" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation>Il percorso è lungo %1 byte; il sistema accetta percorsi di al massimo %2 byte.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation>Il nome «%1» è lungo %2 byte; il sistema accetta nomi di al massimo %3 byte.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation>Il percorso è troppo lungo per il sistema.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation>Permesso negato: il file o una cartella del suo percorso non può essere letto.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation>Una parte del percorso non è una cartella.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation>Il percorso contiene troppi collegamenti simbolici o un collegamento che porta a se stesso.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation>Questa è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The folder does not exist.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Permesso negato: la cartella non può essere scritta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk quota is used up.</source>
+        <translation>La quota del disco è esaurita.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file would be larger than the system allows.</source>
+        <translation>Il file sarebbe più grande di quanto il sistema consenta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is read-only.</source>
+        <translation>Il disco è di sola lettura.</translation>
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3328,12 @@ Potrà essere riaperto quando sarà terminato.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -3173,7 +3373,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Blu acciaio</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Aggiungi cartella, unità o cloud</translation>
     </message>
@@ -3338,7 +3538,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-554" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.
@@ -3635,6 +3835,10 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>Il codec non accetta questo audio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Impossibile leggere il file da trasferire</translation>
     </message>
 </context>
 <context>
@@ -4451,6 +4655,7 @@ Sei sicuro?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Il nome di file "%1" non può essere usato per una rubrica.</translation>
     </message>
@@ -4546,6 +4751,26 @@ Rinominala sul tuo server web.</translation>
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>La rubrica "Web links" è piena (%1 stazioni). Rimuovi prima alcune stazioni.</translation>
     </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Il programma contiene già tutte le rubriche e le cartelle che può gestire (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>È un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Il file non contiene alcuna stazione che questo programma possa leggere.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Impossibile scrivere la sua copia in %1.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4640,7 +4865,7 @@ Rinominala sul tuo server web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+70" />
+        <location filename="../../media/fileview.cpp" line="+72" />
         <source>The file is being recorded.</source>
         <translation>Il file è in fase di registrazione.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Het staat op "Beller volgen".</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Er is niets opgenomen: Opnemen werd gestopt voordat er geluid binnenkwam.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Er is niets opgenomen: de microfoon stond uit terwijl Opnemen aan stond, en een opname neemt alleen geluid op als de microfoon aan staat.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>De lege opname %1 is verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Opnemen staat aan, maar zolang de microfoon uit is, wordt er niets opgenomen.
+De opname begint zodra de microfoon wordt ingeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>geen grootte bekend</translation>
     </message>
@@ -64,7 +86,14 @@ Please choose a file to play first.</source>
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+68" />
+        <source>The clip could not be started: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>De clip kon niet starten: het geluid kon niet worden ingesteld voor het gekozen station.
+Controleer de kanalen en de samplefrequentie.</translation>
+    </message>
+    <message>
+        <location line="+89" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Er wordt al een ander bestand geïmporteerd. Importeer dit bestand wanneer dat klaar is.</translation>
     </message>
@@ -116,7 +145,7 @@ Kies eerst een bestand om af te spelen.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +172,13 @@ Output: %2</source>
 Controleer de samplefrequentie en de aansluitingen.
 Ingang: %1
 Uitgang: %2</translation>
+    </message>
+    <message>
+        <location line="+124" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>De clip is gestopt: het geluid kon niet worden ingesteld voor het gekozen station.
+Controleer de kanalen en de samplefrequentie.</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -246,7 +282,7 @@ Gebruikersnaam of wachtwoord onjuist?</translation>
         <location line="-12" />
         <source>The codec of %1 can not be streamed to a streaming server.
 Please choose one of these codecs for this station: %2</source>
-        <translation>De codec van %1 kan niet naar een streamingserver worden gestuurd.
+        <translation>De codec van %1 kan niet naar een streamingserver worden gestreamd.
 Kies een van deze codecs voor dit station: %2</translation>
     </message>
     <message>
@@ -309,7 +345,7 @@ Foutnr.:</translation>
     <message>
         <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
-        <translation>Een oproep van %1 is geweigerd: het aanbod heeft meer dan %2 mediaregels, meer dan deze versie kan beantwoorden.</translation>
+        <translation>Een oproep van %1 is geweigerd: het aanbod heeft meer dan %2 medialijnen, meer dan deze versie kan beantwoorden.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +449,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
+        <location filename="../../media/edit_render.cpp" line="+324" />
         <source>Create playlist</source>
         <translation>Afspeellijst maken</translation>
     </message>
@@ -442,6 +479,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Delen</translation>
     </message>
@@ -689,6 +727,7 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../../media/edit_render.cpp" line="-118" />
         <source>Render</source>
         <translation>Renderen</translation>
     </message>
@@ -719,12 +758,13 @@ De %n bewerkingen sinds het openen van het bestand gaan verloren; Ongedaan maken
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location line="+18" />
         <source>Restore edited file</source>
         <translation>Bewerkt bestand herstellen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-17" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -733,7 +773,15 @@ Restore the file as it was before those edits ?</source>
 bewerkte. Het bestand herstellen zoals het vóór die bewerkingen was?</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+18" />
+        <location filename="../../media/edit_render.cpp" line="-52" />
+        <source>%1 could not be written.
+%2</source>
+        <translation>%1 kon niet worden geschreven.
+%2</translation>
+    </message>
+    <message>
+        <location line="+50" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Er verwijst 1 ander bestand naar dit bestand.
@@ -776,8 +824,8 @@ Alle bestanden verwijderen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+138" />
-        <location line="+25" />
+        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location line="+26" />
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -846,13 +894,18 @@ Alle bestanden verwijderen?</translation>
         <translation>U hebt de niveauwijziging nog niet toegepast</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-36" />
-        <location line="+46" />
+        <location filename="../../media/edit_render.cpp" line="-65" />
+        <source>The audio could not be read or converted.</source>
+        <translation>De audio kon niet worden gelezen of omgezet.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+51" />
         <source>File exists</source>
         <translation>Bestand bestaat</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-50" />
         <source>Use </source>
         <translation>In plaats daarvan </translation>
     </message>
@@ -862,7 +915,7 @@ Alle bestanden verwijderen?</translation>
         <translation> gebruiken?</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Save the selected area to a new uncompressed wave file.</source>
         <translation>Het geselecteerde gebied opslaan in een nieuw ongecomprimeerd WAV-bestand.</translation>
     </message>
@@ -872,24 +925,51 @@ Alle bestanden verwijderen?</translation>
         <translation>De hele afspeellijst opslaan in een nieuw ongecomprimeerd WAV-bestand.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <source>Save the edited file to new file.</source>
         <translation>Het bewerkte bestand opslaan als nieuw bestand.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>File Exists, Overwrite ?</source>
         <translation>Bestand bestaat, overschrijven?</translation>
     </message>
     <message>
         <location line="+14" />
+        <location line="+6" />
         <source>File error</source>
         <translation>Bestandsfout</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Bestand kan niet worden opgeslagen</translation>
+        <location line="-6" />
+        <source>A recording is being written into this file.</source>
+        <translation>Er wordt een opname in dit bestand geschreven.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>%1 kon niet worden gelezen.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>De kopie in de werkmap van de editor %1 kon niet worden gelezen.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Er kon niet worden geschreven in de werkmap van de editor %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1183,7 +1263,7 @@ Alle bestanden verwijderen?</translation>
     <message>
         <location filename="../../app/levelmeter.cpp" line="+130" />
         <source>Frames dropped before sending: %1</source>
-        <translation>Frames verworpen vóór verzending: %1</translation>
+        <translation>Frames verworpen voor het verzenden: %1</translation>
     </message>
 </context>
 <context>
@@ -1228,17 +1308,12 @@ Verbinding verbreken?</translation>
         <translation>Het gebruikte audio-uitvoerapparaat is losgekoppeld</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Afspelen vanaf... druk hier</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Bestand niet gevonden</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Niet-ondersteunde samplefrequentie.</translation>
     </message>
@@ -1258,22 +1333,31 @@ Verbinding verbreken?</translation>
         <translation>Niet-ondersteund gegevensformaat %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Afspeellijst kan niet worden geladen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+15" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation>De afspeellijst noemt een bestand dat niet kan worden geopend:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Minstens één bestand heeft %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Misschien bestaat een genoemd bestand niet?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-8" />
         <source>Can not load file</source>
         <translation>Bestand kan niet worden geladen</translation>
     </message>
@@ -1302,7 +1386,7 @@ Verbinding verbreken?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Opnamebestand kiezen...</translation>
     </message>
@@ -1358,7 +1442,7 @@ Verbinding verbreken?</translation>
         <translation>Cue aan/uit</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>Pincode onjuist</translation>
     </message>
@@ -1380,7 +1464,7 @@ Wachten op een oproep...</translation>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Verbindingsfout</translation>
     </message>
@@ -1390,12 +1474,17 @@ Wachten op een oproep...</translation>
         <translation>Microfout</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Opnamefout</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Afspeelfout</translation>
     </message>
@@ -1446,7 +1535,7 @@ Wachten op een oproep...</translation>
         <translation>Stel een naam samen voor uw nieuwe opnames:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Geprobeerd te bellen: </translation>
     </message>
@@ -1808,13 +1897,16 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Bestand</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Telefoonboek toevoegen</translation>
     </message>
@@ -1839,7 +1931,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Host</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
@@ -1933,12 +2025,27 @@ Het programma moet opnieuw starten</translation>
         <translation>Het programma kon niet opnieuw worden gestart. Start het zelf.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Laden als telefoonboek: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>Dit is een adres, geen bestand op deze computer.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Een telefoonboek van het web laadt u met %1, "%2", "%3".</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dit is een apparaat, een pipe of een socket, geen bestand.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>De stationslink is niet toegevoegd.</translation>
     </message>
@@ -1964,12 +2071,12 @@ Het programma moet opnieuw starten</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Stationslink</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>De stationslink is niet toegevoegd: %1.
@@ -1983,7 +2090,22 @@ It can be opened again once that has ended.</source>
 Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>Het bestand is niet geopend.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>Het telefoonboek is niet toegevoegd.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Telefoonboek</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
@@ -1993,7 +2115,12 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Opname</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>Het programma importeert WAV-, BWF-, MP2-, MP3- en MUS-bestanden, speelt afspeellijsten (.lpl) af en laadt telefoonboeken (.csv) en back-uparchieven.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importeren naar opnamen</translation>
     </message>
@@ -3100,6 +3227,79 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+21" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation>Het pad is %1 bytes lang; het systeem neemt paden van hoogstens %2 bytes.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation>De naam "%1" is %2 bytes lang; het systeem neemt namen van hoogstens %3 bytes.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation>Het pad is te lang voor het systeem.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation>Toegang geweigerd: het bestand of een map op het pad mag niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation>Een deel van het pad is geen map.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation>Het pad bevat te veel symbolische koppelingen, of een koppeling die naar zichzelf leidt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation>Dit is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The folder does not exist.</source>
+        <translation>De map bestaat niet.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Toegang geweigerd: in de map mag niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk quota is used up.</source>
+        <translation>Het schijfquotum is op.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file would be larger than the system allows.</source>
+        <translation>Het bestand zou groter zijn dan het systeem toestaat.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is read-only.</source>
+        <translation>De schijf is alleen-lezen.</translation>
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3328,12 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -3173,7 +3373,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Staalblauw</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Map, station of cloud toevoegen</translation>
     </message>
@@ -3338,7 +3538,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-554" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Er is geen station gekozen.
@@ -3635,6 +3835,10 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>De codec kan deze audio niet verwerken</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Het over te dragen bestand kan niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -4451,6 +4655,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>De bestandsnaam "%1" kan niet voor een telefoonboek worden gebruikt.</translation>
     </message>
@@ -4546,6 +4751,26 @@ Geef het op uw webserver een andere naam.</translation>
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>Het telefoonboek "Web links" is vol (%1 stations). Verwijder er eerst stations uit.</translation>
     </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>Het programma bevat al zoveel telefoonboeken en mappen als het kan (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>Dit is een apparaat, een pipe of een socket, geen bestand.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>Het bestand bevat geen station dat dit programma kan lezen.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>De kopie ervan in %1 kon niet worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4640,7 +4865,7 @@ Geef het op uw webserver een andere naam.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+70" />
+        <location filename="../../media/fileview.cpp" line="+72" />
         <source>The file is being recorded.</source>
         <translation>Het bestand wordt opgenomen.</translation>
     </message>

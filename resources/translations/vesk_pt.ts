@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+205" />
+        <location filename="../../control/clivefiles.cpp" line="+215" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
@@ -32,7 +32,29 @@ It's set at "Follow Caller"</source>
 Está em "Seguir o chamador".</translation>
     </message>
     <message>
-        <location line="+258" />
+        <location line="+138" />
+        <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
+        <translation>Nada foi gravado: a gravação foi parada antes de chegar áudio.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only while the microphone is on.</source>
+        <translation>Nada foi gravado: o microfone estava desligado enquanto Gravar estava ligado, e uma gravação só recebe áudio com o microfone ligado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed.</source>
+        <translation>A gravação vazia %1 foi removida.</translation>
+    </message>
+    <message>
+        <location line="+75" />
+        <source>Record is on, but nothing is recorded while the microphone is off.
+The recording begins when the microphone is switched on.</source>
+        <translation>Gravar está ligado, mas nada é gravado enquanto o microfone está desligado.
+A gravação começa quando o microfone é ligado.</translation>
+    </message>
+    <message>
+        <location line="+59" />
         <source>no size info</source>
         <translation>sem informação de tamanho</translation>
     </message>
@@ -64,7 +86,14 @@ Please choose a file to play first.</source>
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+68" />
+        <source>The clip could not be started: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>Não foi possível iniciar o clip: não foi possível configurar o som para a estação escolhida.
+Verifique os canais e a frequência de amostragem.</translation>
+    </message>
+    <message>
+        <location line="+89" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Outro ficheiro está a ser importado. Importe este quando terminar.</translation>
     </message>
@@ -116,7 +145,7 @@ Escolha primeiro um ficheiro para reproduzir.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+515" />
+        <location filename="../../control/clivelib.cpp" line="+526" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -143,6 +172,13 @@ Output: %2</source>
 Verifique a frequência de amostragem ou as ligações.
 Entrada: %1
 Saída: %2</translation>
+    </message>
+    <message>
+        <location line="+124" />
+        <source>The clip was stopped: the sound could not be set up for the chosen station.
+Please check its channels and sample rate.</source>
+        <translation>O clip foi parado: não foi possível configurar o som para a estação escolhida.
+Verifique os canais e a frequência de amostragem.</translation>
     </message>
     <message>
         <location filename="../../control/clivelib_connect.cpp" line="+85" />
@@ -309,7 +345,7 @@ Erro n.º:</translation>
     <message>
         <location line="-6" />
         <source>A call from %1 was refused: its offer has more than %2 media lines, more than this version can answer.</source>
-        <translation>Uma chamada de %1 foi recusada: a sua oferta tem mais de %2 linhas de média, mais do que esta versão consegue responder.</translation>
+        <translation>Uma chamada de %1 foi recusada: a oferta tem mais de %2 linhas de média, mais do que esta versão consegue responder.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +449,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
+        <location filename="../../media/edit_render.cpp" line="+324" />
         <source>Create playlist</source>
         <translation>Criar lista de reprodução</translation>
     </message>
@@ -442,6 +479,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Partilhar</translation>
     </message>
@@ -689,6 +727,7 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
+        <location filename="../../media/edit_render.cpp" line="-118" />
         <source>Render</source>
         <translation>Renderizar</translation>
     </message>
@@ -719,12 +758,13 @@ As %n edições feitas desde que o ficheiro foi aberto serão perdidas; Anular n
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+98" />
+        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location line="+18" />
         <source>Restore edited file</source>
         <translation>Restaurar o ficheiro editado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-17" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -733,7 +773,15 @@ Restore the file as it was before those edits ?</source>
 Restaurar o ficheiro como estava antes dessas edições?</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+18" />
+        <location filename="../../media/edit_render.cpp" line="-52" />
+        <source>%1 could not be written.
+%2</source>
+        <translation>Não foi possível escrever %1.
+%2</translation>
+    </message>
+    <message>
+        <location line="+50" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Este ficheiro é referido por 1 outro ficheiro.
@@ -776,8 +824,8 @@ Eliminar todos os ficheiros?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+138" />
-        <location line="+25" />
+        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location line="+26" />
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -846,13 +894,18 @@ Eliminar todos os ficheiros?</translation>
         <translation>Ainda não aplicou a alteração de nível</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-36" />
-        <location line="+46" />
+        <location filename="../../media/edit_render.cpp" line="-65" />
+        <source>The audio could not be read or converted.</source>
+        <translation>Não foi possível ler ou converter o áudio.</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <location line="+51" />
         <source>File exists</source>
         <translation>O ficheiro existe</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-50" />
         <source>Use </source>
         <translation>Usar </translation>
     </message>
@@ -862,7 +915,7 @@ Eliminar todos os ficheiros?</translation>
         <translation> em vez disso?</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+10" />
         <source>Save the selected area to a new uncompressed wave file.</source>
         <translation>Guardar a área selecionada num novo ficheiro WAV sem compressão.</translation>
     </message>
@@ -872,24 +925,51 @@ Eliminar todos os ficheiros?</translation>
         <translation>Guardar toda a lista de reprodução num novo ficheiro WAV sem compressão.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <source>Save the edited file to new file.</source>
         <translation>Guardar o ficheiro editado num ficheiro novo.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+11" />
         <source>File Exists, Overwrite ?</source>
         <translation>O ficheiro existe, substituir?</translation>
     </message>
     <message>
         <location line="+14" />
+        <location line="+6" />
         <source>File error</source>
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>File cannot be saved</source>
-        <translation>Não é possível guardar o ficheiro</translation>
+        <location line="-6" />
+        <source>A recording is being written into this file.</source>
+        <translation>Está a ser gravada uma gravação neste ficheiro.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.
+%2</source>
+        <translation>Não foi possível ler %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The copy kept in the editor's work folder %1 could not be read.
+%2</source>
+        <translation>Não foi possível ler a cópia guardada na pasta de trabalho do editor %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The editor's work folder %1 could not be written.
+%2</source>
+        <translation>Não foi possível escrever na pasta de trabalho do editor %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1183,7 +1263,7 @@ Eliminar todos os ficheiros?</translation>
     <message>
         <location filename="../../app/levelmeter.cpp" line="+130" />
         <source>Frames dropped before sending: %1</source>
-        <translation>Quadros descartados antes do envio: %1</translation>
+        <translation>Tramas descartadas antes do envio: %1</translation>
     </message>
 </context>
 <context>
@@ -1228,17 +1308,12 @@ Desligar?</translation>
         <translation>O dispositivo de saída de áudio em uso está desligado</translation>
     </message>
     <message>
-        <location filename="../../app/livebase_files.cpp" line="+34" />
+        <location filename="../../app/livebase_files.cpp" line="+37" />
         <source>Play from... press me</source>
         <translation>Reproduzir de... prima aqui</translation>
     </message>
     <message>
-        <location line="+78" />
-        <source>File not found</source>
-        <translation>Ficheiro não encontrado</translation>
-    </message>
-    <message>
-        <location line="+2" />
+        <location line="+86" />
         <source>Unsupported sample-rate.</source>
         <translation>Frequência de amostragem não suportada.</translation>
     </message>
@@ -1258,22 +1333,31 @@ Desligar?</translation>
         <translation>Formato de dados %1 não suportado</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Can not load playlist</source>
         <translation>Não é possível carregar a lista de reprodução</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+15" />
+        <source>The play list names a file that cannot be opened:
+%1
+%2</source>
+        <translation>A lista de reprodução indica um ficheiro que não pode ser aberto:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>At least one file has %1</source>
         <translation>Pelo menos um ficheiro tem %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="-8" />
         <source>Maybe a referred file doesn't exist?</source>
         <translation>Talvez um ficheiro referido não exista?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-8" />
         <source>Can not load file</source>
         <translation>Não é possível carregar o ficheiro</translation>
     </message>
@@ -1302,7 +1386,7 @@ Desligar?</translation>
     </message>
     <message>
         <location line="+0" />
-        <location filename="../../app/livewindow.cpp" line="+862" />
+        <location filename="../../app/livewindow.cpp" line="+887" />
         <source>Choose file to record to...</source>
         <translation>Escolher ficheiro de gravação...</translation>
     </message>
@@ -1358,7 +1442,7 @@ Desligar?</translation>
         <translation>Cue ligar/desligar</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow.cpp" line="-279" />
+        <location filename="../../app/livewindow.cpp" line="-303" />
         <source>Pincode incorrect</source>
         <translation>PIN incorreto</translation>
     </message>
@@ -1380,7 +1464,7 @@ Waiting for a call...</source>
         <location line="-39" />
         <location filename="../../app/livewindow_status.cpp" line="+36" />
         <location line="+119" />
-        <location line="+54" />
+        <location line="+59" />
         <source>Connect error</source>
         <translation>Erro de ligação</translation>
     </message>
@@ -1390,12 +1474,17 @@ Waiting for a call...</source>
         <translation>Erro do micro</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+48" />
         <source>Record error</source>
         <translation>Erro de gravação</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+21" />
+        <source>Recording</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <location line="+63" />
         <source>Play error</source>
         <translation>Erro de reprodução</translation>
     </message>
@@ -1446,7 +1535,7 @@ Waiting for a call...</source>
         <translation>Componha um nome para as suas novas gravações:</translation>
     </message>
     <message>
-        <location filename="../../app/livewindow_status.cpp" line="-165" />
+        <location filename="../../app/livewindow_status.cpp" line="-170" />
         <source>Tried to call </source>
         <translation>Tentativa de chamada para </translation>
     </message>
@@ -1808,13 +1897,16 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+343" />
-        <location filename="../../app/mainwindow_links.cpp" line="+95" />
+        <location filename="../../app/mainwindow.cpp" line="+345" />
+        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location line="+61" />
+        <location line="+7" />
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../../app/mainwindow_links.cpp" line="-68" />
         <source>Add Phonebook</source>
         <translation>Adicionar lista telefónica</translation>
     </message>
@@ -1839,7 +1931,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location line="+168" />
+        <location line="+185" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
@@ -1933,12 +2025,27 @@ A aplicação tem de reiniciar</translation>
         <translation>Não foi possível reiniciar o programa. Inicie-o manualmente.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_links.cpp" line="-62" />
+        <location filename="../../app/mainwindow_links.cpp" line="-24" />
         <source>Load as Phonebook: </source>
         <translation>Carregar como lista telefónica: </translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+20" />
+        <source>This is an address, not a file on this computer.</source>
+        <translation>É um endereço, não um ficheiro deste computador.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A phonebook from the web is loaded with %1, "%2", "%3".</source>
+        <translation>Uma lista telefónica da web carrega-se com %1, "%2", "%3".</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>É um dispositivo, um pipe ou um socket, não um ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>The station link was not added.</source>
         <translation>A ligação da estação não foi adicionada.</translation>
     </message>
@@ -1964,12 +2071,12 @@ A aplicação tem de reiniciar</translation>
     </message>
     <message>
         <location line="+3" />
-        <location line="+18" />
+        <location line="+38" />
         <source>Station link</source>
         <translation>Ligação da estação</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-37" />
         <source>The station link was not added: %1.
 It can be opened again once that has ended.</source>
         <translation>A ligação da estação não foi adicionada: %1.
@@ -1983,7 +2090,22 @@ It can be opened again once that has ended.</source>
 Pode ser aberto de novo quando isso terminar.</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="+7" />
+        <source>The file was not opened.</source>
+        <translation>O ficheiro não foi aberto.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The phonebook was not added.</source>
+        <translation>A lista telefónica não foi adicionada.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Phonebook</source>
+        <translation>Lista telefónica</translation>
+    </message>
+    <message>
+        <location line="-66" />
         <source>This station link asks for the default account and was not added.</source>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
@@ -1993,7 +2115,12 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Gravação</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+56" />
+        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
+        <translation>O programa importa ficheiros WAV, BWF, MP2, MP3 e MUS, reproduz listas de reprodução (.lpl) e carrega listas telefónicas (.csv) e arquivos de cópia de segurança.</translation>
+    </message>
+    <message>
+        <location line="+22" />
         <source>Import to Recordings</source>
         <translation>Importar para gravações</translation>
     </message>
@@ -3100,6 +3227,79 @@ Pode ser aberto de novo quando isso terminar.</translation>
     </message>
 </context>
 <context>
+    <name>PathAccess</name>
+    <message>
+        <location filename="../../media/files/pathaccess.cpp" line="+21" />
+        <source>The path is %1 bytes long; the system takes paths of at most %2 bytes.</source>
+        <translation>O caminho tem %1 bytes; o sistema aceita caminhos de no máximo %2 bytes.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The name "%1" is %2 bytes long; the system takes names of at most %3 bytes.</source>
+        <translation>O nome «%1» tem %2 bytes; o sistema aceita nomes de no máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The path is too long for the system.</source>
+        <translation>O caminho é demasiado longo para o sistema.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File not found</source>
+        <translation>Ficheiro não encontrado</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Permission denied: the file or a folder on its path may not be read.</source>
+        <translation>Permissão negada: o ficheiro ou uma pasta do seu caminho não pode ser lido.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>A part of the path is not a folder.</source>
+        <translation>Uma parte do caminho não é uma pasta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The path holds too many symbolic links, or a link that leads to itself.</source>
+        <translation>O caminho contém demasiadas ligações simbólicas, ou uma ligação que leva a si própria.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>This is a folder, not a file.</source>
+        <translation>Isto é uma pasta, não um ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The folder does not exist.</source>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Permission denied: the folder may not be written.</source>
+        <translation>Permissão negada: a pasta não pode ser escrita.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk quota is used up.</source>
+        <translation>A quota do disco está esgotada.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file would be larger than the system allows.</source>
+        <translation>O ficheiro seria maior do que o sistema permite.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The disk is read-only.</source>
+        <translation>O disco é só de leitura.</translation>
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <location filename="../../media/player.ui" line="+6" />
@@ -3128,12 +3328,12 @@ Pode ser aberto de novo quando isso terminar.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+719" />
+        <location filename="../../media/player.cpp" line="+721" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-671" />
+        <location filename="../../media/player.cpp" line="-673" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -3173,7 +3373,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Azul-aço</translation>
     </message>
     <message>
-        <location line="+647" />
+        <location line="+649" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Adicionar pasta, unidade ou nuvem</translation>
     </message>
@@ -3338,7 +3538,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-419" />
+        <location filename="../../control/clivelib.cpp" line="-554" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nenhuma estação selecionada.
@@ -3635,6 +3835,10 @@ Confiar neste servidor e memorizar a chave?</translation>
         <location line="+2" />
         <source>Codec can not take this audio</source>
         <translation>O codec não aceita este áudio</translation>
+    </message>
+    <message>
+        <source>Can not read the file to transfer</source>
+        <translation>Não é possível ler o ficheiro a transferir</translation>
     </message>
 </context>
 <context>
@@ -4451,6 +4655,7 @@ Tem a certeza?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>O nome de ficheiro "%1" não pode ser usado para uma lista telefónica.</translation>
     </message>
@@ -4546,6 +4751,26 @@ Mude-lhe o nome no seu servidor web.</translation>
         <source>The "Web links" phonebook is full (%1 stations). Please remove stations from it first.</source>
         <translation>A lista telefónica "Web links" está cheia (%1 estações). Remova primeiro estações dela.</translation>
     </message>
+    <message>
+        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <source>The program holds as many phonebooks and folders as it can (%1).</source>
+        <translation>O programa já contém tantas listas telefónicas e pastas quantas consegue (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>This is a device, a pipe or a socket, not a file.</source>
+        <translation>É um dispositivo, um pipe ou um socket, não um ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The file holds no station this program can read.</source>
+        <translation>O ficheiro não contém nenhuma estação que este programa consiga ler.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Its copy in %1 could not be written.</source>
+        <translation>Não foi possível escrever a sua cópia em %1.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -4640,7 +4865,7 @@ Mude-lhe o nome no seu servidor web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+70" />
+        <location filename="../../media/fileview.cpp" line="+72" />
         <source>The file is being recorded.</source>
         <translation>O ficheiro está a ser gravado.</translation>
     </message>

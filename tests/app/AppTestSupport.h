@@ -34,8 +34,11 @@ QT_END_NAMESPACE
 
 namespace vesktest {
 
-inline QApplication* ShellApp() {
-    static QApplication* app = nullptr;
+// The application object of a shell test, made once: a QApplication, or the program's own
+// application class (which takes the desktop's file-open events). A test program makes one kind.
+template <typename App = QApplication>
+inline App* ShellAppOf() {
+    static App* app = nullptr;
     if (app == nullptr) {
         TempDir* home = QtTestHome();
         const std::string tmp = home->file("tmp");
@@ -43,12 +46,16 @@ inline QApplication* ShellApp() {
         setenv("TMPDIR", tmp.c_str(), 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         setenv("GSETTINGS_BACKEND", "keyfile", 1);
-        app = GuiApp();
+        app = QtAppOf<App>();
         QCoreApplication::setOrganizationName(QStringLiteral("Quarnell"));
         QCoreApplication::setOrganizationDomain(QStringLiteral("quarnell.com"));
         QCoreApplication::setApplicationName(QStringLiteral("VESK Kordanel"));
     }
     return app;
+}
+
+inline QApplication* ShellApp() {
+    return ShellAppOf<QApplication>();
 }
 
 // Runs the event loop until the condition holds or the deadline passes.

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end test of the looks under Xvfb: the program is started in the dark look, in the light
 # look and in German in the dark look, and each time every window a user opens from the menus and
-# keys, and what a second start hands over (an audio file to import, a refused station link), is
-# opened as a person would and saved as a screenshot (looks-<look>-<window>.png). The live
+# keys, and what a second start hands over (an audio file to import, a refused station link, a
+# file that does not exist, a text file, a play list that becomes the play file), is opened as a
+# person would and saved as a screenshot
+# (looks-<look>-<window>.png). Record is pressed with the microphone off on the paced sound
+# device: a box says that nothing is recorded, and Record pressed again removes the empty file
+# and says so. The boxes that come unasked stand clear of the live screen's buttons. The live
 # screen's Record and microphone buttons are measured by their pixels: the red of the Record
 # picture and the light microphone picture must be as large in the dark look as in the light one.
 #   looks_e2e.sh <program> <screenshot folder>
@@ -14,6 +18,8 @@ e2e_setup "$@"
 fail() { echo "FAIL: $*"; import -window root "$shots/looks-failure.png" 2>/dev/null || true; exit 1; }
 for tool in ffmpeg convert; do command -v "$tool" >/dev/null || fail "missing $tool"; done
 
+# The paced sound device: Record has devices to open.
+e2e_paced_device
 recordings=$work/recordings
 mkdir -p "$recordings" "$(dirname "$settings")"
 # Long names, as people give them: they must end in "…", never be cut.
@@ -25,6 +31,11 @@ phonebooks="$XDG_CONFIG_HOME/VeskKordanel/Phonebooks"
 mkdir -p "$phonebooks"
 printf 'profile,Server,Protocol,Encoder\r\nEcho test,127.0.0.1:5042,rtp,G722\r\nStudio Barcelona Outside Broadcast Van Two,127.0.0.1:5004,rtp,G722\r\n' \
   >"$phonebooks/local.csv"
+
+# A text file and a play list of the bed, handed over by second starts.
+printf 'Jingle, bed, interview\n' >"$work/Running order.txt"
+printf '[size]\nsize=1\n\n[item_0]\nname=recordings/bed.wav\n' >"$work/Morning.lpl"
+play_file_is() { grep -qxF "Play=$1" "$settings"; }
 
 # The settings of one look; the update check stays on this machine, a newer version is known.
 write_settings() {
@@ -118,6 +129,32 @@ measure() {
     END { if (n == 0) print 0, 0, 0; else print n, maxx - minx + 1, maxy - miny + 1 }'
 }
 
+# The centre of a live screen button in the main window, as the screen logged it.
+button_centre() { sed -n "s/.*$1 at \([0-9]*\) \([0-9]*\).*/\1 \2/p" "$log" | tail -1; }
+
+# Fails when the window $2 overlaps one of the live screen's four big buttons (their half sizes
+# as the measures above take them).
+clear_of_buttons() {
+  local what=$1 w=$2 b half cx cy
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  local mx=$X my=$Y
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  for b in RecordButton:26 PlayButton:37 MicButton:37 ConnectButton:26; do
+    half=${b#*:}
+    read -r cx cy <<<"$(button_centre "${b%:*}")"
+    [ -n "$cx" ] || fail "$look: the live screen did not report ${b%:*}"
+    cx=$((mx + cx)); cy=$((my + cy))
+    if [ $((X)) -lt $((cx + half)) ] && [ $((X + WIDTH)) -gt $((cx - half)) ] &&
+      [ $((Y)) -lt $((cy + half)) ] && [ $((Y + HEIGHT)) -gt $((cy - half)) ]; then
+      fail "$look: $what ($X,$Y ${WIDTH}x$HEIGHT) covers ${b%:*} at $cx,$cy"
+    fi
+  done
+}
+
+# The recording Record makes ("Files/Record" is Recording_Morning_Show).
+made_recording() { ls "$recordings"/Recording_Morning_Show_*.wav >/dev/null 2>&1; }
+no_recording() { ! made_recording; }
+
 run_look() {
   look=$1
   write_settings "$2" "$3"
@@ -200,6 +237,47 @@ run_look() {
   shot refused-link
   close_other refused-link
   ! grep -q "s9" "$phonebooks/URI.csv" 2>/dev/null || fail "$look: the refused link was stored"
+
+  # A second start hands over a file that does not exist: a box says so and why, beside the live
+  # screen's buttons, not over them; nothing is asked.
+  local file_title=File recording_title=Recording w
+  [ "$look" = german-dark ] && file_title=Datei recording_title=Aufnahme
+  "$program" "$work/No such take.wav" 2>/dev/null || fail "$look: the second start with a missing file failed"
+  wait_until has_window "$file_title" || fail "$look: the missing file was dropped without a word"
+  shot missing-file
+  clear_of_buttons "the box for the missing file" "$(window_of "$file_title")"
+  close_other missing-file
+
+  # A file of a kind the program does not take: the same box says which files it takes, and no
+  # question with nothing to choose opens.
+  "$program" "$work/Running order.txt" 2>/dev/null || fail "$look: the second start with a text file failed"
+  wait_until has_window "$file_title" || fail "$look: the text file was not told"
+  shot other-kind
+  clear_of_buttons "the box for the text file" "$(window_of "$file_title")"
+  close_other other-kind
+
+  # A play list becomes the play file, as "Play from..." makes it, without a question.
+  "$program" "$work/Morning.lpl" 2>/dev/null || fail "$look: the second start with a play list failed"
+  wait_until play_file_is "$work/Morning.lpl" || fail "$look: the play list did not become the play file"
+  no_other || fail "$look: a window opened for the play list"
+  shot play-list
+
+  # Record with the microphone off: the box says nothing is recorded; Record again removes the
+  # empty file and the box says so. Neither covers the buttons, and the microphone stays off.
+  focus_main
+  read -r cx cy <<<"$(button_centre RecordButton)"
+  xdotool mousemove --window "$main" "$cx" "$cy" click 1
+  wait_until has_window "$recording_title" || fail "$look: Record with the microphone off said nothing"
+  wait_until made_recording || fail "$look: Record made no file"
+  w=$(window_of "$recording_title")
+  shot record-mic-off
+  clear_of_buttons "the box for Record with the microphone off" "$w"
+  xdotool mousemove --window "$main" "$cx" "$cy" click 1
+  wait_until no_recording || fail "$look: the empty recording was not removed"
+  wait_until has_window "$recording_title" || fail "$look: the removed recording was not told"
+  shot record-removed
+  clear_of_buttons "the box for the removed recording" "$(window_of "$recording_title")"
+  close_other record-removed
 
   # The keyboard commands last: the dialog takes every key, so the program is ended with it open.
   from_menu 62 Up Up Return

@@ -3,11 +3,15 @@
 // station in the right phonebook, Edit then OK stores the first start's stations unchanged, a
 // refused code falls back to the first local station, and a clip plays on when a station is
 // added from the File menu.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +43,21 @@ struct EditorWindow : WindowTest {
     static QString LocalFile(const QString& folder) {
         QFile f(folder + "local.csv");
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // A 440 Hz clip of `seconds` in a folder of the music folder, stored as the play file and the
+    // recording folder before the window starts.
+    static void ClipToPlay(const QString& folder, int seconds) {
+        const QString music =
+            QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/" + folder);
+        QDir(music).removeRecursively();
+        QDir().mkpath(music);
+        const QString clip = music + "/clip.wav";
+        const std::string cmd = "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth " +
+                                std::to_string(seconds) + " sine 440 vol 0.5";
+        ASSERT_EQ(runCommand(cmd), 0) << cmd;
+        QSettings s;
+        s.setValue("Options/DefaultRecordingFolder", music);
+        s.setValue("Files/Play", clip);
     }
     QString folder;
 };
@@ -112,37 +131,29 @@ TEST_F(FirstStartEditor, EditThenOkStoresEveryDefaultStationUnchanged) {
     }
 }
 
-// A clip plays on the live screen while File, "Add Station..." adds a station and its OK
-// chooses it: the clip plays on to its end, Play lit and its counter running, and the device
-// plays the whole clip once, never falling silent with Play lit.
-TEST_F(EditorWindow, AClipPlaysOnWhenAStationIsAddedFromTheFileMenu) {
+// File, "Add Station..." opens the station editor; then the live screen plays a clip (the menus
+// are greyed meanwhile, so the editor must have been opened before), and the editor's OK adds
+// and chooses the station: the clip plays on to its end, Play lit and its counter running, and
+// the device plays the whole clip once, never falling silent with Play lit.
+TEST_F(EditorWindow, AClipPlaysOnWhenAStationIsAddedInAnEditorOpenedBefore) {
     PacedAlsaOptions o = OnAirDevice();
     o.levelDb = -120;
     PacedAlsa device(o);
-    const QString music =
-        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/clip");
-    QDir(music).removeRecursively();
-    QDir().mkpath(music);
-    const QString clip = music + "/clip.wav";
-    const std::string cmd =
-        "sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 3 sine 440 vol 0.5";
-    ASSERT_EQ(runCommand(cmd), 0) << cmd;
-    {
-        QSettings s;
-        s.setValue("Options/DefaultRecordingFolder", music);
-        s.setValue("Files/Play", clip);
-    }
+    ASSERT_NO_FATAL_FAILURE(ClipToPlay("clip", 3));
     MainWindow* w = Make();
     LiveWindow* live = w->liveWindow;
     ASSERT_NE(live, nullptr);
     ASSERT_EQ(live->form()->PlayFile->text(), "clip");
+    QAction* add = w->findChild<QAction*>("actionAdd_Station");
+    ASSERT_TRUE(add->isEnabled());
+    add->trigger();
+    ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
     const size_t before = readFile(device.playbackFile()).size() / 8;
     QTest::mouseClick(live->form()->PlayButton, Qt::LeftButton);
     ASSERT_TRUE(
         WaitFor([] { return ControlLiveLib->playing.load() && ControlLiveLib->playedSamples > 24000; }));
+    EXPECT_FALSE(add->isEnabled()) << "the menus are greyed while a clip plays";
 
-    w->findChild<QAction*>("actionAdd_Station")->trigger();
-    ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
     QTest::keyClicks(w->addStation->findChild<QLineEdit*>("Name"), "Added studio");
     QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
@@ -164,6 +175,65 @@ TEST_F(EditorWindow, AClipPlaysOnWhenAStationIsAddedFromTheFileMenu) {
     }
     // Every frame of the 3 s clip once, but for the few samples of each wave near zero.
     EXPECT_NEAR(double(tone), 144000.0, 1440.0);
+}
+
+// While the sound runs only some ways of choosing a station stay open, as the user guide says:
+// the station line opens the chooser only while nothing runs; with only the microphone on a
+// station link is taken; during a recording or a clip links are refused, and while a clip plays
+// or the microphone is on the menus are greyed, so that during a recording with the microphone
+// off the menus still choose.
+TEST_F(EditorWindow, OnlySomeWaysOfChoosingAStationStayOpenWhileTheSoundRuns) {
+    PacedAlsaOptions o = OnAirDevice();
+    o.levelDb = -120;
+    PacedAlsa device(o);
+    ASSERT_NO_FATAL_FAILURE(ClipToPlay("ways", 30));
+    MainWindow* w = Make();
+    LiveWindow* live = w->liveWindow;
+    ASSERT_NE(live, nullptr);
+    Ui::LiveWindow* ui = live->form();
+    QAction* add = w->findChild<QAction*>("actionAdd_Station");
+    QAction* select = w->findChild<QAction*>("actionSelect_a_station");
+    const struct {
+        const char* what;
+        QAbstractButton* button;
+        bool linkTaken;
+        bool menus;
+    } cases[] = {
+        {"the microphone alone", ui->MicButton, true, false},
+        {"a clip", ui->PlayButton, false, false},
+        {"a recording with the microphone off", ui->RecordButton, false, true},
+    };
+    int port = 5030;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(add->isEnabled() && select->isEnabled()) << "nothing runs yet";
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return c.button->isChecked() && ControlLiveLib->AudioIsOn.load(); }));
+        EXPECT_EQ(add->isEnabled(), c.menus);
+        EXPECT_EQ(select->isEnabled(), c.menus);
+        QSignalSpy chooser(live, &LiveBase::ChooseStations);
+        QTest::mouseClick(ui->Station, Qt::LeftButton);
+        EXPECT_EQ(chooser.count(), 0) << "the station line opened the chooser while the sound runs";
+        const QString name = QStringLiteral("Linked %1").arg(port);
+        w->CheckCommandLine(
+            {QByteArray("vesk-kordanel"),
+             QStringLiteral("vesk://127.0.0.1:%1?Name=%2").arg(port++).arg(name).toLocal8Bit()});
+        if (c.linkTaken) {
+            EXPECT_TRUE(
+                WaitFor([&] { return QString::fromUtf8(w->chooseStation->currentProfile.name) == name; }));
+        } else {
+            EXPECT_TRUE(WaitFor([w] {
+                for (QMessageBox* box : w->findChildren<QMessageBox*>("notTakenBox"))
+                    if (box->isVisible()) return true;
+                return false;
+            }));
+            EXPECT_NE(QString::fromUtf8(w->chooseStation->currentProfile.name), name);
+        }
+        if (QApplication::activeModalWidget() != nullptr) QApplication::activeModalWidget()->close();
+        for (QMessageBox* box : w->findChildren<QMessageBox*>()) box->close();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return !c.button->isChecked() && !ControlLiveLib->AudioIsOn.load(); }));
+    }
 }
 
 TEST_F(EditorWindow, RefusedCodeFallsBackToTheFirstLocalStation) {

@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -482,13 +483,22 @@ TEST_F(Shell, EveryTranslationLoadsAndTranslates) {
         std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         return menu->actions().value(0)->text().section('\t', 0, 0).remove('&');
     };
+    // A phonebook file handed to the program is asked about (a missing one would be refused).
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString list = outside.filePath(QStringLiteral("list.csv"));
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("profile,Server\n");
+    }
     for (const Case& c : cases) {
         BoxCatcher boxes;
         w->retranslate(c.language);
         EXPECT_EQ(boxes.seen, 0) << QLocale::languageToString(c.language).toStdString();
         EXPECT_NE(w->qtTranslator, nullptr) << "Qt's own translation did not load";
         // The phonebook question of a file handed to the program (answered No by the catcher).
-        w->onReceiveIntentInfo(QStringLiteral("/nonexistent/list.csv"));
+        w->onReceiveIntentInfo(list);
         EXPECT_EQ(boxes.seen, 1);
         EXPECT_EQ(boxes.buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
         EXPECT_EQ(undoText(), QString::fromUtf8(c.undo));

@@ -2,7 +2,10 @@
 // outside, drops, the FTP upload dialog and the settings hand-over to a real engine owner, all
 // on the offscreen platform with the test's own settings file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -10,15 +13,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -26,16 +34,20 @@
 #include "AppTestSupport.h"
 #include "Live2Lib.h"
 #include "LiveLib.h"
+#include "WithoutFileOverride.h"
 #include "asktocall.h"
 #include "choosestation.h"
 #include "clivelib.h"
 #include "importfile.h"
+#include "importgate.h"
 #include "installationid.h"
 #include "keycommands.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "noticebox.h"
 #include "options.h"
 #include "outsidelink.h"
+#include "pathaccess.h"
 #include "phonebook.h"
 #include "programwide.h"
 #include "ui_asktocall.h"
@@ -51,6 +63,11 @@ namespace {
 
 QString SettingsFile() {
     return QSettings().fileName();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QList<KeyCmd> Cmds(KeyCmd player, KeyCmd editor, KeyCmd live) {
@@ -72,6 +89,21 @@ struct BoxCatcher {
             QAbstractButton* b = box->button(answer);
             if (b == nullptr) b = box->buttons().value(0);
             if (b != nullptr) b->click();
+        });
+        timer.start(20);
+    }
+};
+
+// Closes every modal window (a question, a dialog) as soon as it is up, and counts them.
+struct ModalCloser {
+    int closed = 0;
+    QTimer timer;
+    ModalCloser() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                closed++;
+                modal->close();
+            }
         });
         timer.start(20);
     }
@@ -491,7 +523,10 @@ TEST_F(Window, BoundKeysDriveTheLiveScreenAndOthersKeepTheirMenuShortcuts) {
 TEST_F(Window, PhonebookQuestionShowsThePathAsPlainText) {
     MainWindow* w = MakeStarted();
     BoxCatcher boxes(QMessageBox::No);
-    const QString path = QStringLiteral("/tmp/<b>list</b>.CSV");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("<b>list<br>.CSV"));
+    ASSERT_TRUE(WriteFile(path, "profile,Server\n"));
     w->onReceiveIntentInfo(path);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_EQ(boxes.texts.at(0), "Load as Phonebook: " + path);
@@ -558,8 +593,19 @@ TEST_F(Window, ARefusedStationLinkSaysWhyAndStoresNothing) {
 // without a codec gets a sendable one; one that names AAC-HE is stored, and the question says
 // why it cannot be called and offers Done alone.
 TEST_F(Window, TheCallQuestionOffersCallOnlyForAStationThisBuildCanSend) {
+    // Earlier tests of this program store links of their own: this one starts from an empty
+    // web-links phonebook and counts only what it adds.
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                  "/VeskKordanel/Phonebooks/URI.csv");
     MainWindow* w = MakeStarted();
     ASSERT_NE(w->chooseStation, nullptr);
+    auto storedNames = [w] {
+        const PhoneBook* webLinks = w->chooseStation->phonebooks[1];
+        QStringList names;
+        for (int i = 0; i < webLinks->count; ++i) names << webLinks->profileNameKey(i);
+        return names;
+    };
+    const QStringList before = storedNames();
     const struct {
         const char* link;
         bool callable;
@@ -581,23 +627,32 @@ TEST_F(Window, TheCallQuestionOffersCallOnlyForAStationThisBuildCanSend) {
         QTest::mouseClick(ui->reject, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([w] { return !w->askToCall->isVisible(); }));
     }
-    EXPECT_EQ(w->chooseStation->phonebooks[1]->count, 3) << "every link is stored";
+    QStringList after = storedNames(), want = before + QStringList({"Plain", "Hev1", "Lc"});
+    after.sort();
+    want.sort();
+    EXPECT_EQ(after, want) << "every link is stored";
 }
 
 TEST_F(Window, DropsRunInOrderWhileIdleAndAreRefusedWhileBusy) {
     MainWindow* w = MakeStarted();
     if (w->chooseStation == nullptr) w->chooseStation = new choosestation(w);
-    const QList<QUrl> files = {QUrl::fromLocalFile("/tmp/a.csv"), QUrl::fromLocalFile("/tmp/b.csv"),
-                               QUrl::fromLocalFile("/tmp/c.csv")};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QList<QUrl> files;
+    for (const char* name : {"a.csv", "b.csv", "c.csv", "d.csv"}) {
+        ASSERT_TRUE(WriteFile(folder.filePath(QLatin1String(name)), "profile,Server\n"));
+        files << QUrl::fromLocalFile(folder.filePath(QLatin1String(name)));
+    }
+    const QUrl last = files.takeLast();
     EXPECT_TRUE(Drag(w, files, QEvent::DragEnter));
     BoxCatcher boxes(QMessageBox::No);
     Drag(w, files, QEvent::Drop);
-    EXPECT_EQ(boxes.texts, QStringList({"Load as Phonebook: /tmp/a.csv", "Load as Phonebook: /tmp/b.csv",
-                                        "Load as Phonebook: /tmp/c.csv"}));
+    const QString question = QStringLiteral("Load as Phonebook: ") + folder.path();
+    EXPECT_EQ(boxes.texts, QStringList({question + "/a.csv", question + "/b.csv", question + "/c.csv"}));
 
     ControlLiveLib->recording = true;
     EXPECT_FALSE(Drag(w, files, QEvent::DragEnter)) << "no drop while a recording runs";
-    Drag(w, {QUrl::fromLocalFile("/tmp/d.csv")}, QEvent::Drop);
+    Drag(w, {last}, QEvent::Drop);
     EXPECT_EQ(boxes.texts.size(), 3) << "a link that arrives while busy is not taken";
     EXPECT_TRUE(w->pendingLink.isEmpty());
     // A drag that entered while idle and drops once a recording has started is not taken
@@ -605,7 +660,7 @@ TEST_F(Window, DropsRunInOrderWhileIdleAndAreRefusedWhileBusy) {
     ControlLiveLib->recording = false;
     EXPECT_TRUE(Drag(w, files, QEvent::DragEnter));
     ControlLiveLib->recording = true;
-    Drag(w, {QUrl::fromLocalFile("/tmp/d.csv")}, QEvent::Drop);
+    Drag(w, {last}, QEvent::Drop);
     EXPECT_EQ(boxes.texts.size(), 3);
     QMessageBox* told = NotTakenBox(w);
     ASSERT_NE(told, nullptr);
@@ -737,6 +792,372 @@ TEST_F(Window, ALinkOrFileHandedWhileBusyIsNotTakenAndSaysWhy) {
     ASSERT_NE(w->askToCall, nullptr);
     EXPECT_TRUE(WaitFor([w] { return w->askToCall->isVisible(); }));
     EXPECT_EQ(NotTakenBox(w), nullptr);
+}
+
+// A file handed over (a second start, a drop, a "file:" address from a file manager) that the
+// system refuses is not dropped in silence: the same box as for a busy program says that it was
+// not opened, why (the reasons the play-file boxes give) and which file, and nothing is asked
+// about it (no import, phonebook or restore question). Handed over one after another, the
+// refusals update one box.
+TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->chooseStation, nullptr);
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString base = outside.path();
+    const QString folderClip = base + "/Interview.wav";
+    ASSERT_TRUE(QDir().mkpath(folderClip));
+    ASSERT_TRUE(WriteFile(base + "/notes.txt", "x"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(base + "/pipe.wav").constData(), 0600), 0);
+    const QString longName = QString(300, 'n') + ".wav";
+    QString tooLong = base;
+    while (QFile::encodeName(tooLong).size() < PATH_MAX) tooLong += "/" + QString(200, 'd');
+    tooLong += "/clip.wav";
+    const QString longShown = QString(30, 'n') + QChar(0x2026) + QString(26, 'n') + ".wav";
+    const QString web = "https://reader:pw@files.example/lists/take.wav?token=s3cret#top";
+    const QString address = "This is an address, not a file on this computer.";
+    ModalCloser modals;
+    const int& asked = modals.closed;
+    auto second = [w](const QString& text) {
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), text.toLocal8Bit()});
+    };
+    // As a person drops: the drag enters (and is taken) before the drop.
+    auto drop = [w](const QUrl& url) {
+        EXPECT_TRUE(Drag(w, {url}, QEvent::DragEnter));
+        Drag(w, {url}, QEvent::Drop);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> hand;
+        QString reason, name;
+    } cases[] = {
+        {"a missing audio file", [&] { second(base + "/gone.wav"); }, "File not found", "gone.wav"},
+        {"a missing phonebook", [&] { second(base + "/gone.csv"); }, "File not found", "gone.csv"},
+        {"a missing backup", [&] { second(base + "/Backup_2026.zip"); }, "File not found", "Backup_2026.zip"},
+        {"a missing file as a file manager's address",
+         [&] { second(QUrl::fromLocalFile(base + "/gone take.wav").toString()); }, "File not found",
+         "gone take.wav"},
+        {"a missing file dropped", [&] { drop(QUrl::fromLocalFile(base + "/dropped.wav")); },
+         "File not found", "dropped.wav"},
+        {"a folder named like a clip", [&] { second(folderClip); }, "This is a folder, not a file.",
+         "Interview.wav"},
+        {"a folder dropped", [&] { drop(QUrl::fromLocalFile(folderClip)); }, "This is a folder, not a file.",
+         "Interview.wav"},
+        {"a file below a file", [&] { second(base + "/notes.txt/take.wav"); },
+         "A part of the path is not a folder.", "take.wav"},
+        {"a pipe", [&] { second(base + "/pipe.wav"); }, "This is a device, a pipe or a socket, not a file.",
+         "pipe.wav"},
+        {"a name longer than the file system takes", [&] { second(base + "/" + longName); },
+         QString::fromUtf8(
+             "The name \"%1\u2026%2\" is 304 bytes long; the system takes names of at most 255 bytes.")
+             .arg(QString(24, 'n'), QString(20, 'n') + ".wav"),
+         longShown},
+        {"a path longer than the system takes", [&] { second(tooLong); },
+         QString("The path is %1 bytes long; the system takes paths of at most %2 bytes.")
+             .arg(QFile::encodeName(tooLong).size())
+             .arg(PATH_MAX - 1),
+         "clip.wav"},
+        {"a web link", [&] { second(web); }, address, "take.wav"},
+        {"a web link dropped", [&] { drop(QUrl(web)); }, address, "take.wav"},
+        {"a phonebook's web link", [&] { second("https://files.example/book.csv"); },
+         address + "\nA phonebook from the web is loaded with File, \"Add Phonebook\", \"From a URL\".",
+         "book.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.hand();
+        const QString told = "The file was not opened.\n" + c.reason + "\n\n" + c.name;
+        ASSERT_TRUE(WaitFor([&] { return NotTakenBox(w) != nullptr && NotTakenBox(w)->text() == told; }))
+            << (NotTakenBox(w) != nullptr ? NotTakenBox(w)->text().toStdString() : "no box");
+        QMessageBox* box = NotTakenBox(w);
+        EXPECT_EQ(box->windowTitle(), "File");
+        EXPECT_FALSE(box->text().contains("s3cret") || box->text().contains(":pw"))
+            << "a link's secrets stay hidden";
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->windowModality(), Qt::NonModal);
+        EXPECT_EQ(w->findChildren<QMessageBox*>(QStringLiteral("notTakenBox")).size(), 1)
+            << "one box, reused";
+        EXPECT_EQ(asked, 0) << "nothing is asked about a file that cannot be opened";
+        EXPECT_TRUE(w->pendingLink.isEmpty());
+    }
+    NotTakenBox(w)->close();
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+
+    // A file that is there is taken as before, also as a file manager's address.
+    const QString clip = base + "/Take 1.wav";
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 0.2 sine 500"), 0);
+    second(QUrl::fromLocalFile(clip).toString());
+    EXPECT_TRUE(WaitFor([&] { return asked == 1; })) << "the import question";
+    EXPECT_EQ(NotTakenBox(w), nullptr);
+
+    // A file that waited for another import and is gone when its turn comes is told too.
+    const QString later = base + "/later.wav";
+    ASSERT_TRUE(QFile::copy(clip, later));
+    {
+        const ImportGate::Hold otherImport;
+        second(later);
+        ASSERT_TRUE(QFile::remove(later));
+    }
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+    EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\nFile not found\n\nlater.wav");
+    EXPECT_EQ(asked, 1);
+
+    // A drag that carries no file or link goes nowhere: it is refused from the start.
+    QMimeData text;
+    text.setText(QStringLiteral("some words"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(w, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+// Without a permission on the path the reason is told too. As root (CI runs as root) the test
+// thread gives up root's power to pass over a file's mode; the hand-over is checked on the GUI
+// thread, which is this one, so the check meets the file's mode as any user would.
+TEST_F(Window, AFileWithoutPermissionIsToldWithItsReason) {
+    MainWindow* w = MakeStarted();
+    ASSERT_EQ(QThread::currentThread(), w->thread())
+        << "the check runs on the thread that gave up root's power";
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const struct {
+        const char* what;
+        QString handed;
+        QFileDevice::Permissions file, folder;
+        QString name;
+    } cases[] = {
+        {"a file that may not be read", outside.filePath("locked.wav"), QFileDevice::Permissions(),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner, "locked.wav"},
+        {"a folder that may not be entered", outside.filePath("closed/take.wav"),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+         "take.wav"},
+        {"a phonebook that may not be read", outside.filePath("book.csv"), QFileDevice::Permissions(),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner, "book.csv"},
+    };
+    ModalCloser modals;
+    const int& asked = modals.closed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QFileInfo(c.handed).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(WriteFile(c.handed, "RIFF"));
+        ASSERT_TRUE(QFile::setPermissions(c.handed, c.file));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        {
+            const WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            ASSERT_EQ(PathAccess::openError(c.handed), EACCES) << "the file's mode holds for this thread";
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), c.handed.toLocal8Bit()});
+            ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+        }
+        EXPECT_EQ(NotTakenBox(w)->text(),
+                  "The file was not opened.\nPermission denied: the file or a folder on its path may not be "
+                  "read.\n\n" +
+                      c.name);
+        EXPECT_EQ(asked, 0) << "nothing is asked about a file that cannot be read";
+        NotTakenBox(w)->close();
+        ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+        ASSERT_TRUE(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+}
+
+// A phonebook handed over and accepted with Yes that cannot be added (no stations in it, a
+// phonebook folder that may not be written) says so in the box for what was handed over, with
+// the reason and the file's name, and the phonebooks stay as they were.
+TEST_F(Window, AHandedOverPhonebookThatCannotBeAddedSaysWhy) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->chooseStation, nullptr);
+    ASSERT_EQ(QThread::currentThread(), w->thread())
+        << "the copy is written on the thread that gave up root's power";
+    const QString folder = w->chooseStation->phonebookFolder;
+    const QByteArray folderName = QFile::encodeName(folder);
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const struct {
+        const char* what;
+        const char* name;
+        QByteArray contents;
+        QString reason;
+        bool otherOwner;
+    } cases[] = {
+        {"a file without stations", "empty.csv", "profile,Server\r\n",
+         "The file holds no station this program can read.", false},
+        {"a phonebook folder of another owner", "list.csv", "profile,Server\r\nStudio,127.0.0.1:5004\r\n",
+         "Its copy in " + folder +
+             " could not be written.\nPermission denied: the folder may not be written.",
+         true},
+    };
+    BoxCatcher yes(QMessageBox::Yes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Only root can give the folder to another user; the program makes its own folder
+        // private again on each add, so a mode alone would be no refusal.
+        if (c.otherOwner && geteuid() != 0) continue;
+        const QString source = outside.filePath(c.name);
+        ASSERT_TRUE(WriteFile(source, c.contents));
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        const int nodes = w->chooseStation->nrPhonebooks;
+        const int asked = yes.texts.size();
+        if (c.otherOwner) ASSERT_EQ(chown(folderName.constData(), 65534, 65534), 0);
+        {
+            const WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), source.toLocal8Bit()});
+            ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+        }
+        if (c.otherOwner) ASSERT_EQ(chown(folderName.constData(), getuid(), getgid()), 0);
+        EXPECT_EQ(yes.texts.size(), asked + 1) << "the question was asked and answered Yes";
+        QMessageBox* box = NotTakenBox(w);
+        EXPECT_EQ(box->windowTitle(), "Phonebook");
+        EXPECT_EQ(box->text(), "The phonebook was not added.\n" + c.reason + "\n\n" + c.name);
+        EXPECT_EQ(box->windowModality(), Qt::NonModal);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        EXPECT_EQ(w->chooseStation->nrPhonebooks, nodes);
+        EXPECT_FALSE(inisettings->contains(QStringLiteral("Phonebooks/") + c.name));
+        box->close();
+        ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+    }
+}
+
+// A play list handed over (a second start, a drop) while nothing runs becomes the play file, as
+// the live screen's "Play from..." makes it, with no import question; one that cannot be loaded
+// gets the live screen's own box, and one that waited for an import while a clip started is
+// not taken. A file of another kind the import cannot take opens no question with nothing to
+// choose: the box for what was handed over says what the program takes.
+TEST_F(Window, APlayListBecomesThePlayFileAndOtherKindsAreTold) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->liveWindow, nullptr);
+    QStringList played;
+    LiveBase::messageBoxHook = [&played](QMessageBox* box) {
+        played << box->windowTitle() + ": " + box->text();
+    };
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString clip = outside.filePath("Jingle.wav");
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + clip.toStdString() + "' synth 0.3 sine 500"), 0);
+    auto writeList = [&](const QString& name, const QString& item) {
+        QSettings list(outside.filePath(name), QSettings::IniFormat);
+        list.setValue("size/size", 1);
+        list.setValue("item_0/name", item);
+        return outside.filePath(name);
+    };
+    const QString show = writeList("Morning show.lpl", "Jingle.wav");
+    const QString dropped = writeList("Dropped.LPL", "Jingle.wav");
+    const QString broken = writeList("Broken.lpl", "gone.wav");
+    ModalCloser modals;
+    const int& asked = modals.closed;
+    CLiveLib* owner = ControlLiveLib;
+
+    w->CheckCommandLine({QByteArray("vesk-kordanel"), show.toLocal8Bit()});
+    ASSERT_TRUE(WaitFor([&] { return owner->playFile == show; }));
+    EXPECT_TRUE(w->liveWindow->form()->PlayFile->text().contains("Morning show"))
+        << w->liveWindow->form()->PlayFile->text().toStdString();
+    EXPECT_TRUE(Drag(w, {QUrl::fromLocalFile(dropped)}, QEvent::DragEnter));
+    Drag(w, {QUrl::fromLocalFile(dropped)}, QEvent::Drop);
+    ASSERT_TRUE(WaitFor([&] { return owner->playFile == dropped; }));
+    EXPECT_EQ(asked, 0) << "no import question for a play list";
+    EXPECT_EQ(NotTakenBox(w), nullptr);
+    EXPECT_TRUE(played.isEmpty()) << played.join('\n').toStdString();
+
+    w->CheckCommandLine({QByteArray("vesk-kordanel"), broken.toLocal8Bit()});
+    ASSERT_TRUE(WaitFor([&] { return !played.isEmpty(); }));
+    EXPECT_TRUE(played.value(0).startsWith("Can not load playlist: ")) << played.value(0).toStdString();
+
+    // Waiting for an import, the list finds a clip playing when its turn comes.
+    w->NewPlayFile(show);
+    ASSERT_EQ(owner->playFile, show);
+    {
+        const ImportGate::Hold otherImport;
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), dropped.toLocal8Bit()});
+        owner->playing = true;
+    }
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+    owner->playing = false;
+    EXPECT_EQ(NotTakenBox(w)->text(),
+              "The file was not opened: a clip is playing.\nIt can be opened again once that has ended.\n\n"
+              "Dropped.LPL");
+    EXPECT_EQ(owner->playFile, show);
+    NotTakenBox(w)->close();
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+
+    const QString takes =
+        "The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads "
+        "phonebooks (.csv) and backup archives.";
+    for (const char* name : {"notes.txt", "take.flac", "Interview"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteFile(outside.filePath(name), "RIFF"));
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), outside.filePath(name).toLocal8Bit()});
+        ASSERT_TRUE(
+            WaitFor([&] { return NotTakenBox(w) != nullptr && NotTakenBox(w)->text().endsWith(name); }));
+        EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\n" + takes + "\n\n" + name);
+        EXPECT_EQ(NotTakenBox(w)->windowTitle(), "File");
+    }
+    EXPECT_EQ(asked, 0) << "no import question with nothing to choose";
+    EXPECT_EQ(owner->playFile, show);
+    LiveBase::messageBoxHook = nullptr;
+}
+
+// The box for what was handed over stands where a click meant for the live screen cannot land
+// on it: beside the main window where the screen has room, else in a free part of the screen.
+// Its frame meets none of the live screen's buttons and faders nor the menu bar, at every window
+// size tried on a 1600 x 1000 screen (the window small in a corner, as wide or as high as the
+// screen, filling it), shown anew or updated while open.
+TEST_F(Window, TheHandedOverBoxCoversNoControlOfTheLiveScreen) {
+    MainWindow* w = MakeStarted();
+    ASSERT_NE(w->liveWindow, nullptr);
+    const QRect screen(0, 0, 1600, 1000);
+    NoticeBox::screenAreaHook = [screen](const QWidget*) { return screen; };
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect windows[] = {QRect(0, 0, 320, 480),     QRect(0, 0, 1600, 1000), QRect(1280, 500, 320, 480),
+                             QRect(0, 0, 1600, 480),    QRect(0, 0, 800, 1000),  QRect(0, 0, 1024, 768),
+                             QRect(300, 100, 1300, 900)};
+    int handed = 0;
+    for (const QRect& place : windows) {
+        SCOPED_TRACE(QString("window at %1,%2 %3x%4")
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .toStdString());
+        w->setGeometry(place);
+        // The window keeps the height its menu bar and live screen need, a few pixels more.
+        ASSERT_TRUE(WaitFor([&] {
+            const QRect g = w->geometry();
+            return g.topLeft() == place.topLeft() && g.width() == place.width() &&
+                   std::abs(g.height() - place.height()) <= 4;
+        }));
+        QCoreApplication::processEvents();
+        // A new name each time: the open box takes the new text and its place anew.
+        const QString name = QString("gone take %1.wav").arg(++handed);
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), ("/nonexistent/" + name).toLocal8Bit()});
+        ASSERT_TRUE(
+            WaitFor([&] { return NotTakenBox(w) != nullptr && NotTakenBox(w)->text().endsWith(name); }));
+        const QRect frame = NotTakenBox(w)->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame));
+        int checked = 0;
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->window() != w) continue;
+            if (qobject_cast<QAbstractButton*>(control) == nullptr &&
+                qobject_cast<QAbstractSlider*>(control) == nullptr &&
+                qobject_cast<QMenuBar*>(control) == nullptr)
+                continue;
+            const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_FALSE(frame.intersects(r))
+                << control->objectName().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width()
+                << "x" << r.height() << "; the box at " << frame.x() << "," << frame.y() << " "
+                << frame.width() << "x" << frame.height();
+            checked++;
+        }
+        EXPECT_GE(checked, 9) << "Record, Play, microphone, Connect, the faders, cue and the menu bar";
+        // Every other size shows the box anew.
+        if (handed % 2 == 0) {
+            NotTakenBox(w)->close();
+            ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+        }
+    }
+    NoticeBox::screenAreaHook = nullptr;
 }
 
 TEST_F(Window, UploadDialogOpensOnlyWhenAsked) {

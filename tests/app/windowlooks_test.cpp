@@ -41,6 +41,7 @@
 #include "AppTestSupport.h"
 // The shell tests' helpers print texts already.
 #define VESK_PRINTS_QSTRING
+#include "../control/OnAirSupport.h"
 #include "../upload/UploadPeers.h"
 #include "WindowContrast.h"
 #include "WindowEdges.h"
@@ -154,6 +155,13 @@ int CheckMarkShown(playerWidget* row, QAction* entry) {
     });
     row->on_menuButton();
     return changed;
+}
+
+// The message box of that name the window shows now (one closed just now may still exist).
+QMessageBox* Shown(QWidget* window, const char* name) {
+    for (QMessageBox* box : window->findChildren<QMessageBox*>(QLatin1String(name)))
+        if (box->isVisible()) return box;
+    return nullptr;
 }
 
 struct Look {
@@ -417,6 +425,50 @@ struct Looks : WindowTest {
         auto* notTaken = w->findChild<QMessageBox*>(QStringLiteral("notTakenBox"));
         Inspect(look, "file-not-taken", notTaken);
         if (notTaken != nullptr) notTaken->close();
+        // What a file handed over is told when the system refuses it: here a name too long.
+        const QString longName = folder + "/" + QString(300, 'n') + ".wav";
+        w->CheckCommandLine({QByteArray("vesk-kordanel"), longName.toLocal8Bit()});
+        notTaken = Shown(w, "notTakenBox");
+        Inspect(look, "file-refused", notTaken);
+        if (notTaken != nullptr) notTaken->close();
+        // A file of a kind the program does not take, and a phonebook whose copy cannot be
+        // written (its folder lies below a file), the longest texts of that box.
+        {
+            QTemporaryDir outside;
+            ASSERT_TRUE(outside.isValid());
+            const QString notes = outside.filePath(QStringLiteral("Sendeablauf Frühsendung.txt"));
+            const QString book = outside.filePath(QStringLiteral("Korrespondenten Ausland.csv"));
+            QFile(notes).open(QIODevice::WriteOnly);
+            QFile list(book);
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write("profile,Server\r\nStudio,127.0.0.1:5004\r\n");
+            list.close();
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), notes.toLocal8Bit()});
+            notTaken = Shown(w, "notTakenBox");
+            Inspect(look, "file-kind", notTaken);
+            if (notTaken != nullptr) notTaken->close();
+            ASSERT_NE(w->chooseStation, nullptr);
+            const QString phonebooks = w->chooseStation->phonebookFolder;
+            w->chooseStation->phonebookFolder = notes + QStringLiteral("/Phonebooks/");
+            w->AddPhonebookFile(book);
+            w->chooseStation->phonebookFolder = phonebooks;
+            notTaken = Shown(w, "notTakenBox");
+            Inspect(look, "phonebook-refused", notTaken);
+            if (notTaken != nullptr) notTaken->close();
+        }
+
+        // Record pressed with the microphone off, and stopped with nothing recorded.
+        {
+            PacedAlsa device(OnAirDevice());
+            QToolButton* record = w->liveWindow->form()->RecordButton;
+            QTest::mouseClick(record, Qt::LeftButton);
+            QMessageBox* notice = Shown(w, "recordNotice");
+            Inspect(look, "record-waits", notice);
+            QTest::mouseClick(record, Qt::LeftButton);
+            notice = Shown(w, "recordNotice");
+            Inspect(look, "record-removed", notice);
+            if (notice != nullptr) notice->close();
+        }
 
         // The live screen's file dialog, as Qt builds it here (no desktop dialog offscreen).
         LiveWindow::fileDialogHook = [&](QFileDialog* dialog) {
@@ -828,6 +880,7 @@ struct Looks : WindowTest {
             EXPECT_EQ(date.data().toString(),
                       language.toString(files->lastModified(date), QLocale::ShortFormat));
         }
+        CheckEditorLongName(look, w);
         // A switch of language while the list is shown writes the dates the new way, in a
         // column as wide as they now need (English ones are longer than German ones).
         if (look.language != QLocale::English) {
@@ -843,6 +896,45 @@ struct Looks : WindowTest {
         w->editor->newfileselected(folder + QStringLiteral("/gone.wav"), 0);
         Inspect(look, "editor-empty", w->editor);
         w->editor->close();
+    }
+    // A name of the system's 255 bytes: shown under the waveform with its middle left out, whole in
+    // the tool tip, and the editor stays as wide as the screen it was made for (1600 pixels).
+    void CheckEditorLongName(const Look& look, MainWindow* w) {
+        const QString clip = Clip(LongName(QStringLiteral(".wav")));
+        // At the size the editor opens with.
+        w->editor->resize(801, w->editor->height());
+        w->editor->newfileselected(clip, 0);
+        QCoreApplication::processEvents();
+        Inspect(look, "editor-long-name", w->editor);
+        auto* label = w->editor->findChild<QLabel*>(QStringLiteral("filename"));
+        ASSERT_NE(label, nullptr);
+        const QString base = QFileInfo(clip).completeBaseName();
+        EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+        EXPECT_EQ(label->toolTip(), base);
+        EXPECT_LE(w->editor->minimumSizeHint().width(), 1600);
+        EXPECT_LE(w->editor->width(), 1600);
+        QFile::remove(clip);
+    }
+    // A name of `extension` made as long as the system allows (255 bytes), of words with accents.
+    static QString LongName(const QString& extension) {
+        const QString words =
+            QString::fromUtf8("Interview Bürgermeisterin Tromsø – Rohschnitt ohne Musik, Fassung ");
+        QString name;
+        for (int i = 0; QFile::encodeName(name + words.at(i % words.size()) + extension).size() <= 255; ++i)
+            name += words.at(i % words.size());
+        return name + extension;
+    }
+    // The box of a play list that names a missing file whose name takes the system's 255 bytes:
+    // its line names the file by its start and end, and nothing of the box is cut.
+    void CheckPlayFileBox(const Look& look, MainWindow* w) {
+        const QString list = folder + QStringLiteral("/Long names.lpl");
+        {
+            QSettings l(list, QSettings::IniFormat);
+            l.setValue("size/size", 1);
+            l.setValue("item_0/name", LongName(QStringLiteral(".wav")));
+        }
+        InspectModal(look, "play-file-box-long-name", [&] { w->liveWindow->NewPlayName(list); });
+        QFile::remove(list);
     }
     // What the user is told after "Import to Recordings" of a file handed to the program: where a
     // WAV went, and why one that cannot be played was not imported.
@@ -890,6 +982,8 @@ struct Looks : WindowTest {
     void CheckTagsEditorListAndImport(const Look& look) {
         MainWindow* w = Start(look);
         CheckColourTags(look, w);
+        // Before the editor's list, which ends in English.
+        CheckPlayFileBox(look, w);
         CheckEditorList(look, w);
         CheckImportMessages(look, w);
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
@@ -1030,7 +1124,8 @@ TEST_F(Looks, WheelOverTheShortcutGridScrollsIt) {
 }
 
 // The player's colour tags in each look (the row texts on every tag), the editor's file list
-// filled with long names (cut names, dates in the language), and the messages of an import.
+// filled with long names (cut names, dates in the language), the editor and the play-file box
+// with names of the system's 255 bytes and more, and the messages of an import.
 TEST_F(Looks, TagsEditorListAndImportMessagesInTheDarkLook) {
     CheckTagsEditorListAndImport(kDark);
 }

@@ -777,6 +777,18 @@ std::vector<int> FramesOf(std::initializer_list<FilePart> parts) {
     return frames;
 }
 
+// Frames from `from` on whose right channel carries sound.
+int AudibleFrames(const PacedAlsa& dev, size_t from) {
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    int n = 0;
+    for (size_t i = from; i < raw.size() / 8; i++) {
+        int32_t s[2];
+        memcpy(s, raw.data() + i * 8, 8);
+        if (std::abs(s[1] >> 16) >= 500) n++;
+    }
+    return n;
+}
+
 // The paced device capturing silence: only what the program plays is heard on its playback.
 PacedAlsaOptions QuietDevice() {
     PacedAlsaOptions o;
@@ -982,19 +994,93 @@ TEST(PlayFiles, AClipAfterAStationChoiceIsPlayedAtTheDevicesNewRate) {
     EXPECT_EQ(owner.initLive.inputRate, 44100);
     ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
     // Frames of the clip carry a right channel that is never silent.
-    const auto clipFrames = [&] {
-        const std::vector<uint8_t> raw = readFile(dev.playbackFile());
-        int n = 0;
-        for (size_t i = before; i < raw.size() / 8; i++) {
-            int32_t s[2];
-            memcpy(s, raw.data() + i * 8, 8);
-            if (std::abs(s[1] >> 16) >= 500) n++;
-        }
-        return n;
-    };
+    const auto clipFrames = [&] { return AudibleFrames(dev, before); };
     WaitFor([&] { return clipFrames() >= 88000; }, 5000);
     EXPECT_NEAR(clipFrames(), 88200, 200);
     EXPECT_EQ(owner.Play(-2, false), 0);
+}
+
+namespace {
+
+// A 44.1 kHz clip whose right channel is never silent: what the device plays of it at 48 kHz
+// can be counted, though the rate conversion leaves no frame as it was.
+void WriteSteadyClip(const std::string& path, int frames, int rate) {
+    std::vector<int16_t> pcm(size_t(frames) * 2);
+    for (int f = 0; f < frames; f++) {
+        pcm[size_t(f) * 2] = int16_t(8000 * std::sin(2 * M_PI * 440.0 * f / rate));
+        pcm[size_t(f) * 2 + 1] = 8000;
+    }
+    ASSERT_TRUE(RiffBuilder().fmt(1, 2, rate, 16).data16(pcm).write(path));
+}
+
+}  // namespace
+
+// Many USB headsets run at 48 kHz only. A 44.1 kHz station chosen with the devices closed
+// builds the engine at 44.1 kHz; the devices then open at 48 kHz and the engine is set up again
+// for that rate. The clip's player, made for the list before the devices opened, must come
+// through that and play at the rate they opened at: every Play, the first and the later ones,
+// after a station choice or a device setting, plays the clip whole at its own speed. A 48 kHz
+// clip plays frame for frame; a 44.1 kHz one as 48/44.1 as many frames.
+TEST(PlayFiles, EveryPlayIsHeardWholeOnADeviceThatLacksTheStationsRate) {
+    WidgetApp();
+    const struct {
+        const char* name;
+        StationProfile station;
+    } stations[] = {
+        {"an MP2 stream station at 44.1 kHz", MakeStation(PROTO_ICECAST, ENC_MP2, 44100, 2)},
+        {"an L16 RTP station at 44.1 kHz", MakeStation(PROTO_RTP, ENC_L16, 44100, 2)},
+    };
+    for (const auto& s : stations) {
+        SCOPED_TRACE(s.name);
+        PacedAlsaOptions only48 = QuietDevice();
+        only48.rate = 48000;
+        PacedAlsa dev(only48);
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip48.wav"), 24000));
+        ASSERT_NO_FATAL_FAILURE(WriteSteadyClip(dir.file("clip44.wav"), 22050, 44100));
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        OnAStereoRtpStation(owner);
+        StationProfile station = s.station;
+        owner.NewProfile(&station);
+        ASSERT_FALSE(owner.AudioIsOn.load());
+        QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+        const struct {
+            const char* when;
+            const char* clip;
+            bool newDevices;  // the devices set again before this Play
+        } plays[] = {
+            {"the first Play", "clip48.wav", false},
+            {"the second Play", "clip48.wav", false},
+            {"a Play after the devices were set", "clip48.wav", true},
+            {"a 44.1 kHz clip", "clip44.wav", false},
+        };
+        for (const auto& p : plays) {
+            SCOPED_TRACE(p.when);
+            if (p.newDevices) owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+            ASSERT_EQ(owner.SetPlayFile(q(dir.file(p.clip))), 0);
+            const size_t before = readFile(dev.playbackFile()).size() / 8;
+            ASSERT_EQ(owner.Play(-1, false), 0);
+            EXPECT_EQ(owner.initLive.inputRate, 48000);
+            ASSERT_TRUE(WaitFor([&] { return owner.playEnded || !owner.playing; }));
+            EXPECT_TRUE(owner.playing) << "Play went off by itself";
+            if (std::string(p.clip) == "clip48.wav") {
+                const std::vector<int> due = FramesOf({{0, 24000}});
+                WaitFor([&] { return PlayedClipFrames(dev, before).size() >= due.size(); }, 5000);
+                const std::vector<int> played = PlayedClipFrames(dev, before);
+                EXPECT_TRUE(played == due) << FirstDifference(played, due);
+            } else {
+                WaitFor([&] { return AudibleFrames(dev, before) >= 23900; }, 5000);
+                EXPECT_NEAR(AudibleFrames(dev, before), 24000, 100);
+            }
+            owner.myplayFileEnd();
+            EXPECT_EQ(owner.Play(-2, false), 0);
+            ASSERT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }));
+        }
+        for (int i = 0; i < calls.count(); i++)
+            EXPECT_NE(calls.at(i).at(1).toInt(), int(CallCode::PlaybackFailed))
+                << calls.at(i).at(0).toString().toStdString();
+    }
 }
 
 namespace {
@@ -1513,7 +1599,8 @@ TEST(NoSoundDevice, RecordAndPlayFailWithTheMicrophonesTextAndLeaveNoFile) {
 }
 
 // With working devices a recording opens them even while the microphone is off, and its stop
-// closes them again when nothing else needs them.
+// closes them again when nothing else needs them. With the microphone off nothing reaches the
+// file: the start says so, and the stop removes the empty file and says why.
 TEST(NoSoundDevice, ARecordingHoldsTheDevicesUntilItStops) {
     WidgetApp();
     PacedAlsaOptions o;
@@ -1528,9 +1615,52 @@ TEST(NoSoundDevice, ARecordingHoldsTheDevicesUntilItStops) {
     ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "Take", -1, "%b_%n"), 0);
     QString message;
     ASSERT_EQ(owner.Record(true, &message), 0) << message.toStdString();
-    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(message,
+              "Record is on, but nothing is recorded while the microphone is off.\n"
+              "The recording begins when the microphone is switched on.");
     EXPECT_TRUE(owner.AudioIsOn.load());
-    ASSERT_EQ(owner.Record(false), 0);
+    message.clear();
+    ASSERT_EQ(owner.Record(false, &message), 0);
+    EXPECT_EQ(message,
+              "Nothing was recorded: the microphone was off while Record was on, and a recording takes audio "
+              "only while the microphone is on.\nThe empty recording Take_001.wav was removed.");
+    EXPECT_TRUE(QDir(q(dir.path())).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(owner.AudioIsOn.load());
     EXPECT_EQ(owner.engine, nullptr);
+}
+
+// A station the sound cannot be set up for (more channels than the engine takes), whether or
+// not the devices run at its rate: Play says so and stays off, the devices close, and the play
+// list stays for a station that can play it. Never Play lit over silence.
+TEST(PlayFiles, AClipThatCannotBeSetUpIsRefusedWithItsReason) {
+    WidgetApp();
+    for (const int rate : {0, 48000}) {
+        SCOPED_TRACE(rate == 0 ? "a device of every rate" : "a device of 48 kHz only");
+        PacedAlsaOptions o = QuietDevice();
+        o.rate = rate;
+        PacedAlsa dev(o);
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 24000));
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        OnAStereoRtpStation(owner);
+        StationProfile wide = MakeStation(PROTO_RTP, ENC_L16, 44100, 9);
+        owner.NewProfile(&wide);
+        ASSERT_EQ(owner.SetPlayFile(q(dir.file("clip.wav"))), 0);
+        QString message;
+        EXPECT_EQ(owner.Play(-1, false, &message), 1);
+        EXPECT_TRUE(message.contains("could not be set up")) << message.toStdString();
+        EXPECT_FALSE(owner.playing);
+        EXPECT_FALSE(owner.AudioIsOn.load());
+        EXPECT_EQ(owner.playItemCount(), 1);
+
+        StationProfile stereo = MakeStation(PROTO_RTP, ENC_L16, 44100, 2);
+        owner.NewProfile(&stereo);
+        const size_t before = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playEnded; }));
+        WaitFor([&] { return !PlayedClipFrames(dev, before).empty(); }, 5000);
+        EXPECT_FALSE(PlayedClipFrames(dev, before).empty()) << "the next station's Play was not heard";
+        EXPECT_EQ(owner.Play(-2, false), 0);
+    }
 }

@@ -3,6 +3,7 @@
 // Save as, new play lists, deleting files with the play lists that name them, Share, the
 // publish actions, and the start-up repair after an editor killed in the middle of its edits.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,10 +24,14 @@
 #include <QVector>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <thread>
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "WithoutFileOverride.h"
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
@@ -42,6 +47,7 @@ namespace {
 
 using mediatest::fileSha256;
 using mediatest::FileSizeLimit;
+using vesktest::WithoutFileOverride;
 
 // Answers every modal message box with `answer` (or its only button) and keeps what it asked.
 struct BoxAnswers {
@@ -246,6 +252,263 @@ TEST_F(EditRenderTest, EveryPathTheSystemTakesOpensEditsAndRenders) {
         readwavefile rendered(QFile::encodeName(folder + "/cut.wav").constData());
         EXPECT_EQ(rendered.errorCode(), 0);
         EXPECT_EQ(rendered.length(), 48000);
+        // Under the longest name the folder takes: 255 bytes, or all the path has left (its
+        // temporary file's name gives way to the path's limit too).
+        const int room = PATH_MAX - 1 - QFile::encodeName(folder).size() - 1;
+        const QString edge = QString(std::min(255, room) - 4, 'e') + ".wav";
+        edit.newRendername(edge.chopped(4), QString());
+        readwavefile atEdge(QFile::encodeName(folder + "/" + edge).constData());
+        EXPECT_EQ(atEdge.errorCode(), 0) << edge.size();
+        EXPECT_EQ(atEdge.length(), 48000);
+    }
+}
+
+// A name of `bytes` bytes in UTF-8 ending in ".wav": `unit` as often as it fits, then "x" to
+// make up the rest, so that the names the editor makes from it cut inside `unit`s.
+QString nameOfBytes(int bytes, const QString& unit) {
+    const int tail = 4, unitBytes = unit.toUtf8().size();
+    QString base;
+    while (base.toUtf8().size() + unitBytes + tail <= bytes) base += unit;
+    while (base.toUtf8().size() + tail < bytes) base += QLatin1Char('x');
+    return base + ".wav";
+}
+
+int bytesOf(const QString& name) {
+    return QFile::encodeName(name).size();
+}
+
+// A name the editor proposes or writes beside `base`: `base` + `tail` whole when that fits the
+// system's 255 bytes, else a start of `base` (whole characters, valid UTF-8) + `tail` that fits.
+void expectFitted(const QString& made, const QString& base, const QString& tail, const QString& extension) {
+    SCOPED_TRACE(made.toStdString());
+    EXPECT_TRUE(made.isValidUtf16());
+    EXPECT_EQ(QString::fromUtf8(made.toUtf8()), made);
+    EXPECT_LE(bytesOf(made + extension), 255);
+    if (bytesOf(base + tail + extension) <= 255) {
+        EXPECT_EQ(made, base + tail);
+        return;
+    }
+    ASSERT_TRUE(made.endsWith(tail));
+    const QString kept = made.chopped(tail.size());
+    EXPECT_TRUE(base.startsWith(kept));
+    // Shortened no further than a character or two needs.
+    EXPECT_GT(bytesOf(kept + tail + extension), 255 - 8);
+}
+
+// Every name the system takes, up to its 255 bytes and in several scripts, renders its
+// selection beside itself (again under a free name when taken), takes an edit, Undo and Redo,
+// saves as a copy, starts a play list and shares: every name proposed or written fits, and no
+// temporary file is left behind.
+TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
+    const struct {
+        const char* what;
+        int bytes;
+        QString unit;
+    } cases[] = {
+        {"5 bytes", 5, "a"},
+        {"200 bytes", 200, "a"},
+        {"236 bytes", 236, "a"},
+        {"237 bytes", 237, "a"},
+        {"250 bytes", 250, "a"},
+        {"255 bytes", 255, "a"},
+        {"255 bytes of three-byte characters", 255, QString::fromUtf8("\u20ac")},
+        {"255 bytes of four-byte characters", 255, QString::fromUtf8("\U0001F399")},
+        {"255 bytes of letters with accents", 255, QString::fromUtf8("e\u0301")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = m_folder + QString("/%1").arg(n++);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString name = nameOfBytes(c.bytes, c.unit), base = name.chopped(4);
+        ASSERT_EQ(bytesOf(name), c.bytes);
+        const QString file = folder + "/" + name;
+        ASSERT_TRUE(QFile::copy(m_file, file));
+        Edit edit;
+        edit.setPath(folder);
+        edit.newfileselected(file, 0);
+        ASSERT_EQ(edit.recordCount(), 1);
+        edit.form()->env->SetCurrentTime(2000);
+        edit.form()->env->SetStartAtCursor();
+        edit.form()->env->SetCurrentTime(5000);
+        edit.form()->env->SetEndAtCursor();
+        BoxAnswers boxes(QMessageBox::Ok);
+
+        // Render proposes "<name>_final", fitted; the selection is written under it, and under
+        // "_0" when that is taken.
+        QSignalSpy asked(&edit, &Edit::ChooseName);
+        edit.on_RenderAction();
+        ASSERT_EQ(asked.count(), 1);
+        const QString final = asked[0][5].toString();
+        expectFitted(final, base, "_final", ".wav");
+        edit.newRendername(final, QString());
+        edit.newRendername(final, QString());
+        QStringList made = filesIn(folder);
+        made.removeAll(name);
+        made.removeAll(final + ".wav");
+        ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
+        const QString again = made[0].chopped(4);
+        expectFitted(again, final, "_0", ".wav");
+        for (const QString& rendered : {final, again}) {
+            readwavefile wav(QFile::encodeName(folder + "/" + rendered + ".wav").constData());
+            EXPECT_EQ(wav.errorCode(), 0) << rendered.toStdString();
+            EXPECT_EQ(wav.length(), 3 * 48000) << rendered.toStdString();
+        }
+        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
+
+        // An edit, Undo and Redo over the file itself.
+        const QByteArray original = fileSha256(file);
+        edit.on_DelAction();
+        const QByteArray cut = fileSha256(file);
+        EXPECT_NE(cut, original);
+        edit.on_UndoAction();
+        EXPECT_EQ(fileSha256(file), original);
+        edit.on_RedoAction();
+        EXPECT_EQ(fileSha256(file), cut);
+
+        // Save as proposes "<name>_copy", fitted, and writes the file under it.
+        edit.on_SaveAction();
+        ASSERT_EQ(asked.count(), 2);
+        const QString copy = asked[1][5].toString();
+        expectFitted(copy, base, "_copy", ".wav");
+        edit.saveAsname(copy, QString());
+        EXPECT_EQ(fileSha256(folder + "/" + copy + ".wav"), cut);
+
+        // A new play list takes the name itself.
+        edit.newfileselected(file, 0);
+        edit.on_CreateplaylistAction();
+        ASSERT_EQ(asked.count(), 3);
+        EXPECT_EQ(asked[2][5].toString(), base);
+        edit.newPlaylistname(base, QString());
+        EXPECT_TRUE(QFileInfo(folder + "/" + base + ".lpl").isFile());
+
+        // Share writes "<name>_<date>_<time>.wav" into the work folder, the date and time whole.
+        QDir(m_work).removeRecursively();
+        edit.newfileselected(file, 0);
+        edit.action("share")->trigger();
+        const QStringList shared = QDir(m_work).entryList({"*.wav"}, QDir::Files);
+        ASSERT_EQ(shared.size(), 1) << QDir(m_work).entryList().join(' ').toStdString();
+        const QString stamp = shared[0].right(QString("_ddMMyyyy_hhmmss.wav").size());
+        EXPECT_TRUE(QRegularExpression("^_\\d{8}_\\d{6}\\.wav$").match(stamp).hasMatch())
+            << stamp.toStdString();
+        expectFitted(shared[0].chopped(4), base, stamp.chopped(4), ".wav");
+
+        EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
+        QStringList want{name, final + ".wav", again + ".wav", copy + ".wav", base + ".lpl"};
+        want.sort();
+        EXPECT_EQ(filesIn(folder), want);
+    }
+}
+
+// Render, Save as and a new play list that cannot write their file each say so in words, with the
+// reason, and leave the folder, the file and the window as they were: a full disk and a read-only
+// one (small file systems of the test's own in a private mount namespace, as root), a folder that
+// may not be written, a name longer than the system takes and a path past its limit.
+TEST_F(EditRenderTest, EveryRenderFailureIsToldWithItsReason) {
+    const char* disks = getenv("VESK_RENDER_DISKS");
+    if (disks == nullptr) {
+        if (geteuid() != 0 || !vesktest::haveProgram("unshare"))
+            GTEST_SKIP() << "needs root with unshare for small file systems of its own";
+        vesktest::TempDir mounts;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(mounts.file("full"))));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(mounts.file("ro"))));
+        // Room for the take and its level chunk, not for the 3 s the render writes.
+        const qint64 kib = QFileInfo(m_file).size() / 1024 + 192;
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(n, 0);
+        self[n] = 0;
+        const std::string script = "mount -t tmpfs -o size=" + std::to_string(kib) + "k tmpfs " +
+                                   mounts.file("full") + " && mount -t tmpfs -o size=8m tmpfs " +
+                                   mounts.file("ro") + " && exec env VESK_RENDER_DISKS=" + mounts.path() +
+                                   " " + self +
+                                   " --gtest_filter=EditRenderTest.EveryRenderFailureIsToldWithItsReason";
+        std::string out;
+        const int status = vesktest::runCommand("unshare -m sh -c '" + script + "' 2>&1", &out);
+        std::cout << out;
+        EXPECT_EQ(status, 0) << "the test failed in its own mount namespace";
+        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << "the test did not run";
+        return;
+    }
+    const QString full = QString::fromLocal8Bit(disks) + "/full",
+                  readOnly = QString::fromLocal8Bit(disks) + "/ro", closed = m_folder + "/closed";
+    for (const QString& folder : {full, readOnly, closed}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(m_file, folder + "/take.wav"));
+        // The engine's reader gives a file its level chunk when it first reads it.
+        readwavefile opened;
+        ASSERT_EQ(opened.parseheader(QFile::encodeName(folder + "/take.wav").constData()), 0);
+    }
+    ASSERT_EQ(vesktest::runCommand("mount -o remount,ro '" + readOnly.toStdString() + "'"), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0555), 0);
+    const QString deep = QString::fromStdString(vesktest::longPath(m_dir.path(), PATH_MAX - 20, "take.wav"));
+    ASSERT_TRUE(QFile::copy(m_file, deep));
+    // The reasons name the file whose name or path is too long: "{ext}" stands for its extension.
+    const QString longName = QString(300, 'n');
+    const QString tooLong = QString::fromUtf8(
+                                "The name \"%1\u2026%2{ext}\" is 304 bytes long; the system takes "
+                                "names of at most 255 bytes.")
+                                .arg(QString(24, 'n'), QString(20, 'n'));
+    const QString deepName = QString(40, 'd');
+    const int deepBytes = QFile::encodeName(QFileInfo(deep).absolutePath() + "/" + deepName + ".wav").size();
+    ASSERT_GE(deepBytes, PATH_MAX);
+    const QString pathTooLong =
+        QString("The path is %1 bytes long; the system takes paths of at most %2 bytes.")
+            .arg(deepBytes)
+            .arg(PATH_MAX - 1);
+    const struct {
+        const char* what;
+        QString file, name, why;
+        bool playlistFails;
+        bool noOverride;
+    } cases[] = {
+        {"a full disk", full + "/take.wav", "cut", "The disk is full.", false, false},
+        {"a read-only disk", readOnly + "/take.wav", "cut", "The disk is read-only.", true, false},
+        {"a folder that may not be written", closed + "/take.wav", "cut",
+         "Permission denied: the folder may not be written.", true, true},
+        {"a name too long", m_file, longName, tooLong, true, false},
+        {"a path too long", deep, deepName, pathTooLong, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QFileInfo(c.file).absolutePath();
+        const QStringList before = filesIn(folder);
+        Edit edit;
+        edit.setPath(folder);
+        edit.newfileselected(c.file, 0);
+        edit.form()->env->SetCurrentTime(2000);
+        edit.form()->env->SetStartAtCursor();
+        edit.form()->env->SetCurrentTime(5000);
+        edit.form()->env->SetEndAtCursor();
+        edit.form()->fileView->selectionModel()->clearSelection();
+        // Selecting stores the selection in the file.
+        const QByteArray take = fileSha256(c.file);
+        BoxAnswers boxes(QMessageBox::Cancel);
+        {
+            // The editor renders on the thread that asks, so the render meets the folder's mode.
+            std::unique_ptr<WithoutFileOverride> asUser(c.noOverride ? new WithoutFileOverride : nullptr);
+            edit.newRendername(c.name, QString());
+            edit.saveAsname(c.name, QString());
+            edit.newPlaylistname(c.name, QString());
+        }
+        // A name too long for a line of the box is shown by its start and end.
+        const auto told = [&](const QString& extension) {
+            const QString name =
+                c.name == longName ? QString(24, 'n') + QChar(0x2026) + QString(20, 'n') : c.name;
+            return name + extension + " could not be written.\n" + QString(c.why).replace("{ext}", extension);
+        };
+        QStringList titles{"Render", "File error"}, texts{told(".wav"), told(".wav")};
+        if (c.playlistFails) {
+            titles << "Create playlist";
+            texts << told(".lpl");
+        }
+        EXPECT_EQ(boxes.titles, titles) << boxes.titles.join('|').toStdString();
+        EXPECT_EQ(boxes.texts, texts) << boxes.texts.join('|').toStdString();
+        if (!c.playlistFails) QFile::remove(folder + "/" + c.name + ".lpl");
+        EXPECT_EQ(filesIn(folder), before) << filesIn(folder).join('|').toStdString();
+        EXPECT_EQ(fileSha256(c.file), take);
+        EXPECT_TRUE(edit.isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 
@@ -294,10 +557,13 @@ TEST_F(EditRenderTest, RenderAndSaveAsCutShortChangeNothing) {
         BoxAnswers boxes(QMessageBox::Cancel);
         FileSizeLimit limit(256 * 1024);
         edit.newRendername("short", QString());
-        EXPECT_TRUE(boxes.texts.isEmpty());
         edit.saveAsname("short_copy", QString());
-        EXPECT_EQ(boxes.texts, QStringList{"File cannot be saved"});
         EXPECT_EQ(edit.convertAudioFileHelper(m_work + "/shared", -1), QString());
+        // Each says so, and why.
+        const QString why = "could not be written.\nThe file would be larger than the system allows.";
+        EXPECT_EQ(boxes.titles, (QStringList{"Render", "File error", "Share"}));
+        EXPECT_EQ(boxes.texts,
+                  (QStringList{"short.wav " + why, "short_copy.wav " + why, "shared.wav " + why}));
     }
     EXPECT_EQ(fileSha256(m_file), take);
     EXPECT_EQ(filesIn(m_folder), folder);
@@ -569,12 +835,18 @@ TEST_F(RepairTest, KilledEditIsRestoredToTheStoredPathAfterAsking) {
             FileStack::replaceWithCopy(snapshot(), big);
         }
     }
+    // Killed while a copy is half written under its hidden name beside the file.
+    const auto copying = [&] {
+        return !QDir(m_folder).entryList({".big.wav.*.part"}, QDir::Files | QDir::Hidden).isEmpty();
+    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!QFile::exists(big + ".part") && std::chrono::steady_clock::now() < deadline)
+    bool caught = false;
+    while (!(caught = copying()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    EXPECT_TRUE(caught) << "no copy was seen under way";
     const QByteArray left = fileSha256(big);
     EXPECT_TRUE(left == before || left == after);
     ASSERT_TRUE(QFile::exists(snapshot()));
@@ -591,6 +863,47 @@ TEST_F(RepairTest, KilledEditIsRestoredToTheStoredPathAfterAsking) {
     BoxAnswers again(QMessageBox::Ok);
     Edit::repairTest();
     EXPECT_TRUE(again.texts.isEmpty());
+}
+
+// A file whose name takes the system's 255 bytes is restored (its copy's hidden name fits beside
+// it) and named in the question by its start and end; a restore the folder refuses is told with
+// its reason and offered again at the next start.
+TEST_F(RepairTest, ALongNameIsRestoredAndARefusalIsTold) {
+    const QString changed = m_folder + "/changed.wav", closed = m_folder + "/closed";
+    ASSERT_EQ(sox(q(m_file) + " " + q(changed) + " gain -6"), 0);
+    ASSERT_TRUE(QDir().mkpath(closed));
+    const QString longFile = m_folder + "/" + QString(251, 'r') + ".wav";
+    const struct {
+        const char* what;
+        QString target, asked, told;
+        bool restored;
+    } cases[] = {
+        {"a name of 255 bytes", longFile, QString(24, 'r') + QChar(0x2026) + QString(20, 'r') + ".wav",
+         QString(), true},
+        {"a folder that may not be written", closed + "/take.wav", "take.wav",
+         "take.wav could not be written.\nPermission denied: the folder may not be written.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        leaveSnapshot(c.target);
+        ASSERT_TRUE(FileStack::replaceWithCopy(changed, c.target));
+        ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0555), 0);
+        BoxAnswers ok(QMessageBox::Ok);
+        {
+            WithoutFileOverride asUser;
+            Edit::repairTest();
+        }
+        ASSERT_GE(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains("/" + c.asked + "\n")) << ok.texts[0].toStdString();
+        EXPECT_EQ(ok.texts.size(), c.told.isEmpty() ? 1 : 2);
+        if (!c.told.isEmpty()) EXPECT_EQ(ok.texts.value(1), c.told);
+        EXPECT_EQ(fileSha256(c.target), fileSha256(c.restored ? snapshot() : changed));
+        EXPECT_EQ(QFile::exists(Edit::undoBasePathFile(m_work)), !c.restored);
+        const QStringList left =
+            QDir(QFileInfo(c.target).absolutePath()).entryList({".*"}, QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+        ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0755), 0);
+    }
 }
 
 TEST_F(RepairTest, RestoresNothingUnsafeAndCancelKeepsTheFile) {

@@ -4,20 +4,29 @@
 #include "edit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
+#include "WithoutFileOverride.h"
 #include "control/xplatform.h"
+#include "elidedlabel.h"
 #include "keycmd.h"
 #include "programwide.h"
 #include "ui_edit.h"
@@ -110,6 +119,138 @@ TEST_F(EditTest, UndoRedoAndRevertRestoreEachVersionAndTheMenuFollows) {
         EXPECT_EQ(edit.redoStack().depth(), 1);
     }
     EXPECT_TRUE(QDir(m_work).entryList(QDir::Files).isEmpty());
+}
+
+// An Undo or a Redo that cannot be done whole is not done at all and says why: the file's disk
+// full or read-only, its folder closed to writing, the work folder's disk full or read-only
+// (small file systems of the test's own in a private mount namespace, as root), the file or the
+// kept copies gone. The file, both histories, the work folder and the menu stay as they were, and
+// once the cause is gone Undo and Redo bring back each version.
+TEST_F(EditTest, AnUndoOrRedoThatFailsIsToldAndChangesNothing) {
+    // The take lies on the small disk; the work folder gets a disk of its own.
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk())
+            GTEST_SKIP() << "needs root with unshare for small disks of its own";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(16 * 1024));
+        return;
+    }
+    vesktest::TmpfsMount work(m_work.toStdString(), 64 * 1024);
+    ASSERT_TRUE(work.mounted());
+    const std::string workTop = m_work.toStdString();
+    const QString source = m_file, aside = QString::fromStdString(m_dir.file("aside"));
+    ASSERT_TRUE(QDir().mkpath(aside));
+    QStringList titles, texts;
+    Edit::messageBoxHook = [&](QMessageBox* box) {
+        titles << box->windowTitle();
+        texts << box->text();
+        box->done(QMessageBox::Cancel);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Edit&, const QString&folder)> breakIt, mendIt;
+        QString why;  // "{work}" stands for the work folder
+        bool asUser;
+    };
+    const QString notWritten = "take.wav could not be written.\n";
+    const QString workNotWritten = "The editor's work folder {work} could not be written.\n";
+    const auto moveTops = [&](Edit& edit, bool away) {
+        for (const FileStack* stack : {&edit.undoStack(), &edit.redoStack()}) {
+            const QString top = stack->topFile(), moved = aside + "/" + QFileInfo(top).fileName();
+            ASSERT_TRUE(away ? QFile::rename(top, moved) : QFile::rename(moved, top));
+        }
+    };
+    const Case cases[] = {
+        {"the file's disk is full",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::fill(disk, "0/filler")); },
+         [&](Edit&, const QString& f) { QFile::remove(f + "/filler"); }, notWritten + "The disk is full.",
+         false},
+        {"the file's disk is read-only",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(disk, true)); },
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(disk, false)); },
+         notWritten + "The disk is read-only.", false},
+        {"the file's folder may not be written",
+         [](Edit&, const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0555), 0); },
+         [](Edit&, const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0755), 0); },
+         notWritten + "Permission denied: the folder may not be written.", true},
+        {"the work folder's disk is full",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::fill(workTop, "filler")); },
+         [&](Edit&, const QString&) { QFile::remove(m_work + "/filler"); },
+         workNotWritten + "The disk is full.", false},
+        {"the work folder's disk is read-only",
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(workTop, true)); },
+         [&](Edit&, const QString&) { ASSERT_TRUE(vesktest::TmpfsMount::setReadOnly(workTop, false)); },
+         workNotWritten + "The disk is read-only.", false},
+        {"the file is gone",
+         [&](Edit&, const QString& f) { ASSERT_TRUE(QFile::rename(f + "/take.wav", aside + "/take.wav")); },
+         [&](Edit&, const QString& f) { ASSERT_TRUE(QFile::rename(aside + "/take.wav", f + "/take.wav")); },
+         "take.wav could not be read.\nFile not found", false},
+        {"the kept copies are gone", [&](Edit& e, const QString&) { moveTops(e, true); },
+         [&](Edit& e, const QString&) { moveTops(e, false); },
+         "The copy kept in the editor's work folder {work} could not be read.\nFile not found", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A folder of its own on the small disk, the disk's first folder for the one that fills it.
+        const QString folder = QString::fromStdString(disk + "/0");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString take = folder + "/take.wav";
+        ASSERT_TRUE(QFile::copy(source, take));
+        m_file = take;  // what soxEdit edits
+        {
+            Edit edit;
+            edit.newfileselected(take, 0);
+            const QByteArray original = fileSha256(take);
+            soxEdit(edit, "gain -3");
+            const QByteArray first = fileSha256(take);
+            soxEdit(edit, "trim 1");
+            const QByteArray second = fileSha256(take);
+            edit.on_UndoAction();
+            ASSERT_EQ(fileSha256(take), first);
+            ASSERT_TRUE(titles.isEmpty()) << texts.join('|').toStdString();
+            QMap<QString, QByteArray> kept;
+            for (const QString& name : QDir(m_work).entryList(QDir::Files | QDir::Hidden))
+                kept[name] = fileSha256(m_work + "/" + name);
+
+            c.breakIt(edit, folder);
+            {
+                std::unique_ptr<vesktest::WithoutFileOverride> asUser(
+                    c.asUser ? new vesktest::WithoutFileOverride : nullptr);
+                if (asUser) ASSERT_TRUE(asUser->holds());
+                edit.on_UndoAction();
+                edit.on_RedoAction();
+            }
+            c.mendIt(edit, folder);
+            const QString why = QString(c.why).replace("{work}", edit.undoStack().folder());
+            EXPECT_EQ(titles, (QStringList{"Undo", "Redo"}));
+            EXPECT_EQ(texts, (QStringList{why, why}));
+            EXPECT_EQ(fileSha256(take), first);
+            EXPECT_EQ(edit.undoStack().depth(), 2);
+            EXPECT_EQ(edit.redoStack().depth(), 1);
+            EXPECT_EQ(edit.action("undo")->text(), QStringLiteral("Undo (1)"));
+            EXPECT_EQ(edit.action("redo")->text(), QStringLiteral("Redo (1)"));
+            QMap<QString, QByteArray> after;
+            for (const QString& name : QDir(m_work).entryList(QDir::Files | QDir::Hidden))
+                after[name] = fileSha256(m_work + "/" + name);
+            EXPECT_EQ(after, kept);
+            EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden) == QStringList{"take.wav"})
+                << QDir(folder).entryList(QDir::Files | QDir::Hidden).join('|').toStdString();
+
+            // The history is whole: every version comes back.
+            titles.clear();
+            texts.clear();
+            edit.on_UndoAction();
+            EXPECT_EQ(fileSha256(take), original);
+            edit.on_RedoAction();
+            edit.on_RedoAction();
+            EXPECT_EQ(fileSha256(take), second);
+            EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
+        }
+        titles.clear();
+        texts.clear();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+    Edit::messageBoxHook = nullptr;
 }
 
 TEST_F(EditTest, TransportAsksTheLiveScreenAndStopTogglesTheCursor) {
@@ -241,3 +382,95 @@ TEST_F(EditTest, KeyCommandsAndFilesThatCannotBeShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name of 255 bytes in UTF-8 ending in ".wav": `unit` as often as it fits, "x" for the rest.
+QString nameOf255Bytes(const QString& unit) {
+    QString base;
+    while (base.toUtf8().size() + unit.toUtf8().size() + 4 <= 255) base += unit;
+    while (base.toUtf8().size() + 4 < 255) base += QLatin1Char('x');
+    return base + ".wav";
+}
+
+}  // namespace
+
+// A name of the system's 255 bytes, in any script, is shown under the waveform with its middle
+// left out and whole in the tool tip; the window asks for no more room than for a short name, so
+// it and its transport stay on a 1600-pixel screen, and a wider window shows more of the name.
+TEST_F(EditTest, ALongNameIsShortenedUnderTheWaveAndNeverWidensTheWindow) {
+    Edit edit;
+    edit.resize(900, 600);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.newfileselected(m_file, 0);
+    QCoreApplication::processEvents();
+    const int shortWidth = edit.minimumSizeHint().width();
+    ElidedLabel* label = edit.form()->filename;
+    EXPECT_EQ(label->text(), "take");
+    EXPECT_FALSE(label->isElided());
+    EXPECT_TRUE(label->toolTip().isEmpty());
+
+    const struct {
+        const char* what;
+        QString unit;
+    } cases[] = {
+        {"255 bytes of letters", "a"},
+        {"255 bytes of three-byte characters", QString::fromUtf8("\u20ac")},
+        {"255 bytes of four-byte characters", QString::fromUtf8("\U0001F399")},
+        {"255 bytes of wide letters", "W"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = QString::fromStdString(m_dir.path()) + "/" + nameOf255Bytes(c.unit);
+        ASSERT_EQ(QFile::encodeName(QFileInfo(file).fileName()).size(), 255);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(m_file, file));
+        const QString base = QFileInfo(file).completeBaseName();
+        for (const int width : {900, 1600, 0}) {
+            SCOPED_TRACE(width);
+            edit.resize(width > 0 ? width : edit.minimumSizeHint().width(), 600);
+            edit.newfileselected(file, 0);
+            QCoreApplication::processEvents();
+            // No more than a short start of the name needs.
+            const int least = label->fontMetrics().horizontalAdvance(base.left(24) + QChar(0x2026));
+            EXPECT_LE(edit.minimumSizeHint().width(), shortWidth + least);
+            EXPECT_LE(edit.width(), std::max(width, edit.minimumSizeHint().width()));
+            EXPECT_LE(edit.width(), 1600);
+            // The transport's last button lies inside the window.
+            const QRect next(edit.form()->Next->mapTo(&edit, QPoint(0, 0)), edit.form()->Next->size());
+            EXPECT_LE(next.right(), edit.width());
+            EXPECT_EQ(label->fullText(), base);
+            const QString shown = label->text();
+            if (label->fontMetrics().horizontalAdvance(base) <= label->contentsRect().width()) {
+                EXPECT_EQ(shown, base);
+                EXPECT_TRUE(label->toolTip().isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(label->isElided());
+            EXPECT_EQ(label->toolTip(), base);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+            const int cut = shown.indexOf(QChar(0x2026));
+            ASSERT_GE(cut, 1) << shown.toStdString();
+            // The start and the end of the name, whole characters, enough of them to tell it apart.
+            EXPECT_TRUE(base.startsWith(shown.left(cut)));
+            EXPECT_TRUE(base.endsWith(shown.mid(cut + 1)));
+            EXPECT_TRUE(shown.isValidUtf16());
+            EXPECT_GE(shown.size() - 1, 20);
+        }
+        // In the file list the name keeps its start and its end too, and shows whole in its tool tip.
+        EXPECT_EQ(edit.form()->fileView->textElideMode(), Qt::ElideMiddle);
+        const QModelIndex row = edit.form()->fileView->currentIndex();
+        EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QFileInfo(file).fileName());
+        const int narrow = label->text().size();
+        ASSERT_TRUE(label->isElided());
+        edit.resize(1600, 600);
+        QCoreApplication::processEvents();
+        EXPECT_GT(label->text().size(), narrow) << "a wider window shows more of the name";
+        QFile::remove(file);
+    }
+    // A file that cannot be shown clears the name and its tool tip.
+    edit.newfileselected(QString::fromStdString(m_dir.path()) + "/gone.wav", 0);
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}

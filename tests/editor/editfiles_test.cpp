@@ -449,6 +449,9 @@ TEST_F(EditFilesTest, RecordsFollowTheRowsWhenTheyMoveGoOrAreRenamed) {
     edit.form()->Playlistview->setCurrentIndex(model->index(1, 0));
     edit.onNameRenamed("Opening", QString());
     EXPECT_EQ(rows(edit), QStringList({"c.wav", "Opening", "b.wav"}));
+    // A row's tool tip is its name, a long one whole (the list leaves out its middle).
+    EXPECT_EQ(model->index(1, 0).data(Qt::ToolTipRole).toString(), "Opening");
+    EXPECT_EQ(edit.form()->Playlistview->textElideMode(), Qt::ElideMiddle);
     playlist reread;
     ASSERT_EQ(reread.LoadFile(lpl, false), 3);
     EXPECT_EQ(playlist::FriendlyName(&reread.Items()[1]), "Opening");

@@ -1,8 +1,10 @@
 // Render engine: WAV and Broadcast Wave results checked by ffprobe and sox, totals over
 // parts and items, gain limiter, fade tables, level bytes, header fields, refusals, and
 // 64-bit positions on a file longer than 2^31 frames.
-#include <gtest/gtest.h>
+#include "publish.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <climits>
@@ -12,7 +14,6 @@
 #include "TestSupport.h"
 #include "WavFiles.h"
 #include "filepublish.h"
-#include "publish.h"
 #include "readwavefile.h"
 
 using namespace vesktest;
@@ -42,8 +43,10 @@ std::vector<int32_t> renderPlain(initpublish* job, bool levels = false, publish*
     while (WavBuf* b = p->GetDataForFiles(levels)) {
         out.insert(out.end(), b->samples, b->samples + (size_t)b->frameCount * p->Channels());
     }
-    if (keep) *keep = p;
-    else delete p;
+    if (keep)
+        *keep = p;
+    else
+        delete p;
     return out;
 }
 
@@ -63,12 +66,18 @@ TEST(Publish, PcmRendersReadByFfprobeAndSox) {
         long long frames;
     };
     const Case cases[] = {
-        {"16-bit stereo", "sox -n -r 48000 -c 2 -b 16 %s synth 2 sine 440 vol 0.5", 10, 48000, 0, false, "pcm_s16le", 2, 96000},
-        {"24-bit source, codec by width", "sox -n -r 48000 -c 2 -b 24 %s synth 1 sine 440 vol 0.5", -1, 48000, 0, true, "pcm_s24le", 2, 48000},
-        {"44.1 kHz mono to 48 kHz", "sox -n -r 44100 -c 1 -b 16 %s synth 1 sine 1000 vol 0.5", 10, 48000, 0, true, "pcm_s16le", 1, 48000},
-        {"48 kHz to 16 kHz", "sox -n -r 48000 -c 2 -b 16 %s synth 0.75 sine 1000 vol 0.5", 10, 16000, 0, false, "pcm_s16le", 2, 12000},
-        {"24-bit mono odd length", "sox -n -r 48000 -c 1 -b 24 %s synth 1001s sine 440 vol 0.5", 23, 48000, 0, true, "pcm_s24le", 1, 1001},
-        {"PCM Broadcast Wave", "sox -n -r 48000 -c 2 -b 16 %s synth 1 sine 440 vol 0.5", 10, 48000, 1, true, "pcm_s16le", 2, 48000},
+        {"16-bit stereo", "sox -n -r 48000 -c 2 -b 16 %s synth 2 sine 440 vol 0.5", 10, 48000, 0, false,
+         "pcm_s16le", 2, 96000},
+        {"24-bit source, codec by width", "sox -n -r 48000 -c 2 -b 24 %s synth 1 sine 440 vol 0.5", -1, 48000,
+         0, true, "pcm_s24le", 2, 48000},
+        {"44.1 kHz mono to 48 kHz", "sox -n -r 44100 -c 1 -b 16 %s synth 1 sine 1000 vol 0.5", 10, 48000, 0,
+         true, "pcm_s16le", 1, 48000},
+        {"48 kHz to 16 kHz", "sox -n -r 48000 -c 2 -b 16 %s synth 0.75 sine 1000 vol 0.5", 10, 16000, 0,
+         false, "pcm_s16le", 2, 12000},
+        {"24-bit mono odd length", "sox -n -r 48000 -c 1 -b 24 %s synth 1001s sine 440 vol 0.5", 23, 48000, 0,
+         true, "pcm_s24le", 1, 1001},
+        {"PCM Broadcast Wave", "sox -n -r 48000 -c 2 -b 16 %s synth 1 sine 440 vol 0.5", 10, 48000, 1, true,
+         "pcm_s16le", 2, 48000},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -116,14 +125,20 @@ TEST(Publish, SamplesSurviveAndRateConversionKeepsTheTone) {
     ASSERT_TRUE(writeWav16(in, src, 44100, 2));
     FileToPublish f = fileRecord(in);
     initpublish job = makeJob(&f, 1, 10, 44100);
-    { filepublish fp(&job); ASSERT_EQ(0, fp.WriteFile(out.c_str(), false)); }
+    {
+        filepublish fp(&job);
+        ASSERT_EQ(0, fp.WriteFile(out.c_str(), false));
+    }
     std::vector<int16_t> theirs;
     ASSERT_TRUE(ffmpegDecode(out, 44100, 2, &theirs));
     ASSERT_EQ(src.size(), theirs.size());
     EXPECT_EQ(src, theirs);
 
     job = makeJob(&f, 1, 10, 48000);
-    { filepublish fp(&job); ASSERT_EQ(0, fp.WriteFile(up.c_str(), false)); }
+    {
+        filepublish fp(&job);
+        ASSERT_EQ(0, fp.WriteFile(up.c_str(), false));
+    }
     ASSERT_TRUE(ffmpegDecode(up, 48000, 2, &theirs));
     EXPECT_EQ(48000u * 2, theirs.size());
     auto left = channelOf(theirs, 2, 0);
@@ -146,7 +161,7 @@ TEST(Publish, TotalsPartsAndStartPositions) {
         const char* name;
         std::vector<FilePart> partsA;  // empty: from the file
         int startItem, startPosition;
-        std::vector<int> expectFirst;   // first samples (16-bit)
+        std::vector<int> expectFirst;  // first samples (16-bit)
         int64_t total;
     };
     const Case cases[] = {
@@ -175,7 +190,8 @@ TEST(Publish, TotalsPartsAndStartPositions) {
         auto out = renderPlain(&job);
         EXPECT_EQ(c.total, job.length);
         EXPECT_EQ((size_t)c.total, out.size());
-        for (size_t i = 0; i < c.expectFirst.size() && i < out.size(); i++) EXPECT_EQ(c.expectFirst[i], out[i] >> 16) << i;
+        for (size_t i = 0; i < c.expectFirst.size() && i < out.size(); i++)
+            EXPECT_EQ(c.expectFirst[i], out[i] >> 16) << i;
         if (c.startItem <= 0) {  // items before the start item are not read
             EXPECT_EQ(10000u, files[0].sampleCount);
             EXPECT_EQ(8000, files[0].sampleRate);
@@ -259,7 +275,7 @@ TEST(Publish, GainAndLimiter) {
         int db;
         double lo, hi;  // bounds of the largest magnitude after the first 1000 frames
     };
-        // The limiter's release lets a peak pass the ceiling by at most 1/8192.
+    // The limiter's release lets a peak pass the ceiling by at most 1/8192.
     const Case cases[] = {{0, 32767.0 * 65536, 32767.0 * 65536},
                           {6, 2.1e9, 2113929216.0 * (1 + 1 / 8191.0)},
                           {-6, 1.07e9, 1.08e9}};
@@ -288,8 +304,9 @@ TEST(Publish, FadeTableSizes) {
         int shift;
         size_t entries;
     };
-    const Case cases[] = {{1, 0, 1},         {65535, 0, 65535},  {65536, 1, 32768},  {96000, 1, 48000},
-                          {96001, 1, 48001}, {131071, 1, 65536}, {131072, 2, 32768}, {3221225472LL, 16, 49152}};
+    const Case cases[] = {{1, 0, 1},          {65535, 0, 65535},        {65536, 1, 32768},
+                          {96000, 1, 48000},  {96001, 1, 48001},        {131071, 1, 65536},
+                          {131072, 2, 32768}, {3221225472LL, 16, 49152}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         std::vector<uint32_t> t;
@@ -303,12 +320,12 @@ TEST(Publish, FadeTableSizes) {
     std::vector<uint32_t> q, l;
     int s;
     publish::BuildFadeTable(1000, 1, &q, &s);
-    EXPECT_EQ(250u, q[500]);   // i^2 / L
+    EXPECT_EQ(250u, q[500]);  // i^2 / L
     EXPECT_EQ(998u, q[999]);
     publish::BuildFadeTable(1000, 2, &l, &s);
-    EXPECT_EQ(1u, l[0]);       // -60 dB of 1000
-    EXPECT_EQ(31u, l[500]);    // -30 dB
-    EXPECT_EQ(993u, l[999]);   // -0.06 dB
+    EXPECT_EQ(1u, l[0]);      // -60 dB of 1000
+    EXPECT_EQ(31u, l[500]);   // -30 dB
+    EXPECT_EQ(993u, l[999]);  // -0.06 dB
 }
 
 // A 2-second linear fade-out at 48 kHz ends in silence; a fade-in rises from silence;
@@ -322,7 +339,7 @@ TEST(Publish, FadesOverARender) {
         double atHalfIn;  // gain half-way through the fade-in
         double atStart;   // gain of the first frame
     };
-        const Case cases[] = {{0, 2000, -1, 1},
+    const Case cases[] = {{0, 2000, -1, 1},
                           {1000, 0, 0.5, 0},
                           {(1u << 24) | 1000, 0, 0.25, 0},
                           {(2u << 24) | 1000, 0, 0.0316, 0.001}};
@@ -356,9 +373,9 @@ TEST(Publish, LevelBytesAndChunk) {
     TempDir dir;
     std::string a = dir.file("a.wav"), out = dir.file("out.wav");
     std::vector<int16_t> s(1024 * 2, 0);
-    s[5 * 2] = 16384;          // block 0 left 128
-    s[300 * 2 + 1] = -32768;   // block 1 right 255
-    s[700 * 2 + 1] = 1024;     // block 2 right 8
+    s[5 * 2] = 16384;         // block 0 left 128
+    s[300 * 2 + 1] = -32768;  // block 1 right 255
+    s[700 * 2 + 1] = 1024;    // block 2 right 8
     ASSERT_TRUE(writeWav16(a, s, 48000, 2));
     FileToPublish f = fileRecord(a);
     initpublish job = makeJob(&f, 1, 10, 48000);
@@ -563,7 +580,8 @@ TEST(Publish, ItemsMeetTheJobsChannelCount) {
         size_t at = 0, k = 0;
         for (size_t item = 0; item < files.size(); item++) {
             for (int ch = 0; ch < c.wantChannels; ch++, k++)
-                EXPECT_NEAR(c.firstFrameOfEach[k], out[at * c.wantChannels + ch] / 65536.0, 1.0) << item << "/" << ch;
+                EXPECT_NEAR(c.firstFrameOfEach[k], out[at * c.wantChannels + ch] / 65536.0, 1.0)
+                    << item << "/" << ch;
             at += files[item].sampleCount;
         }
         freeRecords(files.data(), (int)files.size());
@@ -596,4 +614,41 @@ TEST(Publish, WriteFileReportsProgressPerChunk) {
     }
     EXPECT_EQ(seen.back().position, 96000);
     freeRecords(&f, 1);
+}
+
+// A target whose name takes all the file system allows is written (the temporary file beside it
+// has a short name of its own), and a target the system refuses is told by its errno, with
+// nothing left behind in either case.
+TEST(Publish, WriteFileReachesTheLongestNameAndTellsWhyItWroteNothing) {
+    TempDir dir;
+    std::string in = dir.file("in.wav");
+    ASSERT_TRUE(writeWav16(in, sine16(48000, 2, 0.5, 440, -6), 48000, 2));
+    const struct {
+        const char* what;
+        std::string target;
+        int result, error;
+    } cases[] = {
+        {"a name of 255 bytes", dir.file(std::string(251, 'n') + ".wav"), 0, 0},
+        {"a name of 256 bytes", dir.file(std::string(252, 'n') + ".wav"), -1, ENAMETOOLONG},
+        {"a folder that is not there", dir.file("gone/x.wav"), -1, ENOENT},
+        {"a folder that is a file", in + "/x.wav", -1, ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileToPublish f = fileRecord(in);
+        initpublish job = makeJob(&f, 1, 10, 48000);
+        int error = -1;
+        {
+            filepublish fp(&job);
+            EXPECT_EQ(c.result, fp.WriteFile(c.target.c_str(), false, nullptr, &error));
+        }
+        EXPECT_EQ(c.error, error) << strerror(error);
+        if (c.result == 0) EXPECT_EQ(24000, soxSamples(c.target));
+        freeRecords(&f, 1);
+        std::string names;
+        runCommand("ls -A '" + dir.path() + "'", &names);
+        const std::string kept = c.result == 0 ? "in.wav\n" + std::string(251, 'n') + ".wav\n" : "in.wav\n";
+        EXPECT_EQ(kept, names);
+        if (c.result == 0) unlink(c.target.c_str());
+    }
 }

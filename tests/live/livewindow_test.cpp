@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <climits>
 
+#include "../app/WindowFit.h"
 #include "../control/NetworkTestSupport.h"
 #include "../control/OnAirSupport.h"
 #include "ButtonLongPress.h"
@@ -495,8 +498,8 @@ TEST(LiveScreenCalls, EveryCallStatusCode) {
         {21, "", true, false, false, false, nullptr, nullptr, N},
         {22, "", true, false, true, true, nullptr, nullptr, N},
         {23, "", true, true, true, false, nullptr, nullptr, N},
-        {24, "Sending AAC-LC: the caller's AAC-HE can not be sent.", true, true, true,
-         true, "Sending AAC-LC: the caller's AAC-HE can not be sent.", nullptr, N},
+        {24, "Sending AAC-LC: the caller's AAC-HE can not be sent.", true, true, true, true,
+         "Sending AAC-LC: the caller's AAC-HE can not be sent.", nullptr, N},
         {26, "Listening only: bob takes no audio from here.", true, true, true, true,
          "Listening only: bob takes no audio from here.", nullptr, N},
         {40, "", true, true, true, false, nullptr,
@@ -863,6 +866,63 @@ TEST(LiveScreenFiles, APathTheSystemRefusesIsToldWithItsReason) {
     }
 }
 
+// A play list naming a file whose name takes the system's 255 bytes or more, in any script: the
+// box names it by its start and end, so that its line fits the box (a name has no space to wrap
+// at) and nothing of it is cut at the box's edge.
+TEST(LiveScreenFiles, ALongNameInThePlayFileBoxFitsItsLine) {
+    LiveScreen t;
+    QStringList faults;
+    LiveBase::messageBoxHook = [&](QMessageBox* b) {
+        t.Record(b);
+        b->show();
+        QCoreApplication::processEvents();
+        WindowFit fit(QStringLiteral("play-file box"));
+        fit.Check(b);
+        faults << fit.faults;
+        b->hide();
+    };
+    const QString euro = QString::fromUtf8("\u20ac"), mic = QString::fromUtf8("\U0001F399");
+    const struct {
+        const char* what;
+        QString name;  // of the file the list names
+        QString reason;
+    } cases[] = {
+        {"a missing file of 255 bytes", QString(251, 'm') + ".wav", "File not found"},
+        {"a name of 256 bytes", QString(252, 'n') + ".wav",
+         QString::fromUtf8(
+             "The name \"%1\u2026%2\" is 256 bytes long; the system takes names of at most 255 bytes.")
+             .arg(QString(24, 'n'), QString(20, 'n') + ".wav")},
+        {"a name of 256 bytes of three-byte characters", euro.repeated(84) + ".wav", QString()},
+        {"a name of 256 bytes of four-byte characters", mic.repeated(63) + ".wav", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string list = t.dir.file("show.lpl");
+        {
+            QSettings l(QString::fromStdString(list), QSettings::IniFormat);
+            l.setValue("size/size", 1);
+            l.setValue("item_0/name", c.name);
+        }
+        t.boxes.clear();
+        faults.clear();
+        t.screen->NewPlayName(QString::fromStdString(list));
+        ASSERT_EQ(t.boxes.size(), 1u);
+        EXPECT_EQ(t.boxes[0].title, "Can not load playlist");
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        const QStringList lines = t.boxes[0].text.split('\n');
+        ASSERT_EQ(lines.size(), 3) << t.boxes[0].text.toStdString();
+        EXPECT_EQ(lines[0], "The play list names a file that cannot be opened:");
+        // Its start and its end, whole characters.
+        const int cut = lines[1].indexOf(QChar(0x2026));
+        ASSERT_GT(cut, 0) << lines[1].toStdString();
+        EXPECT_TRUE(c.name.startsWith(lines[1].left(cut)));
+        EXPECT_TRUE(c.name.endsWith(lines[1].mid(cut + 1)));
+        EXPECT_TRUE(lines[1].isValidUtf16());
+        EXPECT_GE(lines[1].size(), 40);
+        if (!c.reason.isEmpty()) EXPECT_EQ(lines[2], c.reason);
+    }
+}
+
 TEST(LiveScreenText, OutsideTextIsShownPlain) {
     LiveScreen t;
     const QString html = "<img src=x><a href='http://127.0.0.1/'>studio</a>";
@@ -939,6 +999,97 @@ TEST(LiveScreenAudio, ClosingWhileRecordingLeavesACompleteFile) {
         const auto fields = ffprobeFields(path, &log);
         ASSERT_TRUE(fields.count("duration")) << log;
         EXPECT_GE(atof(fields.at("duration").c_str()), 2.0) << log;
+    }
+}
+
+// The record tap takes audio only while the microphone is on. Record pressed with the
+// microphone off says so at once in a box that waits for no answer, whatever the recording
+// source (the return audio too is taken only while talking), and goes once the microphone is
+// on; a recording that got nothing is removed at Stop and the box says so and why. With the
+// microphone on, or once it was switched on, nothing is said and the file stays.
+TEST(LiveScreenAudio, RecordSaysWhenItTakesNothing) {
+    PacedAlsa dev(OnAirDevice());
+    const QString waiting =
+        "Record is on, but nothing is recorded while the microphone is off.\n"
+        "The recording begins when the microphone is switched on.";
+    const QString removed =
+        "Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only "
+        "while the microphone is on.\nThe empty recording %1 was removed.";
+    const struct {
+        const char* what;
+        int source;
+        bool micBefore;   // the microphone is on when Record is pressed
+        bool micWhileOn;  // it is switched on while Record is on
+    } cases[] = {
+        {"microphone off, the sent audio", 0, false, false},
+        {"microphone off, the return audio", 2, false, false},
+        {"microphone off, both in stereo", 4, false, false},
+        {"microphone off, both in two files", 5, false, false},
+        {"microphone off, the input channels", 6, false, false},
+        {"microphone on", 0, true, false},
+        {"microphone switched on while Record is on", 5, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LiveScreen t;
+        const QString folder = QString::fromStdString(t.dir.file("rec"));
+        t.screen->SetDefaultRecordingFolder(folder);
+        t.owner->recordSource = c.source;
+        UdpPeer far("127.0.0.1", 0);
+        t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        t.Choose(RtpStation(far.port));
+        auto notice = [&t]() -> QMessageBox* {
+            for (QMessageBox* box : t.screen->findChildren<QMessageBox*>(QStringLiteral("recordNotice")))
+                if (box->isVisible()) return box;
+            return nullptr;
+        };
+        auto micOn = [&t] {
+            QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+            QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+            ASSERT_TRUE(t.owner->talking);
+        };
+        if (c.micBefore) micOn();
+        QTest::mouseClick(t.ui()->RecordButton, Qt::LeftButton);
+        ASSERT_TRUE(t.owner->recording);
+        EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+        const bool off = !c.micBefore;
+        if (off) {
+            ASSERT_TRUE(WaitUntil([&] { return notice() != nullptr; }, 20000));
+            EXPECT_EQ(notice()->text(), waiting);
+            EXPECT_EQ(notice()->windowModality(), Qt::NonModal);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        } else {
+            EXPECT_EQ(notice(), nullptr);
+        }
+        if (c.micWhileOn) {
+            micOn();
+            EXPECT_TRUE(WaitUntil([&] { return notice() == nullptr; }, 20000)) << "the microphone is on now";
+        }
+        if (off && !c.micWhileOn) {
+            // A second of audio goes through the devices; none of it reaches the file.
+            const int64_t from = t.owner->audioStats().framesRead.load();
+            ASSERT_TRUE(
+                WaitUntil([&] { return t.owner->audioStats().framesRead.load() - from >= 48000; }, 20000));
+            EXPECT_EQ(t.owner->recordSeconds, 0);
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return t.owner->recordSeconds >= 1; }, 20000));
+        }
+        QTest::mouseClick(t.ui()->RecordButton, Qt::LeftButton);
+        ASSERT_FALSE(t.owner->recording);
+        const QStringList files = QDir(folder).entryList({"*.wav"}, QDir::Files);
+        if (off && !c.micWhileOn) {
+            EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
+            ASSERT_NE(notice(), nullptr);
+            const QString name = c.source == 5 ? "Recording_001.out.wav" : "Recording_001.wav";
+            EXPECT_EQ(notice()->text(), removed.arg(name));
+            EXPECT_EQ(notice()->windowTitle(), "Recording");
+        } else {
+            EXPECT_EQ(files.size(), c.source == 5 ? 2 : 1) << files.join(", ").toStdString();
+            EXPECT_EQ(notice(), nullptr);
+        }
+        EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+        if (t.owner->talking) QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+        if (t.ui()->ConnectButton->isChecked()) QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
     }
 }
 

@@ -253,13 +253,106 @@ TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
     }
 }
 
+// Undo and Redo take a step whole or not at all: a snapshot that cannot be written adds nothing,
+// a restore that cannot be written keeps the file and every entry; each gives the errno and
+// leaves the recorded error alone (so later pops are not failed by it).
+TEST_F(FileStackTest, SnapshotAndRestoreTopChangeNothingWhenTheyFail) {
+    const QByteArray small(1000, 's');
+    const QByteArray large(300000, 'L');
+    enum Op { Snapshot, RestoreTop };
+    struct Case {
+        const char* name;
+        QList<QByteArray> snapshots;  // oldest first
+        QByteArray edited;
+        Op op;
+        int error;
+        QByteArray editedAfter;
+        QStringList left;  // files in the work folder afterwards
+    };
+    const Case cases[] = {
+        {"a snapshot that fits", {small}, small, Snapshot, 0, small, {"undo_0.wav", "undo_1.wav"}},
+        {"a snapshot past the size limit", {small}, large, Snapshot, EFBIG, large, {"undo_0.wav"}},
+        {"a restore that fits", {large, small}, "now", RestoreTop, 0, small, {"undo_0.wav"}},
+        {"a restore past the size limit",
+         {small, large},
+         "now",
+         RestoreTop,
+         EFBIG,
+         "now",
+         {"undo_0.wav", "undo_1.wav"}},
+        {"a restore from nothing", {}, "now", RestoreTop, ENOENT, "now", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, c.snapshots);
+        writeBytes(edited(), c.edited);
+        int error = -1;
+        bool done = false;
+        {
+            FileSizeLimit limit(100000);
+            done = c.op == Snapshot ? stack.snapshot(&error) : stack.restoreTop(&error);
+        }
+        EXPECT_EQ(done, c.error == 0);
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(stack.errorText().isEmpty());
+        EXPECT_EQ(readBytes(edited()), c.editedAfter);
+        EXPECT_EQ(stack.depth(), c.left.size());
+        EXPECT_EQ(folderFiles(work()), c.left);
+        // What stayed is what was snapshotted.
+        if (c.op == RestoreTop && c.error != 0 && !c.snapshots.isEmpty())
+            EXPECT_EQ(readBytes(stack.topFile()), c.snapshots.last());
+        stack.clear();
+    }
+}
+
+// A file is replaced whole under every name the system takes, up to its 255 bytes in any script
+// (the copy's hidden name gives way to it), and one the system refuses is told by its errno;
+// no copy is left behind either way.
+TEST_F(FileStackTest, ReplaceWithCopyTakesEveryNameAndTellsARefusal) {
+    const QByteArray data(70000, 'd');
+    writeBytes(m_dir.path() + "/source", data);
+    const QString euro = QString::fromUtf8("\u20ac"), mic = QString::fromUtf8("\U0001F399");
+    const struct {
+        const char* what;
+        QString name;
+        bool existing;
+        int error;
+    } cases[] = {
+        {"5 bytes", "a.wav", false, 0},
+        {"250 bytes over a file", QString(246, 'a') + ".wav", true, 0},
+        {"251 bytes", QString(247, 'a') + ".wav", false, 0},
+        {"255 bytes over a file", QString(251, 'a') + ".wav", true, 0},
+        {"255 bytes of three-byte characters", euro.repeated(83) + "xx.wav", true, 0},
+        {"255 bytes of four-byte characters", mic.repeated(62) + "xxx.wav", false, 0},
+        {"256 bytes", QString(252, 'a') + ".wav", false, ENAMETOOLONG},
+        {"a folder that is not there", "gone/a.wav", false, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = m_dir.path() + "/" + c.name;
+        if (c.existing) writeBytes(target, "old");
+        int error = -1;
+        EXPECT_EQ(FileStack::replaceWithCopy(m_dir.path() + "/source", target, {}, &error), c.error == 0);
+        EXPECT_EQ(error, c.error);
+        if (c.error == 0) EXPECT_EQ(readBytes(target), data);
+        QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("source");
+        EXPECT_EQ(left, c.error == 0 ? QStringList{QFileInfo(target).fileName()} : QStringList{});
+        QFile::remove(target);
+    }
+}
+
 // A push killed at any moment leaves either no "undo_0.wav" or a complete one.
 TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     const QByteArray big(64 << 20, 'k');
     writeBytes(edited(), big);
     const QByteArray want = fileSha256(edited());
     const QString snapshot = work() + "/undo_0.wav";
-    const QString part = snapshot + ".part";
+    // The copy is written under a hidden name of its own beside the snapshot.
+    const auto copying = [this] {
+        return !QDir(work()).entryList({".undo_0.wav.*.part"}, QDir::Files | QDir::Hidden).isEmpty();
+    };
     QDir().mkpath(work());
 
     const pid_t child = fork();
@@ -274,11 +367,13 @@ TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     }
     // Kill it while a copy is under way: wait (generously) for the temporary file to appear.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!QFile::exists(part) && std::chrono::steady_clock::now() < deadline)
+    bool caught = false;
+    while (!(caught = copying()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    EXPECT_TRUE(caught) << "no copy was seen under way";
     if (QFile::exists(snapshot)) EXPECT_EQ(fileSha256(snapshot), want);
     // Whatever the kill left, a new stack over the folder still makes a complete snapshot.
     FileStack stack(work(), QStringLiteral("undo_%1.wav"));

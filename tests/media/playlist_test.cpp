@@ -17,7 +17,9 @@ using vesktest::TempDir;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 struct ItemSpec {
     std::string file;
@@ -26,8 +28,7 @@ struct ItemSpec {
     std::vector<FilePart> parts;
 };
 
-std::vector<FileToPublish> makeItems(const TempDir& dir, const std::vector<ItemSpec>& specs)
-{
+std::vector<FileToPublish> makeItems(const TempDir& dir, const std::vector<ItemSpec>& specs) {
     std::vector<FileToPublish> items(specs.size());
     for (size_t i = 0; i < specs.size(); ++i) {
         memset(&items[i], 0, sizeof items[i]);
@@ -40,16 +41,20 @@ std::vector<FileToPublish> makeItems(const TempDir& dir, const std::vector<ItemS
     return items;
 }
 
-void touch(const std::string& path) { ASSERT_TRUE(vesktest::writeFile(path, "x", 1)); }
+void touch(const std::string& path) {
+    ASSERT_TRUE(vesktest::writeFile(path, "x", 1));
+}
 
 }  // namespace
 
-TEST(PlayList, EveryPartOfEveryItemRoundTrips)
-{
+TEST(PlayList, EveryPartOfEveryItemRoundTrips) {
     TempDir dir;
     QDir().mkpath(q(dir.file("audio")));
     const std::vector<ItemSpec> specs = {
-        {"audio/a.wav", QString::fromUtf8("Jingle \xc3\xa9\xf0\x9f\x8e\xb5"), 480000, {{0, 1000}, {5000, 6000}, {9000, 9001}}},
+        {"audio/a.wav",
+         QString::fromUtf8("Jingle \xc3\xa9\xf0\x9f\x8e\xb5"),
+         480000,
+         {{0, 1000}, {5000, 6000}, {9000, 9001}}},
         // Positions past 32 bits survive (a long file at a high rate).
         {"audio/b.wav", "Long", 4000000000u, {{3000000000LL, 3999999999LL}, {5000000000LL, 6000000000LL}}},
         {"c.wav", "", 100, {{10, 20}}},
@@ -69,8 +74,8 @@ TEST(PlayList, EveryPartOfEveryItemRoundTrips)
 
     // Moving the list together with its files keeps it valid.
     const std::string d = "'" + dir.path();
-    ASSERT_EQ(vesktest::runCommand("mkdir " + d + "/moved' && mv " + d + "/audio' " + d + "/c.wav' " + d + "/show.lpl' " +
-                                   d + "/moved/'"),
+    ASSERT_EQ(vesktest::runCommand("mkdir " + d + "/moved' && mv " + d + "/audio' " + d + "/c.wav' " + d +
+                                   "/show.lpl' " + d + "/moved/'"),
               0);
     playlist list;
     ASSERT_EQ(list.LoadFile(q(dir.file("moved/show.lpl")), false), 3);
@@ -88,11 +93,11 @@ TEST(PlayList, EveryPartOfEveryItemRoundTrips)
     }
 }
 
-TEST(PlayList, ShorterListSavedOverALongerOneLeavesNothingBehind)
-{
+TEST(PlayList, ShorterListSavedOverALongerOneLeavesNothingBehind) {
     TempDir dir;
-    const std::vector<ItemSpec> three = {
-        {"a.wav", "A", 100, {{0, 10}, {20, 30}, {40, 50}}}, {"b.wav", "B", 100, {{0, 100}}}, {"c.wav", "C", 100, {{1, 2}}}};
+    const std::vector<ItemSpec> three = {{"a.wav", "A", 100, {{0, 10}, {20, 30}, {40, 50}}},
+                                         {"b.wav", "B", 100, {{0, 100}}},
+                                         {"c.wav", "C", 100, {{1, 2}}}};
     const std::vector<ItemSpec> two = {{"b.wav", "B", 100, {{5, 6}}}, {"a.wav", "A", 100, {}}};
     for (const auto& s : three) touch(dir.file(s.file));
     auto threeItems = makeItems(dir, three);
@@ -114,32 +119,34 @@ TEST(PlayList, ShorterListSavedOverALongerOneLeavesNothingBehind)
 
 struct LoadCase {
     const char* what;
-    const char* text;       // the file; "$" stands for an existing file's name
+    const char* text;  // the file; "$" stands for an existing file's name
     bool keepMissing;
     int items;
     int64_t start0;
     int64_t end0;
 };
 
-TEST(PlayList, FilesAsFoundOnDisk)
-{
+TEST(PlayList, FilesAsFoundOnDisk) {
     const LoadCase cases[] = {
         {"no size", "[item_0]\nname=$\n", false, 0, 0, 0},
-        {"second file missing", "[size]\nsize=2\n[item_0]\nname=$\ntotal=50\n[item_1]\nname=gone.wav\n", false, 0, 0, 0},
-        {"missing kept for renaming", "[size]\nsize=2\n[item_0]\nname=$\ntotal=50\n[item_1]\nname=gone.wav\n", true, 2,
-         0, 50},
-        {"empty name before the count", "[size]\nsize=2\n[item_0]\nname=$\n[item_1]\nname=\n", false, 0, 0, 0},
+        {"second file missing", "[size]\nsize=2\n[item_0]\nname=$\ntotal=50\n[item_1]\nname=gone.wav\n",
+         false, 0, 0, 0},
+        {"missing kept for renaming", "[size]\nsize=2\n[item_0]\nname=$\ntotal=50\n[item_1]\nname=gone.wav\n",
+         true, 2, 0, 50},
+        {"empty name before the count", "[size]\nsize=2\n[item_0]\nname=$\n[item_1]\nname=\n", false, 0, 0,
+         0},
         {"no parts", "[size]\nsize=1\n[item_0]\nname=$\ntotal=700\n", false, 1, 0, 700},
-        {"negative start, zero end", "[size]\nsize=1\n[item_0]\nname=$\ntotal=700\npart_0\\start=-5\npart_0\\end=0\n",
-         false, 1, 0, 700},
-        {"64-bit part", "[size]\nsize=1\n[item_0]\nname=$\ntotal=9\npart_0\\start=4294967296\npart_0\\end=8589934592\n",
+        {"negative start, zero end",
+         "[size]\nsize=1\n[item_0]\nname=$\ntotal=700\npart_0\\start=-5\npart_0\\end=0\n", false, 1, 0, 700},
+        {"64-bit part",
+         "[size]\nsize=1\n[item_0]\nname=$\ntotal=9\npart_0\\start=4294967296\npart_0\\end=8589934592\n",
          false, 1, 4294967296LL, 8589934592LL},
         {"huge count", "[size]\nsize=2000000000\n[item_0]\nname=$\n", false, 0, 0, 0},
         {"negative count", "[size]\nsize=-3\n[item_0]\nname=$\n", false, 0, 0, 0},
         {"text count", "[size]\nsize=three\n", false, 0, 0, 0},
         {"binary junk", "\x01\x02[\xff\xfe]]]=\n\n==\x00size", false, 0, 0, 0},
-        {"text positions", "[size]\nsize=1\n[item_0]\nname=$\ntotal=abc\npart_0\\start=x\npart_0\\end=y\n", false, 1, 0,
-         0},
+        {"text positions", "[size]\nsize=1\n[item_0]\nname=$\ntotal=abc\npart_0\\start=x\npart_0\\end=y\n",
+         false, 1, 0, 0},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,8 +169,7 @@ TEST(PlayList, FilesAsFoundOnDisk)
     EXPECT_EQ(none.LoadFile(q("/nonexistent/folder/l.lpl"), false), 0);
 }
 
-TEST(PlayList, PathsFriendlyNamesContainsAndRename)
-{
+TEST(PlayList, PathsFriendlyNamesContainsAndRename) {
     FileToPublish item = {};
     // Every path the system can open fits; a longer one is stored empty, never cut.
     const struct {
@@ -182,7 +188,8 @@ TEST(PlayList, PathsFriendlyNamesContainsAndRename)
     TempDir dir;
     touch(dir.file("a.wav"));
     touch(dir.file("b.wav"));
-    const std::vector<ItemSpec> specs = {{"a.wav", "A", 10, {}}, {"b.wav", "B", 10, {}}, {"a.wav", "A2", 10, {}}};
+    const std::vector<ItemSpec> specs = {
+        {"a.wav", "A", 10, {}}, {"b.wav", "B", 10, {}}, {"a.wav", "A2", 10, {}}};
     auto items = makeItems(dir, specs);
     playlist list;
     ASSERT_EQ(list.NewFile(q(dir.file("l.lpl")), 3, items.data()), 0);
@@ -195,8 +202,7 @@ TEST(PlayList, PathsFriendlyNamesContainsAndRename)
     EXPECT_EQ(playlist::Path(&list.Items()[1]), q(dir.file("b.wav")));
 }
 
-TEST(PlayList, UnwritableFileIsReported)
-{
+TEST(PlayList, UnwritableFileIsReported) {
     TempDir dir;
     const std::vector<ItemSpec> specs = {{"a.wav", "A", 10, {}}};
     auto items = makeItems(dir, specs);
@@ -204,4 +210,48 @@ TEST(PlayList, UnwritableFileIsReported)
     // The list's folder does not exist and cannot be made (a file is in the way).
     touch(dir.file("f"));
     EXPECT_EQ(list.NewFile(q(dir.file("f/sub/l.lpl")), 1, items.data()), -1);
+}
+
+// A list whose name takes up to the system's 255 bytes, in any script, is written, saved again
+// with other items and parts over itself, and read back as saved; no temporary file is left
+// beside it, and its items are named relative to its own folder.
+TEST(PlayList, EveryNameLengthIsWrittenSavedAgainAndReadBack) {
+    TempDir dir;
+    const QString euro = QString::fromUtf8("\u20ac");
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {
+        {"5 bytes", "l.lpl"},
+        {"248 bytes", QString(244, 'l') + ".lpl"},
+        {"249 bytes", QString(245, 'l') + ".lpl"},
+        {"255 bytes", QString(251, 'l') + ".lpl"},
+        {"255 bytes of three-byte characters", euro.repeated(83) + "ll.lpl"},
+    };
+    const std::vector<ItemSpec> first = {{"a.wav", "A", 100, {{0, 10}, {20, 30}}}, {"b.wav", "B", 100, {}}};
+    const std::vector<ItemSpec> second = {{"b.wav", "B", 100, {{5, 6}}}};
+    for (const auto& s : first) touch(dir.file(s.file));
+    auto firstItems = makeItems(dir, first);
+    auto secondItems = makeItems(dir, second);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = q(dir.path()) + "/" + c.name;
+        {
+            playlist list;
+            ASSERT_EQ(list.NewFile(path, 2, firstItems.data()), 0);
+            playlist back;
+            ASSERT_EQ(back.LoadFile(path, false), 2);
+            EXPECT_EQ(back.Items()[0].partCount, 2);
+            ASSERT_EQ(list.WriteNewParts(secondItems.data(), 1), 0);
+        }
+        playlist back;
+        ASSERT_EQ(back.LoadFile(path, false), 1);
+        EXPECT_EQ(playlist::Path(&back.Items()[0]), q(dir.file("b.wav")));
+        ASSERT_EQ(back.Items()[0].partCount, 1);
+        EXPECT_EQ(back.Items()[0].parts[0].start, 5);
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("item_0/name").toString(), "b.wav");
+        EXPECT_EQ(QDir(q(dir.path())).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{"a.wav", "b.wav", c.name}));
+        QFile::remove(path);
+    }
 }

@@ -7,15 +7,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "../control/GuiTestSupport.h"
 #include "GetServerList.h"
+#include "SmallDisk.h"
+#include "WithoutFileOverride.h"
 #include "capabilities.h"
 #include "choosestation.h"
 #include "clivelib.h"
@@ -322,23 +327,27 @@ TEST_F(Storage, DownloadedPhonebooksAreStoredEnciphered) {
 TEST_F(Storage, AddingAFileNeverReplacesOneAndAvoidsTheFixedNames) {
     chooser->LoadAllPhonebooks();
     TempDir outside;
+    // A name as long as the system takes: its second copy is shortened before "_0".
+    const QString longest = QString(251, 'n');
     struct Case {
-        const char* name;
+        QString name;
         QStringList targets;
     } cases[] = {
         {"list.csv", {"list.csv", "list_0.csv"}},
         {"Local.CSV", {"Local_0.CSV", "Local_1.CSV"}},
         {"URI.csv", {"URI_0.csv", "URI_1.csv"}},
         {"book", {"book", "book_0"}},
+        {longest + ".csv", {longest + ".csv", longest.left(249) + "_0.csv"}},
     };
     for (const Case& c : cases) {
-        const QString path = QString::fromStdString(outside.file(c.name));
+        SCOPED_TRACE(c.name.left(20).toStdString());
+        const QString path = QString::fromStdString(outside.file(c.name.toStdString()));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Rows(1, c.name));
+        f.write(Rows(1, "S"));
         f.close();
-        chooser->AddPhonebookFromFile(path);
-        chooser->AddPhonebookFromFile(path);
+        EXPECT_EQ(chooser->AddPhonebookFromFile(path), QString());
+        EXPECT_EQ(chooser->AddPhonebookFromFile(path), QString());
         for (const QString& t : c.targets) {
             EXPECT_TRUE(QFile::exists(folder + t)) << t.toStdString();
             EXPECT_EQ(settings->value("Phonebooks/" + t).toString(), path) << t.toStdString();
@@ -347,8 +356,119 @@ TEST_F(Storage, AddingAFileNeverReplacesOneAndAvoidsTheFixedNames) {
     }
     EXPECT_EQ(Get("local.csv").count("Echo server"), 1) << "the local phonebook was not replaced";
     EXPECT_FALSE(QFile::exists(folder + "book."));
-    chooser->AddPhonebookFromFile(QString::fromStdString(outside.file("missing.csv")));
-    EXPECT_FALSE(QFile::exists(folder + "missing.csv"));
+}
+
+// A phonebook file that cannot be added says why, in words, and leaves the phonebooks as they
+// were: no copy in the folder (not even half of one), no name in the settings, no new node. As
+// root the test thread gives up root's power over file modes where a mode is the reason.
+TEST_F(Storage, AFileThatCannotBeAddedSaysWhyAndChangesNothing) {
+    chooser->LoadAllPhonebooks();
+    TempDir outside;
+    const QString source = QString::fromStdString(outside.file("list.csv"));
+    Put("kept.csv", Rows(2, "K"));
+    settings->setValue("Phonebooks/kept.csv", "/elsewhere/kept.csv");
+    chooser->LoadAllPhonebooks();
+    const QString deepFolder = QString::fromStdString(longPath(dir->path(), PATH_MAX - 4, "x"));
+    ASSERT_FALSE(deepFolder.isEmpty());
+    const QString deepTarget = QFileInfo(deepFolder).absolutePath() + "/list.csv";
+    const QString denied = "Permission denied: the folder may not be written.";
+    const struct {
+        const char* what;
+        QByteArray contents;
+        std::function<void()> prepare, undo;
+        QString firstLine, reason;
+        bool rootOnly;
+    } cases[] = {
+        {"a missing file",
+         {},
+         [&] { QFile::remove(source); },
+         [] {},
+         "File not found",
+         "File not found",
+         false},
+        {"a file that may not be read", Rows(1, "A"),
+         [&] { QFile::setPermissions(source, QFileDevice::Permissions()); },
+         [&] { QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
+         "Permission denied: the file or a folder on its path may not be read.",
+         "Permission denied: the file or a folder on its path may not be read.", false},
+        {"a file without stations", kHeader, [] {}, [] {}, "The file holds no station this program can read.",
+         "The file holds no station this program can read.", false},
+        {"a phonebook folder that may not be written", Rows(1, "A"),
+         [&] { ASSERT_EQ(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0); },
+         [&] { ASSERT_EQ(chown(QFile::encodeName(folder).constData(), getuid(), getgid()), 0); },
+         "Its copy in " + folder + " could not be written.", denied, true},
+        {"a phonebook folder that cannot be made", Rows(1, "A"),
+         [&] {
+             ASSERT_EQ(chmod(QFile::encodeName(inipath).constData(), 0500), 0);
+             chooser->phonebookFolder = inipath + "More/";
+         },
+         [&] {
+             ASSERT_EQ(chmod(QFile::encodeName(inipath).constData(), 0700), 0);
+             chooser->phonebookFolder = folder;
+         },
+         "Its copy in " + inipath + "More/ could not be written.", denied, false},
+        {"a copy past the path limit", Rows(1, "A"),
+         [&] { chooser->phonebookFolder = QFileInfo(deepFolder).absolutePath() + "/"; },
+         [&] { chooser->phonebookFolder = folder; }, "Its copy in ",
+         QString("The path is %1 bytes long; the system takes paths of at most %2 bytes.")
+             .arg(QFile::encodeName(deepTarget).size())
+             .arg(PATH_MAX - 1),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The program makes its own folder private again on each add (a mode it may change is
+        // no refusal): only another owner's folder stays closed, and only root can make one.
+        if (c.rootOnly && geteuid() != 0) continue;
+        if (!c.contents.isNull())
+            ASSERT_TRUE(writeFile(source.toStdString(), c.contents.data(), c.contents.size()));
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        const QStringList keys = settings->allKeys();
+        const int nodes = chooser->nrPhonebooks;
+        QString why;
+        c.prepare();
+        {
+            const WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            why = chooser->AddPhonebookFromFile(source);
+        }
+        c.undo();
+        const QStringList lines = why.split('\n');
+        EXPECT_TRUE(lines.value(0).startsWith(c.firstLine)) << why.toStdString();
+        EXPECT_EQ(lines.last(), c.reason) << why.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        EXPECT_EQ(settings->allKeys(), keys);
+        EXPECT_EQ(chooser->nrPhonebooks, nodes);
+        EXPECT_EQ(IndexOfFile("list.csv"), -1);
+        EXPECT_EQ(Names(IndexOfFile("kept.csv")), (QStringList{"K0", "K1"}));
+    }
+    EXPECT_TRUE(QDir(QFileInfo(deepFolder).absolutePath()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(chooser->AddPhonebookFromFile(QString()), QString()) << "no file chosen: nothing to tell";
+}
+
+// A disk that fills up while the copy is written: the reason is told and no part of the copy is
+// left (a small file system of the test's own, as root; skipped otherwise).
+TEST_F(Storage, AFullDiskLeavesNoPartOfTheCopy) {
+    const std::string disk = smallDisk();
+    if (disk.empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    chooser->LoadAllPhonebooks();
+    const QString full = QString::fromStdString(disk) + "/Phonebooks/";
+    chooser->phonebookFolder = full;
+    TempDir outside;
+    const QString source = QString::fromStdString(outside.file("big.csv"));
+    const QByteArray big = Rows(4000, "Station with a long name ");
+    ASSERT_GT(big.size(), 128 * 1024);
+    ASSERT_TRUE(writeFile(source.toStdString(), big.data(), big.size()));
+    const int nodes = chooser->nrPhonebooks;
+    const QString why = chooser->AddPhonebookFromFile(source);
+    EXPECT_EQ(why, "Its copy in " + full + " could not be written.\nThe disk is full.");
+    EXPECT_TRUE(QDir(full).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(settings->contains("Phonebooks/big.csv"));
+    EXPECT_EQ(chooser->nrPhonebooks, nodes);
 }
 
 TEST_F(Storage, RemovingKeepsTheFixedPhonebooksAndLockedStations) {

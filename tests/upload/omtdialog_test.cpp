@@ -255,6 +255,22 @@ TEST_F(OmtDialog, FailuresEndWithTheirStatus) {
     }
 }
 
+// A render that cannot make its file says why, and no transaction is asked for.
+TEST_F(OmtDialog, ARenderThatCannotMakeItsFileSaysWhy) {
+    OmtMock mock;
+    ASSERT_TRUE(mock.running());
+    auto d = Open(mock, Catalogue());
+    ASSERT_TRUE(CatalogueIn(*d));
+    d->init(QString::fromStdString(wav));
+    mock.clearLog();
+    const QString gone = QString::fromStdString(dir.file("gone"));
+    UploadRender::folderHook = [gone] { return gone; };
+    EXPECT_EQ(Send(*d), "Can not create the file to transfer\nThe folder does not exist.");
+    UploadRender::folderHook = nullptr;
+    EXPECT_TRUE(mock.requests("transaction").isEmpty());
+    EXPECT_TRUE(d->uploadPath().isEmpty());
+}
+
 // Send refuses at once without a file or a login; a wrong password or an absent service shows
 // "Can not log in"; an address that is not http(s) is never asked.
 TEST_F(OmtDialog, SendNeedsFileAndLogin) {

@@ -5,15 +5,29 @@
 // in their status; the host key is asked about in a box; the password shows up nowhere.
 #include <gtest/gtest.h>
 
-#include "../control/GuiTestSupport.h"
-#include "UploadDialogFixture.h"
-
 #include <QComboBox>
+#include <QScreen>
 #include <QStandardItemModel>
+
+#include "../control/GuiTestSupport.h"
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
+#include "UploadDialogFixture.h"
+#include "WithoutFileOverride.h"
 
 using namespace vesktest;
 
 namespace {
+
+// A file name as the status line shows it: one too long for a line by its first and last 24
+// UTF-16 units (one less where that would split a character), so that a name of 255 bytes never
+// widens the dialog past the screen.
+QString Shown(const QString& name) {
+    if (name.size() <= 49) return name;
+    const int head = name.at(23).isHighSurrogate() ? 23 : 24;
+    const int tail = name.at(name.size() - 24).isLowSurrogate() ? 23 : 24;
+    return name.left(head) + QChar(0x2026) + name.right(tail);
+}
 
 // Every codec the build encodes, for a recording and a play list, by both protocols, into
 // relative, absolute and empty directories and through URL paths.
@@ -68,11 +82,14 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                                          : source == "lpl" ? dir.file("show.lpl")
                                                            : longWav;
                 EXPECT_EQ(Send(d, path, codec.row, codec.bwf, kUploadPassword, typed),
-                          "Upload ready: " + name);
+                          "Upload ready: " + Shown(name));
                 const std::string arrived = where + "/" + name.toStdString();
                 if (!codec.bwf) {
                     EXPECT_EQ(Sha256OfFile(arrived),
-                              Reference(path, codec.row == 1 ? 0 : codec.row == 3 ? 25 : 10,
+                              Reference(path,
+                                        codec.row == 1   ? 0
+                                        : codec.row == 3 ? 25
+                                                         : 10,
                                         d.form()->bitrate->currentText().toInt(), base));
                 } else {
                     // The broadcast wave header carries the time of the render: a RIFF file with a
@@ -84,8 +101,10 @@ TEST_F(UploadDialog, FilesAndPlayListsArriveAsRenderedByFtpAndSftp) {
                 }
                 if (codec.row == 3) {
                     // What arrives is AAC-LC in ADTS that ffmpeg plays, as long as the source.
-                    const std::string probe = "ffprobe -v error -show_entries stream=codec_name,profile,sample_rate "
-                                              "-of csv=p=0 '" + arrived + "'";
+                    const std::string probe =
+                        "ffprobe -v error -show_entries stream=codec_name,profile,sample_rate "
+                        "-of csv=p=0 '" +
+                        arrived + "'";
                     std::string out;
                     EXPECT_EQ(runCommand(probe, &out), 0);
                     EXPECT_EQ(out, "aac,LC,48000\n");
@@ -216,6 +235,111 @@ TEST_F(UploadDialog, RefusedRendersUploadNothing) {
         EXPECT_EQ(Send(d, empty, 2, false), "Can not read the audio file");
     }
     EXPECT_EQ(ftp.log().find("STOR"), std::string::npos) << ftp.log();
+}
+
+// A name typed in the dialog goes to the server as it is, up to the system's 255 bytes with its
+// extension in any script and with dots: the render writes it in its private folder and FTP and
+// SFTP store it under that name, with no temporary name of their own beside it on the server.
+// A name one byte longer is refused before anything is rendered or sent, and the status says
+// why, with both lengths.
+TEST_F(UploadDialog, NamesOfUpTo255BytesArriveAndALongerOneIsToldWhy) {
+    Vsftpd ftp;
+    ASSERT_TRUE(ftp.start());
+    Sshd ssh;
+    ASSERT_TRUE(ssh.start());
+    UserFolder folder(Unique("dialog-long-names"));
+    KeyAnswerer answer(true);
+    const QString euro = QString::fromUtf8("\u20ac"), mic = QString::fromUtf8("\U0001F399");
+    const struct {
+        const char* what;
+        QString typed;  // the render adds ".wav"
+        bool fits;
+    } cases[] = {
+        {"255 bytes", QString(251, 'a'), true},
+        {"255 bytes of three-byte characters", euro.repeated(83) + "xx", true},
+        {"255 bytes of four-byte characters", mic.repeated(62) + "xxx", true},
+        {"255 bytes with dots", "take.1." + QString(244, 'b'), true},
+        {"256 bytes", QString(252, 'a'), false},
+        {"256 bytes of three-byte characters", euro.repeated(84), false},
+    };
+    for (const bool sftp : {false, true}) {
+        const QString host = QString("127.0.0.1:%1").arg(sftp ? ssh.port() : ftp.port());
+        SetServer(sftp ? "sftp://" + host : host, QString::fromStdString(folder.relative()));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(sftp ? "SFTP, " : "FTP, ") + c.what);
+            const QString name = c.typed + ".wav";
+            const int bytes = QFile::encodeName(name).size();
+            ASSERT_EQ(bytes, c.fits ? 255 : 256);
+            Upload d;
+            const QString status = Send(d, wav, 2, false, kUploadPassword, c.typed);
+            EXPECT_LE(d.minimumSizeHint().width(), d.screen()->availableGeometry().width());
+            const std::string arrived = folder.path() + "/" + name.toStdString();
+            if (c.fits) {
+                EXPECT_EQ(status, "Upload ready: " + Shown(name));
+                EXPECT_EQ(Sha256OfFile(arrived),
+                          Reference(wav, 10, d.form()->bitrate->currentText().toInt(), c.typed));
+            } else {
+                EXPECT_EQ(status, "Can not create the file to transfer\nThe name \"" + Shown(name) +
+                                      "\" is 256 bytes long; the system takes names of at most 255 bytes.");
+                EXPECT_TRUE(d.form()->Send->isEnabled());
+            }
+            // Nothing else reached the server: no temporary or partial name beside the file.
+            std::string listing;
+            runCommand("ls -A '" + folder.path() + "'", &listing);
+            EXPECT_EQ(listing, c.fits ? name.toStdString() + "\n" : std::string()) << listing;
+            ::unlink(arrived.c_str());
+        }
+    }
+    EXPECT_EQ(ftp.log().find("STOR " + std::string(252, 'a')), std::string::npos)
+        << "a refused name was sent";
+}
+
+// A render that cannot write the file it sends says why, and nothing is sent or left behind: its
+// private folder on a full disk or a read-only one (small file systems of the test's own in a
+// private mount namespace, as root), in a folder that may not be written or is not there.
+TEST_F(UploadDialog, ARenderThatCannotWriteItsFileSaysWhy) {
+    // The small disk is the full one; the read-only one is mounted beside it.
+    const std::string full = smallDisk();
+    if (full.empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for small disks of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64));
+        return;
+    }
+    SetServer(QString("127.0.0.1:%1").arg(freeTcpPort()), "");
+    TmpfsMount readOnly(dir.file("ro"), 1024);
+    ASSERT_TRUE(readOnly.mounted());
+    ASSERT_TRUE(TmpfsMount::setReadOnly(dir.file("ro"), true));
+    const std::string closed = dir.file("closed");
+    ASSERT_EQ(runCommand("mkdir -p '" + closed + "' && chmod 555 '" + closed + "'"), 0);
+    const struct {
+        const char* what;
+        std::string folder;
+        QString status;
+        bool asUser;
+    } cases[] = {
+        {"a full disk", full, "Can not write the file to transfer\nThe disk is full.", false},
+        {"a read-only disk", dir.file("ro"), "Can not create the file to transfer\nThe disk is read-only.",
+         false},
+        {"a folder that may not be written", closed,
+         "Can not create the file to transfer\nPermission denied: the folder may not be written.", true},
+        {"a folder that is not there", dir.file("gone"),
+         "Can not create the file to transfer\nThe folder does not exist.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QString::fromStdString(c.folder);
+        UploadRender::folderHook = [folder] { return folder; };
+        Upload d;
+        {
+            std::unique_ptr<WithoutFileOverride> asUser(c.asUser ? new WithoutFileOverride : nullptr);
+            if (asUser) ASSERT_TRUE(asUser->holds());
+            EXPECT_EQ(Send(d, wav, 2, false), c.status);
+        }
+        UploadRender::folderHook = nullptr;
+        EXPECT_TRUE(d.form()->Send->isEnabled());
+        EXPECT_FALSE(d.form()->Stop->isEnabled());
+        EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 // A server that refuses the file at STOR says why in the status line, in its own words made fit

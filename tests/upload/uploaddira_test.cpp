@@ -173,6 +173,42 @@ TEST_F(DiraTest, EveryFailingStepEndsIdleAndRemovesTheConversion) {
     }
 }
 
+// A conversion that cannot make its file says why, and nothing is asked of the service: its
+// private folder is not there, or the name is longer than the system takes.
+TEST_F(DiraTest, AConversionThatCannotMakeItsFileSaysWhy) {
+    uploadDIRA d;
+    Credentials(d, "u", "p");
+    const QString path = Recording("take.wav", kMiB);
+    const QString longName = QString(252, 'n');
+    const struct {
+        const char* what;
+        QString folder, typed, status;
+    } cases[] = {
+        {"a folder that is not there", root + "/gone", QString(),
+         "Can not create the file to transfer\nThe folder does not exist."},
+        {"a name of 256 bytes", QString(), longName,
+         "Can not create the file to transfer\nThe name \"" + QString(24, 'n') + QChar(0x2026) +
+             QString(20, 'n') + ".wav\" is 256 bytes long; the system takes names of at most 255 bytes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.folder.isEmpty()) UploadRender::folderHook = [folder = c.folder] { return folder; };
+        Requests();
+        d.show();
+        d.init(path);
+        d.form()->codec->setCurrentIndex(2);  // WAVE
+        d.on_codec_activated(2);
+        if (!c.typed.isEmpty()) d.form()->filename->setText(c.typed);
+        QTest::mouseClick(d.form()->Send, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle(d));
+        UploadRender::folderHook = nullptr;
+        EXPECT_EQ(d.form()->statustext->text(), c.status);
+        EXPECT_FALSE(Steps(Requests()).contains("box"));
+        EXPECT_TRUE(d.form()->Send->isEnabled());
+        EXPECT_TRUE(LeftOver().isEmpty()) << LeftOver().join(" ").toStdString();
+    }
+}
+
 TEST_F(DiraTest, StopEndsEachStepAndAnIdleRequestTimesOut) {
     uploadDIRA d;
     Credentials(d, "u", "p");
