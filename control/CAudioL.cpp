@@ -532,12 +532,15 @@ int CLiveLib::AudioOn()
     outputSamples = new char[kDeviceBufferBytes]();
     memset(asiobuff, 0, sizeof asiobuff);
     stats.Reset();
+    stats.playbackDrySpells = 0;
     heldFront = heldFrames = heldWithoutClip = 0;
-    droppedReported = 0;
+    droppedReported = underrunsReported = drySpellsReported = 0;
     audioError = 0;
     AudioIsOn = true;
     pthread = new AudioThread(this);
     pthread->start(QThread::InheritPriority);
+    // The notice timer also tells the log when playback ran dry.
+    connect(noticeTimer, &QTimer::timeout, this, &CLiveLib::ReportPlaybackGaps, Qt::UniqueConnection);
     noticeTimer->start();
     return 0;
 }
@@ -558,6 +561,7 @@ int CLiveLib::AudioOff()
     outputSamples = nullptr;
     noticeTimer->stop();
     ReportDroppedFrames();
+    ReportPlaybackGaps();
     DeInitAudio();
     TakeStationDeviceRate();
     return 0;
@@ -611,7 +615,9 @@ bool CLiveLib::RecoverPcm(snd_pcm_t* pcm, int error, bool capture)
             stats.captureXruns++;
         } else {
             stats.playbackXruns++;
-            if (playMargin.Underrun()) NoteMarginRise();
+            if (playMargin.Underrun()) NoteMarginChange();
+            // What was queued is gone; the clock starts again with the next write.
+            lastWriteNs = 0;
         }
         stats.lastXrunPeriod = stats.periods.load();
     }
@@ -656,6 +662,10 @@ void CLiveLib::WritePlayback(const char* data, int frames)
     const snd_pcm_sframes_t room = snd_pcm_avail_update(play_handle);
     if (room >= 0 && room <= playBufferFrames && playBufferFrames - room > stats.fullestPlayback.load())
         stats.fullestPlayback = playBufferFrames - room;
+    if (done > 0 && room >= 0 && room <= playBufferFrames) {
+        lastWriteNs = MonotonicNs();
+        lastWriteFill = playBufferFrames - int(room);
+    }
 }
 
 // The fill target's worth of silence ahead of the first output: playback starts at once and
@@ -670,7 +680,8 @@ void CLiveLib::PrimePlayback()
         period = 256;
     }
     playBufferFrames = int(buffer);
-    playMargin.Start(playBufferFrames, int(period), playbackOnCard);
+    playMargin.Start(playBufferFrames, int(period), playbackOnCard, initLive.outputRate);
+    lastWriteNs = 0;
     stats.playbackBuffer = playBufferFrames;
     stats.playbackTarget = playMargin.Target();
     const int prime = playMargin.Target();
@@ -680,9 +691,37 @@ void CLiveLib::PrimePlayback()
     }
 }
 
-void CLiveLib::NoteMarginRise() {
+void CLiveLib::NoteMarginChange() {
     stats.playbackTarget = playMargin.Target();
     stats.playbackRises = playMargin.Rises();
+    stats.playbackDrySpells = playMargin.DrySpells();
+}
+
+// The frames the device has played, by the loop's own clock, since the last write; 0 before the
+// first write and after a recovery, when the clock starts again. (The plug-in's own delay is no
+// help here: PipeWire's runs a cycle behind or ahead of what it holds.)
+int CLiveLib::PlayedSinceWrite() const {
+    if (lastWriteNs <= 0) return 0;
+    const int64_t played = (MonotonicNs() - lastWriteNs) * initLive.outputRate / 1000000000;
+    return played > playBufferFrames * 16 ? playBufferFrames * 16 : int(played);
+}
+
+// Each time playback ran dry is a gap in what is heard, though often no frame is lost: the log
+// is told of every new underrun the device reported and every new time the output queued for a
+// sound server ran out by the loop's clock, with the run's counts, at most once per notice tick.
+// What a sound server itself discards when the stream is put right cannot be seen from here and
+// is not counted.
+void CLiveLib::ReportPlaybackGaps() {
+    const int64_t underruns = stats.playbackXruns.load();
+    const int64_t dry = stats.playbackDrySpells.load();
+    if (underruns == underrunsReported && dry == drySpellsReported) return;
+    if (underruns > underrunsReported || dry > drySpellsReported)
+        qWarning(
+            "Audio: playback ran dry since the audio started: %lld underruns reported by the device, %lld "
+            "times the queue ran out before the next write",
+            static_cast<long long>(underruns), static_cast<long long>(dry));
+    underrunsReported = underruns;
+    drySpellsReported = dry;
 }
 
 // How many frames of output to take from the engine for `captured` frames of input. Normally
@@ -706,7 +745,10 @@ int CLiveLib::PlaybackFramesFor(int captured)
     if (room > playBufferFrames)
         room = playBufferFrames;
     const int fill = playBufferFrames - int(room);
-    if (playMargin.Look(fill)) NoteMarginRise();
+    if (playMargin.Look(fill)) NoteMarginChange();
+    if (!playbackOnCard &&
+        playMargin.Returned(lastWriteNs > 0 ? lastWriteFill : -1, PlayedSinceWrite(), captured))
+        NoteMarginChange();
     const int target = playMargin.Target();
     const int slack = playMargin.Slack();
     int want = captured;

@@ -11,8 +11,19 @@
 // with up to 2 s of silence. There the loop keeps half a 4096-frame buffer (42.7 ms) from the
 // start: when capture arrives (in the server's cycles too) a whole server cycle is still queued,
 // enough for a wake-up 15 ms late. The plug-in counts as free what the server has asked for,
-// which runs ahead of what it has played, so a low count there is no sign of danger; only an
+// which runs ahead of what it has played, so a low count there is no sign of danger; an
 // underrun adds a period.
+//
+// A server can also run dry without an underrun reaching the loop: it plays a cycle of silence
+// and goes on (PipeWire), or drops what arrives late (PulseAudio). The loop sees it by its own
+// clock: it came back later than what it had left queued lasts, even granting the server a cycle
+// (half the start target) taken ahead of the plug-in's count. (The plug-in's delay cannot tell:
+// PipeWire's reads a cycle more or less than it holds, and zero at the start.) A busy machine
+// that did it once tends to do it again within seconds, so the target goes straight to three
+// quarters of the buffer (3072 frames, 64 ms at 48 kHz): right after a 1024-frame cycle two more
+// cycles are still queued, where the highest a rise reaches (a period less) still leaves one.
+// After two minutes without an underrun or another dry spell it steps back a period every ten
+// seconds to where it started, so a quiet machine keeps its 42.7 ms.
 //
 // Plain integers, used by the audio thread alone.
 #pragma once
@@ -23,33 +34,51 @@ public:
     static constexpr int kBufferFrames = 4096;
     // What a sound card keeps queued at first: four 256-frame periods.
     static constexpr int kCardStartFrames = 1024;
+    // Behind a sound server: how long the queue must stay whole before a raised target steps
+    // back, and how long each further step waits.
+    static constexpr int kQuietSeconds = 120;
+    static constexpr int kStepBackSeconds = 10;
 
-    // A new run on a device that granted `bufferFrames` in periods of `periodFrames`;
+    // A new run on a device that granted `bufferFrames` in periods of `periodFrames` at `rate`;
     // `soundCard` when it is a card's own device rather than a server's plug-in.
-    void Start(int bufferFrames, int periodFrames, bool soundCard);
+    void Start(int bufferFrames, int periodFrames, bool soundCard, int rate = 48000);
 
     // The fill the loop keeps to, and how far it may stray before it is steered back.
     int Target() const { return target_; }
     int Slack() const { return slack_; }
     // How often the target has risen since Start.
     int Rises() const { return rises_; }
+    // How often a sound server's queue ran out since Start (once per dry spell).
+    int DrySpells() const { return drySpells_; }
 
     // The fill found as capture arrives, before this period's output is written. True when it
     // raised the target.
     bool Look(int fill);
     // The device ran dry. True when it raised the target.
     bool Underrun();
+    // Behind a sound server, as the loop returns to the device `frames` after the last look:
+    // the fill it left at its last write (negative when not known) and the frames played since
+    // by the clock. True when a dry spell began or the target changed; always false on a card.
+    bool Returned(int leftFill, int playedSince, int frames);
 
 private:
     int buffer_ = 0;
     int step_ = 1;  // one period: what the target rises by
+    int start_ = 0;
     int target_ = 0;
     int slack_ = 0;
-    int ceiling_ = 0;  // the highest target: the fill plus its slack stays within 3/4 of the buffer
+    int ceiling_ = 0;  // the highest a rise reaches: the fill plus its slack stays within 3/4
+    int dry_ = 0;      // where a server that ran dry sends the target: 3/4 of the buffer
     int rises_ = 0;
+    int drySpells_ = 0;
     bool card_ = false;
-    bool armed_ = true;  // a dip raises the target once; the next look with a period left re-arms
+    bool armed_ = true;      // a dip raises the target once; the next look with a period left re-arms
+    bool dryArmed_ = false;  // likewise for a dry spell, once the stream has been seen playing
+    long long quiet_ = 0;    // frames since the last sign of trouble or the last step back
+    long long quietFrames_ = 0;
+    long long stepBackFrames_ = 0;
 
     int WholeSteps(int frames) const { return frames / step_ * step_; }
     bool Rise();
+    bool StepBack(int frames);
 };

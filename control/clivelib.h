@@ -211,6 +211,7 @@ struct AudioLoopStats {
     std::atomic<int64_t> playbackBuffer{0};     // the playback device's buffer, in frames
     std::atomic<int64_t> playbackTarget{0};     // the fill the loop keeps to now, in frames
     std::atomic<int64_t> playbackRises{0};      // how often that target has risen in this run
+    std::atomic<int64_t> playbackDrySpells{0};  // a server's queue run out by the loop's clock
     std::atomic<int64_t> callbackNsTotal{0};    // engine owner's two callbacks, per period
     std::atomic<int64_t> callbackNsWorst{0};
     void Reset();
@@ -629,9 +630,12 @@ private:
     void WritePlayback(const char* data, int frames);
     void PrimePlayback();
     int PlaybackFramesFor(int captured);
-    // Publishes a risen playback target in the loop's figures.
-    void NoteMarginRise();
+    // Publishes a changed playback target in the loop's figures.
+    void NoteMarginChange();
+    // Frames played since the last write by the loop's clock, for PlaybackMargin::Returned.
+    int PlayedSinceWrite() const;
     void ReportDroppedFrames();
+    void ReportPlaybackGaps();
     void FinishPeriod(int64_t startNs);
     // Local RTP ports of a SIP station, bound before they are advertised.
     int ReserveMediaPorts(bool samePorts);
@@ -753,7 +757,14 @@ private:
     int playBufferFrames = 0;
     bool playbackOnCard = false;
     PlaybackMargin playMargin;
+    // When the loop last handed output to the device (monotonic ns, 0 for not yet), and the fill
+    // that left queued.
+    int64_t lastWriteNs = 0;
+    int lastWriteFill = 0;
     int64_t droppedReported = 0;
+    // The underruns and dry spells already told in the log.
+    int64_t underrunsReported = 0;
+    int64_t drySpellsReported = 0;
     std::atomic<int> audioError{0};
     // The side that failed, as OnAudioError reports it: 1 the input, 0 the output.
     std::atomic<int> audioErrorSide{1};

@@ -21,7 +21,7 @@ TEST_PKGS=(
   kamailio kamailio-presence-modules baresip-core sipsak stun-server icecast2 linphone-cli
   vsftpd openssh-server tshark dnsmasq-base iproute2 nftables util-linux procps curl
   xvfb xauth xdotool libxtst-dev imagemagick libglib2.0-bin gsettings-desktop-schemas python3 libxml2-utils openssl zip unzip
-  pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
+  pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon alsa-utils
   desktop-file-utils xdg-utils
   # the sans fonts desktops give for "Arial", under each of which the window-looks tests run
   fonts-liberation2 fonts-urw-base35

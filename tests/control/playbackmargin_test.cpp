@@ -88,4 +88,122 @@ TEST(PlaybackMargin, StopsRisingAtThreeQuartersOfTheBuffer) {
     }
 }
 
+// Behind a sound server a queue that ran out is a dry spell the plug-in may not report: the loop
+// came back later than the fill it left lasts, granting the server a cycle (half the start
+// target) it may have taken ahead of the plug-in's count. The target goes at once to three
+// quarters of the buffer, 64 ms, above where underruns stop, and each spell is counted once
+// however many looks it lasts. When a stream starts to play is not known, at the start and after
+// an underrun: only a queue seen playing once counts when it runs out.
+TEST(PlaybackMargin, AServerQueueThatRanOutRaisesTheTargetToThreeQuartersOncePerSpell) {
+    PlaybackMargin server;
+    server.Start(4096, 256, false);
+    const struct {
+        int left, played;
+        bool changed;
+        int target, spells;
+    } looks[] = {
+        {2048, 4000, false, 2048, 0},  // just started: not known to play yet
+        {-1, 0, false, 2048, 0},       // nothing written since: no sign either way
+        {2048, 256, false, 2048, 0},   // playing
+        {2048, 3071, false, 2048, 0},  // late, but within what the server may hold ahead
+        {2048, 3072, true, 3072, 1},   // ran out: straight to three quarters of the buffer
+        {1024, 5000, false, 3072, 1},  // the same spell
+        {-1, 0, false, 3072, 1},       // not known: the spell goes on
+        {3072, 512, false, 3072, 1},   // playing again: the next time it runs out is a new spell
+        {3072, 4096, true, 3072, 2},   // counted, though the target cannot rise further
+    };
+    for (const auto& l : looks) {
+        SCOPED_TRACE("left " + std::to_string(l.left) + ", played " + std::to_string(l.played));
+        EXPECT_EQ(server.Returned(l.left, l.played, 256), l.changed);
+        EXPECT_EQ(server.Target(), l.target);
+        EXPECT_EQ(server.DrySpells(), l.spells);
+    }
+    EXPECT_EQ(server.Rises(), 1);
+    // An underrun cannot raise it further, and the stream the recovery starts anew is not known
+    // to play until it has been seen to.
+    EXPECT_FALSE(server.Underrun());
+    EXPECT_EQ(server.Target(), 3072);
+    EXPECT_FALSE(server.Returned(3072, 9000, 256));
+    EXPECT_FALSE(server.Returned(3072, 256, 256));
+    EXPECT_TRUE(server.Returned(3072, 9000, 256));
+    EXPECT_EQ(server.DrySpells(), 3);
+
+    // From where underruns stopped it goes on up to the same place.
+    PlaybackMargin risen;
+    risen.Start(4096, 256, false);
+    for (int i = 0; i < 5; i++) risen.Underrun();
+    ASSERT_EQ(risen.Target(), 2816);
+    risen.Returned(2816, 256, 256);
+    EXPECT_TRUE(risen.Returned(2816, 4000, 256));
+    EXPECT_EQ(risen.Target(), 3072);
+
+    // A card's free space is exact: its own rules apply.
+    PlaybackMargin card;
+    card.Start(4096, 256, true);
+    card.Returned(1024, 256, 256);
+    EXPECT_FALSE(card.Returned(1024, 9000, 256));
+    EXPECT_EQ(card.Target(), 1024);
+    EXPECT_EQ(card.DrySpells(), 0);
+}
+
+// A raised target behind a server steps back a period once the queue has stayed whole for two
+// minutes, then a period every ten seconds, down to where it started; any sign of trouble starts
+// the quiet time again. The time is the device's frames at its own rate.
+TEST(PlaybackMargin, StepsBackAfterTwoQuietMinutesDownToWhereItStarted) {
+    for (const int rate : {48000, 44100, 96000}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        PlaybackMargin m;
+        m.Start(4096, 256, false, rate);
+        m.Returned(2048, 256, 0);
+        m.Returned(2048, 4000, 256);
+        ASSERT_EQ(m.Target(), 3072);
+        double elapsed = 0;
+        // Whole looks of a tenth of a second each, until `seconds` after the dry spell.
+        auto playUntil = [&](double seconds) {
+            for (; elapsed + 0.05 < seconds; elapsed += 0.1) m.Returned(2048, 256, rate / 10);
+        };
+        const struct {
+            double seconds;
+            int target;
+        } steps[] = {
+            {119.9, 3072}, {120.1, 2816},               // two quiet minutes: a period back
+            {129.9, 2816}, {130.1, 2560},               // then a period every ten seconds
+            {140.1, 2304}, {150.1, 2048}, {400, 2048},  // never below where it started
+        };
+        for (const auto& s : steps) {
+            playUntil(s.seconds);
+            EXPECT_EQ(m.Target(), s.target) << "after " << s.seconds << " s";
+        }
+        EXPECT_EQ(m.Rises(), 1);
+    }
+
+    // An underrun or another dry spell on the way down starts the two minutes again.
+    for (const bool underrun : {true, false}) {
+        SCOPED_TRACE(underrun ? "underrun" : "dry spell");
+        PlaybackMargin m;
+        m.Start(4096, 256, false);
+        m.Returned(2048, 256, 0);
+        m.Returned(2048, 4000, 256);
+        for (int i = 0; i < 1310; i++) m.Returned(2048, 256, 4800);  // 131 s: two periods back
+        ASSERT_EQ(m.Target(), 2560);
+        if (underrun)
+            m.Underrun();  // a period up
+        else
+            m.Returned(2048, 4000, 4800);  // 3/4 of the buffer again
+        const int raised = underrun ? 2816 : 3072;
+        EXPECT_EQ(m.Target(), raised);
+        for (int i = 0; i < 1190; i++) m.Returned(2048, 256, 4800);  // 119 s
+        EXPECT_EQ(m.Target(), raised);
+        for (int i = 0; i < 20; i++) m.Returned(2048, 256, 4800);
+        EXPECT_EQ(m.Target(), raised - 256);
+    }
+
+    // A card keeps what it rose to.
+    PlaybackMargin card;
+    card.Start(4096, 256, true);
+    card.Underrun();
+    for (int i = 0; i < 3000; i++) card.Returned(1024, 256, 4800);
+    EXPECT_EQ(card.Target(), 1280);
+}
+
 }  // namespace

@@ -12,6 +12,9 @@
 //
 // Before the clip, the round trip from the engine's output through the server back to the
 // engine's input is measured with tone bursts and printed: the output margin's cost.
+//
+// Then a hold-up longer than any margin, in a clip whose frames carry their own numbers: the
+// program tells it in its log, and the recording shows what the server lost of the clip there.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -27,9 +30,11 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "NetworkTestSupport.h"
 #include "SoundServers.h"
 #include "TimerThread.h"
+#include "WavFiles.h"
 
 using namespace vesktest;
 
@@ -365,6 +370,199 @@ TEST(SoundServerAlone, AClipPlaysWholeThroughAPulseAudioNullSink) {
 
 TEST(SoundServerAlone, AClipPlaysWholeThroughPipeWireAtQuantum1024) {
     ClipComesOutWhole(SoundServerKind::PipeWire, 1024);
+}
+
+// A clip whose every frame carries its number: the left channel the number modulo 200, the
+// right the number / 200 modulo 200, each in steps of 150 around zero and never zero, so that
+// silence stays apart and the number survives the server's mixing at full volume.
+constexpr int kNumberStep = 150;
+constexpr int kNumberOffset = 14925;
+constexpr int kNumberWrap = 200 * 200;
+
+void WriteNumberedClip(const std::string& path, int frames) {
+    std::vector<int16_t> samples(size_t(frames) * 2);
+    for (int f = 0; f < frames; f++) {
+        samples[size_t(f) * 2] = int16_t(f % 200 * kNumberStep - kNumberOffset);
+        samples[size_t(f) * 2 + 1] = int16_t(f / 200 % 200 * kNumberStep - kNumberOffset);
+    }
+    RiffBuilder().fmt(1, 2, kRate, 16).data16(samples).write(path);
+}
+
+// The numbered frames found in a recording of the monitor: how many, how many of the clip's are
+// missing between them (frames the server dropped), and samples that are neither silence nor a
+// number (a mixed or altered frame).
+struct Numbers {
+    int64_t found = 0, missing = 0, garbled = 0;
+    int64_t trailingSilence = 0;  // silent frames after the last numbered one
+};
+
+int Digit(int16_t v) {
+    const int x = v + kNumberOffset;
+    return x >= 0 && x % kNumberStep == 0 && x / kNumberStep < 200 ? x / kNumberStep : -1;
+}
+
+Numbers ReadNumbers(const std::string& path) {
+    const std::vector<uint8_t> raw = readFile(path);
+    Numbers n;
+    int previous = -1;
+    for (size_t f = 0; f + 4 <= raw.size(); f += 4) {
+        int16_t left, right;
+        memcpy(&left, raw.data() + f, 2);
+        memcpy(&right, raw.data() + f + 2, 2);
+        if (left == 0 && right == 0) {
+            n.trailingSilence++;
+            continue;
+        }
+        n.trailingSilence = 0;
+        const int low = Digit(left), high = Digit(right);
+        if (low < 0 || high < 0) {
+            n.garbled++;
+            continue;
+        }
+        const int number = high * 200 + low;
+        if (previous >= 0) n.missing += (number - previous - 1 + kNumberWrap) % kNumberWrap;
+        previous = number;
+        n.found++;
+    }
+    return n;
+}
+
+struct HoldOutcome {
+    std::string skip;
+    int64_t underruns = 0, drySpells = 0, dropped = 0;
+    std::vector<std::pair<long long, long long>> told;
+    Numbers numbers;
+};
+
+// Holds the audio thread up once for the asked time, at its next period. Fixed storage only.
+struct Holder {
+    AudioPathHooks hooks;
+    std::atomic<int> holdMs{0};
+    Holder() {
+        hooks.context = this;
+        hooks.engineInput = [](void* c, const int*, int, int) {
+            const int ms = static_cast<Holder*>(c)->holdMs.exchange(0);
+            if (ms > 0) QThread::msleep(ms);
+        };
+    }
+};
+
+constexpr int kHoldClipFrames = 4 * kRate;
+constexpr int kHoldMs = 150;
+
+void HoldUpANumberedClip(SoundServerKind kind, int minQuantum, HoldOutcome* o) {
+    SoundServerOptions options;
+    options.keepAlive = false;
+    options.minQuantum = minQuantum;
+    PrivateSoundServer server(kind, options);
+    if (!server.start()) {
+        o->skip = server.failure();
+        return;
+    }
+    const std::string clip = server.file("numbered.wav");
+    WriteNumberedClip(clip, kHoldClipFrames);
+    const std::string recorded = server.file("monitor.raw");
+    std::unique_ptr<ChildProcess> recorder = server.Client(
+        {"sh", "-c",
+         "exec parec -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + recorded + "'"},
+        "parec.log");
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::string out;
+            return server.Pactl("list short source-outputs", &out) == 0 &&
+                   out.find('\t') != std::string::npos;
+        },
+        10000))
+        << "parec did not start";
+
+    LogCapture log;
+    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    owner.Startlivelib(0);
+    ASSERT_NE(owner.engine, nullptr);
+    TimerThread playTick;
+    QObject::connect(
+        &playTick, &TimerThread::timeout, &owner, [&owner] { owner.myplayTimer(); }, Qt::DirectConnection);
+    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&playTick](int which, int ms) {
+        if (which == 2) {
+            playTick.start(ms);
+        } else if (which == 3) {
+            playTick.stop();
+            playTick.wait();
+        }
+    });
+    Holder holder;
+    owner.setAudioPathHooks(&holder.hooks);
+    ASSERT_EQ(owner.AudioOn(), 0);
+    const AudioLoopStats& st = owner.audioStats();
+    ASSERT_TRUE(WaitFor([&] { return st.framesRead.load() > kRate / 2; }, 10000)) << "no capture";
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    // A second into the clip, once.
+    WaitFor([&] { return ReadNumbers(recorded).found > kRate; }, 10000);
+    holder.holdMs = kHoldMs;
+    EXPECT_TRUE(WaitFor([&] { return owner.playEnded; }, 30000)) << "the clip did not end";
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            o->numbers = ReadNumbers(recorded);
+            return o->numbers.found > 0 && o->numbers.trailingSilence > kRate / 4;
+        },
+        20000))
+        << "the end of the clip was not recorded";
+    // The log is told from the notice timer, within a tick or two.
+    WaitFor([&] { return !log.DryCounts().empty(); }, 2000);
+    o->underruns = st.playbackXruns.load();
+    o->drySpells = st.playbackDrySpells.load();
+    o->dropped = st.droppedFrames.load();
+    owner.Play(-2, false);
+    owner.setAudioPathHooks(nullptr);
+    owner.AudioOff();
+    recorder->stop(SIGINT, 3000);
+    o->told = log.DryCounts();
+}
+
+// The hold-up is seen (the plug-in reports an underrun, or the loop finds by its clock that its
+// queue ran out) and told in the log with the run's counts. What the server lost of the clip meanwhile is
+// invisible to the program; the recording shows it stays within 10 ms (PulseAudio drops what
+// its sink had mixed ahead, about 5 ms; PipeWire nothing). A machine too busy for the server
+// itself can drop more of its own accord: such a run is run once more.
+void AHoldUpIsToldAndLosesLittle(SoundServerKind kind, int minQuantum) {
+    if (!haveProgram("parec")) GTEST_SKIP() << "parec missing";
+    QtApp();
+    HoldOutcome o;
+    for (int run = 0; run < 2; run++) {
+        o = HoldOutcome();
+        HoldUpANumberedClip(kind, minQuantum, &o);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (!o.skip.empty()) GTEST_SKIP() << o.skip;
+        printf(
+            "hold-up of %d ms: %lld underruns, %lld queues run out, %lld of %d frames recorded, %lld missing "
+            "(%.1f ms), %lld garbled\n",
+            kHoldMs, static_cast<long long>(o.underruns), static_cast<long long>(o.drySpells),
+            static_cast<long long>(o.numbers.found), kHoldClipFrames,
+            static_cast<long long>(o.numbers.missing), o.numbers.missing * 1000.0 / kRate,
+            static_cast<long long>(o.numbers.garbled));
+        if (o.numbers.missing <= kRate / 100) break;
+    }
+    EXPECT_GE(o.underruns + o.drySpells, 1) << "the hold-up went unseen";
+    ASSERT_FALSE(o.told.empty()) << "nothing told in the log";
+    EXPECT_EQ(o.told.back(),
+              std::make_pair(static_cast<long long>(o.underruns), static_cast<long long>(o.drySpells)));
+    EXPECT_EQ(o.dropped, 0);
+    // Every frame of the clip came out once and unaltered, but for the few the server lost.
+    EXPECT_EQ(o.numbers.garbled, 0);
+    EXPECT_EQ(o.numbers.found + o.numbers.missing, kHoldClipFrames);
+    EXPECT_LE(o.numbers.missing, kRate / 100);
+}
+
+TEST(SoundServerAlone, AHoldUpIsToldAndLosesLittleThroughAPulseAudioNullSink) {
+    AHoldUpIsToldAndLosesLittle(SoundServerKind::PulseAudio, 0);
+}
+
+TEST(SoundServerAlone, AHoldUpIsToldAndLosesLittleThroughPipeWireAtQuantum1024) {
+    AHoldUpIsToldAndLosesLittle(SoundServerKind::PipeWire, 1024);
 }
 
 }  // namespace

@@ -194,9 +194,10 @@ void Print(const char* server, int start, int runMs, const StartResult& r) {
 // What every start must show, however the machine's pace went.
 void CheckStart(const StartResult& r, const std::string& where) {
     EXPECT_EQ(r.dropped, 0) << where;
-    // Playback is kept near half full, never close to overflowing, whatever capture does.
+    // Playback is kept near half full, never close to overflowing, whatever capture does: at most
+    // three quarters of the buffer (where a server that ran dry sends the target) and a period.
     EXPECT_GT(r.buffer, 0) << where;
-    EXPECT_LE(r.fullestPlayback, r.buffer * 3 / 4) << where;
+    EXPECT_LE(r.fullestPlayback, r.buffer * 3 / 4 + 256) << where;
     EXPECT_EQ(r.errors, 0) << where;
     // The -12 dBFS tone: meter positions are two per dB down to -30 dB.
     EXPECT_GE(r.inputLevel, 14) << where;
