@@ -33,6 +33,9 @@ public:
     ~LiveBase() override;
 
     void Init();
+    // Why a play file or play list cannot be played, in words: `result` is what the engine
+    // owner's SetPlayFile answered for it.
+    QString PlayFailure(const QString& file, int result) const;
 
     // Fader positions to gains and back, by micFaderType.
     double MicValuetodB(int v) const;

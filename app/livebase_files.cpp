@@ -113,8 +113,16 @@ void LiveBase::RecordFileIncremented(int number) {
 }
 
 void LiveBase::ShowPlayFailure(const QString& file, int result) {
-    // A path the system refuses (too long, a name too long, missing, not allowed) is told with
-    // the system's reason; only a file that opens is judged by what the reader found in it.
+    const QString lower = file.toLower();
+    if (lower.endsWith(QLatin1String(".lpl")))
+        ShowBox(QMessageBox::Critical, tr("Can not load playlist"), PlayFailure(file, result));
+    else if (lower.endsWith(QLatin1String(".wav")) || lower.endsWith(QLatin1String(".bwf")))
+        ShowBox(QMessageBox::Critical, tr("Can not load file"), PlayFailure(file, result));
+}
+
+// A path the system refuses (too long, a name too long, missing, not allowed) is told with the
+// system's reason; only a file that opens is judged by what the reader found in it.
+QString LiveBase::PlayFailure(const QString& file, int result) const {
     const QString refusal = PathAccess::readRefusal(file);
     QString reason;
     if (!refusal.isEmpty())
@@ -127,11 +135,7 @@ void LiveBase::ShowPlayFailure(const QString& file, int result) {
         reason = tr("File error %1").arg(result);
     else
         reason = tr("Unsupported data Format %1").arg(result);
-    const QString lower = file.toLower();
-    if (lower.endsWith(QLatin1String(".lpl")))
-        ShowBox(QMessageBox::Critical, tr("Can not load playlist"), PlayListFailure(file, reason));
-    else if (lower.endsWith(QLatin1String(".wav")) || lower.endsWith(QLatin1String(".bwf")))
-        ShowBox(QMessageBox::Critical, tr("Can not load file"), reason);
+    return file.toLower().endsWith(QLatin1String(".lpl")) ? PlayListFailure(file, reason) : reason;
 }
 
 // A list that is missing may have been moved with its files; one that is there is told by its

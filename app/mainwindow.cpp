@@ -496,7 +496,7 @@ void MainWindow::openDropFile(QUrl file) {
     newURL(file.isLocalFile() ? file.toLocalFile() : file.toString());
 }
 
-// Only files and links are taken: a drop of anything else (a piece of text) would go nowhere,
+// Only files and links are taken: a drop of anything else (plain text) would go nowhere,
 // so it is refused from the start, as a drop while busy is.
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (engineIdle() && event->mimeData()->hasUrls()) event->acceptProposedAction();

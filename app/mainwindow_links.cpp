@@ -25,13 +25,6 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-// Long names (a file system takes 255 bytes) would stretch the box across the screen: their
-// start and end tell which file it is.
-QString ShownName(const QString& name) {
-    const int keep = 30;
-    return name.size() <= 2 * keep + 1 ? name : name.left(keep) + QChar(0x2026) + name.right(keep);
-}
-
 // An address of another kind than a file of this computer (a web link). A local path may hold a
 // colon, so only a text that names no file here counts.
 bool IsAddress(const QString& handed) {
@@ -41,11 +34,12 @@ bool IsAddress(const QString& handed) {
 
 // The name a file handed over is shown by. A link is cut to its path's last part: its query,
 // fragment and user part may carry a token or a password. A local path keeps its whole name,
-// even when it holds a '?' or a colon.
+// even when it holds a '?' or a colon; a long name is shown by its start and end, so that the box
+// stays within the screen.
 QString HandedFileName(const QString& handed) {
     const QUrl url(handed);
-    if (!url.scheme().isEmpty() && !QFileInfo::exists(handed)) return ShownName(url.fileName());
-    return ShownName(QFileInfo(QDir::cleanPath(handed)).fileName());
+    if (!url.scheme().isEmpty() && !QFileInfo::exists(handed)) return PathAccess::shownName(url.fileName());
+    return PathAccess::shownName(QFileInfo(QDir::cleanPath(handed)).fileName());
 }
 
 }  // namespace
@@ -55,6 +49,14 @@ void MainWindow::onReceiveIntentInfo(QString link) {
     if (form == LinkForm::Nothing) return;
     if (form == LinkForm::Station) {
         openStationLink(link);
+        return;
+    }
+    // A phonebook on the web is offered in the address dialog, where Ok loads it. A user and
+    // password in the link are left out: the dialog shows its address and keeps the last one.
+    const QUrl web(link);
+    if (form == LinkForm::Phonebook &&
+        (web.scheme() == QLatin1String("https") || web.scheme() == QLatin1String("http"))) {
+        PhonebookFromInternet(web.adjusted(QUrl::RemoveUserInfo).toString());
         return;
     }
     // A file the system refuses is told with its reason before anything is asked about it.

@@ -7,8 +7,10 @@
 #include <QSettings>
 
 #include "choosename.h"
+#include "clivelib.h"
 #include "importfile.h"
 #include "importgate.h"
+#include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "outsidelink.h"
@@ -83,12 +85,19 @@ void MainWindow::importFile(const QString& file) {
 }
 
 // A play list that waited for an import may find a clip playing or a recording running by now:
-// the play file is then left alone, as for anything handed over while busy. The live screen
-// tells a list it cannot load in its own box.
+// the play file is then left alone, as for anything handed over while busy.
+// A list that cannot be played is told in the notice box and leaves the play file as it was: it
+// came unasked, and the live screen's own box for a list it cannot load stands over its buttons
+// and waits for an answer.
 void MainWindow::takePlayList(const QString& file) {
     const QStringList busy = BusyReasons();
     if (!busy.isEmpty()) {
         TellNotTaken(file, busy);
+        return;
+    }
+    const int result = CLiveLib::ProbePlayFile(file);
+    if (result != 0 && liveWindow != nullptr) {
+        TellFileRefused(file, liveWindow->PlayFailure(file, result));
         return;
     }
     NewPlayFile(file);

@@ -1,14 +1,11 @@
 // The engine owner's recording, playback and import: the recording writers and their tick, the
 // play list and its tick, the disk-space watch, MPEG import and the names the live screen shows.
-#include "clivelib.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStorageInfo>
-
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -17,8 +14,10 @@
 #include "SocketLock.h"
 #include "StationFormat.h"
 #include "TimerThread.h"
+#include "clivelib.h"
 #include "filemove.h"
 #include "filepublish.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "readwavefile.h"
 #include "recordfile.h"
@@ -474,12 +473,13 @@ int CLiveLib::Record(bool on, QString* message) {
         emit UpdateCall(GetRecordName(), CallCode::RecordingStopped);
         int kept = 0;
         QString done;
+        QStringList removed;  // file names of recordings removed as empty
         int used = recordFileNumber;
         {
             // Waits for a record tick that is writing, so the writers finish alone.
             QMutexLocker lock(&recordMutex);
-            if (returnRecorder != nullptr)
-                returnRecorder->StopFile();
+            if (returnRecorder != nullptr && returnRecorder->StopFile() == 0)
+                removed << QFileInfo(returnRecorder->FullFileName()).fileName();
             kept = recorder->StopFile();
             done = recorder->FullFileName();
             used = recorder->Number();
@@ -494,7 +494,10 @@ int CLiveLib::Record(bool on, QString* message) {
                              : tr("Nothing was recorded: the microphone was off while Record was on, and "
                                   "a recording takes audio only while the microphone is on.")) +
                     QLatin1Char('\n') +
-                    tr("The empty recording %1 was removed.").arg(QFileInfo(done).fileName());
+                    (removed.isEmpty()
+                         ? tr("The empty recording %1 was removed.").arg(QFileInfo(done).fileName())
+                         : tr("The empty recordings %1 and %2 were removed.")
+                               .arg(QFileInfo(done).fileName(), removed.first()));
             ClearRecordCounters();
             emit RecordFileIncremented(recordFileNumber);
             return 0;
@@ -689,6 +692,52 @@ QString CLiveLib::getRecordRemainTime(QString folder, int channels, int bits, bo
 // Play list and playback
 // ---------------------------------------------------------------------------------------------
 
+// The items of a play list file, or the one item of a WAV or BWF file; null with a count of 0
+// when there is nothing to play in it.
+FileToPublish* CLiveLib::ReadPlayItems(const QString& chosen, bool list, int* count) {
+    *count = 0;
+    if (list) {
+        playlist reader;
+        const int n = reader.LoadFile(chosen, false);
+        FileToPublish* items = n > 0 ? playlist::CopyItems(reader.Items(), n) : nullptr;
+        *count = items != nullptr ? n : 0;
+        return items;
+    }
+    if (!QFileInfo::exists(chosen)) return nullptr;
+    auto* item = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
+    if (item == nullptr) return nullptr;
+    playlist::SetPath(item, chosen);
+    *count = 1;
+    return item;
+}
+
+// The render engine reads every item's header: rates, channels, lengths and levels, the list's
+// total length and its result code.
+void CLiveLib::ReadPlayHeaders(initpublish* publish, FileToPublish* items, int count, bool list) {
+    memset(publish, 0, sizeof *publish);
+    publish->outputKind = -1;
+    publish->startItem = list ? -1 : 0;
+    publish->startPosition = -1;
+    publish->fileCount = count;
+    publish->files = items;
+    if (count > 0) filepublish reader(publish);
+}
+
+// What SetPlayFile would answer for `file`, found without touching the play list: 0 when it
+// plays; 1 when it names nothing to play; otherwise the render engine's result.
+int CLiveLib::ProbePlayFile(const QString& file) {
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const bool list = suffix == QLatin1String("lpl");
+    if (!list && suffix != QLatin1String("wav") && suffix != QLatin1String("bwf")) return 1;
+    int count = 0;
+    FileToPublish* items = ReadPlayItems(file, list, &count);
+    initpublish probe;
+    ReadPlayHeaders(&probe, items, count, list);
+    const int result = probe.errorCode != 0 ? probe.errorCode : (count == 0 || probe.length == 0 ? 1 : 0);
+    playlist::FreeItems(items, count);
+    return result;
+}
+
 int CLiveLib::SetPlayFile(QString file)
 {
     if (!file.isEmpty()) {
@@ -708,39 +757,16 @@ int CLiveLib::SetPlayFile(QString file)
     if (playFile.isEmpty() && file.isEmpty())
         return 1;
 
-    FileToPublish* items = nullptr;
     int count = 0;
-    if (list) {
-        playlist reader;
-        const int n = reader.LoadFile(chosen, false);
-        if (n > 0) {
-            items = playlist::CopyItems(reader.Items(), n);
-            count = items != nullptr ? n : 0;
-            playFile = chosen;
-        }
-    } else if (single && QFileInfo::exists(chosen)) {
-        items = static_cast<FileToPublish*>(calloc(1, sizeof(FileToPublish)));
-        if (items != nullptr) {
-            playlist::SetPath(items, chosen);
-            count = 1;
-        }
-        playFile = chosen;
-    }
+    FileToPublish* items = ReadPlayItems(chosen, list, &count);
+    if (list ? count > 0 : single && QFileInfo::exists(chosen)) playFile = chosen;
     if (playFile.isEmpty() || !QFileInfo::exists(playFile)) {
         playlist::FreeItems(items, count);
         emit NewPlayFileEditor(QString::fromLatin1(kMissingFile), 0);
         playFile.clear();
         return 1;
     }
-    memset(&playPublish, 0, sizeof playPublish);
-    playPublish.outputKind = -1;
-    playPublish.startItem = list ? -1 : 0;
-    playPublish.startPosition = -1;
-    playPublish.fileCount = count;
-    playPublish.files = items;
-    if (count > 0) {
-        filepublish reader(&playPublish);
-    }
+    ReadPlayHeaders(&playPublish, items, count, list);
     {
         QMutexLocker lock(&playMutex);
         playItems = items;
@@ -820,8 +846,13 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         status = engine->PlayStatus();
     }
     if (status == nullptr) {
+        // Its file went away or cannot be read since it was chosen: nothing of the list is left
+        // to play. Told, and the devices and the engine follow the close rule.
+        const QString why = UnplayableItem();
         FreePlayList();
         emit redrawPlay();
+        setAVlivelibOff();
+        if (message != nullptr) *message = tr("The clip could not be started.") + QLatin1Char('\n') + why;
         return 1;
     }
     remainingSamples = status->length >= 1 ? status->length : ItemLength(playItem);
@@ -858,6 +889,17 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     }
     emit UpdateCall(GetPlayName(), CallCode::PlaybackStarted);
     return 0;
+}
+
+// The first item from the current one on that does not open, with the system's reason.
+QString CLiveLib::UnplayableItem() const {
+    for (int i = playItem; playItems != nullptr && i < playPublish.fileCount; i++) {
+        const QString path = playlist::Path(&playItems[i]);
+        const QString refusal = PathAccess::readRefusal(path);
+        if (!refusal.isEmpty())
+            return PathAccess::shownName(QFileInfo(path).fileName()) + QLatin1Char('\n') + refusal;
+    }
+    return tr("It holds no audio this program can play.");
 }
 
 bool CLiveLib::PlayerReady() {

@@ -370,6 +370,8 @@ public:
     int TestRecordFolder(QString folder);
     QString GetRecordName();
     int SetPlayFile(QString file);
+    // What SetPlayFile would answer for `file`, found without changing the play list.
+    static int ProbePlayFile(const QString& file);
     QString GetPlayName();
     // The companion video of a sound file: same folder and complete base name, suffix ".mp4".
     static QFileInfo VideoFileInfo(QFileInfo& file);
@@ -610,6 +612,9 @@ private:
     void ReInitKeepingClip();
     // True when the engine holds the player that Play has set up, and will play it.
     bool PlayerReady();
+    QString UnplayableItem() const;
+    static FileToPublish* ReadPlayItems(const QString& chosen, bool list, int* count);
+    static void ReadPlayHeaders(initpublish* publish, FileToPublish* items, int count, bool list);
     void TakeStationDeviceRate();
     void StopClipThatCannotGoOn();
     void ApplyEngineOptions();

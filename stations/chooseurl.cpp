@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QSettings>
+#include <QUrl>
 
 #include "programwide.h"
 #include "ui_chooseurl.h"
@@ -54,7 +55,11 @@ QString ChooseURL::text() const {
 void ChooseURL::ready(int result) {
     // 2: the server's text equals the stored phonebook, which is a load that worked.
     if (result != 0 && result != 2) return;
-    if (inisettings != nullptr) inisettings->setValue(QLatin1String(kLastUrlKey), ui->lineEdit->text());
+    // A user and password typed into the address are not kept in the settings file in the clear.
+    const QString typed = ui->lineEdit->text();
+    const QUrl url(typed);
+    const QString kept = url.userInfo().isEmpty() ? typed : url.adjusted(QUrl::RemoveUserInfo).toString();
+    if (inisettings != nullptr) inisettings->setValue(QLatin1String(kLastUrlKey), kept);
     emit hideme();
 }
 

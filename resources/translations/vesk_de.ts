@@ -4,14 +4,14 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+657" />
+        <location filename="../../control/clivelib.cpp" line="+658" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Der Clip wurde angehalten: Der Ton ließ sich für die gewählte Station nicht einrichten.
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+215" />
+        <location filename="../../control/clivefiles.cpp" line="+216" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -39,7 +39,7 @@ It's set at "Follow Caller"</source>
 Es steht auf „Anrufer folgen“.</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+139" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Es wurde nichts aufgenommen: Die Aufnahme wurde beendet, bevor Audio ankam.</translation>
     </message>
@@ -54,7 +54,12 @@ Es steht auf „Anrufer folgen“.</translation>
         <translation>Die leere Aufnahme %1 wurde entfernt.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+1" />
+        <source>The empty recordings %1 and %2 were removed.</source>
+        <translation>Die leeren Aufnahmen %1 und %2 wurden entfernt.</translation>
+    </message>
+    <message>
+        <location line="+76" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Aufnahme ist an, doch solange das Mikrofon aus ist, wird nichts aufgenommen.
@@ -86,21 +91,31 @@ Die Aufnahme beginnt, wenn das Mikrofon eingeschaltet wird.</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+121" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Es ist keine Datei zum Abspielen gewählt.
 Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+49" />
+        <source>The clip could not be started.</source>
+        <translation>Der Clip konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Der Clip konnte nicht gestartet werden: Der Ton ließ sich für die gewählte Station nicht einrichten.
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+23" />
+        <source>It holds no audio this program can play.</source>
+        <translation>Er enthält keinen Ton, den dieses Programm abspielen kann.</translation>
+    </message>
+    <message>
+        <location line="+77" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Eine andere Datei wird gerade importiert. Importieren Sie diese, wenn das abgeschlossen ist.</translation>
     </message>
@@ -430,7 +445,7 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+240" />
+        <location filename="../../media/edit.cpp" line="+241" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -449,7 +464,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+324" />
+        <location filename="../../media/edit_render.cpp" line="+327" />
         <source>Create playlist</source>
         <translation>Wiedergabeliste erstellen</translation>
     </message>
@@ -716,12 +731,12 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+126" />
+        <location line="+155" />
         <source>Revert</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-126" />
+        <location line="-155" />
         <source>to original file</source>
         <translation>auf die Originaldatei</translation>
     </message>
@@ -747,7 +762,7 @@ Fehlernr.:</translation>
         <translation>Wiederholen (%1)</translation>
     </message>
     <message numerus="yes">
-        <location line="+92" />
+        <location line="+121" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -929,7 +944,7 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location filename="../../media/edit_delete.cpp" line="-53" />
-        <location filename="../../media/edit_render.cpp" line="-91" />
+        <location filename="../../media/edit_render.cpp" line="-94" />
         <source>%1 could not be written.
 %2</source>
         <translation>%1 konnte nicht geschrieben werden.
@@ -941,31 +956,36 @@ Alle Dateien löschen?</translation>
         <translation>Der Ton konnte nicht gelesen oder umgewandelt werden.</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+94" />
         <source>A recording is being written into this file.</source>
         <translation>In diese Datei wird gerade eine Aufnahme geschrieben.</translation>
     </message>
     <message>
+        <location filename="../../media/edit.cpp" line="-50" />
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 could not be read.
 %2</source>
         <translation>%1 konnte nicht gelesen werden.
 %2</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Die Kopie im Arbeitsordner des Editors %1 konnte nicht gelesen werden.
 %2</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>In den Arbeitsordner des Editors %1 konnte nicht geschrieben werden.
@@ -1313,7 +1333,7 @@ Trennen?</translation>
         <translation>Abspielen von... hier drücken</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+94" />
         <source>Unsupported sample-rate.</source>
         <translation>Nicht unterstützte Abtastrate.</translation>
     </message>
@@ -1333,12 +1353,12 @@ Trennen?</translation>
         <translation>Nicht unterstütztes Datenformat %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-19" />
         <source>Can not load playlist</source>
         <translation>Wiedergabeliste kann nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+36" />
         <source>At least one file has %1</source>
         <translation>Mindestens eine Datei hat %1</translation>
     </message>
@@ -1348,12 +1368,12 @@ Trennen?</translation>
         <translation>Vielleicht fehlt eine genannte Datei?</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-26" />
         <source>Can not load file</source>
         <translation>Datei kann nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+31" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1898,7 +1918,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location filename="../../app/mainwindow_links.cpp" line="+93" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2115,7 +2135,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <location filename="../../app/mainwindow_names.cpp" line="+55" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Das Programm importiert WAV-, BWF-, MP2-, MP3- und MUS-Dateien, spielt Wiedergabelisten (.lpl) ab und lädt Telefonbücher (.csv) und Sicherungsarchive.</translation>
     </message>
@@ -3538,7 +3558,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-430" />
+        <location filename="../../control/clivelib.cpp" line="-431" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Keine Station gewählt.
@@ -3634,8 +3654,8 @@ Anruf an:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+503" />
+        <location filename="../../upload/upload.cpp" line="+127" />
+        <location line="+508" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -3650,14 +3670,14 @@ Anruf an:%2</translation>
         <translation>Senden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-580" />
+        <location filename="../../upload/upload.cpp" line="-585" />
         <location line="+58" />
-        <location line="+431" />
+        <location line="+436" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-472" />
+        <location line="-477" />
         <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3703,7 +3723,7 @@ Anruf an:%2</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
+        <location line="+63" />
         <location line="+13" />
         <location line="+7" />
         <location line="+34" />
@@ -3730,9 +3750,9 @@ Anruf an:%2</translation>
         <translation>Hochladen: </translation>
     </message>
     <message>
-        <location line="-314" />
+        <location line="-319" />
         <location line="+14" />
-        <location line="+301" />
+        <location line="+306" />
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -3797,7 +3817,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <translation>FTP-Fehler</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+170" />
+        <location filename="../../upload/uploadrender.cpp" line="+227" />
         <source>Nothing to render</source>
         <translation>Nichts zu berechnen</translation>
     </message>
@@ -3837,6 +3857,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
         <translation>Der Codec kann dieses Audio nicht verarbeiten</translation>
     </message>
     <message>
+        <location filename="../../upload/upload.cpp" line="-223" />
         <source>Can not read the file to transfer</source>
         <translation>Die zu übertragende Datei kann nicht gelesen werden</translation>
     </message>
@@ -4655,7 +4676,7 @@ Sind Sie sicher?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Der Dateiname „%1“ kann nicht für ein Telefonbuch verwendet werden.</translation>
     </message>
@@ -4752,7 +4773,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <translation>Das Telefonbuch „Web links“ ist voll (%1 Stationen). Bitte entfernen Sie zuerst Stationen daraus.</translation>
     </message>
     <message>
-        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-21" />
         <source>The program holds as many phonebooks and folders as it can (%1).</source>
         <translation>Das Programm hat bereits so viele Telefonbücher und Ordner, wie es fassen kann (%1).</translation>
     </message>
@@ -4762,7 +4783,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <translation>Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>The file holds no station this program can read.</source>
         <translation>Die Datei enthält keine Station, die dieses Programm lesen kann.</translation>
     </message>
@@ -5036,7 +5057,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+131" />
+        <location filename="../../upload/uploaddira.cpp" line="+132" />
         <location line="+140" />
         <source>Title</source>
         <translation>Titel</translation>
@@ -5068,12 +5089,12 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+166" />
+        <location line="+169" />
         <source>Server address not valid</source>
         <translation>Serveradresse ungültig</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-147" />
         <source>Creating box...</source>
         <translation>Box wird angelegt...</translation>
     </message>
@@ -5094,34 +5115,34 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+196" />
+        <location line="+199" />
         <source>Error at uploading</source>
         <translation>Fehler beim Hochladen</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-177" />
         <source>Finishing upload...</source>
         <translation>Upload wird abgeschlossen...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+40" />
+        <location line="+43" />
         <source>No file to send</source>
         <translation>Keine Datei zum Senden</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+17" />
+        <location line="-38" />
+        <location line="+19" />
         <source>Can not create the file to transfer</source>
         <translation>Die zu übertragende Datei kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-11" />
         <source>Creating the file: </source>
         <translation>Datei wird angelegt: </translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Fehler beim Hochladen: %1, Status: %2</translation>
     </message>
@@ -5425,7 +5446,7 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+130" />
+        <location filename="../../upload/uploadomt.cpp" line="+131" />
         <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
@@ -5478,17 +5499,17 @@ Versionsgeschichte seit Ihrer Version %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+32" />
+        <location line="+33" />
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-16" />
         <source>Creating the file: </source>
         <translation>Datei wird angelegt: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not create the file to transfer</source>
         <translation>Die zu übertragende Datei kann nicht erstellt werden</translation>
     </message>

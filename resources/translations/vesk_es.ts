@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+215" />
+        <location filename="../../control/clivefiles.cpp" line="+216" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Está en «Seguir al llamante».</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+139" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>No se ha grabado nada: se detuvo la grabación antes de que llegara audio.</translation>
     </message>
@@ -47,7 +47,12 @@ Está en «Seguir al llamante».</translation>
         <translation>Se ha eliminado la grabación vacía %1.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+1" />
+        <source>The empty recordings %1 and %2 were removed.</source>
+        <translation>Se eliminaron las grabaciones vacías %1 y %2.</translation>
+    </message>
+    <message>
+        <location line="+76" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Grabar está activado, pero no se graba nada mientras el micrófono está apagado.
@@ -79,21 +84,31 @@ La grabación empieza cuando se enciende el micrófono.</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+121" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>No se ha elegido ningún archivo para reproducir.
 Elija primero un archivo para reproducir.</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+49" />
+        <source>The clip could not be started.</source>
+        <translation>No se pudo iniciar el clip.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>No se pudo iniciar el clip: no se pudo configurar el sonido para la emisora elegida.
 Compruebe sus canales y su frecuencia de muestreo.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+23" />
+        <source>It holds no audio this program can play.</source>
+        <translation>No contiene audio que este programa pueda reproducir.</translation>
+    </message>
+    <message>
+        <location line="+77" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Se está importando otro archivo. Importe este cuando haya terminado.</translation>
     </message>
@@ -145,7 +160,7 @@ Compruebe sus canales y su frecuencia de muestreo.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+526" />
+        <location filename="../../control/clivelib.cpp" line="+527" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -430,7 +445,7 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+240" />
+        <location filename="../../media/edit.cpp" line="+241" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -449,7 +464,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+324" />
+        <location filename="../../media/edit_render.cpp" line="+327" />
         <source>Create playlist</source>
         <translation>Crear lista de reproducción</translation>
     </message>
@@ -716,12 +731,12 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+126" />
+        <location line="+155" />
         <source>Revert</source>
         <translation>Revertir</translation>
     </message>
     <message>
-        <location line="-126" />
+        <location line="-155" />
         <source>to original file</source>
         <translation>al archivo original</translation>
     </message>
@@ -747,7 +762,7 @@ Error n.º:</translation>
         <translation>Rehacer (%1)</translation>
     </message>
     <message numerus="yes">
-        <location line="+92" />
+        <location line="+121" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -774,7 +789,7 @@ Restore the file as it was before those edits ?</source>
     </message>
     <message>
         <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-52" />
+        <location filename="../../media/edit_render.cpp" line="-55" />
         <source>%1 could not be written.
 %2</source>
         <translation>No se pudo escribir %1.
@@ -824,7 +839,7 @@ Delete all files ?</source>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location filename="../../media/edit_render.cpp" line="+36" />
         <location line="+26" />
         <source>Name</source>
         <translation>Nombre</translation>
@@ -894,12 +909,12 @@ Delete all files ?</source>
         <translation>Todavía no ha aplicado el cambio de nivel</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-65" />
+        <location filename="../../media/edit_render.cpp" line="-68" />
         <source>The audio could not be read or converted.</source>
         <translation>No se pudo leer o convertir el audio.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <location line="+51" />
         <source>File exists</source>
         <translation>El archivo existe</translation>
@@ -946,26 +961,31 @@ Delete all files ?</source>
         <translation>Se está grabando en este archivo.</translation>
     </message>
     <message>
+        <location filename="../../media/edit.cpp" line="-50" />
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Redo</source>
         <translation>Rehacer</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 could not be read.
 %2</source>
         <translation>No se pudo leer %1.
 %2</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>No se pudo leer la copia guardada en la carpeta de trabajo del editor %1.
 %2</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>No se pudo escribir en la carpeta de trabajo del editor %1.
@@ -1313,7 +1333,7 @@ Disconnect ?</source>
         <translation>Reproducir desde... púlseme</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+94" />
         <source>Unsupported sample-rate.</source>
         <translation>Frecuencia de muestreo no compatible.</translation>
     </message>
@@ -1333,12 +1353,12 @@ Disconnect ?</source>
         <translation>Formato de datos %1 no compatible</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-19" />
         <source>Can not load playlist</source>
         <translation>No se puede cargar la lista de reproducción</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+33" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1357,7 +1377,7 @@ Disconnect ?</source>
         <translation>¿Quizá no existe un archivo referido?</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-26" />
         <source>Can not load file</source>
         <translation>No se puede cargar el archivo</translation>
     </message>
@@ -1898,7 +1918,7 @@ Maybe username or password wrong ?</source>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location filename="../../app/mainwindow_links.cpp" line="+93" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2115,7 +2135,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Grabación</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <location filename="../../app/mainwindow_names.cpp" line="+55" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>El programa importa archivos WAV, BWF, MP2, MP3 y MUS, reproduce listas de reproducción (.lpl) y carga agendas (.csv) y archivos de copia de seguridad.</translation>
     </message>
@@ -3538,7 +3558,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-554" />
+        <location filename="../../control/clivelib.cpp" line="-555" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.
@@ -3634,8 +3654,8 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+503" />
+        <location filename="../../upload/upload.cpp" line="+127" />
+        <location line="+508" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3650,14 +3670,14 @@ Llamando a:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-580" />
+        <location filename="../../upload/upload.cpp" line="-585" />
         <location line="+58" />
-        <location line="+431" />
+        <location line="+436" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-472" />
+        <location line="-477" />
         <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3703,7 +3723,7 @@ Llamando a:%2</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
+        <location line="+63" />
         <location line="+13" />
         <location line="+7" />
         <location line="+34" />
@@ -3730,9 +3750,9 @@ Llamando a:%2</translation>
         <translation>Subiendo: </translation>
     </message>
     <message>
-        <location line="-314" />
+        <location line="-319" />
         <location line="+14" />
-        <location line="+301" />
+        <location line="+306" />
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -3797,7 +3817,7 @@ Trust this server and remember its key?</source>
         <translation>Error de FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+170" />
+        <location filename="../../upload/uploadrender.cpp" line="+227" />
         <source>Nothing to render</source>
         <translation>Nada que procesar</translation>
     </message>
@@ -3837,6 +3857,7 @@ Trust this server and remember its key?</source>
         <translation>El códec no admite este audio</translation>
     </message>
     <message>
+        <location filename="../../upload/upload.cpp" line="-223" />
         <source>Can not read the file to transfer</source>
         <translation>No se puede leer el archivo que se va a transferir</translation>
     </message>
@@ -4655,7 +4676,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>El nombre de archivo «%1» no se puede usar para una agenda.</translation>
     </message>
@@ -4752,7 +4773,7 @@ Cambie su nombre en su servidor web.</translation>
         <translation>La agenda «Web links» está llena (%1 estaciones). Elimine primero estaciones de ella.</translation>
     </message>
     <message>
-        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-21" />
         <source>The program holds as many phonebooks and folders as it can (%1).</source>
         <translation>El programa ya tiene tantas agendas y carpetas como puede contener (%1).</translation>
     </message>
@@ -4762,7 +4783,7 @@ Cambie su nombre en su servidor web.</translation>
         <translation>Es un dispositivo, una tubería o un socket, no un archivo.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>The file holds no station this program can read.</source>
         <translation>El archivo no contiene ninguna estación que este programa pueda leer.</translation>
     </message>
@@ -5036,7 +5057,7 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+131" />
+        <location filename="../../upload/uploaddira.cpp" line="+132" />
         <location line="+140" />
         <source>Title</source>
         <translation>Título</translation>
@@ -5068,12 +5089,12 @@ Historial de versiones desde su versión %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+166" />
+        <location line="+169" />
         <source>Server address not valid</source>
         <translation>Dirección del servidor no válida</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-147" />
         <source>Creating box...</source>
         <translation>Creando caja...</translation>
     </message>
@@ -5094,34 +5115,34 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+196" />
+        <location line="+199" />
         <source>Error at uploading</source>
         <translation>Error al subir</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-177" />
         <source>Finishing upload...</source>
         <translation>Finalizando la subida...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+40" />
+        <location line="+43" />
         <source>No file to send</source>
         <translation>No hay ningún archivo que enviar</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+17" />
+        <location line="-38" />
+        <location line="+19" />
         <source>Can not create the file to transfer</source>
         <translation>No se puede crear el archivo que se va a transferir</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-11" />
         <source>Creating the file: </source>
         <translation>Creando el archivo: </translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Error en la subida: %1, estado: %2</translation>
     </message>
@@ -5425,7 +5446,7 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+130" />
+        <location filename="../../upload/uploadomt.cpp" line="+131" />
         <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
@@ -5478,17 +5499,17 @@ Historial de versiones desde su versión %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+32" />
+        <location line="+33" />
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-16" />
         <source>Creating the file: </source>
         <translation>Creando el archivo: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not create the file to transfer</source>
         <translation>No se puede crear el archivo que se va a transferir</translation>
     </message>

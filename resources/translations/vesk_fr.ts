@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+215" />
+        <location filename="../../control/clivefiles.cpp" line="+216" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Il est réglé sur « Suivre l'appelant ».</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+139" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Rien n'a été enregistré : l'enregistrement a été arrêté avant l'arrivée du son.</translation>
     </message>
@@ -47,7 +47,12 @@ Il est réglé sur « Suivre l'appelant ».</translation>
         <translation>L'enregistrement vide %1 a été supprimé.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+1" />
+        <source>The empty recordings %1 and %2 were removed.</source>
+        <translation>Les enregistrements vides %1 et %2 ont été supprimés.</translation>
+    </message>
+    <message>
+        <location line="+76" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>L'enregistrement est activé, mais rien n'est enregistré tant que le micro est coupé.
@@ -79,21 +84,31 @@ L'enregistrement commence quand le micro est allumé.</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+121" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Aucun fichier à lire n'est choisi.
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+49" />
+        <source>The clip could not be started.</source>
+        <translation>Le clip n'a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Le clip n'a pas pu démarrer : le son n'a pas pu être configuré pour la station choisie.
 Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+23" />
+        <source>It holds no audio this program can play.</source>
+        <translation>Il ne contient aucun son que ce programme peut lire.</translation>
+    </message>
+    <message>
+        <location line="+77" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Un autre fichier est en cours d'importation. Importez celui-ci quand il sera terminé.</translation>
     </message>
@@ -145,7 +160,7 @@ Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+526" />
+        <location filename="../../control/clivelib.cpp" line="+527" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -430,7 +445,7 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+240" />
+        <location filename="../../media/edit.cpp" line="+241" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -449,7 +464,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+324" />
+        <location filename="../../media/edit_render.cpp" line="+327" />
         <source>Create playlist</source>
         <translation>Créer une liste de lecture</translation>
     </message>
@@ -716,12 +731,12 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+126" />
+        <location line="+155" />
         <source>Revert</source>
         <translation>Revenir</translation>
     </message>
     <message>
-        <location line="-126" />
+        <location line="-155" />
         <source>to original file</source>
         <translation>au fichier d'origine</translation>
     </message>
@@ -747,7 +762,7 @@ Erreur n° :</translation>
         <translation>Rétablir (%1)</translation>
     </message>
     <message numerus="yes">
-        <location line="+92" />
+        <location line="+121" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -774,7 +789,7 @@ Restaurer le fichier tel qu'il était avant ces modifications ?</translation>
     </message>
     <message>
         <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-52" />
+        <location filename="../../media/edit_render.cpp" line="-55" />
         <source>%1 could not be written.
 %2</source>
         <translation>Impossible d'écrire %1.
@@ -824,7 +839,7 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location filename="../../media/edit_render.cpp" line="+36" />
         <location line="+26" />
         <source>Name</source>
         <translation>Nom</translation>
@@ -894,12 +909,12 @@ Supprimer tous les fichiers ?</translation>
         <translation>Vous n'avez pas encore appliqué le changement de niveau</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-65" />
+        <location filename="../../media/edit_render.cpp" line="-68" />
         <source>The audio could not be read or converted.</source>
         <translation>L'audio n'a pas pu être lu ou converti.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <location line="+51" />
         <source>File exists</source>
         <translation>Le fichier existe</translation>
@@ -946,26 +961,31 @@ Supprimer tous les fichiers ?</translation>
         <translation>Un enregistrement est en cours d'écriture dans ce fichier.</translation>
     </message>
     <message>
+        <location filename="../../media/edit.cpp" line="-50" />
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 could not be read.
 %2</source>
         <translation>Impossible de lire %1.
 %2</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Impossible de lire la copie conservée dans le dossier de travail de l'éditeur %1.
 %2</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Impossible d'écrire dans le dossier de travail de l'éditeur %1.
@@ -1313,7 +1333,7 @@ Déconnecter ?</translation>
         <translation>Lire depuis... appuyez ici</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+94" />
         <source>Unsupported sample-rate.</source>
         <translation>Fréquence d'échantillonnage non prise en charge.</translation>
     </message>
@@ -1333,12 +1353,12 @@ Déconnecter ?</translation>
         <translation>Format de données %1 non pris en charge</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-19" />
         <source>Can not load playlist</source>
         <translation>Impossible de charger la liste de lecture</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+33" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1357,7 +1377,7 @@ Déconnecter ?</translation>
         <translation>Un fichier référencé n'existe peut-être pas ?</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-26" />
         <source>Can not load file</source>
         <translation>Impossible de charger le fichier</translation>
     </message>
@@ -1898,7 +1918,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location filename="../../app/mainwindow_links.cpp" line="+93" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2115,7 +2135,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <location filename="../../app/mainwindow_names.cpp" line="+55" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Le programme importe les fichiers WAV, BWF, MP2, MP3 et MUS, lit les listes de lecture (.lpl) et charge les annuaires (.csv) et les archives de sauvegarde.</translation>
     </message>
@@ -3538,7 +3558,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-554" />
+        <location filename="../../control/clivelib.cpp" line="-555" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.
@@ -3634,8 +3654,8 @@ Appel de :%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+503" />
+        <location filename="../../upload/upload.cpp" line="+127" />
+        <location line="+508" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -3650,14 +3670,14 @@ Appel de :%2</translation>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-580" />
+        <location filename="../../upload/upload.cpp" line="-585" />
         <location line="+58" />
-        <location line="+431" />
+        <location line="+436" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-472" />
+        <location line="-477" />
         <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3703,7 +3723,7 @@ Appel de :%2</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
+        <location line="+63" />
         <location line="+13" />
         <location line="+7" />
         <location line="+34" />
@@ -3730,9 +3750,9 @@ Appel de :%2</translation>
         <translation>Envoi : </translation>
     </message>
     <message>
-        <location line="-314" />
+        <location line="-319" />
         <location line="+14" />
-        <location line="+301" />
+        <location line="+306" />
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
@@ -3797,7 +3817,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <translation>Erreur FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+170" />
+        <location filename="../../upload/uploadrender.cpp" line="+227" />
         <source>Nothing to render</source>
         <translation>Rien à rendre</translation>
     </message>
@@ -3837,6 +3857,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
         <translation>Le codec ne peut pas prendre cet audio</translation>
     </message>
     <message>
+        <location filename="../../upload/upload.cpp" line="-223" />
         <source>Can not read the file to transfer</source>
         <translation>Impossible de lire le fichier à transférer</translation>
     </message>
@@ -4655,7 +4676,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Le nom de fichier « %1 » ne peut pas être utilisé pour un annuaire.</translation>
     </message>
@@ -4752,7 +4773,7 @@ Veuillez le renommer sur votre serveur web.</translation>
         <translation>L'annuaire « Web links » est plein (%1 stations). Veuillez d'abord en retirer des stations.</translation>
     </message>
     <message>
-        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-21" />
         <source>The program holds as many phonebooks and folders as it can (%1).</source>
         <translation>Le programme contient déjà autant d'annuaires et de dossiers qu'il le peut (%1).</translation>
     </message>
@@ -4762,7 +4783,7 @@ Veuillez le renommer sur votre serveur web.</translation>
         <translation>C'est un périphérique, un tube ou un socket, pas un fichier.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>The file holds no station this program can read.</source>
         <translation>Le fichier ne contient aucune station que ce programme puisse lire.</translation>
     </message>
@@ -5036,7 +5057,7 @@ Historique des versions depuis votre version %4 :</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+131" />
+        <location filename="../../upload/uploaddira.cpp" line="+132" />
         <location line="+140" />
         <source>Title</source>
         <translation>Titre</translation>
@@ -5068,12 +5089,12 @@ Historique des versions depuis votre version %4 :</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+166" />
+        <location line="+169" />
         <source>Server address not valid</source>
         <translation>Adresse du serveur non valide</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-147" />
         <source>Creating box...</source>
         <translation>Création de la boîte...</translation>
     </message>
@@ -5094,34 +5115,34 @@ Historique des versions depuis votre version %4 :</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+196" />
+        <location line="+199" />
         <source>Error at uploading</source>
         <translation>Erreur lors de l'envoi</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-177" />
         <source>Finishing upload...</source>
         <translation>Finalisation de l'envoi...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+40" />
+        <location line="+43" />
         <source>No file to send</source>
         <translation>Aucun fichier à envoyer</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+17" />
+        <location line="-38" />
+        <location line="+19" />
         <source>Can not create the file to transfer</source>
         <translation>Impossible de créer le fichier à transférer</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-11" />
         <source>Creating the file: </source>
         <translation>Création du fichier : </translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Erreur d'envoi : %1, état : %2</translation>
     </message>
@@ -5425,7 +5446,7 @@ Historique des versions depuis votre version %4 :</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+130" />
+        <location filename="../../upload/uploadomt.cpp" line="+131" />
         <location line="+57" />
         <source>Title</source>
         <translation>Titre</translation>
@@ -5478,17 +5499,17 @@ Historique des versions depuis votre version %4 :</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+32" />
+        <location line="+33" />
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-16" />
         <source>Creating the file: </source>
         <translation>Création du fichier : </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not create the file to transfer</source>
         <translation>Impossible de créer le fichier à transférer</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+215" />
+        <location filename="../../control/clivefiles.cpp" line="+216" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 È impostato su "Segui il chiamante".</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+139" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Non è stato registrato nulla: la registrazione è stata fermata prima che arrivasse l'audio.</translation>
     </message>
@@ -47,7 +47,12 @@ It's set at "Follow Caller"</source>
         <translation>La registrazione vuota %1 è stata rimossa.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+1" />
+        <source>The empty recordings %1 and %2 were removed.</source>
+        <translation>Le registrazioni vuote %1 e %2 sono state rimosse.</translation>
+    </message>
+    <message>
+        <location line="+76" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>La registrazione è attiva, ma non si registra nulla finché il microfono è spento.
@@ -79,21 +84,31 @@ La registrazione inizia quando si accende il microfono.</translation>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+121" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Nessun file da riprodurre è stato scelto.
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+49" />
+        <source>The clip could not be started.</source>
+        <translation>Impossibile avviare il clip.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Impossibile avviare il clip: non è stato possibile configurare l'audio per la stazione scelta.
 Controllare i canali e la frequenza di campionamento.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+23" />
+        <source>It holds no audio this program can play.</source>
+        <translation>Non contiene audio che questo programma possa riprodurre.</translation>
+    </message>
+    <message>
+        <location line="+77" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>È in corso l'importazione di un altro file. Importa questo quando è terminata.</translation>
     </message>
@@ -145,7 +160,7 @@ Controllare i canali e la frequenza di campionamento.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+526" />
+        <location filename="../../control/clivelib.cpp" line="+527" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -430,7 +445,7 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+240" />
+        <location filename="../../media/edit.cpp" line="+241" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -449,7 +464,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+324" />
+        <location filename="../../media/edit_render.cpp" line="+327" />
         <source>Create playlist</source>
         <translation>Crea playlist</translation>
     </message>
@@ -716,12 +731,12 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+126" />
+        <location line="+155" />
         <source>Revert</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-126" />
+        <location line="-155" />
         <source>to original file</source>
         <translation>il file originale</translation>
     </message>
@@ -747,7 +762,7 @@ Errore n.:</translation>
         <translation>Ripeti (%1)</translation>
     </message>
     <message numerus="yes">
-        <location line="+92" />
+        <location line="+121" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -774,7 +789,7 @@ Ripristinare il file com'era prima di quelle modifiche?</translation>
     </message>
     <message>
         <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-52" />
+        <location filename="../../media/edit_render.cpp" line="-55" />
         <source>%1 could not be written.
 %2</source>
         <translation>Impossibile scrivere %1.
@@ -824,7 +839,7 @@ Eliminare tutti i file?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location filename="../../media/edit_render.cpp" line="+36" />
         <location line="+26" />
         <source>Name</source>
         <translation>Nome</translation>
@@ -894,12 +909,12 @@ Eliminare tutti i file?</translation>
         <translation>Non hai ancora applicato la modifica del livello</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-65" />
+        <location filename="../../media/edit_render.cpp" line="-68" />
         <source>The audio could not be read or converted.</source>
         <translation>Impossibile leggere o convertire l'audio.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <location line="+51" />
         <source>File exists</source>
         <translation>Il file esiste</translation>
@@ -946,26 +961,31 @@ Eliminare tutti i file?</translation>
         <translation>In questo file si sta scrivendo una registrazione.</translation>
     </message>
     <message>
+        <location filename="../../media/edit.cpp" line="-50" />
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Redo</source>
         <translation>Ripeti</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 could not be read.
 %2</source>
         <translation>Impossibile leggere %1.
 %2</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Impossibile leggere la copia conservata nella cartella di lavoro dell'editor %1.
 %2</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Impossibile scrivere nella cartella di lavoro dell'editor %1.
@@ -1313,7 +1333,7 @@ Disconnettere?</translation>
         <translation>Riproduci da... premimi</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+94" />
         <source>Unsupported sample-rate.</source>
         <translation>Frequenza di campionamento non supportata.</translation>
     </message>
@@ -1333,12 +1353,12 @@ Disconnettere?</translation>
         <translation>Formato dati %1 non supportato</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-19" />
         <source>Can not load playlist</source>
         <translation>Impossibile caricare la playlist</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+33" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1357,7 +1377,7 @@ Disconnettere?</translation>
         <translation>Forse un file indicato non esiste?</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-26" />
         <source>Can not load file</source>
         <translation>Impossibile caricare il file</translation>
     </message>
@@ -1898,7 +1918,7 @@ Forse nome utente o password errati?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location filename="../../app/mainwindow_links.cpp" line="+93" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2115,7 +2135,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Registrazione</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <location filename="../../app/mainwindow_names.cpp" line="+55" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Il programma importa file WAV, BWF, MP2, MP3 e MUS, riproduce le playlist (.lpl) e carica rubriche (.csv) e archivi di backup.</translation>
     </message>
@@ -3538,7 +3558,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-554" />
+        <location filename="../../control/clivelib.cpp" line="-555" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.
@@ -3634,8 +3654,8 @@ Chiamata a:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+503" />
+        <location filename="../../upload/upload.cpp" line="+127" />
+        <location line="+508" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -3650,14 +3670,14 @@ Chiamata a:%2</translation>
         <translation>Invia</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-580" />
+        <location filename="../../upload/upload.cpp" line="-585" />
         <location line="+58" />
-        <location line="+431" />
+        <location line="+436" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-472" />
+        <location line="-477" />
         <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3703,7 +3723,7 @@ Chiamata a:%2</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
+        <location line="+63" />
         <location line="+13" />
         <location line="+7" />
         <location line="+34" />
@@ -3730,9 +3750,9 @@ Chiamata a:%2</translation>
         <translation>Caricamento: </translation>
     </message>
     <message>
-        <location line="-314" />
+        <location line="-319" />
         <location line="+14" />
-        <location line="+301" />
+        <location line="+306" />
         <source>Hide</source>
         <translation>Nascondi</translation>
     </message>
@@ -3797,7 +3817,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <translation>Errore FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+170" />
+        <location filename="../../upload/uploadrender.cpp" line="+227" />
         <source>Nothing to render</source>
         <translation>Niente da elaborare</translation>
     </message>
@@ -3837,6 +3857,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
         <translation>Il codec non accetta questo audio</translation>
     </message>
     <message>
+        <location filename="../../upload/upload.cpp" line="-223" />
         <source>Can not read the file to transfer</source>
         <translation>Impossibile leggere il file da trasferire</translation>
     </message>
@@ -4655,7 +4676,7 @@ Sei sicuro?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Il nome di file "%1" non può essere usato per una rubrica.</translation>
     </message>
@@ -4752,7 +4773,7 @@ Rinominala sul tuo server web.</translation>
         <translation>La rubrica "Web links" è piena (%1 stazioni). Rimuovi prima alcune stazioni.</translation>
     </message>
     <message>
-        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-21" />
         <source>The program holds as many phonebooks and folders as it can (%1).</source>
         <translation>Il programma contiene già tutte le rubriche e le cartelle che può gestire (%1).</translation>
     </message>
@@ -4762,7 +4783,7 @@ Rinominala sul tuo server web.</translation>
         <translation>È un dispositivo, una pipe o un socket, non un file.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>The file holds no station this program can read.</source>
         <translation>Il file non contiene alcuna stazione che questo programma possa leggere.</translation>
     </message>
@@ -5036,7 +5057,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+131" />
+        <location filename="../../upload/uploaddira.cpp" line="+132" />
         <location line="+140" />
         <source>Title</source>
         <translation>Titolo</translation>
@@ -5068,12 +5089,12 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+166" />
+        <location line="+169" />
         <source>Server address not valid</source>
         <translation>Indirizzo del server non valido</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-147" />
         <source>Creating box...</source>
         <translation>Creazione della casella...</translation>
     </message>
@@ -5094,34 +5115,34 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+196" />
+        <location line="+199" />
         <source>Error at uploading</source>
         <translation>Errore nel caricamento</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-177" />
         <source>Finishing upload...</source>
         <translation>Completamento del caricamento...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+40" />
+        <location line="+43" />
         <source>No file to send</source>
         <translation>Nessun file da inviare</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+17" />
+        <location line="-38" />
+        <location line="+19" />
         <source>Can not create the file to transfer</source>
         <translation>Impossibile creare il file da trasferire</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-11" />
         <source>Creating the file: </source>
         <translation>Creazione del file: </translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Errore nel caricamento: %1, stato: %2</translation>
     </message>
@@ -5425,7 +5446,7 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+130" />
+        <location filename="../../upload/uploadomt.cpp" line="+131" />
         <location line="+57" />
         <source>Title</source>
         <translation>Titolo</translation>
@@ -5478,17 +5499,17 @@ Cronologia delle versioni dalla tua versione %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+32" />
+        <location line="+33" />
         <source>Stopped</source>
         <translation>Fermato</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-16" />
         <source>Creating the file: </source>
         <translation>Creazione del file: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not create the file to transfer</source>
         <translation>Impossibile creare il file da trasferire</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+215" />
+        <location filename="../../control/clivefiles.cpp" line="+216" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Het staat op "Beller volgen".</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+139" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Er is niets opgenomen: Opnemen werd gestopt voordat er geluid binnenkwam.</translation>
     </message>
@@ -47,7 +47,12 @@ Het staat op "Beller volgen".</translation>
         <translation>De lege opname %1 is verwijderd.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+1" />
+        <source>The empty recordings %1 and %2 were removed.</source>
+        <translation>De lege opnamen %1 en %2 zijn verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+76" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Opnemen staat aan, maar zolang de microfoon uit is, wordt er niets opgenomen.
@@ -79,21 +84,31 @@ De opname begint zodra de microfoon wordt ingeschakeld.</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+121" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Er is geen bestand gekozen om af te spelen.
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+49" />
+        <source>The clip could not be started.</source>
+        <translation>De clip kon niet starten.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>De clip kon niet starten: het geluid kon niet worden ingesteld voor het gekozen station.
 Controleer de kanalen en de samplefrequentie.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+23" />
+        <source>It holds no audio this program can play.</source>
+        <translation>Het bevat geen geluid dat dit programma kan afspelen.</translation>
+    </message>
+    <message>
+        <location line="+77" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Er wordt al een ander bestand geïmporteerd. Importeer dit bestand wanneer dat klaar is.</translation>
     </message>
@@ -145,7 +160,7 @@ Controleer de kanalen en de samplefrequentie.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+526" />
+        <location filename="../../control/clivelib.cpp" line="+527" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -430,7 +445,7 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+240" />
+        <location filename="../../media/edit.cpp" line="+241" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -449,7 +464,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+324" />
+        <location filename="../../media/edit_render.cpp" line="+327" />
         <source>Create playlist</source>
         <translation>Afspeellijst maken</translation>
     </message>
@@ -716,12 +731,12 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+126" />
+        <location line="+155" />
         <source>Revert</source>
         <translation>Terugzetten</translation>
     </message>
     <message>
-        <location line="-126" />
+        <location line="-155" />
         <source>to original file</source>
         <translation>naar het originele bestand</translation>
     </message>
@@ -747,7 +762,7 @@ Foutnr.:</translation>
         <translation>Opnieuw (%1)</translation>
     </message>
     <message numerus="yes">
-        <location line="+92" />
+        <location line="+121" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -774,7 +789,7 @@ bewerkte. Het bestand herstellen zoals het vóór die bewerkingen was?</translat
     </message>
     <message>
         <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-52" />
+        <location filename="../../media/edit_render.cpp" line="-55" />
         <source>%1 could not be written.
 %2</source>
         <translation>%1 kon niet worden geschreven.
@@ -824,7 +839,7 @@ Alle bestanden verwijderen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location filename="../../media/edit_render.cpp" line="+36" />
         <location line="+26" />
         <source>Name</source>
         <translation>Naam</translation>
@@ -894,12 +909,12 @@ Alle bestanden verwijderen?</translation>
         <translation>U hebt de niveauwijziging nog niet toegepast</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-65" />
+        <location filename="../../media/edit_render.cpp" line="-68" />
         <source>The audio could not be read or converted.</source>
         <translation>De audio kon niet worden gelezen of omgezet.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <location line="+51" />
         <source>File exists</source>
         <translation>Bestand bestaat</translation>
@@ -946,26 +961,31 @@ Alle bestanden verwijderen?</translation>
         <translation>Er wordt een opname in dit bestand geschreven.</translation>
     </message>
     <message>
+        <location filename="../../media/edit.cpp" line="-50" />
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Redo</source>
         <translation>Opnieuw</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 could not be read.
 %2</source>
         <translation>%1 kon niet worden gelezen.
 %2</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>De kopie in de werkmap van de editor %1 kon niet worden gelezen.
 %2</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Er kon niet worden geschreven in de werkmap van de editor %1.
@@ -1313,7 +1333,7 @@ Verbinding verbreken?</translation>
         <translation>Afspelen vanaf... druk hier</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+94" />
         <source>Unsupported sample-rate.</source>
         <translation>Niet-ondersteunde samplefrequentie.</translation>
     </message>
@@ -1333,12 +1353,12 @@ Verbinding verbreken?</translation>
         <translation>Niet-ondersteund gegevensformaat %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-19" />
         <source>Can not load playlist</source>
         <translation>Afspeellijst kan niet worden geladen</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+33" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1357,7 +1377,7 @@ Verbinding verbreken?</translation>
         <translation>Misschien bestaat een genoemd bestand niet?</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-26" />
         <source>Can not load file</source>
         <translation>Bestand kan niet worden geladen</translation>
     </message>
@@ -1898,7 +1918,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location filename="../../app/mainwindow_links.cpp" line="+93" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2115,7 +2135,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Opname</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <location filename="../../app/mainwindow_names.cpp" line="+55" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Het programma importeert WAV-, BWF-, MP2-, MP3- en MUS-bestanden, speelt afspeellijsten (.lpl) af en laadt telefoonboeken (.csv) en back-uparchieven.</translation>
     </message>
@@ -3538,7 +3558,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-554" />
+        <location filename="../../control/clivelib.cpp" line="-555" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Er is geen station gekozen.
@@ -3634,8 +3654,8 @@ Bellen naar:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+503" />
+        <location filename="../../upload/upload.cpp" line="+127" />
+        <location line="+508" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -3650,14 +3670,14 @@ Bellen naar:%2</translation>
         <translation>Verzenden</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-580" />
+        <location filename="../../upload/upload.cpp" line="-585" />
         <location line="+58" />
-        <location line="+431" />
+        <location line="+436" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-472" />
+        <location line="-477" />
         <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3703,7 +3723,7 @@ Bellen naar:%2</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
+        <location line="+63" />
         <location line="+13" />
         <location line="+7" />
         <location line="+34" />
@@ -3730,9 +3750,9 @@ Bellen naar:%2</translation>
         <translation>Uploaden: </translation>
     </message>
     <message>
-        <location line="-314" />
+        <location line="-319" />
         <location line="+14" />
-        <location line="+301" />
+        <location line="+306" />
         <source>Hide</source>
         <translation>Verbergen</translation>
     </message>
@@ -3797,7 +3817,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <translation>FTP-fout</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+170" />
+        <location filename="../../upload/uploadrender.cpp" line="+227" />
         <source>Nothing to render</source>
         <translation>Niets te renderen</translation>
     </message>
@@ -3837,6 +3857,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
         <translation>De codec kan deze audio niet verwerken</translation>
     </message>
     <message>
+        <location filename="../../upload/upload.cpp" line="-223" />
         <source>Can not read the file to transfer</source>
         <translation>Het over te dragen bestand kan niet worden gelezen</translation>
     </message>
@@ -4655,7 +4676,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>De bestandsnaam "%1" kan niet voor een telefoonboek worden gebruikt.</translation>
     </message>
@@ -4752,7 +4773,7 @@ Geef het op uw webserver een andere naam.</translation>
         <translation>Het telefoonboek "Web links" is vol (%1 stations). Verwijder er eerst stations uit.</translation>
     </message>
     <message>
-        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-21" />
         <source>The program holds as many phonebooks and folders as it can (%1).</source>
         <translation>Het programma bevat al zoveel telefoonboeken en mappen als het kan (%1).</translation>
     </message>
@@ -4762,7 +4783,7 @@ Geef het op uw webserver een andere naam.</translation>
         <translation>Dit is een apparaat, een pipe of een socket, geen bestand.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>The file holds no station this program can read.</source>
         <translation>Het bestand bevat geen station dat dit programma kan lezen.</translation>
     </message>
@@ -5036,7 +5057,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+131" />
+        <location filename="../../upload/uploaddira.cpp" line="+132" />
         <location line="+140" />
         <source>Title</source>
         <translation>Titel</translation>
@@ -5068,12 +5089,12 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+166" />
+        <location line="+169" />
         <source>Server address not valid</source>
         <translation>Serveradres ongeldig</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-147" />
         <source>Creating box...</source>
         <translation>Box wordt aangemaakt...</translation>
     </message>
@@ -5094,34 +5115,34 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+196" />
+        <location line="+199" />
         <source>Error at uploading</source>
         <translation>Fout bij uploaden</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-177" />
         <source>Finishing upload...</source>
         <translation>Upload wordt afgerond...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+40" />
+        <location line="+43" />
         <source>No file to send</source>
         <translation>Geen bestand om te verzenden</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+17" />
+        <location line="-38" />
+        <location line="+19" />
         <source>Can not create the file to transfer</source>
         <translation>Het over te dragen bestand kan niet worden gemaakt</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-11" />
         <source>Creating the file: </source>
         <translation>Bestand wordt aangemaakt: </translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Fout bij uploaden: %1, status: %2</translation>
     </message>
@@ -5425,7 +5446,7 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+130" />
+        <location filename="../../upload/uploadomt.cpp" line="+131" />
         <location line="+57" />
         <source>Title</source>
         <translation>Titel</translation>
@@ -5478,17 +5499,17 @@ Versiegeschiedenis sinds uw versie %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+32" />
+        <location line="+33" />
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-16" />
         <source>Creating the file: </source>
         <translation>Bestand wordt aangemaakt: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not create the file to transfer</source>
         <translation>Het over te dragen bestand kan niet worden gemaakt</translation>
     </message>

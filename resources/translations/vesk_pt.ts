@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+215" />
+        <location filename="../../control/clivefiles.cpp" line="+216" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Está em "Seguir o chamador".</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+139" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Nada foi gravado: a gravação foi parada antes de chegar áudio.</translation>
     </message>
@@ -47,7 +47,12 @@ Está em "Seguir o chamador".</translation>
         <translation>A gravação vazia %1 foi removida.</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+1" />
+        <source>The empty recordings %1 and %2 were removed.</source>
+        <translation>As gravações vazias %1 e %2 foram removidas.</translation>
+    </message>
+    <message>
+        <location line="+76" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Gravar está ligado, mas nada é gravado enquanto o microfone está desligado.
@@ -79,21 +84,31 @@ A gravação começa quando o microfone é ligado.</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+97" />
+        <location line="+121" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Nenhum ficheiro para reproduzir foi escolhido.
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+49" />
+        <source>The clip could not be started.</source>
+        <translation>Não foi possível iniciar o clip.</translation>
+    </message>
+    <message>
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Não foi possível iniciar o clip: não foi possível configurar o som para a estação escolhida.
 Verifique os canais e a frequência de amostragem.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+23" />
+        <source>It holds no audio this program can play.</source>
+        <translation>Não contém áudio que este programa consiga reproduzir.</translation>
+    </message>
+    <message>
+        <location line="+77" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Outro ficheiro está a ser importado. Importe este quando terminar.</translation>
     </message>
@@ -145,7 +160,7 @@ Verifique os canais e a frequência de amostragem.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+526" />
+        <location filename="../../control/clivelib.cpp" line="+527" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -430,7 +445,7 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+240" />
+        <location filename="../../media/edit.cpp" line="+241" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -449,7 +464,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+324" />
+        <location filename="../../media/edit_render.cpp" line="+327" />
         <source>Create playlist</source>
         <translation>Criar lista de reprodução</translation>
     </message>
@@ -716,12 +731,12 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+126" />
+        <location line="+155" />
         <source>Revert</source>
         <translation>Reverter</translation>
     </message>
     <message>
-        <location line="-126" />
+        <location line="-155" />
         <source>to original file</source>
         <translation>para o ficheiro original</translation>
     </message>
@@ -747,7 +762,7 @@ Erro n.º:</translation>
         <translation>Refazer (%1)</translation>
     </message>
     <message numerus="yes">
-        <location line="+92" />
+        <location line="+121" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -774,7 +789,7 @@ Restaurar o ficheiro como estava antes dessas edições?</translation>
     </message>
     <message>
         <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-52" />
+        <location filename="../../media/edit_render.cpp" line="-55" />
         <source>%1 could not be written.
 %2</source>
         <translation>Não foi possível escrever %1.
@@ -824,7 +839,7 @@ Eliminar todos os ficheiros?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="+33" />
+        <location filename="../../media/edit_render.cpp" line="+36" />
         <location line="+26" />
         <source>Name</source>
         <translation>Nome</translation>
@@ -894,12 +909,12 @@ Eliminar todos os ficheiros?</translation>
         <translation>Ainda não aplicou a alteração de nível</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-65" />
+        <location filename="../../media/edit_render.cpp" line="-68" />
         <source>The audio could not be read or converted.</source>
         <translation>Não foi possível ler ou converter o áudio.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+29" />
         <location line="+51" />
         <source>File exists</source>
         <translation>O ficheiro existe</translation>
@@ -946,26 +961,31 @@ Eliminar todos os ficheiros?</translation>
         <translation>Está a ser gravada uma gravação neste ficheiro.</translation>
     </message>
     <message>
+        <location filename="../../media/edit.cpp" line="-50" />
         <source>Undo</source>
         <translation>Anular</translation>
     </message>
     <message>
+        <location line="+4" />
         <source>Redo</source>
         <translation>Refazer</translation>
     </message>
     <message>
+        <location line="+12" />
         <source>%1 could not be read.
 %2</source>
         <translation>Não foi possível ler %1.
 %2</translation>
     </message>
     <message>
+        <location line="+7" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Não foi possível ler a cópia guardada na pasta de trabalho do editor %1.
 %2</translation>
     </message>
     <message>
+        <location line="+5" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Não foi possível escrever na pasta de trabalho do editor %1.
@@ -1313,7 +1333,7 @@ Desligar?</translation>
         <translation>Reproduzir de... prima aqui</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+94" />
         <source>Unsupported sample-rate.</source>
         <translation>Frequência de amostragem não suportada.</translation>
     </message>
@@ -1333,12 +1353,12 @@ Desligar?</translation>
         <translation>Formato de dados %1 não suportado</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-19" />
         <source>Can not load playlist</source>
         <translation>Não é possível carregar a lista de reprodução</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+33" />
         <source>The play list names a file that cannot be opened:
 %1
 %2</source>
@@ -1357,7 +1377,7 @@ Desligar?</translation>
         <translation>Talvez um ficheiro referido não exista?</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-26" />
         <source>Can not load file</source>
         <translation>Não é possível carregar o ficheiro</translation>
     </message>
@@ -1898,7 +1918,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+92" />
+        <location filename="../../app/mainwindow_links.cpp" line="+93" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2115,7 +2135,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Gravação</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+53" />
+        <location filename="../../app/mainwindow_names.cpp" line="+55" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>O programa importa ficheiros WAV, BWF, MP2, MP3 e MUS, reproduz listas de reprodução (.lpl) e carrega listas telefónicas (.csv) e arquivos de cópia de segurança.</translation>
     </message>
@@ -3538,7 +3558,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-554" />
+        <location filename="../../control/clivelib.cpp" line="-555" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nenhuma estação selecionada.
@@ -3634,8 +3654,8 @@ A ligar para:%2</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/upload.cpp" line="+126" />
-        <location line="+503" />
+        <location filename="../../upload/upload.cpp" line="+127" />
+        <location line="+508" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -3650,14 +3670,14 @@ A ligar para:%2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../../upload/upload.cpp" line="-580" />
+        <location filename="../../upload/upload.cpp" line="-585" />
         <location line="+58" />
-        <location line="+431" />
+        <location line="+436" />
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location line="-472" />
+        <location line="-477" />
         <location line="+43" />
         <source>AAC-HE</source>
         <translation>AAC-HE</translation>
@@ -3703,7 +3723,7 @@ A ligar para:%2</translation>
     </message>
     <message>
         <location line="+17" />
-        <location line="+58" />
+        <location line="+63" />
         <location line="+13" />
         <location line="+7" />
         <location line="+34" />
@@ -3730,9 +3750,9 @@ A ligar para:%2</translation>
         <translation>A enviar: </translation>
     </message>
     <message>
-        <location line="-314" />
+        <location line="-319" />
         <location line="+14" />
-        <location line="+301" />
+        <location line="+306" />
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -3797,7 +3817,7 @@ Confiar neste servidor e memorizar a chave?</translation>
         <translation>Erro de FTP</translation>
     </message>
     <message>
-        <location filename="../../upload/uploadrender.cpp" line="+170" />
+        <location filename="../../upload/uploadrender.cpp" line="+227" />
         <source>Nothing to render</source>
         <translation>Nada para processar</translation>
     </message>
@@ -3837,6 +3857,7 @@ Confiar neste servidor e memorizar a chave?</translation>
         <translation>O codec não aceita este áudio</translation>
     </message>
     <message>
+        <location filename="../../upload/upload.cpp" line="-223" />
         <source>Can not read the file to transfer</source>
         <translation>Não é possível ler o ficheiro a transferir</translation>
     </message>
@@ -4655,7 +4676,7 @@ Tem a certeza?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+386" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>O nome de ficheiro "%1" não pode ser usado para uma lista telefónica.</translation>
     </message>
@@ -4752,7 +4773,7 @@ Mude-lhe o nome no seu servidor web.</translation>
         <translation>A lista telefónica "Web links" está cheia (%1 estações). Remova primeiro estações dela.</translation>
     </message>
     <message>
-        <location filename="../../stations/phonebookstorage.cpp" line="-20" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-21" />
         <source>The program holds as many phonebooks and folders as it can (%1).</source>
         <translation>O programa já contém tantas listas telefónicas e pastas quantas consegue (%1).</translation>
     </message>
@@ -4762,7 +4783,7 @@ Mude-lhe o nome no seu servidor web.</translation>
         <translation>É um dispositivo, um pipe ou um socket, não um ficheiro.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>The file holds no station this program can read.</source>
         <translation>O ficheiro não contém nenhuma estação que este programa consiga ler.</translation>
     </message>
@@ -5036,7 +5057,7 @@ Histórico de versões desde a sua versão %4:</translation>
     </message>
     <message>
         <location line="+7" />
-        <location filename="../../upload/uploaddira.cpp" line="+131" />
+        <location filename="../../upload/uploaddira.cpp" line="+132" />
         <location line="+140" />
         <source>Title</source>
         <translation>Título</translation>
@@ -5068,12 +5089,12 @@ Histórico de versões desde a sua versão %4:</translation>
     <message>
         <location filename="../../upload/uploaddira.cpp" line="+74" />
         <location line="+20" />
-        <location line="+166" />
+        <location line="+169" />
         <source>Server address not valid</source>
         <translation>Endereço do servidor inválido</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-147" />
         <source>Creating box...</source>
         <translation>A criar caixa...</translation>
     </message>
@@ -5094,34 +5115,34 @@ Histórico de versões desde a sua versão %4:</translation>
     </message>
     <message>
         <location line="+11" />
-        <location line="+196" />
+        <location line="+199" />
         <source>Error at uploading</source>
         <translation>Erro ao enviar</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-177" />
         <source>Finishing upload...</source>
         <translation>A concluir o envio...</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+40" />
+        <location line="+43" />
         <source>No file to send</source>
         <translation>Nenhum ficheiro a enviar</translation>
     </message>
     <message>
-        <location line="-36" />
-        <location line="+17" />
+        <location line="-38" />
+        <location line="+19" />
         <source>Can not create the file to transfer</source>
         <translation>Não é possível criar o ficheiro a transferir</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-11" />
         <source>Creating the file: </source>
         <translation>A criar o ficheiro: </translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+76" />
         <source>Error at upload:%1, status:%2</source>
         <translation>Erro no envio: %1, estado: %2</translation>
     </message>
@@ -5425,7 +5446,7 @@ Histórico de versões desde a sua versão %4:</translation>
     </message>
     <message>
         <location line="+16" />
-        <location filename="../../upload/uploadomt.cpp" line="+130" />
+        <location filename="../../upload/uploadomt.cpp" line="+131" />
         <location line="+57" />
         <source>Title</source>
         <translation>Título</translation>
@@ -5478,17 +5499,17 @@ Histórico de versões desde a sua versão %4:</translation>
     </message>
     <message>
         <location line="+10" />
-        <location line="+32" />
+        <location line="+33" />
         <source>Stopped</source>
         <translation>Parado</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-16" />
         <source>Creating the file: </source>
         <translation>A criar o ficheiro: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Can not create the file to transfer</source>
         <translation>Não é possível criar o ficheiro a transferir</translation>
     </message>

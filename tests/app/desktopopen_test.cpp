@@ -15,6 +15,7 @@
 #include "AppTestSupport.h"
 #include "apposx.h"
 #include "asktocall.h"
+#include "chooseurl.h"
 #include "mainwindow.h"
 
 using namespace vesktest;
@@ -69,14 +70,13 @@ TEST(DesktopOpens, FileOpenEventsTakeTheWayOfASecondStart) {
     ASSERT_TRUE(WaitFor([&] { return NotTakenBox(w.get()) != nullptr; })) << "a missing file is told";
     EXPECT_EQ(NotTakenBox(w.get())->text(), "The file was not opened.\nFile not found\n\ngone.wav");
 
-    open(QUrl("https://files.example/books/list.csv"));
-    const QString address =
-        "The file was not opened.\nThis is an address, not a file on this computer.\nA phonebook from the "
-        "web "
-        "is loaded with File, \"Add Phonebook\", \"From a URL\".\n\nlist.csv";
-    ASSERT_TRUE(WaitFor([&] { return NotTakenBox(w.get())->text() == address; }))
-        << NotTakenBox(w.get())->text().toStdString();
     NotTakenBox(w.get())->close();
+    // A phonebook on the web is offered in the address dialog, without the link's password.
+    open(QUrl("https://reader:s3cret@files.example/books/list.csv"));
+    ASSERT_TRUE(WaitFor([&] { return w->chooseUrl != nullptr && w->chooseUrl->isVisible(); }))
+        << "a phonebook's web address opens the address dialog";
+    EXPECT_EQ(w->chooseUrl->text(), "https://files.example/books/list.csv");
+    w->chooseUrl->hide();
 
     open(QUrl::fromLocalFile(list));
     ASSERT_TRUE(WaitFor([&] { return !asked.isEmpty(); })) << "a phonebook file is asked about";

@@ -813,7 +813,7 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
     QString tooLong = base;
     while (QFile::encodeName(tooLong).size() < PATH_MAX) tooLong += "/" + QString(200, 'd');
     tooLong += "/clip.wav";
-    const QString longShown = QString(30, 'n') + QChar(0x2026) + QString(26, 'n') + ".wav";
+    const QString longShown = QString(24, 'n') + QChar(0x2026) + QString(20, 'n') + ".wav";
     const QString web = "https://reader:pw@files.example/lists/take.wav?token=s3cret#top";
     const QString address = "This is an address, not a file on this computer.";
     ModalCloser modals;
@@ -859,7 +859,7 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
          "clip.wav"},
         {"a web link", [&] { second(web); }, address, "take.wav"},
         {"a web link dropped", [&] { drop(QUrl(web)); }, address, "take.wav"},
-        {"a phonebook's web link", [&] { second("https://files.example/book.csv"); },
+        {"a phonebook's address of another kind", [&] { second("ftp://files.example/book.csv"); },
          address + "\nA phonebook from the web is loaded with File, \"Add Phonebook\", \"From a URL\".",
          "book.csv"},
     };
@@ -1021,10 +1021,11 @@ TEST_F(Window, AHandedOverPhonebookThatCannotBeAddedSaysWhy) {
 }
 
 // A play list handed over (a second start, a drop) while nothing runs becomes the play file, as
-// the live screen's "Play from..." makes it, with no import question; one that cannot be loaded
-// gets the live screen's own box, and one that waited for an import while a clip started is
-// not taken. A file of another kind the import cannot take opens no question with nothing to
-// choose: the box for what was handed over says what the program takes.
+// the live screen's "Play from..." makes it, with no import question; one that cannot be played
+// is told in the box for what was handed over and leaves the play file as it was, and one that
+// waited for an import while a clip started is not taken. A file of another kind the import
+// cannot take opens no question with nothing to choose: the box for what was handed over says
+// what the program takes.
 TEST_F(Window, APlayListBecomesThePlayFileAndOtherKindsAreTold) {
     MainWindow* w = MakeStarted();
     ASSERT_NE(w->liveWindow, nullptr);
@@ -1060,9 +1061,17 @@ TEST_F(Window, APlayListBecomesThePlayFileAndOtherKindsAreTold) {
     EXPECT_EQ(NotTakenBox(w), nullptr);
     EXPECT_TRUE(played.isEmpty()) << played.join('\n').toStdString();
 
+    // A list that cannot be played is told in the box for what was handed over, which waits for
+    // no answer, and the play file stays.
     w->CheckCommandLine({QByteArray("vesk-kordanel"), broken.toLocal8Bit()});
-    ASSERT_TRUE(WaitFor([&] { return !played.isEmpty(); }));
-    EXPECT_TRUE(played.value(0).startsWith("Can not load playlist: ")) << played.value(0).toStdString();
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+    EXPECT_EQ(NotTakenBox(w)->text(),
+              "The file was not opened.\nThe play list names a file that cannot be opened:\ngone.wav\n"
+              "File not found\n\nBroken.lpl");
+    EXPECT_EQ(owner->playFile, dropped);
+    EXPECT_TRUE(played.isEmpty()) << played.join('\n').toStdString();
+    NotTakenBox(w)->close();
+    ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
 
     // Waiting for an import, the list finds a clip playing when its turn comes.
     w->NewPlayFile(show);

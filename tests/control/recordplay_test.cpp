@@ -1664,3 +1664,33 @@ TEST(PlayFiles, AClipThatCannotBeSetUpIsRefusedWithItsReason) {
         EXPECT_EQ(owner.Play(-2, false), 0);
     }
 }
+
+// The play file goes away after it was chosen (deleted, its disk unplugged): Play says why and
+// stays off, from idle and when pressed again while the clip plays, and the devices close by the
+// close rule instead of staying open with nothing to play.
+TEST(PlayFiles, AClipWhoseFileWentAwayIsToldAndTheDevicesClose) {
+    WidgetApp();
+    for (const bool playingFirst : {false, true}) {
+        SCOPED_TRACE(playingFirst ? "Play pressed again while it plays" : "Play from idle");
+        PacedAlsa dev(QuietDevice());
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("gone.wav"), 96000));
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(dir.file("gone.wav"))), 0);
+        if (playingFirst) {
+            ASSERT_EQ(owner.Play(-1, false), 0);
+            ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 4800; }));
+        }
+        ASSERT_EQ(unlink(dir.file("gone.wav").c_str()), 0);
+        QString message;
+        EXPECT_EQ(owner.Play(-1, false, &message), 1);
+        EXPECT_TRUE(message.contains("gone.wav") && message.contains("File not found"))
+            << message.toStdString();
+        EXPECT_FALSE(owner.playing);
+        EXPECT_FALSE(owner.AudioIsOn.load()) << "the devices stayed open with nothing to play";
+        EXPECT_EQ(owner.engine, nullptr) << "the engine stayed with nothing to play";
+        EXPECT_EQ(owner.Play(-2, false), 1) << "nothing is left to stop";
+    }
+}

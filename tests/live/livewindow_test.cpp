@@ -1014,7 +1014,7 @@ TEST(LiveScreenAudio, RecordSaysWhenItTakesNothing) {
         "The recording begins when the microphone is switched on.";
     const QString removed =
         "Nothing was recorded: the microphone was off while Record was on, and a recording takes audio only "
-        "while the microphone is on.\nThe empty recording %1 was removed.";
+        "while the microphone is on.\n";
     const struct {
         const char* what;
         int source;
@@ -1080,8 +1080,12 @@ TEST(LiveScreenAudio, RecordSaysWhenItTakesNothing) {
         if (off && !c.micWhileOn) {
             EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
             ASSERT_NE(notice(), nullptr);
-            const QString name = c.source == 5 ? "Recording_001.out.wav" : "Recording_001.wav";
-            EXPECT_EQ(notice()->text(), removed.arg(name));
+            // Both files of the two-file source are named.
+            const QString gone =
+                c.source == 5
+                    ? "The empty recordings Recording_001.out.wav and Recording_001.in.wav were removed."
+                    : "The empty recording Recording_001.wav was removed.";
+            EXPECT_EQ(notice()->text(), removed + gone);
             EXPECT_EQ(notice()->windowTitle(), "Recording");
         } else {
             EXPECT_EQ(files.size(), c.source == 5 ? 2 : 1) << files.join(", ").toStdString();

@@ -88,6 +88,28 @@ TEST_F(UrlDialog, OnlyALoadThatWorkedIsRemembered) {
     EXPECT_EQ(hide.count(), 2);
 }
 
+// The address the dialog keeps for next time is stored in the settings file as plain text: a user
+// and password typed into it are left out; any other address is kept exactly as typed.
+TEST_F(UrlDialog, TheRememberedAddressKeepsNoPassword) {
+    Make();
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"https://reader:s3cret@pb.example/books/c.csv?list=1", "https://pb.example/books/c.csv?list=1"},
+        {"http://reader@pb.example:8080/c.csv", "http://pb.example:8080/c.csv"},
+        {"https://pb.example/Sendeablauf Früh.csv", "https://pb.example/Sendeablauf Früh.csv"},
+        {"/home/reporter/Phonebooks/Korrespondenten Ausland.csv",
+         "/home/reporter/Phonebooks/Korrespondenten Ausland.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog->init(QString::fromUtf8(c.typed));
+        dialog->ready(0);
+        EXPECT_EQ(settings->value("Last phonebook URL").toString(), QString::fromUtf8(c.kept));
+    }
+}
+
 TEST_F(UrlDialog, StoredRectangleKeepsBelowTheTopPanel) {
     settings->setValue("Geometry/ChooseURL", QRect(QPoint(30, 5), QPoint(530, 140)));
     Make();
