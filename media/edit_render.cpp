@@ -125,13 +125,24 @@ int Edit::renderRecords(const FileToPublish* records, int count, initpublish job
     if (!staging.isEmpty()) {
         QPointer<Edit> self(this);
         filepublish fp(&job);
-        const int written = fp.WriteTo(
+        int written = fp.WriteTo(
             out.handle(), withLevels,
             [self](initpublish* s) {
                 if (self) self->showProgress(s);
             },
             &code);
+        // The name is only published once the data is on the disk: a crash right after must not
+        // leave a cut render under the user's name, and a write the disk refuses late is told.
+        errno = 0;
+        if (written == 0 && (!out.flush() || ::fsync(out.handle()) != 0)) {
+            code = errno != 0 ? errno : EIO;
+            written = -1;
+        }
         out.close();
+        if (written == 0 && out.error() != QFileDevice::NoError) {
+            code = EIO;
+            written = -1;
+        }
         if (written == 0 && FileMove::noReplace(staging, path, &code))
             result = 0;
         else if (written == 0 && code == EEXIST)

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "uihelpers.h"
+
 namespace {
 
 // Characters a shortened name keeps at the least: enough to tell it from its neighbours.
@@ -52,5 +54,5 @@ void ElidedLabel::showFitted() {
     const int room = contentsRect().width() - 2 * margin();
     const QString shown = fontMetrics().elidedText(m_full, Qt::ElideMiddle, room);
     if (shown != QLabel::text()) QLabel::setText(shown);
-    setToolTip(shown == m_full ? QString() : m_full);
+    setToolTip(shown == m_full ? QString() : PlainToolTip(m_full));
 }

@@ -13,6 +13,7 @@
 #include "clivelib.h"
 #include "filemove.h"
 #include "programwide.h"
+#include "uihelpers.h"
 
 fileview::fileview(QObject* parent) : QFileSystemModel(parent) {
     const QMimeType type =
@@ -39,8 +40,9 @@ QVariant fileview::data(const QModelIndex& index, int role) const {
         return windowLocale.toString(lastModified(index), QLocale::ShortFormat);
     if (index.isValid() && index.column() == 0) {
         if (role == Qt::EditRole) return fileInfo(index).completeBaseName();
-        // A name too long for the list shows whole in its tool tip.
-        if (role == Qt::ToolTipRole) return QFileSystemModel::data(index, Qt::DisplayRole);
+        // A name too long for the list shows whole in its tool tip, as it is (not as markup).
+        if (role == Qt::ToolTipRole)
+            return PlainToolTip(QFileSystemModel::data(index, Qt::DisplayRole).toString());
         if (role == Qt::DecorationRole) {
             QFileInfo file = fileInfo(index);
             if (CLiveLib::VideoFileInfo(file).exists()) return m_videoIcon;

@@ -18,6 +18,7 @@
 #include "clivelib.h"
 #include "programwide.h"
 #include "ui_playeritem.h"
+#include "uihelpers.h"
 #include "wavprobe.h"
 
 QMenu* playerWidget::itemMenu = nullptr;
@@ -93,9 +94,7 @@ QIcon playerWidget::ownPage(const char* name) {
 
 void playerWidget::init(QFileInfo& file, bool editable) {
     filePath = file.absoluteFilePath();
-    // Outside text: a tooltip that looks like markup would otherwise be rendered as such.
-    ui->nameLabel->setToolTip(
-        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(filePath.toHtmlEscaped()));
+    ui->nameLabel->setToolTip(PlainToolTip(filePath));
     isEditable(editable);
     icon = fileIcon(file);
     ui->iconButton->setIcon(icon);

@@ -1,10 +1,14 @@
 #include "playlistmodel.h"
 
+#include "uihelpers.h"
+
 PlaylistModel::PlaylistModel(QObject* parent) : QStandardItemModel(parent) {}
 
 QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
-    // A name too long for the list shows whole in its tool tip, also after a rename.
-    if (role == Qt::ToolTipRole) return QStandardItemModel::data(index, Qt::DisplayRole);
+    // A name too long for the list shows whole in its tool tip, also after a rename. The names
+    // come from play-list files, written by anyone: shown as they are, never as markup.
+    if (role == Qt::ToolTipRole)
+        return PlainToolTip(QStandardItemModel::data(index, Qt::DisplayRole).toString());
     return QStandardItemModel::data(index, role);
 }
 

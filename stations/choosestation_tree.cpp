@@ -162,7 +162,8 @@ void choosestation::InitStationList(bool resize) {
             const QString name = QString::fromUtf8(s->name);
             if (!name.contains(filter, Qt::CaseInsensitive)) continue;
             auto* item = new myTreeWidgetItem(QStringList{name, QString(), node->lastUsed[j]});
-            item->setToolTip(0, name);
+            // Names come from phonebooks, downloaded ones too: shown as they are, never as markup.
+            item->setToolTip(0, PlainToolTip(name));
             item->setData(0, Qt::UserRole, i * 65536 + j);
             if (s->StreamIcon[0] != 0)
                 item->setIcon(0, PhoneBook::getIcon(QString::fromUtf8(s->StreamIcon)));
@@ -179,7 +180,7 @@ void choosestation::InitStationList(bool resize) {
                 const QString why = SendRefusal(*s);
                 item->setIcon(1, iconCross);
                 // The name column keeps the whole name (it may be shown cut) above the reason.
-                item->setToolTip(0, name + QLatin1Char('\n') + why);
+                item->setToolTip(0, PlainToolTip(name + QLatin1Char('\n') + why));
                 for (int column = 1; column < 3; ++column) item->setToolTip(column, why);
             }
             children.append(item);

@@ -81,6 +81,12 @@ int BoxTitleWidth(const QMessageBox* box) {
 
 }  // namespace
 
+QString PlainToolTip(const QString& text) {
+    if (text.isEmpty()) return QString();
+    // "pre-wrap", not "pre": a tip that may not break runs off a screen narrower than the name.
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 void CenterBox(QMessageBox* box) {
     if (box == nullptr) return;
     if (box->buttons().isEmpty()) box->setStandardButtons(QMessageBox::Ok);

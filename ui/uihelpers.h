@@ -19,6 +19,13 @@ class QWidget;
 // positioned.
 void CenterBox(QMessageBox* box);
 
+// A tool tip that shows `text` exactly as it is. Qt renders a tool tip that looks like markup as
+// rich text, so a name from outside (a file's name, a play list's item name) such as
+// "<img src=...><b>take</b>" would show as a picture and bold text; here it is escaped, and its
+// runs of spaces are kept. A long text still breaks at its spaces to fit the screen, as a plain
+// tool tip does. An empty text gives no tool tip.
+QString PlainToolTip(const QString& text);
+
 // The widget's rectangle as it is to be stored.
 QRect getWindowPosition(QWidget* widget);
 

@@ -1,6 +1,8 @@
 // The shared window helpers on the offscreen platform: message-box preparation, keeping a
 // stored rectangle on the screen, button pictures by icon and by station icon name, and the
-// start-up proxy.
+// start-up proxy, and tool tips that show names from outside as they are.
+#include "uihelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,10 +11,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 
 #include "../control/GuiTestSupport.h"
+#include "ShownToolTip.h"
 #include "programwide.h"
-#include "uihelpers.h"
 
 using namespace vesktest;
 
@@ -50,6 +53,39 @@ TEST_F(UiHelpers, CenterBoxGivesOkAndExpandingButtons)
         EXPECT_EQ(b->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     }
     EXPECT_FALSE(two.isVisible()) << "the caller runs the box";
+}
+
+// Names from outside (file names, play lists' item names) that look like markup show as they are in
+// a tool tip, spaces and line breaks included; a long name with spaces breaks at them to fit the
+// screen, as a plain tip does, rather than running off it.
+TEST_F(UiHelpers, PlainToolTipShowsTheTextAsItIs) {
+    const QString words = QStringLiteral("Morning show take ").repeated(14);
+    const QString cases[] = {
+        QStringLiteral("<img src=\"/etc/hostname\"><b>take</b>"),
+        QStringLiteral("<b>take</b>.wav"),
+        QStringLiteral("<qt>interview"),
+        QStringLiteral("a &amp; b &lt;c&gt; &#65; \"quoted\" 'single'"),
+        QStringLiteral("<!-- hidden --> and <script>x</script>"),
+        QStringLiteral("  two  leading, two  inner and a\ttab  "),
+        QStringLiteral("first line\nsecond <i>line</i>"),
+        QString::fromUtf8("Morgen<sendung> \u00fcber \u20ac \U0001F399"),
+        QStringLiteral("plain take"),
+        words + QStringLiteral("<b>end</b>"),
+    };
+    for (const QString& name : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString tip = PlainToolTip(name);
+        EXPECT_EQ(shownToolTip(tip), name);
+        // Shown by Qt's own tip window.
+        QToolTip::showText(QPoint(10, 10), tip);
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) shown = w;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_LE(shown->width(), QGuiApplication::primaryScreen()->geometry().width());
+        QToolTip::hideText();
+    }
+    EXPECT_TRUE(PlainToolTip(QString()).isEmpty()) << "no text, no tip";
 }
 
 TEST_F(UiHelpers, StoredRectanglesAreKeptOnTheScreen)

@@ -43,6 +43,7 @@
 #define VESK_PRINTS_QSTRING
 #include "../control/OnAirSupport.h"
 #include "../upload/UploadPeers.h"
+#include "ShownToolTip.h"
 #include "WindowContrast.h"
 #include "WindowEdges.h"
 #include "WindowFit.h"
@@ -910,7 +911,7 @@ struct Looks : WindowTest {
         ASSERT_NE(label, nullptr);
         const QString base = QFileInfo(clip).completeBaseName();
         EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
-        EXPECT_EQ(label->toolTip(), base);
+        EXPECT_EQ(vesktest::shownToolTip(label->toolTip()), base);
         EXPECT_LE(w->editor->minimumSizeHint().width(), 1600);
         EXPECT_LE(w->editor->width(), 1600);
         QFile::remove(clip);

@@ -22,6 +22,7 @@
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "ShownToolTip.h"
 #include "SmallDisk.h"
 #include "TmpfsMount.h"
 #include "WithoutFileOverride.h"
@@ -448,7 +449,7 @@ TEST_F(EditTest, ALongNameIsShortenedUnderTheWaveAndNeverWidensTheWindow) {
                 continue;
             }
             EXPECT_TRUE(label->isElided());
-            EXPECT_EQ(label->toolTip(), base);
+            EXPECT_EQ(vesktest::shownToolTip(label->toolTip()), base);
             EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
             const int cut = shown.indexOf(QChar(0x2026));
             ASSERT_GE(cut, 1) << shown.toStdString();
@@ -461,7 +462,7 @@ TEST_F(EditTest, ALongNameIsShortenedUnderTheWaveAndNeverWidensTheWindow) {
         // In the file list the name keeps its start and its end too, and shows whole in its tool tip.
         EXPECT_EQ(edit.form()->fileView->textElideMode(), Qt::ElideMiddle);
         const QModelIndex row = edit.form()->fileView->currentIndex();
-        EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QFileInfo(file).fileName());
+        EXPECT_EQ(vesktest::shownToolTip(row.data(Qt::ToolTipRole).toString()), QFileInfo(file).fileName());
         const int narrow = label->text().size();
         ASSERT_TRUE(label->isElided());
         edit.resize(1600, 600);

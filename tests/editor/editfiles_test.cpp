@@ -19,9 +19,11 @@
 
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
+#include "ShownToolTip.h"
 #include "clivelib.h"
 #include "droplist.h"
 #include "edit.h"
+#include "elidedlabel.h"
 #include "envelope.h"
 #include "fileview.h"
 #include "playlist.h"
@@ -257,6 +259,63 @@ TEST_F(EditFilesTest, FileListShowsSoundFilesByDateAndFollowsClicks) {
     EXPECT_TRUE(waitFor([&] { return edit.recordCount() == 0; }));
 }
 
+// File names and play-list item names come from outside (another program, a list written by
+// anyone): in every tool tip of the pane they show as they are, never as markup, a picture or a
+// link. A long name that the label under the waveform shortens shows whole in its tip.
+TEST_F(EditFilesTest, NamesThatLookLikeMarkupShowAsTheyAreInEveryToolTip) {
+    // A file name holds no '/', so no closing tags here; the rest is markup enough.
+    const QString names[] = {
+        QStringLiteral("<b>take.wav"),
+        QStringLiteral("<img src=\"x.png\"> &amp; one.wav"),
+        QStringLiteral("<i>") + QString(230, QLatin1Char('x')) + QStringLiteral("<br> end.wav"),
+    };
+    const QString itemNames[] = {
+        QStringLiteral("<img src=\"/etc/hostname\"><b>take</b>"),
+        QStringLiteral("a &lt; b <a href=\"https://example.org\">link</a>"),
+        QStringLiteral("  spaced  <u>out</u>"),
+    };
+    std::vector<FileToPublish> items(3);
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << sound(names[i], 0.2);
+        memset(&items[size_t(i)], 0, sizeof(FileToPublish));
+        playlist::SetPath(&items[size_t(i)], files[i]);
+        playlist::SetFriendlyName(&items[size_t(i)], itemNames[i]);
+    }
+    const QString lpl = m_folder + "/show.lpl";
+    playlist writer;
+    ASSERT_EQ(writer.NewFile(lpl, 3, items.data()), 0);
+
+    Edit edit;
+    edit.setPath(m_folder);
+    edit.resize(700, 500);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const QModelIndex row = listed(edit, files[i]);
+        ASSERT_TRUE(row.isValid());
+        EXPECT_EQ(vesktest::shownToolTip(row.data(Qt::ToolTipRole).toString()), names[i]);
+        edit.newfileselected(files[i], 0);
+        QCoreApplication::processEvents();
+        ElidedLabel* label = edit.form()->filename;
+        if (label->isElided())
+            EXPECT_EQ(vesktest::shownToolTip(label->toolTip()), QFileInfo(files[i]).completeBaseName());
+        else
+            EXPECT_TRUE(label->toolTip().isEmpty());
+    }
+    EXPECT_TRUE(edit.form()->filename->isElided()) << "the long name is shortened under the waveform";
+
+    edit.newfileselected(lpl, 0);
+    ASSERT_EQ(edit.playlistModel()->rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(itemNames[i].toStdString());
+        EXPECT_EQ(edit.playlistModel()->textAt(i), itemNames[i]);
+        EXPECT_EQ(vesktest::shownToolTip(edit.playlistModel()->index(i, 0).data(Qt::ToolTipRole).toString()),
+                  itemNames[i]);
+    }
+}
+
 TEST_F(EditFilesTest, RenamesNeverReplaceAFileAndPlayListsFollow) {
     const QString take = sound("take.wav", 0.5), other = sound("other.wav", 0.3);
     const QString l1 = list("one.lpl", {take, other}), l2 = list("two.lpl", {other, take});
@@ -450,7 +509,7 @@ TEST_F(EditFilesTest, RecordsFollowTheRowsWhenTheyMoveGoOrAreRenamed) {
     edit.onNameRenamed("Opening", QString());
     EXPECT_EQ(rows(edit), QStringList({"c.wav", "Opening", "b.wav"}));
     // A row's tool tip is its name, a long one whole (the list leaves out its middle).
-    EXPECT_EQ(model->index(1, 0).data(Qt::ToolTipRole).toString(), "Opening");
+    EXPECT_EQ(vesktest::shownToolTip(model->index(1, 0).data(Qt::ToolTipRole).toString()), "Opening");
     EXPECT_EQ(edit.form()->Playlistview->textElideMode(), Qt::ElideMiddle);
     playlist reread;
     ASSERT_EQ(reread.LoadFile(lpl, false), 3);

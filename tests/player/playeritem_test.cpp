@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "PlayerTestSupport.h"
+#include "ShownToolTip.h"
 
 using namespace vesktest;
 
@@ -196,6 +197,7 @@ TEST_F(RowTest, AliasAndNamesAreShownAsPlainText) {
     EXPECT_EQ(row->form()->nameLabel->textFormat(), Qt::PlainText);
     EXPECT_EQ(row->alias(), QStringLiteral("<b>bold<b>.wav"));
     EXPECT_TRUE(row->form()->nameLabel->toolTip().contains(QLatin1String("&lt;b&gt;")));
+    EXPECT_EQ(vesktest::shownToolTip(row->form()->nameLabel->toolTip()), QFileInfo(path).absoluteFilePath());
     row->setName(QStringLiteral("<i>Jingle</i>"));
     EXPECT_EQ(row->form()->nameLabel->text(), QStringLiteral("<i>Jingle</i>"));
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("<i>Jingle</i>"));

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "../control/GuiTestSupport.h"
+#include "ShownToolTip.h"
 #include "VeskResources.h"
 #include "choosestation.h"
 #include "clivelib.h"
@@ -304,8 +305,21 @@ TEST_F(Chooser, AStationWhoseCodecCannotBeSentShowsTheCrossWithATooltip) {
         EXPECT_EQ(SameIcon(item->icon(1), ":/Cross"), c.cross);
         EXPECT_EQ(item->toolTip(1), QString::fromUtf8(c.tip));
         // The name column's tip shows the whole name, then the reason.
-        EXPECT_EQ(item->toolTip(0), c.cross ? "Studio A\n" + QString::fromUtf8(c.tip) : QString("Studio A"));
+        EXPECT_EQ(vesktest::shownToolTip(item->toolTip(0)),
+                  c.cross ? "Studio A\n" + QString::fromUtf8(c.tip) : QString("Studio A"));
         EXPECT_NE(item->text(2), "Unsupported codec");
+    }
+    // A name from a phonebook (a downloaded one too) shows in the tip as it is, never as markup.
+    const QString markup = QStringLiteral("<img src=\"/etc/hostname\"><b>Studio</b>  &amp; A");
+    qstrncpy(studio->name, markup.toUtf8().constData(), sizeof studio->name);
+    for (const auto& c : {cases[0], cases[7]}) {
+        studio->Encoder = int8_t(c.encoder);
+        studio->Protocol = c.protocol;
+        chooser->InitStationList(true);
+        QTreeWidgetItem* item = Entry(markup);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(vesktest::shownToolTip(item->toolTip(0)),
+                  c.cross ? markup + "\n" + QString::fromUtf8(c.tip) : markup);
     }
 }
 
