@@ -11,7 +11,7 @@ Please check its channels and sample rate.</source>
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+216" />
+        <location filename="../../control/clivefiles.cpp" line="+214" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -49,7 +49,7 @@ Es steht auf „Anrufer folgen“.</translation>
         <translation>Es wurde nichts aufgenommen: Das Mikrofon war aus, während die Aufnahme an war, und eine Aufnahme nimmt Audio nur bei eingeschaltetem Mikrofon auf.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>The empty recording %1 was removed.</source>
         <translation>Die leere Aufnahme %1 wurde entfernt.</translation>
     </message>
@@ -91,7 +91,7 @@ Die Aufnahme beginnt, wenn das Mikrofon eingeschaltet wird.</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+120" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Es ist keine Datei zum Abspielen gewählt.
@@ -464,7 +464,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+327" />
+        <location filename="../../media/edit_render.cpp" line="+338" />
         <source>Create playlist</source>
         <translation>Wiedergabeliste erstellen</translation>
     </message>
@@ -1918,7 +1918,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+93" />
+        <location filename="../../app/mainwindow_links.cpp" line="+94" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -4658,12 +4658,12 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_tree.cpp" line="-34" />
-        <location line="+131" />
+        <location line="+132" />
         <source>Unsupported codec</source>
         <translation>Codec nicht unterstützt</translation>
     </message>
     <message>
-        <location line="-129" />
+        <location line="-130" />
         <source>%1 cannot be sent by this build</source>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
@@ -4886,7 +4886,7 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+72" />
+        <location filename="../../media/fileview.cpp" line="+74" />
         <source>The file is being recorded.</source>
         <translation>Die Datei wird gerade aufgenommen.</translation>
     </message>

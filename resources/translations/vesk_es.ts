@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+216" />
+        <location filename="../../control/clivefiles.cpp" line="+214" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
@@ -42,7 +42,7 @@ Está en «Seguir al llamante».</translation>
         <translation>No se ha grabado nada: el micrófono estaba apagado mientras Grabar estaba activado, y una grabación solo toma audio con el micrófono encendido.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>The empty recording %1 was removed.</source>
         <translation>Se ha eliminado la grabación vacía %1.</translation>
     </message>
@@ -84,7 +84,7 @@ La grabación empieza cuando se enciende el micrófono.</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+120" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>No se ha elegido ningún archivo para reproducir.
@@ -464,7 +464,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+327" />
+        <location filename="../../media/edit_render.cpp" line="+338" />
         <source>Create playlist</source>
         <translation>Crear lista de reproducción</translation>
     </message>
@@ -1918,7 +1918,7 @@ Maybe username or password wrong ?</source>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+93" />
+        <location filename="../../app/mainwindow_links.cpp" line="+94" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -4658,12 +4658,12 @@ Are you sure ?</source>
     </message>
     <message>
         <location filename="../../stations/choosestation_tree.cpp" line="-34" />
-        <location line="+131" />
+        <location line="+132" />
         <source>Unsupported codec</source>
         <translation>Códec no compatible</translation>
     </message>
     <message>
-        <location line="-129" />
+        <location line="-130" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
@@ -4886,7 +4886,7 @@ Cambie su nombre en su servidor web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+72" />
+        <location filename="../../media/fileview.cpp" line="+74" />
         <source>The file is being recorded.</source>
         <translation>El archivo se está grabando.</translation>
     </message>

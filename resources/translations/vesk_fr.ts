@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+216" />
+        <location filename="../../control/clivefiles.cpp" line="+214" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -42,7 +42,7 @@ Il est réglé sur « Suivre l'appelant ».</translation>
         <translation>Rien n'a été enregistré : le micro était coupé pendant que l'enregistrement était activé, et un enregistrement ne prend du son que lorsque le micro est allumé.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>The empty recording %1 was removed.</source>
         <translation>L'enregistrement vide %1 a été supprimé.</translation>
     </message>
@@ -84,7 +84,7 @@ L'enregistrement commence quand le micro est allumé.</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+120" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Aucun fichier à lire n'est choisi.
@@ -464,7 +464,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+327" />
+        <location filename="../../media/edit_render.cpp" line="+338" />
         <source>Create playlist</source>
         <translation>Créer une liste de lecture</translation>
     </message>
@@ -1918,7 +1918,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+93" />
+        <location filename="../../app/mainwindow_links.cpp" line="+94" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -4658,12 +4658,12 @@ Are you sure ?</source>
     </message>
     <message>
         <location filename="../../stations/choosestation_tree.cpp" line="-34" />
-        <location line="+131" />
+        <location line="+132" />
         <source>Unsupported codec</source>
         <translation>Codec non pris en charge</translation>
     </message>
     <message>
-        <location line="-129" />
+        <location line="-130" />
         <source>%1 cannot be sent by this build</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
@@ -4886,7 +4886,7 @@ Veuillez le renommer sur votre serveur web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+72" />
+        <location filename="../../media/fileview.cpp" line="+74" />
         <source>The file is being recorded.</source>
         <translation>Le fichier est en cours d'enregistrement.</translation>
     </message>

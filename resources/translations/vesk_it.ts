@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+216" />
+        <location filename="../../control/clivefiles.cpp" line="+214" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -42,7 +42,7 @@ It's set at "Follow Caller"</source>
         <translation>Non è stato registrato nulla: il microfono era spento mentre la registrazione era attiva, e una registrazione prende l'audio solo a microfono acceso.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>The empty recording %1 was removed.</source>
         <translation>La registrazione vuota %1 è stata rimossa.</translation>
     </message>
@@ -84,7 +84,7 @@ La registrazione inizia quando si accende il microfono.</translation>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+120" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Nessun file da riprodurre è stato scelto.
@@ -464,7 +464,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+327" />
+        <location filename="../../media/edit_render.cpp" line="+338" />
         <source>Create playlist</source>
         <translation>Crea playlist</translation>
     </message>
@@ -1918,7 +1918,7 @@ Forse nome utente o password errati?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+93" />
+        <location filename="../../app/mainwindow_links.cpp" line="+94" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -4658,12 +4658,12 @@ Sei sicuro?</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_tree.cpp" line="-34" />
-        <location line="+131" />
+        <location line="+132" />
         <source>Unsupported codec</source>
         <translation>Codec non supportato</translation>
     </message>
     <message>
-        <location line="-129" />
+        <location line="-130" />
         <source>%1 cannot be sent by this build</source>
         <translation>Questa versione non può inviare %1</translation>
     </message>
@@ -4886,7 +4886,7 @@ Rinominala sul tuo server web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+72" />
+        <location filename="../../media/fileview.cpp" line="+74" />
         <source>The file is being recorded.</source>
         <translation>Il file è in fase di registrazione.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+216" />
+        <location filename="../../control/clivefiles.cpp" line="+214" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -42,7 +42,7 @@ Het staat op "Beller volgen".</translation>
         <translation>Er is niets opgenomen: de microfoon stond uit terwijl Opnemen aan stond, en een opname neemt alleen geluid op als de microfoon aan staat.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>The empty recording %1 was removed.</source>
         <translation>De lege opname %1 is verwijderd.</translation>
     </message>
@@ -84,7 +84,7 @@ De opname begint zodra de microfoon wordt ingeschakeld.</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+120" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Er is geen bestand gekozen om af te spelen.
@@ -464,7 +464,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+327" />
+        <location filename="../../media/edit_render.cpp" line="+338" />
         <source>Create playlist</source>
         <translation>Afspeellijst maken</translation>
     </message>
@@ -1918,7 +1918,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+93" />
+        <location filename="../../app/mainwindow_links.cpp" line="+94" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -4658,12 +4658,12 @@ Weet u het zeker?</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_tree.cpp" line="-34" />
-        <location line="+131" />
+        <location line="+132" />
         <source>Unsupported codec</source>
         <translation>Codec niet ondersteund</translation>
     </message>
     <message>
-        <location line="-129" />
+        <location line="-130" />
         <source>%1 cannot be sent by this build</source>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
@@ -4886,7 +4886,7 @@ Geef het op uw webserver een andere naam.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+72" />
+        <location filename="../../media/fileview.cpp" line="+74" />
         <source>The file is being recorded.</source>
         <translation>Het bestand wordt opgenomen.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+216" />
+        <location filename="../../control/clivefiles.cpp" line="+214" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
@@ -42,7 +42,7 @@ Está em "Seguir o chamador".</translation>
         <translation>Nada foi gravado: o microfone estava desligado enquanto Gravar estava ligado, e uma gravação só recebe áudio com o microfone ligado.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>The empty recording %1 was removed.</source>
         <translation>A gravação vazia %1 foi removida.</translation>
     </message>
@@ -84,7 +84,7 @@ A gravação começa quando o microfone é ligado.</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+120" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Nenhum ficheiro para reproduzir foi escolhido.
@@ -464,7 +464,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+327" />
+        <location filename="../../media/edit_render.cpp" line="+338" />
         <source>Create playlist</source>
         <translation>Criar lista de reprodução</translation>
     </message>
@@ -1918,7 +1918,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+93" />
+        <location filename="../../app/mainwindow_links.cpp" line="+94" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -4658,12 +4658,12 @@ Tem a certeza?</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_tree.cpp" line="-34" />
-        <location line="+131" />
+        <location line="+132" />
         <source>Unsupported codec</source>
         <translation>Codec não suportado</translation>
     </message>
     <message>
-        <location line="-129" />
+        <location line="-130" />
         <source>%1 cannot be sent by this build</source>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
@@ -4886,7 +4886,7 @@ Mude-lhe o nome no seu servidor web.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+72" />
+        <location filename="../../media/fileview.cpp" line="+74" />
         <source>The file is being recorded.</source>
         <translation>O ficheiro está a ser gravado.</translation>
     </message>
