@@ -8,6 +8,7 @@
 #include <atomic>
 #include <vector>
 
+#include "AudioHolder.h"
 #include "ControlTestSupport.h"
 #include "LogCapture.h"
 #include "PacedAlsa.h"
@@ -16,19 +17,6 @@
 using namespace vesktest;
 
 namespace {
-
-// Holds the audio thread up once for the asked time, at its next period. Fixed storage only.
-struct Holder {
-    AudioPathHooks hooks;
-    std::atomic<int> holdMs{0};
-    Holder() {
-        hooks.context = this;
-        hooks.engineInput = [](void* c, const int*, int, int) {
-            const int ms = static_cast<Holder*>(c)->holdMs.exchange(0);
-            if (ms > 0) QThread::msleep(ms);
-        };
-    }
-};
 
 // The last warning names `underruns`.
 bool Tells(const LogCapture& log, long long underruns) {
@@ -47,7 +35,7 @@ TEST(PlaybackGaps, EachUnderrunIsCountedAndToldInTheLog) {
     owner.NewProfile(&s);
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     owner.Startlivelib(0);
-    Holder holder;
+    AudioHolder holder;
     owner.setAudioPathHooks(&holder.hooks);
     ASSERT_EQ(owner.AudioOn(), 0);
     const AudioLoopStats& st = owner.audioStats();

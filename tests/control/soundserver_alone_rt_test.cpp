@@ -30,8 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "AudioHolder.h"
 #include "LogCapture.h"
 #include "NetworkTestSupport.h"
+#include "PlayTick.h"
 #include "SoundServers.h"
 #include "TimerThread.h"
 #include "WavFiles.h"
@@ -39,6 +41,22 @@
 using namespace vesktest;
 
 namespace {
+
+// A plain recorder of the sink's monitor, as raw 48 kHz stereo in `path`, once the server shows it
+// recording; null when it did not start.
+std::unique_ptr<ChildProcess> RecordMonitor(PrivateSoundServer& server, const std::string& path) {
+    std::unique_ptr<ChildProcess> recorder = server.Client(
+        {"sh", "-c",
+         "exec parec -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + path + "'"},
+        "parec.log");
+    const auto recording = [&] {
+        std::string out;
+        return server.Pactl("list short source-outputs", &out) == 0 && out.find('\t') != std::string::npos;
+    };
+    const bool started = recorder != nullptr && WaitFor(recording, 10000);
+    if (!started) ADD_FAILURE() << "parec did not start";
+    return started ? std::move(recorder) : nullptr;
+}
 
 constexpr int kRate = 48000;
 constexpr int kClipSeconds = 20;
@@ -256,19 +274,8 @@ void PlayAClipAlone(SoundServerKind kind, int minQuantum, Outcome* o) {
         20000))
         << "pactl subscribe did not start";
     const std::string recorded = server.file("monitor.raw");
-    std::unique_ptr<ChildProcess> recorder = server.Client(
-        {"sh", "-c",
-         "exec parec -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + recorded + "'"},
-        "parec.log");
+    std::unique_ptr<ChildProcess> recorder = RecordMonitor(server, recorded);
     ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            std::string out;
-            return server.Pactl("list short source-outputs", &out) == 0 &&
-                   out.find('\t') != std::string::npos;
-        },
-        10000))
-        << "parec did not start";
 
     StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
     CLiveLib& owner = s.owner;
@@ -276,16 +283,7 @@ void PlayAClipAlone(SoundServerKind kind, int minQuantum, Outcome* o) {
     owner.Startlivelib(0);
     ASSERT_NE(owner.engine, nullptr);
     TimerThread playTick;
-    QObject::connect(
-        &playTick, &TimerThread::timeout, &owner, [&owner] { owner.myplayTimer(); }, Qt::DirectConnection);
-    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&playTick](int which, int ms) {
-        if (which == 2) {
-            playTick.start(ms);
-        } else if (which == 3) {
-            playTick.stop();
-            playTick.wait();
-        }
-    });
+    DrivePlayTick(owner, playTick);
 
     // The round trip, with the microphone open so that the engine's input hears the monitor.
     RoundTrip trip;
@@ -434,19 +432,6 @@ struct HoldOutcome {
     Numbers numbers;
 };
 
-// Holds the audio thread up once for the asked time, at its next period. Fixed storage only.
-struct Holder {
-    AudioPathHooks hooks;
-    std::atomic<int> holdMs{0};
-    Holder() {
-        hooks.context = this;
-        hooks.engineInput = [](void* c, const int*, int, int) {
-            const int ms = static_cast<Holder*>(c)->holdMs.exchange(0);
-            if (ms > 0) QThread::msleep(ms);
-        };
-    }
-};
-
 constexpr int kHoldClipFrames = 4 * kRate;
 constexpr int kHoldMs = 150;
 
@@ -462,19 +447,8 @@ void HoldUpANumberedClip(SoundServerKind kind, int minQuantum, HoldOutcome* o) {
     const std::string clip = server.file("numbered.wav");
     WriteNumberedClip(clip, kHoldClipFrames);
     const std::string recorded = server.file("monitor.raw");
-    std::unique_ptr<ChildProcess> recorder = server.Client(
-        {"sh", "-c",
-         "exec parec -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + recorded + "'"},
-        "parec.log");
+    std::unique_ptr<ChildProcess> recorder = RecordMonitor(server, recorded);
     ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            std::string out;
-            return server.Pactl("list short source-outputs", &out) == 0 &&
-                   out.find('\t') != std::string::npos;
-        },
-        10000))
-        << "parec did not start";
 
     LogCapture log;
     StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
@@ -483,17 +457,8 @@ void HoldUpANumberedClip(SoundServerKind kind, int minQuantum, HoldOutcome* o) {
     owner.Startlivelib(0);
     ASSERT_NE(owner.engine, nullptr);
     TimerThread playTick;
-    QObject::connect(
-        &playTick, &TimerThread::timeout, &owner, [&owner] { owner.myplayTimer(); }, Qt::DirectConnection);
-    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&playTick](int which, int ms) {
-        if (which == 2) {
-            playTick.start(ms);
-        } else if (which == 3) {
-            playTick.stop();
-            playTick.wait();
-        }
-    });
-    Holder holder;
+    DrivePlayTick(owner, playTick);
+    AudioHolder holder;
     owner.setAudioPathHooks(&holder.hooks);
     ASSERT_EQ(owner.AudioOn(), 0);
     const AudioLoopStats& st = owner.audioStats();

@@ -24,6 +24,7 @@
 
 #include "LogCapture.h"
 #include "NetworkTestSupport.h"
+#include "PlayTick.h"
 #include "SoundServers.h"
 #include "TimerThread.h"
 
@@ -161,16 +162,7 @@ void OneRound(SoundServerKind kind, int loadThreads) {
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     owner.Startlivelib(0);
     TimerThread playTick;
-    QObject::connect(
-        &playTick, &TimerThread::timeout, &owner, [&owner] { owner.myplayTimer(); }, Qt::DirectConnection);
-    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&playTick](int which, int ms) {
-        if (which == 2) {
-            playTick.start(ms);
-        } else if (which == 3) {
-            playTick.stop();
-            playTick.wait();
-        }
-    });
+    DrivePlayTick(owner, playTick);
     Load load(loadThreads);
     ASSERT_EQ(owner.AudioOn(), 0);
     const AudioLoopStats& st = owner.audioStats();
