@@ -1,7 +1,6 @@
 // The main window's side of phonebooks from web addresses: the URL dialog and the load it asks
 // for. The load waits in a nested event loop, during which the dialog's queued hideme usually
 // deletes it; what the user typed is remembered anyway when the load worked.
-#include <QSettings>
 
 #include "choosestation.h"
 #include "chooseurl.h"
@@ -28,8 +27,8 @@ void MainWindow::NewPhonebookURL(QString url) {
     disconnect(ok);
     if (chooseUrl != nullptr)
         chooseUrl->ready(result);
-    else if (fromDialog && result != choosestation::kLoadFailed && inisettings != nullptr)
-        inisettings->setValue(QStringLiteral("Last phonebook URL"), url);
+    else if (fromDialog && result != choosestation::kLoadFailed)
+        ChooseURL::remember(url);
 }
 
 void MainWindow::HideChooseURL() {

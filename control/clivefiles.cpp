@@ -846,13 +846,21 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         status = engine->PlayStatus();
     }
     if (status == nullptr) {
+        const QString why = UnplayableItem();
+        if (why.isEmpty() && startMs > 0) {
+            // Asked to start at its very end (the editor's last point): nothing is left to play
+            // from there, so the clip stops as at its end, and the list stays.
+            Play(-2, false);
+            return 1;
+        }
         // Its file went away or cannot be read since it was chosen: nothing of the list is left
         // to play. Told, and the devices and the engine follow the close rule.
-        const QString why = UnplayableItem();
         FreePlayList();
         emit redrawPlay();
         setAVlivelibOff();
-        if (message != nullptr) *message = tr("The clip could not be started.") + QLatin1Char('\n') + why;
+        if (message != nullptr)
+            *message = tr("The clip could not be started.") + QLatin1Char('\n') +
+                       (why.isEmpty() ? tr("It holds no audio this program can play.") : why);
         return 1;
     }
     remainingSamples = status->length >= 1 ? status->length : ItemLength(playItem);
@@ -891,15 +899,14 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     return 0;
 }
 
-// The first item from the current one on that does not open, with the system's reason.
+// The current item's name and the system's reason when its file does not open, else empty.
+// Play renders only that item, so a later one is not the reason.
 QString CLiveLib::UnplayableItem() const {
-    for (int i = playItem; playItems != nullptr && i < playPublish.fileCount; i++) {
-        const QString path = playlist::Path(&playItems[i]);
-        const QString refusal = PathAccess::readRefusal(path);
-        if (!refusal.isEmpty())
-            return PathAccess::shownName(QFileInfo(path).fileName()) + QLatin1Char('\n') + refusal;
-    }
-    return tr("It holds no audio this program can play.");
+    if (playItems == nullptr || playItem < 0 || playItem >= playPublish.fileCount) return QString();
+    const QString path = playlist::Path(&playItems[playItem]);
+    const QString refusal = PathAccess::readRefusal(path);
+    if (refusal.isEmpty()) return QString();
+    return PathAccess::shownName(QFileInfo(path).fileName()) + QLatin1Char('\n') + refusal;
 }
 
 bool CLiveLib::PlayerReady() {

@@ -131,13 +131,7 @@ int Edit::renderRecords(const FileToPublish* records, int count, initpublish job
                 if (self) self->showProgress(s);
             },
             &code);
-        // The name is only published once the data is on the disk: a crash right after must not
-        // leave a cut render under the user's name, and a write the disk refuses late is told.
-        errno = 0;
-        if (written == 0 && (!out.flush() || ::fsync(out.handle()) != 0)) {
-            code = errno != 0 ? errno : EIO;
-            written = -1;
-        }
+        // WriteTo has synced the data; a close the system refuses still means a render not whole.
         out.close();
         if (written == 0 && out.error() != QFileDevice::NoError) {
             code = EIO;

@@ -55,4 +55,8 @@ void ElidedLabel::showFitted() {
     const QString shown = fontMetrics().elidedText(m_full, Qt::ElideMiddle, room);
     if (shown != QLabel::text()) QLabel::setText(shown);
     setToolTip(shown == m_full ? QString() : PlainToolTip(m_full));
+    // A screen reader reads the whole name, not the shortened text nor the tool tip's markup (its
+    // stand-in for a description that is not set).
+    setAccessibleName(m_full);
+    setAccessibleDescription(shown == m_full ? QString() : m_full);
 }

@@ -197,6 +197,10 @@ void choosestation::DownloadFailed(QNetworkReply* reply) {
     const bool phonebook = reply == phonebookReply;
     *SlotOf(reply) = nullptr;
     QString text = reply->errorString();
+    // Qt's text names the address whole, with a password typed into it: shown without one.
+    for (const QUrl& asked : {reply->request().url(), reply->url()})
+        if (!asked.userInfo().isEmpty())
+            text.replace(asked.toString(), asked.adjusted(QUrl::RemoveUserInfo).toString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->property(kTooLargeProperty).toBool())
         text =

@@ -55,12 +55,14 @@ QString ChooseURL::text() const {
 void ChooseURL::ready(int result) {
     // 2: the server's text equals the stored phonebook, which is a load that worked.
     if (result != 0 && result != 2) return;
-    // A user and password typed into the address are not kept in the settings file in the clear.
-    const QString typed = ui->lineEdit->text();
+    remember(ui->lineEdit->text());
+    emit hideme();
+}
+
+void ChooseURL::remember(const QString& typed) {
     const QUrl url(typed);
     const QString kept = url.userInfo().isEmpty() ? typed : url.adjusted(QUrl::RemoveUserInfo).toString();
     if (inisettings != nullptr) inisettings->setValue(QLatin1String(kLastUrlKey), kept);
-    emit hideme();
 }
 
 void ChooseURL::on_OK_clicked() {

@@ -19,6 +19,10 @@ public:
     // dialog and is remembered.
     void ready(int result);
     QString text() const;
+    // Keeps `typed` as the address the dialog offers next time, without a user and password
+    // typed into it (the settings file is plain text). Also for a load that ended after the
+    // dialog was closed.
+    static void remember(const QString& typed);
     // The form's texts in the language now installed; the typed address stays.
     void retranslate();
 

@@ -91,24 +91,24 @@ Please choose a file to play first.</source>
 Elija primero un archivo para reproducir.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+56" />
         <source>The clip could not be started.</source>
         <translation>No se pudo iniciar el clip.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+25" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>No se pudo iniciar el clip: no se pudo configurar el sonido para la emisora elegida.
 Compruebe sus canales y su frecuencia de muestreo.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="-24" />
         <source>It holds no audio this program can play.</source>
         <translation>No contiene audio que este programa pueda reproducir.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+123" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Se está importando otro archivo. Importe este cuando haya terminado.</translation>
     </message>
@@ -464,7 +464,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+338" />
+        <location filename="../../media/edit_render.cpp" line="+332" />
         <source>Create playlist</source>
         <translation>Crear lista de reproducción</translation>
     </message>
@@ -4669,7 +4669,7 @@ Are you sure ?</source>
     </message>
     <message>
         <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
-        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Error en el nombre de archivo</translation>
     </message>
@@ -4681,13 +4681,13 @@ Are you sure ?</source>
         <translation>El nombre de archivo «%1» no se puede usar para una agenda.</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <location filename="../../stations/choosestation_download.cpp" line="-162" />
         <source>Open error</source>
         <translation>Error al abrir</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+64" />
+        <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
@@ -4695,12 +4695,12 @@ Are you sure ?</source>
         <translation>Error de descarga</translation>
     </message>
     <message>
-        <location line="-162" />
+        <location line="-166" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Solo se pueden cargar direcciones http y https.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+54" />
         <location line="+73" />
         <source>The answer is larger than %1 MiB.</source>
         <translation>La respuesta supera los %1 MiB.</translation>

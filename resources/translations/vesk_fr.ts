@@ -91,24 +91,24 @@ Please choose a file to play first.</source>
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+56" />
         <source>The clip could not be started.</source>
         <translation>Le clip n'a pas pu démarrer.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+25" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Le clip n'a pas pu démarrer : le son n'a pas pu être configuré pour la station choisie.
 Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="-24" />
         <source>It holds no audio this program can play.</source>
         <translation>Il ne contient aucun son que ce programme peut lire.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+123" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Un autre fichier est en cours d'importation. Importez celui-ci quand il sera terminé.</translation>
     </message>
@@ -464,7 +464,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+338" />
+        <location filename="../../media/edit_render.cpp" line="+332" />
         <source>Create playlist</source>
         <translation>Créer une liste de lecture</translation>
     </message>
@@ -4669,7 +4669,7 @@ Are you sure ?</source>
     </message>
     <message>
         <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
-        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Erreur de nom de fichier</translation>
     </message>
@@ -4681,13 +4681,13 @@ Are you sure ?</source>
         <translation>Le nom de fichier « %1 » ne peut pas être utilisé pour un annuaire.</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <location filename="../../stations/choosestation_download.cpp" line="-162" />
         <source>Open error</source>
         <translation>Erreur d'ouverture</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+64" />
+        <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
@@ -4695,12 +4695,12 @@ Are you sure ?</source>
         <translation>Erreur de téléchargement</translation>
     </message>
     <message>
-        <location line="-162" />
+        <location line="-166" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Seules les adresses http et https peuvent être chargées.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+54" />
         <location line="+73" />
         <source>The answer is larger than %1 MiB.</source>
         <translation>La réponse dépasse %1 Mio.</translation>

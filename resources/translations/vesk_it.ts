@@ -91,24 +91,24 @@ Please choose a file to play first.</source>
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+56" />
         <source>The clip could not be started.</source>
         <translation>Impossibile avviare il clip.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+25" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Impossibile avviare il clip: non è stato possibile configurare l'audio per la stazione scelta.
 Controllare i canali e la frequenza di campionamento.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="-24" />
         <source>It holds no audio this program can play.</source>
         <translation>Non contiene audio che questo programma possa riprodurre.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+123" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>È in corso l'importazione di un altro file. Importa questo quando è terminata.</translation>
     </message>
@@ -464,7 +464,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+338" />
+        <location filename="../../media/edit_render.cpp" line="+332" />
         <source>Create playlist</source>
         <translation>Crea playlist</translation>
     </message>
@@ -4669,7 +4669,7 @@ Sei sicuro?</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
-        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Errore nel nome del file</translation>
     </message>
@@ -4681,13 +4681,13 @@ Sei sicuro?</translation>
         <translation>Il nome di file "%1" non può essere usato per una rubrica.</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <location filename="../../stations/choosestation_download.cpp" line="-162" />
         <source>Open error</source>
         <translation>Errore di apertura</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+64" />
+        <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
@@ -4695,12 +4695,12 @@ Sei sicuro?</translation>
         <translation>Errore di download</translation>
     </message>
     <message>
-        <location line="-162" />
+        <location line="-166" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Si possono caricare solo indirizzi http e https.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+54" />
         <location line="+73" />
         <source>The answer is larger than %1 MiB.</source>
         <translation>La risposta supera %1 MiB.</translation>

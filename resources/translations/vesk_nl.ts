@@ -91,24 +91,24 @@ Please choose a file to play first.</source>
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+56" />
         <source>The clip could not be started.</source>
         <translation>De clip kon niet starten.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+25" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>De clip kon niet starten: het geluid kon niet worden ingesteld voor het gekozen station.
 Controleer de kanalen en de samplefrequentie.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="-24" />
         <source>It holds no audio this program can play.</source>
         <translation>Het bevat geen geluid dat dit programma kan afspelen.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+123" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Er wordt al een ander bestand geïmporteerd. Importeer dit bestand wanneer dat klaar is.</translation>
     </message>
@@ -464,7 +464,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+338" />
+        <location filename="../../media/edit_render.cpp" line="+332" />
         <source>Create playlist</source>
         <translation>Afspeellijst maken</translation>
     </message>
@@ -4669,7 +4669,7 @@ Weet u het zeker?</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
-        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Fout in bestandsnaam</translation>
     </message>
@@ -4681,13 +4681,13 @@ Weet u het zeker?</translation>
         <translation>De bestandsnaam "%1" kan niet voor een telefoonboek worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <location filename="../../stations/choosestation_download.cpp" line="-162" />
         <source>Open error</source>
         <translation>Fout bij openen</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+64" />
+        <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
@@ -4695,12 +4695,12 @@ Weet u het zeker?</translation>
         <translation>Downloadfout</translation>
     </message>
     <message>
-        <location line="-162" />
+        <location line="-166" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Alleen http- en https-adressen kunnen worden geladen.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+54" />
         <location line="+73" />
         <source>The answer is larger than %1 MiB.</source>
         <translation>Het antwoord is groter dan %1 MiB.</translation>

@@ -91,24 +91,24 @@ Please choose a file to play first.</source>
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+56" />
         <source>The clip could not be started.</source>
         <translation>Não foi possível iniciar o clip.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+25" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Não foi possível iniciar o clip: não foi possível configurar o som para a estação escolhida.
 Verifique os canais e a frequência de amostragem.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="-24" />
         <source>It holds no audio this program can play.</source>
         <translation>Não contém áudio que este programa consiga reproduzir.</translation>
     </message>
     <message>
-        <location line="+77" />
+        <location line="+123" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Outro ficheiro está a ser importado. Importe este quando terminar.</translation>
     </message>
@@ -464,7 +464,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+338" />
+        <location filename="../../media/edit_render.cpp" line="+332" />
         <source>Create playlist</source>
         <translation>Criar lista de reprodução</translation>
     </message>
@@ -4669,7 +4669,7 @@ Tem a certeza?</translation>
     </message>
     <message>
         <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
-        <location filename="../../stations/choosestation_download.cpp" line="+294" />
+        <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Erro no nome do ficheiro</translation>
     </message>
@@ -4681,13 +4681,13 @@ Tem a certeza?</translation>
         <translation>O nome de ficheiro "%1" não pode ser usado para uma lista telefónica.</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_download.cpp" line="-158" />
+        <location filename="../../stations/choosestation_download.cpp" line="-162" />
         <source>Open error</source>
         <translation>Erro ao abrir</translation>
     </message>
     <message>
         <location line="+13" />
-        <location line="+64" />
+        <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
@@ -4695,12 +4695,12 @@ Tem a certeza?</translation>
         <translation>Erro de transferência</translation>
     </message>
     <message>
-        <location line="-162" />
+        <location line="-166" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Só podem ser carregados endereços http e https.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+54" />
         <location line="+73" />
         <source>The answer is larger than %1 MiB.</source>
         <translation>A resposta é maior do que %1 MiB.</translation>

@@ -1694,3 +1694,43 @@ TEST(PlayFiles, AClipWhoseFileWentAwayIsToldAndTheDevicesClose) {
         EXPECT_EQ(owner.Play(-2, false), 1) << "nothing is left to stop";
     }
 }
+
+// Play asked to start at a clip's very end (the editor's last point on the wave) finds nothing
+// left there: the clip stops as at its end, with no box, and the play file stays to be played
+// again. A list whose current item cannot be played names that item's trouble, never a later
+// item's.
+TEST(PlayFiles, PlayAtTheEndStopsQuietlyAndAFailureNamesTheCurrentItem) {
+    WidgetApp();
+    {
+        SCOPED_TRACE("Play at the very end");
+        PacedAlsa dev(QuietDevice());
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("whole.wav"), 96000));
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(dir.file("whole.wav"))), 0);
+        QString message;
+        EXPECT_EQ(owner.Play(2000, true, &message), 1);
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        EXPECT_FALSE(owner.playing);
+        EXPECT_FALSE(owner.AudioIsOn.load());
+        EXPECT_EQ(owner.playItemCount(), 1) << "the play file was dropped";
+        ASSERT_EQ(owner.Play(1000, true, &message), 0) << message.toStdString();
+        EXPECT_TRUE(WaitFor([&] { return owner.playedSamples >= 48000 + 4800; }));
+        owner.Play(-2, false);
+    }
+    {
+        SCOPED_TRACE("the current item holds no audio, a later one is gone");
+        PlayFixture f;
+        CLiveLib owner;
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(f.writeList())), 0);
+        ASSERT_TRUE(writeFile(f.wavs[0], "RIFF", 4));
+        ASSERT_EQ(unlink(f.wavs[2].c_str()), 0);
+        QString message;
+        EXPECT_EQ(owner.Play(-1, false, &message), 1);
+        EXPECT_TRUE(message.contains("It holds no audio")) << message.toStdString();
+        EXPECT_FALSE(message.contains("tone2")) << message.toStdString();
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -303,6 +304,11 @@ TEST_F(EditFilesTest, NamesThatLookLikeMarkupShowAsTheyAreInEveryToolTip) {
             EXPECT_EQ(vesktest::shownToolTip(label->toolTip()), QFileInfo(files[i]).completeBaseName());
         else
             EXPECT_TRUE(label->toolTip().isEmpty());
+        // What a screen reader reads: the whole name, as it is.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(QAccessible::Name), QFileInfo(files[i]).completeBaseName());
+        EXPECT_FALSE(read->text(QAccessible::Description).contains("<p")) << "markup read out";
     }
     EXPECT_TRUE(edit.form()->filename->isElided()) << "the long name is shortened under the waveform";
 

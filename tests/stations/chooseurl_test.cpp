@@ -89,7 +89,8 @@ TEST_F(UrlDialog, OnlyALoadThatWorkedIsRemembered) {
 }
 
 // The address the dialog keeps for next time is stored in the settings file as plain text: a user
-// and password typed into it are left out; any other address is kept exactly as typed.
+// and password typed into it are left out; any other address is kept exactly as typed. The same
+// holds for a load that ends after the dialog was closed (the main window remembers it then).
 TEST_F(UrlDialog, TheRememberedAddressKeepsNoPassword) {
     Make();
     const struct {
@@ -106,6 +107,9 @@ TEST_F(UrlDialog, TheRememberedAddressKeepsNoPassword) {
         SCOPED_TRACE(c.typed);
         dialog->init(QString::fromUtf8(c.typed));
         dialog->ready(0);
+        EXPECT_EQ(settings->value("Last phonebook URL").toString(), QString::fromUtf8(c.kept));
+        settings->remove("Last phonebook URL");
+        ChooseURL::remember(QString::fromUtf8(c.typed));
         EXPECT_EQ(settings->value("Last phonebook URL").toString(), QString::fromUtf8(c.kept));
     }
 }

@@ -299,6 +299,14 @@ TEST_F(Download, AnswersThatAreNoPhonebookKeepTheStoredOne) {
         ASSERT_GE(Book("stations.csv"), 0);
         EXPECT_EQ(chooser->phonebooks[Book("stations.csv")]->count, 2);
     }
+    // A failure's box names the address, but never a password typed into it.
+    boxes.clear();
+    QString withPassword = http + "/files/missing.csv";
+    withPassword.replace("http://", "http://reader:s3cret@");
+    EXPECT_EQ(chooser->AddPhonebookFromInternet(withPassword), choosestation::kLoadFailed);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_FALSE(boxes.back().text.contains("s3cret")) << LastBox();
+    EXPECT_TRUE(boxes.back().text.contains(http + "/files/missing.csv")) << LastBox();
     boxes.clear();
     EXPECT_EQ(chooser->AddPhonebookFromInternet(http + "/big/17000000.csv"), choosestation::kLoadFailed);
     ASSERT_FALSE(boxes.empty());
