@@ -889,17 +889,33 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
     }
 }
 
+namespace {
+
+// A numbered clip of two seconds at 48 kHz, chosen as the play file on a stereo RTP station with
+// the paced device quiet: where the Play tests below start.
+struct NumberedClipChosen {
+    PacedAlsa dev{QuietDevice()};
+    TempDir dir;
+    CLiveLib owner;
+    Ticks ticks{&owner};
+    std::string clip;
+    explicit NumberedClipChosen(const std::string& name) : clip(dir.file(name)) {}
+    void choose() {
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 96000));
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+    }
+};
+
+}  // namespace
+
 // A station the sound cannot be set up for (more channels than the engine takes): the clip
 // cannot go on, so it stops and the live screen is told why, never silent with Play lit.
 TEST(PlayFiles, AClipThatCannotGoOnStopsAndSaysWhy) {
     WidgetApp();
-    PacedAlsa dev(QuietDevice());
-    TempDir dir;
-    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("clip.wav"), 96000));
-    CLiveLib owner;
-    Ticks ticks(&owner);
-    OnAStereoRtpStation(owner);
-    ASSERT_EQ(owner.SetPlayFile(q(dir.file("clip.wav"))), 0);
+    NumberedClipChosen chosen("clip.wav");
+    ASSERT_NO_FATAL_FAILURE(chosen.choose());
+    CLiveLib& owner = chosen.owner;
     QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
     QSignalSpy stops(&owner, &CLiveLib::StopPlay);
     ASSERT_EQ(owner.Play(-1, false), 0);
@@ -1672,18 +1688,14 @@ TEST(PlayFiles, AClipWhoseFileWentAwayIsToldAndTheDevicesClose) {
     WidgetApp();
     for (const bool playingFirst : {false, true}) {
         SCOPED_TRACE(playingFirst ? "Play pressed again while it plays" : "Play from idle");
-        PacedAlsa dev(QuietDevice());
-        TempDir dir;
-        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("gone.wav"), 96000));
-        CLiveLib owner;
-        Ticks ticks(&owner);
-        OnAStereoRtpStation(owner);
-        ASSERT_EQ(owner.SetPlayFile(q(dir.file("gone.wav"))), 0);
+        NumberedClipChosen chosen("gone.wav");
+        ASSERT_NO_FATAL_FAILURE(chosen.choose());
+        CLiveLib& owner = chosen.owner;
         if (playingFirst) {
             ASSERT_EQ(owner.Play(-1, false), 0);
             ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 4800; }));
         }
-        ASSERT_EQ(unlink(dir.file("gone.wav").c_str()), 0);
+        ASSERT_EQ(unlink(chosen.clip.c_str()), 0);
         QString message;
         EXPECT_EQ(owner.Play(-1, false, &message), 1);
         EXPECT_TRUE(message.contains("gone.wav") && message.contains("File not found"))
@@ -1703,13 +1715,9 @@ TEST(PlayFiles, PlayAtTheEndStopsQuietlyAndAFailureNamesTheCurrentItem) {
     WidgetApp();
     {
         SCOPED_TRACE("Play at the very end");
-        PacedAlsa dev(QuietDevice());
-        TempDir dir;
-        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(dir.file("whole.wav"), 96000));
-        CLiveLib owner;
-        Ticks ticks(&owner);
-        OnAStereoRtpStation(owner);
-        ASSERT_EQ(owner.SetPlayFile(q(dir.file("whole.wav"))), 0);
+        NumberedClipChosen chosen("whole.wav");
+        ASSERT_NO_FATAL_FAILURE(chosen.choose());
+        CLiveLib& owner = chosen.owner;
         QString message;
         EXPECT_EQ(owner.Play(2000, true, &message), 1);
         EXPECT_TRUE(message.isEmpty()) << message.toStdString();
