@@ -6,6 +6,11 @@
 
 namespace {
 
+// The idle time the interrupted transfer meets. It is set only once the client is connected and
+// in its folder: the set-up steps keep the clients' own generous waits, which a loaded server
+// on a busy machine may need.
+constexpr int kInterruptedIdleMs = 3000;
+
 // Runs an upload of a large file until it is under way, then does `act` to the server and the
 // task; returns the task's final status.
 template <typename Act>
@@ -55,19 +60,19 @@ TEST_F(Transfer, CancelStalledOrKilledServersEndTheTask) {
             ASSERT_TRUE(sshServer.start());
             server = &sshServer;
             sftp = SftpClient(local, &asks, true);
-            sftp->put_IdleTimeoutMs(3000);
             ASSERT_TRUE(sftp->Connect("127.0.0.1", sshServer.port()));
             ASSERT_TRUE(sftp->AuthenticatePw(kUploadUser, kUploadPassword));
             ASSERT_TRUE(sftp->InitializeSftp());
+            sftp->put_IdleTimeoutMs(kInterruptedIdleMs);
             task.reset(sftp->UploadFileByNameAsync(QString::fromStdString(folder.path() + "/" + name),
                                                    QString::fromStdString(data)));
         } else {
             ASSERT_TRUE(ftpServer.start());
             server = &ftpServer;
             ftp = FtpClient(ftpServer.port());
-            ftp->put_IdleTimeoutMs(3000);
             ASSERT_TRUE(ftp->Connect());
             ASSERT_TRUE(ftp->ChangeRemoteDir(QString::fromStdString(folder.relative())));
+            ftp->put_IdleTimeoutMs(kInterruptedIdleMs);
             task.reset(ftp->PutFileAsync(QString::fromStdString(data), QString::fromStdString(name)));
         }
         ASSERT_TRUE(task);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kRate = 150000;  // bytes per second, a mobile uplink
 
-// The FTP or SFTP upload of `data` through the slow link, as the dialog makes it.
+// The FTP or SFTP upload of `data` through the slow link, as the dialog makes it. `idleMs` is
+// meant for the transfer: the set-up steps keep the clients' own waits, which a loaded server on
+// a busy machine may need.
 struct SlowUpload {
     SlowUpload(bool sftp, const TempDir& local, const UserFolder& folder, const std::string& data, int idleMs)
         : sftp(sftp), remote(folder.path() + "/slow.bin") {
@@ -20,17 +22,17 @@ struct SlowUpload {
             link = std::make_unique<SlowLink>(sshd.port(), kRate);
             EXPECT_TRUE(link->start());
             ssh = SftpClient(local, &asks, true);
-            ssh->put_IdleTimeoutMs(idleMs);
             EXPECT_TRUE(ssh->Connect("127.0.0.1", link->port()));
             EXPECT_TRUE(ssh->AuthenticatePw(kUploadUser, kUploadPassword));
+            ssh->put_IdleTimeoutMs(idleMs);
             task.reset(
                 ssh->UploadFileByNameAsync(QString::fromStdString(remote), QString::fromStdString(data)));
         } else {
             EXPECT_TRUE(vsftpd.start(kRate));
             ftp = FtpClient(vsftpd.port());
-            ftp->put_IdleTimeoutMs(idleMs);
             EXPECT_TRUE(ftp->Connect());
             EXPECT_TRUE(ftp->ChangeRemoteDir(QString::fromStdString(folder.relative())));
+            ftp->put_IdleTimeoutMs(idleMs);
             task.reset(ftp->PutFileAsync(QString::fromStdString(data), "slow.bin"));
         }
     }
