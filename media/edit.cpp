@@ -381,13 +381,31 @@ void Edit::stepHistory(FileStack& from, FileStack& to, const QString& title) {
     reloadFile();
 }
 
-void Edit::revert() {
-    if (m_undo->depth() == 0) return;
-    m_undo->revert();
-    if (m_undo->errorText().isEmpty()) {
-        m_redo->clear();
-        reformEditMenu();
+// The original comes back whole or not at all: a revert that cannot be made (a full disk, the
+// kept copy gone) leaves the file, its edits and both histories as they were, so that it can be
+// tried again, and `why` says what stood in the way.
+bool Edit::revert(QString* why) {
+    if (m_undo->depth() == 0) return true;
+    const QString file = m_undo->currentFile(), original = m_undo->bottomFile();
+    QString reason;
+    int code = PathAccess::openError(original);
+    if (code != 0) {
+        reason = tr("The copy kept in the editor's work folder %1 could not be read.\n%2")
+                     .arg(PathAccess::shownPath(m_undo->folder()), PathAccess::reason(code, original));
+    } else if (!m_undo->restoreBottom(&code)) {
+        reason =
+            tr("%1 could not be written.\n%2")
+                .arg(PathAccess::shownName(QFileInfo(file).fileName()), PathAccess::writeReason(code, file));
     }
+    if (!reason.isEmpty()) {
+        if (why != nullptr)
+            *why = reason + QLatin1Char('\n') + tr("The edited file keeps its edits and their history.");
+        return false;
+    }
+    m_redo->clear();
+    dropUndoBasePath();  // no snapshot is left for the start-up repair
+    reformEditMenu();
+    return true;
 }
 
 QString Edit::revertQuestion(int edits) {
@@ -408,7 +426,11 @@ void Edit::on_CancelAction() {
         box.setEscapeButton(QMessageBox::Cancel);
         if (runBox(&box) != QMessageBox::Ok) return;
     }
-    revert();
+    QString why;
+    if (!revert(&why)) {
+        tellFailure(tr("Revert"), why);
+        return;
+    }
     reloadFile();
 }
 

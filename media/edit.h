@@ -46,7 +46,9 @@ public:
     void reloadTheme(int) {}
     int KeyCmdEvent(int cmd, QKeyEvent* event);
     void reloadFile();
-    void revert();
+    // Restores the file as it was before its first edit and forgets its history; true when that
+    // was done (or nothing was edited). Otherwise nothing changed and `why` says why, in words.
+    bool revert(QString* why = nullptr);
 
     QString workFolder() const { return m_workFolder; }
     bool playing() const { return m_playing; }
@@ -158,8 +160,12 @@ private:
     FileToPublish* currentRecord() const;
     bool editable();
     bool roomFor(const QString& folder, qint64 bytes);
+    void tellNoRoom();
+    // Runs an edit with the "not enough disk space" box held until it returns.
+    bool withRefusalHeld(const std::function<bool()>& edit);
     int runBox(QMessageBox* box);
     bool swapIn(const std::function<bool(QFile&)>& render);
+    bool swapInNow(const std::function<bool(QFile&)>& render);
     bool renderRecord(QFile& file, EditJob& job);
     bool fadeEdit(bool fadeIn);
     void connectEditOperations();
@@ -168,6 +174,9 @@ private:
     void takeDeferredFile();
     bool insertInto(QFile& file, bool replace);
     bool m_rendering = false;
+    // A refusal for lack of room waits here while an edit takes back what it made.
+    bool m_noRoom = false;
+    int m_noRoomHeld = 0;
     bool m_deferred = false;
     QString m_deferredFile;
     int m_deferredIndex = 0;
@@ -236,6 +245,12 @@ private:
     void renamePlaylistEntries(const QString& oldPath, const QString& newPath);
     void setFileActionsEnabled(bool on);
     void runPaneBox(QMessageBox* box);
+    // Writes the records into the loaded play list's file; a failure is told.
+    void storePlaylist();
+    // Tells when the play list at `path` could not be written (`code`, an errno; 0 written).
+    void playlistWritten(const QString& path, int code);
+    // The last failure told by playlistWritten ("<errno>\n<path>"); empty after a good write.
+    QString m_playlistFailure;
 
     fileview* m_fileModel = nullptr;
     PlaylistModel* m_playlistModel = nullptr;

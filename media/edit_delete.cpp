@@ -1,6 +1,8 @@
 // The editor's remaining file actions: deleting files (with the play lists that refer to them),
 // sharing, handing the file to the upload dialogs, and the start-up repair of an editor run
 // that ended without closing.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QSaveFile>
 #include <QSlider>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 #include "control/clivelib.h"
@@ -46,6 +49,21 @@ QStringList referringPlaylists(const QString& file) {
         if (list.LoadFile(path, false) > 0 && list.Contains(file)) found << path;
     }
     return found;
+}
+
+// Makes `folder` with every missing parent; 0, or the errno of the step that failed.
+int makeFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir()) return 0;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder) {
+        const int code = makeFolder(parent);
+        if (code != 0) return code;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST) {
+        if (QFileInfo(folder).isDir()) return 0;
+        return ENOTDIR;
+    }
+    return errno;
 }
 
 QString readNote(const QString& path) {
@@ -191,14 +209,25 @@ void Edit::on_ShareAction() {
     const int cut = base.lastIndexOf(QLatin1Char('_'));
     const QString name = cut > 0 ? base.left(cut) : base;
     if (name.isEmpty() || m_records == nullptr || m_recordCount <= 0) return;
-    if (!QDir().mkpath(m_workFolder)) return;
+    const int code = makeFolder(m_workFolder);
+    if (code != 0) {
+        tellFailure(tr("Share"), tr("The editor's work folder %1 could not be written.\n%2")
+                                     .arg(PathAccess::shownPath(m_workFolder),
+                                          PathAccess::writeReason(code, m_workFolder)));
+        return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
-    // The date and time stay whole; a long name gives way to them.
+    const QString stamp = "_" + now.toString("ddMMyyyy") + "_" + now.toString("hhmmss");
+    // The date and time stay whole; a long name gives way to them. A second Share within the same
+    // second takes the free name next to the first: stamp_1, stamp_2, ...
     const QString extension = QStringLiteral(".wav");
-    QString fitted =
-        NameFit::fit(name, "_" + now.toString("ddMMyyyy") + "_" + now.toString("hhmmss") + extension,
-                     NameFit::maxBytes(m_workFolder));
-    fitted.chop(extension.size());
+    QString fitted;
+    for (int n = 0;; ++n) {
+        const QString number = n == 0 ? QString() : QStringLiteral("_%1").arg(n);
+        fitted = NameFit::fit(name, stamp + number + extension, NameFit::maxBytes(m_workFolder));
+        fitted.chop(extension.size());
+        if (!QFileInfo::exists(QDir(m_workFolder).absoluteFilePath(fitted + extension))) break;
+    }
     const QString shared = convertAudioFileHelper(QDir(m_workFolder).absoluteFilePath(fitted), -1);
     if (!shared.isEmpty()) platform.share(shared, QStringLiteral("audio/wav"));
 }

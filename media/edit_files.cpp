@@ -19,6 +19,8 @@
 #include "engine/files/filepublish.h"
 #include "engine/files/readwavefile.h"
 #include "fileview.h"
+#include "namefit.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "recordfile.h"
@@ -341,8 +343,10 @@ void Edit::onNameRenamed(QString name, QString) {
 
 void Edit::onfileRenamed(QString name, QString) {
     const QFileInfo current(m_currentFile);
+    const QString suffix = QLatin1Char('.') + current.suffix();
+    name = NameFit::withoutTypedSuffix(name, suffix);
     if (name.isEmpty() || !current.isFile()) return;
-    const QString newName = name + QLatin1Char('.') + current.suffix();
+    const QString newName = name + suffix;
     const QString newPath = current.absolutePath() + QLatin1Char('/') + newName;
     if (newPath == m_currentFile) return;
     const QString reason = fileview::renameFile(current.absoluteFilePath(), newPath, &Edit::isBeingRecorded);
@@ -367,8 +371,10 @@ void Edit::renamePlaylistEntries(const QString& oldPath, const QString& newPath)
     const QDir folder = QFileInfo(m_currentFile).absoluteDir();
     for (const QString& name : folder.entryList({QStringLiteral("*.lpl")}, QDir::Files)) {
         playlist list;
-        list.LoadFile(folder.absoluteFilePath(name), true);
-        if (list.Rename(oldPath, newPath)) list.SaveFile();
+        const QString path = folder.absoluteFilePath(name);
+        list.LoadFile(path, true);
+        int code = 0;
+        if (list.Rename(oldPath, newPath)) playlistWritten(path, list.SaveFile(&code) == 0 ? 0 : code);
     }
     bool loadedHasIt = false;
     for (int i = 0; i < m_recordCount && m_playlist != nullptr; ++i)
@@ -492,7 +498,7 @@ void Edit::PlaylistChanged() {
     m_records = fresh;
     m_recordCount = rows;
     newFilePublish();
-    m_playlist->WriteNewParts(m_records, m_recordCount);
+    storePlaylist();
     bindRecords();
 }
 
@@ -513,7 +519,7 @@ void Edit::PlayListItemChanged(QStandardItem* item) {
     if (row < 0 || row >= m_recordCount) return;
     if (item->data(PlaylistModel::PathRole).toString() != playlist::Path(&m_records[row])) return;
     playlist::SetFriendlyName(&m_records[row], item->text());
-    m_playlist->WriteNewParts(m_records, m_recordCount);
+    storePlaylist();
     emit NewPlayFile(QString());
 }
 
@@ -553,5 +559,35 @@ void Edit::NewPlaylistFile(QString path) {
 }
 
 void Edit::SavePlayList() {
-    if (m_playlist != nullptr) m_playlist->SaveFile();
+    int code = 0;
+    if (m_playlist != nullptr)
+        playlistWritten(m_playlist->FilePath(), m_playlist->SaveFile(&code) == 0 ? 0 : code);
+}
+
+void Edit::storePlaylist() {
+    int code = 0;
+    const bool written = m_playlist->WriteNewParts(m_records, m_recordCount, &code) == 0;
+    playlistWritten(m_playlist->FilePath(), written ? 0 : code);
+}
+
+// A play list that could not be written is told with the reason; what the editor shows stays,
+// and the next write of the list takes it all. The same failure of the same list is told once,
+// not again with every click in the waveform, until a write of that list succeeds.
+void Edit::playlistWritten(const QString& path, int code) {
+    const QString failure = code == 0 ? QString() : QStringLiteral("%1\n%2").arg(code).arg(path);
+    if (code == 0 || failure == m_playlistFailure) {
+        if (code == 0 && m_playlistFailure.endsWith(QLatin1Char('\n') + path)) m_playlistFailure.clear();
+        return;
+    }
+    m_playlistFailure = failure;
+    QMessageBox box(
+        QMessageBox::Warning, tr("Playlist not saved"),
+        tr("%1 could not be written.\n%2")
+                .arg(PathAccess::shownName(QFileInfo(path).fileName()), PathAccess::writeReason(code, path)) +
+            QLatin1Char('\n') +
+            tr("The editor keeps the change; the next change of the playlist that can be written "
+               "saves it too."),
+        QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    runPaneBox(&box);
 }

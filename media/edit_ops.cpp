@@ -192,11 +192,28 @@ bool Edit::editable() {
 bool Edit::roomFor(const QString& folder, qint64 bytes) {
     const bool fits = freeBytes(folder) >= bytes + kSpaceMargin;
     if (fits) return true;
+    m_noRoom = true;
+    if (m_noRoomHeld == 0) tellNoRoom();
+    return false;
+}
+
+void Edit::tellNoRoom() {
+    if (!m_noRoom) return;
+    m_noRoom = false;
     QMessageBox box(QMessageBox::Warning, tr("Not enough disk space"),
                     tr("There is not enough free disk space for this edit. The file was not changed."),
                     QMessageBox::Cancel, this);
     runBox(&box);
-    return false;
+}
+
+// A refusal is told once the edit has taken back what it made (a snapshot, a scratch file):
+// while the box waits for the user nothing of the refused edit lies in the work folder, so a
+// program ended meanwhile leaves nothing for the start-up repair to offer.
+bool Edit::withRefusalHeld(const std::function<bool()>& edit) {
+    ++m_noRoomHeld;
+    const bool done = edit();
+    if (--m_noRoomHeld == 0) tellNoRoom();
+    return done;
 }
 
 bool Edit::deferWhileRendering(const QString& file, int index) {
@@ -265,6 +282,10 @@ void Edit::showProgress(initpublish* status) {
 // Snapshot, render into the temp stack, snapshot again and move the result over the edited
 // file. Whatever fails leaves the file, the history and the work folder as they were.
 bool Edit::swapIn(const std::function<bool(QFile&)>& render) {
+    return withRefusalHeld([&] { return swapInNow(render); });
+}
+
+bool Edit::swapInNow(const std::function<bool(QFile&)>& render) {
     if (!editable()) return false;
     const QString target = m_undo->currentFile();
     const qint64 size = sizeOf(target);
@@ -314,12 +335,16 @@ bool Edit::renderRecord(QFile& file, EditJob& job) {
 void Edit::on_CopyAction() {
     AtExit done{[this] { takeDeferredFile(); }};
     if (!editable()) return;
-    QFile clip;
-    m_copy->getNewFile(clip);
-    EditJob job;
-    job.add(*currentRecord());
-    if (!renderRecord(clip, job)) m_copy->clear();
-    reformEditMenu();
+    withRefusalHeld([this] {
+        QFile clip;
+        m_copy->getNewFile(clip);
+        EditJob job;
+        job.add(*currentRecord());
+        const bool done = renderRecord(clip, job);
+        if (!done) m_copy->clear();
+        reformEditMenu();
+        return done;
+    });
 }
 
 void Edit::on_CutAction() {
@@ -517,7 +542,10 @@ void Edit::storeParts(bool announce) {
     if (r != nullptr && isBeingRecorded(QString::fromLocal8Bit(r->path))) return;
     if (m_currentFile.endsWith(QLatin1String(".lpl"), Qt::CaseInsensitive)) {
         playlist list;
-        if (list.LoadFile(m_currentFile, true) > 0) list.WriteNewParts(m_records, m_recordCount);
+        int code = 0;
+        if (list.LoadFile(m_currentFile, true) > 0)
+            playlistWritten(m_currentFile,
+                            list.WriteNewParts(m_records, m_recordCount, &code) == 0 ? 0 : code);
     } else {
         filepublish store(nullptr);
         store.WriteNewParts(m_records, m_recordCount);

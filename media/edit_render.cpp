@@ -78,6 +78,19 @@ QString fittedStem(const QString& folder, const QString& stem, const QString& ta
     return name.left(name.size() - extension.size());
 }
 
+// What Save as proposes: "<base>_copy" with the file's complete suffix, fitted into a name the
+// folder takes. A suffix that leaves less room than "_copy" needs (a long name with an early dot)
+// keeps the name's start and lets "_copy" give way; the proposal never names the file itself.
+QString copyProposal(const QFileInfo& current) {
+    const QString base = current.baseName(), tail = QStringLiteral("_copy");
+    const QString suffix = "." + current.completeSuffix();
+    const int room = NameFit::maxBytes(current.absolutePath()) - QFile::encodeName(suffix).size();
+    const QString proposal = NameFit::fit(base, tail, room);
+    if (proposal.size() > tail.size() && QFile::encodeName(proposal).size() <= room) return proposal;
+    const QString start = NameFit::fit(base + tail, QString(), room);
+    return start != base ? start : NameFit::fit(base, QStringLiteral("_"), room);
+}
+
 // 0 when nothing lies at `path`; otherwise EEXIST, or the errno of a path the system refuses
 // (a name too long is refused here before anything is rendered).
 int pathState(const QString& path) {
@@ -215,6 +228,8 @@ void Edit::newRendername(QString name, QString) {
     if (channels == 0 && ControlLiveLib != nullptr) return;
     const initpublish job = renderJob(m_records, channels, -1);
     const QString extension = extensionOf(job, m_records, m_recordCount);
+    name = NameFit::withoutTypedSuffix(name, extension);
+    if (name.isEmpty()) return;
     QString path = m_currentFolder + "/" + name + extension;
     // Each question may be answered while another render or a recording takes the name: ask
     // again rather than replace anything.
@@ -230,18 +245,26 @@ void Edit::newRendername(QString name, QString) {
 
 void Edit::on_SaveAction() {
     if (!testOnApplyLevel()) return;
-    const QFileInfo current(m_currentFile);
     emit ChooseName(this, SLOT(saveAsname(QString, QString)), m_actions.value("saveas")->text(), tr("Name"),
-                    tr("Save the edited file to new file."),
-                    fittedStem(current.absolutePath(), current.baseName(), QStringLiteral("_copy"),
-                               "." + current.completeSuffix()),
+                    tr("Save the edited file to new file."), copyProposal(QFileInfo(m_currentFile)),
                     QString());
 }
 
 void Edit::saveAsname(QString name, QString) {
     const QFileInfo source(m_currentFile);
-    if (name.isEmpty() || !source.isFile()) return;
-    const QString destination = source.absolutePath() + "/" + name + "." + source.completeSuffix();
+    const QString suffix = "." + source.completeSuffix();
+    name = NameFit::withoutTypedSuffix(name, suffix);
+    if (name.isEmpty() || m_currentFile.isEmpty() || source.isDir()) return;
+    if (!source.isFile()) {
+        // The file went away (or cannot be reached) while the name was asked for.
+        int code = PathAccess::openError(m_currentFile);
+        if (code == 0) code = ENOENT;  // something that is not a file any more
+        tellFailure(tr("File error"), tr("%1 could not be read.\n%2")
+                                          .arg(PathAccess::shownName(source.fileName()),
+                                               PathAccess::reason(code, m_currentFile)));
+        return;
+    }
+    const QString destination = source.absolutePath() + "/" + name + suffix;
     const bool exists = QFileInfo::exists(destination);
     if (exists && !askOkCancel(tr("File exists"), tr("File Exists, Overwrite ?"))) return;
     if (QFileInfo(destination) == source) {
@@ -266,13 +289,28 @@ void Edit::saveAsname(QString name, QString) {
         tellNotWritten(tr("File error"), destination, code);
         return;
     }
-    revert();
+    QString why;
+    if (!revert(&why)) {
+        // The editor stays with the edited file: moving on to the copy would drop the history,
+        // and with it the only copy of the original.
+        m_newFile = false;
+        const QString shown = PathAccess::shownName(QFileInfo(destination).fileName());
+        // A new copy goes again, so that nothing changed; one the user agreed to replace stays.
+        const bool removed = !exists && QFile::remove(destination);
+        const QString what =
+            removed
+                ? tr("%1 was not saved: the edited file could not be returned to its original.").arg(shown)
+                : tr("%1 was saved, but the edited file could not be returned to its original.").arg(shown);
+        tellFailure(tr("File error"), what + QLatin1Char('\n') + why);
+        return;
+    }
     if (!listed) emit NewPlayFile(QFileInfo(destination).absoluteFilePath());
 }
 
 void Edit::newPlaylistname(QString name, QString) {
-    if (name.isEmpty()) return;
     const QString extension = QStringLiteral(".lpl");
+    name = NameFit::withoutTypedSuffix(name, extension);
+    if (name.isEmpty()) return;
     QString path = m_currentFolder + "/" + name + extension;
     if (QFileInfo::exists(path)) {
         const QString candidate = askForFreeName(name, extension);
@@ -320,8 +358,8 @@ void Edit::newPlaylistname(QString name, QString) {
     if (fd >= 0) {
         ::close(fd);
         playlist list;
-        if (list.NewFile(path, count, items) != 0) {
-            code = EIO;
+        if (list.NewFile(path, count, items, &code) != 0) {
+            if (code == 0) code = EIO;
             // Nothing half made stays under the name.
             QFile::remove(path);
         }

@@ -109,21 +109,17 @@ bool FileStack::pop() {
     return m_errorText.isEmpty();
 }
 
+// The original is restored whole before any snapshot goes: a copy that fails (a full disk)
+// leaves the file, every entry and every snapshot as they were, so the revert can be tried again.
 bool FileStack::revert() {
     if (m_entries.empty()) return false;
-    return revertFromTop();
-}
-
-// Each level restores its own snapshot only when everything below it failed or was empty, so
-// the normal path copies just the bottom one and a failing copy falls back to newer snapshots.
-bool FileStack::revertFromTop() {
-    const QString top = m_entries.back();
-    m_entries.pop_back();
-    if (!QFile::exists(top)) return m_errorText.isEmpty();
-    const bool below = !m_entries.empty() && revertFromTop();
-    if (!below && !replaceWithCopy(top, m_current.fileName()))
-        m_errorText = QStringLiteral("copy last stack item to the current failed");
-    QFile::remove(top);
+    // A newest snapshot gone behind the stack's back only drops its entry.
+    if (!QFile::exists(m_entries.back())) {
+        m_entries.pop_back();
+        return m_errorText.isEmpty();
+    }
+    int code = 0;
+    if (!restoreBottom(&code)) m_errorText = QStringLiteral("copy last stack item to the current failed");
     return m_errorText.isEmpty();
 }
 
@@ -173,6 +169,16 @@ bool FileStack::snapshot(int* error) {
     if (replaceWithCopy(m_current.fileName(), entry.fileName(), {}, error)) return true;
     m_entries.pop_back();
     return false;
+}
+
+bool FileStack::restoreBottom(int* error) {
+    if (m_entries.empty()) {
+        *error = ENOENT;
+        return false;
+    }
+    if (!replaceWithCopy(m_entries.front(), m_current.fileName(), {}, error)) return false;
+    while (!m_entries.empty()) dropTop();
+    return true;
 }
 
 bool FileStack::restoreTop(int* error) {

@@ -25,7 +25,9 @@ public:
     // Restores the newest snapshot into the current file and drops it; older snapshots are tried
     // when a copy fails. True while no error was recorded.
     bool pop();
-    // Restores the oldest snapshot into the current file and drops every entry.
+    // Restores the oldest snapshot into the current file and drops every entry. A copy that
+    // fails changes nothing (the error text is set); a missing newest snapshot drops only its
+    // entry.
     bool revert();
     // Drops every entry, deleting its file, and forgets the last error.
     void clear();
@@ -41,6 +43,7 @@ public:
     // (rename): an in-place write to the current file would also change the snapshot.
     void pushLinked();
     QString topFile() const { return m_entries.empty() ? QString() : m_entries.back(); }
+    QString bottomFile() const { return m_entries.empty() ? QString() : m_entries.front(); }
     // -- end edit operations --
 
     // -- undo and redo: a step either happens whole or changes nothing --
@@ -50,6 +53,10 @@ public:
     // Copies the newest snapshot over the current file (replaced whole) and drops it. On failure
     // the current file and every entry stay as they were and the errno comes back in `error`.
     bool restoreTop(int* error);
+    // Copies the oldest snapshot over the current file (replaced whole), then drops every entry.
+    // On failure the current file and every entry stay as they were and the errno comes back in
+    // `error`.
+    bool restoreBottom(int* error);
     // -- end undo and redo --
 
     void setCurrentFile(const QString& path) { m_current.setFileName(path); }
@@ -72,8 +79,6 @@ public:
                            const std::function<void(int percent)>& progress = {});
 
 private:
-    bool revertFromTop();
-
     QString m_errorText;
     QString m_pattern;
     QFile m_current;

@@ -24,3 +24,8 @@ QString NameFit::fit(const QString& stem, const QString& tail, int limit) {
     }
     return stem.left(kept) + tail;
 }
+
+QString NameFit::withoutTypedSuffix(const QString& name, const QString& suffix) {
+    if (suffix.size() < 2 || !name.endsWith(suffix, Qt::CaseInsensitive)) return name;
+    return name.left(name.size() - suffix.size());
+}

@@ -16,4 +16,8 @@ public:
     // file-name encoding. The tail is kept whole: a tail longer than `limit` alone stays too long,
     // and the file system then refuses the name.
     static QString fit(const QString& stem, const QString& tail, int limit);
+
+    // A name the user typed for a file that gets `suffix` (".wav") added: typed with that suffix
+    // already (in any letter case), the name is taken without it, so the file keeps one.
+    static QString withoutTypedSuffix(const QString& name, const QString& suffix);
 };

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -199,42 +200,55 @@ void playlist::WriteItems(QSettings& out, const QDir& folder) const {
     out.sync();
 }
 
-int playlist::SaveFile() {
-    if (settings == nullptr) return -1;
+int playlist::SaveFile(int* error) {
+    if (error != nullptr) *error = 0;
+    if (settings == nullptr) {
+        if (error != nullptr) *error = ENOENT;
+        return -1;
+    }
     const QString path = settings->fileName();
     const QDir folder = QFileInfo(path).absoluteDir();
     if (QtCanWrite(path)) {
         WriteItems(*settings, folder);
-        return settings->status() == QSettings::NoError ? 0 : -1;
+        if (settings->status() == QSettings::NoError) return 0;
+        // Qt keeps the old file and says only that it could not write: the list is written
+        // again the other way, which gives the system's reason (a full disk, a read-only one).
     }
+    int code = 0;
     QTemporaryDir scratch;
-    if (!scratch.isValid()) return -1;
+    if (!scratch.isValid()) code = errno != 0 ? errno : EIO;
     const QString written = scratch.filePath(QStringLiteral("list.lpl"));
-    {
+    if (code == 0) {
         QSettings out(written, QSettings::IniFormat);
         WriteItems(out, folder);
-        if (out.status() != QSettings::NoError) return -1;
+        if (out.status() != QSettings::NoError) code = EIO;
     }
-    if (!FileStack::replaceWithCopy(written, path)) return -1;
+    if (code == 0 && !FileStack::replaceWithCopy(written, path, {}, &code) && code == 0) code = EIO;
+    if (error != nullptr) *error = code;
+    if (code != 0) return -1;
     // Read back from the new file from now on.
     delete settings;
     settings = new QSettings(path, QSettings::IniFormat);
     return 0;
 }
 
-int playlist::WriteNewParts(const FileToPublish* newItems, int n) {
+int playlist::WriteNewParts(const FileToPublish* newItems, int n, int* error) {
+    if (error != nullptr) *error = 0;
     FileToPublish* copy = CopyItems(newItems, n);
-    if (n > 0 && copy == nullptr) return -1;
+    if (n > 0 && copy == nullptr) {
+        if (error != nullptr) *error = ENOMEM;
+        return -1;
+    }
     Clear();
     items = copy;
     count = copy != nullptr ? n : 0;
-    return SaveFile();
+    return SaveFile(error);
 }
 
-int playlist::NewFile(QString path, int n, const FileToPublish* newItems) {
+int playlist::NewFile(QString path, int n, const FileToPublish* newItems, int* error) {
     delete settings;
     settings = new QSettings(path, QSettings::IniFormat);
-    return WriteNewParts(newItems, n);
+    return WriteNewParts(newItems, n, error);
 }
 
 bool playlist::Contains(QString path) const {

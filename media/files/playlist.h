@@ -20,12 +20,14 @@ public:
     // Reads the list; returns its item count, or 0 when it has none or cannot be read whole
     // (an item whose file is missing fails the load unless keepMissing is set).
     int LoadFile(QString path, bool keepMissing);
-    // Writes every item with every part; 0 when the file was written, -1 otherwise.
-    int SaveFile();
+    // Writes every item with every part; 0 when the file was written, -1 otherwise, with the
+    // system's reason (an errno value) in `error` when one is given. A list that cannot be
+    // written keeps its old file whole.
+    int SaveFile(int* error = nullptr);
     // Replaces the items by copies of the given ones and saves.
-    int WriteNewParts(const FileToPublish* items, int count);
+    int WriteNewParts(const FileToPublish* items, int count, int* error = nullptr);
     // Makes path the list's file and writes the given items into it.
-    int NewFile(QString path, int count, const FileToPublish* items);
+    int NewFile(QString path, int count, const FileToPublish* items, int* error = nullptr);
     bool Contains(QString path) const;
     // Points every item of oldPath at newPath; true when any matched. Does not save.
     bool Rename(QString oldPath, QString newPath);

@@ -432,6 +432,35 @@ TEST_F(EditOpsTest, NoRoomAndFailedWritesLeaveEverythingAsItWas) {
               (QStringList{QStringLiteral("source.wav"), QStringLiteral("take.wav")}));
 }
 
+// An edit refused for lack of room once its first snapshot was made (the render needs more than
+// the file) takes the snapshot back before it tells: while the box waits for the user, and after
+// it, the work folder holds nothing of the refused edit (no snapshot, no note for the start-up
+// repair, no scratch file).
+TEST_F(EditOpsTest, ARefusedEditLeavesNothingInTheWorkFolderWhileItIsTold) {
+    makeSource({48000, 2, 16}, 2);
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    select(edit, 500, 1500);
+    const QByteArray before = fileSha256(m_file);
+    int asked = 0;
+    // Room for the snapshots, none for the render that follows them.
+    Edit::freeSpaceHook = [&asked](const QString&) { return ++asked == 1 ? qint64(1) << 40 : qint64(0); };
+    QList<QStringList> whileTold;
+    Edit::messageBoxHook = [&](QMessageBox* box) {
+        m_boxes << box->text();
+        whileTold << QDir(m_work).entryList(QDir::Files | QDir::Hidden);
+        box->done(QMessageBox::Cancel);
+    };
+    edit.action("crop")->trigger();
+    EXPECT_GE(asked, 2) << "the render was not checked for room";
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes.first().contains(QStringLiteral("not enough free disk space")));
+    EXPECT_EQ(whileTold, QList<QStringList>{QStringList()});
+    EXPECT_TRUE(QDir(m_work).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(fileSha256(m_file), before);
+    EXPECT_EQ(edit.undoStack().depth(), 0);
+}
+
 // The file the engine owner is recording into is never edited.
 TEST_F(EditOpsTest, TheFileBeingRecordedIsNotEdited) {
     makeSource({48000, 2, 16}, 2);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -779,6 +780,161 @@ TEST_F(EditRenderTest, ShareAndPublishHandOnTheFileOnlyWithoutAPendingLevel) {
     EXPECT_EQ(boxes.texts.size(), 4);
     EXPECT_EQ(boxes.titles.value(0), QStringLiteral("Action needed"));
     EXPECT_EQ(ftp.count(), 1);
+}
+
+// Share says why when the editor's work folder cannot be made, and a dated name that is taken (a
+// second Share within the same second) gives way to the free name next to it: every Share
+// writes its file.
+TEST_F(EditRenderTest, EveryShareWritesItsFileOrSaysWhy) {
+    Edit edit;
+    open(edit);
+    const QString data = QFileInfo(m_work).absolutePath();
+    {
+        ASSERT_TRUE(QDir(m_work).removeRecursively());
+        ASSERT_EQ(chmod(QFile::encodeName(data).constData(), 0555), 0);
+        BoxAnswers boxes(QMessageBox::Cancel);
+        {
+            WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            edit.action("share")->trigger();
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(data).constData(), 0755), 0);
+        EXPECT_EQ(boxes.titles, QStringList{"Share"});
+        EXPECT_EQ(boxes.texts, QStringList{"The editor's work folder " + m_work +
+                                           " could not be written.\nPermission denied: the folder may not be "
+                                           "written."});
+        EXPECT_FALSE(QFileInfo::exists(m_work));
+    }
+    // The names of this second and the next ones are taken.
+    ASSERT_TRUE(QDir().mkpath(m_work));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int s = 0; s < 30; ++s) {
+        const QDateTime at = now.addSecs(s);
+        taken << "take_" + at.toString("ddMMyyyy") + "_" + at.toString("hhmmss") + ".wav";
+        QFile f(m_work + "/" + taken.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("not audio"), 9);
+    }
+    BoxAnswers boxes(QMessageBox::Cancel);
+    edit.action("share")->trigger();
+    edit.action("share")->trigger();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    QStringList shared = QDir(m_work).entryList({"take_*.wav"}, QDir::Files);
+    for (const QString& name : taken) {
+        EXPECT_TRUE(shared.removeOne(name)) << name.toStdString();
+        EXPECT_EQ(QFileInfo(m_work + "/" + name).size(), 9);
+    }
+    ASSERT_EQ(shared.size(), 2) << shared.join(' ').toStdString();
+    const QString want = m_folder + "/want.wav";
+    ASSERT_EQ(sox(q(m_file) + " " + q(want) + " trim 2 =5"), 0);
+    for (const QString& name : shared) {
+        EXPECT_TRUE(QRegularExpression("^take_\\d{8}_\\d{6}_[12]\\.wav$").match(name).hasMatch())
+            << name.toStdString();
+        EXPECT_EQ(samples(m_work + "/" + name), samples(want));
+    }
+}
+
+// Save as of a file that went away while its name was asked for says so; the edits' history
+// stays for the file's return.
+TEST_F(EditRenderTest, SaveAsOfAVanishedFileIsTold) {
+    Edit edit;
+    open(edit);
+    soxEdit(edit, "gain -3");
+    const QString aside = m_folder + "/aside.wav";
+    ASSERT_TRUE(QFile::rename(m_file, aside));
+    BoxAnswers boxes(QMessageBox::Cancel);
+    edit.saveAsname("take_copy", QString());
+    EXPECT_EQ(boxes.titles, QStringList{"File error"});
+    EXPECT_EQ(boxes.texts, QStringList{"take.wav could not be read.\nFile not found"});
+    EXPECT_FALSE(QFileInfo::exists(m_folder + "/take_copy.wav"));
+    EXPECT_EQ(edit.undoStack().depth(), 2);
+}
+
+// A name typed with the extension the file gets anyway keeps one extension, in any letter case,
+// for Save as, Render, a new play list and Rename; a name that only looks like one keeps it.
+TEST_F(EditRenderTest, ATypedExtensionIsNotDoubled) {
+    const struct {
+        const char* what;
+        QString typed, made;
+    } cases[] = {
+        {"save as", "copy.wav", "copy.wav"},
+        {"save as", "copy2.WAV", "copy2.wav"},
+        {"save as", "copy.1", "copy.1.wav"},
+        {"render", "mix.wav", "mix.wav"},
+        {"render", "mix2.Wav", "mix2.wav"},
+        {"playlist", "show.lpl", "show.lpl"},
+        {"playlist", "show2.LPL", "show2.lpl"},
+        {"rename", "Recording_007.wav", "Recording_007.wav"},
+        {"rename", "Recording_008.WAV", "Recording_008.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.typed.toStdString());
+        Edit edit;
+        open(edit);
+        BoxAnswers boxes(QMessageBox::Cancel);
+        const QString what = c.what;
+        if (what == "save as") edit.saveAsname(c.typed, QString());
+        if (what == "render") edit.newRendername(c.typed, QString());
+        if (what == "playlist") edit.newPlaylistname(c.typed, QString());
+        if (what == "rename") {
+            edit.onfileRenamed(c.typed, QString());
+            m_file = m_folder + "/" + c.made;
+        }
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(QFileInfo(m_folder + "/" + c.made).isFile()) << filesIn(m_folder).join('|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_folder + "/" + c.made + "." + c.made.section('.', -1)));
+    }
+}
+
+// Save as keeps everything after the first dot of a name: a 255-byte name with an early dot leaves
+// little room before it (the room is 255 bytes less the dot and what follows it). The proposal
+// keeps the name's start (never the name itself), fits, and saves.
+TEST_F(EditRenderTest, SaveAsProposesTheNamesStartBeforeALongSuffix) {
+    const struct {
+        const char* what;
+        QString base;
+        int bytes;
+        QString proposal;
+    } cases[] = {
+        {"room for the whole proposal", "take", 20, "take_copy"},
+        {"room for a shortened name", "interview", 252, "intervi_copy"},
+        {"room for less than _copy", "abc", 254, "abc_"},
+        {"room for two bytes", "a", 254, "a_"},
+        {"room for the name alone", "ab", 255, "a_"},
+        {"room for one byte", "a", 255, "_"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = m_folder + QString("/%1").arg(n++);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        // base.1xxxx...wav of the given length: the suffix is "1xxx...wav".
+        QString name = c.base + ".1";
+        while (bytesOf(name) + 4 < c.bytes) name += 'x';
+        name += ".wav";
+        ASSERT_EQ(bytesOf(name), c.bytes);
+        const QString file = folder + "/" + name;
+        ASSERT_TRUE(QFile::copy(m_file, file));
+        Edit edit;
+        edit.setPath(folder);
+        edit.newfileselected(file, 0);
+        edit.form()->env->SetCurrentTime(2000);
+        edit.form()->env->SetStartAtCursor();
+        edit.on_CropAction();
+        const QByteArray cropped = fileSha256(file);
+        QSignalSpy asked(&edit, &Edit::ChooseName);
+        edit.on_SaveAction();
+        ASSERT_EQ(asked.count(), 1);
+        const QString proposal = asked[0][5].toString();
+        EXPECT_EQ(proposal, c.proposal);
+        const QString copy = proposal + name.mid(c.base.size());
+        EXPECT_LE(bytesOf(copy), 255);
+        BoxAnswers boxes(QMessageBox::Cancel);
+        edit.saveAsname(proposal, QString());
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+        EXPECT_EQ(fileSha256(folder + "/" + copy), cropped);
+    }
 }
 
 // A file announced while a render runs waits for its end; the render reads its own records.

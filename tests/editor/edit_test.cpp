@@ -26,10 +26,12 @@
 #include "SmallDisk.h"
 #include "TmpfsMount.h"
 #include "WithoutFileOverride.h"
+#include "choosename.h"
 #include "control/xplatform.h"
 #include "elidedlabel.h"
 #include "keycmd.h"
 #include "programwide.h"
+#include "ui_choosename.h"
 #include "ui_edit.h"
 
 namespace {
@@ -251,6 +253,151 @@ TEST_F(EditTest, AnUndoOrRedoThatFailsIsToldAndChangesNothing) {
         texts.clear();
         ASSERT_TRUE(QDir(folder).removeRecursively());
     }
+    Edit::messageBoxHook = nullptr;
+}
+
+// The name dialog as the main window opens it for the editor: `typed` replaces the proposal (a
+// null text keeps it), OK is clicked, and the answer reaches the editor as a queued call.
+class NameDialog {
+public:
+    NameDialog(Edit& edit, const QString& typed) {
+        m_link = QObject::connect(&edit, &Edit::ChooseName, &edit,
+                                  [this, typed](QObject* receiver, const char* member, QString title,
+                                                QString label, QString, QString name, QString format) {
+                                      proposed = name;
+                                      m_dialog.reset(new choosename(nullptr, title, label, name, format));
+                                      QObject::connect(m_dialog.get(), SIGNAL(newText(QString, QString)),
+                                                       receiver, member, Qt::QueuedConnection);
+                                      m_dialog->show();
+                                      if (!typed.isNull()) m_dialog->form()->name->setText(typed);
+                                      QTest::mouseClick(m_dialog->form()->OK, Qt::LeftButton);
+                                  });
+    }
+    ~NameDialog() { QObject::disconnect(m_link); }
+    QString proposed;
+
+private:
+    QMetaObject::Connection m_link;
+    std::unique_ptr<choosename> m_dialog;
+};
+
+// The take's disk fills up after two edits. Revert (Escape, the question answered OK) and Save as
+// (a disk with room for the copy but not for the revert) cannot bring the original back: each
+// says so and why, and the take keeps its edits, its Undo and Redo and every kept copy. Once
+// there is room, Revert brings the original back byte for byte and Save as moves the edits into
+// the copy.
+TEST_F(EditTest, RevertAndSaveAsOnAFullDiskKeepTheOriginal) {
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk())
+            GTEST_SKIP() << "needs root with unshare for small disks of its own";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(8 * 1024));
+        return;
+    }
+    const QString folder = QString::fromStdString(disk + "/takes"), take = folder + "/take.wav",
+                  copy = folder + "/take_copy.wav", filler = QString::fromStdString(disk + "/filler");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(m_file, take));
+    QStringList titles, texts;
+    Edit::messageBoxHook = [&](QMessageBox* box) {
+        titles << box->windowTitle();
+        texts << box->text();
+        // The question before a revert is answered OK, every report is closed.
+        box->done(box->standardButtons().testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel);
+    };
+    Edit edit;
+    // The live screen hands every file the editor announces back to it.
+    QObject::connect(&edit, &Edit::NewPlayFile, &edit, [&edit](const QString& file) {
+        if (!file.isEmpty()) edit.newfileselected(file, 0);
+    });
+    edit.setPath(folder);
+    edit.newfileselected(take, 0);
+    Envelope& env = *edit.form()->env;
+    const auto select = [&](qint64 from, qint64 to) {
+        env.SetCurrentTime(from);
+        edit.on_SetStart_clicked();
+        env.SetCurrentTime(to);
+        edit.on_SetEnd_clicked();
+    };
+    select(2000, 8000);
+    // The take as the first edit finds it (a selection is stored in the file itself).
+    const QByteArray original = fileSha256(take);
+    edit.action("crop")->trigger();
+    select(0, 1000);
+    edit.action("fadein")->trigger();
+    edit.on_UndoAction();
+    edit.on_RedoAction();
+    ASSERT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
+    const QByteArray edited = fileSha256(take);
+    ASSERT_NE(edited, original);
+    ASSERT_EQ(edit.undoStack().depth(), 3);
+    const auto kept = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(m_work).entryList(QDir::Files | QDir::Hidden))
+            files[name] = fileSha256(m_work + "/" + name);
+        return files;
+    };
+    const QMap<QString, QByteArray> history = kept();
+    const auto unchanged = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(fileSha256(take), edited);
+        EXPECT_EQ(edit.currentFile(), take);
+        EXPECT_EQ(edit.undoStack().depth(), 3);
+        EXPECT_EQ(edit.redoStack().depth(), 0);
+        EXPECT_TRUE(shown(edit, "revert"));
+        EXPECT_EQ(edit.action("undo")->text(), QStringLiteral("Undo (2)"));
+        EXPECT_EQ(kept(), history);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"take.wav"});
+    };
+    const QString why =
+        "take.wav could not be written.\nThe disk is full.\n"
+        "The edited file keeps its edits and their history.";
+
+    ASSERT_TRUE(vesktest::TmpfsMount::fill(disk, "filler"));
+    edit.action("revert")->trigger();
+    EXPECT_EQ(titles, (QStringList{"Revert", "Revert"}));
+    EXPECT_EQ(texts.value(1), why);
+    unchanged("a revert on a full disk");
+
+    // Room for the copy of the edited take, not for the original besides it.
+    const qint64 room = QFileInfo(take).size() + 256 * 1024;
+    ASSERT_LT(room, QFileInfo(take).size() + QFileInfo(m_file).size());
+    ASSERT_TRUE(QFile::resize(filler, QFileInfo(filler).size() - room));
+    titles.clear();
+    texts.clear();
+    {
+        NameDialog dialog(edit, QString());
+        edit.action("saveas")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }, 30000));
+        EXPECT_EQ(dialog.proposed, "take_copy");
+    }
+    EXPECT_EQ(titles, QStringList{"File error"});
+    EXPECT_EQ(texts.value(0),
+              "take_copy.wav was not saved: the edited file could not be returned to its original.\n" + why);
+    unchanged("a Save as whose revert does not fit");
+
+    // With room again both work.
+    ASSERT_TRUE(QFile::remove(filler));
+    titles.clear();
+    texts.clear();
+    edit.action("revert")->trigger();
+    EXPECT_EQ(fileSha256(take), original);
+    EXPECT_EQ(edit.undoStack().depth(), 0);
+    EXPECT_EQ(edit.redoStack().depth(), 0);
+    EXPECT_TRUE(QDir(m_work).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(titles, QStringList{"Revert"});  // the question only
+    select(2000, 8000);
+    const QByteArray selected = fileSha256(take);
+    edit.action("crop")->trigger();
+    const QByteArray cropped = fileSha256(take);
+    {
+        NameDialog dialog(edit, QString());
+        edit.action("saveas")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit.currentFile() == copy; }, 30000));
+    }
+    EXPECT_EQ(fileSha256(copy), cropped);
+    EXPECT_EQ(fileSha256(take), selected);
+    EXPECT_EQ(titles, QStringList{"Revert"}) << texts.join('|').toStdString();
     Edit::messageBoxHook = nullptr;
 }
 

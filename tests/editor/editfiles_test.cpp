@@ -21,6 +21,7 @@
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
 #include "ShownToolTip.h"
+#include "WithoutFileOverride.h"
 #include "clivelib.h"
 #include "droplist.h"
 #include "edit.h"
@@ -643,6 +644,62 @@ TEST_F(EditFilesTest, ADragStoresItsSelectionOnceAtItsEnd) {
             EXPECT_EQ(stored(file), dragged);
         }
     }
+}
+
+// A change of a play list that cannot be written (its folder may not be written) is told with the
+// reason, once for the same failure rather than with each further change; the play list shows
+// the changes and the first change that can be written stores them all.
+TEST_F(EditFilesTest, APlayListThatCannotBeWrittenIsTold) {
+    const QString folder = m_folder + "/closed";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList files;
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) {
+        files << sound(name, 0.2);
+        ASSERT_TRUE(QFile::rename(files.last(), folder + "/" + name));
+        files.last() = folder + "/" + name;
+    }
+    const QString show = folder + "/show.lpl";
+    {
+        std::vector<FileToPublish> items(4);
+        for (int i = 0; i < 4; ++i) {
+            memset(&items[i], 0, sizeof items[i]);
+            playlist::SetPath(&items[i], files[i]);
+        }
+        playlist writer;
+        ASSERT_EQ(writer.NewFile(show, 4, items.data()), 0);
+    }
+    Edit edit;
+    edit.setPath(folder);
+    edit.newfileselected(show, 0);
+    ASSERT_EQ(edit.playlistModel()->rowCount(), 4);
+    const auto removeRow = [&edit](int row) {
+        edit.on_Playlistview_clicked(edit.playlistModel()->index(row, 0));
+        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
+        selection->clearSelection();
+        selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
+        edit.on_TrashcanAction();
+    };
+    const std::string stored = contents(show);
+    ASSERT_NE(stored.find("d.wav"), std::string::npos);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    {
+        vesktest::WithoutFileOverride asUser;
+        ASSERT_TRUE(asUser.holds());
+        removeRow(3);
+        removeRow(2);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(m_boxes, QStringList{"show.lpl could not be written.\nPermission denied: the folder may not be "
+                                   "written.\nThe editor keeps the change; the next change of the playlist "
+                                   "that can be written saves it too."});
+    EXPECT_EQ(rows(edit), (QStringList{"a.wav", "b.wav"}));
+    // On disk (a reader in this process would see Qt's unwritten copy): the old list, whole.
+    EXPECT_EQ(contents(show), stored);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 5) << "a file was left behind";
+    removeRow(1);
+    EXPECT_EQ(m_boxes.size(), 1);
+    EXPECT_EQ(listedFiles(show), QStringList{"a.wav"});
+    EXPECT_EQ(contents(show).find("b.wav"), std::string::npos);
 }
 
 TEST_F(EditFilesTest, RenameAndCreatePlaylistAskForNames) {

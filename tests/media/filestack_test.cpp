@@ -220,15 +220,17 @@ TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
          "now",
          0,
          {"undo_0.wav"}},
-        {"revert falls forward to the newest copyable snapshot",
+        // The original cannot be copied back: the file keeps its edits and no snapshot goes, so
+        // the original is not lost and a later revert can bring it back.
+        {"revert that cannot restore the original changes nothing",
          {larger, small, large},
          "now",
          Revert,
          false,
          "copy last stack item to the current failed",
-         small,
-         0,
-         {}},
+         "now",
+         3,
+         {"undo_0.wav", "undo_1.wav", "undo_2.wav"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,18 +250,25 @@ TEST_F(FileStackTest, FailedCopiesLeaveTheEditedFileWhole) {
         EXPECT_EQ(readBytes(edited()), c.editedAfter);
         EXPECT_EQ(stack.depth(), c.depth);
         EXPECT_EQ(folderFiles(work()), c.left);
+        if (c.op == Revert) {
+            // With room again the revert is made (the recorded error still gives false).
+            stack.revert();
+            EXPECT_EQ(readBytes(edited()), c.snapshots.first());
+            EXPECT_EQ(stack.depth(), 0);
+            EXPECT_TRUE(folderFiles(work()).isEmpty());
+        }
         stack.clear();
         for (const QString& name : folderFiles(work())) QFile::remove(work() + "/" + name);
     }
 }
 
-// Undo and Redo take a step whole or not at all: a snapshot that cannot be written adds nothing,
-// a restore that cannot be written keeps the file and every entry; each gives the errno and
-// leaves the recorded error alone (so later pops are not failed by it).
+// Undo, Redo and Revert take a step whole or not at all: a snapshot that cannot be written adds
+// nothing, a restore that cannot be written keeps the file and every entry; each gives the errno
+// and leaves the recorded error alone (so later pops are not failed by it).
 TEST_F(FileStackTest, SnapshotAndRestoreTopChangeNothingWhenTheyFail) {
     const QByteArray small(1000, 's');
     const QByteArray large(300000, 'L');
-    enum Op { Snapshot, RestoreTop };
+    enum Op { Snapshot, RestoreTop, RestoreBottom };
     struct Case {
         const char* name;
         QList<QByteArray> snapshots;  // oldest first
@@ -281,6 +290,15 @@ TEST_F(FileStackTest, SnapshotAndRestoreTopChangeNothingWhenTheyFail) {
          "now",
          {"undo_0.wav", "undo_1.wav"}},
         {"a restore from nothing", {}, "now", RestoreTop, ENOENT, "now", {}},
+        {"the original restored", {small, large, large}, "now", RestoreBottom, 0, small, {}},
+        {"the original past the size limit",
+         {large, small, small},
+         "now",
+         RestoreBottom,
+         EFBIG,
+         "now",
+         {"undo_0.wav", "undo_1.wav", "undo_2.wav"}},
+        {"the original from nothing", {}, "now", RestoreBottom, ENOENT, "now", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,7 +309,9 @@ TEST_F(FileStackTest, SnapshotAndRestoreTopChangeNothingWhenTheyFail) {
         bool done = false;
         {
             FileSizeLimit limit(100000);
-            done = c.op == Snapshot ? stack.snapshot(&error) : stack.restoreTop(&error);
+            done = c.op == Snapshot     ? stack.snapshot(&error)
+                   : c.op == RestoreTop ? stack.restoreTop(&error)
+                                        : stack.restoreBottom(&error);
         }
         EXPECT_EQ(done, c.error == 0);
         EXPECT_EQ(error, c.error);
@@ -300,8 +320,10 @@ TEST_F(FileStackTest, SnapshotAndRestoreTopChangeNothingWhenTheyFail) {
         EXPECT_EQ(stack.depth(), c.left.size());
         EXPECT_EQ(folderFiles(work()), c.left);
         // What stayed is what was snapshotted.
-        if (c.op == RestoreTop && c.error != 0 && !c.snapshots.isEmpty())
+        if (c.op != Snapshot && c.error != 0 && !c.snapshots.isEmpty()) {
             EXPECT_EQ(readBytes(stack.topFile()), c.snapshots.last());
+            EXPECT_EQ(readBytes(stack.bottomFile()), c.snapshots.first());
+        }
         stack.clear();
     }
 }
