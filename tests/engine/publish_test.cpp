@@ -660,7 +660,8 @@ TEST(Publish, WriteFileReachesTheLongestNameAndTellsWhyItWroteNothing) {
         if (!top) {
             // Listed from inside the folder: its path may be as long as the system takes.
             std::string below;
-            runCommand("cd '" + folder + "' 2>/dev/null && find . -maxdepth 1 -type f -printf '%f\\n'", &below);
+            runCommand("cd '" + folder + "' 2>/dev/null && find . -maxdepth 1 -type f -printf '%f\\n'",
+                       &below);
             EXPECT_EQ(c.result == 0 ? name + "\n" : "", below);
         }
         if (c.result == 0) unlink(c.target.c_str());
