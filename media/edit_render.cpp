@@ -133,28 +133,21 @@ int Edit::renderRecords(const FileToPublish* records, int count, initpublish job
     m_rendering = true;
     int result = -1;
     // Hidden until it is whole, under a name that fits beside any name the user's file has.
-    QFile out;
-    const QString staging = StagingFile::create(path, QStringLiteral("render"), out, &code);
-    if (!staging.isEmpty()) {
+    StagingFile staging;
+    if (staging.create(path, QStringLiteral("render"), &code)) {
         QPointer<Edit> self(this);
         filepublish fp(&job);
-        int written = fp.WriteTo(
-            out.handle(), withLevels,
+        const int written = fp.WriteTo(
+            staging.file().handle(), withLevels,
             [self](initpublish* s) {
                 if (self) self->showProgress(s);
             },
             &code);
         // WriteTo has synced the data; a close the system refuses still means a render not whole.
-        out.close();
-        if (written == 0 && out.error() != QFileDevice::NoError) {
-            code = EIO;
-            written = -1;
-        }
-        if (written == 0 && FileMove::noReplace(staging, path, &code))
+        if (written == 0 && staging.placeAt(path, &code))
             result = 0;
         else if (written == 0 && code == EEXIST)
             result = 1;
-        if (result != 0) QFile::remove(staging);
     }
     if (error != nullptr) *error = result == -1 ? code : 0;
     playlist::FreeItems(copy, count);

@@ -1,5 +1,7 @@
 #include "backuprestore.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -7,9 +9,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "engine/files/stagedfile.h"
 #include "pathcontainment.h"
 #include "unzip.h"
 #include "zip.h"
@@ -103,12 +107,21 @@ bool BackupRestore::backupTo(const QString& archive) {
         return false;
     }
     // The archive grows under a private name beside the target and replaces it only when whole,
-    // so a failed backup keeps the archive that was there.
+    // so a failed backup keeps the archive that was there. The name is short and made from the
+    // folder: a target whose name or path takes all the system allows still gets it. Readable by
+    // the user only, as the settings it holds.
     const QFileInfo target(archive);
     QDir().mkpath(target.absolutePath());
-    QTemporaryFile partial(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    HZIP__* hz = partial.open() ? CreateZip(nativeName(partial.fileName()).constData(), nullptr) : nullptr;
+    StagedFile partial;
+    const bool made = QFile::encodeName(archive).size() < PATH_MAX &&
+                      partial.create(
+                          nativeName(target.absolutePath()).toStdString(),
+                          [](const std::string& token) { return ".vesk-backup-" + token; }, 0600) == 0;
+    // The archive's own stream, so that closing it leaves the file to `partial`.
+    FILE* out = made ? fdopen(dup(partial.fd()), "wb") : nullptr;
+    HZIP__* hz = out != nullptr ? CreateZipHandle(out, nullptr) : nullptr;
     if (hz == nullptr) {
+        if (out != nullptr) fclose(out);
         error_ = QStringLiteral("Cannot create archive %1").arg(archive);
         return false;
     }
@@ -129,13 +142,14 @@ bool BackupRestore::backupTo(const QString& archive) {
     QFile::remove(copyPath);
 
     const ZRESULT closed = IsZipHandleU(hz) ? CloseZipU(hz) : CloseZipZ(hz);
-    if (closed != ZR_OK) error_ += QStringLiteral("Cannot close the archive");
+    // The rename must not publish an archive whose bytes never reached the disk.
+    const bool written = fflush(out) == 0 && fsync(fileno(out)) == 0;
+    if (fclose(out) != 0 || closed != ZR_OK || !written) error_ += QStringLiteral("Cannot close the archive");
     if (!error_.isEmpty()) return false;
-    if (std::rename(nativeName(partial.fileName()).constData(), nativeName(archive).constData()) != 0) {
+    if (partial.replace(nativeName(archive).toStdString()) != 0) {
         error_ = QStringLiteral("Cannot create archive %1").arg(archive);
         return false;
     }
-    partial.setAutoRemove(false);
     return true;
 }
 

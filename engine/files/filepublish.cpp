@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "publish.h"
 #include "readwavefile.h"
+#include "stagedfile.h"
 
 filepublish::filepublish(initpublish* job) {
     if (job) job_ = new publish(job);
@@ -164,29 +166,22 @@ int filepublish::WriteTo(int fd, bool withLevels, const Progress& progress, int*
 int filepublish::WriteFile(const char* path, bool withLevels, const Progress& progress, int* error) {
     if (error) *error = 0;
     if (!job_ || !path || !job_->Usable() || job_->Codec() == publish::kCodecPlain) return -1;
-    // A short name of its own, not one made from the target's: a target whose name takes all the
-    // file system allows still gets its temporary file.
     const std::string target(path);
+    // A short name of its own, not one made from the target's, made from the target's folder: a
+    // target whose name or path takes all the system allows still gets its temporary file.
     const size_t slash = target.rfind('/');
-    std::string tmpl =
-        (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".vesk-render-XXXXXX";
-    int fd = mkstemp(&tmpl[0]);
-    if (fd < 0) {
-        if (error) *error = errno;
-        return -1;
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    StagedFile staged;
+    int code = target.size() >= PATH_MAX
+                   ? ENAMETOOLONG
+                   : staged.create(folder, [](const std::string& token) { return ".vesk-render-" + token; });
+    bool ok = code == 0;
+    if (ok) {
+        fchmod(staged.fd(), 0644);
+        ok = WriteTo(staged.fd(), withLevels, progress, &code) == 0;
     }
-    fchmod(fd, 0644);
-    int code = 0;
-    bool ok = WriteTo(fd, withLevels, progress, &code) == 0;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        code = errno;
-    }
-    if (ok && rename(tmpl.c_str(), path) != 0) {
-        ok = false;
-        code = errno;
-    }
-    if (!ok) unlink(tmpl.c_str());
+    if (ok) ok = (code = staged.replace(target)) == 0;
+    // A file not put in place goes with `staged`.
     if (error) *error = ok ? 0 : code;
     return ok ? 0 : -1;
 }

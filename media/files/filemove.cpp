@@ -1,13 +1,13 @@
 #include "filemove.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 
+#include "engine/files/stagedfile.h"
 #include "filestack.h"
 #include "namefit.h"
 #include "stagingfile.h"
@@ -30,21 +30,10 @@ QString numberedName(const QFileInfo& name, int number, int limit) {
 }  // namespace
 
 bool FileMove::noReplace(const QString& from, const QString& to, int* error) {
-    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-    if (renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
-    int code = errno;
-    if (code == EINVAL || code == ENOSYS) {
-        // File systems without the no-replace flag: a hard link fails on an existing name too.
-        if (link(a.constData(), b.constData()) == 0) {
-            if (unlink(a.constData()) == 0) return true;
-            code = errno;
-            unlink(b.constData());
-        } else {
-            code = errno;
-        }
-    }
-    if (error != nullptr) *error = code;
-    return false;
+    const int code = StagedFile::renameNoReplace(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                                                 QFile::encodeName(to).constData());
+    if (code != 0 && error != nullptr) *error = code;
+    return code == 0;
 }
 
 QString FileMove::copyInto(const QString& from, const QString& folder, const QString& name, int* error,
@@ -53,23 +42,19 @@ QString FileMove::copyInto(const QString& from, const QString& folder, const QSt
     const QFileInfo wanted(name);
     if (!QDir().mkpath(folder)) code = EACCES;
     // Hidden, so that no list offers the copy before it is whole.
-    QFile out;
+    StagingFile staging;
     const int limit = NameFit::maxBytes(folder);
-    const QString staging = code == 0 ? StagingFile::create(folder + QLatin1Char('/') + wanted.fileName(),
-                                                            QStringLiteral("import"), out, &code)
-                                      : QString();
+    if (code == 0)
+        staging.create(folder + QLatin1Char('/') + wanted.fileName(), QStringLiteral("import"), &code);
     errno = 0;
-    if (code == 0 && !FileStack::copyToFile(from, out, progress)) code = errno != 0 ? errno : EIO;
-    out.close();
-    if (code == 0 && out.error() != QFileDevice::NoError) code = EIO;
+    if (code == 0 && !FileStack::copyToFile(from, staging.file(), progress)) code = errno != 0 ? errno : EIO;
     QString placed;
     for (int number = 1; code == 0 && placed.isEmpty() && number <= kMaxNumber; ++number) {
         const QString target = folder + QLatin1Char('/') + numberedName(wanted, number, limit);
-        if (noReplace(staging, target, &code)) placed = target;
+        if (staging.placeAt(target, &code)) placed = target;
         if (code == EEXIST) code = 0;
     }
     if (placed.isEmpty() && code == 0) code = EEXIST;
-    if (placed.isEmpty() && !staging.isEmpty()) QFile::remove(staging);
     if (error != nullptr) *error = code;
     return placed;
 }

@@ -62,17 +62,14 @@ bool FileStack::copyToFile(const QString& from, QFile& out, const std::function<
 
 bool FileStack::replaceWithCopy(const QString& from, const QString& to,
                                 const std::function<void(int)>& progress, int* error) {
-    QFile out;
+    StagingFile part;
     int code = 0;
-    const QString part = StagingFile::create(to, QStringLiteral("part"), out, &code);
-    errno = 0;
-    if (code == 0 && !copyToFile(from, out, progress)) code = errno != 0 ? errno : EIO;
-    out.close();
-    if (code == 0 && out.error() != QFileDevice::NoError) code = EIO;
-    // rename(2) swaps the name over in one step, so `to` is always either the old or the new file.
-    if (code == 0 && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0)
-        code = errno;
-    if (code != 0 && !part.isEmpty()) QFile::remove(part);
+    if (part.create(to, QStringLiteral("part"), &code)) {
+        errno = 0;
+        if (!copyToFile(from, part.file(), progress)) code = errno != 0 ? errno : EIO;
+        // The rename swaps the name over in one step, so `to` is always either the old or the new file.
+        if (code == 0) part.replaceTarget(&code);
+    }
     if (error != nullptr) *error = code;
     return code == 0;
 }

@@ -67,7 +67,7 @@ public:
     QString folder() const { return m_folder.absolutePath(); }
 
     // Copies `from` over `to` so that `to` is only ever replaced whole: the copy is written under
-    // a hidden name of its own beside `to` (StagingFile: it fits however long `to`'s name is),
+    // a hidden name of its own beside `to` (StagingFile: it fits however long `to`'s name or path is),
     // checked, flushed to disk and renamed. On failure `to` is left as it was, the temporary file
     // is removed and `error` holds the errno. `progress`, when given, hears the percentage copied
     // after each chunk.

@@ -1,53 +1,62 @@
 #include "stagingfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 
 #include "namefit.h"
 
-namespace {
-
-// Names are random: a hundred taken ones in a row mean something else is wrong.
-constexpr int kAttempts = 100;
-
-}  // namespace
-
-QString StagingFile::create(const QString& target, const QString& kind, QFile& out, int* error) {
-    const QFileInfo info(target);
-    const QString folder = info.absolutePath();
-    // Within the folder's longest name, and within the system's longest path for a folder that
-    // already takes most of it.
-    const int room = PATH_MAX - 1 - QFile::encodeName(folder).size() - 1;
-    const int limit = std::min(NameFit::maxBytes(folder), room);
-    int code = EEXIST;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const QString token = QString::number(QRandomGenerator::global()->generate(), 16);
-        const QString name = NameFit::fit(QLatin1Char('.') + info.fileName(),
-                                          QLatin1Char('.') + token + QLatin1Char('.') + kind, limit);
-        const QString path = folder + QLatin1Char('/') + name;
-        // Exclusive: two writers of one name at once never write into or remove each other's file.
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) {
-            code = errno;
-            break;
-        }
-        if (out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            if (error != nullptr) *error = 0;
-            return path;
-        }
-        ::close(fd);
-        ::unlink(QFile::encodeName(path).constData());
+bool StagingFile::create(const QString& target, const QString& kind, int* error) {
+    discard();
+    // The folder and the name as given: the file goes where the target's own path leads.
+    m_target = target;
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0    ? QStringLiteral(".")
+                           : slash == 0 ? QStringLiteral("/")
+                                        : target.left(slash);
+    const QString name = target.mid(slash + 1);
+    int code = QFile::encodeName(m_target).size() >= PATH_MAX ? ENAMETOOLONG : 0;
+    // Only the folder's longest name counts: the file is made from the folder, so the folder's
+    // own path may take all the rest the system allows.
+    const int limit = NameFit::maxBytes(folder);
+    if (code == 0)
+        code = m_staged.create(QFile::encodeName(folder).toStdString(), [&](const std::string& token) {
+            const QString tail =
+                QLatin1Char('.') + QString::fromLatin1(token.c_str()) + QLatin1Char('.') + kind;
+            return QFile::encodeName(NameFit::fit(QLatin1Char('.') + name, tail, limit)).toStdString();
+        });
+    if (code == 0 && !m_out.open(m_staged.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         code = EIO;
-        break;
-    }
+    if (code != 0) discard();
     if (error != nullptr) *error = code;
-    return QString();
+    return code == 0;
+}
+
+// Everything written reaches the descriptor, and the descriptor is closed.
+int StagingFile::finish() {
+    bool written = m_out.error() == QFileDevice::NoError && (!m_out.isOpen() || m_out.flush());
+    m_out.close();
+    written = written && m_out.error() == QFileDevice::NoError;
+    const int code = m_staged.close();
+    return written ? code : EIO;
+}
+
+bool StagingFile::replaceTarget(int* error) {
+    int code = finish();
+    if (code == 0) code = m_staged.replace(QFile::encodeName(m_target).toStdString());
+    if (code != 0) discard();
+    if (error != nullptr) *error = code;
+    return code == 0;
+}
+
+bool StagingFile::placeAt(const QString& path, int* error) {
+    int code = finish();
+    if (code == 0) code = m_staged.placeAt(QFile::encodeName(path).toStdString());
+    if (code != 0 && code != EEXIST) discard();
+    if (error != nullptr) *error = code;
+    return code == 0;
+}
+
+void StagingFile::discard() {
+    m_out.close();
+    m_staged.discard();
 }

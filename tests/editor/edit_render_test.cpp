@@ -38,6 +38,7 @@
 #include "edit.h"
 #include "engine/files/readwavefile.h"
 #include "filestack.h"
+#include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
 #include "programwide.h"
@@ -205,24 +206,37 @@ TEST_F(EditRenderTest, PlaylistRendersAsSoxConcatenationOfItsParts) {
 }
 
 // A file anywhere the system keeps one (a 241-byte name, a path past 255 bytes, deep folders
-// up to the system's limit) opens in the editor, takes an edit and renders its selection.
+// up to the system's limit of 4,095 bytes, a 255-byte name at that limit) opens in the editor,
+// takes an edit, Undo, Redo and Revert, renders its selection beside itself and saves as a copy:
+// the program's own hidden files beside it never stand in the way, none is left behind, and a
+// refusal at the limit is told by its true reason.
 TEST_F(EditRenderTest, EveryPathTheSystemTakesOpensEditsAndRenders) {
     const QString name241 = QString(237, 'n') + ".wav";
+    const auto deep = [this](size_t bytes, const QString& name) {
+        return QString::fromStdString(vesktest::longPath(m_dir.path(), bytes, name.toStdString()));
+    };
+    // The length of the audio in a file, in frames (opening a file stores its selection and
+    // levels in it, so its bytes are not what tells the versions apart).
+    const auto frames = [](const QString& path) {
+        readwavefile wav(QFile::encodeName(path).constData());
+        return wav.errorCode() == 0 ? wav.length() : -1;
+    };
     const struct {
         const char* what;
         QString file;
     } cases[] = {
         {"a name of 241 bytes", m_folder + "/" + name241},
-        {"a path of 282 bytes", QString::fromStdString(vesktest::longPath(m_dir.path(), 282, "take.wav"))},
-        // Room left for the name of the render beside it.
-        {"deep folders near the system's limit",
-         QString::fromStdString(vesktest::longPath(m_dir.path(), PATH_MAX - 20, "take.wav"))},
+        {"a path of 282 bytes", deep(282, "take.wav")},
+        {"deep folders near the system's limit", deep(PATH_MAX - 20, "take.wav")},
+        {"a path of 4,095 bytes", deep(PATH_MAX - 1, "take.wav")},
+        {"a 255-byte name ending a path of 4,095 bytes", deep(PATH_MAX - 1, QString(251, 'l') + ".wav")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_GT(QFile::encodeName(c.file).size(), 256);
-        ASSERT_TRUE(QFile::copy(m_file, c.file));
         const QString folder = QFileInfo(c.file).absolutePath();
+        const QStringList there = filesIn(folder);
+        ASSERT_TRUE(QFile::copy(m_file, c.file));
         Edit edit;
         edit.setPath(folder);
         edit.newfileselected(c.file, 0);
@@ -232,35 +246,66 @@ TEST_F(EditRenderTest, EveryPathTheSystemTakesOpensEditsAndRenders) {
         EXPECT_EQ(edit.records()[0].sampleCount, 480000u);
         EXPECT_GT(edit.records()[0].levelCount, 0);
         EXPECT_TRUE(edit.action("render")->isEnabled());
+        BoxAnswers boxes(QMessageBox::Ok);
+        const auto select = [&](qint64 fromMs, qint64 toMs) {
+            edit.form()->env->SetCurrentTime(fromMs);
+            edit.form()->env->SetStartAtCursor();
+            edit.form()->env->SetCurrentTime(toMs);
+            edit.form()->env->SetEndAtCursor();
+        };
         // Deleting 2 s to 5 s leaves 7 s.
-        edit.form()->env->SetCurrentTime(2000);
-        edit.form()->env->SetStartAtCursor();
-        edit.form()->env->SetCurrentTime(5000);
-        edit.form()->env->SetEndAtCursor();
-        edit.on_DelAction();
+        const auto cut = [&] {
+            select(2000, 5000);
+            edit.on_DelAction();
+            EXPECT_EQ(frames(c.file), 7 * 48000);
+        };
+        cut();
         EXPECT_EQ(edit.undoStack().depth(), 2);
-        {
-            readwavefile edited(QFile::encodeName(c.file).constData());
-            EXPECT_EQ(edited.errorCode(), 0);
-            EXPECT_EQ(edited.length(), 7 * 48000);
-        }
+        // Undo and Redo put each version back in the file's place; Revert brings the original.
+        edit.on_UndoAction();
+        EXPECT_EQ(frames(c.file), 10 * 48000);
+        edit.on_RedoAction();
+        EXPECT_EQ(frames(c.file), 7 * 48000);
+        edit.on_CancelAction();
+        EXPECT_EQ(frames(c.file), 10 * 48000);
+        EXPECT_EQ(edit.undoStack().depth(), 0);
+        EXPECT_EQ(boxes.titles, QStringList{"Revert"}) << boxes.texts.join('|').toStdString();
+        cut();
         // The first second, rendered beside it.
-        edit.form()->env->SetCurrentTime(0);
-        edit.form()->env->SetStartAtCursor();
-        edit.form()->env->SetCurrentTime(1000);
-        edit.form()->env->SetEndAtCursor();
+        select(0, 1000);
         edit.newRendername("cut", QString());
-        readwavefile rendered(QFile::encodeName(folder + "/cut.wav").constData());
-        EXPECT_EQ(rendered.errorCode(), 0);
-        EXPECT_EQ(rendered.length(), 48000);
-        // Under the longest name the folder takes: 255 bytes, or all the path has left (its
-        // temporary file's name gives way to the path's limit too).
+        EXPECT_EQ(frames(folder + "/cut.wav"), 48000);
+        // Under the longest name the folder takes: 255 bytes, or all the path has left.
         const int room = PATH_MAX - 1 - QFile::encodeName(folder).size() - 1;
         const QString edge = QString(std::min(255, room) - 4, 'e') + ".wav";
         edit.newRendername(edge.chopped(4), QString());
-        readwavefile atEdge(QFile::encodeName(folder + "/" + edge).constData());
-        EXPECT_EQ(atEdge.errorCode(), 0) << edge.size();
-        EXPECT_EQ(atEdge.length(), 48000);
+        EXPECT_EQ(frames(folder + "/" + edge), 48000) << edge.size();
+        // Save as puts the edited file under the new name and the original back in its place.
+        edit.saveAsname("copy", QString());
+        EXPECT_EQ(frames(folder + "/copy.wav"), 7 * 48000);
+        EXPECT_EQ(frames(c.file), 10 * 48000);
+        EXPECT_EQ(boxes.titles, QStringList{"Revert"}) << boxes.texts.join('|').toStdString();
+        const QStringList made{QFileInfo(c.file).fileName(), "cut.wav", edge, "copy.wav"};
+        QStringList want = there + made;
+        want.sort();
+        EXPECT_EQ(filesIn(folder).join('|').toStdString(), want.join('|').toStdString());
+
+        // A folder that may not be written is told as such, not as a path too long.
+        edit.newfileselected(c.file, 0);
+        cut();
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        {
+            WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            edit.on_UndoAction();
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        EXPECT_EQ(boxes.texts.mid(1),
+                  QStringList{PathAccess::shownName(QFileInfo(c.file).fileName()) +
+                              " could not be written.\nPermission denied: the folder may not be written."});
+        EXPECT_EQ(frames(c.file), 7 * 48000);
+        EXPECT_EQ(filesIn(folder).join('|').toStdString(), want.join('|').toStdString());
+        for (const QString& name : made) QFile::remove(folder + "/" + name);
     }
 }
 

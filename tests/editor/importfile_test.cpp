@@ -4,9 +4,11 @@
 #include "importfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,11 +16,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "../media/MediaTestSupport.h"
 #include "DialogTestSupport.h"
+#include "WithoutFileOverride.h"
 #include "edit.h"
 #include "ui_importfile.h"
 
@@ -516,6 +522,69 @@ TEST_F(ImportTest, EveryValidNameImportsAlsoTheSecondTime) {
     const QStringList there = QDir(recordings).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(there.size(), 10) << there.join(' ').toStdString();
     for (const QString& name : there) EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
+}
+
+// A recording folder as deep as the system takes: a WAV is imported under its own name at a path
+// of 4,095 bytes (a 255-byte name too), its hidden copy made from the folder; a folder that may
+// not be written is told so with the reason; no hidden copy is left behind.
+TEST_F(ImportTest, EveryPathTheSystemTakesImports) {
+    if (!vesktest::haveProgram("sox")) GTEST_SKIP() << "needs sox";
+    const QString name255 = QString(251, 't') + ".wav";
+    const QString take = path("take.wav"), long255 = root + "/" + name255;
+    ASSERT_EQ(
+        vesktest::runCommand("sox -n -r 48000 -c 2 -b 16 '" + take.toStdString() + "' synth 0.5 sine 440"),
+        0);
+    ASSERT_TRUE(QFile::copy(take, long255));
+    const QByteArray sha = mediatest::fileSha256(take);
+    // The folder below which `name` ends a path of 4,095 bytes.
+    const auto deepFolder = [this](const QString& name) {
+        const std::string file = vesktest::longPath(dir.path() + "/deep", PATH_MAX - 1, name.toStdString());
+        return QFileInfo(QString::fromStdString(file)).absolutePath();
+    };
+    const struct {
+        const char* what;
+        QString source, folder;
+        QString refusal;  // empty: imported
+    } cases[] = {
+        {"a name ending a path of 4,095 bytes", take, deepFolder("take.wav"), ""},
+        {"a 255-byte name ending a path of 4,095 bytes", long255, deepFolder(name255), ""},
+        {"a folder at the limit that may not be written", take, deepFolder("xtake.wav"),
+         "cannot be written: " + QString::fromLocal8Bit(strerror(EACCES))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.folder.isEmpty());
+        ASSERT_EQ(owner->SetRecordFile(c.folder, QStringLiteral("x"), -1, QStringLiteral("%b_%n")), 0);
+        const QString name = QFileInfo(c.source).fileName();
+        const QByteArray folderName = QFile::encodeName(c.folder);
+        if (!c.refusal.isEmpty()) ASSERT_EQ(chmod(folderName.constData(), 0555), 0);
+        QString told;
+        OnModal<QMessageBox> failure([&](QMessageBox* m) {
+            told = m->text();
+            m->button(QMessageBox::Ok)->click();
+        });
+        ImportFile dialog(nullptr);
+        {
+            std::unique_ptr<vesktest::WithoutFileOverride> asUser(
+                c.refusal.isEmpty() ? nullptr : new vesktest::WithoutFileOverride);
+            if (asUser) ASSERT_TRUE(asUser->holds());
+            EXPECT_EQ(ask(dialog, c.source, false, &Ui::ImportFile::pushButton_PLAYEDIT),
+                      c.refusal.isEmpty() ? 1 : 0);
+        }
+        if (!c.refusal.isEmpty()) ASSERT_EQ(chmod(folderName.constData(), 0755), 0);
+        EXPECT_EQ(failure.seen, !c.refusal.isEmpty()) << told.toStdString();
+        const QStringList there = QDir(c.folder).entryList(QDir::Files | QDir::Hidden);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(dialog.result(), c.folder + "/" + name);
+            EXPECT_EQ(QFile::encodeName(dialog.result()).size(), PATH_MAX - 1);
+            EXPECT_EQ(mediatest::fileSha256(dialog.result()), sha);
+            EXPECT_EQ(there, QStringList{name});
+        } else {
+            EXPECT_TRUE(told.endsWith(c.refusal)) << told.toStdString();
+            EXPECT_TRUE(dialog.result().isEmpty());
+            EXPECT_TRUE(there.isEmpty()) << there.join(' ').toStdString();
+        }
+    }
 }
 
 TEST_F(ImportTest, TheCloseButtonAnswersNothingAndStoresTheRectangle) {

@@ -616,9 +616,10 @@ TEST(Publish, WriteFileReportsProgressPerChunk) {
     freeRecords(&f, 1);
 }
 
-// A target whose name takes all the file system allows is written (the temporary file beside it
-// has a short name of its own), and a target the system refuses is told by its errno, with
-// nothing left behind in either case.
+// A target whose name takes all the file system allows, or whose path takes all the system
+// allows, is written (the temporary file beside it has a short name of its own, made from its
+// folder), and a target the system refuses is told by its errno, with nothing left behind in
+// either case.
 TEST(Publish, WriteFileReachesTheLongestNameAndTellsWhyItWroteNothing) {
     TempDir dir;
     std::string in = dir.file("in.wav");
@@ -629,12 +630,17 @@ TEST(Publish, WriteFileReachesTheLongestNameAndTellsWhyItWroteNothing) {
         int result, error;
     } cases[] = {
         {"a name of 255 bytes", dir.file(std::string(251, 'n') + ".wav"), 0, 0},
+        {"a path of 4,095 bytes", longPath(dir.path(), PATH_MAX - 1, "x.wav"), 0, 0},
+        {"a 255-byte name ending a path of 4,095 bytes",
+         longPath(dir.path(), PATH_MAX - 1, std::string(251, 'm') + ".wav"), 0, 0},
         {"a name of 256 bytes", dir.file(std::string(252, 'n') + ".wav"), -1, ENAMETOOLONG},
+        {"a path of 4,096 bytes", longPath(dir.path(), PATH_MAX, "y.wav"), -1, ENAMETOOLONG},
         {"a folder that is not there", dir.file("gone/x.wav"), -1, ENOENT},
         {"a folder that is a file", in + "/x.wav", -1, ENOTDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.target.empty());
         FileToPublish f = fileRecord(in);
         initpublish job = makeJob(&f, 1, 10, 48000);
         int error = -1;
@@ -645,10 +651,19 @@ TEST(Publish, WriteFileReachesTheLongestNameAndTellsWhyItWroteNothing) {
         EXPECT_EQ(c.error, error) << strerror(error);
         if (c.result == 0) EXPECT_EQ(24000, soxSamples(c.target));
         freeRecords(&f, 1);
+        const size_t slash = c.target.rfind('/');
+        const std::string folder = c.target.substr(0, slash), name = c.target.substr(slash + 1);
+        const bool top = folder == dir.path();
         std::string names;
-        runCommand("ls -A '" + dir.path() + "'", &names);
-        const std::string kept = c.result == 0 ? "in.wav\n" + std::string(251, 'n') + ".wav\n" : "in.wav\n";
-        EXPECT_EQ(kept, names);
+        runCommand("find '" + dir.path() + "' -maxdepth 1 -type f -printf '%f\\n' | LC_ALL=C sort", &names);
+        EXPECT_EQ(top && c.result == 0 ? "in.wav\n" + name + "\n" : "in.wav\n", names);
+        if (!top) {
+            // Listed from inside the folder: its path may be as long as the system takes.
+            std::string below;
+            runCommand("cd '" + folder + "' 2>/dev/null && find . -maxdepth 1 -type f -printf '%f\\n'",
+                       &below);
+            EXPECT_EQ(c.result == 0 ? name + "\n" : "", below);
+        }
         if (c.result == 0) unlink(c.target.c_str());
     }
 }

@@ -5,12 +5,17 @@
 #include "filemove.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
+#include <cstring>
+#include <memory>
 
 #include "MediaTestSupport.h"
+#include "WithoutFileOverride.h"
 #include "namefit.h"
 
 namespace {
@@ -150,6 +155,82 @@ TEST(FileMoveTest, EveryValidNameIsCopiedAgainAndAgain) {
     expected.sort();
     EXPECT_EQ(there.join('\n').toStdString(), expected.join('\n').toStdString());
     for (const QString& name : there) EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
+}
+
+// A file is imported into a folder at every depth the system takes: under its own name at a path
+// of 4,095 bytes (a 255-byte name too), its hidden copy made from the folder beside it; a
+// numbered name that would pass the limit, or a folder that may not be written, is refused with
+// its reason, and nothing is left behind.
+TEST(FileMoveTest, EveryPathTheSystemTakesIsCopiedInto) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = makeFile(dir.path() + "/source.wav", 100000, 4);
+    const QByteArray sha = fileSha256(source);
+    const auto deepFolder = [&](const QString& name) {
+        const std::string path =
+            vesktest::longPath(dir.path().toStdString(), PATH_MAX - 1, name.toStdString());
+        return QFileInfo(QString::fromStdString(path)).absolutePath();
+    };
+    const QString name255 = times("i", 251) + ".wav";
+    const struct {
+        const char* what;
+        QString folder, name;
+        QStringList placed;  // one name per copy, in turn
+        int error;           // of the copy after them; 0: none is tried
+        bool asUser;
+    } cases[] = {
+        {"a name ending a path of 4,095 bytes",
+         deepFolder("take.wav"),
+         "take.wav",
+         {"take.wav"},
+         ENAMETOOLONG,
+         false},
+        // Its numbered names are shortened to the name's limit, so the path keeps its length.
+        {"a 255-byte name ending a path of 4,095 bytes",
+         deepFolder(name255),
+         name255,
+         {name255, times("i", 249) + "_2.wav"},
+         0,
+         false},
+        {"a folder at the limit that may not be written",
+         deepFolder("other.wav"),
+         "other.wav",
+         {},
+         EACCES,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.folder.isEmpty());
+        ASSERT_EQ(bytesOf(c.folder + "/" + c.name), PATH_MAX - 1);
+        const QByteArray folderName = QFile::encodeName(c.folder);
+        if (c.asUser) ASSERT_EQ(chmod(folderName.constData(), 0555), 0);
+        // Each name is taken once, then the numbered one may be past the limit.
+        for (int copies = 0; copies < c.placed.size() + (c.error != 0 ? 1 : 0); ++copies) {
+            int error = -1;
+            QString copy;
+            {
+                std::unique_ptr<vesktest::WithoutFileOverride> asUser(
+                    c.asUser ? new vesktest::WithoutFileOverride : nullptr);
+                if (asUser) ASSERT_TRUE(asUser->holds());
+                copy = FileMove::copyInto(source, c.folder, c.name, &error);
+            }
+            if (copies < c.placed.size()) {
+                EXPECT_EQ(error, 0) << strerror(error);
+                EXPECT_EQ(copy, c.folder + "/" + c.placed[copies]);
+                EXPECT_EQ(fileSha256(copy), sha);
+            } else {
+                EXPECT_EQ(error, c.error) << strerror(error);
+                EXPECT_TRUE(copy.isEmpty());
+            }
+        }
+        if (c.asUser) ASSERT_EQ(chmod(folderName.constData(), 0755), 0);
+        QStringList there = QDir(c.folder).entryList(QDir::Files | QDir::Hidden), want = c.placed;
+        there.sort();
+        want.sort();
+        EXPECT_EQ(there, want);
+        for (const QString& name : c.placed) QFile::remove(c.folder + "/" + name);
+    }
 }
 
 }  // namespace

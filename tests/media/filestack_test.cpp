@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,10 +15,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstring>
+#include <memory>
 #include <thread>
 
 #include "MediaTestSupport.h"
+#include "WithoutFileOverride.h"
+#include "pathaccess.h"
 
 namespace {
 
@@ -328,40 +334,70 @@ TEST_F(FileStackTest, SnapshotAndRestoreTopChangeNothingWhenTheyFail) {
     }
 }
 
-// A file is replaced whole under every name the system takes, up to its 255 bytes in any script
-// (the copy's hidden name gives way to it), and one the system refuses is told by its errno;
-// no copy is left behind either way.
+// A file is replaced whole under every name the system takes, up to its 255 bytes in any script,
+// and at every path up to the system's 4,095 bytes (the copy's hidden name gives way to the name's
+// limit and is reached from its folder, never by a longer path); one the system refuses is told by
+// its errno, and a refusal at the limit by its own reason. No copy is left behind either way.
 TEST_F(FileStackTest, ReplaceWithCopyTakesEveryNameAndTellsARefusal) {
     const QByteArray data(70000, 'd');
     writeBytes(m_dir.path() + "/source", data);
     const QString euro = QString::fromUtf8("\u20ac"), mic = QString::fromUtf8("\U0001F399");
+    const auto deep = [this](size_t bytes, const QString& name) {
+        return QString::fromStdString(
+            vesktest::longPath(m_dir.path().toStdString(), bytes, name.toStdString()));
+    };
+    const QString name255 = QString(251, 'a') + ".wav";
     const struct {
         const char* what;
-        QString name;
+        QString target;
         bool existing;
         int error;
+        bool asUser;  // held to the folder's mode, as root is not
     } cases[] = {
-        {"5 bytes", "a.wav", false, 0},
-        {"250 bytes over a file", QString(246, 'a') + ".wav", true, 0},
-        {"251 bytes", QString(247, 'a') + ".wav", false, 0},
-        {"255 bytes over a file", QString(251, 'a') + ".wav", true, 0},
-        {"255 bytes of three-byte characters", euro.repeated(83) + "xx.wav", true, 0},
-        {"255 bytes of four-byte characters", mic.repeated(62) + "xxx.wav", false, 0},
-        {"256 bytes", QString(252, 'a') + ".wav", false, ENAMETOOLONG},
-        {"a folder that is not there", "gone/a.wav", false, ENOENT},
+        {"5 bytes", m_dir.path() + "/a.wav", false, 0, false},
+        {"250 bytes over a file", m_dir.path() + "/" + QString(246, 'a') + ".wav", true, 0, false},
+        {"251 bytes", m_dir.path() + "/" + QString(247, 'a') + ".wav", false, 0, false},
+        {"255 bytes over a file", m_dir.path() + "/" + name255, true, 0, false},
+        {"255 bytes of three-byte characters", m_dir.path() + "/" + euro.repeated(83) + "xx.wav", true, 0,
+         false},
+        {"255 bytes of four-byte characters", m_dir.path() + "/" + mic.repeated(62) + "xxx.wav", false, 0,
+         false},
+        {"a path of 4,095 bytes", deep(PATH_MAX - 1, "a.wav"), false, 0, false},
+        {"a path of 4,095 bytes over a file", deep(PATH_MAX - 1, "b.wav"), true, 0, false},
+        {"a 255-byte name ending a path of 4,095 bytes", deep(PATH_MAX - 1, name255), true, 0, false},
+        {"256 bytes", m_dir.path() + "/" + QString(252, 'a') + ".wav", false, ENAMETOOLONG, false},
+        {"a path of 4,096 bytes", deep(PATH_MAX, "c.wav"), false, ENAMETOOLONG, false},
+        {"a folder that is not there", m_dir.path() + "/gone/a.wav", false, ENOENT, false},
+        {"a folder at the limit that may not be written", deep(PATH_MAX - 1, "d.wav"), true, EACCES, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString target = m_dir.path() + "/" + c.name;
-        if (c.existing) writeBytes(target, "old");
+        ASSERT_FALSE(c.target.isEmpty());
+        const QString folder = QFileInfo(c.target).absolutePath();
+        if (c.existing) writeBytes(c.target, "old");
+        const QByteArray before = readBytes(c.target);
+        const QByteArray folderName = QFile::encodeName(folder);
+        if (c.asUser) ASSERT_EQ(chmod(folderName.constData(), 0555), 0);
         int error = -1;
-        EXPECT_EQ(FileStack::replaceWithCopy(m_dir.path() + "/source", target, {}, &error), c.error == 0);
-        EXPECT_EQ(error, c.error);
-        if (c.error == 0) EXPECT_EQ(readBytes(target), data);
-        QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        bool replaced = false;
+        {
+            std::unique_ptr<vesktest::WithoutFileOverride> asUser(c.asUser ? new vesktest::WithoutFileOverride
+                                                                           : nullptr);
+            if (asUser) ASSERT_TRUE(asUser->holds());
+            replaced = FileStack::replaceWithCopy(m_dir.path() + "/source", c.target, {}, &error);
+        }
+        if (c.asUser) ASSERT_EQ(chmod(folderName.constData(), 0755), 0);
+        EXPECT_EQ(replaced, c.error == 0);
+        EXPECT_EQ(error, c.error) << strerror(error);
+        EXPECT_TRUE(readBytes(c.target) == (c.error == 0 ? data : before)) << "not the file it should be";
+        if (c.error == EACCES)
+            EXPECT_EQ(PathAccess::writeReason(error, c.target),
+                      "Permission denied: the folder may not be written.");
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         left.removeAll("source");
-        EXPECT_EQ(left, c.error == 0 ? QStringList{QFileInfo(target).fileName()} : QStringList{});
-        QFile::remove(target);
+        const bool kept = c.error == 0 || c.existing;
+        EXPECT_EQ(left.join('|').toStdString(), kept ? QFileInfo(c.target).fileName().toStdString() : "");
+        QFile::remove(c.target);
     }
 }
 

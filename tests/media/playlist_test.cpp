@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <climits>
 #include <cstring>
@@ -212,12 +213,17 @@ TEST(PlayList, UnwritableFileIsReported) {
     EXPECT_EQ(list.NewFile(q(dir.file("f/sub/l.lpl")), 1, items.data()), -1);
 }
 
-// A list whose name takes up to the system's 255 bytes, in any script, is written, saved again
-// with other items and parts over itself, and read back as saved; no temporary file is left
-// beside it, and its items are named relative to its own folder.
+// A list whose name takes up to the system's 255 bytes, in any script, or whose path takes all
+// the system's 4,095 bytes, is written, saved again with other items and parts over itself, and
+// read back as saved; no temporary file is left beside it, and its items are named relative to
+// its own folder.
 TEST(PlayList, EveryNameLengthIsWrittenSavedAgainAndReadBack) {
     TempDir dir;
     const QString euro = QString::fromUtf8("\u20ac");
+    // A name that ends a path of 4,095 bytes, relative to `dir`.
+    const auto deep = [&](const std::string& name) {
+        return q(vesktest::longPath(dir.path(), PATH_MAX - 1, name)).mid(q(dir.path()).size() + 1);
+    };
     const struct {
         const char* what;
         QString name;
@@ -227,6 +233,8 @@ TEST(PlayList, EveryNameLengthIsWrittenSavedAgainAndReadBack) {
         {"249 bytes", QString(245, 'l') + ".lpl"},
         {"255 bytes", QString(251, 'l') + ".lpl"},
         {"255 bytes of three-byte characters", euro.repeated(83) + "ll.lpl"},
+        {"a path of 4,095 bytes", deep("l.lpl")},
+        {"a 255-byte name ending a path of 4,095 bytes", deep(std::string(251, 'l') + ".lpl")},
     };
     const std::vector<ItemSpec> first = {{"a.wav", "A", 100, {{0, 10}, {20, 30}}}, {"b.wav", "B", 100, {}}};
     const std::vector<ItemSpec> second = {{"b.wav", "B", 100, {{5, 6}}}};
@@ -249,9 +257,13 @@ TEST(PlayList, EveryNameLengthIsWrittenSavedAgainAndReadBack) {
         EXPECT_EQ(playlist::Path(&back.Items()[0]), q(dir.file("b.wav")));
         ASSERT_EQ(back.Items()[0].partCount, 1);
         EXPECT_EQ(back.Items()[0].parts[0].start, 5);
-        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("item_0/name").toString(), "b.wav");
-        EXPECT_EQ(QDir(q(dir.path())).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                  (QStringList{"a.wav", "b.wav", c.name}));
+        const QDir folder = QFileInfo(path).absoluteDir();
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("item_0/name").toString(),
+                  folder.relativeFilePath(q(dir.file("b.wav"))));
+        QStringList want{QFileInfo(path).fileName()};
+        if (folder == QDir(q(dir.path()))) want = QStringList{"a.wav", "b.wav", c.name};
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name).join('|').toStdString(),
+                  want.join('|').toStdString());
         QFile::remove(path);
     }
 }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+#include <climits>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -162,6 +163,45 @@ TEST(BackupRestore, FailedBackupKeepsTheArchiveThatWasThere) {
     EXPECT_EQ(bare.errorText(), "SET inisettings actpath FIRST");
     EXPECT_FALSE(bare.restoreFrom(archive));
     EXPECT_EQ(bare.errorText(), "SET inisettings datapath actpath FIRST");
+}
+
+// An archive is written under every name and at every path the system takes: a 255-byte name,
+// a path of 4,095 bytes, a 255-byte name at that limit. The archive grows under a hidden name
+// made from its folder, readable by the user only, and nothing is left beside it.
+TEST(BackupRestore, BackupReachesEveryNameAndPathTheSystemTakes) {
+    Installation in;
+    const auto deep = [&](size_t bytes, const QString& name) {
+        return QString::fromStdString(
+            vesktest::longPath(in.top.toStdString() + "/deep", bytes, name.toStdString()));
+    };
+    const QString name255 = QString(251, 'z') + ".zip";
+    const struct {
+        const char* what;
+        QString archive;
+        bool existing;
+    } cases[] = {
+        {"a name of 255 bytes", in.top + "/" + name255, false},
+        {"a name of 255 bytes over an archive", in.top + "/" + name255, true},
+        {"a path of 4,095 bytes", deep(PATH_MAX - 1, "b.zip"), false},
+        {"a 255-byte name ending a path of 4,095 bytes", deep(PATH_MAX - 1, name255), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.archive.isEmpty());
+        if (c.existing) put(c.archive, "an older archive");
+        auto tool = in.tool();
+        const bool made = tool->backupTo(c.archive);
+        EXPECT_TRUE(made) << tool->errorText().toStdString();
+        EXPECT_TRUE(get(c.archive).startsWith("PK\x03\x04"));
+        const QStringList names = made ? in.entries(c.archive) : QStringList();
+        EXPECT_TRUE(!names.isEmpty() && names.last() == "settings.ini.bak") << names.join(' ').toStdString();
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(c.archive).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        const QString folder = QFileInfo(c.archive).absolutePath();
+        QStringList zips = QDir(folder).entryList({"*.zip*"}, QDir::Files | QDir::Hidden);
+        EXPECT_EQ(zips, QStringList{QFileInfo(c.archive).fileName()}) << zips.join(' ').toStdString();
+    }
 }
 
 TEST(BackupRestore, RestoreBringsFilesAndSettingsBack) {
