@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "apposx.h"
+#include "handedargument.h"
 #include "mainwindow.h"
 #include "programwide.h"
 #include "singleinstance.h"
@@ -59,10 +60,13 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) commandline.append(QByteArray(argv[i]));
 
     if (SingleInstance::OtherInstanceRuns(smem)) {
-        if (commandline.size() > 1) SingleInstance::HandOver(commandline.at(1));
+        if (commandline.size() > 1) SingleInstance::HandOver(HandedArgument::Message(commandline.at(1)));
         return 0;
     }
     SingleInstance::ClaimFirst(smem);
+    // The window takes the argument as a later start hands it over: a relative file is made
+    // absolute here, so that a path it keeps names the same file from wherever it starts next.
+    if (commandline.size() > 1) commandline[1] = HandedArgument::Message(commandline.at(1));
 
     QApplication::setStyle(QStringLiteral("fusion"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

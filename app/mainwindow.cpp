@@ -37,6 +37,7 @@
 #include "chooseurl.h"
 #include "clivelib.h"
 #include "edit.h"
+#include "handedargument.h"
 #include "importgate.h"
 #include "installationid.h"
 #include "keycommands.h"
@@ -454,13 +455,18 @@ void MainWindow::receiveICPMessage() {
     raise();
 }
 
+// A file named relative to a folder that its start could not name is told, and not looked for
+// in this program's own folder, where a file of that name would be another one.
 bool MainWindow::CheckCommandLine(QList<QByteArray> line) {
     if (line.size() >= 2 && !line.at(1).isNull()) {
-        QByteArray bytes = line.at(1);
-        const int zero = bytes.indexOf('\0');
-        if (zero >= 0) bytes.truncate(zero);
-        const QString text = QString::fromLocal8Bit(bytes);
-        if (!text.isEmpty()) newURL(text);
+        const QString text = SingleInstance::TextOfArgument(line.at(1));
+        const int unnamed = HandedArgument::FolderError(line.at(1));
+        if (unnamed != 0)
+            QTimer::singleShot(0, this, [this, text, unnamed] {
+                TellFileRefused(text, HandedArgument::FolderRefusal(unnamed, text));
+            });
+        else if (!text.isEmpty())
+            newURL(text);
     }
     return line.size() >= 2;
 }

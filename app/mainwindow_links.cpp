@@ -25,13 +25,6 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-// An address of another kind than a file of this computer (a web link). A local path may hold a
-// colon, so only a text that names no file here counts.
-bool IsAddress(const QString& handed) {
-    const QUrl url(handed);
-    return url.scheme().size() > 1 && !url.isLocalFile() && !QFileInfo::exists(handed);
-}
-
 // The name a file handed over is shown by. A link is cut to its path's last part: its query,
 // fragment and user part may carry a token or a password. A local path keeps its whole name,
 // even when it holds a '?' or a colon; a long name is shown by its start and end, so that the box

@@ -1,5 +1,6 @@
 #include "outsidelink.h"
 
+#include <QFileInfo>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -28,6 +29,11 @@ LinkForm FormOfLink(const QString& text) {
     if (text.contains(QLatin1String("Backup")) && text.contains(QLatin1String(".zip")))
         return LinkForm::Backup;
     return LinkForm::Import;
+}
+
+bool IsAddress(const QString& handed) {
+    const QUrl url(handed);
+    return url.scheme().size() > 1 && !url.isLocalFile() && !QFileInfo::exists(handed);
 }
 
 QString StationLinkUser(const QString& link) {

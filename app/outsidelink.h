@@ -14,6 +14,10 @@ enum class LinkForm {
 
 LinkForm FormOfLink(const QString& text);
 
+// An address of another kind than a file of this computer (a web link). A local path may hold a
+// colon, so only a text that names no file here counts.
+bool IsAddress(const QString& handed);
+
 // The user a station link names: its "Username" item when not empty, else the user information
 // of the link, fully decoded. The link is read the way the station chooser reads it (a missing
 // "//" after the scheme is supplied).

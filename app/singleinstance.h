@@ -39,6 +39,8 @@ public:
     // encoding.
     static QString TextOfArgument(const QByteArray& bytes);
 
-    // Longest message accepted: a link or a file path, never more.
-    static constexpr int maxBytes = 8192;
+    // Longest message accepted: a link or a file path, never more. The longest argument the
+    // system passes to a program (128 KiB), made absolute against a working folder, arrives
+    // whole, so that a path too long for the system is told as such rather than dropped.
+    static constexpr int maxBytes = 192 * 1024;
 };

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "../control/OnAirSupport.h"
 #include "../stations/StationTestSupport.h"
@@ -177,11 +178,51 @@ TEST_F(EditorWindow, AClipPlaysOnWhenAStationIsAddedInAnEditorOpenedBefore) {
     EXPECT_NEAR(double(tone), 144000.0, 1440.0);
 }
 
+// With the menus open while the sound runs, Tools, "Select a station..." shows the chooser
+// locked: New, Edit, Delete and Sort greyed and its list closed to clicks, so that a click on
+// another station chooses nothing; File, "Add Station..." adds the station and chooses it.
+void ExpectOnlyAddStationChooses(MainWindow* w) {
+    choosestation* chooser = w->chooseStation;
+    ASSERT_NE(chooser, nullptr);
+    const QString chosen = QString::fromUtf8(chooser->currentProfile.name);
+    w->findChild<QAction*>("actionSelect_a_station")->trigger();
+    ASSERT_TRUE(WaitFor([chooser] { return chooser->isVisible(); }));
+    for (const char* name : {"AddNew", "Edit", "Trashcan", "Sort", "StationList"})
+        EXPECT_FALSE(chooser->findChild<QWidget*>(name)->isEnabled()) << name << " is open in the chooser";
+    EXPECT_TRUE(chooser->findChild<QWidget*>("done")->isEnabled());
+    auto* tree = chooser->findChild<QTreeWidget*>("StationList");
+    QTreeWidgetItem* other = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && other == nullptr; ++i)
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+            if (tree->topLevelItem(i)->child(j)->text(0) == "Studio Hamburg") {
+                other = tree->topLevelItem(i)->child(j);
+                tree->expandItem(tree->topLevelItem(i));
+                break;
+            }
+    ASSERT_NE(other, nullptr);
+    const QRect place = tree->visualItemRect(other);
+    ASSERT_FALSE(place.isEmpty());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    QTest::qWait(100);
+    EXPECT_EQ(QString::fromUtf8(chooser->currentProfile.name), chosen)
+        << "a click in the locked chooser chose";
+    QTest::mouseClick(chooser->findChild<QPushButton*>("done"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([chooser] { return !chooser->isVisible(); }));
+
+    w->findChild<QAction*>("actionAdd_Station")->trigger();
+    ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
+    QTest::keyClicks(w->addStation->findChild<QLineEdit*>("Name"), "Added while recording");
+    QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
+    EXPECT_STREQ(chooser->currentProfile.name, "Added while recording");
+}
+
 // While the sound runs only some ways of choosing a station stay open, as the user guide says:
 // the station line opens the chooser only while nothing runs; with only the microphone on a
 // station link is taken; during a recording or a clip links are refused, and while a clip plays
 // or the microphone is on the menus are greyed, so that during a recording with the microphone
-// off the menus still choose.
+// off only the menus' "Add Station..." still chooses.
 TEST_F(EditorWindow, OnlySomeWaysOfChoosingAStationStayOpenWhileTheSoundRuns) {
     PacedAlsaOptions o = OnAirDevice();
     o.levelDb = -120;
@@ -231,6 +272,7 @@ TEST_F(EditorWindow, OnlySomeWaysOfChoosingAStationStayOpenWhileTheSoundRuns) {
         }
         if (QApplication::activeModalWidget() != nullptr) QApplication::activeModalWidget()->close();
         for (QMessageBox* box : w->findChildren<QMessageBox*>()) box->close();
+        if (c.menus) ExpectOnlyAddStationChooses(w);
         QTest::mouseClick(c.button, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return !c.button->isChecked() && !ControlLiveLib->AudioIsOn.load(); }));
     }

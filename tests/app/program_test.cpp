@@ -1,8 +1,11 @@
 // The real program binary on the offscreen platform, each run with its own HOME, XDG and
-// temporary folders: a second start hands over exactly its first argument and exits 0, a start
-// after the first instance was killed becomes the first instance, and a start folder holding
-// broken plug-ins does not stop the program from finding Qt's own.
+// temporary folders: a second start hands over exactly its first argument and exits 0 (a file
+// named by a relative path as a path in the folder it was started in), a start after the first
+// instance was killed becomes the first instance, the first start keeps a relative file as a
+// path in its folder, and a start folder holding broken plug-ins does not stop the program from
+// finding Qt's own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QThread>
 #include <memory>
 
@@ -87,6 +91,25 @@ struct Program : ::testing::Test {
         EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second->exitCode(), 0);
     }
+    // A second start as a shell starts it: in `folder` (below HOME) with one argument, both
+    // given as bytes, which need not be UTF-8.
+    void HandOverFrom(const QByteArray& folder, const QByteArray& argument) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(Environment());
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        // The shell turns the escapes back into the bytes, which QProcess's texts cannot carry.
+        p->start("bash", {"-c", "cd \"$(printf '%b' \"$1\")\" && exec \"$2\" \"$(printf '%b' \"$3\")\"",
+                          "bash", Escaped(QFile::encodeName(home) + "/" + folder),
+                          QString::fromLatin1(kProgram), Escaped(argument)});
+        ASSERT_TRUE(p->waitForFinished(kDeadlineMs));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    static QString Escaped(const QByteArray& bytes) {
+        QString text;
+        for (const char c : bytes) text += QString::asprintf("\\x%02x", static_cast<unsigned char>(c));
+        return text;
+    }
     // Waits until the first instance reports a message with the digest of these bytes.
     static bool Received(QProcess* first, QByteArray* seen, const QByteArray& bytes) {
         const QByteArray line = "handed-over message: " + QByteArray::number(bytes.size()) +
@@ -144,6 +167,87 @@ TEST_F(Program, StartAfterTheFirstWasKilledBecomesTheFirst) {
     const QByteArray argument = "vesk://call?name=After a crash";
     HandOver({QString::fromUtf8(argument)});
     EXPECT_TRUE(Received(next, &seen, argument)) << seen.constData();
+}
+
+// A file named by a relative path is the file in the folder where the second start was given
+// it: the running program gets that folder, "/" and the argument, byte for byte (names in
+// another encoding than UTF-8, "..", a colon, blanks). What the program takes as a station link
+// or an address, and an absolute path, reach it exactly as they were given.
+TEST_F(Program, ASecondStartHandsOverARelativeFileAsAPathInItsOwnFolder) {
+    QProcess* first = Start({});
+    QByteArray seen;
+    ASSERT_TRUE(WaitForServer(first, &seen)) << seen.constData();
+    const QByteArray base = QFile::encodeName(QDir(home).canonicalPath());
+    const QByteArray latin1Folder = "caf\xe9";
+    ASSERT_EQ(mkdir((QFile::encodeName(home) + "/" + latin1Folder).constData(), 0700), 0);
+    QDir().mkpath(home + "/elsewhere/takes");
+    // A name with a colon is a file where one of that name exists; elsewhere it is an address.
+    QFile colon(home + "/elsewhere/take:1.wav");
+    ASSERT_TRUE(colon.open(QIODevice::WriteOnly));
+    colon.close();
+    const struct {
+        const char* what;
+        QByteArray folder, argument;
+        bool madeAbsolute;
+    } cases[] = {
+        {"a file in a folder below", "elsewhere", "takes/t2copy.wav", true},
+        {"a file beside, with blanks", "elsewhere",
+         "Studio Eins \xe2\x80\x93 \xc3\x9c"
+         "bergabe.csv",
+         true},
+        {"a path through the folder above", "elsewhere", "../start/show.lpl", true},
+        {"a name with a colon that exists", "elsewhere", "take:1.wav", true},
+        {"names that are not UTF-8", latin1Folder, "pr\xe9sentation.wav", true},
+        {"a station link", "elsewhere",
+         "vesk:studio?Name=\xc3\x9c"
+         "bergabe",
+         false},
+        {"a station link in capitals", "elsewhere", "VESK://127.0.0.1:5004", false},
+        {"a phonebook on the web", "elsewhere", "https://files.example/list.csv", false},
+        {"a file address", "elsewhere", "file:///srv/takes/t2.wav", false},
+        {"an absolute path", "elsewhere", "/srv/takes/../t2.wav", false},
+        {"a name with a colon that names no file", "elsewhere", "take:2.wav", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandOverFrom(c.folder, c.argument);
+        const QByteArray expected = c.madeAbsolute ? base + "/" + c.folder + "/" + c.argument : c.argument;
+        EXPECT_TRUE(Received(first, &seen, expected)) << expected.constData() << "\n" << seen.constData();
+    }
+}
+
+// The first start takes a relative file as a path in the folder it was started in, so the play
+// list it was given is kept as that file, wherever the program is started next.
+TEST_F(Program, TheFirstStartKeepsARelativeFileAsAPathInItsFolder) {
+    // A short mono WAV and a play list that names it.
+    QByteArray wav(
+        "RIFF\x24\x10\0\0WAVEfmt "
+        "\x10\0\0\0\x01\0\x01\0\x80\xbb\0\0\0\x77\x01\0\x02\0\x10\0data\0\x10\0\0",
+        44);
+    wav.append(QByteArray(4096, 0));
+    QFile clip(home + "/start/Jingle.wav");
+    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+    clip.write(wav);
+    clip.close();
+    {
+        QSettings list(home + "/start/show.lpl", QSettings::IniFormat);
+        list.setValue("size/size", 1);
+        list.setValue("item_0/name", "Jingle.wav");
+    }
+    QProcess* first = Start({"show.lpl"});
+    QByteArray seen;
+    ASSERT_TRUE(WaitForServer(first, &seen)) << seen.constData();
+    const QString expected = QDir(home).canonicalPath() + "/start/show.lpl";
+    const QString store = home + "/config/Quarnell/VESK Kordanel.conf";
+    QString kept;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < kDeadlineMs && first->state() == QProcess::Running) {
+        kept = QSettings(store, QSettings::IniFormat).value("Files/Play").toString();
+        if (!kept.isEmpty()) break;
+        QThread::msleep(100);
+    }
+    EXPECT_EQ(kept.toStdString(), expected.toStdString());
 }
 
 }  // namespace

@@ -190,8 +190,9 @@ for arg in "" "Studio Zwei – Ünïcode Übergabe.wav"; do
   echo "second start ${arg:+with an argument }ended in $(( t1 - t0 )) ms"
 done
 arg="Studio Zwei – Ünïcode Übergabe.wav"
-digest=$(printf '%s' "$arg" | sha256sum | cut -d' ' -f1)
-bytes=$(printf '%s' "$arg" | wc -c)
+# A file named by a relative path arrives as a path in the folder the second start ran in.
+digest=$(printf '%s' "$(pwd -P)/$arg" | sha256sum | cut -d' ' -f1)
+bytes=$(printf '%s' "$(pwd -P)/$arg" | wc -c)
 wait_log "$work/first.log" "handed-over message: $bytes bytes, sha256 $digest" || fail "the first did not receive the argument"
 [ "$(grep -c 'handed-over message' "$work/first.log")" = 1 ] || fail "a start without an argument sent something"
 

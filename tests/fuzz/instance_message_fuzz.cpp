@@ -1,5 +1,6 @@
 // Messages a later start hands to the running program over the local socket: read through the
-// real server path (size cap, whole-message reading) and turned into the link text.
+// real server path (size cap, whole-message reading) and turned into the link text; and what a
+// start makes of its argument before handing it over.
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "handedargument.h"
 #include "singleinstance.h"
 
 namespace {
@@ -54,5 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!dropped && got != message) __builtin_trap();
     const QString text = SingleInstance::TextOfArgument(got);
     if (text.contains(QChar(0))) __builtin_trap();
+    if (HandedArgument::FolderError(got) < 0) __builtin_trap();
+    // What a start hands on for an argument (which holds no NUL) is the argument itself, or a
+    // path that ends in it, or the argument with a note that the window reads back.
+    const QByteArray argument = message.left(message.indexOf('\0'));
+    const QByteArray handed = HandedArgument::Message(argument);
+    const bool same = handed == argument;
+    const bool path = handed.startsWith('/') && handed.endsWith("/" + argument);
+    const bool noted = handed.startsWith(argument + '\0') && HandedArgument::FolderError(handed) > 0;
+    if (!same && !path && !noted) __builtin_trap();
+    if (!same && !HandedArgument::IsRelativeFile(argument)) __builtin_trap();
     return 0;
 }
