@@ -195,8 +195,11 @@ void CLiveLib::StopRecorders()
         recorder->StopFile();
 }
 
-// Lost audio and failed writes are told to the user once each time they grow (GUI thread: the
-// writers are replaced only there, and their figures are atomic).
+// Lost audio is told to the user each time it grows (GUI thread: the writers are replaced only
+// there, and their figures are atomic). A write that failed (a full disk, a device gone) stops
+// the recording at once, through the live screen as the low-disk check stops it, so that the
+// screen never shows a recording running that no longer reaches the disk; it is told once per
+// recording, however many writes failed before the stop and while the file was finished.
 void CLiveLib::ReportRecorderTrouble()
 {
     int64_t lost = heldLostFrames.load();
@@ -215,8 +218,11 @@ void CLiveLib::ReportRecorderTrouble()
                                .arg(lost * 1000 / rate));
     }
     if (failed > reportedWriteErrors) {
+        const bool firstFailure = reportedWriteErrors == 0;
         reportedWriteErrors = failed;
-        emit RecordWarning(tr("The recording could not be written completely to %1.").arg(recordFolder));
+        if (recording) emit UpdateCall(QString(), CallCode::StopRecording);
+        if (firstFailure)
+            emit RecordWarning(tr("The recording could not be written completely to %1.").arg(recordFolder));
     }
 }
 

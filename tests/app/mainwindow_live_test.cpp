@@ -14,12 +14,17 @@
 #include <memory>
 
 #include "../control/OnAirSupport.h"
+#include "../media/MediaTestSupport.h"
 #include "AppTestSupport.h"
+#include "SmallDisk.h"
+#include "TimerThread.h"
+#include "TmpfsMount.h"
 #include "clivelib.h"
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
+#include "recordfile.h"
 #include "ui_livewindow.h"
 #include "xplatform.h"
 
@@ -121,9 +126,15 @@ TEST_F(MainLive, CallCodesArriveQueuedAndTheCloseAsksTheScreen) {
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(HasBox("Button Guard"));
     EXPECT_TRUE(w->isVisible());
-    // A recording warning of the owner is shown.
+    // A recording warning of the owner is shown, as plain text, in a box that waits for no answer.
     emit ControlLiveLib->RecordWarning("The recording could not keep up <b>x</b>");
-    EXPECT_TRUE(HasBox("Recording"));
+    QMessageBox* warning = w->findChild<QMessageBox*>("recordWarning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->windowTitle(), "Recording");
+    EXPECT_EQ(warning->text(), "The recording could not keep up <b>x</b>");
+    EXPECT_EQ(warning->textFormat(), Qt::PlainText);
+    warning->close();
     // Recording, then "Yes": the window closes and the recording is complete.
     QTest::mouseClick(live->form()->RecordButton, Qt::LeftButton);
     ASSERT_TRUE(ControlLiveLib->recording.load());
@@ -140,6 +151,80 @@ TEST_F(MainLive, CallCodesArriveQueuedAndTheCloseAsksTheScreen) {
     ASSERT_GT(bytes.size(), 44u);
     const uint32_t riff = bytes[4] | (bytes[5] << 8) | (bytes[6] << 16) | (uint32_t(bytes[7]) << 24);
     EXPECT_EQ(riff, bytes.size() - 8) << "the header covers the whole file";
+}
+
+// The recording folder's disk fills while a recording runs: the recording stops at once (Record
+// off, its light out, the counter back at 0:00), the user is told once, in a box that waits for
+// no answer and keeps clear of the live screen's controls, and what reached the disk is a whole
+// file whose header sizes agree with its data. Before, the box came once per record tick that
+// failed, each over Record, Play, the microphone and Connect, and the recording ran on.
+TEST_F(MainLive, AFullDiskStopsTheRecordingAndSaysSoOnce) {
+    const std::string disk = smallDisk();
+    if (disk.empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small disk of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(2048)) << "the test did not pass on its small disk";
+        return;
+    }
+    PacedAlsa dev(OnAirDevice());
+    const QString folder = QString::fromStdString(disk + "/rec");
+    Store("Options/DefaultRecordingFolder", folder);
+    Store("Options/RecordNrBits", 16);
+    MainWindow* w = Start();
+    LiveWindow* live = w->liveWindow;
+    Ui::LiveWindow* ui = live->form();
+    // The disk had room for far more than the shortest recording allowed when Record was pressed.
+    ControlLiveLib->freeSpaceHook = [](const QString&) { return qint64(1) << 40; };
+    QUdpSocket far;
+    ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    UseLocalRtpStation(live, far.localPort());
+    QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(ui->MicButton, Qt::LeftButton);
+    ASSERT_TRUE(ControlLiveLib->talking.load()) << boxes.size();
+    QTest::mouseClick(ui->RecordButton, Qt::LeftButton);
+    ASSERT_TRUE(ControlLiveLib->recording.load());
+    const std::string path = ControlLiveLib->recorder->FullFileName().toStdString();
+    ASSERT_TRUE(WaitFor([] { return ControlLiveLib->recordSeconds >= 1; }));
+    ASSERT_TRUE(TmpfsMount::fill(disk, "filler"));
+
+    auto warnings = [w] {
+        QList<QMessageBox*> shown;
+        for (QMessageBox* b : w->findChildren<QMessageBox*>())
+            if (b->isVisible() && b->windowTitle() == "Recording") shown << b;
+        return shown;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !ControlLiveLib->recording.load(); }))
+        << "the recording runs on: " << boxes.size() << " boxes";
+    ASSERT_TRUE(WaitFor([&] { return warnings().size() == 1; })) << boxes.size();
+    const QMessageBox* box = warnings().first();
+    EXPECT_EQ(box->text(), "The recording could not be written completely to " + folder + ".");
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    // The box is still unanswered and the screen already shows the recording stopped.
+    EXPECT_FALSE(ui->RecordButton->isChecked());
+    EXPECT_EQ(live->activeFlags & LiveBase::Recording, 0u);
+    EXPECT_EQ(ui->DisplayRecord->styleSheet(), "QPushButton{image: url(:/DisplayRecordOff);}");
+    EXPECT_EQ(ui->recordcounter->text(), "0:00");
+    EXPECT_FALSE(live->recordTick->isRunning());
+    for (const Box& b : boxes) EXPECT_NE(b.title, "Recording") << b.text.toStdString();
+    EXPECT_EQ(warnings().size(), 1);
+
+    // What reached the disk is a whole file: the header's sizes agree with the data.
+    const std::vector<uint8_t> bytes = readFile(path);
+    ASSERT_GT(bytes.size(), 656u);
+    const auto chunks = mediatest::riffChunks(bytes);
+    EXPECT_EQ(chunks.at("RIFF").size, bytes.size() - 8) << "the RIFF size covers the file";
+    ASSERT_TRUE(chunks.count("data") && chunks.count("fmt "));
+    const mediatest::Chunk data = chunks.at("data");
+    const uint32_t frameBytes = bytes[chunks.at("fmt ").offset + 12];
+    ASSERT_GT(frameBytes, 0u);
+    EXPECT_LE(data.offset + data.size, bytes.size());
+    EXPECT_EQ(data.size % frameBytes, 0u) << "whole frames only";
+    EXPECT_GE(data.size, 48000u * frameBytes) << "the second recorded before the disk filled";
+    if (chunks.count("levl")) EXPECT_LE(chunks.at("levl").offset + chunks.at("levl").size, bytes.size());
+    if (haveProgram("sox")) EXPECT_EQ(mediatest::soxInfo(path).samples, data.size / frameBytes);
+
+    QTest::mouseClick(ui->MicButton, Qt::LeftButton);
+    QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+    ControlLiveLib->freeSpaceHook = nullptr;
 }
 
 }  // namespace
