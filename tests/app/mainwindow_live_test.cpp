@@ -198,6 +198,11 @@ TEST_F(MainLive, AFullDiskStopsTheRecordingAndSaysSoOnce) {
     const QMessageBox* box = warnings().first();
     EXPECT_EQ(box->text(), "The recording could not be written completely to " + folder + ".");
     EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    for (const QWidget* control : {static_cast<QWidget*>(ui->RecordButton), static_cast<QWidget*>(ui->PlayButton),
+                                   static_cast<QWidget*>(ui->MicButton), static_cast<QWidget*>(ui->ConnectButton)}) {
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_FALSE(box->frameGeometry().intersects(at)) << control->objectName().toStdString();
+    }
     // The box is still unanswered and the screen already shows the recording stopped.
     EXPECT_FALSE(ui->RecordButton->isChecked());
     EXPECT_EQ(live->activeFlags & LiveBase::Recording, 0u);
