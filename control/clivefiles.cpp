@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +34,8 @@ namespace {
 constexpr qint64 kLowDiskSeconds = 660;
 // The record tick checks the disk every this many ticks (about 30 s).
 constexpr int kSpaceCheckTicks = 301;
+// How far the two files of a recording look for a number free for both.
+constexpr int kMaxPairTries = 100000;
 // One decoded MPEG audio frame: at most 1152 frames of 2 channels.
 constexpr int kImportBlockSamples = 16384 / 4;
 const char kNoFile[] = "nonexistentfile.wav";
@@ -398,10 +402,6 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
         delete main;
         return 1;
     }
-    recordFolder = folder;
-    recordName = name;
-    recordTemplate = format;
-    recordFileNumber = main->Number();
     recordfile* second = nullptr;
     if (separate) {
         second = new recordfile(folder, name, number, format + QStringLiteral(".in"));
@@ -409,7 +409,12 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
             delete second;
             second = nullptr;
         }
+        PairRecorderNumbers(main, second, folder, name, format);
     }
+    recordFolder = folder;
+    recordName = name;
+    recordTemplate = format;
+    recordFileNumber = main->Number();
     {
         QMutexLocker lock(&recordMutex);
         delete recorder;
@@ -419,6 +424,30 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
     }
     ClearRecordCounters();
     return 0;
+}
+
+void CLiveLib::PairRecorderNumbers(recordfile* main, recordfile* second, const QString& folder,
+                                   const QString& name, const QString& format)
+{
+    if (main == nullptr || second == nullptr || !format.contains(QLatin1String("%n")))
+        return;
+    const QString mainFormat = format + QStringLiteral(".out");
+    const QString secondFormat = format + QStringLiteral(".in");
+    int number = std::max(main->Number(), second->Number());
+    for (int tries = 0; tries < kMaxPairTries && number < INT_MAX - 1; ++tries, ++number) {
+        main->ConstructFilename(folder, name, number, mainFormat);
+        second->ConstructFilename(folder, name, number, secondFormat);
+        if (!QFileInfo::exists(main->FullFileName()) && !QFileInfo::exists(second->FullFileName()))
+            return;
+    }
+}
+
+void CLiveLib::FollowRecorderNumber()
+{
+    if (recorder == nullptr || recorder->Number() == recordFileNumber)
+        return;
+    recordFileNumber = recorder->Number();
+    emit RecordFileIncremented(recordFileNumber);
 }
 
 QString CLiveLib::GetRecordName()
@@ -548,6 +577,8 @@ int CLiveLib::Record(bool on, QString* message) {
     format.fileCount = 0;
     {
         QMutexLocker lock(&recordMutex);
+        // Files may have come into the folder since the set-up: the pair stays one number.
+        PairRecorderNumbers(recorder, returnRecorder, recordFolder, recordName, recordTemplate);
         // A file that cannot be opened is reported and never counts as a recording.
         bool started = recorder->StartFile(&format) == 0;
         if (started && returnRecorder != nullptr && returnRecorder->StartFile(&format) != 0) {
@@ -569,6 +600,7 @@ int CLiveLib::Record(bool on, QString* message) {
     heldLostFrames = 0;
     recorderRate = recorder->SampleRate();
     ClearRecordCounters();
+    FollowRecorderNumber();
     recording = true;
     if (engine != nullptr)
         engine->setOption(OPT_RECORDING, 1);

@@ -677,6 +677,14 @@ private:
     void ReleaseFilesOnExit();
     int RunBox(QMessageBox* box);
     void ReportRecorderTrouble();
+    // The two files of the two-file recording mode get one number, the first at or after both
+    // writers' numbers at which neither name is taken.
+    static void PairRecorderNumbers(recordfile* main, recordfile* second, const QString& folder,
+                                    const QString& name, const QString& format);
+    // The number of the file the recording went into, when the writer had to take another one
+    // because a file of the prepared name had come into the folder: the owner and the live
+    // screen follow it.
+    void FollowRecorderNumber();
     // The two ways of ConvertFile: a RIFF file of PCM samples is copied, MPEG audio decoded.
     QString ImportWave(const QString& file, const WavProbe::Result& wave, QString* error);
     QString WaveRefusal(const WavProbe::Result& wave) const;

@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -151,6 +152,78 @@ TEST_F(MainLive, CallCodesArriveQueuedAndTheCloseAsksTheScreen) {
     ASSERT_GT(bytes.size(), 44u);
     const uint32_t riff = bytes[4] | (bytes[5] << 8) | (bytes[6] << 16) | (uint32_t(bytes[7]) << 24);
     EXPECT_EQ(riff, bytes.size() - 8) << "the header covers the whole file";
+}
+
+// Files of the names prepared for the next recording are put into the recording folder while the
+// program runs. The recorder never opens a name that exists and takes the next free number; the
+// live screen names the file the recording really goes into, while it runs and for the next one,
+// and the two files of the two-file mode keep one number. Before, the screen kept the number
+// prepared at the set-up ("Recording_(001)" during a recording into Recording_003.wav).
+TEST_F(MainLive, TheRecordingNameShownIsTheFileRecordedInto) {
+    const struct {
+        const char* what;
+        int source;
+        std::vector<const char*> putFirst, putSecond;  // put in before the first and second recording
+        std::vector<const char*> suffixes;
+    } cases[] = {
+        {"one file", 0, {"Recording_001.wav", "Recording_002.wav"}, {"Recording_004.wav", "Recording_005.wav"}, {".wav"}},
+        {"two files",
+         5,
+         {"Recording_001.out.wav", "Recording_002.in.wav"},
+         {"Recording_004.in.wav", "Recording_005.out.wav"},
+         {".out.wav", ".in.wav"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PacedAlsa dev(OnAirDevice());
+        const QString folder = QString::fromStdString(QtTestHome()->file(std::string("names") + c.what));
+        Store("Options/DefaultRecordingFolder", folder);
+        Store("Options/ReturnStreamRecording", c.source);
+        Store("Files/RecordNr", -1);
+        MainWindow* w = Start();
+        LiveWindow* live = w->liveWindow;
+        Ui::LiveWindow* ui = live->form();
+        QUdpSocket far;
+        ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        UseLocalRtpStation(live, far.localPort());
+        QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+        QTest::mouseClick(ui->MicButton, Qt::LeftButton);
+        ASSERT_TRUE(ControlLiveLib->talking.load());
+        EXPECT_EQ(ui->RecordFile->text(), "Recording_(001)");
+
+        auto put = [&](const std::vector<const char*>& names) {
+            for (const char* name : names)
+                ASSERT_TRUE(writeFile(QDir(folder).filePath(name).toStdString(), "keep", 4)) << name;
+        };
+        auto recordInto = [&](const QString& shown, const QString& next) {
+            QSignalSpy calls(ControlLiveLib, &CLiveLib::UpdateCall);
+            QTest::mouseClick(ui->RecordButton, Qt::LeftButton);
+            ASSERT_TRUE(ControlLiveLib->recording.load());
+            EXPECT_EQ(ui->RecordFile->text(), "Recording_(" + shown + ")") << "while it runs";
+            EXPECT_EQ(QSettings().value("Files/RecordNr").toInt(), shown.toInt());
+            ASSERT_TRUE(WaitFor([&] { return calls.count() > 0; }));
+            EXPECT_EQ(calls.at(0).at(0).toString(), "Recording_(" + shown + ")");
+            EXPECT_EQ(calls.at(0).at(1).toInt(), CallCode::RecordingStarted);
+            ASSERT_TRUE(WaitFor([] { return ControlLiveLib->recordSeconds >= 1; }));
+            QTest::mouseClick(ui->RecordButton, Qt::LeftButton);
+            ASSERT_FALSE(ControlLiveLib->recording.load());
+            for (const char* suffix : c.suffixes) {
+                const QString file = QDir(folder).filePath("Recording_" + shown + suffix);
+                EXPECT_GT(QFileInfo(file).size(), 656) << file.toStdString();
+            }
+            EXPECT_EQ(ui->RecordFile->text(), "Recording_(" + next + ")") << "for the next one";
+        };
+        put(c.putFirst);
+        ASSERT_NO_FATAL_FAILURE(recordInto("003", "004"));
+        put(c.putSecond);
+        ASSERT_NO_FATAL_FAILURE(recordInto("006", "007"));
+        // The files put in are untouched.
+        for (const auto* names : {&c.putFirst, &c.putSecond})
+            for (const char* name : *names) EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).size(), 4) << name;
+        QTest::mouseClick(ui->MicButton, Qt::LeftButton);
+        QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+        window.reset();
+    }
 }
 
 // The recording folder's disk fills while a recording runs: the recording stops at once (Record
