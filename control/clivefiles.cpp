@@ -427,25 +427,20 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
 }
 
 void CLiveLib::PairRecorderNumbers(recordfile* main, recordfile* second, const QString& folder,
-                                   const QString& name, const QString& format)
-{
-    if (main == nullptr || second == nullptr || !format.contains(QLatin1String("%n")))
-        return;
+                                   const QString& name, const QString& format) {
+    if (main == nullptr || second == nullptr || !format.contains(QLatin1String("%n"))) return;
     const QString mainFormat = format + QStringLiteral(".out");
     const QString secondFormat = format + QStringLiteral(".in");
     int number = std::max(main->Number(), second->Number());
     for (int tries = 0; tries < kMaxPairTries && number < INT_MAX - 1; ++tries, ++number) {
         main->ConstructFilename(folder, name, number, mainFormat);
         second->ConstructFilename(folder, name, number, secondFormat);
-        if (!QFileInfo::exists(main->FullFileName()) && !QFileInfo::exists(second->FullFileName()))
-            return;
+        if (!QFileInfo::exists(main->FullFileName()) && !QFileInfo::exists(second->FullFileName())) return;
     }
 }
 
-void CLiveLib::FollowRecorderNumber()
-{
-    if (recorder == nullptr || recorder->Number() == recordFileNumber)
-        return;
+void CLiveLib::FollowRecorderNumber() {
+    if (recorder == nullptr || recorder->Number() == recordFileNumber) return;
     recordFileNumber = recorder->Number();
     emit RecordFileIncremented(recordFileNumber);
 }

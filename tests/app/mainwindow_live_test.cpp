@@ -166,7 +166,11 @@ TEST_F(MainLive, TheRecordingNameShownIsTheFileRecordedInto) {
         std::vector<const char*> putFirst, putSecond;  // put in before the first and second recording
         std::vector<const char*> suffixes;
     } cases[] = {
-        {"one file", 0, {"Recording_001.wav", "Recording_002.wav"}, {"Recording_004.wav", "Recording_005.wav"}, {".wav"}},
+        {"one file",
+         0,
+         {"Recording_001.wav", "Recording_002.wav"},
+         {"Recording_004.wav", "Recording_005.wav"},
+         {".wav"}},
         {"two files",
          5,
          {"Recording_001.out.wav", "Recording_002.in.wav"},
@@ -219,7 +223,8 @@ TEST_F(MainLive, TheRecordingNameShownIsTheFileRecordedInto) {
         ASSERT_NO_FATAL_FAILURE(recordInto("006", "007"));
         // The files put in are untouched.
         for (const auto* names : {&c.putFirst, &c.putSecond})
-            for (const char* name : *names) EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).size(), 4) << name;
+            for (const char* name : *names)
+                EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).size(), 4) << name;
         QTest::mouseClick(ui->MicButton, Qt::LeftButton);
         QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
         window.reset();
