@@ -439,6 +439,45 @@ void CLiveLib::PairRecorderNumbers(recordfile* main, recordfile* second, const Q
     }
 }
 
+CLiveLib::StoppedFile CLiveLib::StopWriter(recordfile* writer) {
+    StoppedFile file;
+    file.kept = writer->StopFile() == 1;
+    file.taken = writer->FramesTaken();
+    file.name = QFileInfo(writer->FullFileName()).fileName();
+    return file;
+}
+
+// The record tap runs only while the microphone is on: a recording file that took no audio is
+// removed, and the user learns which and why. A file whose audio could not be written is told
+// by its write failure instead. In the two-file mode one file may take audio while the other
+// takes none: the one removed is named beside the one kept.
+QString CLiveLib::EmptyRecordingNotice(const StoppedFile& main, const StoppedFile* second) const {
+    const bool mainEmpty = !main.kept && main.taken == 0;
+    const bool secondEmpty = second != nullptr && !second->kept && second->taken == 0;
+    if (mainEmpty && (second == nullptr || secondEmpty)) {
+        return (talking ? tr("Nothing was recorded: Record was stopped before any audio arrived.")
+                        : tr("Nothing was recorded: the microphone was off while Record was on, and "
+                             "a recording takes audio only while the microphone is on.")) +
+               QLatin1Char('\n') +
+               (second == nullptr
+                    ? tr("The empty recording %1 was removed.").arg(main.name)
+                    : tr("The empty recordings %1 and %2 were removed.").arg(main.name, second->name));
+    }
+    if (second == nullptr) return QString();
+    if (secondEmpty && main.kept)
+        return tr("Nothing of the return audio was recorded: none reached the recording while Record was "
+                  "on.") +
+               QLatin1Char('\n') +
+               tr("The empty recording %1 was removed; %2 keeps the sent audio.")
+                   .arg(second->name, main.name);
+    if (mainEmpty && second->kept)
+        return tr("Nothing of the sent audio was recorded: none reached the recording while Record was on.") +
+               QLatin1Char('\n') +
+               tr("The empty recording %1 was removed; %2 keeps the return audio.")
+                   .arg(main.name, second->name);
+    return QString();
+}
+
 void CLiveLib::FollowRecorderNumber() {
     if (recorder == nullptr || recorder->Number() == recordFileNumber) return;
     recordFileNumber = recorder->Number();
@@ -501,40 +540,26 @@ int CLiveLib::Record(bool on, QString* message) {
         setAVlivelibOff();
         emit StartStopTimer(1, 0);
         emit UpdateCall(GetRecordName(), CallCode::RecordingStopped);
-        int kept = 0;
-        QString done;
-        QStringList removed;  // file names of recordings removed as empty
-        int used = recordFileNumber;
+        StoppedFile main, second;
+        const bool separate = returnRecorder != nullptr;
         {
             // Waits for a record tick that is writing, so the writers finish alone.
             QMutexLocker lock(&recordMutex);
-            if (returnRecorder != nullptr && returnRecorder->StopFile() == 0)
-                removed << QFileInfo(returnRecorder->FullFileName()).fileName();
-            kept = recorder->StopFile();
-            done = recorder->FullFileName();
-            used = recorder->Number();
+            if (separate) second = StopWriter(returnRecorder);
+            main = StopWriter(recorder);
         }
+        const QString done = recorder->FullFileName();
+        const int used = recorder->Number();
         ReportRecorderTrouble();
-        if (kept == 0) {
-            // The record tap runs only while the microphone is on: a recording that took no
-            // audio is removed, and the user learns why (a write failure is told on its own).
-            if (message != nullptr && recordFrames == 0)
-                *message =
-                    (talking ? tr("Nothing was recorded: Record was stopped before any audio arrived.")
-                             : tr("Nothing was recorded: the microphone was off while Record was on, and "
-                                  "a recording takes audio only while the microphone is on.")) +
-                    QLatin1Char('\n') +
-                    (removed.isEmpty()
-                         ? tr("The empty recording %1 was removed.").arg(QFileInfo(done).fileName())
-                         : tr("The empty recordings %1 and %2 were removed.")
-                               .arg(QFileInfo(done).fileName(), removed.first()));
+        if (message != nullptr) *message = EmptyRecordingNotice(main, separate ? &second : nullptr);
+        if (!main.kept && !second.kept) {
             ClearRecordCounters();
             emit RecordFileIncremented(recordFileNumber);
             return 0;
         }
-        if (!playing && autoLoadRecording)
-            SetPlayFile(done);
-        // The writer may have moved past a taken number: the next one follows the number used.
+        if (main.kept && !playing && autoLoadRecording) SetPlayFile(done);
+        // The writer may have moved past a taken number: the next one follows the number used,
+        // also when only the return file of the two was kept (it carries that number).
         recordFileNumber = used + 1;
         SetRecordFile(recordFolder, recordName, recordFileNumber, recordTemplate);
         emit RecordFileIncremented(recordFileNumber);

@@ -677,6 +677,14 @@ private:
     void ReleaseFilesOnExit();
     int RunBox(QMessageBox* box);
     void ReportRecorderTrouble();
+    // How one writer ended a recording.
+    struct StoppedFile {
+        bool kept = false;  // the file stays: it holds audio
+        int64_t taken = 0;  // frames the writer took
+        QString name;       // the file's name
+    };
+    static StoppedFile StopWriter(recordfile* writer);
+    QString EmptyRecordingNotice(const StoppedFile& main, const StoppedFile* second) const;
     // The two files of the two-file recording mode get one number, the first at or after both
     // writers' numbers at which neither name is taken.
     static void PairRecorderNumbers(recordfile* main, recordfile* second, const QString& folder,
