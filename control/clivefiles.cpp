@@ -224,7 +224,10 @@ void CLiveLib::ReportRecorderTrouble()
     if (failed > reportedWriteErrors) {
         const bool firstFailure = reportedWriteErrors == 0;
         reportedWriteErrors = failed;
-        if (recording) emit UpdateCall(QString(), CallCode::StopRecording);
+        if (recording) {
+            emit UpdateCall(QString(), CallCode::StopRecording);
+            stoppedByWriteFailure = true;
+        }
         if (firstFailure)
             emit RecordWarning(tr("The recording could not be written completely to %1.").arg(recordFolder));
     }
@@ -617,6 +620,7 @@ int CLiveLib::Record(bool on, QString* message) {
     }
     reportedOverruns = 0;
     reportedWriteErrors = 0;
+    stoppedByWriteFailure = false;
     heldLostFrames = 0;
     recorderRate = recorder->SampleRate();
     ClearRecordCounters();
@@ -672,14 +676,17 @@ void CLiveLib::TestAutoRecord()
     if (!autoRecord)
         return;
     const bool wanted = talking && connectionState == ConnState::Sending;
+    // A recording stopped because its writes failed is not started again during the same call:
+    // each new start would fail the same way (the disk check need not see a failing device or
+    // a quota).
+    if (!wanted) stoppedByWriteFailure = false;
     if (recording == wanted)
         return;
     const QString free = getRecordRemainTime(QString(), -1, -1, false);
     if (free.isEmpty())
         return;
     // While the disk is low a start request would only raise the refusal box on every tick.
-    if (wanted && lowDiskEpisode)
-        return;
+    if (wanted && (lowDiskEpisode || stoppedByWriteFailure)) return;
     emit UpdateCall(QString(), wanted ? CallCode::StartRecording : CallCode::StopRecording);
 }
 

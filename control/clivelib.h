@@ -821,6 +821,8 @@ private:
     int64_t reportedOverruns = 0;
     int64_t reportedWriteErrors = 0;
     bool lowDiskEpisode = false;
+    // The last recording was stopped by a failed write; automatic recording waits for the next call.
+    bool stoppedByWriteFailure = false;
 };
 
 // The one engine owner of the program.

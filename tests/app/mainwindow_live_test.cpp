@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUdpSocket>
 #include <memory>
 
@@ -235,79 +236,110 @@ TEST_F(MainLive, TheRecordingNameShownIsTheFileRecordedInto) {
 // off, its light out, the counter back at 0:00), the user is told once, in a box that waits for
 // no answer and keeps clear of the live screen's controls, and what reached the disk is a whole
 // file whose header sizes agree with its data. Before, the box came once per record tick that
-// failed, each over Record, Play, the microphone and Connect, and the recording ran on.
+// failed, each over Record, Play, the microphone and Connect, and the recording ran on. A
+// recording that automatic recording started is not started again during the call: every start
+// would fail the same way (the disk check is told here that there is room, as it would be by a
+// device that fails or a quota).
 TEST_F(MainLive, AFullDiskStopsTheRecordingAndSaysSoOnce) {
     const std::string disk = smallDisk();
     if (disk.empty()) {
         if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small disk of its own";
-        EXPECT_TRUE(runCurrentTestOnSmallDisk(2048)) << "the test did not pass on its small disk";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(1024)) << "the test did not pass on its small disk";
         return;
     }
-    PacedAlsa dev(OnAirDevice());
-    const QString folder = QString::fromStdString(disk + "/rec");
-    Store("Options/DefaultRecordingFolder", folder);
-    Store("Options/RecordNrBits", 16);
-    MainWindow* w = Start();
-    LiveWindow* live = w->liveWindow;
-    Ui::LiveWindow* ui = live->form();
-    // The disk had room for far more than the shortest recording allowed when Record was pressed.
-    ControlLiveLib->freeSpaceHook = [](const QString&) { return qint64(1) << 40; };
-    QUdpSocket far;
-    ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    UseLocalRtpStation(live, far.localPort());
-    QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
-    QTest::mouseClick(ui->MicButton, Qt::LeftButton);
-    ASSERT_TRUE(ControlLiveLib->talking.load()) << boxes.size();
-    QTest::mouseClick(ui->RecordButton, Qt::LeftButton);
-    ASSERT_TRUE(ControlLiveLib->recording.load());
-    const std::string path = ControlLiveLib->recorder->FullFileName().toStdString();
-    ASSERT_TRUE(WaitFor([] { return ControlLiveLib->recordSeconds >= 1; }));
-    ASSERT_TRUE(TmpfsMount::fill(disk, "filler"));
+    // Answers any modal box, so that one the program should not have shown cannot stop the test.
+    QStringList modal;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&modal] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            modal << m->windowTitle();
+            m->close();
+        }
+    });
+    answerer.start(50);
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "started by automatic recording" : "started with Record");
+        const std::string top = disk + (automatic ? "/auto" : "/record");
+        TmpfsMount room(top, 2048);
+        ASSERT_TRUE(room.mounted());
+        const QString folder = QString::fromStdString(top + "/rec");
+        PacedAlsa dev(OnAirDevice());
+        Store("Options/DefaultRecordingFolder", folder);
+        Store("Options/RecordNrBits", 16);
+        Store("Options/AutoRecordOn", automatic);
+        boxes.clear();
+        modal.clear();
+        MainWindow* w = Start();
+        LiveWindow* live = w->liveWindow;
+        Ui::LiveWindow* ui = live->form();
+        // The disk had room for far more than the shortest recording allowed when it started.
+        ControlLiveLib->freeSpaceHook = [](const QString&) { return qint64(1) << 40; };
+        QUdpSocket far;
+        ASSERT_TRUE(far.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        UseLocalRtpStation(live, far.localPort());
+        QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+        QTest::mouseClick(ui->MicButton, Qt::LeftButton);
+        ASSERT_TRUE(ControlLiveLib->talking.load()) << boxes.size();
+        if (!automatic) QTest::mouseClick(ui->RecordButton, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([] { return ControlLiveLib->recording.load(); }));
+        const std::string path = ControlLiveLib->recorder->FullFileName().toStdString();
+        ASSERT_TRUE(WaitFor([] { return ControlLiveLib->recorder->FramesWritten() >= 48000; }));
+        const int64_t beforeFull = ControlLiveLib->recorder->FramesWritten();
+        ASSERT_TRUE(TmpfsMount::fill(top, "filler"));
 
-    auto warnings = [w] {
-        QList<QMessageBox*> shown;
-        for (QMessageBox* b : w->findChildren<QMessageBox*>())
-            if (b->isVisible() && b->windowTitle() == "Recording") shown << b;
-        return shown;
-    };
-    ASSERT_TRUE(WaitFor([&] { return !ControlLiveLib->recording.load(); }))
-        << "the recording runs on: " << boxes.size() << " boxes";
-    ASSERT_TRUE(WaitFor([&] { return warnings().size() == 1; })) << boxes.size();
-    const QMessageBox* box = warnings().first();
-    EXPECT_EQ(box->text(), "The recording could not be written completely to " + folder + ".");
-    EXPECT_EQ(box->windowModality(), Qt::NonModal);
-    for (const QWidget* control : {static_cast<QWidget*>(ui->RecordButton), static_cast<QWidget*>(ui->PlayButton),
-                                   static_cast<QWidget*>(ui->MicButton), static_cast<QWidget*>(ui->ConnectButton)}) {
-        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
-        EXPECT_FALSE(box->frameGeometry().intersects(at)) << control->objectName().toStdString();
+        auto warnings = [w] {
+            QList<QMessageBox*> shown;
+            for (QMessageBox* b : w->findChildren<QMessageBox*>())
+                if (b->isVisible() && b->windowTitle() == "Recording") shown << b;
+            return shown;
+        };
+        ASSERT_TRUE(WaitFor([&] { return !ControlLiveLib->recording.load(); }))
+            << "the recording runs on: " << boxes.size() << " boxes";
+        ASSERT_TRUE(WaitFor([&] { return warnings().size() == 1; })) << boxes.size();
+        const QMessageBox* box = warnings().first();
+        EXPECT_EQ(box->text(), "The recording could not be written completely to " + folder + ".");
+        EXPECT_EQ(box->windowModality(), Qt::NonModal);
+        for (const QWidget* control :
+             {static_cast<QWidget*>(ui->RecordButton), static_cast<QWidget*>(ui->PlayButton),
+              static_cast<QWidget*>(ui->MicButton), static_cast<QWidget*>(ui->ConnectButton)}) {
+            const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_FALSE(box->frameGeometry().intersects(at)) << control->objectName().toStdString();
+        }
+        // The box is still unanswered and the screen already shows the recording stopped.
+        EXPECT_FALSE(ui->RecordButton->isChecked());
+        EXPECT_EQ(live->activeFlags & LiveBase::Recording, 0u);
+        EXPECT_EQ(ui->DisplayRecord->styleSheet(), "QPushButton{image: url(:/DisplayRecordOff);}");
+        EXPECT_EQ(ui->recordcounter->text(), "0:00");
+        EXPECT_TRUE(WaitFor([live] { return !live->recordTick->isRunning(); })) << "the record tick ends";
+        // Two seconds of connection ticks later (each one looks at automatic recording), the
+        // recording is still stopped and the one box is all that was said.
+        const int64_t stoppedAt = ControlLiveLib->connectionTimeMs;
+        ASSERT_TRUE(WaitFor([&] { return ControlLiveLib->connectionTimeMs >= stoppedAt + 2000; }));
+        EXPECT_FALSE(ControlLiveLib->recording.load());
+        EXPECT_EQ(warnings().size(), 1);
+        EXPECT_TRUE(modal.isEmpty()) << modal.join(", ").toStdString();
+        for (const Box& b : boxes) ADD_FAILURE() << b.title.toStdString() << ": " << b.text.toStdString();
+
+        // What reached the disk is a whole file: the header's sizes agree with the data.
+        const std::vector<uint8_t> bytes = readFile(path);
+        ASSERT_GT(bytes.size(), 656u);
+        const auto chunks = mediatest::riffChunks(bytes);
+        EXPECT_EQ(chunks.at("RIFF").size, bytes.size() - 8) << "the RIFF size covers the file";
+        ASSERT_TRUE(chunks.count("data") && chunks.count("fmt "));
+        const mediatest::Chunk data = chunks.at("data");
+        const uint32_t frameBytes = bytes[chunks.at("fmt ").offset + 12];
+        ASSERT_GT(frameBytes, 0u);
+        EXPECT_LE(data.offset + data.size, bytes.size());
+        EXPECT_EQ(data.size % frameBytes, 0u) << "whole frames only";
+        EXPECT_GE(data.size, beforeFull * frameBytes) << "what was on the disk before it filled";
+        if (chunks.count("levl")) EXPECT_LE(chunks.at("levl").offset + chunks.at("levl").size, bytes.size());
+        if (haveProgram("sox")) EXPECT_EQ(mediatest::soxInfo(path).samples, data.size / frameBytes);
+
+        QTest::mouseClick(ui->MicButton, Qt::LeftButton);
+        QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
+        ControlLiveLib->freeSpaceHook = nullptr;
+        window.reset();
     }
-    // The box is still unanswered and the screen already shows the recording stopped.
-    EXPECT_FALSE(ui->RecordButton->isChecked());
-    EXPECT_EQ(live->activeFlags & LiveBase::Recording, 0u);
-    EXPECT_EQ(ui->DisplayRecord->styleSheet(), "QPushButton{image: url(:/DisplayRecordOff);}");
-    EXPECT_EQ(ui->recordcounter->text(), "0:00");
-    EXPECT_FALSE(live->recordTick->isRunning());
-    for (const Box& b : boxes) EXPECT_NE(b.title, "Recording") << b.text.toStdString();
-    EXPECT_EQ(warnings().size(), 1);
-
-    // What reached the disk is a whole file: the header's sizes agree with the data.
-    const std::vector<uint8_t> bytes = readFile(path);
-    ASSERT_GT(bytes.size(), 656u);
-    const auto chunks = mediatest::riffChunks(bytes);
-    EXPECT_EQ(chunks.at("RIFF").size, bytes.size() - 8) << "the RIFF size covers the file";
-    ASSERT_TRUE(chunks.count("data") && chunks.count("fmt "));
-    const mediatest::Chunk data = chunks.at("data");
-    const uint32_t frameBytes = bytes[chunks.at("fmt ").offset + 12];
-    ASSERT_GT(frameBytes, 0u);
-    EXPECT_LE(data.offset + data.size, bytes.size());
-    EXPECT_EQ(data.size % frameBytes, 0u) << "whole frames only";
-    EXPECT_GE(data.size, 48000u * frameBytes) << "the second recorded before the disk filled";
-    if (chunks.count("levl")) EXPECT_LE(chunks.at("levl").offset + chunks.at("levl").size, bytes.size());
-    if (haveProgram("sox")) EXPECT_EQ(mediatest::soxInfo(path).samples, data.size / frameBytes);
-
-    QTest::mouseClick(ui->MicButton, Qt::LeftButton);
-    QTest::mouseClick(ui->ConnectButton, Qt::LeftButton);
-    ControlLiveLib->freeSpaceHook = nullptr;
 }
 
 }  // namespace
