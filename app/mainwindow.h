@@ -164,6 +164,8 @@ public:
     void TellHandedOver(const QString& title, const QString& text);
     // The box TellHandedOver shows, while it is open (it deletes itself on close).
     QPointer<NoticeBox> notTakenBox;
+    // The box ShowRecordWarning shows, while it is open.
+    QPointer<NoticeBox> recordWarningBox;
 
     // ---- keyboard commands (mainwindow_keys.cpp) --------------------------------------------------
     void createKeyCommands();

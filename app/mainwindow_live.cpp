@@ -17,6 +17,7 @@
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "micpopup.h"
+#include "noticebox.h"
 #include "options.h"
 #include "uihelpers.h"
 #include "upload.h"
@@ -214,13 +215,15 @@ void MainWindow::NewPlayFile(QString file) {
     if (liveWindow != nullptr) liveWindow->NewPlayName(file);
 }
 
+// The recording's troubles come unasked, while the user may be on air: one box that waits for
+// no answer and keeps clear of the live screen's controls. A further warning while it is open
+// is added to it instead of opening another box over the first.
 void MainWindow::ShowRecordWarning(QString text) {
-    QMessageBox box(QMessageBox::Warning, tr("Recording"), text, QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
-    if (liveWindow != nullptr)
-        liveWindow->RunBox(&box);
-    else {
-        CenterBox(&box);
-        box.exec();
+    const bool open = recordWarningBox != nullptr && recordWarningBox->isVisible();
+    NoticeBox* box = NoticeBox::Open(recordWarningBox, QStringLiteral("recordWarning"), this);
+    if (open && box->text().split(QLatin1Char('\n')).contains(text)) {
+        box->raise();
+        return;
     }
+    box->Tell(QMessageBox::Warning, tr("Recording"), open ? box->text() + QLatin1Char('\n') + text : text);
 }

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +34,8 @@ namespace {
 constexpr qint64 kLowDiskSeconds = 660;
 // The record tick checks the disk every this many ticks (about 30 s).
 constexpr int kSpaceCheckTicks = 301;
+// How far the two files of a recording look for a number free for both.
+constexpr int kMaxPairTries = 100000;
 // One decoded MPEG audio frame: at most 1152 frames of 2 channels.
 constexpr int kImportBlockSamples = 16384 / 4;
 const char kNoFile[] = "nonexistentfile.wav";
@@ -195,8 +199,11 @@ void CLiveLib::StopRecorders()
         recorder->StopFile();
 }
 
-// Lost audio and failed writes are told to the user once each time they grow (GUI thread: the
-// writers are replaced only there, and their figures are atomic).
+// Lost audio is told to the user each time it grows (GUI thread: the writers are replaced only
+// there, and their figures are atomic). A write that failed (a full disk, a device gone) stops
+// the recording at once, through the live screen as the low-disk check stops it, so that the
+// screen never shows a recording running that no longer reaches the disk; it is told once per
+// recording, however many writes failed before the stop and while the file was finished.
 void CLiveLib::ReportRecorderTrouble()
 {
     int64_t lost = heldLostFrames.load();
@@ -215,8 +222,14 @@ void CLiveLib::ReportRecorderTrouble()
                                .arg(lost * 1000 / rate));
     }
     if (failed > reportedWriteErrors) {
+        const bool firstFailure = reportedWriteErrors == 0;
         reportedWriteErrors = failed;
-        emit RecordWarning(tr("The recording could not be written completely to %1.").arg(recordFolder));
+        if (recording) {
+            emit UpdateCall(QString(), CallCode::StopRecording);
+            stoppedByWriteFailure = true;
+        }
+        if (firstFailure)
+            emit RecordWarning(tr("The recording could not be written completely to %1.").arg(recordFolder));
     }
 }
 
@@ -392,10 +405,6 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
         delete main;
         return 1;
     }
-    recordFolder = folder;
-    recordName = name;
-    recordTemplate = format;
-    recordFileNumber = main->Number();
     recordfile* second = nullptr;
     if (separate) {
         second = new recordfile(folder, name, number, format + QStringLiteral(".in"));
@@ -403,7 +412,12 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
             delete second;
             second = nullptr;
         }
+        PairRecorderNumbers(main, second, folder, name, format);
     }
+    recordFolder = folder;
+    recordName = name;
+    recordTemplate = format;
+    recordFileNumber = main->Number();
     {
         QMutexLocker lock(&recordMutex);
         delete recorder;
@@ -413,6 +427,64 @@ int CLiveLib::SetRecordFile(QString folder, QString name, int number, QString fo
     }
     ClearRecordCounters();
     return 0;
+}
+
+void CLiveLib::PairRecorderNumbers(recordfile* main, recordfile* second, const QString& folder,
+                                   const QString& name, const QString& format) {
+    if (main == nullptr || second == nullptr || !format.contains(QLatin1String("%n"))) return;
+    const QString mainFormat = format + QStringLiteral(".out");
+    const QString secondFormat = format + QStringLiteral(".in");
+    int number = std::max(main->Number(), second->Number());
+    for (int tries = 0; tries < kMaxPairTries && number < INT_MAX - 1; ++tries, ++number) {
+        main->ConstructFilename(folder, name, number, mainFormat);
+        second->ConstructFilename(folder, name, number, secondFormat);
+        if (!QFileInfo::exists(main->FullFileName()) && !QFileInfo::exists(second->FullFileName())) return;
+    }
+}
+
+CLiveLib::StoppedFile CLiveLib::StopWriter(recordfile* writer) {
+    StoppedFile file;
+    file.kept = writer->StopFile() == 1;
+    file.taken = writer->FramesTaken();
+    file.name = QFileInfo(writer->FullFileName()).fileName();
+    return file;
+}
+
+// The record tap runs only while the microphone is on: a recording file that took no audio is
+// removed, and the user learns which and why. A file whose audio could not be written is told
+// by its write failure instead. In the two-file mode one file may take audio while the other
+// takes none: the one removed is named beside the one kept.
+QString CLiveLib::EmptyRecordingNotice(const StoppedFile& main, const StoppedFile* second) const {
+    const bool mainEmpty = !main.kept && main.taken == 0;
+    const bool secondEmpty = second != nullptr && !second->kept && second->taken == 0;
+    if (mainEmpty && (second == nullptr || secondEmpty)) {
+        return (talking ? tr("Nothing was recorded: Record was stopped before any audio arrived.")
+                        : tr("Nothing was recorded: the microphone was off while Record was on, and "
+                             "a recording takes audio only while the microphone is on.")) +
+               QLatin1Char('\n') +
+               (second == nullptr
+                    ? tr("The empty recording %1 was removed.").arg(main.name)
+                    : tr("The empty recordings %1 and %2 were removed.").arg(main.name, second->name));
+    }
+    if (second == nullptr) return QString();
+    if (secondEmpty && main.kept)
+        return tr("Nothing of the return audio was recorded: none reached the recording while Record was "
+                  "on.") +
+               QLatin1Char('\n') +
+               tr("The empty recording %1 was removed; %2 keeps the sent audio.")
+                   .arg(second->name, main.name);
+    if (mainEmpty && second->kept)
+        return tr("Nothing of the sent audio was recorded: none reached the recording while Record was on.") +
+               QLatin1Char('\n') +
+               tr("The empty recording %1 was removed; %2 keeps the return audio.")
+                   .arg(main.name, second->name);
+    return QString();
+}
+
+void CLiveLib::FollowRecorderNumber() {
+    if (recorder == nullptr || recorder->Number() == recordFileNumber) return;
+    recordFileNumber = recorder->Number();
+    emit RecordFileIncremented(recordFileNumber);
 }
 
 QString CLiveLib::GetRecordName()
@@ -471,40 +543,26 @@ int CLiveLib::Record(bool on, QString* message) {
         setAVlivelibOff();
         emit StartStopTimer(1, 0);
         emit UpdateCall(GetRecordName(), CallCode::RecordingStopped);
-        int kept = 0;
-        QString done;
-        QStringList removed;  // file names of recordings removed as empty
-        int used = recordFileNumber;
+        StoppedFile main, second;
+        const bool separate = returnRecorder != nullptr;
         {
             // Waits for a record tick that is writing, so the writers finish alone.
             QMutexLocker lock(&recordMutex);
-            if (returnRecorder != nullptr && returnRecorder->StopFile() == 0)
-                removed << QFileInfo(returnRecorder->FullFileName()).fileName();
-            kept = recorder->StopFile();
-            done = recorder->FullFileName();
-            used = recorder->Number();
+            if (separate) second = StopWriter(returnRecorder);
+            main = StopWriter(recorder);
         }
+        const QString done = recorder->FullFileName();
+        const int used = recorder->Number();
         ReportRecorderTrouble();
-        if (kept == 0) {
-            // The record tap runs only while the microphone is on: a recording that took no
-            // audio is removed, and the user learns why (a write failure is told on its own).
-            if (message != nullptr && recordFrames == 0)
-                *message =
-                    (talking ? tr("Nothing was recorded: Record was stopped before any audio arrived.")
-                             : tr("Nothing was recorded: the microphone was off while Record was on, and "
-                                  "a recording takes audio only while the microphone is on.")) +
-                    QLatin1Char('\n') +
-                    (removed.isEmpty()
-                         ? tr("The empty recording %1 was removed.").arg(QFileInfo(done).fileName())
-                         : tr("The empty recordings %1 and %2 were removed.")
-                               .arg(QFileInfo(done).fileName(), removed.first()));
+        if (message != nullptr) *message = EmptyRecordingNotice(main, separate ? &second : nullptr);
+        if (!main.kept && !second.kept) {
             ClearRecordCounters();
             emit RecordFileIncremented(recordFileNumber);
             return 0;
         }
-        if (!playing && autoLoadRecording)
-            SetPlayFile(done);
-        // The writer may have moved past a taken number: the next one follows the number used.
+        if (main.kept && !playing && autoLoadRecording) SetPlayFile(done);
+        // The writer may have moved past a taken number: the next one follows the number used,
+        // also when only the return file of the two was kept (it carries that number).
         recordFileNumber = used + 1;
         SetRecordFile(recordFolder, recordName, recordFileNumber, recordTemplate);
         emit RecordFileIncremented(recordFileNumber);
@@ -542,6 +600,8 @@ int CLiveLib::Record(bool on, QString* message) {
     format.fileCount = 0;
     {
         QMutexLocker lock(&recordMutex);
+        // Files may have come into the folder since the set-up: the pair stays one number.
+        PairRecorderNumbers(recorder, returnRecorder, recordFolder, recordName, recordTemplate);
         // A file that cannot be opened is reported and never counts as a recording.
         bool started = recorder->StartFile(&format) == 0;
         if (started && returnRecorder != nullptr && returnRecorder->StartFile(&format) != 0) {
@@ -560,9 +620,11 @@ int CLiveLib::Record(bool on, QString* message) {
     }
     reportedOverruns = 0;
     reportedWriteErrors = 0;
+    stoppedByWriteFailure = false;
     heldLostFrames = 0;
     recorderRate = recorder->SampleRate();
     ClearRecordCounters();
+    FollowRecorderNumber();
     recording = true;
     if (engine != nullptr)
         engine->setOption(OPT_RECORDING, 1);
@@ -614,14 +676,17 @@ void CLiveLib::TestAutoRecord()
     if (!autoRecord)
         return;
     const bool wanted = talking && connectionState == ConnState::Sending;
+    // A recording stopped because its writes failed is not started again during the same call:
+    // each new start would fail the same way (the disk check need not see a failing device or
+    // a quota).
+    if (!wanted) stoppedByWriteFailure = false;
     if (recording == wanted)
         return;
     const QString free = getRecordRemainTime(QString(), -1, -1, false);
     if (free.isEmpty())
         return;
     // While the disk is low a start request would only raise the refusal box on every tick.
-    if (wanted && lowDiskEpisode)
-        return;
+    if (wanted && (lowDiskEpisode || stoppedByWriteFailure)) return;
     emit UpdateCall(QString(), wanted ? CallCode::StartRecording : CallCode::StopRecording);
 }
 

@@ -677,6 +677,22 @@ private:
     void ReleaseFilesOnExit();
     int RunBox(QMessageBox* box);
     void ReportRecorderTrouble();
+    // How one writer ended a recording.
+    struct StoppedFile {
+        bool kept = false;  // the file stays: it holds audio
+        int64_t taken = 0;  // frames the writer took
+        QString name;       // the file's name
+    };
+    static StoppedFile StopWriter(recordfile* writer);
+    QString EmptyRecordingNotice(const StoppedFile& main, const StoppedFile* second) const;
+    // The two files of the two-file recording mode get one number, the first at or after both
+    // writers' numbers at which neither name is taken.
+    static void PairRecorderNumbers(recordfile* main, recordfile* second, const QString& folder,
+                                    const QString& name, const QString& format);
+    // The number of the file the recording went into, when the writer had to take another one
+    // because a file of the prepared name had come into the folder: the owner and the live
+    // screen follow it.
+    void FollowRecorderNumber();
     // The two ways of ConvertFile: a RIFF file of PCM samples is copied, MPEG audio decoded.
     QString ImportWave(const QString& file, const WavProbe::Result& wave, QString* error);
     QString WaveRefusal(const WavProbe::Result& wave) const;
@@ -805,6 +821,8 @@ private:
     int64_t reportedOverruns = 0;
     int64_t reportedWriteErrors = 0;
     bool lowDiskEpisode = false;
+    // The last recording was stopped by a failed write; automatic recording waits for the next call.
+    bool stoppedByWriteFailure = false;
 };
 
 // The one engine owner of the program.

@@ -359,10 +359,32 @@ void recordfile::FinishCurrentFile() {
     const int64_t values = std::max<int64_t>(0, lastValue - firstValue);
 
     int64_t position = kHeaderBytes + dataBytes;
-    bool ok = true;
     const unsigned char zero = 0;
-    if (dataBytes & 1) ok = writeAt(fd, position++, &zero, 1) && ok;
+    bool ok = (dataBytes & 1) == 0 || writeAt(fd, position, &zero, 1);
+    if (ok && (dataBytes & 1) != 0) ++position;
+    const int64_t audioEnd = position;
+    if (ok) ok = WriteLevels(position, firstValue, values);
+    if (ok) {
+        position += kLevelHeaderBytes + values + (values & 1);
+    } else {
+        // The disk took the audio but not its peak envelope (it is full): the file ends with the
+        // audio, so that the sizes in its header agree with what it holds.
+        writeErrors.fetch_add(1, std::memory_order_relaxed);
+        if (ftruncate(fd, audioEnd) == 0) position = audioEnd;
+    }
 
+    unsigned char v[4];
+    put32(v, static_cast<uint32_t>(dataBytes));
+    ok = writeAt(fd, 652, v, 4);
+    put32(v, static_cast<uint32_t>(position - 8));
+    ok = writeAt(fd, 4, v, 4) && ok;
+    if (!ok) writeErrors.fetch_add(1, std::memory_order_relaxed);
+    close(fd);
+    fd = -1;
+}
+
+// The "levl" chunk of `values` values from `firstValue` on, at `position`, with its pad byte.
+bool recordfile::WriteLevels(int64_t position, int64_t firstValue, int64_t values) {
     unsigned char head[kLevelHeaderBytes];
     memcpy(head, levelHeader, sizeof head);
     put32(head + 4, static_cast<uint32_t>(120 + values));
@@ -378,28 +400,20 @@ void recordfile::FinishCurrentFile() {
         }
     }
     put32(head + 32, static_cast<uint32_t>(largestAt));
-    ok = writeAt(fd, position, head, sizeof head) && ok;
+    if (!writeAt(fd, position, head, sizeof head)) return false;
     position += kLevelHeaderBytes;
     for (int64_t i = 0; i < values;) {
         const int64_t index = firstValue + i;
         const int64_t inBlock =
             std::min<int64_t>(values - i, kLevelBlockBytes - (index & (kLevelBlockBytes - 1)));
-        ok = writeAt(fd, position, &levelBlocks[index >> kLevelIndexShift][index & (kLevelBlockBytes - 1)],
-                     static_cast<size_t>(inBlock)) &&
-             ok;
+        if (!writeAt(fd, position, &levelBlocks[index >> kLevelIndexShift][index & (kLevelBlockBytes - 1)],
+                     static_cast<size_t>(inBlock)))
+            return false;
         position += inBlock;
         i += inBlock;
     }
-    if (values & 1) ok = writeAt(fd, position++, &zero, 1) && ok;
-
-    unsigned char v[4];
-    put32(v, static_cast<uint32_t>(dataBytes));
-    ok = writeAt(fd, 652, v, 4) && ok;
-    put32(v, static_cast<uint32_t>(position - 8));
-    ok = writeAt(fd, 4, v, 4) && ok;
-    if (!ok) writeErrors.fetch_add(1, std::memory_order_relaxed);
-    close(fd);
-    fd = -1;
+    const unsigned char zero = 0;
+    return (values & 1) == 0 || writeAt(fd, position, &zero, 1);
 }
 
 void recordfile::WriteSlot(int slot, int bytes) {

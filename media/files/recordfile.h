@@ -90,6 +90,7 @@ private:
     bool WriteAll(const unsigned char* data, int64_t bytes);
     void PatchSizes();
     void FinishCurrentFile();
+    bool WriteLevels(int64_t position, int64_t firstValue, int64_t values);
     void WriteSlot(int slot, int bytes);
     void ReadyLevelBlock();
     void FreeRing();

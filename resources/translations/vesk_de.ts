@@ -11,12 +11,12 @@ Please check its channels and sample rate.</source>
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+214" />
+        <location filename="../../control/clivefiles.cpp" line="+221" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+8" />
         <source>The recording could not be written completely to %1.</source>
         <translation>Die Aufnahme konnte nicht vollständig nach %1 geschrieben werden.</translation>
     </message>
@@ -39,7 +39,7 @@ It's set at "Follow Caller"</source>
 Es steht auf „Anrufer folgen“.</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+94" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Es wurde nichts aufgenommen: Die Aufnahme wurde beendet, bevor Audio ankam.</translation>
     </message>
@@ -59,7 +59,27 @@ Es steht auf „Anrufer folgen“.</translation>
         <translation>Die leeren Aufnahmen %1 und %2 wurden entfernt.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+4" />
+        <source>Nothing of the return audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Vom Rückkanal wurde nichts aufgenommen: Solange die Aufnahme an war, kam kein Audio von ihm bei der Aufnahme an.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed; %2 keeps the sent audio.</source>
+        <translation>Die leere Aufnahme %1 wurde entfernt; %2 enthält das gesendete Audio.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Nothing of the sent audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Vom gesendeten Audio wurde nichts aufgenommen: Solange die Aufnahme an war, kam keines bei der Aufnahme an.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The empty recording %1 was removed; %2 keeps the return audio.</source>
+        <translation>Die leere Aufnahme %1 wurde entfernt; %2 enthält das Audio des Rückkanals.</translation>
+    </message>
+    <message>
+        <location line="+157" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Aufnahme ist an, doch solange das Mikrofon aus ist, wird nichts aufgenommen.
@@ -2130,7 +2150,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Dieser Stationslink verlangt das Standardkonto und wurde nicht hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+218" />
+        <location filename="../../app/mainwindow_live.cpp" line="+228" />
         <source>Recording</source>
         <translation>Aufnahme</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+214" />
+        <location filename="../../control/clivefiles.cpp" line="+221" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+8" />
         <source>The recording could not be written completely to %1.</source>
         <translation>La grabación no se pudo escribir completa en %1.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Está en «Seguir al llamante».</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+94" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>No se ha grabado nada: se detuvo la grabación antes de que llegara audio.</translation>
     </message>
@@ -52,7 +52,27 @@ Está en «Seguir al llamante».</translation>
         <translation>Se eliminaron las grabaciones vacías %1 y %2.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+4" />
+        <source>Nothing of the return audio was recorded: none reached the recording while Record was on.</source>
+        <translation>No se ha grabado nada del audio de retorno: no llegó nada a la grabación mientras Grabar estaba activado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed; %2 keeps the sent audio.</source>
+        <translation>Se ha eliminado la grabación vacía %1; %2 conserva el audio enviado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Nothing of the sent audio was recorded: none reached the recording while Record was on.</source>
+        <translation>No se ha grabado nada del audio enviado: no llegó nada a la grabación mientras Grabar estaba activado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The empty recording %1 was removed; %2 keeps the return audio.</source>
+        <translation>Se ha eliminado la grabación vacía %1; %2 conserva el audio de retorno.</translation>
+    </message>
+    <message>
+        <location line="+157" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Grabar está activado, pero no se graba nada mientras el micrófono está apagado.
@@ -2130,7 +2150,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Este enlace de estación pide la cuenta predeterminada y no se ha añadido.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+218" />
+        <location filename="../../app/mainwindow_live.cpp" line="+228" />
         <source>Recording</source>
         <translation>Grabación</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+214" />
+        <location filename="../../control/clivefiles.cpp" line="+221" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+8" />
         <source>The recording could not be written completely to %1.</source>
         <translation>L'enregistrement n'a pas pu être écrit entièrement dans %1.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Il est réglé sur « Suivre l'appelant ».</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+94" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Rien n'a été enregistré : l'enregistrement a été arrêté avant l'arrivée du son.</translation>
     </message>
@@ -52,7 +52,27 @@ Il est réglé sur « Suivre l'appelant ».</translation>
         <translation>Les enregistrements vides %1 et %2 ont été supprimés.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+4" />
+        <source>Nothing of the return audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Rien du son de retour n'a été enregistré : aucun n'est parvenu à l'enregistrement pendant que l'enregistrement était activé.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed; %2 keeps the sent audio.</source>
+        <translation>L'enregistrement vide %1 a été supprimé ; %2 garde le son envoyé.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Nothing of the sent audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Rien du son envoyé n'a été enregistré : aucun n'est parvenu à l'enregistrement pendant que l'enregistrement était activé.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The empty recording %1 was removed; %2 keeps the return audio.</source>
+        <translation>L'enregistrement vide %1 a été supprimé ; %2 garde le son de retour.</translation>
+    </message>
+    <message>
+        <location line="+157" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>L'enregistrement est activé, mais rien n'est enregistré tant que le micro est coupé.
@@ -2130,7 +2150,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Ce lien de station demande le compte par défaut et n'a pas été ajouté.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+218" />
+        <location filename="../../app/mainwindow_live.cpp" line="+228" />
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+214" />
+        <location filename="../../control/clivefiles.cpp" line="+221" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+8" />
         <source>The recording could not be written completely to %1.</source>
         <translation>Non è stato possibile scrivere la registrazione per intero in %1.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 È impostato su "Segui il chiamante".</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+94" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Non è stato registrato nulla: la registrazione è stata fermata prima che arrivasse l'audio.</translation>
     </message>
@@ -52,7 +52,27 @@ It's set at "Follow Caller"</source>
         <translation>Le registrazioni vuote %1 e %2 sono state rimosse.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+4" />
+        <source>Nothing of the return audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Non è stato registrato nulla dell'audio di ritorno: non ne è arrivato alla registrazione mentre la registrazione era attiva.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed; %2 keeps the sent audio.</source>
+        <translation>La registrazione vuota %1 è stata rimossa; %2 conserva l'audio inviato.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Nothing of the sent audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Non è stato registrato nulla dell'audio inviato: non ne è arrivato alla registrazione mentre la registrazione era attiva.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The empty recording %1 was removed; %2 keeps the return audio.</source>
+        <translation>La registrazione vuota %1 è stata rimossa; %2 conserva l'audio di ritorno.</translation>
+    </message>
+    <message>
+        <location line="+157" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>La registrazione è attiva, ma non si registra nulla finché il microfono è spento.
@@ -2130,7 +2150,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Questo link della stazione richiede l'account predefinito e non è stato aggiunto.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+218" />
+        <location filename="../../app/mainwindow_live.cpp" line="+228" />
         <source>Recording</source>
         <translation>Registrazione</translation>
     </message>

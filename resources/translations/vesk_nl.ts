@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+214" />
+        <location filename="../../control/clivefiles.cpp" line="+221" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+8" />
         <source>The recording could not be written completely to %1.</source>
         <translation>De opname kon niet volledig naar %1 worden geschreven.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Het staat op "Beller volgen".</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+94" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Er is niets opgenomen: Opnemen werd gestopt voordat er geluid binnenkwam.</translation>
     </message>
@@ -52,7 +52,27 @@ Het staat op "Beller volgen".</translation>
         <translation>De lege opnamen %1 en %2 zijn verwijderd.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+4" />
+        <source>Nothing of the return audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Er is niets van het retourgeluid opgenomen: er kwam niets bij de opname aan terwijl Opnemen aan stond.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed; %2 keeps the sent audio.</source>
+        <translation>De lege opname %1 is verwijderd; %2 bevat het verzonden geluid.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Nothing of the sent audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Er is niets van het verzonden geluid opgenomen: er kwam niets bij de opname aan terwijl Opnemen aan stond.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The empty recording %1 was removed; %2 keeps the return audio.</source>
+        <translation>De lege opname %1 is verwijderd; %2 bevat het retourgeluid.</translation>
+    </message>
+    <message>
+        <location line="+157" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Opnemen staat aan, maar zolang de microfoon uit is, wordt er niets opgenomen.
@@ -2130,7 +2150,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Deze stationslink vraagt om het standaardaccount en is niet toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+218" />
+        <location filename="../../app/mainwindow_live.cpp" line="+228" />
         <source>Recording</source>
         <translation>Opname</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+214" />
+        <location filename="../../control/clivefiles.cpp" line="+221" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+8" />
         <source>The recording could not be written completely to %1.</source>
         <translation>Não foi possível escrever a gravação completa em %1.</translation>
     </message>
@@ -32,7 +32,7 @@ It's set at "Follow Caller"</source>
 Está em "Seguir o chamador".</translation>
     </message>
     <message>
-        <location line="+139" />
+        <location line="+94" />
         <source>Nothing was recorded: Record was stopped before any audio arrived.</source>
         <translation>Nada foi gravado: a gravação foi parada antes de chegar áudio.</translation>
     </message>
@@ -52,7 +52,27 @@ Está em "Seguir o chamador".</translation>
         <translation>As gravações vazias %1 e %2 foram removidas.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+4" />
+        <source>Nothing of the return audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Nada do áudio de retorno foi gravado: nenhum chegou à gravação enquanto Gravar estava ligado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The empty recording %1 was removed; %2 keeps the sent audio.</source>
+        <translation>A gravação vazia %1 foi removida; %2 guarda o áudio enviado.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Nothing of the sent audio was recorded: none reached the recording while Record was on.</source>
+        <translation>Nada do áudio enviado foi gravado: nenhum chegou à gravação enquanto Gravar estava ligado.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The empty recording %1 was removed; %2 keeps the return audio.</source>
+        <translation>A gravação vazia %1 foi removida; %2 guarda o áudio de retorno.</translation>
+    </message>
+    <message>
+        <location line="+157" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Gravar está ligado, mas nada é gravado enquanto o microfone está desligado.
@@ -2130,7 +2150,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Esta ligação de estação pede a conta predefinida e não foi adicionada.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_live.cpp" line="+218" />
+        <location filename="../../app/mainwindow_live.cpp" line="+228" />
         <source>Recording</source>
         <translation>Gravação</translation>
     </message>

@@ -1097,4 +1097,47 @@ TEST(LiveScreenAudio, RecordSaysWhenItTakesNothing) {
     }
 }
 
+// The two-file recording mode with an output device that has no channel chosen: the sent audio
+// is recorded, the return feed gets nothing. Its empty file is removed and the notice says so as
+// it says it of an empty recording, naming the file kept beside it; the kept file's number goes
+// to the next recording. Before, the empty return file went without a word.
+TEST(LiveScreenAudio, RecordSaysWhenTheReturnFileTookNothing) {
+    PacedAlsa dev(OnAirDevice());
+    LiveScreen t;
+    QObject::connect(t.owner.get(), &CLiveLib::RecordFileIncremented, t.screen.get(),
+                     &LiveBase::RecordFileIncremented);
+    const QString folder = QString::fromStdString(t.dir.file("rec"));
+    t.screen->SetDefaultRecordingFolder(folder);
+    t.owner->recordSource = 5;
+    UdpPeer far("127.0.0.1", 0);
+    VeskAudioDevice output(true);
+    output.channels.clear();
+    t.owner->NewAudioIO("", VeskAudioDevice(true), output, 0, 0, -10);
+    t.Choose(RtpStation(far.port));
+    t.screen->UpdatePlayRecFile();
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+    ASSERT_TRUE(t.owner->talking);
+    QTest::mouseClick(t.ui()->RecordButton, Qt::LeftButton);
+    ASSERT_TRUE(t.owner->recording);
+    ASSERT_TRUE(WaitUntil([&] { return t.owner->recordSeconds >= 1; }, 20000));
+    QTest::mouseClick(t.ui()->RecordButton, Qt::LeftButton);
+    ASSERT_FALSE(t.owner->recording);
+    EXPECT_EQ(QDir(folder).entryList({"*.wav"}, QDir::Files), QStringList{"Recording_001.out.wav"});
+    QMessageBox* notice = nullptr;
+    for (QMessageBox* box : t.screen->findChildren<QMessageBox*>(QStringLiteral("recordNotice")))
+        if (box->isVisible()) notice = box;
+    ASSERT_NE(notice, nullptr) << "the removal is told";
+    EXPECT_EQ(
+        notice->text(),
+        "Nothing of the return audio was recorded: none reached the recording while Record was on.\n"
+        "The empty recording Recording_001.in.wav was removed; Recording_001.out.wav keeps the sent audio.");
+    EXPECT_EQ(notice->windowTitle(), "Recording");
+    EXPECT_EQ(notice->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+    EXPECT_EQ(t.ui()->RecordFile->text(), "Recording_(002)");
+    QTest::mouseClick(t.ui()->MicButton, Qt::LeftButton);
+    QTest::mouseClick(t.ui()->ConnectButton, Qt::LeftButton);
+}
+
 }  // namespace

@@ -20,6 +20,8 @@
 
 #include "AllocationCounter.h"
 #include "MediaTestSupport.h"
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "recordfile.h"
 
 using namespace mediatest;
@@ -372,6 +374,71 @@ TEST(RecordFileFormat, HeaderIsCurrentWhileRecordingAndWriterFinishesOnDestructi
     ASSERT_GE(bytes.size(), 656u);
     EXPECT_EQ(le32(&bytes[652]), 49000u * 6) << "data size";
     EXPECT_EQ(le32(&bytes[4]), bytes.size() - 8) << "RIFF size";
+}
+
+// The disk fills during a recording: the writes that fail are counted, and the file is finished
+// whole with what reached the disk, its header sizes agreeing with the audio it holds. A long
+// recording has more peak-envelope values than the last page of its audio has room for, so the
+// envelope cannot follow the audio on the full disk; a short one's fits.
+TEST(RecordFileFormat, AFullDiskLeavesAWholeFile)
+{
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small disk of its own";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(16 * 1024)) << "the test did not pass on its small disk";
+        return;
+    }
+    const struct {
+        const char* what;
+        int channels;
+        int bits;
+        int64_t seconds;
+    } cases[] = {
+        {"40 s mono 16-bit, an envelope of 7,500 values", 1, 16, 40},
+        {"20 s stereo 24-bit, an envelope of 7,500 values", 2, 24, 20},
+        {"1 s stereo 16-bit, an envelope of 374 values", 2, 16, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = disk + "/rec";
+        vesktest::TmpfsMount room(folder, 12 * 1024);
+        ASSERT_TRUE(room.mounted());
+        std::string path;
+        int64_t onDisk = 0;
+        {
+            recordfile rec(q(folder), "take", -1, "%b_%n");
+            initplay p = format(c.channels, 48000, c.bits);
+            ASSERT_EQ(rec.StartFile(&p), 0);
+            path = rec.FullFileName().toStdString();
+            feed(rec, 0, c.seconds * 48000, c.channels, 48000);
+            rec.writeBuff();
+            ASSERT_EQ(rec.WriteErrors(), 0);
+            onDisk = rec.FramesWritten();
+            ASSERT_TRUE(vesktest::TmpfsMount::fill(folder, "filler"));
+            feed(rec, c.seconds * 48000, 48000, c.channels, 48000);
+            rec.writeBuff();
+            EXPECT_GT(rec.WriteErrors(), 0);
+            EXPECT_EQ(rec.StopFile(), 1);
+            EXPECT_GE(rec.FramesWritten(), onDisk) << "what was on the disk before it filled stays";
+            onDisk = rec.FramesWritten();
+        }
+        const std::vector<uint8_t> bytes = vesktest::readFile(path);
+        ASSERT_GT(bytes.size(), 656u);
+        const auto chunks = riffChunks(bytes);
+        EXPECT_EQ(chunks.at("RIFF").size, bytes.size() - 8) << "the RIFF size is the file's";
+        ASSERT_TRUE(chunks.count("data"));
+        const Chunk data = chunks.at("data");
+        const uint32_t frameBytes = static_cast<uint32_t>(c.channels * c.bits / 8);
+        EXPECT_LE(data.offset + data.size, bytes.size());
+        EXPECT_EQ(data.size % frameBytes, 0u);
+        EXPECT_EQ(data.size, onDisk * frameBytes);
+        for (const auto& chunk : chunks)
+            EXPECT_LE(chunk.second.offset + chunk.second.size, bytes.size()) << chunk.first << " ends in the file";
+        EXPECT_EQ(soxInfo(path).samples, data.size / frameBytes);
+        const Probe probe = ffprobe(path);
+        ASSERT_TRUE(probe.ok);
+        EXPECT_EQ(probe.stream["duration_ts"].toVariant().toLongLong(), data.size / frameBytes);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
