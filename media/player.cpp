@@ -416,7 +416,7 @@ void Player::updatePlayerTable() {
             continue;
         }
         if (inisettings != nullptr) inisettings->remove(pinnedSettingsKey(path));
-        ui->PinnedTable->removeRow(row);
+        removeVanishedRow(ui->PinnedTable, row);
     }
     for (int row = ui->PlayerTable->rowCount() - 1; row >= 0; --row) {
         const QString path = RowPath(ui->PlayerTable->item(row, 0));
@@ -424,7 +424,7 @@ void Player::updatePlayerTable() {
             shown << path;
             continue;
         }
-        ui->PlayerTable->removeRow(row);
+        removeVanishedRow(ui->PlayerTable, row);
     }
     for (const QString& path : QSet<QString>(shown)) shown << QFileInfo(path).canonicalFilePath();
     for (QFileInfo& file : listed)
@@ -433,6 +433,16 @@ void Player::updatePlayerTable() {
     sortTable();
     forgetRowlessFiles();
     QApplication::restoreOverrideCursor();
+}
+
+// A row whose file went away goes without a word to anyone: only the user chooses the play
+// file. Removed with the table's signals live, the current row would move on to a neighbour,
+// which would then be announced as the play file and put on air in place of the one chosen.
+// A vanished current row leaves no row current, so any row the user picks next is taken.
+void Player::removeVanishedRow(QTableWidget* table, int row) {
+    const QSignalBlocker quiet(table);
+    if (table->currentRow() == row) table->setCurrentItem(nullptr);
+    table->removeRow(row);
 }
 
 // Files whose rows have gone are no longer followed.

@@ -131,6 +131,7 @@ private:
     void setSortBit(int bit, bool on);
     void listCurrentContainer();
     void forgetRowlessFiles();
+    void removeVanishedRow(QTableWidget* table, int row);
     void removeContainerRow(int row);
     QFileInfoList listFolder(const QString& folder) const;
     void createActions();
