@@ -550,11 +550,7 @@ qint64 Player::playJobLength() {
     const int index = ControlLiveLib->playItem;
     if (job.files == nullptr || index < 0 || index >= job.fileCount) return 0;
     const FileToPublish& record = job.files[index];
-    qint64 samples = job.length;
-    if (job.fileCount > 1)
-        samples = record.partCount > 0 && record.parts != nullptr
-                      ? record.parts[0].end - record.parts[0].start
-                      : qint64(record.sampleCount);
+    const qint64 samples = ControlLiveLib->ItemLength(index);
     // A record the engine could not read has no rate: no length rather than a division by zero.
     // Rounded up, as the count-down rounds: a part that ends a few frames into a second is
     // shown with that second in both places.
@@ -571,6 +567,7 @@ void Player::newfileselected(QString path, int) {
     QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) return;
     current = file.absoluteFilePath();
+    currentItem = ControlLiveLib != nullptr ? ControlLiveLib->playItem : 0;
     currentLengthMs = playJobLength();
     QTableWidgetItem* row = selectPlayerItem(current);
     if (row != nullptr && row->tableWidget() == ui->PinnedTable) {
@@ -844,11 +841,26 @@ void Player::newPlayingSample(int ms) {
 }
 
 void Player::redrawPlay() {
+    followPlayFileLength();
     const qint64 at = qMax<qint64>(0, position);
     ui->playcounter->setText(QStringLiteral("%1:%2.%3")
                                  .arg(at / 60000)
                                  .arg((at / 1000) % 60, 2, 10, QLatin1Char('0'))
                                  .arg(at % 1000, 3, 10, QLatin1Char('0')));
+}
+
+// The owner reads a play file that changed on disk again before it plays: the file's row shows
+// the length it has now, as the count-down does.
+void Player::followPlayFileLength() {
+    if (current.isEmpty() || ControlLiveLib == nullptr || ControlLiveLib->playItem != currentItem) return;
+    if (QFileInfo(ControlLiveLib->playFile).absoluteFilePath() != current) return;
+    const qint64 ms = playJobLength();
+    if (ms <= 0 || ms == currentLengthMs) return;
+    currentLengthMs = ms;
+    for (QTableWidget* table : {ui->PlayerTable, ui->PinnedTable}) {
+        playerWidgetItem* row = rowOf(table, current);
+        if (row != nullptr) row->widget()->setFileLenght(static_cast<unsigned long>(ms), true);
+    }
 }
 
 void Player::setPlayMode(e_playmode m) {
