@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -98,7 +99,6 @@ void CLiveLib::ClearRecordCounters()
     recordMinutes = 0;
 }
 
-// Frames of a play-list item as the play counter shows them: its first part, or the whole file.
 int CLiveLib::ItemLength(int index) const
 {
     const int count = playPublish.fileCount;
@@ -107,8 +107,12 @@ int CLiveLib::ItemLength(int index) const
     if (count == 1)
         return playPublish.length;
     const FileToPublish& item = playItems[index];
-    if (item.partCount > 0 && item.parts != nullptr)
-        return int(item.parts[0].end - item.parts[0].start);
+    if (item.partCount > 0 && item.parts != nullptr) {
+        // A part saved in a play list plays no further than its file reaches now.
+        int64_t end = item.parts[0].end;
+        if (item.sampleCount > 0 && end > int64_t(item.sampleCount)) end = int64_t(item.sampleCount);
+        return int(std::max<int64_t>(0, end - item.parts[0].start));
+    }
     return int(item.sampleCount);
 }
 
@@ -836,6 +840,7 @@ int CLiveLib::SetPlayFile(QString file)
         QMutexLocker lock(&playMutex);
         playItems = items;
     }
+    StampPlayItems();
     if (count == 0 || playPublish.length == 0 || playPublish.errorCode != 0) {
         const int result = playPublish.errorCode != 0 ? playPublish.errorCode : 1;
         emit NewPlayFileEditor(QString::fromLatin1(kNoFile), 0);
@@ -850,6 +855,59 @@ int CLiveLib::SetPlayFile(QString file)
     if (!file.isEmpty())
         emit NewPlayFileEditor(playFile, playItem);
     return 0;
+}
+
+void CLiveLib::StampPlayItems() {
+    const int count = playItems != nullptr ? playPublish.fileCount : 0;
+    playStamps.clear();
+    for (int i = 0; i < count; i++) playStamps.push_back(FileStamp::of(playItems[i].path));
+}
+
+// A file of the list rewritten, replaced or gone since its header was read plays as it is now:
+// its header is read again before Play starts, so that the player, the count-down and the
+// player's row take its length and rate. A single file takes its parts and levels from the file
+// anew; an item of a play list keeps the parts the list holds (the player plays nothing of them
+// past the file's end) and takes only its levels anew.
+void CLiveLib::RereadChangedItems() {
+    const int count = playItems != nullptr ? playPublish.fileCount : 0;
+    std::vector<FileStamp> now;
+    bool changed = playStamps.size() != size_t(count);
+    for (int i = 0; i < count; i++) {
+        now.push_back(FileStamp::of(playItems[i].path));
+        changed = changed || size_t(i) >= playStamps.size() || now.back() != playStamps[size_t(i)];
+    }
+    if (!changed || count <= 0) return;
+    const bool list = QFileInfo(playFile).suffix().compare(QLatin1String("lpl"), Qt::CaseInsensitive) == 0;
+    {
+        // The play tick's player may read the records meanwhile.
+        QMutexLocker lock(&playMutex);
+        for (int i = 0; i < count; i++) {
+            if (size_t(i) < playStamps.size() && now[size_t(i)] == playStamps[size_t(i)]) continue;
+            FileToPublish& item = playItems[i];
+            free(item.levels);
+            item.levels = nullptr;
+            item.levelCount = 0;
+            if (!list) {
+                free(item.parts);
+                item.parts = nullptr;
+                item.partCount = 0;
+            }
+        }
+        ReadPlayHeaders(&playPublish, playItems, count, list);
+    }
+    StampPlayItems();
+}
+
+// The player found nothing to play in the current item from startMs.
+QString CLiveLib::NothingToPlayFrom(int startMs) const {
+    const FileToPublish& item = playItems[playItem];
+    const QString name =
+        PathAccess::shownName(QFileInfo(playlist::Path(&item)).fileName()) + QLatin1Char('\n');
+    readwavefile reader;
+    if (reader.parseheader(item.path) != 0 || reader.length() <= 0 || reader.sampleRate() <= 0)
+        return name + tr("It holds no audio this program can play.");
+    if (startMs >= 0 && int64_t(reader.sampleRate()) * startMs / 1000 >= reader.length()) return QString();
+    return name + tr("The part of it to play lies past the end of the file.");
 }
 
 QFileInfo CLiveLib::VideoFileInfo(QFileInfo& file)
@@ -895,6 +953,7 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         Startlivelib(0);
     if (playItem < 0 || playItem >= playPublish.fileCount)
         playItem = 0;
+    RereadChangedItems();
     const FileToPublish& item = playItems[playItem];
     initplay request;
     memset(&request, 0, sizeof request);
@@ -911,10 +970,12 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         status = engine->PlayStatus();
     }
     if (status == nullptr) {
-        const QString why = UnplayableItem();
-        if (why.isEmpty() && startMs > 0) {
-            // Asked to start at its very end (the editor's last point): nothing is left to play
-            // from there, so the clip stops as at its end, and the list stays.
+        QString why = UnplayableItem();
+        if (why.isEmpty()) why = NothingToPlayFrom(startMs);
+        if (why.isEmpty()) {
+            // Asked to start at its very end (the editor's last point, a pause at the end of a
+            // clip that got shorter): nothing is left to play from there, so the clip stops as
+            // at its end, and the list stays.
             Play(-2, false);
             return 1;
         }
@@ -923,9 +984,7 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         FreePlayList();
         emit redrawPlay();
         setAVlivelibOff();
-        if (message != nullptr)
-            *message = tr("The clip could not be started.") + QLatin1Char('\n') +
-                       (why.isEmpty() ? tr("It holds no audio this program can play.") : why);
+        if (message != nullptr) *message = tr("The clip could not be started.") + QLatin1Char('\n') + why;
         return 1;
     }
     remainingSamples = status->length >= 1 ? status->length : ItemLength(playItem);

@@ -15,17 +15,17 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
-
 #include <atomic>
-#include <functional>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "CAudioL.h"
 #include "LiveLib.h"
 #include "PlaybackMargin.h"
 #include "SocketSet.h"
 #include "engine/core/StationProfile.h"
+#include "filestamp.h"
 #include "wavprobe.h"
 
 class QMessageBox;
@@ -396,6 +396,9 @@ public:
     // The play list's item count and the render job record that holds it.
     int playItemCount() const { return playPublish.fileCount; }
     const initpublish& PlayJob() const { return playPublish; }
+    // Frames of a play-list item as the play counter shows them: its first part within the
+    // file, or the whole file; 0 for no such item.
+    int ItemLength(int index) const;
     // -- editing --
     // The files the recording in progress writes (none while not recording): the editor never
     // changes them. Safe on the GUI thread while the record tick opens the next file.
@@ -524,6 +527,8 @@ public:
     int recordSeconds = 0;
     int recordMinutes = 0;
     FileToPublish* playItems = nullptr;
+    // What each item's file was on disk when its header was read (GUI thread).
+    std::vector<FileStamp> playStamps;
     int playItem = 0;
     int playedSamples = 0;
     int remainingSamples = 0;
@@ -671,8 +676,13 @@ private:
     QVariant Setting(const char* key, const QVariant& fallback) const;
     void ClearRecordCounters();
     void FreePlayList();
-    int ItemLength(int index) const;
     void ShowPlayTime();
+    // Notes what each file of the play list is on disk now, after its header was read.
+    void StampPlayItems();
+    void RereadChangedItems();
+    // Why the current item gives nothing to play from startMs, or empty when startMs lies at or
+    // past the end of a file that plays.
+    QString NothingToPlayFrom(int startMs) const;
     void StopRecorders();
     void ReleaseFilesOnExit();
     int RunBox(QMessageBox* box);

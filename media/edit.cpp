@@ -485,7 +485,7 @@ void Edit::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     translateMenuActions();
     AdjustWindowPosition(this, &m_windowRect);
-    m_newFile = false;  // file and play-list pane
+    m_newFilePath.clear();  // file and play-list pane
     m_ui->sliderAdjustLevel->setValue(0);
     m_ui->env->SetLevel(0);
 }

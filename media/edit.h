@@ -243,6 +243,8 @@ private:
     void bindRecords();
     void dropPlaylist(const QString& path);
     void renamePlaylistEntries(const QString& oldPath, const QString& newPath);
+    // True when a path lies in the folder the file list shows.
+    bool inShownFolder(const QString& path) const;
     void setFileActionsEnabled(bool on);
     void runPaneBox(QMessageBox* box);
     // Writes the records into the loaded play list's file; a failure is told.
@@ -255,9 +257,9 @@ private:
     fileview* m_fileModel = nullptr;
     PlaylistModel* m_playlistModel = nullptr;
     playlist* m_playlist = nullptr;
-    // Set by Render / Save as before they make a file: the file list makes that file the play
-    // file as soon as it lists it.
-    bool m_newFile = false;
+    // Set by Save as and Create playlist before they make a file in the shown folder: the file
+    // list makes that file, and no other, the play file as soon as it lists it.
+    QString m_newFilePath;
     // Set around changes to the play list that handle their own removed rows.
     bool m_playlistGuard = false;
     // --- end of file and play-list pane ---

@@ -177,6 +177,7 @@ void Edit::deleteSelectedFiles() {
     QStringList files;
     for (const QModelIndex& index : selected)
         if (index.column() == 0 && !model->isDir(index)) files << model->filePath(index);
+    QStringList deleted;
     for (const QString& path : files) {
         if (isBeingRecorded(path)) continue;
         if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
@@ -190,7 +191,7 @@ void Edit::deleteSelectedFiles() {
                                 QMessageBox::Ok | QMessageBox::Cancel, this);
                 if (runBox(&box) != QMessageBox::Ok) continue;
                 for (const QString& list : lists) {
-                    model->remove(model->index(list));
+                    if (model->remove(model->index(list))) deleted << list;
                     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 }
             }
@@ -198,8 +199,11 @@ void Edit::deleteSelectedFiles() {
         QFileInfo file(path);
         const QFileInfo video = CLiveLib::VideoFileInfo(file);
         if (video.exists()) QFile::remove(video.absoluteFilePath());
-        model->remove(model->index(path));
+        if (model->remove(model->index(path))) deleted << path;
     }
+    // The user deleted the shown file here: the live screen lets go of it as its play file too
+    // (a file that goes from outside stays the play file, to be told missing on Play).
+    if (deleted.contains(m_currentFile)) emit NewPlayFile(QString());
     m_ui->fileView->setFocus();
 }
 

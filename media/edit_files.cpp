@@ -288,7 +288,7 @@ void Edit::fitPlaylistWidth() {
 // --- clicks ---
 
 void Edit::on_fileView_clicked(const QModelIndex& index) {
-    m_newFile = false;
+    m_newFilePath.clear();
     m_clickFocus = 0;
     if (!m_playing) emit NewPlayFile(m_fileModel->filePath(index));
 }
@@ -306,17 +306,32 @@ void Edit::on_BrowseAction() {
     emit ChooseNewFile();
 }
 
-void Edit::rowsInserted(const QModelIndex& parent, int first, int) {
-    if (m_newFile) emit NewPlayFile(m_fileModel->filePath(m_fileModel->index(first, 0, parent)));
-    m_newFile = false;
+// Only the file Save as or Create playlist made becomes the play file when it is listed: another
+// file that appears meanwhile (a recording starting, a copy from outside) is listed, nothing more.
+void Edit::rowsInserted(const QModelIndex& parent, int first, int last) {
+    for (int row = first; row <= last && !m_newFilePath.isEmpty(); ++row) {
+        const QString path = m_fileModel->filePath(m_fileModel->index(row, 0, parent));
+        if (QFileInfo(path).absoluteFilePath() != m_newFilePath) continue;
+        m_newFilePath.clear();
+        emit NewPlayFile(path);
+    }
 }
 
+bool Edit::inShownFolder(const QString& path) const {
+    return QFileInfo(path).absolutePath() == QFileInfo(m_currentFolder).absoluteFilePath();
+}
+
+// The shown file going from the folder (deleted or moved by another program) leaves the editor
+// with nothing loaded, but it is no choice of a play file: the live screen keeps the file the
+// user chose and says it is gone when Play is pressed. (The editor's own Delete says so itself.)
 void Edit::toBeRemoved(const QModelIndex& parent, int first, int last) {
     for (int row = first; row <= last; ++row) {
-        if (m_fileModel->filePath(m_fileModel->index(row, 0, parent)) == m_currentFile) {
-            emit NewPlayFile(QString());
-            break;
-        }
+        const QString path = m_fileModel->filePath(m_fileModel->index(row, 0, parent));
+        if (path != m_currentFile) continue;
+        QTimer::singleShot(0, this, [this, path] {
+            if (m_currentFile == path && !QFileInfo::exists(path)) newfileselected(path, 0);
+        });
+        break;
     }
     m_ui->fileView->setFocus();
 }

@@ -268,17 +268,18 @@ void Edit::saveAsname(QString name, QString) {
         reloadFile();
         return;
     }
-    // The file list makes a new destination the play file as soon as it lists it.
-    const bool listed = m_fileModel != nullptr && !exists;
-    m_newFile = listed;
+    // The file list makes a new destination the play file as soon as it lists it; one it does
+    // not show is announced at once.
+    const bool listed = m_fileModel != nullptr && !exists && inShownFolder(destination);
+    m_newFilePath = listed ? QFileInfo(destination).absoluteFilePath() : QString();
     if (isBeingRecorded(destination)) {
-        m_newFile = false;
+        m_newFilePath.clear();
         tellNotWritten(tr("File error"), destination, tr("A recording is being written into this file."));
         return;
     }
     int code = 0;
     if (!FileStack::replaceWithCopy(source.absoluteFilePath(), destination, {}, &code)) {
-        m_newFile = false;
+        m_newFilePath.clear();
         tellNotWritten(tr("File error"), destination, code);
         return;
     }
@@ -343,7 +344,7 @@ void Edit::newPlaylistname(QString name, QString) {
     // The editor's own records and play-list object stay with what it shows until the new list
     // comes back as the play file.
     const bool listed = model != nullptr && count > 0;
-    m_newFile = listed;
+    m_newFilePath = listed ? QFileInfo(path).absoluteFilePath() : QString();
     // Made exclusively: a file that took the name after the question is never truncated.
     const QByteArray local = QFile::encodeName(path);
     const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -359,7 +360,7 @@ void Edit::newPlaylistname(QString name, QString) {
     }
     playlist::FreeItems(items, count);
     if (code != 0) {
-        m_newFile = false;
+        m_newFilePath.clear();
         tellNotWritten(tr("Create playlist"), path, code);
         return;
     }

@@ -416,7 +416,7 @@ void Player::updatePlayerTable() {
             continue;
         }
         if (inisettings != nullptr) inisettings->remove(pinnedSettingsKey(path));
-        ui->PinnedTable->removeRow(row);
+        removeVanishedRow(ui->PinnedTable, row);
     }
     for (int row = ui->PlayerTable->rowCount() - 1; row >= 0; --row) {
         const QString path = RowPath(ui->PlayerTable->item(row, 0));
@@ -424,7 +424,7 @@ void Player::updatePlayerTable() {
             shown << path;
             continue;
         }
-        ui->PlayerTable->removeRow(row);
+        removeVanishedRow(ui->PlayerTable, row);
     }
     for (const QString& path : QSet<QString>(shown)) shown << QFileInfo(path).canonicalFilePath();
     for (QFileInfo& file : listed)
@@ -433,6 +433,16 @@ void Player::updatePlayerTable() {
     sortTable();
     forgetRowlessFiles();
     QApplication::restoreOverrideCursor();
+}
+
+// A row whose file went away goes without a word to anyone: only the user chooses the play
+// file. Removed with the table's signals live, the current row would move on to a neighbour,
+// which would then be announced as the play file and put on air in place of the one chosen.
+// A vanished current row leaves no row current, so any row the user picks next is taken.
+void Player::removeVanishedRow(QTableWidget* table, int row) {
+    const QSignalBlocker quiet(table);
+    if (table->currentRow() == row) table->setCurrentItem(nullptr);
+    table->removeRow(row);
 }
 
 // Files whose rows have gone are no longer followed.
@@ -540,11 +550,7 @@ qint64 Player::playJobLength() {
     const int index = ControlLiveLib->playItem;
     if (job.files == nullptr || index < 0 || index >= job.fileCount) return 0;
     const FileToPublish& record = job.files[index];
-    qint64 samples = job.length;
-    if (job.fileCount > 1)
-        samples = record.partCount > 0 && record.parts != nullptr
-                      ? record.parts[0].end - record.parts[0].start
-                      : qint64(record.sampleCount);
+    const qint64 samples = ControlLiveLib->ItemLength(index);
     // A record the engine could not read has no rate: no length rather than a division by zero.
     // Rounded up, as the count-down rounds: a part that ends a few frames into a second is
     // shown with that second in both places.
@@ -561,6 +567,7 @@ void Player::newfileselected(QString path, int) {
     QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) return;
     current = file.absoluteFilePath();
+    currentItem = ControlLiveLib != nullptr ? ControlLiveLib->playItem : 0;
     currentLengthMs = playJobLength();
     QTableWidgetItem* row = selectPlayerItem(current);
     if (row != nullptr && row->tableWidget() == ui->PinnedTable) {
@@ -834,11 +841,26 @@ void Player::newPlayingSample(int ms) {
 }
 
 void Player::redrawPlay() {
+    followPlayFileLength();
     const qint64 at = qMax<qint64>(0, position);
     ui->playcounter->setText(QStringLiteral("%1:%2.%3")
                                  .arg(at / 60000)
                                  .arg((at / 1000) % 60, 2, 10, QLatin1Char('0'))
                                  .arg(at % 1000, 3, 10, QLatin1Char('0')));
+}
+
+// The owner reads a play file that changed on disk again before it plays: the file's row shows
+// the length it has now, as the count-down does.
+void Player::followPlayFileLength() {
+    if (current.isEmpty() || ControlLiveLib == nullptr || ControlLiveLib->playItem != currentItem) return;
+    if (QFileInfo(ControlLiveLib->playFile).absoluteFilePath() != current) return;
+    const qint64 ms = playJobLength();
+    if (ms <= 0 || ms == currentLengthMs) return;
+    currentLengthMs = ms;
+    for (QTableWidget* table : {ui->PlayerTable, ui->PinnedTable}) {
+        playerWidgetItem* row = rowOf(table, current);
+        if (row != nullptr) row->widget()->setFileLenght(static_cast<unsigned long>(ms), true);
+    }
 }
 
 void Player::setPlayMode(e_playmode m) {

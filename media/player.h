@@ -131,6 +131,8 @@ private:
     void setSortBit(int bit, bool on);
     void listCurrentContainer();
     void forgetRowlessFiles();
+    void removeVanishedRow(QTableWidget* table, int row);
+    void followPlayFileLength();
     void removeContainerRow(int row);
     QFileInfoList listFolder(const QString& folder) const;
     void createActions();
@@ -157,6 +159,7 @@ private:
     bool askingToPlay = false;  // inside the request to the live screen
     qint64 position = -1;
     QString current;
+    int currentItem = 0;  // the play-list item the owner stood on when `current` was announced
     qint64 currentLengthMs = 0;
     QCursor playCursor;
     QCursor stopCursor;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "../control/OnAirSupport.h"
 #include "AppTestSupport.h"
 #include "WavFiles.h"
 #include "clivelib.h"
@@ -46,6 +47,25 @@ void WriteClip(const QString& path, int rate, int channels, int64_t frames) {
     const std::vector<uint8_t> bytes = readFile(path.toStdString());
     const char levl[] = "levl";
     ASSERT_NE(std::search(bytes.begin(), bytes.end(), levl, levl + 4), bytes.end()) << path.toStdString();
+}
+
+// A clip whose right channel is never silent, so that what the device plays of it can be counted.
+void WriteSteadyClip(const QString& path, int64_t frames) {
+    std::vector<int16_t> pcm(size_t(frames * 2), 0);
+    for (int64_t f = 0; f < frames; f++) pcm[size_t(f * 2 + 1)] = 8000;
+    ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16(pcm).write(path.toStdString()));
+}
+
+// Frames of the device's playback from `from` on whose right channel carries sound.
+int AudibleFrames(const PacedAlsa& dev, size_t from) {
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    int n = 0;
+    for (size_t i = from; i < raw.size() / 8; i++) {
+        int32_t s[2];
+        memcpy(s, raw.data() + i * 8, 8);
+        if (std::abs(s[1] >> 16) >= 500) n++;
+    }
+    return n;
 }
 
 // m:ss of a length rounded up to whole seconds.
@@ -184,4 +204,75 @@ TEST_F(WindowTest, PlayerMadeOnFirstUseFollowsTheLiveScreenAndTheWindow) {
     QSettings s;
     EXPECT_TRUE(s.contains(QStringLiteral("Geometry/Player")));
     EXPECT_EQ(s.value(Player::containerSettingsKey(folder)).toString(), folder);
+}
+
+// The play file is the one the user chose, as it is now, with the player open. A play file
+// deleted from its folder stays the play file (no neighbour takes its place) and Play says it is
+// not found. A clip played and then written over by a longer one plays whole at its new length:
+// the count-down starts there, the player's row shows it, and the device gets all of it.
+TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
+    PacedAlsaOptions quiet;
+    quiet.defaultPcm = "paced";
+    quiet.levelDb = -120;
+    PacedAlsa dev(quiet);
+    TempDir clips;
+    const QString folder = QString::fromStdString(clips.path());
+    const QString a = SoxClip(folder, QStringLiteral("a.wav"));
+    const QString t6 = SoxClip(folder, QStringLiteral("t6.wav"));
+    const QString tone = folder + QStringLiteral("/tone.wav");
+    WriteSteadyClip(tone, 48000);
+    std::vector<QString> boxes;
+    LiveBase::messageBoxHook = [&boxes](QMessageBox* b) {
+        boxes.push_back(b->windowTitle() + ": " + b->text());
+    };
+    struct HookGoes {
+        ~HookGoes() { LiveBase::messageBoxHook = nullptr; }
+    } hookGoes;
+    MainWindow* w = Make();
+    LiveWindow* live = w->liveWindow;
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ControlLiveLib->NewProfile(&s);
+    live->NewProfile(&s, 0);
+    ASSERT_EQ(ControlLiveLib->SetPlayFile(a), 0);
+    w->ui->actionSound_file_Player->trigger();
+    Player* p = w->player;
+    ASSERT_NE(p, nullptr);
+    QTableWidget* files = p->form()->PlayerTable;
+    ASSERT_TRUE(WaitFor([files] { return files->rowCount() == 3; }));
+
+    files->setCurrentItem(Player::rowOf(files, t6));
+    ASSERT_TRUE(WaitFor([t6] { return ControlLiveLib->playFile == t6; }));
+    ASSERT_TRUE(QFile::remove(t6));
+    ASSERT_TRUE(WaitFor([files, t6] { return Player::rowOf(files, t6) == nullptr; }));
+    WaitFor([] { return false; }, 300);
+    EXPECT_EQ(ControlLiveLib->playFile, t6) << "another file took the vanished one's place";
+    EXPECT_EQ(live->form()->PlayFile->text(), QStringLiteral("t6"));
+    QTest::mouseClick(live->form()->PlayButton, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&boxes] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Play error: ")) &&
+                boxes[0].contains(QStringLiteral("t6.wav")) &&
+                boxes[0].contains(QStringLiteral("File not found")))
+        << boxes[0].toStdString();
+    EXPECT_FALSE(ControlLiveLib->playing.load());
+    EXPECT_FALSE(live->form()->PlayButton->isChecked());
+
+    files->setCurrentItem(Player::rowOf(files, tone));
+    ASSERT_TRUE(WaitFor([tone] { return ControlLiveLib->playFile == tone; }));
+    EXPECT_EQ(Player::rowOf(files, tone)->widget()->lengthText(), QStringLiteral("0:01"));
+    QTest::mouseClick(p->form()->PlayButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return ControlLiveLib->playing.load(); }));
+    ASSERT_TRUE(WaitFor([p] { return !ControlLiveLib->playing.load() && !p->isPlaying(); }));
+    WriteSteadyClip(tone, 3 * 48000);
+    const size_t before = readFile(dev.playbackFile()).size() / 8;
+    QTest::mouseClick(p->form()->PlayButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return ControlLiveLib->playing.load(); }));
+    EXPECT_EQ(live->form()->playcounter->text(), QStringLiteral("0:03"));
+    EXPECT_TRUE(WaitFor([&] { return Player::rowOf(files, tone)->widget()->lengthText() == "0:03"; }))
+        << Player::rowOf(files, tone)->widget()->lengthText().toStdString();
+    ASSERT_TRUE(WaitFor([] { return !ControlLiveLib->playing.load(); }));
+    WaitFor([&] { return AudibleFrames(dev, before) >= 3 * 48000; }, 5000);
+    EXPECT_NEAR(AudibleFrames(dev, before), 3 * 48000, 100);
+    EXPECT_EQ(boxes.size(), 1u) << boxes.back().toStdString();
 }

@@ -1742,3 +1742,153 @@ TEST(PlayFiles, PlayAtTheEndStopsQuietlyAndAFailureNamesTheCurrentItem) {
         EXPECT_FALSE(message.contains("tone2")) << message.toStdString();
     }
 }
+
+// A clip chosen and played, then replaced on disk under its name (written over in place, or
+// another file moved over it), plays as it is now at the next Play: the count-down starts at its
+// new length and every frame of the new file reaches the device, in order and nothing more (a
+// longer file is not cut at the old end, a shorter one does not play on past its own).
+TEST(PlayFiles, AClipReplacedOnDiskPlaysAsItIsNow) {
+    WidgetApp();
+    const struct {
+        const char* how;
+        int frames;
+        bool movedOver;
+    } cases[] = {
+        {"written over in place by a longer clip", 144000, false},
+        {"replaced by a shorter clip moved over it", 24000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        NumberedClipChosen chosen("tone.wav");
+        ASSERT_NO_FATAL_FAILURE(chosen.choose());
+        CLiveLib& owner = chosen.owner;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 4800; }));
+        ASSERT_EQ(owner.Play(-2, false), 0);
+        if (c.movedOver) {
+            const std::string other = chosen.dir.file("other.wav");
+            ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(other, c.frames));
+            ASSERT_EQ(rename(other.c_str(), chosen.clip.c_str()), 0);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(chosen.clip, c.frames));
+        }
+        const size_t before = PlaybackFrames(chosen.dev);
+        QString message;
+        ASSERT_EQ(owner.Play(-1, false, &message), 0) << message.toStdString();
+        EXPECT_EQ(owner.playMinutes * 60 + owner.playSeconds, CLiveLib::ShownSeconds(c.frames, 48000));
+        ASSERT_TRUE(WaitFor([&] { return owner.playEnded || !owner.playing; }));
+        const std::vector<int> due = FramesOf({{0, c.frames}});
+        WaitFor([&] { return PlayedClipFrames(chosen.dev, before).size() >= due.size(); }, 10000);
+        const std::vector<int> played = PlayedClipFrames(chosen.dev, before);
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        owner.myplayFileEnd();
+        EXPECT_EQ(owner.Play(-2, false), 0);
+        EXPECT_EQ(owner.playMinutes * 60 + owner.playSeconds, CLiveLib::ShownSeconds(c.frames, 48000))
+            << "after the stop";
+    }
+}
+
+// The parts a play list holds stay when an item's file changes on disk: a file that grew plays
+// the saved part exactly; one that is now shorter than the part plays to its own end and stops
+// there, and the count-down counts what is left of the part.
+TEST(PlayFiles, APlayListKeepsItsPartsOfAFileThatChanged) {
+    WidgetApp();
+    const struct {
+        const char* how;
+        int frames;  // of the file as it is now
+        FilePart part;
+        FilePart due;
+    } cases[] = {
+        {"the file grew", 144000, {4800, 28800}, {4800, 28800}},
+        {"the file is now shorter than the part", 36000, {4800, 72000}, {4800, 36000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        PacedAlsa dev(QuietDevice());
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 96000));
+        FilePart parts[2] = {c.part, {0, 4800}};
+        FileToPublish items[2];
+        memset(items, 0, sizeof items);
+        for (int i = 0; i < 2; i++) {
+            playlist::SetPath(&items[i], q(clip));
+            items[i].sampleCount = 96000;
+            items[i].partCount = 1;
+            items[i].parts = &parts[i];
+        }
+        playlist list;
+        ASSERT_EQ(list.NewFile(q(dir.file("show.lpl")), 2, items), 0);
+        CLiveLib owner;
+        Ticks ticks(&owner);
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(dir.file("show.lpl"))), 0);
+        ASSERT_EQ(owner.Play(-1, true), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= c.part.start + 4800; }));
+        ASSERT_EQ(owner.Play(-2, false), 0);
+
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, c.frames));
+        const int dueFrames = int(c.due.end - c.due.start);
+        const size_t before = PlaybackFrames(dev);
+        ASSERT_EQ(owner.Play(-1, true), 0);
+        EXPECT_EQ(owner.playMinutes * 60 + owner.playSeconds, CLiveLib::ShownSeconds(dueFrames, 48000));
+        ASSERT_TRUE(WaitFor([&] { return owner.playEnded || !owner.playing; }));
+        const std::vector<int> due = FramesOf({c.due});
+        WaitFor([&] { return PlayedClipFrames(dev, before).size() >= due.size(); }, 10000);
+        const std::vector<int> played = PlayedClipFrames(dev, before);
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        owner.myplayFileEnd();
+        EXPECT_EQ(owner.Play(-2, false), 0);
+        EXPECT_EQ(owner.playMinutes * 60 + owner.playSeconds, CLiveLib::ShownSeconds(dueFrames, 48000))
+            << "after the stop";
+        EXPECT_EQ(owner.PlayJob().files[0].parts[0].start, c.part.start);
+        EXPECT_EQ(owner.PlayJob().files[0].parts[0].end, c.part.end) << "the list's part was changed";
+    }
+}
+
+// Play from a position (the player's resume, the editor's Play at its cursor) of a clip that
+// cannot be played is told with its reason, like Play from the start; only a start at the very
+// end of a clip that plays, or past the end of one that got shorter, stops quietly.
+TEST(PlayFiles, PlayFromAPositionOfAClipThatCannotPlayIsTold) {
+    WidgetApp();
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> change;
+        int startMs;
+        const char* told;  // null: a quiet stop
+    } cases[] = {
+        {"a clip cut down to \"RIFF\"", [](const std::string& clip) { writeFile(clip, "RIFF", 4); }, 1000,
+         "It holds no audio"},
+        {"a clip cut down to \"RIFF\", from its start",
+         [](const std::string& clip) { writeFile(clip, "RIFF", 4); }, 0, "It holds no audio"},
+        {"a clip whose data went", [](const std::string& clip) { truncate(clip.c_str(), 44); }, 1000,
+         "It holds no audio"},
+        {"a clip gone", [](const std::string& clip) { unlink(clip.c_str()); }, 1000, "File not found"},
+        {"a clip now shorter than where it paused",
+         [](const std::string& clip) { WriteNumberedClip(clip, 24000); }, 1000, nullptr},
+        {"the very end of the clip", [](const std::string&) {}, 2000, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NumberedClipChosen chosen("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(chosen.choose());
+        CLiveLib& owner = chosen.owner;
+        // Paused at a second in.
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 48000; }));
+        ASSERT_EQ(owner.Play(-2, false), 0);
+        c.change(chosen.clip);
+        QString message;
+        EXPECT_EQ(owner.Play(c.startMs, false, &message), 1);
+        EXPECT_FALSE(owner.playing);
+        EXPECT_FALSE(owner.AudioIsOn.load());
+        if (c.told == nullptr) {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+            EXPECT_EQ(owner.playItemCount(), 1) << "the play file was dropped";
+            continue;
+        }
+        EXPECT_TRUE(message.contains("could not be started") && message.contains("clip.wav") &&
+                    message.contains(c.told))
+            << message.toStdString();
+    }
+}

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <QVector>
@@ -38,6 +39,7 @@
 #include "edit.h"
 #include "engine/files/readwavefile.h"
 #include "filestack.h"
+#include "fileview.h"
 #include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
@@ -651,6 +653,61 @@ TEST_F(EditRenderTest, SaveAsMovesTheEditsAndAsksBeforeReplacing) {
         EXPECT_EQ(ok.texts, QStringList{"File Exists, Overwrite ?"});
         EXPECT_EQ(fileSha256(m_file), again);
         EXPECT_EQ(edit.undoStack().depth(), 0);
+    }
+}
+
+// The play file changes only when the user chooses one. The shown file deleted by another
+// program leaves the editor with nothing loaded and asks for no play file; a file that appears
+// in the shown folder after a Save as into another folder (a recording starting) never becomes
+// the play file in place of the copy; the editor's own Delete of the shown file lets it go.
+TEST_F(EditRenderTest, ThePlayFileChangesOnlyByTheUsersChoice) {
+    {
+        SCOPED_TRACE("deleted by another program");
+        Edit edit;
+        open(edit);
+        QSignalSpy played(&edit, &Edit::NewPlayFile);
+        const QString kept = m_folder + "/kept.wav";
+        ASSERT_TRUE(QFile::copy(m_file, kept));
+        ASSERT_TRUE(QFile::remove(m_file));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit.recordCount() == 0; }, 30000));
+        QTest::qWait(300);
+        EXPECT_EQ(played.count(), 0) << played.value(0).value(0).toString().toStdString();
+        ASSERT_TRUE(QFile::rename(kept, m_file));
+    }
+    {
+        SCOPED_TRACE("a file appears in the shown folder after a Save as into another");
+        const QString shown = m_folder + "/shown";
+        ASSERT_TRUE(QDir().mkpath(shown));
+        Edit edit;
+        open(edit);
+        edit.setPath(shown);
+        ASSERT_EQ(edit.currentFile(), m_file);
+        QSignalSpy played(&edit, &Edit::NewPlayFile);
+        edit.saveAsname("take_copy", QString());
+        ASSERT_TRUE(QFile::exists(m_folder + "/take_copy.wav"));
+        EXPECT_TRUE(announced(played, m_folder + "/take_copy.wav"));
+        const QString recording = shown + "/Recording_001.wav";
+        ASSERT_TRUE(QFile::copy(m_file, recording));
+        QTreeView* list = edit.form()->fileView;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return edit.fileModel()->rowCount(list->rootIndex()) == 1; }, 30000));
+        QTest::qWait(300);
+        for (const QList<QVariant>& call : played)
+            EXPECT_NE(call.value(0).toString(), recording) << "a file nobody chose became the play file";
+    }
+    {
+        SCOPED_TRACE("the editor's own Delete");
+        Edit edit;
+        open(edit);
+        QSignalSpy played(&edit, &Edit::NewPlayFile);
+        edit.form()->fileView->selectionModel()->clearSelection();
+        selectInFileList(edit, {"take.wav"});
+        edit.on_TrashcanAction();
+        ASSERT_FALSE(QFile::exists(m_file));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !played.isEmpty(); }, 30000));
+        QTest::qWait(300);
+        ASSERT_EQ(played.count(), 1);
+        EXPECT_TRUE(played.at(0).at(0).toString().isEmpty());
     }
 }
 

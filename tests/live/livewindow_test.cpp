@@ -869,6 +869,47 @@ TEST(LiveScreenFiles, APathTheSystemRefusesIsToldWithItsReason) {
 // A play list naming a file whose name takes the system's 255 bytes or more, in any script: the
 // box names it by its start and end, so that its line fits the box (a name has no space to wrap
 // at) and nothing of it is cut at the box's edge.
+// Play from a position of a clip that cannot be played, asked by the editor's Play at its cursor
+// or by the player's play button after a pause, says why in the "Play error" box and leaves
+// Play off; a start at the clip's very end stops without a box.
+TEST(LiveScreenFiles, PlayFromAPositionOfAClipThatCannotPlayIsTold) {
+    PacedAlsa dev(OnAirDevice());
+    LiveScreen t;
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(MakeStation(PROTO_RTP, ENC_L16, 48000, 2));
+    const std::string clip = t.dir.file("clip.wav");
+    const struct {
+        const char* what;
+        bool broken;
+        std::function<void()> play;
+    } cases[] = {
+        {"the editor's Play", true, [&t] { t.screen->StartEditPlay(1000); }},
+        {"the player's resume", true, [&t] { t.screen->StartPlay(1000); }},
+        {"the editor's Play at the very end", false, [&t] { t.screen->StartEditPlay(2000); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWav16(clip, sine16(48000, 2, 2.0, 440, -12), 48000, 2));
+        t.screen->NewPlayName(QString::fromStdString(clip));
+        ASSERT_EQ(t.owner->playItemCount(), 1);
+        if (c.broken) ASSERT_TRUE(writeFile(clip, "RIFF", 4));
+        t.boxes.clear();
+        c.play();
+        if (c.broken) {
+            ASSERT_TRUE(WaitUntil([&t] { return !t.boxes.empty(); }, 20000)) << "nothing was told";
+            EXPECT_EQ(t.boxes[0].title, "Play error");
+            EXPECT_TRUE(t.boxes[0].text.contains("clip.wav") && t.boxes[0].text.contains("It holds no audio"))
+                << t.boxes[0].text.toStdString();
+        } else {
+            WaitUntil([] { return false; }, 300);
+            EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+            EXPECT_EQ(t.owner->playItemCount(), 1);
+        }
+        EXPECT_FALSE(t.owner->playing.load());
+        EXPECT_FALSE(t.ui()->PlayButton->isChecked());
+    }
+}
+
 TEST(LiveScreenFiles, ALongNameInThePlayFileBoxFitsItsLine) {
     LiveScreen t;
     QStringList faults;

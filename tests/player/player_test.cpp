@@ -142,6 +142,51 @@ TEST_F(PlayerTest, WatcherFollowsFilesThatSoxMvAndRmAddAndRemove) {
         << rowPaths(files).join(QLatin1Char(' ')).toStdString();
 }
 
+// The play file removed from its folder (rm, another program) loses its row, in the file table
+// and in the pinned table alike, and nothing else: no neighbour becomes the play file or the
+// current row, and the owner keeps the file the user chose, so that Play can say it is gone.
+// A row the user then chooses is taken as ever.
+TEST_F(PlayerTest, AVanishedPlayFileStaysThePlayFileAndNoNeighbourTakesItsPlace) {
+    for (const bool pinned : {false, true}) {
+        SCOPED_TRACE(pinned ? "pinned rows" : "file rows");
+        const QString before = sox(QStringLiteral("a before.wav"), 0.3);
+        const QString chosen = sox(QStringLiteral("t6.wav"), 0.3);
+        const QString after = sox(QStringLiteral("tone.wav"), 0.3);
+        Player* p = wiredPlayer();
+        p->on_ContainerTable_currentItemChanged();
+        QTableWidget* table = pinned ? p->form()->PinnedTable : p->form()->PlayerTable;
+        if (pinned) {
+            for (const QString& path : {before, chosen, after}) {
+                p->form()->PlayerTable->setCurrentItem(Player::rowOf(p->form()->PlayerTable, path));
+                p->on_AddPinned();
+            }
+            ASSERT_EQ(table->rowCount(), 3);
+        }
+        table->setCurrentItem(Player::rowOf(table, chosen));
+        ASSERT_EQ(owner->playFile, chosen);
+        ASSERT_EQ(p->currentFile(), chosen);
+        QSignalSpy asked(p, &Player::NewPlayFile);
+        ASSERT_TRUE(QFile::remove(chosen));
+        ASSERT_TRUE(waitFor([&] { return Player::rowOf(table, chosen) == nullptr; }));
+        // Late notices of the watcher change nothing either.
+        QTest::qWait(300);
+        EXPECT_EQ(asked.count(), 0) << (asked.isEmpty() ? "" : asked.at(0).at(0).toString().toStdString());
+        EXPECT_EQ(owner->playFile, chosen);
+        EXPECT_EQ(p->currentFile(), chosen);
+        EXPECT_EQ(table->currentItem(), nullptr) << "a neighbour shows as the play file";
+        EXPECT_EQ(rowPaths(table), QStringList({before, after}));
+        table->setCurrentItem(Player::rowOf(table, after));
+        ASSERT_EQ(asked.count(), 1);
+        EXPECT_EQ(asked.at(0).at(0).toString(), after);
+        EXPECT_EQ(owner->playFile, after);
+        player.reset();
+        for (const QString& path : {before, after}) {
+            QFile::remove(path);
+            inisettings->remove(Player::pinnedSettingsKey(path));
+        }
+    }
+}
+
 TEST_F(PlayerTest, RefreshKeepsPinsOfOtherFoldersAndDropsPinsOfVanishedFiles) {
     const QString elsewhere = root + QStringLiteral("/elsewhere");
     QDir().mkpath(elsewhere);
