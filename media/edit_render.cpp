@@ -287,7 +287,7 @@ void Edit::saveAsname(QString name, QString) {
     if (!revert(&why)) {
         // The editor stays with the edited file: moving on to the copy would drop the history,
         // and with it the only copy of the original.
-        m_newFile = false;
+        m_newFilePath.clear();
         const QString shown = PathAccess::shownName(QFileInfo(destination).fileName());
         // A new copy goes again, so that nothing changed; one the user agreed to replace stays.
         const bool removed = !exists && QFile::remove(destination);
