@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "ZipTestSupport.h"
 #include "unzip.h"
 #include "zip.h"
@@ -185,6 +187,35 @@ TEST(BackupRestore, RestoreBringsFilesAndSettingsBack) {
     EXPECT_EQ(in.store->value("Options/Theme").toInt(), 2);
     EXPECT_EQ(in.store->value("Stations/laststation").toString(), "Studio A");
     EXPECT_FALSE(in.store->contains("Options/Added"));
+}
+
+// A restore whose settings cannot be written (the settings on a full disk) says so and leaves the
+// settings file as it was: the store is never written empty on the way to the restored one.
+TEST(BackupRestore, ARestoreOnAFullDiskKeepsTheSettingsFileWhole) {
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk())
+            GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(256))
+            << "the test did not pass on its small file system";
+        return;
+    }
+    Installation in;
+    const QString archive = in.top + "/Backup.zip";
+    ASSERT_TRUE(in.tool()->backupTo(archive));
+    const QString settings = QString::fromStdString(disk) + "/settings.ini";
+    in.store.reset(new QSettings(settings, QSettings::IniFormat));
+    in.store->setValue("Options/Theme", 5);
+    in.store->setValue("Options/Mine", "kept");
+    in.store->sync();
+    const QByteArray before = get(settings);
+    ASSERT_TRUE(before.contains("Mine=kept"));
+    ASSERT_TRUE(vesktest::TmpfsMount::fill(disk, "filler"));
+
+    auto tool = in.tool();
+    EXPECT_FALSE(tool->restoreFrom(archive));
+    EXPECT_EQ(tool->errorText(), "Cannot restore settings from " + archive);
+    EXPECT_EQ(get(settings), before);
 }
 
 TEST(BackupRestore, ArchivesMadeByInfoZipRestore) {
