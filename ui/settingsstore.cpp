@@ -87,8 +87,8 @@ int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
 
 QString SettingsStore::refusal(const QSettings* store, int code) {
     const QString file = store != nullptr ? store->fileName() : QString();
-    return tr("The settings could not be saved in %1.\n%2\nThey are in use, and they are saved as soon as the "
-              "file can be written; if the program is closed before, they are lost.")
+    return tr("The settings could not be saved in %1.\n%2\nThey are in use, and they are saved as soon "
+              "as the file can be written; if the program is closed before, they are lost.")
         .arg(PathAccess::shownPath(QDir::toNativeSeparators(file)), PathAccess::writeReason(code, file));
 }
 
@@ -104,8 +104,8 @@ void SettingsStore::close(QSettings* store) {
     const QFileInfo named(store->fileName());
     const QFileInfo info(named.canonicalFilePath().isEmpty() ? named.filePath() : named.canonicalFilePath());
     const QByteArray file = QFile::encodeName(info.filePath());
-    const QByteArray kept =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".kept"));
+    const QByteArray kept = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                              QStringLiteral(".kept"));
     ::unlink(kept.constData());
     const bool linked = ::link(file.constData(), kept.constData()) == 0;
     delete store;

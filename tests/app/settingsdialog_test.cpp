@@ -69,9 +69,10 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
         }
     });
     closer.start(50);
-    const QString why = "Settings: The settings could not be saved in " + file +
-                        ".\nThe disk is full.\nThey are in use, and they are saved as soon as the file can be "
-                        "written; if the program is closed before, they are lost.";
+    const QString why =
+        "Settings: The settings could not be saved in " + file +
+        ".\nThe disk is full.\nThey are in use, and they are saved as soon as the file can be "
+        "written; if the program is closed before, they are lost.";
     // Ok with the clock switched to `on`, on a full disk.
     const auto clockOnAFullDisk = [&](bool on) {
         const QByteArray before = Bytes(file);
@@ -94,7 +95,8 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
     };
     ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(true));
     ASSERT_EQ(unlink(filler.c_str()), 0);
-    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("ShowClock=true"); })) << "saved once there is room";
+    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("ShowClock=true"); }))
+        << "saved once there is room";
     const QByteArray saved = Bytes(file);
 
     ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(false));
