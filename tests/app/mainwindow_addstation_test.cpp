@@ -172,12 +172,12 @@ TEST_F(FullDiskEditor, AddingAStationOnAFullDiskKeepsThePhonebookAndTellsWhy) {
     auto* name = w->addStation->findChild<QLineEdit*>("Name");
     QTest::keyClicks(name, "Added studio");
     QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    EXPECT_EQ(LocalFile(folder), before);
+    EXPECT_EQ(shown(), mine);
     ASSERT_TRUE(WaitFor([&] { return !told.isEmpty(); }));
     EXPECT_EQ(told, QStringList{"Phonebook: The phonebook " + folder +
                                 "local.csv could not be written, so it keeps the stations it had.\n"
                                 "The disk is full."});
-    EXPECT_EQ(LocalFile(folder), before);
-    EXPECT_EQ(shown(), mine);
     EXPECT_STREQ(w->chooseStation->currentProfile.name, "Echo test");
     QTest::qWait(200);
     EXPECT_TRUE(w->addStation->isVisible()) << "the station the user typed is not lost";

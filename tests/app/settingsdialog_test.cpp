@@ -18,7 +18,6 @@
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
-#include "settingsstore.h"
 #include "ui_mainwindow.h"
 #include "ui_options.h"
 
@@ -47,9 +46,11 @@ QByteArray Bytes(const QString& path) {
 
 }  // namespace
 
-// Options, General, "Large Clock Display", Ok on a full disk: the settings file stays whole, the
-// user is told why, and the change is in use. Once there is room it is saved, and a new start
-// has it. A program that ends while the disk is still full leaves the file as it was.
+// Options, General, "Large Clock Display", Ok on a full disk: the settings file stays whole (the
+// store alone would write an empty one where a little room is left, and on a disk without any
+// drop the change for good), the user is told why, and the change is in use. Once there is room
+// it is saved, and a new start has it. A program that ends while the disk is still full leaves
+// the file as it was.
 TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
     if (smallDisk().empty()) {
         if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
@@ -58,7 +59,7 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
     }
     MainWindow* w = Make();
     const QString file = inisettings->fileName();
-    ASSERT_EQ(SettingsStore::save(inisettings), 0);
+    inisettings->sync();
     const std::string filler = config.toStdString() + "/filler";
     QStringList told;
     QTimer closer;
@@ -73,11 +74,15 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
         "Settings: The settings could not be saved in " + file +
         ".\nThe disk is full.\nThey are in use, and they are saved as soon as the file can be "
         "written; if the program is closed before, they are lost.";
-    // Ok with the clock switched to `on`, on a full disk.
-    const auto clockOnAFullDisk = [&](bool on) {
+    // Ok with the clock switched to `on`, on a full disk, or on one with a page of room left: room
+    // enough for the store's lock file, so that the store itself would go on to write the file.
+    const auto clockOnAFullDisk = [&](bool on, bool pageLeft) {
         const QByteArray before = Bytes(file);
         ASSERT_FALSE(before.isEmpty());
+        const std::string page = config.toStdString() + "/page";
+        ASSERT_TRUE(writeFile(page, std::string(4096, 'p').data(), 4096));
         ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
+        if (pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
         w->ui->actionOptions->trigger();
         ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
         w->options->form()->rt_clock->setChecked(on);
@@ -93,13 +98,13 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
         QTest::qWait(300);
         EXPECT_EQ(Bytes(file), before);
     };
-    ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(true));
+    ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(true, true));
     ASSERT_EQ(unlink(filler.c_str()), 0);
     EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("ShowClock=true"); }))
         << "saved once there is room";
     const QByteArray saved = Bytes(file);
 
-    ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(false));
+    ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(false, false));
     told.clear();
     window.reset();
     EXPECT_EQ(Bytes(file), saved) << "the end of the program leaves the file whole";
