@@ -211,7 +211,7 @@ QString choosestation::SetAsideUnreadable(const QString& fileName) {
                            .arg(shown)
                      : QString();
     } else {
-        why = tr("It holds no station this program can read.");
+        why = tr("The file holds no station this program can read.");
     }
     file.close();
     QString target = FolderPath(fileName + QStringLiteral(".bak"));
@@ -228,7 +228,7 @@ QString choosestation::SetAsideUnreadable(const QString& fileName) {
     const QString kept = PathAccess::shownName(QFileInfo(target).fileName());
     return (local ? tr("The local phonebook %1 could not be read, so it starts again with the default "
                        "stations. The file is kept as %2.\n%3")
-                  : tr("The web-links phonebook %1 could not be read, so it starts again without "
+                  : tr("The \"Web links\" phonebook %1 could not be read, so it starts again without "
                        "stations. The file is kept as %2.\n%3"))
         .arg(shown, kept, why);
 }

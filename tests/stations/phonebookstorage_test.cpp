@@ -197,7 +197,7 @@ TEST_F(Storage, AnUnreadableLocalPhonebookIsKeptAsideBeforeItIsReplaced) {
     EXPECT_EQ(boxes,
               QStringList{"Phonebook: The local phonebook " + folder +
                           "local.csv could not be read, so it starts again with the default stations. "
-                          "The file is kept as local.csv.bak.\nIt holds no station this program can read."});
+                          "The file is kept as local.csv.bak.\nThe file holds no station this program can read."});
 
     // Nothing to keep in a lone header or an empty file, but the user learns that the stations
     // shown are not the ones the file was meant to hold.
