@@ -179,7 +179,8 @@ TEST_F(FullDiskEditor, AddingAStationOnAFullDiskKeepsThePhonebookAndTellsWhy) {
                                 "local.csv could not be written, so it keeps the stations it had.\n"
                                 "The disk is full."});
     EXPECT_STREQ(w->chooseStation->currentProfile.name, "Echo test");
-    QTest::qWait(200);
+    // A queued request to hide the editor would be delivered here.
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(w->addStation->isVisible()) << "the station the user typed is not lost";
     EXPECT_EQ(name->text(), "Added studio");
 

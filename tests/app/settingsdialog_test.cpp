@@ -95,7 +95,8 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
         w->chooseStation->NewSelection(0, 0);
         w->hide();
         w->show();
-        QTest::qWait(300);
+        // The store's own request to write itself, delivered now rather than waited for.
+        QCoreApplication::sendPostedEvents(inisettings);
         EXPECT_EQ(Bytes(file), before);
     };
     ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(true, true));
