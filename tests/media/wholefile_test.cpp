@@ -95,7 +95,8 @@ TEST(WholeFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 }
 
 // A new file is readable by its user only, and so is one that replaces a file others could read;
-// a link at the name keeps pointing to its file, which takes the new text.
+// a link at the name keeps pointing to its file, which takes the new text. A name as long as the
+// file system takes is replaced too: the staging name gives way, not the user's.
 TEST(WholeFile, TheNewFileIsPrivateAndALinkKeepsItsFile) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path());
@@ -113,4 +114,10 @@ TEST(WholeFile, TheNewFileIsPrivateAndALinkKeepsItsFile) {
     EXPECT_EQ(Names(folder), (QStringList{"link.csv", "new.id", "real.csv"}));
 
     EXPECT_EQ(WholeFile::replace(folder + "/no/such/folder/file", "x"), ENOENT);
+
+    const QString longest = folder + "/" + QString(251, QLatin1Char('n')) + ".csv";
+    ASSERT_TRUE(writeFile(QFile::encodeName(longest).toStdString(), "old", 3));
+    EXPECT_EQ(WholeFile::replace(longest, "new"), 0);
+    EXPECT_EQ(Bytes(longest), "new");
+    EXPECT_EQ(Names(folder).size(), 4) << "no staging file left";
 }

@@ -194,10 +194,11 @@ TEST_F(Storage, AnUnreadableLocalPhonebookIsKeptAsideBeforeItIsReplaced) {
     chooser->LoadAllPhonebooks();
     EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
     EXPECT_EQ(Get("local.csv.bak"), unreadable);
-    EXPECT_EQ(boxes,
-              QStringList{"Phonebook: The local phonebook " + folder +
-                          "local.csv could not be read, so it starts again with the default stations. "
-                          "The file is kept as local.csv.bak.\nThe file holds no station this program can read."});
+    EXPECT_EQ(
+        boxes,
+        QStringList{"Phonebook: The local phonebook " + folder +
+                    "local.csv could not be read, so it starts again with the default stations. "
+                    "The file is kept as local.csv.bak.\nThe file holds no station this program can read."});
 
     // Nothing to keep in a lone header or an empty file, but the user learns that the stations
     // shown are not the ones the file was meant to hold.
