@@ -189,8 +189,9 @@ TEST(BackupRestore, RestoreBringsFilesAndSettingsBack) {
     EXPECT_FALSE(in.store->contains("Options/Added"));
 }
 
-// A restore whose settings cannot be written (the settings on a full disk) says so and leaves the
-// settings file as it was: the store is never written empty on the way to the restored one.
+// A restore whose settings do not fit on a nearly full disk (a page is left, enough for the store's
+// lock file) says so and leaves the settings file as it was. The store alone wrote the emptied
+// store first and then the part of the restored one that fitted, and reported success.
 TEST(BackupRestore, ARestoreOnAFullDiskKeepsTheSettingsFileWhole) {
     const std::string disk = vesktest::smallDisk();
     if (disk.empty()) {
@@ -201,6 +202,7 @@ TEST(BackupRestore, ARestoreOnAFullDiskKeepsTheSettingsFileWhole) {
         return;
     }
     Installation in;
+    in.store->setValue("Options/Notes", QString(20000, QLatin1Char('n')));
     const QString archive = in.top + "/Backup.zip";
     ASSERT_TRUE(in.tool()->backupTo(archive));
     const QString settings = QString::fromStdString(disk) + "/settings.ini";
@@ -210,7 +212,10 @@ TEST(BackupRestore, ARestoreOnAFullDiskKeepsTheSettingsFileWhole) {
     in.store->sync();
     const QByteArray before = get(settings);
     ASSERT_TRUE(before.contains("Mine=kept"));
+    const std::string page = disk + "/page";
+    ASSERT_TRUE(vesktest::writeFile(page, std::string(4096, 'p').data(), 4096));
     ASSERT_TRUE(vesktest::TmpfsMount::fill(disk, "filler"));
+    ASSERT_EQ(unlink(page.c_str()), 0);
 
     auto tool = in.tool();
     EXPECT_FALSE(tool->restoreFrom(archive));
