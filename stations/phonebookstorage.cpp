@@ -220,9 +220,8 @@ QString choosestation::SetAsideUnreadable(const QString& fileName) {
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
         const int code = errno;
         partialFiles.insert(fileName);
-        return tr("The phonebook %1 could not be read, and it could not be kept aside.\n%2\n%3\nIt is left "
-                  "as "
-                  "it is, and changes to its stations are not stored.")
+        return tr("The phonebook %1 could not be read, and it could not be kept aside.\n%2\n%3\n"
+                  "It is left as it is, and changes to its stations are not stored.")
             .arg(shown, why, PathAccess::writeReason(code, path));
     }
     const QString kept = PathAccess::shownName(QFileInfo(target).fileName());
