@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QWheelEvent>
 
 #include "programwide.h"
+#include "settingsstore.h"
 #include "ui_keycommands.h"
 #include "uihelpers.h"
 
@@ -344,9 +346,17 @@ void KeyCommands::saveTable() {
         s.setValue(QStringLiteral("modifiers"), static_cast<uint>(keyed.at(i).modifiers));
     }
     s.endArray();
-    s.sync();
+    const int notSaved = SettingsStore::save(&s);
     working = keyed;
     saved = working;
+    // The commands are in use either way; the user learns that they are not on the disk yet.
+    if (notSaved != 0) {
+        QMessageBox box(QMessageBox::Warning, tr("Settings"), SettingsStore::refusal(&s, notSaved),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        CenterBox(&box);
+        box.exec();
+    }
 }
 
 void KeyCommands::restoreSaved() {

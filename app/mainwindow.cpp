@@ -45,6 +45,7 @@
 #include "options.h"
 #include "player.h"
 #include "programwide.h"
+#include "settingsstore.h"
 #include "singleinstance.h"
 #include "stationpincode.h"
 #include "ui_mainwindow.h"
@@ -175,6 +176,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     setAcceptDrops(true);
 
     inisettings = new QSettings();
+    // Written only where its file stays whole: a full disk must never leave an empty one.
+    SettingsStore::guard(inisettings);
     inipath =
         QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/VeskKordanel/");
     inisettings->setFallbacksEnabled(false);
@@ -252,7 +255,7 @@ MainWindow::~MainWindow() {
     // The engine owner outlives the store (it goes with the window's children).
     if (ControlLiveLib != nullptr && ControlLiveLib->settings == inisettings)
         ControlLiveLib->settings = nullptr;
-    delete inisettings;
+    SettingsStore::close(inisettings);
     inisettings = nullptr;
     MakeSettingsPrivate();
     delete ui;

@@ -24,8 +24,11 @@ bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
 void MainWindow::CreateAddStation() {
     if (addStation != nullptr) return;
     addStation = new addstation(this);
-    if (chooseStation != nullptr)
+    if (chooseStation != nullptr) {
         connect(addStation, &addstation::AddLocalStation, chooseStation, &choosestation::AddLocalStation);
+        // Direct, like the hand-over it answers: the editor learns of it before its OK ends.
+        connect(chooseStation, &choosestation::StationNotStored, addStation, &addstation::StoreRefused);
+    }
     connect(addStation, &addstation::hideme, this, &MainWindow::HideAddStation, Qt::QueuedConnection);
 }
 

@@ -11,7 +11,6 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSlider>
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +27,7 @@
 #include "programwide.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
+#include "wholefile.h"
 
 namespace {
 
@@ -86,10 +86,8 @@ QString Edit::undoBasePathFile(const QString& workFolder) {
 
 bool Edit::storeUndoBasePath(const QString& workFolder, const QString& path) {
     if (!QDir::isAbsolutePath(workFolder) || !QDir().mkpath(workFolder)) return false;
-    QSaveFile note(undoBasePathFile(workFolder));
-    if (!note.open(QIODevice::WriteOnly)) return false;
     const QByteArray bytes = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (note.write(bytes) != bytes.size() || !note.commit()) {
+    if (WholeFile::replace(undoBasePathFile(workFolder), bytes) != 0) {
         // A stale note would name the wrong file; no note means no repair.
         QFile::remove(undoBasePathFile(workFolder));
         return false;

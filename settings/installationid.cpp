@@ -1,13 +1,12 @@
 #include "installationid.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <cstring>
+
+#include "wholefile.h"
 
 unsigned char UUIDbuf[16] = {};
 
@@ -18,14 +17,11 @@ void FreshIdentifier() {
                                           sizeof UUIDbuf / sizeof(quint32));
 }
 
-// A fresh identifier written through a temporary file renamed into place, readable by the
-// user only from its first byte on.
+// A fresh identifier, readable by the user only, put in place only once all of it is on the
+// disk: a file cut short would give another identifier at the next start, and every value
+// enciphered with this one could no longer be read.
 bool StoreIdentifier(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) return false;
-    file.write(reinterpret_cast<const char*>(UUIDbuf), sizeof UUIDbuf);
-    return file.commit();
+    return WholeFile::replace(path, QByteArray(reinterpret_cast<const char*>(UUIDbuf), sizeof UUIDbuf)) == 0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QSettings>
 #include <QShowEvent>
@@ -16,6 +17,7 @@
 
 #include "clivelib.h"
 #include "programwide.h"
+#include "settingsstore.h"
 #include "ui_options.h"
 #include "uihelpers.h"
 #include "xplatform.h"
@@ -550,9 +552,18 @@ void Options::on_OK_clicked() {
     writeValues();
     StoreRemove("Options/TavoDIntergration");
     Store("Buttons/MuteBell", !controllerBell);
+    const int notSaved = SettingsStore::save(inisettings);
     if (autoCheckUpdates && !updatesBefore) emit CheckForUpdates();
     raise();
     emit NewOptions();
+    // The values are in use either way; the user learns that they are not on the disk yet.
+    if (notSaved != 0) {
+        QMessageBox box(QMessageBox::Warning, tr("Settings"), SettingsStore::refusal(inisettings, notSaved),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        CenterBox(&box);
+        box.exec();
+    }
     emit hideme();
 }
 

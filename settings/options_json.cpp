@@ -20,6 +20,7 @@
 #include "configsource.h"
 #include "options.h"
 #include "programwide.h"
+#include "settingsstore.h"
 #include "ui_options.h"
 #include "xplatform.h"
 
@@ -63,9 +64,7 @@ void Put(const char* key, const QVariant& value) {
 
 // The store is written once per object; a failure is told, not hidden.
 bool SyncStore() {
-    if (inisettings == nullptr) return true;
-    inisettings->sync();
-    return inisettings->status() == QSettings::NoError;
+    return SettingsStore::save(inisettings) == 0;
 }
 
 bool ResolvesUnder(const QString& path, const QString& root) {

@@ -15,6 +15,7 @@
 
 #include "engine/files/stagedfile.h"
 #include "pathcontainment.h"
+#include "settingsstore.h"
 #include "unzip.h"
 #include "zip.h"
 
@@ -96,8 +97,8 @@ bool BackupRestore::copySettings(QSettings* from, QSettings* to) {
     const QStringList keys = from->allKeys();
     if (keys.isEmpty()) return false;
     for (const QString& key : keys) to->setValue(key, from->value(key));
-    to->sync();
-    return true;
+    // Written only with room for all of it: a copy cut short would pass for the settings.
+    return SettingsStore::save(to, QFileInfo(from->fileName()).size()) == 0;
 }
 
 bool BackupRestore::backupTo(const QString& archive) {
@@ -280,9 +281,9 @@ bool BackupRestore::restoreFrom(const QString& archive) {
         return false;
     }
     if (!moveIn(items)) return false;
+    // Cleared and filled in memory and written once: the file never holds the empty store.
     inisettings->clear();
-    inisettings->sync();
-    if (!copySettings(&copy, inisettings) || inisettings->status() != QSettings::NoError)
+    if (!copySettings(&copy, inisettings))
         error_ = QStringLiteral("Cannot restore settings from %1").arg(archive);
     return error_.isEmpty();
 }
@@ -343,7 +344,7 @@ bool BackupRestore::InstanceTo(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     visited_.clear();
     if (!CopyDirContents(actpath, folder)) error_ = QStringLiteral("Cannot copy files to %1").arg(folder);
-    inisettings->sync();
+    SettingsStore::save(inisettings);
     if (!copyFile(inisettings->fileName(), path))
         error_ = QStringLiteral("Cannot copy settings to %1").arg(path);
     return error_.isEmpty();

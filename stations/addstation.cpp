@@ -291,8 +291,15 @@ void addstation::on_OK_clicked() {
     else if (s.Frames != 0 || frame != 0)
         s.Frames = static_cast<uint8_t>(frame + 1);
     s.Pushtotalk = !ui->pushtotalk->isHidden() && ui->pushtotalk->isChecked() ? 1 : 0;
+    storeRefused = false;
     emit AddLocalStation(editProfile, phonebookIndex, editMode == 1 ? stationIndex : -1);
+    // What could not be stored stays in the form for another OK (the user has been told why).
+    if (storeRefused) return raise();
     emit hideme();
+}
+
+void addstation::StoreRefused() {
+    storeRefused = true;
 }
 
 void addstation::on_Cancel_clicked() {

@@ -54,10 +54,16 @@ public:
     bool fillingSamplerates = false;
     QRect windowRect;
     bool useDefaultUser = false;
+    // Set by StoreRefused while OK hands the record over.
+    bool storeRefused = false;
 
 signals:
     void AddLocalStation(StationProfile np, int phonebook, int index);
     void hideme();
+
+public slots:
+    // The chooser could not store the record OK handed over: the editor stays open with it.
+    void StoreRefused();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QSettings>
 #include <cstring>
 
@@ -114,6 +115,9 @@ void choosestation::NewSelection(int phonebook, int station) {
 
 void choosestation::AddLocalStation(StationProfile np, int phonebook, int index) {
     AddStation(phonebook, np, index);
+    if (storeRefusal.isEmpty()) return;
+    emit StationNotStored();
+    ShowBox(QMessageBox::Warning, tr("Phonebook"), storeRefusal);
 }
 
 void choosestation::AddStation(int pbnr, StationProfile np, int index) {
@@ -121,28 +125,51 @@ void choosestation::AddStation(int pbnr, StationProfile np, int index) {
     // or stations removed since, so the station noted then is looked up again.
     const bool noted =
         index >= 0 && editNoted.isSet() && editNoted.phonebook == pbnr && editNoted.station == index;
+    storeRefusal.clear();
     if (!noted && (pbnr < 0 || pbnr >= nrPhonebooks)) return;
+    const NotedStation asked = editNoted;
     if (index >= 0) {
         int pb = pbnr, st = index;
         const bool found =
             noted ? FindNoted(editNoted, &pb, &st) : ValidPhonebook(pb) && st < phonebooks[pb]->count;
         editNoted = NotedStation();
-        if (found) {
-            phonebooks[pb]->ReplaceProfile(st, np);
-            WritePhonebook(pb);
-            InitStationList(true);
-            NewSelection(pb, st);
-            InitStationList(true);
-            return;
-        }
+        if (found) return StoreEdited(pb, st, np, asked);
         // The station is gone: the user's edit is kept as a new local station.
         pbnr = 0;
     }
     PhoneBook* node = phonebooks[pbnr];
-    node->AddProfile(&np);
-    WritePhonebook(pbnr);
+    if (node->AddProfile(&np) != 0) {
+        // A full phonebook takes no more: it is written as it is and its last station chosen.
+        WritePhonebook(pbnr);
+    } else {
+        const QString why = StoreChange(pbnr, [node] { node->RemoveProfile(node->count - 1); });
+        if (!why.isEmpty()) return NotStored(why, asked);
+    }
     NewSelection(pbnr, node->count - 1);
     InitStationList(true);
+}
+
+void choosestation::StoreEdited(int pb, int st, const StationProfile& np, const NotedStation& asked) {
+    PhoneBook* node = phonebooks[pb];
+    const StationProfile old = *node->profiles[st];
+    const QString used = node->lastUsed[st];
+    const int state = node->presence[st];
+    node->ReplaceProfile(st, np);
+    const QString why = StoreChange(pb, [=] {
+        node->ReplaceProfile(st, old);
+        node->lastUsed[st] = used;
+        node->presence[st] = state;
+    });
+    if (!why.isEmpty()) return NotStored(why, asked);
+    InitStationList(true);
+    NewSelection(pb, st);
+    InitStationList(true);
+}
+
+// The station the editor was opened on stays noted for another OK; the caller tells why.
+void choosestation::NotStored(const QString& why, const NotedStation& asked) {
+    editNoted = asked;
+    storeRefusal = why;
 }
 
 int choosestation::selectProfilebyName(QString name, int currentphonebook, bool) {

@@ -58,10 +58,24 @@ public:
     void initPhonebooks();
     int LoadPhonebook(const QString& fileName, const QString& source);
     int LoadPhonebookFromData(const QByteArray& data, const QString& fileName, const QString& source);
+    // Why a phonebook was not written, besides the system's errors (errno values): the file did
+    // not load whole (or is a server list), so writing it would lose stations; a text from outside
+    // gave no station.
+    static constexpr int kNotWrittenBack = -1;
+    static constexpr int kNothingLoaded = -2;
     // False when nothing was written: a file that did not load whole, a server list, a write
-    // that failed. The phonebook stays as it is in memory either way.
-    bool WritePhonebook(int index);
-    bool WritePhonebookFile(const QString& fileName, const QString& source, const QByteArray& data);
+    // that failed; `error` (when given) then says why. The phonebook stays as it is in memory
+    // either way.
+    bool WritePhonebook(int index, int* error = nullptr);
+    bool WritePhonebookFile(const QString& fileName, const QString& source, const QByteArray& data,
+                            int* error = nullptr);
+    // What the user is told when the file of a phonebook could not be written: its path and why.
+    QString WriteRefusal(const QString& fileName, int code) const;
+    // Puts a phonebook text from outside (a download, a discovery) in the place of the stored
+    // phonebook of that name. The file is replaced only by a text that loaded and reached the
+    // disk whole; otherwise the old file stays and its stations are read from it again. 0 when
+    // stored, else kNothingLoaded or the error of the write.
+    int ReplacePhonebook(const QByteArray& data, const QString& name, const QString& source);
     static QByteArray EncryptPhonebookData(const QByteArray& data);
     static QByteArray DecryptPhonebookData(const QByteArray& data);
     void RemovePhonebook(int index);
@@ -180,6 +194,7 @@ public:
     QNetworkReply* filterListReply = nullptr;
     QNetworkReply* filterReply = nullptr;
     QNetworkReply* allAgentsReply = nullptr;
+    bool discoveryWriteTold = false;
 
 signals:
     void NewGuestName(QString name);
@@ -194,6 +209,9 @@ signals:
     void setPresenceLiveWindow(int state);
     void PhonebookFromInternetOk();
     void hideme();
+    // The record AddLocalStation handed over could not be stored (the user has been told): the
+    // station editor stays open with it, so that OK can be pressed again.
+    void StationNotStored();
 
 public slots:
     // Provisioning: loads the phonebooks the object names (choosestation_json.cpp).
@@ -285,12 +303,20 @@ private:
     void RemoveNode(int index);
     void CreateDefaultLocalPhonebook();
     QString FolderPath(const QString& fileName) const;
+    // Writes the file of node `index` after the user changed its stations. When it cannot be
+    // written, `undo` takes the change back and the tree is rebuilt, so that the list shows what
+    // the file holds; the result is then what to tell the user (empty when written). Nothing of
+    // the node may be used after the box that tells it: its event loop may reload the table.
+    QString StoreChange(int index, const std::function<void()>& undo);
+    void DropNodesOf(const QString& fileName);
+    void StoreEdited(int pb, int st, const StationProfile& np, const NotedStation& asked);
+    void NotStored(const QString& why, const NotedStation& asked);
     bool EnsureFolder() const;
     // Makes the phonebook folder (readable by the user only): 0, or the system's error.
     int MakePhonebookFolder() const;
     // Why a phonebook's copy is not in the folder: the folder and the system's reason.
     QString CopyNotWritten(const QString& reason) const;
-    void SetAsideUnreadable(const QString& fileName);
+    QString SetAsideUnreadable(const QString& fileName);
     int FillNodes(StationProfile** table, int count, const QString& fileName, const QString& source);
 
     // Files whose stations did not all load; they are never written back.
@@ -307,4 +333,6 @@ private:
     int columnNeeds[3] = {0, 0, 0};
     bool fittingColumns = false;
     QString linkRefusal;
+    // Why the last AddStation stored nothing; empty when it stored the record.
+    QString storeRefusal;
 };

@@ -57,6 +57,7 @@ void choosestation::AddPhonebookFromKQDiscovery() {
         filterReply != nullptr)
         return;
     discoveryBase = currentUrl;
+    discoveryWriteTold = false;
     filterListReply =
         Post(discoveryBase + QStringLiteral("/filters"), DiscoveryForm(QByteArray(), QByteArray()));
 }
@@ -112,6 +113,7 @@ bool choosestation::RequestNextKQFilter() {
 
 bool choosestation::RequestAllKQUserAgents() {
     if (discoveryBase.isEmpty() || allAgentsReply != nullptr) return false;
+    discoveryWriteTold = false;
     allAgentsReply =
         Post(discoveryBase + QStringLiteral("/useragents"), DiscoveryForm(QByteArray(), QByteArray()));
     return false;
@@ -140,10 +142,14 @@ void choosestation::KQAddPhonebookFromData(const QByteArray& data, const QString
     KQParseStationList(data.constData(), data.size(), &count, 1);
     if (count == 0) return;
     const int index = StoredPhonebook(name);
-    if (index > 0) RemovePhonebook(index);
-    if (LoadPhonebookFromData(data, name, name) > 0 && WritePhonebookFile(name, name, data) &&
-        inisettings != nullptr)
+    const int code = ReplacePhonebook(data, name, name);
+    if (code == 0 && inisettings != nullptr)
         inisettings->setValue(QStringLiteral("Phonebooks/") + name, name);
     if (index > 0) updateLastStation();
     InitStationList(true);
+    // One discovery stores many lists: a disk that refuses them is told once.
+    if (code != 0 && code != kNothingLoaded && !discoveryWriteTold) {
+        discoveryWriteTold = true;
+        ShowBox(QMessageBox::Critical, tr("Download error"), WriteRefusal(name, code));
+    }
 }

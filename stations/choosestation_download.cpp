@@ -14,7 +14,6 @@
 #include <QNetworkRequest>
 #include <QPixmap>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSslError>
 #include <QSslSocket>
@@ -27,6 +26,7 @@
 #include "programwide.h"
 #include "uihelpers.h"
 #include "unzip.h"
+#include "wholefile.h"
 #include "zip.h"
 
 namespace {
@@ -320,31 +320,25 @@ int choosestation::StoreDownloadedPhonebook(const QByteArray& data, const QStrin
         return kLoadFailed;
     }
     const int index = StoredPhonebook(name);
-    QByteArray old;
-    QFile stored(FolderPath(name));
-    if (stored.open(QIODevice::ReadOnly)) old = stored.readAll();
-    stored.close();
     if (index > 0) {
+        QByteArray old;
+        QFile stored(FolderPath(name));
+        if (stored.open(QIODevice::ReadOnly)) old = stored.readAll();
+        stored.close();
         const QByteArray plain = DecryptPhonebookData(old);
         if ((plain.isEmpty() ? old : plain) == data && phonebooks[index]->source == source)
             return kLoadUnchanged;
-        RemovePhonebook(index);
     }
-    int result = kLoadFailed;
-    if (LoadPhonebookFromData(data, name, source) > 0) {
-        if (WritePhonebookFile(name, source, data)) {
-            result = kLoadStored;
-            if (inisettings != nullptr) inisettings->setValue(QStringLiteral("Phonebooks/") + name, source);
-            emit PhonebookFromInternetOk();
-        } else if (!old.isEmpty()) {
-            // RemovePhonebook deleted the file; a failed write must not lose the stored copy.
-            QSaveFile back(FolderPath(name));
-            if (back.open(QIODevice::WriteOnly) && back.write(old) == old.size()) back.commit();
-        }
+    const int code = ReplacePhonebook(data, name, source);
+    if (code == 0) {
+        if (inisettings != nullptr) inisettings->setValue(QStringLiteral("Phonebooks/") + name, source);
+        emit PhonebookFromInternetOk();
     }
     if (index > 0) updateLastStation();
     InitStationList(true);
-    return result;
+    if (code != 0 && code != kNothingLoaded)
+        ShowBox(QMessageBox::Critical, tr("Download error"), WriteRefusal(name, code));
+    return code == 0 ? kLoadStored : kLoadFailed;
 }
 
 void choosestation::sslErrors(QNetworkReply*, const QList<QSslError>& errors) {
@@ -420,8 +414,7 @@ void choosestation::WriteIconsFile(const QString& name, const QByteArray& data) 
     HZIP__* hz = OpenZip(data.constData(), static_cast<unsigned>(data.size()), nullptr);
     if (hz == nullptr) return;
     CloseZipU(hz);
-    QSaveFile file(FolderPath(archive));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) return;
+    if (WholeFile::replace(FolderPath(archive), data) != 0) return;
     LoadIcons(name);
     InitStationList(true);
     const int presence = ValidPhonebook(currentPhonebook) && currentStation >= 0 &&

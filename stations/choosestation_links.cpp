@@ -168,6 +168,9 @@ bool choosestation::AddStationFromURI(QString uri) {
     editNoted = NotedStation();
     AddStation(kWebLinks, station, found);
     editNoted = noted;
+    // A link that could not be stored chose nothing: the reason goes to the refusal.
+    linkRefusal = storeRefusal;
+    if (!linkRefusal.isEmpty()) return false;
     if (connect) return true;
     emit AskToCall(QString::fromUtf8(station.name));
     return false;

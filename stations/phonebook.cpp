@@ -53,6 +53,20 @@ int PhoneBook::RemoveProfile(int index) {
     return 0;
 }
 
+int PhoneBook::InsertProfile(int index, const StationProfile& profile, const QString& used, int state) {
+    if (count >= kMaxStations || index < 0 || index > count) return 1;
+    for (int i = count; i > index; --i) {
+        profiles[i] = profiles[i - 1];
+        lastUsed[i] = lastUsed[i - 1];
+        presence[i] = presence[i - 1];
+    }
+    profiles[index] = new StationProfile(profile);
+    lastUsed[index] = used;
+    presence[index] = state;
+    ++count;
+    return 0;
+}
+
 int PhoneBook::ReplaceProfile(int index, StationProfile profile) {
     if (index < 0 || index >= count) return 0;
     *profiles[index] = profile;

@@ -27,6 +27,10 @@ public:
     // node is full.
     int AddProfile(StationProfile* profile);
     int RemoveProfile(int index);
+    // The way back from RemoveProfile: a copy of `profile`, as it is, at `index` (0 to the count),
+    // with its last-used text and presence state; the later stations move up by one. 0, or 1 when
+    // the node is full or the index lies outside it.
+    int InsertProfile(int index, const StationProfile& profile, const QString& used, int state);
     // Overwrites an existing station, keeping the given record's Answer mode.
     int ReplaceProfile(int index, StationProfile profile);
     void EmptyPhonebook();

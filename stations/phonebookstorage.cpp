@@ -1,6 +1,8 @@
 // The chooser's storage side: the phonebook table and the phonebook folder. A file is written
-// whole from every node it was split into, through a temporary file renamed into place, and
-// only when all its stations loaded; nothing here ever replaces a file it did not write.
+// whole from every node it was split into, through a staging file that takes its place only once
+// every byte is on the disk, and only when all its stations loaded; nothing here ever replaces a
+// file it did not write. A change of stations that cannot be written is taken back, so that the
+// list always shows what the files hold, and the user is told why.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QUrl>
 #include <cerrno>
@@ -25,6 +27,7 @@
 #include "pathaccess.h"
 #include "phonebook.h"
 #include "programwide.h"
+#include "wholefile.h"
 
 namespace {
 
@@ -80,19 +83,6 @@ QString Setting(const char* key, const char* fallback) {
 bool MayHoldStations(const QByteArray& data) {
     const QByteArray t = data.trimmed();
     return t.startsWith(kEncryptedPrefix) || t.contains('\n') || t.contains('\r');
-}
-
-// Writes through a temporary file in the same folder, readable by the user only, renamed into
-// place when complete.
-bool SaveWhole(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0 || file.write(data) != data.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
 }
 
 // Writes a file that must not exist yet, readable by the user only: 0, or the system's error
@@ -200,29 +190,58 @@ void choosestation::CreateDefaultLocalPhonebook() {
     WritePhonebook(0);
 }
 
-// Keeps an unreadable fixed phonebook beside the folder's files under a free ".bak" name before
-// a fresh one takes its place.
-void choosestation::SetAsideUnreadable(const QString& fileName) {
-    QFile file(FolderPath(fileName));
-    if (!file.exists()) return;
-    // One we cannot even read is kept too: its stations may be fine.
-    if (file.open(QIODevice::ReadOnly) && !MayHoldStations(file.readAll())) return;
+// A fixed phonebook that gave no station is kept beside the folder's files under a free ".bak"
+// name before a fresh one takes its place, and the user is told: the text to show, empty when
+// there is nothing to say (no file at all, as at a first start, or an empty list of web links).
+// One that cannot be moved aside stays where it is and is never written over.
+QString choosestation::SetAsideUnreadable(const QString& fileName) {
+    const QString path = FolderPath(fileName);
+    const bool local = fileName == kLocalFile;
+    const QString shown = PathAccess::shownPath(QDir::toNativeSeparators(path));
+    QFile file(path);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) return QString();
+    const int unreadable = PathAccess::openError(path);
+    QString why;
+    if (unreadable != 0) {
+        // One we cannot even read is kept too: its stations may be fine.
+        why = PathAccess::reason(unreadable, path);
+    } else if (file.open(QIODevice::ReadOnly) && !MayHoldStations(file.readAll())) {
+        return local ? tr("The local phonebook %1 held no station, so it starts again with the default "
+                          "stations.")
+                           .arg(shown)
+                     : QString();
+    } else {
+        why = tr("The file holds no station this program can read.");
+    }
     file.close();
     QString target = FolderPath(fileName + QStringLiteral(".bak"));
-    for (int i = 1; QFile::exists(target); ++i)
+    for (int i = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
         target = FolderPath(QStringLiteral("%1.%2.bak").arg(fileName).arg(i));
-    QFile::rename(FolderPath(fileName), target);
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int code = errno;
+        partialFiles.insert(fileName);
+        return tr("The phonebook %1 could not be read, and it could not be kept aside.\n%2\n%3\n"
+                  "It is left as it is, and changes to its stations are not stored.")
+            .arg(shown, why, PathAccess::writeReason(code, path));
+    }
+    const QString kept = PathAccess::shownName(QFileInfo(target).fileName());
+    return (local ? tr("The local phonebook %1 could not be read, so it starts again with the default "
+                       "stations. The file is kept as %2.\n%3")
+                  : tr("The \"Web links\" phonebook %1 could not be read, so it starts again without "
+                       "stations. The file is kept as %2.\n%3"))
+        .arg(shown, kept, why);
 }
 
 void choosestation::LoadAllPhonebooks() {
     memset(&currentProfile, 0, sizeof currentProfile);
     DeletePhonebooks();
+    QStringList notices;
     if (LoadPhonebook(kLocalFile, kLocalFile) == 0) {
-        SetAsideUnreadable(kLocalFile);
+        notices << SetAsideUnreadable(kLocalFile);
         CreateDefaultLocalPhonebook();
     }
     if (LoadPhonebook(kWebLinksFile, kWebLinksFile) == 0) {
-        SetAsideUnreadable(kWebLinksFile);
+        notices << SetAsideUnreadable(kWebLinksFile);
         AddNode(new PhoneBook(kWebLinksFile, kWebLinksFile, PlainNodeName(kWebLinksFile)));
     }
     if (inisettings != nullptr) {
@@ -244,6 +263,11 @@ void choosestation::LoadAllPhonebooks() {
     }
     ApplySortSettings();
     InitStationList(true);
+    // Told once the table is whole again: the box runs an event loop of its own, in which
+    // anything may use the chooser.
+    notices.removeAll(QString());
+    if (!notices.isEmpty())
+        ShowBox(QMessageBox::Warning, tr("Phonebook"), notices.join(QStringLiteral("\n\n")));
 }
 
 int choosestation::LoadPhonebook(const QString& fileName, const QString& source) {
@@ -309,9 +333,13 @@ int choosestation::FillNodes(StationProfile** table, int count, const QString& f
     return placed;
 }
 
-bool choosestation::WritePhonebook(int index) {
+bool choosestation::WritePhonebook(int index, int* error) {
+    int unused = 0;
+    int& code = error != nullptr ? *error : unused;
+    code = EINVAL;
     if (index < 0 || index >= nrPhonebooks || phonebooks[index] == nullptr) return false;
     const QString fileName = phonebooks[index]->fileName;
+    code = kNotWrittenBack;
     if (!canWriteBack(fileName)) return false;
     // Every node of the file, each station with the folder its node stands for.
     std::vector<StationProfile> rows;
@@ -330,18 +358,58 @@ bool choosestation::WritePhonebook(int index) {
     text.reserve(1 << 20);
     WriteStationsToCSV(kStationCsvMode, table.data(), static_cast<int>(table.size()), &text);
     return WritePhonebookFile(fileName, phonebooks[index]->source,
-                              QByteArray(text.data(), static_cast<int>(text.size())));
+                              QByteArray(text.data(), static_cast<int>(text.size())), error);
 }
 
-bool choosestation::WritePhonebookFile(const QString& fileName, const QString& source,
-                                       const QByteArray& data) {
-    if (!IsPlainFileName(fileName) || !EnsureFolder()) return false;
+bool choosestation::WritePhonebookFile(const QString& fileName, const QString& source, const QByteArray& data,
+                                       int* error) {
+    int unused = 0;
+    int& code = error != nullptr ? *error : unused;
+    code = EINVAL;
+    if (!IsPlainFileName(fileName)) return false;
+    code = MakePhonebookFolder();
+    if (code != 0) return false;
     const bool fromUrl = !QUrl(source, QUrl::TolerantMode).scheme().isEmpty();
     // A phonebook from outside never takes the place of the local or the web-links phonebook.
+    code = EINVAL;
     if (fromUrl && IsReservedName(fileName)) return false;
     const QByteArray stored = fromUrl ? EncryptPhonebookData(data) : data;
+    code = EIO;
     if (fromUrl && stored.isEmpty()) return false;
-    return SaveWhole(FolderPath(fileName), stored);
+    code = WholeFile::replace(FolderPath(fileName), stored);
+    return code == 0;
+}
+
+QString choosestation::WriteRefusal(const QString& fileName, int code) const {
+    const QString path = FolderPath(fileName);
+    const QString why =
+        code == kNotWrittenBack
+            ? tr("It holds stations this program could not read, which writing it would lose.")
+            : PathAccess::writeReason(code, path);
+    return tr("The phonebook %1 could not be written, so it keeps the stations it had.\n%2")
+        .arg(PathAccess::shownPath(QDir::toNativeSeparators(path)), why);
+}
+
+QString choosestation::StoreChange(int index, const std::function<void()>& undo) {
+    int code = 0;
+    if (WritePhonebook(index, &code)) return QString();
+    const QString fileName = phonebooks[index]->fileName;
+    undo();
+    InitStationList(true);
+    return WriteRefusal(fileName, code);
+}
+
+int choosestation::ReplacePhonebook(const QByteArray& data, const QString& name, const QString& source) {
+    const int index = StoredPhonebook(name);
+    const QString oldSource = index > 0 ? phonebooks[index]->source : QString();
+    if (index > 0) DropNodesOf(name);
+    int code = kNothingLoaded;
+    if (LoadPhonebookFromData(data, name, source) > 0 && WritePhonebookFile(name, source, data, &code))
+        return 0;
+    // The old file is still there, whole: its stations are read from it again.
+    DropNodesOf(name);
+    if (index > 0) LoadPhonebook(name, oldSource);
+    return code;
 }
 
 QByteArray choosestation::EncryptPhonebookData(const QByteArray& data) {
@@ -407,13 +475,37 @@ void choosestation::RemovePhonebook(int index) {
     PhoneBook* node = phonebooks[index];
     // The web links (and any node of a fixed file) are emptied, never deleted.
     if (index == 1 || IsReservedName(node->fileName)) {
+        struct Kept {
+            StationProfile record;
+            QString used;
+            int state;
+        };
+        std::vector<Kept> kept;
+        for (int i = 0; i < node->count; ++i)
+            kept.push_back({*node->profiles[i], node->lastUsed[i], node->presence[i]});
         node->EmptyPhonebook();
+        const QString why = StoreChange(index, [node, kept] {
+            for (const Kept& k : kept) node->InsertProfile(node->count, k.record, k.used, k.state);
+        });
+        if (!why.isEmpty()) return ShowBox(QMessageBox::Warning, tr("Phonebook"), why);
         if (currentPhonebook == index) SetProfile(0, 0);
-        WritePhonebook(index);
         return;
     }
     const QString fileName = node->fileName;
-    if (IsPlainFileName(fileName)) QFile::remove(FolderPath(fileName));
+    // A file that stays would come back at the next start: its stations stay shown too.
+    const QByteArray path = QFile::encodeName(FolderPath(fileName));
+    if (IsPlainFileName(fileName) && ::unlink(path.constData()) != 0 && errno != ENOENT) {
+        const int code = errno;
+        return ShowBox(QMessageBox::Warning, tr("Phonebook"),
+                       tr("The phonebook %1 could not be removed.\n%2")
+                           .arg(PathAccess::shownPath(QDir::toNativeSeparators(FolderPath(fileName))),
+                                PathAccess::writeReason(code, FolderPath(fileName))));
+    }
+    DropNodesOf(fileName);
+}
+
+// Takes every node of a file out of the table; the file itself is left alone.
+void choosestation::DropNodesOf(const QString& fileName) {
     bool removedCurrent = false;
     for (int i = 0; i < nrPhonebooks;) {
         if (phonebooks[i]->fileName != fileName) {
@@ -441,7 +533,13 @@ void choosestation::RemovePhonebookEntry(int phonebook, int station) {
     if (station < 0 || station >= node->count || (phonebook == 0 && node->count == 1) ||
         node->profiles[station]->Locked != 0)
         return;
+    const StationProfile removed = *node->profiles[station];
+    const QString used = node->lastUsed[station];
+    const int state = node->presence[station];
     node->RemoveProfile(station);
+    // Written before the selection moves: a station that could not be removed stays chosen.
+    const QString why = StoreChange(phonebook, [=] { node->InsertProfile(station, removed, used, state); });
+    if (!why.isEmpty()) return ShowBox(QMessageBox::Warning, tr("Phonebook"), why);
     if (currentPhonebook == phonebook && currentStation == station) {
         if (station > 0)
             NewSelection(phonebook, station - 1);
@@ -451,7 +549,6 @@ void choosestation::RemovePhonebookEntry(int phonebook, int station) {
         --currentStation;
     }
     InitStationList(true);
-    WritePhonebook(phonebook);
 }
 
 void choosestation::EditPhonebookEntry(int phonebook, int station) {

@@ -20,6 +20,8 @@
 #include <ostream>
 
 #include "../control/GuiTestSupport.h"
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "clivelib.h"
 #include "livebase.h"
 #include "mainwindow.h"
@@ -114,6 +116,29 @@ struct WindowTest : ::testing::Test {
         return folder;
     }
     std::unique_ptr<MainWindow> window;
+};
+
+// A window test whose program keeps its configuration folder (the settings file and the data
+// folder with the phonebooks) on a disk of its own of 1 MB, as a user may: mounted in the test's
+// run on its small disk (SmallDisk.h), before the window test's own set-up writes the settings
+// there, and unmounted once the window is gone. `config` names the folder.
+template <typename Base>
+struct OnSmallConfigDisk : Base {
+    void SetUp() override {
+        if (!smallDisk().empty()) {
+            ShellApp();
+            config = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
+            disk = std::make_unique<TmpfsMount>(config.toStdString(), 1024);
+            ASSERT_TRUE(disk->mounted());
+        }
+        Base::SetUp();
+    }
+    void TearDown() override {
+        Base::TearDown();
+        disk.reset();
+    }
+    QString config;
+    std::unique_ptr<TmpfsMount> disk;
 };
 
 }  // namespace vesktest

@@ -132,6 +132,72 @@ TEST_F(FirstStartEditor, EditThenOkStoresEveryDefaultStationUnchanged) {
     }
 }
 
+using FullDiskEditor = OnSmallConfigDisk<EditorWindow>;
+
+// File, "Add Station...", Ok on a full disk keeps local.csv byte for byte, says why in a box,
+// and leaves the editor open with the station; the chooser shows what is stored. Once there is
+// room the same Ok stores it, and a new start shows it among the user's stations.
+TEST_F(FullDiskEditor, AddingAStationOnAFullDiskKeepsThePhonebookAndTellsWhy) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    MainWindow* w = Make();
+    const QString before = LocalFile(folder);
+    const QStringList mine{"Echo test", "Studio Hamburg", "Locked studio"};
+    const auto shown = [&w] {
+        QStringList names;
+        const PhoneBook* local = w->chooseStation->phonebooks[0];
+        for (int i = 0; i < local->count; ++i) {
+            names << local->profileNameKey(i);
+            EXPECT_NE(w->chooseStation->getItem(0, i), nullptr) << i;
+        }
+        EXPECT_EQ(w->chooseStation->getItem(0, local->count), nullptr) << "a row for no stored station";
+        return names;
+    };
+    ASSERT_EQ(shown(), mine);
+    ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
+
+    QStringList told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    w->findChild<QAction*>("actionAdd_Station")->trigger();
+    ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
+    auto* name = w->addStation->findChild<QLineEdit*>("Name");
+    QTest::keyClicks(name, "Added studio");
+    QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    EXPECT_EQ(LocalFile(folder), before);
+    EXPECT_EQ(shown(), mine);
+    ASSERT_TRUE(WaitFor([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, QStringList{"Phonebook: The phonebook " + folder +
+                                "local.csv could not be written, so it keeps the stations it had.\n"
+                                "The disk is full."});
+    EXPECT_STREQ(w->chooseStation->currentProfile.name, "Echo test");
+    // A queued request to hide the editor would be delivered here.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(w->addStation->isVisible()) << "the station the user typed is not lost";
+    EXPECT_EQ(name->text(), "Added studio");
+
+    ASSERT_TRUE(QFile::remove(config + "/filler"));
+    told.clear();
+    QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
+    EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+    EXPECT_EQ(shown(), mine + QStringList{"Added studio"});
+    EXPECT_TRUE(LocalFile(folder).contains("Added studio"));
+
+    window.reset();
+    w = Make();
+    EXPECT_EQ(shown(), mine + QStringList{"Added studio"});
+}
+
 // File, "Add Station..." opens the station editor; then the live screen plays a clip (the menus
 // are greyed meanwhile, so the editor must have been opened before), and the editor's OK adds
 // and chooses the station: the clip plays on to its end, Play lit and its counter running, and

@@ -13,6 +13,7 @@
 
 #include "AppTestSupport.h"
 #include "WindowContrast.h"
+#include "choosestation.h"
 #include "clivelib.h"
 #include "mainwindow.h"
 #include "options.h"
@@ -36,7 +37,85 @@ struct SettingsDialog : WindowTest {
     }
 };
 
+using FullDiskSettings = OnSmallConfigDisk<SettingsDialog>;
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
+
+// Options, General, "Large Clock Display", Ok on a full disk: the settings file stays whole (the
+// store alone would write an empty one where a little room is left, and on a disk without any
+// drop the change for good), the user is told why, and the change is in use. Once there is room
+// it is saved, and a new start has it. A program that ends while the disk is still full leaves
+// the file as it was.
+TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    MainWindow* w = Make();
+    const QString file = inisettings->fileName();
+    inisettings->sync();
+    const std::string filler = config.toStdString() + "/filler";
+    QStringList told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    const QString why =
+        "Settings: The settings could not be saved in " + file +
+        ".\nThe disk is full.\nThey are in use, and they are saved as soon as the file can be "
+        "written; if the program is closed before, they are lost.";
+    // Ok with the clock switched to `on`, on a full disk, or on one with a page of room left: room
+    // enough for the store's lock file, so that the store itself would go on to write the file.
+    const auto clockOnAFullDisk = [&](bool on, bool pageLeft) {
+        const QByteArray before = Bytes(file);
+        ASSERT_FALSE(before.isEmpty());
+        const std::string page = config.toStdString() + "/page";
+        ASSERT_TRUE(writeFile(page, std::string(4096, 'p').data(), 4096));
+        ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
+        if (pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
+        w->ui->actionOptions->trigger();
+        ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+        w->options->form()->rt_clock->setChecked(on);
+        told.clear();
+        w->options->form()->OK->click();
+        ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+        EXPECT_EQ(told, QStringList{why});
+        EXPECT_EQ(w->options->showClock, on) << "the change is in use";
+        // The program's own writes meanwhile (the chosen station, the window's place) keep it whole too.
+        w->chooseStation->NewSelection(0, 0);
+        w->hide();
+        w->show();
+        // The store's own request to write itself, delivered now rather than waited for.
+        QCoreApplication::sendPostedEvents(inisettings);
+        EXPECT_EQ(Bytes(file), before);
+    };
+    ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(true, true));
+    ASSERT_EQ(unlink(filler.c_str()), 0);
+    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("ShowClock=true"); }))
+        << "saved once there is room";
+    const QByteArray saved = Bytes(file);
+
+    ASSERT_NO_FATAL_FAILURE(clockOnAFullDisk(false, false));
+    told.clear();
+    window.reset();
+    EXPECT_EQ(Bytes(file), saved) << "the end of the program leaves the file whole";
+    EXPECT_TRUE(told.isEmpty()) << "no box at the end";
+    // What a new start reads is the file as it is on the disk (a window made again in this
+    // process would share the store's memory of its own changes).
+    const QString copy = QString::fromStdString(smallDisk()) + "/copy.conf";
+    ASSERT_TRUE(QFile::copy(file, copy));
+    EXPECT_TRUE(QSettings(copy, QSettings::IniFormat).value("Options/ShowClock").toBool());
+}
 
 TEST_F(SettingsDialog, FromTheMenuThroughOkToTheAppliedLook) {
     MainWindow* w = Make();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <cstring>
 #include <string>
 
 #include "../control/ControlTestSupport.h"
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "installationid.h"
 #include "options.h"
 
@@ -102,4 +105,29 @@ TEST_F(Credentials, TheInstallationIdentifierIsMadeOnceAndKeptPrivate) {
     ASSERT_TRUE(LoadInstallationId(folder));
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_size, 16) << "a damaged file is made again";
+}
+
+// An identifier that cannot be stored (a full disk at the first start) is not claimed stored: no
+// empty or cut file is left, which the next start would take for a damaged one and replace with
+// another identifier, so that nothing stored meanwhile could be read again.
+TEST_F(Credentials, AnIdentifierThatCannotBeStoredLeavesNoFile) {
+    const std::string disk = smallDisk();
+    if (disk.empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    const QString folder = QString::fromStdString(disk) + "/VeskKordanel";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(TmpfsMount::fill(disk, "filler"));
+    EXPECT_FALSE(LoadInstallationId(folder));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    ASSERT_EQ(unlink((disk + "/filler").c_str()), 0);
+    ASSERT_TRUE(LoadInstallationId(folder));
+    unsigned char stored[16];
+    memcpy(stored, UUIDbuf, 16);
+    memset(UUIDbuf, 0, 16);
+    ASSERT_TRUE(LoadInstallationId(folder));
+    EXPECT_EQ(memcmp(stored, UUIDbuf, 16), 0) << "kept once there is room";
 }

@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "ZipTestSupport.h"
 #include "unzip.h"
 #include "zip.h"
@@ -225,6 +227,40 @@ TEST(BackupRestore, RestoreBringsFilesAndSettingsBack) {
     EXPECT_EQ(in.store->value("Options/Theme").toInt(), 2);
     EXPECT_EQ(in.store->value("Stations/laststation").toString(), "Studio A");
     EXPECT_FALSE(in.store->contains("Options/Added"));
+}
+
+// A restore whose settings do not fit on a nearly full disk (a page is left, enough for the store's
+// lock file) says so and leaves the settings file as it was. The store alone wrote the emptied
+// store first and then the part of the restored one that fitted, and reported success.
+TEST(BackupRestore, ARestoreOnAFullDiskKeepsTheSettingsFileWhole) {
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk())
+            GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(256))
+            << "the test did not pass on its small file system";
+        return;
+    }
+    Installation in;
+    in.store->setValue("Options/Notes", QString(20000, QLatin1Char('n')));
+    const QString archive = in.top + "/Backup.zip";
+    ASSERT_TRUE(in.tool()->backupTo(archive));
+    const QString settings = QString::fromStdString(disk) + "/settings.ini";
+    in.store.reset(new QSettings(settings, QSettings::IniFormat));
+    in.store->setValue("Options/Theme", 5);
+    in.store->setValue("Options/Mine", "kept");
+    in.store->sync();
+    const QByteArray before = get(settings);
+    ASSERT_TRUE(before.contains("Mine=kept"));
+    const std::string page = disk + "/page";
+    ASSERT_TRUE(vesktest::writeFile(page, std::string(4096, 'p').data(), 4096));
+    ASSERT_TRUE(vesktest::TmpfsMount::fill(disk, "filler"));
+    ASSERT_EQ(unlink(page.c_str()), 0);
+
+    auto tool = in.tool();
+    EXPECT_FALSE(tool->restoreFrom(archive));
+    EXPECT_EQ(tool->errorText(), "Cannot restore settings from " + archive);
+    EXPECT_EQ(get(settings), before);
 }
 
 TEST(BackupRestore, ArchivesMadeByInfoZipRestore) {

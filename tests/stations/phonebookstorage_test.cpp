@@ -20,6 +20,7 @@
 #include "../control/GuiTestSupport.h"
 #include "GetServerList.h"
 #include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "WithoutFileOverride.h"
 #include "capabilities.h"
 #include "choosestation.h"
@@ -43,6 +44,10 @@ struct Storage : ::testing::Test {
         inisettings = settings.get();
         ASSERT_TRUE(LoadInstallationId(inipath));
         chooser = std::make_unique<choosestation>();
+        // What the chooser tells the user, in order (a real box would wait for a click).
+        chooser->showBox = [this](int, const QString& title, const QString& text) {
+            boxes << title + ": " + text;
+        };
         folder = inipath + "Phonebooks/";
     }
     void TearDown() override {
@@ -80,6 +85,7 @@ struct Storage : ::testing::Test {
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<choosestation> chooser;
     QString folder;
+    QStringList boxes;
 };
 
 QByteArray Rows(int n, const char* prefix, const char* folderText = "", const char* locked = "no") {
@@ -188,11 +194,52 @@ TEST_F(Storage, AnUnreadableLocalPhonebookIsKeptAsideBeforeItIsReplaced) {
     chooser->LoadAllPhonebooks();
     EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
     EXPECT_EQ(Get("local.csv.bak"), unreadable);
+    EXPECT_EQ(
+        boxes,
+        QStringList{"Phonebook: The local phonebook " + folder +
+                    "local.csv could not be read, so it starts again with the default stations. "
+                    "The file is kept as local.csv.bak.\nThe file holds no station this program can read."});
 
-    Put("local.csv", "profile,Server\r\n");
+    // Nothing to keep in a lone header or an empty file, but the user learns that the stations
+    // shown are not the ones the file was meant to hold.
+    for (const QByteArray& empty : {QByteArray("profile,Server\r\n"), QByteArray()}) {
+        boxes.clear();
+        Put("local.csv", empty);
+        chooser->LoadAllPhonebooks();
+        EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
+        EXPECT_FALSE(QFile::exists(folder + "local.csv.1.bak")) << "a lone header holds no station";
+        EXPECT_EQ(boxes,
+                  QStringList{"Phonebook: The local phonebook " + folder +
+                              "local.csv held no station, so it starts again with the default stations."});
+    }
+    boxes.clear();
     chooser->LoadAllPhonebooks();
+    EXPECT_TRUE(boxes.isEmpty()) << "a start with its phonebooks whole says nothing";
+}
+
+// A phonebook that cannot even be moved aside is never written over: the defaults shown are
+// not stored, and the user learns why.
+TEST_F(Storage, ALocalPhonebookThatCannotBeKeptAsideIsNeverReplaced) {
+    const QByteArray mine = Rows(2, "Mine");
+    Put("local.csv", mine);
+    ASSERT_EQ(chmod(QFile::encodeName(folder + "local.csv").constData(), 0), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0500), 0);
+    {
+        WithoutFileOverride asUser;
+        ASSERT_TRUE(asUser.holds());
+        chooser->LoadAllPhonebooks();
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder + "local.csv").constData(), 0600), 0);
+    EXPECT_EQ(Get("local.csv"), mine);
     EXPECT_EQ(Names(0), (QStringList{"Echo server", "Call the Vesk office"}));
-    EXPECT_FALSE(QFile::exists(folder + "local.csv.1.bak")) << "a lone header holds no station";
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Phonebook: The phonebook " + folder +
+                                    "local.csv could not be read, and it could not be kept aside.\n"))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].endsWith("It is left as it is, and changes to its stations are not stored."));
+    EXPECT_FALSE(chooser->WritePhonebook(0));
+    EXPECT_EQ(Get("local.csv"), mine);
 }
 
 TEST_F(Storage, SettingsKeysNameThePhonebooksToLoad) {
@@ -469,6 +516,114 @@ TEST_F(Storage, AFullDiskLeavesNoPartOfTheCopy) {
     EXPECT_TRUE(QDir(full).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_FALSE(settings->contains("Phonebooks/big.csv"));
     EXPECT_EQ(chooser->nrPhonebooks, nodes);
+}
+
+// On a full disk nothing the user does to the stations empties or cuts a phonebook (a small
+// file written through a buffer met the full disk only after it could still refuse, and an empty
+// local.csv took the place of the user's stations). Each change that cannot be written is told
+// with its reason and taken back, so that the list shows what the files hold; a phonebook or an
+// icon archive from a server keeps the one stored. Once there is room the change is stored and
+// read again at the next start.
+TEST_F(Storage, AFullDiskKeepsEveryPhonebookAndTheListShowsWhatIsStored) {
+    const std::string disk = smallDisk();
+    if (disk.empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(256)) << "the test did not pass on its small file system";
+        return;
+    }
+    folder = QString::fromStdString(disk) + "/Phonebooks/";
+    chooser->phonebookFolder = folder;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Put("local.csv", Rows(3, "Mine"));
+    Put("URI.csv", Rows(2, "Link"));
+    const QString source = "https://example.org/book.csv";
+    ASSERT_TRUE(chooser->WritePhonebookFile("book.csv", source, Rows(2, "Book")));
+    settings->setValue("Phonebooks/book.csv", source);
+    const QString zip = QString::fromStdString(dir->file("icons.zip"));
+    ASSERT_EQ(
+        runCommand("cd '" + dir->path() + "' && echo a > a.png && python3 -m zipfile -c icons.zip a.png"), 0);
+    QFile zipFile(zip);
+    ASSERT_TRUE(zipFile.open(QIODevice::ReadOnly));
+    const QByteArray archive = zipFile.readAll();
+    Put("book-icons.zip", "the archive there before");
+    chooser->LoadAllPhonebooks();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join("\n").toStdString();
+    const QByteArray local = Get("local.csv"), links = Get("URI.csv"), book = Get("book.csv"),
+                     icons = Get("book-icons.zip");
+    const QStringList mine{"Mine0", "Mine1", "Mine2"}, linked{"Link0", "Link1"};
+    ASSERT_EQ(Names(0), mine);
+    const int bookNode = IndexOfFile("book.csv");
+    ASSERT_EQ(Names(bookNode), (QStringList{"Book0", "Book1"}));
+    const auto told = [this](const char* file, const char* title = "Phonebook") {
+        return QString(title) + ": The phonebook " + folder + file +
+               " could not be written, so it keeps the stations it had.\nThe disk is full.";
+    };
+    const auto stored = [&] {
+        EXPECT_EQ(Get("local.csv"), local);
+        EXPECT_EQ(Get("URI.csv"), links);
+        EXPECT_EQ(Get("book.csv"), book);
+        EXPECT_EQ(Get("book-icons.zip"), icons);
+        EXPECT_EQ(Names(0), mine);
+        EXPECT_EQ(Names(1), linked);
+        EXPECT_STREQ(chooser->currentProfile.name, "Mine0");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"book-icons.zip", "book.csv", "local.csv", "URI.csv"}))
+            << "no staging file left";
+    };
+    ASSERT_TRUE(TmpfsMount::fill(disk, "filler"));
+
+    QSignalSpy refused(chooser.get(), &choosestation::StationNotStored);
+    StationProfile added = *Node(0)->profiles[0];
+    strcpy_qrn(added.name, "Added", sizeof added.name);
+    StationProfile edited = *Node(0)->profiles[1];
+    strcpy_qrn(edited.name, "Edited", sizeof edited.name);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString box;
+        int refusals;
+    } cases[] = {
+        {"adding a station", [&] { chooser->AddLocalStation(added, 0, -1); }, told("local.csv"), 1},
+        {"editing a station",
+         [&] {
+             chooser->EditPhonebookEntry(0, 1);
+             chooser->AddLocalStation(edited, 0, 1);
+         },
+         told("local.csv"), 1},
+        {"removing a station", [&] { chooser->RemovePhonebookEntry(0, 0); }, told("local.csv"), 0},
+        {"emptying the web links", [&] { chooser->RemovePhonebook(1); }, told("URI.csv"), 0},
+        {"a phonebook from a server",
+         [&] { chooser->StoreDownloadedPhonebook(Rows(200, "New book station "), "book.csv", source); },
+         told("book.csv", "Download error"), 0},
+        {"an icon archive from a server", [&] { chooser->WriteIconsFile("book.csv", archive); }, QString(),
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        refused.clear();
+        c.act();
+        EXPECT_EQ(boxes, c.box.isEmpty() ? QStringList() : QStringList{c.box});
+        EXPECT_EQ(refused.count(), c.refusals);
+        stored();
+        EXPECT_EQ(Names(IndexOfFile("book.csv")), (QStringList{"Book0", "Book1"}));
+    }
+    // A station link is refused in words of its own, which the main window shows.
+    boxes.clear();
+    EXPECT_FALSE(chooser->AddStationFromURI("vesk://127.0.0.1:5099?Name=Linked"));
+    EXPECT_EQ("Phonebook: " + chooser->LinkRefusal(), told("URI.csv"));
+    EXPECT_TRUE(boxes.isEmpty());
+    stored();
+
+    // With room again the same OK stores the station, and the next start reads it.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(disk) + "/filler"));
+    boxes.clear();
+    chooser->AddLocalStation(added, 0, -1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join("\n").toStdString();
+    EXPECT_STREQ(chooser->currentProfile.name, "Added");
+    chooser->LoadAllPhonebooks();
+    EXPECT_EQ(Names(0), (QStringList{"Mine0", "Mine1", "Mine2", "Added"}));
+    EXPECT_EQ(Names(1), linked);
 }
 
 TEST_F(Storage, RemovingKeepsTheFixedPhonebooksAndLockedStations) {

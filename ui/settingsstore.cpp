@@ -1,0 +1,113 @@
+#include "settingsstore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
+#include <cerrno>
+
+#include "pathaccess.h"
+#include "stagingfile.h"
+
+namespace {
+
+// Takes `bytes` of room beside `file` and gives it back: 0 when the disk had it, else the error
+// (a full disk, a quota, a folder that may not be written, a read-only disk).
+int RoomFor(const QString& file, qint64 bytes) {
+    QFile probe;
+    int code = 0;
+    const QString path = StagingFile::create(file, QStringLiteral("room"), probe, &code);
+    if (path.isEmpty()) return code != 0 ? code : EIO;
+    code = posix_fallocate(probe.handle(), 0, bytes);
+    probe.close();
+    ::unlink(QFile::encodeName(path).constData());
+    return code;
+}
+
+// The store refuses a file it cannot open for writing, whatever its folder allows.
+int Writable(const QString& file) {
+    if (!QFileInfo::exists(file)) return 0;
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(QSettings* store) : QObject(store), store_(store) {
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &SettingsStore::retry);
+}
+
+void SettingsStore::guard(QSettings* store) {
+    if (store == nullptr || store->findChild<SettingsStore*>() != nullptr) return;
+    store->installEventFilter(new SettingsStore(store));
+}
+
+// The store asks to write itself after a change; the write is made here, where the disk is
+// asked first.
+bool SettingsStore::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != store_ || event->type() != QEvent::UpdateRequest) return false;
+    save(store_);
+    return true;
+}
+
+void SettingsStore::retry() {
+    if (save(store_) == 0) retry_.stop();
+}
+
+int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
+    if (store == nullptr) return 0;
+    const QString file = store->fileName();
+    const QFileInfo info(file);
+    QDir().mkpath(info.absolutePath());
+    int code = Writable(file);
+    if (code == 0) code = RoomFor(file, 2 * std::max(info.size(), expectedBytes) + kHeadroom);
+    if (code == 0) {
+        const bool wasWhole = store->status() == QSettings::NoError;
+        store->sync();
+        // The store keeps its first error; one met here is told as the system's.
+        if (wasWhole && store->status() != QSettings::NoError) code = EIO;
+    }
+    // Until written, the store asks for no write of its own: it is tried again from here.
+    if (SettingsStore* guard = store->findChild<SettingsStore*>()) {
+        if (code != 0)
+            guard->retry_.start();
+        else
+            guard->retry_.stop();
+    }
+    return code;
+}
+
+QString SettingsStore::refusal(const QSettings* store, int code) {
+    const QString file = store != nullptr ? store->fileName() : QString();
+    return tr("The settings could not be saved in %1.\n%2\nThey are in use, and they are saved as soon "
+              "as the file can be written; if the program is closed before, they are lost.")
+        .arg(PathAccess::shownPath(QDir::toNativeSeparators(file)), PathAccess::writeReason(code, file));
+}
+
+void SettingsStore::close(QSettings* store) {
+    if (store == nullptr) return;
+    if (save(store) == 0) {
+        delete store;
+        return;
+    }
+    // The store writes its changes as it goes, unchecked: the file as it is now is kept under a
+    // second name (a link takes no room) and put back afterwards.
+    // The file itself, where the name is a link: the store writes through the link.
+    const QFileInfo named(store->fileName());
+    const QFileInfo info(named.canonicalFilePath().isEmpty() ? named.filePath() : named.canonicalFilePath());
+    const QByteArray file = QFile::encodeName(info.filePath());
+    const QByteArray kept = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                              QStringLiteral(".kept"));
+    ::unlink(kept.constData());
+    const bool linked = ::link(file.constData(), kept.constData()) == 0;
+    delete store;
+    if (linked && ::rename(kept.constData(), file.constData()) != 0) ::unlink(kept.constData());
+}
