@@ -19,13 +19,11 @@ namespace {
 // Takes `bytes` of room beside `file` and gives it back: 0 when the disk had it, else the error
 // (a full disk, a quota, a folder that may not be written, a read-only disk).
 int RoomFor(const QString& file, qint64 bytes) {
-    QFile probe;
+    StagingFile probe;
     int code = 0;
-    const QString path = StagingFile::create(file, QStringLiteral("room"), probe, &code);
-    if (path.isEmpty()) return code != 0 ? code : EIO;
-    code = posix_fallocate(probe.handle(), 0, bytes);
-    probe.close();
-    ::unlink(QFile::encodeName(path).constData());
+    if (!probe.create(file, QStringLiteral("room"), &code)) return code != 0 ? code : EIO;
+    code = posix_fallocate(probe.file().handle(), 0, bytes);
+    probe.discard();
     return code;
 }
 

@@ -42,23 +42,19 @@ int WholeFile::replace(const QString& path, const QByteArray& data) {
     const QFileInfo info(path);
     const QString target =
         info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
-    QFile staging;
+    StagingFile staging;
     int code = 0;
-    const QString temporary = StagingFile::create(target, QStringLiteral("part"), staging, &code);
-    if (temporary.isEmpty()) return code != 0 ? code : EIO;
-    const int fd = staging.handle();
+    if (!staging.create(target, QStringLiteral("part"), &code)) return code != 0 ? code : EIO;
+    const int fd = staging.file().handle();
     code = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
     if (code == 0) code = WriteAll(fd, data);
     // Where the file system reserves its space late, a full disk shows only here.
     if (code == 0 && ::fsync(fd) != 0) code = errno;
-    staging.close();
-    if (code == 0 && staging.error() != QFileDevice::NoError) code = EIO;
-    const QByteArray from = QFile::encodeName(temporary);
-    if (code == 0 && ::rename(from.constData(), QFile::encodeName(target).constData()) != 0) code = errno;
     if (code != 0) {
-        ::unlink(from.constData());
+        staging.discard();
         return code;
     }
+    if (!staging.replaceTarget(&code)) return code != 0 ? code : EIO;
     SyncFolder(QFileInfo(target).absolutePath());
     return 0;
 }
