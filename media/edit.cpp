@@ -21,8 +21,8 @@
 #include "keycmd.h"
 #include "pathaccess.h"
 #include "playlist.h"
-#include "programsettings.h"
 #include "playlistmodel.h"
+#include "programsettings.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
 
@@ -98,7 +98,8 @@ Edit::~Edit() {
     const ProgramSettings settings;
     if (auto* header = m_ui->fileView->header(); header != nullptr && m_ui->fileView->model() != nullptr) {
         settings->setValue(QStringLiteral("Editor/sortColumn"), header->sortIndicatorSection());
-        settings->setValue(QStringLiteral("Editor/sortOrder"), static_cast<int>(header->sortIndicatorOrder()));
+        settings->setValue(QStringLiteral("Editor/sortOrder"),
+                           static_cast<int>(header->sortIndicatorOrder()));
     }
     // Closed mid-drag (the program ends): the selection still goes into its file, but nobody
     // is told of it any more.
