@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QSettings>
 
 #include "clivelib.h"
+#include "programsettings.h"
 #include "programwide.h"
 #include "ui_choosename.h"
 #include "uihelpers.h"
@@ -156,7 +156,7 @@ void choosename::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QRect fallback = frameGeometry();
     if (parentWidget() != nullptr) fallback.moveCenter(parentWidget()->window()->geometry().center());
-    m_windowRect = QSettings().value(QLatin1String(kGeometryKey), fallback).toRect();
+    m_windowRect = ProgramSettings()->value(QLatin1String(kGeometryKey), fallback).toRect();
     if (m_windowRect.top() < kTopEdge) m_windowRect.setTop(kTopEdge);
     AdjustWindowPosition(this, &m_windowRect);
     showExample();
@@ -164,7 +164,7 @@ void choosename::showEvent(QShowEvent* event) {
 }
 
 void choosename::hideEvent(QHideEvent* event) {
-    QSettings().setValue(QLatin1String(kGeometryKey), getWindowPosition(this));
+    ProgramSettings()->setValue(QLatin1String(kGeometryKey), getWindowPosition(this));
     QDialog::hideEvent(event);
 }
 

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
+#include "programsettings.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
 
@@ -50,9 +50,9 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
             "QSlider::groove:vertical { border-image:url(theme:SliderGroove); }QSlider::handle:vertical { "
             "border: 0; height: %1px; image:url(theme:SliderKnob); }")
             .arg(36));
-    QSettings settings;
+    const ProgramSettings settings;
     m_windowRect =
-        settings.value(QStringLiteral("Geometry/Editor"), QRect(QPoint(0, 20), QPoint(800, 600))).toRect();
+        settings->value(QStringLiteral("Geometry/Editor"), QRect(QPoint(0, 20), QPoint(800, 600))).toRect();
 
     // A fresh editor starts from an empty work folder: whatever an earlier run left is gone.
     m_workFolder = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
@@ -89,16 +89,17 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
 
     m_fastTimer = new QTimer(this);
     connect(m_fastTimer, &QTimer::timeout, this, &Edit::myfasttimer);
-    m_ui->Csplitter->restoreState(settings.value(QStringLiteral("Geometry/CSplitter")).toByteArray());
+    m_ui->Csplitter->restoreState(settings->value(QStringLiteral("Geometry/CSplitter")).toByteArray());
 }
 
 Edit::~Edit() {
     // The view goes after this body: its end of a drag must not reach a half-destroyed editor.
     disconnect(m_ui->env, nullptr, this, nullptr);
-    QSettings settings;
+    const ProgramSettings settings;
     if (auto* header = m_ui->fileView->header(); header != nullptr && m_ui->fileView->model() != nullptr) {
-        settings.setValue(QStringLiteral("Editor/sortColumn"), header->sortIndicatorSection());
-        settings.setValue(QStringLiteral("Editor/sortOrder"), static_cast<int>(header->sortIndicatorOrder()));
+        settings->setValue(QStringLiteral("Editor/sortColumn"), header->sortIndicatorSection());
+        settings->setValue(QStringLiteral("Editor/sortOrder"),
+                           static_cast<int>(header->sortIndicatorOrder()));
     }
     // Closed mid-drag (the program ends): the selection still goes into its file, but nobody
     // is told of it any more.
@@ -456,10 +457,10 @@ void Edit::closeWindow() {
     storeDraggedParts();
     if (!isMaximized()) {
         m_windowRect = getWindowPosition(this);
-        QSettings settings;
-        settings.setValue(QStringLiteral("Geometry/Editor"), m_windowRect);
-        settings.setValue(QStringLiteral("Geometry/CSplitter"), m_ui->Csplitter->saveState());
-        settings.setValue(QStringLiteral("Geometry/AVSplitter"), m_ui->AVsplitter->saveState());
+        const ProgramSettings settings;
+        settings->setValue(QStringLiteral("Geometry/Editor"), m_windowRect);
+        settings->setValue(QStringLiteral("Geometry/CSplitter"), m_ui->Csplitter->saveState());
+        settings->setValue(QStringLiteral("Geometry/AVSplitter"), m_ui->AVsplitter->saveState());
     }
     if (m_playing) on_Stop_pressed();
     emit EditShow(-1);

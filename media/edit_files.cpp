@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "pathaccess.h"
 #include "playlist.h"
 #include "playlistmodel.h"
+#include "programsettings.h"
 #include "recordfile.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
@@ -97,10 +97,10 @@ void Edit::initModel() {
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(fileview::kDateColumn, QHeaderView::ResizeToContents);
-    QSettings settings;
+    const ProgramSettings settings;
     m_ui->fileView->sortByColumn(
-        settings.value(QStringLiteral("Editor/sortColumn"), 3).toInt(),
-        static_cast<Qt::SortOrder>(settings.value(QStringLiteral("Editor/sortOrder"), 1).toInt()));
+        settings->value(QStringLiteral("Editor/sortColumn"), 3).toInt(),
+        static_cast<Qt::SortOrder>(settings->value(QStringLiteral("Editor/sortOrder"), 1).toInt()));
     delete m_fileModel;
     m_fileModel = model;
     connect(model, &QFileSystemModel::fileRenamed, this, &Edit::fileRenamed);

@@ -5,10 +5,10 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMessageBox>
-#include <QSettings>
 
 #include "clivelib.h"
 #include "importgate.h"
+#include "programsettings.h"
 #include "programwide.h"
 #include "ui_importfile.h"
 #include "uihelpers.h"
@@ -34,7 +34,7 @@ ImportFile::ImportFile(QWidget* parent) : QDialog(parent), m_ui(new Ui::ImportFi
         fallback.moveTopLeft(QPoint(owner.x() + (owner.width() - fallback.width()) / 2,
                                     owner.y() + (owner.height() - fallback.height()) / 2));
     }
-    m_windowRect = QSettings().value(QLatin1String(kGeometryKey), fallback).toRect();
+    m_windowRect = ProgramSettings()->value(QLatin1String(kGeometryKey), fallback).toRect();
     if (m_windowRect.top() < kTopEdge) m_windowRect.setTop(kTopEdge);
     setSizeGripEnabled(true);
     m_ui->pushButton_FT->hide();
@@ -151,6 +151,6 @@ void ImportFile::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QSettings().setValue(QLatin1String(kGeometryKey), getWindowPosition(this));
+    ProgramSettings()->setValue(QLatin1String(kGeometryKey), getWindowPosition(this));
     QDialog::closeEvent(event);
 }

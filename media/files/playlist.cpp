@@ -1,10 +1,15 @@
 #include "playlist.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <QVector>
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +18,7 @@
 #include <cstring>
 
 #include "filestack.h"
-#include "namefit.h"
+#include "stagingfile.h"
 
 namespace {
 
@@ -174,30 +179,103 @@ int playlist::LoadFile(QString path, bool keepMissing) {
     return count;
 }
 
-// Qt writes a settings file under its name + ".XXXXXX" first, which a name near the file system's
-// limit cannot take: such a list is written in a private folder and copied over its file whole.
-bool playlist::QtCanWrite(const QString& path) {
-    const QFileInfo info(path);
-    const int tail = 7;
-    return QFile::encodeName(info.fileName()).size() + tail <= NameFit::maxBytes(info.absolutePath()) &&
-           QFile::encodeName(info.absoluteFilePath()).size() + tail < PATH_MAX;
-}
-
-void playlist::WriteItems(QSettings& out, const QDir& folder) const {
-    // Keys of earlier, longer lists would read back as parts: the file is written afresh.
-    out.clear();
-    out.setValue(QStringLiteral("size/size"), count);
+QVector<QPair<QString, QVariant>> playlist::Entries(const QDir& folder) const {
+    QVector<QPair<QString, QVariant>> entries;
+    entries.append({QStringLiteral("size/size"), count});
     for (int i = 0; i < count; ++i) {
         const FileToPublish& item = items[i];
-        out.setValue(itemKey(i, "name"), folder.relativeFilePath(Path(&item)));
-        out.setValue(itemKey(i, "friendly-name"), FriendlyName(&item));
-        out.setValue(itemKey(i, "total"), static_cast<qulonglong>(item.sampleCount));
+        entries.append({itemKey(i, "name"), folder.relativeFilePath(Path(&item))});
+        entries.append({itemKey(i, "friendly-name"), FriendlyName(&item)});
+        entries.append({itemKey(i, "total"), static_cast<qulonglong>(item.sampleCount)});
         for (int j = 0; j < item.partCount && item.parts != nullptr; ++j) {
-            out.setValue(partKey(i, j, "start"), static_cast<qlonglong>(item.parts[j].start));
-            out.setValue(partKey(i, j, "end"), static_cast<qlonglong>(item.parts[j].end));
+            entries.append({partKey(i, j, "start"), static_cast<qlonglong>(item.parts[j].start)});
+            entries.append({partKey(i, j, "end"), static_cast<qlonglong>(item.parts[j].end)});
         }
     }
-    out.sync();
+    return entries;
+}
+
+namespace {
+
+// True when the file holds exactly the entries: every key, each with its value, and no other.
+bool HoldsExactly(const QString& file, const QVector<QPair<QString, QVariant>>& entries) {
+    const QSettings back(file, QSettings::IniFormat);
+    if (back.status() != QSettings::NoError || back.allKeys().size() != entries.size()) return false;
+    for (const auto& entry : entries) {
+        const QVariant value = back.value(entry.first);
+        if (!value.isValid() || value.toString() != entry.second.toString()) return false;
+    }
+    return true;
+}
+
+// The most a text can take in the file: an escape for each character at worst.
+qint64 MostBytes(const QString& text) {
+    qint64 bytes = 0;
+    for (const QChar c : text) bytes += c.unicode() < 0x80 ? 3 : 6;
+    return bytes;
+}
+
+// Why Qt could not write a whole list of `entries` at `file`: the room such a list needs at most
+// is asked of its disk; a disk that lacks it (full, a quota) is the reason, else the write
+// failed for a reason Qt keeps to itself.
+int WhyNotWritten(const QString& file, const QVector<QPair<QString, QVariant>>& entries) {
+    const qint64 kLine = 32;  // a section's line, quotes, "=" and the line's end
+    qint64 bytes = 0;
+    for (const auto& entry : entries)
+        bytes += MostBytes(entry.first) + MostBytes(entry.second.toString()) + kLine;
+    StagingFile probe;
+    int code = 0;
+    if (!probe.create(file, QStringLiteral("room"), &code)) return code != 0 ? code : EIO;
+    code = posix_fallocate(probe.file().handle(), 0, bytes);
+    probe.discard();
+    return code != 0 ? code : EIO;
+}
+
+// Puts a copy of `from` in the place of `to` (the file a link at `to` points to, as Qt wrote it),
+// with the old file's permissions. The copy is written under a hidden name beside it, every
+// write checked, flushed to the disk and renamed over it, so that `to` is always the old file or
+// the new one.
+int ReplaceWithCopy(const QString& from, const QString& to) {
+    const QFileInfo info(to);
+    const QString target =
+        info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : to;
+    struct stat old;
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    StagingFile part;
+    int code = 0;
+    if (!part.create(target, QStringLiteral("part"), &code)) return code != 0 ? code : EIO;
+    if (exists) ::fchmod(part.file().handle(), old.st_mode & 0777);
+    errno = 0;
+    if (!FileStack::copyToFile(from, part.file())) code = errno != 0 ? errno : EIO;
+    if (code == 0 && !part.replaceTarget(&code) && code == 0) code = EIO;
+    if (code != 0) part.discard();
+    return code;
+}
+
+}  // namespace
+
+// Qt writes a settings file through a buffer that meets a full disk only after the point where
+// it could still refuse, and then puts an empty or cut file in the list's place without an
+// error. So the list is written by Qt in a private folder, read back there and compared with
+// what it should hold, and only then copied over its file with every write checked. The private
+// folder also gives a name near the file system's limit room for Qt's own temporary name.
+int playlist::WriteWhole(const QString& path) const {
+    const QVector<QPair<QString, QVariant>> entries = Entries(QFileInfo(path).absoluteDir());
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return errno != 0 ? errno : EIO;
+    const QString written = scratch.filePath(QStringLiteral("written.lpl"));
+    bool qtWrote = false;
+    {
+        QSettings out(written, QSettings::IniFormat);
+        for (const auto& entry : entries) out.setValue(entry.first, entry.second);
+        out.sync();
+        qtWrote = out.status() == QSettings::NoError;
+    }
+    // Read under another name: Qt answers a name it has written from its memory of the file.
+    const QString check = scratch.filePath(QStringLiteral("check.lpl"));
+    if (!qtWrote || !QFile::rename(written, check) || !HoldsExactly(check, entries))
+        return WhyNotWritten(written, entries);
+    return ReplaceWithCopy(check, path);
 }
 
 int playlist::SaveFile(int* error) {
@@ -207,23 +285,7 @@ int playlist::SaveFile(int* error) {
         return -1;
     }
     const QString path = settings->fileName();
-    const QDir folder = QFileInfo(path).absoluteDir();
-    if (QtCanWrite(path)) {
-        WriteItems(*settings, folder);
-        if (settings->status() == QSettings::NoError) return 0;
-        // Qt keeps the old file and says only that it could not write: the list is written
-        // again the other way, which gives the system's reason (a full disk, a read-only one).
-    }
-    int code = 0;
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) code = errno != 0 ? errno : EIO;
-    const QString written = scratch.filePath(QStringLiteral("list.lpl"));
-    if (code == 0) {
-        QSettings out(written, QSettings::IniFormat);
-        WriteItems(out, folder);
-        if (out.status() != QSettings::NoError) code = EIO;
-    }
-    if (code == 0 && !FileStack::replaceWithCopy(written, path, {}, &code) && code == 0) code = EIO;
+    const int code = WriteWhole(path);
     if (error != nullptr) *error = code;
     if (code != 0) return -1;
     // Read back from the new file from now on.

@@ -2,8 +2,11 @@
 // rendered, kept in a ".lpl" file in Qt's INI format with paths relative to the list's folder.
 #pragma once
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include "LiveLib.h"
 
@@ -55,8 +58,11 @@ public:
 
 private:
     void Clear();
-    static bool QtCanWrite(const QString& path);
-    void WriteItems(QSettings& out, const QDir& folder) const;
+    // Every key the file gets, with its value, for the list's file in `folder`.
+    QVector<QPair<QString, QVariant>> Entries(const QDir& folder) const;
+    // Replaces the file at `path` with the list, whole: 0, or the errno; the file then stays as
+    // it was.
+    int WriteWhole(const QString& path) const;
     static QString ItemFile(const QDir& folder, const QString& name);
 
     int count = 0;

@@ -2,9 +2,12 @@
 // the live screen and the editor, and the import question for audio files handed to the program
 // (one import at a time).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +25,7 @@
 #include "importfile.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "settingsstore.h"
 #include "singleinstance.h"
 #include "ui_choosename.h"
 #include "ui_importfile.h"
@@ -58,6 +62,13 @@ struct Names : WindowTest {
     TempDir folder;
     QString recordings;
 };
+
+using FullDiskNames = OnSmallConfigDisk<Names>;
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 TEST_F(Names, TheLiveScreensRecordingNameIsChosenInTheDialog) {
     MainWindow* w = Make();
@@ -261,6 +272,71 @@ TEST_F(Names, AFileHandedOverDuringAnImportIsImportedAfterIt) {
     EXPECT_EQ(mediatest::fileSha256(second), secondSha) << "a source was changed";
     EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden),
               QStringList({"take.wav", "take_2.wav"}));
+}
+
+// The editor, its name dialog and its Import, and the import question for a file handed to the
+// program, opened and closed as the main window opens them while the settings file's disk has a
+// page of room left: the places and folders they keep go into the program's store, which writes
+// only where the file stays whole, so the file keeps its bytes (a QSettings made on the spot
+// wrote the shared file unchecked and left it empty). Once there is room they are all saved.
+TEST_F(FullDiskNames, TheEditorAndItsDialogsLeaveAFullDisksSettingsFileWhole) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    const QString song = QString::fromStdString(folder.file("song.wav"));
+    ASSERT_TRUE(writeFile(song.toStdString(), "RIFF", 4));
+    MainWindow* w = Make();
+    const QString file = inisettings->fileName();
+    ASSERT_EQ(SettingsStore::save(inisettings), 0);
+    const QByteArray before = Bytes(file);
+    ASSERT_FALSE(before.isEmpty());
+    const std::string page = config.toStdString() + "/page", filler = config.toStdString() + "/filler";
+    ASSERT_TRUE(writeFile(page, std::string(4096, 'p').data(), 4096));
+    ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
+    ASSERT_EQ(unlink(page.c_str()), 0);
+
+    w->ShowEditor();
+    ASSERT_NE(w->editor, nullptr);
+    QLineEdit receiver;
+    emit w->editor->ChooseName(&receiver, SLOT(setText(QString)), "Render", "New Name", "Render the file",
+                               "take", QString());
+    ASSERT_NE(w->chooseName, nullptr);
+    choosename* named = w->chooseName;
+    QTest::mouseClick(named->form()->Cancel, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([named] { return !named->isVisible(); }));
+    EXPECT_EQ(Bytes(file), before) << "the name dialog";
+    {
+        OnModal<QFileDialog> pick([song](QFileDialog* d) {
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(song);
+            static_cast<QDialog*>(d)->accept();
+        });
+        OnModal<ImportFile> closed([](ImportFile* d) { d->close(); });
+        w->editor->action("import")->trigger();
+        EXPECT_TRUE(pick.seen);
+        EXPECT_TRUE(closed.seen);
+    }
+    EXPECT_EQ(Bytes(file), before) << "the editor's Import";
+    w->editor->close();
+    ASSERT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Bytes(file), before) << "the editor";
+    {
+        OnModal<ImportFile> closed([](ImportFile* d) { d->close(); });
+        w->onReceiveIntentInfo(song);
+        EXPECT_TRUE(closed.seen);
+    }
+    // The store's own request to write itself, delivered now rather than waited for.
+    QCoreApplication::sendPostedEvents(inisettings);
+    EXPECT_EQ(Bytes(file), before) << "the import question";
+
+    ASSERT_EQ(unlink(filler.c_str()), 0);
+    // Read on the disk: a QSettings of the file in this process would answer from the store's memory.
+    for (const char* line : {"\nChooseName=", "\nImportFile=", "\nEditor=", "\nsortColumn=", "\nMusicDir="}) {
+        EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains(line); }))
+            << line << " is saved once there is room";
+    }
 }
 
 }  // namespace

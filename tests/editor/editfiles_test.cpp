@@ -21,6 +21,8 @@
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
 #include "ShownToolTip.h"
+#include "SmallDisk.h"
+#include "TmpfsMount.h"
 #include "WithoutFileOverride.h"
 #include "clivelib.h"
 #include "droplist.h"
@@ -700,6 +702,74 @@ TEST_F(EditFilesTest, APlayListThatCannotBeWrittenIsTold) {
     EXPECT_EQ(m_boxes.size(), 1);
     EXPECT_EQ(listedFiles(show), QStringList{"a.wav"});
     EXPECT_EQ(contents(show).find("b.wav"), std::string::npos);
+}
+
+// Rows removed from a play list whose disk has a page of room left, or none: the list keeps its
+// bytes (Qt's own writer would put an empty or cut file in its place without a word), the user
+// is told that the disk is full, the rows stay as the user left them, and the next change with
+// room saves them all.
+TEST_F(EditFilesTest, APlayListOnAFullDiskKeepsItsBytesAndIsTold) {
+    if (vesktest::smallDisk().empty()) {
+        if (!vesktest::canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small disk";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(1024));
+        return;
+    }
+    const std::string top = m_dir.file("disk");
+    vesktest::TmpfsMount disk(top, 256);
+    ASSERT_TRUE(disk.mounted());
+    const QString folder = QString::fromStdString(top);
+    QStringList files;
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", "f.wav"})
+        files << sound(QStringLiteral("disk/") + name, 0.1, 16, 1);
+    const QString show = folder + "/show.lpl";
+    {
+        std::vector<FileToPublish> items(files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            memset(&items[i], 0, sizeof items[i]);
+            playlist::SetPath(&items[i], files[i]);
+            // Escaped in the file, six bytes a character: the list takes more than two pages.
+            playlist::SetFriendlyName(&items[i], QString(250, QChar(0x3b1 + i)));
+        }
+        playlist writer;
+        ASSERT_EQ(writer.NewFile(show, files.size(), items.data()), 0);
+    }
+    Edit edit;
+    edit.setPath(folder);
+    edit.newfileselected(show, 0);
+    ASSERT_EQ(edit.playlistModel()->rowCount(), 6);
+    const auto removeLastRow = [&edit] {
+        const int row = edit.playlistModel()->rowCount() - 1;
+        edit.on_Playlistview_clicked(edit.playlistModel()->index(row, 0));
+        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
+        selection->clearSelection();
+        selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
+        edit.on_TrashcanAction();
+    };
+    const QString told =
+        "show.lpl could not be written.\nThe disk is full.\nThe editor keeps the change; the "
+        "next change of the playlist that can be written saves it too.";
+    const std::string page = top + "/page", filler = top + "/filler";
+    for (const bool pageLeft : {true, false}) {
+        SCOPED_TRACE(pageLeft ? "a page left" : "no room");
+        const int rowsBefore = edit.playlistModel()->rowCount();
+        const std::string stored = contents(show);
+        ASSERT_EQ(listedFiles(show).size(), rowsBefore);
+        ASSERT_TRUE(vesktest::writeFile(page, std::string(4096, 'p').data(), 4096));
+        ASSERT_TRUE(vesktest::TmpfsMount::fill(top, "filler"));
+        if (pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
+        m_boxes.clear();
+        removeLastRow();
+        EXPECT_EQ(m_boxes, QStringList{told});
+        EXPECT_EQ(contents(show), stored);
+        EXPECT_EQ(edit.playlistModel()->rowCount(), rowsBefore - 1);
+        ASSERT_EQ(unlink(filler.c_str()), 0);
+        unlink(page.c_str());
+        // With room the next change saves every change made so far.
+        removeLastRow();
+        EXPECT_EQ(listedFiles(show).size(), rowsBefore - 2);
+        EXPECT_EQ(m_boxes, QStringList{told});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 7) << "a file was left behind";
+    }
 }
 
 TEST_F(EditFilesTest, RenameAndCreatePlaylistAskForNames) {

@@ -3,16 +3,21 @@
 #include "playlist.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
 
+#include "SmallDisk.h"
 #include "TestSupport.h"
+#include "TmpfsMount.h"
 
 using vesktest::TempDir;
 
@@ -44,6 +49,15 @@ std::vector<FileToPublish> makeItems(const TempDir& dir, const std::vector<ItemS
 
 void touch(const std::string& path) {
     ASSERT_TRUE(vesktest::writeFile(path, "x", 1));
+}
+
+QByteArray bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList names(const std::string& folder) {
+    return QDir(q(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 }  // namespace
@@ -266,4 +280,125 @@ TEST(PlayList, EveryNameLengthIsWrittenSavedAgainAndReadBack) {
                   want.join('|').toStdString());
         QFile::remove(path);
     }
+}
+
+// A list saved on a nearly full disk: Qt's own writer puts an empty or cut file in the list's
+// place there and reports nothing. With a page of room left and with none, on the list's disk or
+// on the disk of the temporary folder, the save fails with the disk's reason, the list keeps its
+// bytes and nothing is left beside it or in the temporary folder. With room it is saved, in
+// Qt's format as before, and keeps its permissions.
+TEST(PlayList, ANearlyFullDiskLeavesTheListAsItWasAndSaysWhy) {
+    const std::string disk = vesktest::smallDisk();
+    if (disk.empty()) {
+        if (!vesktest::canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(256, true))
+            << "the test did not pass on its small disk";
+        return;
+    }
+    const std::string temp = disk + "/tmp";
+    ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(q(temp)).canonicalPath());
+    // The list on a disk of its own, beside the small disk that holds the temporary folder.
+    const std::string lists = disk + "/lists";
+    vesktest::TmpfsMount listDisk(lists, 256);
+    ASSERT_TRUE(listDisk.mounted());
+    const QString path = q(lists + "/show.lpl");
+    const auto itemsOf = [&](int n, std::vector<FilePart>* parts) {
+        std::vector<FileToPublish> items(static_cast<size_t>(n));
+        parts->assign(2, FilePart{0, 0});
+        (*parts)[0] = {0, 48000};
+        (*parts)[1] = {96000, 144000};
+        for (int i = 0; i < n; ++i) {
+            memset(&items[i], 0, sizeof items[i]);
+            playlist::SetPath(&items[i], q(lists) + QStringLiteral("/take %1.wav").arg(i));
+            playlist::SetFriendlyName(&items[i], QStringLiteral("Morning show, part %1 \u20ac ").arg(i) +
+                                                     QString(100, QLatin1Char('x')));
+            items[i].sampleCount = 480000;
+            items[i].partCount = 2;
+            items[i].parts = parts->data();
+        }
+        return items;
+    };
+    std::vector<FilePart> parts;
+    auto three = itemsOf(3, &parts);
+    auto sixty = itemsOf(60, &parts);
+    {
+        playlist first;
+        ASSERT_EQ(first.NewFile(path, 3, three.data()), 0);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const QByteArray before = bytes(path);
+    ASSERT_TRUE(before.contains("take 2.wav"));
+
+    const struct {
+        const char* what;
+        std::string top;
+        bool pageLeft;
+    } cases[] = {
+        {"the list's disk with a page left", lists, true},
+        {"the list's disk full", lists, false},
+        {"the temporary folder's disk with a page left", disk, true},
+        {"the temporary folder's disk full", disk, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string page = c.top + "/page";
+        ASSERT_TRUE(vesktest::writeFile(page, std::string(4096, 'p').data(), 4096));
+        ASSERT_TRUE(vesktest::TmpfsMount::fill(c.top, "filler"));
+        if (c.pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
+        playlist list;
+        ASSERT_EQ(list.LoadFile(path, true), 3);
+        int error = 0;
+        EXPECT_EQ(list.WriteNewParts(sixty.data(), 60, &error), -1);
+        EXPECT_EQ(error, ENOSPC);
+        EXPECT_EQ(bytes(path), before);
+        unlink((c.top + "/filler").c_str());
+        unlink(page.c_str());
+        EXPECT_EQ(names(lists), QStringList{"show.lpl"}) << "a file was left beside the list";
+        EXPECT_EQ(QDir(q(temp)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
+            << "a file was left in the temporary folder";
+    }
+
+    playlist list;
+    ASSERT_EQ(list.LoadFile(path, true), 3);
+    int error = -1;
+    ASSERT_EQ(list.WriteNewParts(sixty.data(), 60, &error), 0);
+    EXPECT_EQ(error, 0);
+    playlist back;
+    ASSERT_EQ(back.LoadFile(path, true), 60);
+    EXPECT_EQ(playlist::FriendlyName(&back.Items()[59]), playlist::FriendlyName(&sixty[59]));
+    EXPECT_EQ(back.Items()[59].parts[0].end, 48000);
+    // Qt's format: keys in sections, each part of each item, read by Qt as it wrote them.
+    const QSettings ini(path, QSettings::IniFormat);
+    EXPECT_EQ(ini.value("size/size").toInt(), 60);
+    EXPECT_EQ(ini.value("item_59/part_1/start").toLongLong(), 96000);
+    EXPECT_TRUE(bytes(path).contains("[item_59]\nfriendly-name="));
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A list reached through a link is saved into the file the link points to: the link stays.
+TEST(PlayList, AListReachedThroughALinkStaysALink) {
+    TempDir dir;
+    touch(dir.file("a.wav"));
+    ASSERT_TRUE(QDir().mkpath(q(dir.file("kept"))));
+    const std::vector<ItemSpec> specs = {{"a.wav", "A", 100, {{0, 10}}}};
+    auto items = makeItems(dir, specs);
+    touch(dir.file("kept/show.lpl"));
+    ASSERT_EQ(symlink("kept/show.lpl", dir.file("show.lpl").c_str()), 0);
+    {
+        playlist list;
+        ASSERT_EQ(list.NewFile(q(dir.file("show.lpl")), 1, items.data()), 0);
+    }
+    playlist list;
+    ASSERT_EQ(list.LoadFile(q(dir.file("show.lpl")), false), 1);
+    ASSERT_EQ(list.SaveFile(), 0);
+    EXPECT_TRUE(QFileInfo(q(dir.file("show.lpl"))).isSymLink());
+    // Names stay relative to the folder the list was opened from.
+    EXPECT_EQ(QSettings(q(dir.file("kept/show.lpl")), QSettings::IniFormat).value("item_0/name").toString(),
+              "a.wav");
+    playlist back;
+    ASSERT_EQ(back.LoadFile(q(dir.file("show.lpl")), false), 1);
+    EXPECT_EQ(playlist::Path(&back.Items()[0]), q(dir.file("a.wav")));
 }

@@ -32,7 +32,7 @@ bool canMakeSmallDisk() {
 }
 
 // The child gets the folder through its own environment: this process never sets a variable.
-bool runCurrentTestOnSmallDisk(int kib) {
+bool runCurrentTestOnSmallDisk(int kib, bool tempThere) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
     char self[4096];
@@ -40,9 +40,12 @@ bool runCurrentTestOnSmallDisk(int kib) {
     if (n <= 0) return false;
     self[n] = 0;
     TempDir mountPoint;
+    const std::string temp = mountPoint.path() + "/tmp";
     const std::string script = "mount -t tmpfs -o size=" + std::to_string(kib) + "k tmpfs " +
-                               quoted(mountPoint.path()) + " && exec env " + kVariable + "=" +
-                               quoted(mountPoint.path()) + " " + quoted(self) + " --gtest_filter=" + filter;
+                               quoted(mountPoint.path()) + (tempThere ? " && mkdir " + quoted(temp) : "") +
+                               " && exec env " + kVariable + "=" + quoted(mountPoint.path()) +
+                               (tempThere ? " TMPDIR=" + quoted(temp) : "") + " " + quoted(self) +
+                               " --gtest_filter=" + filter;
     std::string output;
     const int status = runCommand("unshare -m sh -c " + quoted(script) + " 2>&1", &output);
     std::cout << output;

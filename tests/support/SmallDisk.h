@@ -20,7 +20,8 @@ std::string smallDisk();
 // True where a private mount namespace can be made (root with unshare).
 bool canMakeSmallDisk();
 // Runs the current test again on a tmpfs of `kib` KiB; prints its output and true when it ran
-// and passed there.
-bool runCurrentTestOnSmallDisk(int kib);
+// and passed there. With `tempThere` that run's temporary folder (TMPDIR) is the folder "tmp" on
+// the small disk, so that what the program writes there meets the full disk too.
+bool runCurrentTestOnSmallDisk(int kib, bool tempThere = false);
 
 }  // namespace vesktest
