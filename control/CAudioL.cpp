@@ -560,6 +560,7 @@ int CLiveLib::AudioOff()
     inputSamples = nullptr;
     outputSamples = nullptr;
     noticeTimer->stop();
+    CancelPlayOut();
     ReportDroppedFrames();
     ReportPlaybackGaps();
     DeInitAudio();
@@ -695,6 +696,57 @@ void CLiveLib::NoteMarginChange() {
     stats.playbackTarget = playMargin.Target();
     stats.playbackRises = playMargin.Rises();
     stats.playbackDrySpells = playMargin.DrySpells();
+}
+
+// A clip has ended by itself: its last frames may still wait on the playback device, behind
+// the fill the loop keeps there (42.7 ms through a sound server), and closing the devices now
+// would drop them. The loop goes on writing silence behind them; the close rule runs once the
+// audio thread's note says they have been heard, or after a buffer and a server cycle (and the
+// loop's longest read) should the loop not come round.
+void CLiveLib::PlayOutThenClose() {
+    if (!AudioIsOn) {
+        setAVlivelibOff();
+        return;
+    }
+    playOutAskedNs = MonotonicNs();
+    playOutUntilNs.store(-1, std::memory_order_release);
+    playOutTimer->start();
+}
+
+void CLiveLib::PlayOutTick() {
+    const int64_t until = playOutUntilNs.load(std::memory_order_acquire);
+    const int64_t now = MonotonicNs();
+    const int rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
+    const int64_t capFrames =
+        PlaybackMargin::PlayOutCapFrames(int(stats.playbackBuffer.load())) + maxPeriodFrames;
+    const bool heard =
+        !AudioIsOn || (until > 0 && now >= until) || now - playOutAskedNs >= capFrames * 1000000000 / rate;
+    if (!heard) return;
+    CancelPlayOut();
+    // The player ran on into silence meanwhile, so that a rate converter gave out what it held
+    // of the clip. Unless Play was pressed again, it stops now.
+    if (!playing) {
+        QMutexLocker lock(&playMutex);
+        if (engine != nullptr) engine->PlayRun(false);
+    }
+    setAVlivelibOff();
+}
+
+void CLiveLib::CancelPlayOut() {
+    playOutTimer->stop();
+    playOutUntilNs.store(0, std::memory_order_release);
+}
+
+// On the audio thread, after a write: once the GUI thread waits for a play-out, notes when what
+// is queued now (the clip's last frames among it) will have been heard.
+void CLiveLib::StampPlayOut() {
+    const snd_pcm_sframes_t room = snd_pcm_avail_update(play_handle);
+    const int queued =
+        room >= 0 && room <= playBufferFrames ? playBufferFrames - int(room) : playBufferFrames;
+    const int rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
+    const int64_t until = MonotonicNs() + int64_t(playMargin.PlayOutFrames(queued)) * 1000000000 / rate;
+    int64_t asked = -1;
+    playOutUntilNs.compare_exchange_strong(asked, until, std::memory_order_acq_rel);
 }
 
 // The frames the device has played, by the loop's own clock, since the last write; 0 before the
@@ -846,6 +898,7 @@ void CLiveLib::RunAudioLoop()
         FinishPeriod(start);
         if (outFrames > 0)
             WritePlayback(outputSamples, outFrames);
+        if (playOutUntilNs.load(std::memory_order_acquire) < 0) StampPlayOut();
         if (audioError != 0)
             break;
     }

@@ -72,6 +72,12 @@ public:
     // Frames until `queued` frames written to the device have been heard: at most a buffer
     // and what the device may hold beyond its count.
     int PlayOutFrames(int queued) const;
+    // The most that can be for a device that granted `bufferFrames` (0: not known yet): a
+    // buffer and a quarter.
+    static int PlayOutCapFrames(int bufferFrames) {
+        if (bufferFrames <= 0) bufferFrames = kBufferFrames;
+        return bufferFrames + bufferFrames / 4;
+    }
 
 private:
     int buffer_ = 0;
