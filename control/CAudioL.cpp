@@ -738,11 +738,15 @@ void CLiveLib::CancelPlayOut() {
 }
 
 // On the audio thread, after a write: once the GUI thread waits for a play-out, notes when what
-// is queued now (the clip's last frames among it) will have been heard.
+// is queued now (the clip's last frames among it) will have been heard. The device's own delay
+// counts where it says more than the fill: a card's includes what its hardware holds, a sound
+// server's what the server holds unplayed (when it is right; the margin covers it when not).
 void CLiveLib::StampPlayOut() {
     const snd_pcm_sframes_t room = snd_pcm_avail_update(play_handle);
-    const int queued =
-        room >= 0 && room <= playBufferFrames ? playBufferFrames - int(room) : playBufferFrames;
+    int queued = room >= 0 && room <= playBufferFrames ? playBufferFrames - int(room) : playBufferFrames;
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_delay(play_handle, &delay) == 0 && delay > queued)
+        queued = int(delay < playBufferFrames ? delay : playBufferFrames);
     const int rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
     const int64_t until = MonotonicNs() + int64_t(playMargin.PlayOutFrames(queued)) * 1000000000 / rate;
     int64_t asked = -1;
