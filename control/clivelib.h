@@ -635,6 +635,10 @@ private:
     void WritePlayback(const char* data, int frames);
     void PrimePlayback();
     int PlaybackFramesFor(int captured);
+    void TakeOutput(int frames);
+    int CaptureWaitMs() const;
+    int WaitForCapture(int timeoutMs);
+    void PlayWithoutCapture();
     // A clip's end: the devices close (by the close rule) once what the loop had queued on the
     // playback device has been heard. The audio thread notes when that will be (StampPlayOut);
     // playOutTimer checks on the GUI thread (PlayOutTick). Anything that closes the devices
@@ -774,6 +778,13 @@ private:
     // that left queued.
     int64_t lastWriteNs = 0;
     int lastWriteFill = 0;
+    // The fill found at the last look at the device, and the last time the loop knew what the
+    // playback queue held (a write, or a look that found enough queued): how long the loop may
+    // wait for capture is reckoned from there.
+    int lastLookFill = 0;
+    snd_pcm_sframes_t captureAvailMin = 1;
+    int64_t queueSeenNs = 0;
+    int queueSeenFill = 0;
     // The play-out of a clip's end: 0 when none; -1 while the GUI thread waits for the audio
     // thread to note it; then the monotonic time (ns) by which everything the loop had written
     // at its first write after the clip's end has been heard.

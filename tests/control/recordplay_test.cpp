@@ -1920,3 +1920,51 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringThePlayOutKeepsTheTail) {
     tick.stop();
     tick.wait();
 }
+
+// A capture device that hands out its audio in blocks of two seconds (PulseAudio's sine source
+// does, as the default source of a desktop set up for testing) clocks the audio loop only when
+// a block comes. Playback must not wait for it: a clip, alone or with the microphone on, plays
+// to its end at its own pace, every frame once and in order. Before, the loop answered each
+// block with no more than its playback target: the clip advanced by some 60 ms per block (its
+// three seconds would have taken minutes), and Play stayed lit over silence with only "ran dry"
+// in the log.
+TEST(PlayFiles, AClipPlaysAtItsPaceWhenCaptureComesInBlocks) {
+    WidgetApp();
+    for (const bool microphone : {false, true}) {
+        SCOPED_TRACE(microphone ? "microphone on" : "microphone off");
+        PacedAlsaOptions o = QuietDevice();
+        o.burstMs = 2000;
+        PacedAlsa dev(o);
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 3 * 48000));
+        CLiveLib owner;
+        TimerThread tick;
+        WireClipEnd(owner, tick);
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        if (microphone) {
+            owner.Startlivelib(0);
+            owner.talking = true;
+            QString message;
+            ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+        }
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        // Three seconds of clip; far less than the minutes it took before.
+        EXPECT_TRUE(WaitFor([&] { return stops.count() == 1; }, 20000)) << "the clip did not come to its end";
+        const std::vector<int> due = FramesOf({{0, 3 * 48000}});
+        if (microphone) {
+            // The clip's tail goes out while the microphone keeps the devices open.
+            WaitFor([&] { return PlayedClipFrames(dev, from).size() >= due.size(); }, 10000);
+            owner.talking = false;
+            owner.setAVlivelibOff();
+        }
+        EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000));
+        const std::vector<int> played = PlayedClipFrames(dev, from);
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        tick.stop();
+        tick.wait();
+    }
+}

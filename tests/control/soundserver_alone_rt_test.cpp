@@ -19,9 +19,9 @@
 // Last, clips that end by themselves, as the live screen ends them: each is heard to its last
 // frame, as aplay plays it out.
 #include <dirent.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -49,13 +49,13 @@ namespace {
 
 // A plain recorder of the sink's monitor, as raw 48 kHz stereo in `path`, once the server shows it
 // recording; null when it did not start.
-// `latency` asks the server for that much at a time (empty: parec's own, up to two seconds).
+// `how` starts parec and asks the server for that much at a time (empty: parec's own, up to two
+// seconds).
 std::unique_ptr<ChildProcess> RecordMonitor(PrivateSoundServer& server, const std::string& path,
-                                            const std::string& latency = std::string()) {
+                                            const std::string& how = "parec") {
     std::unique_ptr<ChildProcess> recorder = server.Client(
         {"sh", "-c",
-         "exec parec -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw" + latency + " > '" + path +
-             "'"},
+         "exec " + how + " -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + path + "'"},
         "parec.log");
     const auto recording = [&] {
         std::string out;
@@ -560,7 +560,7 @@ struct Heard {
     int64_t missing = 0;
 };
 
-std::vector<Heard> ReadClips(const std::string& path, bool debugRuns = false) {
+std::vector<Heard> ReadClips(const std::string& path) {
     const std::vector<uint8_t> raw = readFile(path);
     std::vector<Heard> clips;
     for (size_t f = 0; f + 4 <= raw.size(); f += 4) {
@@ -571,11 +571,9 @@ std::vector<Heard> ReadClips(const std::string& path, bool debugRuns = false) {
         if (low < 0 || high < 0) continue;
         const int number = high * 200 + low;
         if (clips.empty() || number < clips.back().last) {
-            if (debugRuns) printf("run starts at byte frame %zu with %d\n", f / 4, number);
             clips.push_back({number, number, 0});
             continue;
         }
-        if (debugRuns && number - clips.back().last - 1 > 0) printf("gap at %zu: %d after %d\n", f / 4, number, clips.back().last);
         clips.back().missing += number - clips.back().last - 1;
         clips.back().last = number;
     }
@@ -588,9 +586,11 @@ constexpr int kEndingLengths[] = {24000, 24800, 25600};
 
 // aplay plays a numbered clip to its end through the sound server; then the program plays clips
 // that end by themselves, the end taken as the live screen takes it (the tick that finds the
-// player done, StopPlay, the live screen's stop), with the devices closing after each. The
-// monitor's recording holds the last frame of each. (Closing the devices as soon as the player
-// ran out cut the last 15 to 25 ms of every clip through PulseAudio.)
+// player done, StopPlay, the live screen's stop), with the devices closing after each, all on a
+// busy machine. The monitor's recording holds the last frame of each. (Closing the devices as
+// soon as the player ran out cut the clip's last frames that were still queued.) With a sine
+// source as the default source, which hands out capture in blocks of two seconds, the clips
+// play at their own pace too.
 void ClipsEndWhole(SoundServerKind kind, int minQuantum, bool sineSource = false) {
     if (!haveProgram("parec") || !haveProgram("aplay")) GTEST_SKIP() << "parec or aplay missing";
     QtApp();
@@ -605,12 +605,16 @@ void ClipsEndWhole(SoundServerKind kind, int minQuantum, bool sineSource = false
         clips.push_back(server.file("clip" + std::to_string(length) + ".wav"));
         WriteNumberedClip(clips.back(), length);
     }
-    // A recorder that takes the monitor in small pieces and is heard recording before aplay
-    // starts; then the machine gets busy.
+    // A recorder that takes the monitor in small pieces, at real-time priority where it may so
+    // that the load does not make it lose any, and is heard recording before aplay starts; then
+    // the machine gets busy.
     const std::string recorded = server.file("monitor.raw");
-    std::unique_ptr<ChildProcess> recorder = RecordMonitor(server, recorded, " --latency-msec=20");
+    const std::string parec = "parec --latency-msec=20";
+    std::unique_ptr<ChildProcess> recorder =
+        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
     ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000)) << "parec records nothing";
+    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000))
+        << "parec records nothing";
     BusyThreads load(2 * int(sysconf(_SC_NPROCESSORS_ONLN)));
     // The recorder hands the monitor on in blocks: until the last frame of the last clip is in.
     const auto allIn = [&](size_t count, int lastLength) {
@@ -618,7 +622,8 @@ void ClipsEndWhole(SoundServerKind kind, int minQuantum, bool sineSource = false
         return heard.size() >= count && heard[count - 1].last == lastLength - 1;
     };
 
-    std::unique_ptr<ChildProcess> aplay = server.Client({"aplay", "-q", "-D", "pulse", clips[0]}, "aplay.log");
+    std::unique_ptr<ChildProcess> aplay =
+        server.Client({"aplay", "-q", "-D", "pulse", clips[0]}, "aplay.log");
     ASSERT_NE(aplay, nullptr);
     EXPECT_EQ(aplay->wait(30000), 0) << "aplay did not play the clip";
 
@@ -631,25 +636,22 @@ void ClipsEndWhole(SoundServerKind kind, int minQuantum, bool sineSource = false
     for (size_t i = 0; i < clips.size(); i++) {
         ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clips[i])), 0);
         ASSERT_EQ(owner.Play(-1, false), 0);
-        ASSERT_TRUE(WaitFor([&] { return stops.count() == int(i) + 1; }, 30000)) << "the clip did not end";
+        // Half a second of clip, and the server's start: ten seconds are plenty. (Where capture
+        // came in blocks, each block moved the clip on by some 60 ms: 16 s for this one.)
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == int(i) + 1; }, 10000)) << "the clip did not end";
         ASSERT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
-        const AudioLoopStats& st = owner.audioStats();
-        if (getenv("DEBUGRUNS"))
-            printf("loop: largest read %lld, xruns %lld/%lld, dry %lld, dropped %lld, target %lld, periods %lld, read %lld\n",
-                   (long long)st.largestRead.load(), (long long)st.captureXruns.load(), (long long)st.playbackXruns.load(),
-                   (long long)st.playbackDrySpells.load(), (long long)st.droppedFrames.load(),
-                   (long long)st.playbackTarget.load(), (long long)st.periods.load(), (long long)st.framesRead.load());
     }
     WaitFor([&] { return allIn(clips.size() + 1, kEndingLengths[clips.size() - 1]); }, 20000);
     recorder->stop(SIGINT, 3000);
     playTick.stop();
     playTick.wait();
 
-    const std::vector<Heard> heard = ReadClips(recorded, getenv("DEBUGRUNS") != nullptr);
+    const std::vector<Heard> heard = ReadClips(recorded);
     ASSERT_EQ(heard.size(), clips.size() + 1);
     for (size_t i = 0; i < heard.size(); i++) {
         const int length = kEndingLengths[i == 0 ? 0 : i - 1];
-        SCOPED_TRACE(i == 0 ? std::string("aplay") : "the program's clip of " + std::to_string(length) + " frames");
+        SCOPED_TRACE(i == 0 ? std::string("aplay")
+                            : "the program's clip of " + std::to_string(length) + " frames");
         printf("%s: frames %d to %d of %d heard, %lld missing between\n", i == 0 ? "aplay" : "program",
                heard[i].first, heard[i].last, length, static_cast<long long>(heard[i].missing));
         EXPECT_EQ(heard[i].last, length - 1) << "the clip's end was cut";
