@@ -808,7 +808,11 @@ int CLiveLib::PlaybackFramesFor(int captured)
     const int fill = playBufferFrames - int(room);
     lastLookFill = fill;
     if (playMargin.Look(fill)) NoteMarginChange();
-    if (!playbackOnCard &&
+    // A look without capture (PlayWithoutCapture) that finds the device has taken nothing since
+    // the last write, as a sound server that has not started the stream again after running dry,
+    // says nothing of a queue run out, however long the clock says it has played.
+    const bool tookNothing = captured == 0 && lastWriteNs > 0 && fill >= lastWriteFill;
+    if (!playbackOnCard && !tookNothing &&
         playMargin.Returned(lastWriteNs > 0 ? lastWriteFill : -1, PlayedSinceWrite(), captured))
         NoteMarginChange();
     const int target = playMargin.Target();

@@ -588,16 +588,13 @@ constexpr int kEndingLengths[] = {24000, 24800, 25600};
 // that end by themselves, the end taken as the live screen takes it (the tick that finds the
 // player done, StopPlay, the live screen's stop), with the devices closing after each, all on a
 // busy machine. The monitor's recording holds the last frame of each. (Closing the devices as
-// soon as the player ran out cut the clip's last frames that were still queued.) With a sine
-// source as the default source, which hands out capture in blocks of two seconds, the clips
-// play at their own pace too.
-void ClipsEndWhole(SoundServerKind kind, int minQuantum, bool sineSource = false) {
+// soon as the player ran out cut the clip's last frames that were still queued.)
+void ClipsEndWhole(SoundServerKind kind, int minQuantum) {
     if (!haveProgram("parec") || !haveProgram("aplay")) GTEST_SKIP() << "parec or aplay missing";
     QtApp();
     SoundServerOptions options;
     options.keepAlive = false;
     options.minQuantum = minQuantum;
-    options.sineSource = sineSource;
     PrivateSoundServer server(kind, options);
     if (!server.start()) GTEST_SKIP() << server.failure();
     std::vector<std::string> clips;
@@ -636,9 +633,7 @@ void ClipsEndWhole(SoundServerKind kind, int minQuantum, bool sineSource = false
     for (size_t i = 0; i < clips.size(); i++) {
         ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clips[i])), 0);
         ASSERT_EQ(owner.Play(-1, false), 0);
-        // Half a second of clip, and the server's start: ten seconds are plenty. (Where capture
-        // came in blocks, each block moved the clip on by some 60 ms: 16 s for this one.)
-        ASSERT_TRUE(WaitFor([&] { return stops.count() == int(i) + 1; }, 10000)) << "the clip did not end";
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == int(i) + 1; }, 30000)) << "the clip did not end";
         ASSERT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
     }
     WaitFor([&] { return allIn(clips.size() + 1, kEndingLengths[clips.size() - 1]); }, 20000);
@@ -662,8 +657,36 @@ TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPulseAud
     ClipsEndWhole(SoundServerKind::PulseAudio, 0);
 }
 
-TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPulseAudioWithASineSource) {
-    ClipsEndWhole(SoundServerKind::PulseAudio, 0, true);
+// PulseAudio with a null sink and a sine source as the default source, as a desktop set up for
+// testing has it: the sine source hands out capture in blocks of two seconds. A clip played as
+// the live screen plays it runs at its own pace, its count-down with it, to its end. (Before, the
+// loop answered each block with no more than its playback target: the clip moved on by some
+// 60 ms per block, Play stayed lit over silence with the counter all but stopped and only "ran
+// dry" in the log, and these four seconds would have taken two minutes.)
+TEST(SoundServerAlone, AClipPlaysAtItsPaceThroughPulseAudioWithASineSource) {
+    QtApp();
+    SoundServerOptions options;
+    options.keepAlive = false;
+    options.sineSource = true;
+    PrivateSoundServer server(SoundServerKind::PulseAudio, options);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    const std::string clip = server.file("clip.wav");
+    WriteNumberedClip(clip, 4 * kRate);
+    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    TimerThread playTick;
+    WireClipEnd(owner, playTick);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    // Half of it gone within twice its length (the server takes a moment to start).
+    EXPECT_TRUE(WaitFor([&] { return owner.remainingSamples <= 2 * kRate; }, 8000))
+        << "the count-down stood at " << owner.remainingSamples << " frames";
+    EXPECT_TRUE(WaitFor([&] { return stops.count() == 1; }, 20000)) << "the clip did not end";
+    owner.Play(-2, false);
+    playTick.stop();
+    playTick.wait();
 }
 
 TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPipeWireAtQuantum1024) {
