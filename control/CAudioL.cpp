@@ -710,7 +710,7 @@ void CLiveLib::NoteMarginChange() {
 // loop's longest read) should the loop not come round.
 void CLiveLib::PlayOutThenClose() {
     if (!AudioIsOn) {
-        setAVlivelibOff();
+        EndPlayOut();
         return;
     }
     playOutAskedNs = MonotonicNs();
@@ -726,7 +726,10 @@ void CLiveLib::PlayOutTick() {
         PlaybackMargin::PlayOutCapFrames(int(stats.playbackBuffer.load())) + maxPeriodFrames;
     const bool heard =
         !AudioIsOn || (until > 0 && now >= until) || now - playOutAskedNs >= capFrames * 1000000000 / rate;
-    if (!heard) return;
+    if (heard) EndPlayOut();
+}
+
+void CLiveLib::EndPlayOut() {
     CancelPlayOut();
     // The player ran on into silence meanwhile, so that a rate converter gave out what it held
     // of the clip. Unless Play was pressed again, it stops now.

@@ -645,6 +645,7 @@ private:
     // meanwhile, Stop among them, cuts at once and ends the wait (CancelPlayOut).
     void PlayOutThenClose();
     void PlayOutTick();
+    void EndPlayOut();
     void CancelPlayOut();
     void StampPlayOut();
     // Publishes a changed playback target in the loop's figures.
