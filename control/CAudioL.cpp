@@ -3,6 +3,7 @@
 // period through the engine owner to the playback device.
 #include "CAudioL.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <time.h>
@@ -560,6 +561,7 @@ int CLiveLib::AudioOff()
     inputSamples = nullptr;
     outputSamples = nullptr;
     noticeTimer->stop();
+    CancelPlayOut();
     ReportDroppedFrames();
     ReportPlaybackGaps();
     DeInitAudio();
@@ -618,6 +620,7 @@ bool CLiveLib::RecoverPcm(snd_pcm_t* pcm, int error, bool capture)
             if (playMargin.Underrun()) NoteMarginChange();
             // What was queued is gone; the clock starts again with the next write.
             lastWriteNs = 0;
+            queueSeenNs = 0;
         }
         stats.lastXrunPeriod = stats.periods.load();
     }
@@ -665,6 +668,8 @@ void CLiveLib::WritePlayback(const char* data, int frames)
     if (done > 0 && room >= 0 && room <= playBufferFrames) {
         lastWriteNs = MonotonicNs();
         lastWriteFill = playBufferFrames - int(room);
+        queueSeenNs = lastWriteNs;
+        queueSeenFill = lastWriteFill;
     }
 }
 
@@ -682,6 +687,7 @@ void CLiveLib::PrimePlayback()
     playBufferFrames = int(buffer);
     playMargin.Start(playBufferFrames, int(period), playbackOnCard, initLive.outputRate);
     lastWriteNs = 0;
+    queueSeenNs = 0;
     stats.playbackBuffer = playBufferFrames;
     stats.playbackTarget = playMargin.Target();
     const int prime = playMargin.Target();
@@ -695,6 +701,64 @@ void CLiveLib::NoteMarginChange() {
     stats.playbackTarget = playMargin.Target();
     stats.playbackRises = playMargin.Rises();
     stats.playbackDrySpells = playMargin.DrySpells();
+}
+
+// A clip has ended by itself: its last frames may still wait on the playback device, behind
+// the fill the loop keeps there (42.7 ms through a sound server), and closing the devices now
+// would drop them. The loop goes on writing silence behind them; the close rule runs once the
+// audio thread's note says they have been heard, or after a buffer and a server cycle (and the
+// loop's longest read) should the loop not come round.
+void CLiveLib::PlayOutThenClose() {
+    if (!AudioIsOn) {
+        EndPlayOut();
+        return;
+    }
+    playOutAskedNs = MonotonicNs();
+    playOutUntilNs.store(-1, std::memory_order_release);
+    playOutTimer->start();
+}
+
+void CLiveLib::PlayOutTick() {
+    const int64_t until = playOutUntilNs.load(std::memory_order_acquire);
+    const int64_t now = MonotonicNs();
+    const int rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
+    const int64_t capFrames =
+        PlaybackMargin::PlayOutCapFrames(int(stats.playbackBuffer.load())) + maxPeriodFrames;
+    const bool heard =
+        !AudioIsOn || (until > 0 && now >= until) || now - playOutAskedNs >= capFrames * 1000000000 / rate;
+    if (heard) EndPlayOut();
+}
+
+void CLiveLib::EndPlayOut() {
+    CancelPlayOut();
+    // The player ran on into silence meanwhile, so that a rate converter gave out what it held
+    // of the clip. Unless Play was pressed again, it stops now.
+    if (!playing) {
+        QMutexLocker lock(&playMutex);
+        if (engine != nullptr) engine->PlayRun(false);
+    }
+    setAVlivelibOff();
+}
+
+void CLiveLib::CancelPlayOut() {
+    playOutTimer->stop();
+    playOutUntilNs.store(0, std::memory_order_release);
+}
+
+// On the audio thread, after a write: once the GUI thread waits for a play-out, notes when what
+// is queued now (the clip's last frames among it) will have been heard. The device's own delay
+// counts where it says more than the fill: a card's includes what its hardware holds, a sound
+// server's what the server holds unplayed (when it is right; the margin covers it when not).
+void CLiveLib::StampPlayOut() {
+    const snd_pcm_sframes_t room = snd_pcm_avail_update(play_handle);
+    int queued = room >= 0 && room <= playBufferFrames ? playBufferFrames - int(room) : playBufferFrames;
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_delay(play_handle, &delay) == 0 && delay > queued)
+        queued = int(delay < playBufferFrames ? delay : playBufferFrames);
+    const int rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
+    const int64_t until = MonotonicNs() + int64_t(playMargin.PlayOutFrames(queued)) * 1000000000 / rate;
+    int64_t asked = -1;
+    playOutUntilNs.compare_exchange_strong(asked, until, std::memory_order_acq_rel);
 }
 
 // The frames the device has played, by the loop's own clock, since the last write; 0 before the
@@ -745,8 +809,13 @@ int CLiveLib::PlaybackFramesFor(int captured)
     if (room > playBufferFrames)
         room = playBufferFrames;
     const int fill = playBufferFrames - int(room);
+    lastLookFill = fill;
     if (playMargin.Look(fill)) NoteMarginChange();
-    if (!playbackOnCard &&
+    // A look without capture (PlayWithoutCapture) that finds the device has taken nothing since
+    // the last write, as a sound server that has not started the stream again after running dry,
+    // says nothing of a queue run out, however long the clock says it has played.
+    const bool tookNothing = captured == 0 && lastWriteNs > 0 && fill >= lastWriteFill;
+    if (!playbackOnCard && !tookNothing &&
         playMargin.Returned(lastWriteNs > 0 ? lastWriteFill : -1, PlayedSinceWrite(), captured))
         NoteMarginChange();
     const int target = playMargin.Target();
@@ -758,6 +827,88 @@ int CLiveLib::PlaybackFramesFor(int captured)
     if (want > maxPeriodFrames)
         want = maxPeriodFrames;
     return want > 0 ? want : 0;
+}
+
+// The engine's output for `frames` frames, scattered onto the routed device channels in
+// outputSamples.
+void CLiveLib::TakeOutput(int frames) {
+    const int ob = outputBits / 8;
+    const int oc = outbytesperframe / ob;
+    const int m = routeOutCount;
+    const int want = ob * m * frames;
+    int filled = want > 0 ? AudioOutputBuffer(reinterpret_cast<int*>(asiobuff), want) : 0;
+    if (filled < 0) filled = 0;
+    if (filled < want) memset(asiobuff + filled, 0, size_t(want - filled));
+    for (int j = 0; j < m; j++) {
+        const int dst = routeOut[j];
+        for (int f = 0; f < frames; f++)
+            memcpy(outputSamples + size_t(f * oc + dst) * ob, asiobuff + size_t(f * m + j) * ob, size_t(ob));
+    }
+}
+
+// How long the loop waits for capture: as long as what it queued for playback lasts above a
+// quarter of the fill target, by its own clock. A capture device clocks the loop, but one that
+// hands out its audio in blocks (a sound server whose source delivers seconds at a time, such
+// as PulseAudio's sine source) would leave playback without anything to play between blocks,
+// and a clip would advance by no more than the target per block, silent, with Play lit.
+int CLiveLib::CaptureWaitMs() const {
+    constexpr int kLongestWaitMs = 1000;
+    if (queueSeenNs <= 0) return kLongestWaitMs;
+    const int64_t rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
+    const int64_t played = (MonotonicNs() - queueSeenNs) * rate / 1000000000;
+    const int64_t above = queueSeenFill - played - playMargin.Target() / 4;
+    if (above <= 0) return 0;
+    const int64_t ms = above * 1000 / rate;
+    return ms < kLongestWaitMs ? int(ms) : kLongestWaitMs;
+}
+
+// Waits up to `timeoutMs` for capture to be ready: 1 ready, 0 not within the time, or a negative
+// ALSA error. snd_pcm_wait would not do: it waits afresh each time the device wakes it with
+// nothing to read, as a plug-in does every period between its blocks.
+int CLiveLib::WaitForCapture(int timeoutMs) {
+    constexpr int kMostDescriptors = 8;
+    pollfd fds[kMostDescriptors];
+    const int count = snd_pcm_poll_descriptors_count(rec_handle);
+    if (count <= 0 || count > kMostDescriptors ||
+        snd_pcm_poll_descriptors(rec_handle, fds, unsigned(count)) != count)
+        return snd_pcm_wait(rec_handle, timeoutMs);
+    const snd_pcm_sframes_t ready = snd_pcm_avail_update(rec_handle);
+    if (ready < 0 || ready >= captureAvailMin) return ready < 0 ? int(ready) : 1;
+    const int64_t end = MonotonicNs() + int64_t(timeoutMs) * 1000000;
+    for (;;) {
+        const int64_t leftMs = (end - MonotonicNs() + 999999) / 1000000;
+        const int r = poll(fds, nfds_t(count), leftMs > 0 ? int(leftMs) : 0);
+        if (r < 0 && errno != EINTR) return -errno;
+        if (r == 0) return 0;
+        if (r < 0) continue;
+        unsigned short revents = 0;
+        const int e = snd_pcm_poll_descriptors_revents(rec_handle, fds, unsigned(count), &revents);
+        if (e < 0) return e;
+        if ((revents & (POLLERR | POLLNVAL)) != 0) {
+            const snd_pcm_state_t state = snd_pcm_state(rec_handle);
+            if (state == SND_PCM_STATE_XRUN) return -EPIPE;
+            if (state == SND_PCM_STATE_SUSPENDED) return -ESTRPIPE;
+            return state == SND_PCM_STATE_DISCONNECTED ? -ENODEV : -EIO;
+        }
+        if ((revents & POLLIN) != 0) return 1;
+    }
+}
+
+// Capture has not come while the playback queue ran low: playback is topped up to its target
+// from the engine's output alone. What capture brings later is answered as always, and then
+// finds the fill at its target, so the two stay on the capture device's clock in the long run.
+void CLiveLib::PlayWithoutCapture() {
+    const int frames = PlaybackFramesFor(0);
+    if (frames > 0) {
+        TakeOutput(frames);
+        WritePlayback(outputSamples, frames);
+    } else {
+        // Enough queued after all (the device played slower than the clock said): the wait
+        // starts again from what it holds now.
+        queueSeenNs = MonotonicNs();
+        queueSeenFill = lastLookFill;
+    }
+    if (playOutUntilNs.load(std::memory_order_acquire) < 0) StampPlayOut();
 }
 
 void CLiveLib::FinishPeriod(int64_t startNs)
@@ -774,6 +925,14 @@ void CLiveLib::RunAudioLoop()
     if (rec_handle == nullptr || play_handle == nullptr)
         return;
     PrimePlayback();
+    // What capture must hold before a wait for it ends, as snd_pcm_wait has it.
+    captureAvailMin = 1;
+    snd_pcm_sw_params_t* sw;
+    snd_pcm_sw_params_alloca(&sw);
+    snd_pcm_uframes_t availMin = 0;
+    if (snd_pcm_sw_params_current(rec_handle, sw) == 0 &&
+        snd_pcm_sw_params_get_avail_min(sw, &availMin) == 0 && availMin > 0)
+        captureAvailMin = snd_pcm_sframes_t(availMin);
     int error = snd_pcm_start(rec_handle);
     int emptyPasses = 0;
     while (AudioIsOn && error == 0) {
@@ -784,10 +943,17 @@ void CLiveLib::RunAudioLoop()
             nanosleep(&pause, nullptr);
         }
         emptyPasses++;
-        int w = snd_pcm_wait(rec_handle, 1000);
+        int w = WaitForCapture(CaptureWaitMs());
         if (w < 0) {
             if (!RecoverPcm(rec_handle, w, true))
                 error = w;
+            continue;
+        }
+        if (w == 0) {
+            // Capture is late: playback does not wait for it.
+            emptyPasses = 0;
+            PlayWithoutCapture();
+            if (audioError != 0) break;
             continue;
         }
         snd_pcm_sframes_t n = snd_pcm_avail(rec_handle);
@@ -827,25 +993,13 @@ void CLiveLib::RunAudioLoop()
         AudioInputBuffer(reinterpret_cast<int*>(asiobuff), b * frames * k, 0);
 
         // The playback audio for as many frames as keep playback near its fill target (normally
-        // the frames just captured), scattered onto the routed device channels.
+        // the frames just captured).
         const int outFrames = PlaybackFramesFor(frames);
-        const int ob = outputBits / 8;
-        const int oc = outbytesperframe / ob;
-        const int m = routeOutCount;
-        const int want = ob * m * outFrames;
-        int filled = want > 0 ? AudioOutputBuffer(reinterpret_cast<int*>(asiobuff), want) : 0;
-        if (filled < 0)
-            filled = 0;
-        if (filled < want)
-            memset(asiobuff + filled, 0, size_t(want - filled));
-        for (int j = 0; j < m; j++) {
-            const int dst = routeOut[j];
-            for (int f = 0; f < outFrames; f++)
-                memcpy(outputSamples + size_t(f * oc + dst) * ob, asiobuff + size_t(f * m + j) * ob, size_t(ob));
-        }
+        TakeOutput(outFrames);
         FinishPeriod(start);
         if (outFrames > 0)
             WritePlayback(outputSamples, outFrames);
+        if (playOutUntilNs.load(std::memory_order_acquire) < 0) StampPlayOut();
         if (audioError != 0)
             break;
     }

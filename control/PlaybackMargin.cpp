@@ -14,6 +14,10 @@ void PlaybackMargin::Start(int bufferFrames, int periodFrames, bool soundCard, i
     // A period either way, but never so much that the fill could run into either end.
     slack_ = periodFrames;
     if (slack_ < 1 || slack_ > buffer_ / 4) slack_ = buffer_ / 4;
+    // Frame by frame a raised target would need hours to come back.
+    backStep_ = step_;
+    if (backStep_ == 1) backStep_ = slack_ < kLoopPeriodFrames ? slack_ : kLoopPeriodFrames;
+    if (backStep_ < 1) backStep_ = 1;
     ceiling_ = WholeSteps(buffer_ * 3 / 4 - slack_);
     if (ceiling_ < target_) ceiling_ = target_;
     // A server that ran dry sends it to three quarters of the buffer; the quarter above stays
@@ -71,6 +75,12 @@ bool PlaybackMargin::Returned(int leftFill, int playedSince, int frames) {
     return true;
 }
 
+int PlaybackMargin::PlayOutFrames(int queued) const {
+    if (queued < 0) queued = 0;
+    if (queued > buffer_) queued = buffer_;
+    return queued + (card_ ? slack_ : start_ / 2);
+}
+
 bool PlaybackMargin::Rise() {
     if (target_ + step_ > ceiling_) return false;
     target_ += step_;
@@ -83,7 +93,7 @@ bool PlaybackMargin::Rise() {
 bool PlaybackMargin::StepBack(int frames) {
     if (frames > 0) quiet_ += frames;
     if (target_ <= start_ || quiet_ < quietFrames_) return false;
-    target_ -= step_;
+    target_ -= backStep_;
     if (target_ < start_) target_ = start_;
     quiet_ = quietFrames_ - stepBackFrames_;
     return true;

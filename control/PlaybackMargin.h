@@ -23,7 +23,13 @@
 // quarters of the buffer (3072 frames, 64 ms at 48 kHz): right after a 1024-frame cycle two more
 // cycles are still queued, where the highest a rise reaches (a period less) still leaves one.
 // After two minutes without an underrun or another dry spell it steps back a period every ten
-// seconds to where it started, so a quiet machine keeps its 42.7 ms.
+// seconds to where it started, so a quiet machine keeps its 42.7 ms. A device without usable
+// periods (none, or more than half its buffer) is steered frame by frame, but steps back by the
+// period the loop asks every device for, so that its way back takes as long as anyone's.
+//
+// When a clip ends by itself the devices close only once what the loop queued has been heard:
+// the queue, plus what the device may hold beyond its count (a period on a card, a server's
+// cycle behind a sound server).
 //
 // Plain integers, used by the audio thread alone.
 #pragma once
@@ -38,6 +44,8 @@ public:
     // back, and how long each further step waits.
     static constexpr int kQuietSeconds = 120;
     static constexpr int kStepBackSeconds = 10;
+    // The period the loop asks every device for.
+    static constexpr int kLoopPeriodFrames = 256;
 
     // A new run on a device that granted `bufferFrames` in periods of `periodFrames` at `rate`;
     // `soundCard` when it is a card's own device rather than a server's plug-in.
@@ -61,9 +69,20 @@ public:
     // by the clock. True when a dry spell began or the target changed; always false on a card.
     bool Returned(int leftFill, int playedSince, int frames);
 
+    // Frames until `queued` frames written to the device have been heard: at most a buffer
+    // and what the device may hold beyond its count.
+    int PlayOutFrames(int queued) const;
+    // The most that can be for a device that granted `bufferFrames` (0: not known yet): a
+    // buffer and a quarter.
+    static int PlayOutCapFrames(int bufferFrames) {
+        if (bufferFrames <= 0) bufferFrames = kBufferFrames;
+        return bufferFrames + bufferFrames / 4;
+    }
+
 private:
     int buffer_ = 0;
-    int step_ = 1;  // one period: what the target rises by
+    int step_ = 1;      // one period: what the target rises by
+    int backStep_ = 1;  // what it steps back by
     int start_ = 0;
     int target_ = 0;
     int slack_ = 0;

@@ -930,18 +930,26 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         return 1;
     }
     if (startMs == -2) {
+        // The stop of a clip that ended by itself plays out what the devices still hold; any
+        // other stop cuts at once, a play-out in progress too.
+        const bool atItsEnd = clipAtItsEnd;
+        clipAtItsEnd = false;
         playing = false;
+        if (!atItsEnd) CancelPlayOut();
         if (engine == nullptr)
             return 1;
         emit StartStopTimer(3, 0);
-        {
+        if (!atItsEnd) {
             QMutexLocker lock(&playMutex);
             engine->PlayRun(false);
         }
         remainingSamples = ItemLength(playItem);
         ShowPlayTime();
         emit redrawPlay();
-        setAVlivelibOff();
+        if (atItsEnd)
+            PlayOutThenClose();
+        else
+            setAVlivelibOff();
         emit UpdateCall(GetPlayName(), CallCode::PlaybackStopped);
         return 0;
     }
@@ -1058,11 +1066,11 @@ void CLiveLib::myplayFileEnd()
     // A clip the new engine could not take has not ended: it is stopped and told as failed.
     if (engine == nullptr || !playEnded || clipFailed)
         return;
-    {
-        QMutexLocker lock(&playMutex);
-        engine->PlayRun(false);
-    }
+    // The player runs on into silence until the stop that follows has played out the clip's
+    // last frames (Play(-2)).
+    clipAtItsEnd = true;
     emit StopPlay();
+    clipAtItsEnd = false;
     const int count = playPublish.fileCount;
     if (count > 1 && !playOneItem) {
         const bool wrap = playItem + 1 >= count;

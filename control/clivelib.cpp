@@ -243,6 +243,9 @@ CLiveLib::CLiveLib(QObject* parent)
     noticeTimer = new QTimer(this);
     noticeTimer->setInterval(20);
     connect(noticeTimer, &QTimer::timeout, this, &CLiveLib::deliverAudioNotices);
+    playOutTimer = new QTimer(this);
+    playOutTimer->setInterval(5);
+    connect(playOutTimer, &QTimer::timeout, this, &CLiveLib::PlayOutTick);
 
     // Untouched until a rebuild needs it, so it costs no memory before.
     heldInput = new int32_t[kHeldInputSamples];

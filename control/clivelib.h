@@ -640,6 +640,19 @@ private:
     void WritePlayback(const char* data, int frames);
     void PrimePlayback();
     int PlaybackFramesFor(int captured);
+    void TakeOutput(int frames);
+    int CaptureWaitMs() const;
+    int WaitForCapture(int timeoutMs);
+    void PlayWithoutCapture();
+    // A clip's end: the devices close (by the close rule) once what the loop had queued on the
+    // playback device has been heard. The audio thread notes when that will be (StampPlayOut);
+    // playOutTimer checks on the GUI thread (PlayOutTick). Anything that closes the devices
+    // meanwhile, Stop among them, cuts at once and ends the wait (CancelPlayOut).
+    void PlayOutThenClose();
+    void PlayOutTick();
+    void EndPlayOut();
+    void CancelPlayOut();
+    void StampPlayOut();
     // Publishes a changed playback target in the loop's figures.
     void NoteMarginChange();
     // Frames played since the last write by the loop's clock, for PlaybackMargin::Returned.
@@ -792,6 +805,22 @@ private:
     // that left queued.
     int64_t lastWriteNs = 0;
     int lastWriteFill = 0;
+    // The fill found at the last look at the device, and the last time the loop knew what the
+    // playback queue held (a write, or a look that found enough queued): how long the loop may
+    // wait for capture is reckoned from there.
+    int lastLookFill = 0;
+    snd_pcm_sframes_t captureAvailMin = 1;
+    int64_t queueSeenNs = 0;
+    int queueSeenFill = 0;
+    // The play-out of a clip's end: 0 when none; -1 while the GUI thread waits for the audio
+    // thread to note it; then the monotonic time (ns) by which everything the loop had written
+    // at its first write after the clip's end has been heard.
+    std::atomic<int64_t> playOutUntilNs{0};
+    int64_t playOutAskedNs = 0;
+    QTimer* playOutTimer = nullptr;
+    // Set while StopPlay reports a clip that ended by itself: the live screen's stop that
+    // follows plays out what is queued instead of cutting it.
+    bool clipAtItsEnd = false;
     int64_t droppedReported = 0;
     // The underruns and dry spells already told in the log.
     int64_t underrunsReported = 0;

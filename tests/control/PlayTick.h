@@ -23,4 +23,36 @@ inline void DrivePlayTick(CLiveLib& owner, TimerThread& tick) {
     });
 }
 
+// The play tick and a clip's end wired as the live screen wires them: a tick that finds the
+// player done stops its thread, whose end reaches `myplayFileEnd` queued on the owner's thread;
+// the owner's StopPlay then takes the live screen's stop path (Play(-2)), and `afterStop` runs
+// right after it, as the next thing the user does (still inside the stop).
+template <typename AfterStop>
+void WireClipEnd(CLiveLib& owner, TimerThread& tick, AfterStop afterStop) {
+    QObject::connect(
+        &tick, &TimerThread::timeout, &owner,
+        [&owner, &tick] {
+            if (!owner.myplayTimer()) tick.stop();
+        },
+        Qt::DirectConnection);
+    QObject::connect(&tick, &QThread::finished, &owner, &CLiveLib::myplayFileEnd, Qt::QueuedConnection);
+    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&tick](int which, int ms) {
+        if (which == 2) {
+            // A tick told to stop may still be in its last sleep.
+            if (tick.interval == 0 && tick.isRunning()) tick.wait();
+            tick.start(ms);
+        } else if (which == 3) {
+            tick.stop();
+        }
+    });
+    QObject::connect(&owner, &CLiveLib::StopPlay, &owner, [&owner, afterStop] {
+        owner.Play(-2, false);
+        afterStop();
+    });
+}
+
+inline void WireClipEnd(CLiveLib& owner, TimerThread& tick) {
+    WireClipEnd(owner, tick, [] {});
+}
+
 }  // namespace vesktest

@@ -28,6 +28,10 @@ struct SoundServerOptions {
     // PipeWire: the smallest graph cycle in frames (0: PipeWire's own); inside virtual machines
     // PipeWire raises it to 1024.
     int minQuantum = 0;
+    // PulseAudio: a sine source ("vesksine", 440 Hz) is the default source instead of the sink's
+    // monitor, as on a desktop set up with one for testing: the program then captures the
+    // sine, and its playback is heard only on the monitor.
+    bool sineSource = false;
 };
 
 class PrivateSoundServer {
@@ -145,7 +149,9 @@ private:
         std::string script =
             "load-module module-native-protocol-unix auth-anonymous=1 socket=" + dir_.file("run/pulse.sock") +
             "\nload-module " + SinkArgs() + "\n";
+        if (options_.sineSource) script += "load-module module-sine-source source_name=vesksine rate=48000\n";
         for (const std::string& line : DefaultArgs()) script += line + "\n";
+        if (options_.sineSource) script += "set-default-source vesksine\n";
         writeFile(pa, script.data(), script.size());
         // As root it only warns; the exit on idle is switched off, since the test's own streams
         // come and go.

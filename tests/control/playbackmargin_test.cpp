@@ -206,4 +206,51 @@ TEST(PlaybackMargin, StepsBackAfterTwoQuietMinutesDownToWhereItStarted) {
     EXPECT_EQ(card.Target(), 1280);
 }
 
+// A server's plug-in that reports no usable period (none, or more than half its buffer) is
+// steered frame by frame; its raised target still steps back as anyone's does, a loop period at
+// a time, and is where it started two and a half minutes after the dry spell, not hours later.
+TEST(PlaybackMargin, ADeviceWithoutUsablePeriodsStepsBackAsSoonAsAnyOther) {
+    const struct {
+        int buffer, period;
+        int raised, afterTwoMinutes, start;
+    } cases[] = {
+        {4096, 256, 3072, 2816, 2048},   // the usual periods, for comparison
+        {4096, 0, 3072, 2816, 2048},     // no period reported
+        {4096, 3000, 3072, 2816, 2048},  // one period longer than half the buffer
+        {4096, 4096, 3072, 2816, 2048},  // the whole buffer one period
+        {512, 0, 384, 256, 256},         // a small buffer: a quarter of it at a time
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.buffer) + "/" + std::to_string(c.period));
+        PlaybackMargin m;
+        m.Start(c.buffer, c.period, false);
+        ASSERT_EQ(m.Target(), c.start);
+        m.Returned(c.start, 256, 0);
+        m.Returned(c.start, c.buffer * 2, 256);
+        ASSERT_EQ(m.Target(), c.raised);
+        for (int i = 0; i < 1201; i++) m.Returned(c.start, 256, 4800);  // 120.1 s
+        EXPECT_EQ(m.Target(), c.afterTwoMinutes);
+        for (int i = 0; i < 300; i++) m.Returned(c.start, 256, 4800);  // 30 s more
+        EXPECT_EQ(m.Target(), c.start);
+    }
+}
+
+// When a clip ends, the devices close once the queue and what a device holds beyond its count
+// have been heard: a period more on a card, a server's cycle (half the start target) behind a
+// server; never more than a buffer and that.
+TEST(PlaybackMargin, APlayOutLastsTheQueueAndWhatTheDeviceHoldsBeyondIt) {
+    PlaybackMargin card, server;
+    card.Start(4096, 256, true);
+    server.Start(4096, 256, false);
+    const struct {
+        int queued, card, server;
+    } cases[] = {
+        {0, 256, 1024}, {1792, 2048, 2816}, {2048, 2304, 3072}, {-5, 256, 1024}, {9000, 4352, 5120},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(card.PlayOutFrames(c.queued), c.card) << c.queued;
+        EXPECT_EQ(server.PlayOutFrames(c.queued), c.server) << c.queued;
+    }
+}
+
 }  // namespace

@@ -33,6 +33,7 @@
 #include "LivePlay.h"
 #include "OnAirSupport.h"
 #include "PacedAlsa.h"
+#include "PlayTick.h"
 #include "TimerThread.h"
 #include "WaitFor.h"
 #include "WavFiles.h"
@@ -1890,5 +1891,230 @@ TEST(PlayFiles, PlayFromAPositionOfAClipThatCannotPlayIsTold) {
         EXPECT_TRUE(message.contains("could not be started") && message.contains("clip.wav") &&
                     message.contains(c.told))
             << message.toStdString();
+    }
+}
+
+namespace {
+
+// Clips of more than two of the player's chunks (its end is then seen at the next play tick),
+// a third of that tick apart: wherever the tick falls, most of them end soon after it, while
+// what the loop queued last still waits on the device.
+constexpr int kEndingLengths[] = {40000, 40800, 41600};
+constexpr int kLengths = int(sizeof kEndingLengths / sizeof kEndingLengths[0]);
+constexpr int kListClipFrames = 45000 * kLengths;
+
+// A play list of items of a numbered clip's frames, one of each length, with gaps between.
+std::string WriteListOfLengths(const TempDir& dir, const std::string& clip, std::vector<FilePart>* parts) {
+    FileToPublish items[kLengths];
+    memset(items, 0, sizeof items);
+    parts->clear();
+    for (int i = 0; i < kLengths; i++)
+        parts->push_back({int64_t(i) * 45000, int64_t(i) * 45000 + kEndingLengths[i]});
+    for (int i = 0; i < kLengths; i++) {
+        playlist::SetPath(&items[i], q(clip));
+        items[i].sampleCount = kListClipFrames;
+        items[i].partCount = 1;
+        items[i].parts = &(*parts)[size_t(i)];
+    }
+    playlist list;
+    EXPECT_EQ(list.NewFile(q(dir.file("show.lpl")), kLengths, items), 0);
+    return dir.file("show.lpl");
+}
+
+}  // namespace
+
+// A clip that ends by itself is heard to its last frame: what the loop had queued on the device
+// when the player ran out is played before the devices close, where closing at once dropped up
+// to the clip's last 1792 frames. The end takes the live screen's path: the tick that finds the
+// player done, its thread's end, StopPlay and the live screen's stop. The screen shows the clip
+// stopped and the list on its next item at once. With the microphone on the devices stay open,
+// and the clip's tail goes out all the same. Each clip and each item of a list ends so, the last
+// at the end of the list.
+TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
+    WidgetApp();
+    const struct {
+        const char* name;
+        bool list;
+        bool microphone;
+    } cases[] = {
+        {"clips", false, false},
+        {"clips with the microphone on", false, true},
+        {"a play list to its end", true, false},
+        {"a play list to its end with the microphone on", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PacedAlsa dev(QuietDevice());
+        TempDir dir;
+        // Clips of each length, or one list of four items.
+        std::vector<std::string> chosen;
+        std::vector<std::vector<int>> due;
+        if (c.list) {
+            const std::string clip = dir.file("clip.wav");
+            ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kListClipFrames));
+            std::vector<FilePart> parts;
+            chosen.push_back(WriteListOfLengths(dir, clip, &parts));
+            for (const FilePart& p : parts) due.push_back(FramesOf({p}));
+        } else {
+            for (const int length : kEndingLengths) {
+                chosen.push_back(dir.file("clip" + std::to_string(length) + ".wav"));
+                ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(chosen.back(), length));
+                due.push_back(FramesOf({{0, length}}));
+            }
+        }
+        CLiveLib owner;
+        TimerThread tick;
+        WireClipEnd(owner, tick);
+        OnAStereoRtpStation(owner);
+        if (c.microphone) {
+            owner.Startlivelib(0);
+            owner.talking = true;
+            QString message;
+            ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+        }
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
+        for (size_t item = 0; item < due.size(); item++) {
+            SCOPED_TRACE("item " + std::to_string(item));
+            if (!c.list) ASSERT_EQ(owner.SetPlayFile(q(chosen[item])), 0);
+            if (c.list && item == 0) ASSERT_EQ(owner.SetPlayFile(q(chosen[0])), 0);
+            const size_t from = readFile(dev.playbackFile()).size() / 8;
+            ASSERT_EQ(owner.Play(-1, false), 0);
+            ASSERT_TRUE(WaitFor([&] { return stops.count() == int(item) + 1; })) << "the clip did not end";
+            EXPECT_FALSE(owner.playing);
+            EXPECT_EQ(calls.last().at(1).toInt(), CallCode::PlaybackStopped);
+            if (c.list)
+                EXPECT_EQ(owner.playItem, int(item + 1) % int(due.size())) << "the list did not move on";
+            if (c.microphone) {
+                WaitFor([&] { return PlayedClipFrames(dev, from).size() >= due[item].size(); }, 10000);
+                EXPECT_TRUE(owner.AudioIsOn.load()) << "the microphone's devices closed";
+            } else {
+                EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000))
+                    << "the devices stayed open";
+                EXPECT_EQ(owner.engine, nullptr);
+            }
+            const std::vector<int> played = PlayedClipFrames(dev, from);
+            EXPECT_TRUE(played == due[item]) << FirstDifference(played, due[item]);
+        }
+        if (c.microphone) {
+            owner.talking = false;
+            owner.setAVlivelibOff();
+        }
+        tick.stop();
+        tick.wait();
+    }
+}
+
+// Stop cuts at once: while the clip plays, and while the tail of a clip that ended by itself is
+// still being played out. Play pressed again while that tail plays keeps the devices open: the
+// tail and the next clip are heard whole, one after the other.
+TEST(PlayFiles, StopCutsAtOnceAndPlayDuringThePlayOutKeepsTheTail) {
+    WidgetApp();
+    PacedAlsa dev(QuietDevice());
+    TempDir dir;
+    const std::string clip = dir.file("clip.wav");
+    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 24000));
+    const std::vector<int> whole = FramesOf({{0, 24000}});
+    CLiveLib owner;
+    TimerThread tick;
+    enum { Nothing, Stop, PlayAgain } next = Nothing;
+    bool closedAtOnce = false;
+    int playedAgain = -1;
+    WireClipEnd(owner, tick, [&] {
+        if (next == Stop) {
+            owner.Play(-2, false);
+            closedAtOnce = !owner.AudioIsOn.load();
+        } else if (next == PlayAgain) {
+            playedAgain = owner.Play(-1, false);
+        }
+        next = Nothing;
+    });
+    OnAStereoRtpStation(owner);
+    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+
+    {
+        SCOPED_TRACE("Stop while the clip plays");
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 4800; }));
+        EXPECT_EQ(owner.Play(-2, false), 0);
+        EXPECT_FALSE(owner.AudioIsOn.load()) << "Stop did not close the devices at once";
+        const std::vector<int> played = PlayedClipFrames(dev, from);
+        EXPECT_LT(played.size(), whole.size());
+        EXPECT_TRUE(std::equal(played.begin(), played.end(), whole.begin()))
+            << FirstDifference(played, whole);
+    }
+    {
+        SCOPED_TRACE("Stop while the tail plays out");
+        next = Stop;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip did not end";
+        EXPECT_TRUE(closedAtOnce) << "Stop did not close the devices at once";
+        EXPECT_FALSE(owner.playing);
+    }
+    {
+        SCOPED_TRACE("Play while the tail plays out");
+        next = PlayAgain;
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 2; })) << "the clip did not end";
+        EXPECT_EQ(playedAgain, 0);
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 3; })) << "the second clip did not end";
+        EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
+        std::vector<int> due = whole;
+        due.insert(due.end(), whole.begin(), whole.end());
+        const std::vector<int> played = PlayedClipFrames(dev, from);
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+    }
+    tick.stop();
+    tick.wait();
+}
+
+// A capture device that hands out its audio in blocks of two seconds (PulseAudio's sine source
+// does, as the default source of a desktop set up for testing) clocks the audio loop only when
+// a block comes. Playback must not wait for it: a clip, alone or with the microphone on, plays
+// to its end at its own pace, every frame once and in order. Before, the loop answered each
+// block with no more than its playback target: the clip advanced by some 60 ms per block (its
+// three seconds would have taken minutes), and Play stayed lit over silence with only "ran dry"
+// in the log.
+TEST(PlayFiles, AClipPlaysAtItsPaceWhenCaptureComesInBlocks) {
+    WidgetApp();
+    for (const bool microphone : {false, true}) {
+        SCOPED_TRACE(microphone ? "microphone on" : "microphone off");
+        PacedAlsaOptions o = QuietDevice();
+        o.burstMs = 2000;
+        PacedAlsa dev(o);
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 3 * 48000));
+        CLiveLib owner;
+        TimerThread tick;
+        WireClipEnd(owner, tick);
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        if (microphone) {
+            owner.Startlivelib(0);
+            owner.talking = true;
+            QString message;
+            ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+        }
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        // Three seconds of clip; far less than the minutes it took before.
+        EXPECT_TRUE(WaitFor([&] { return stops.count() == 1; }, 20000)) << "the clip did not come to its end";
+        const std::vector<int> due = FramesOf({{0, 3 * 48000}});
+        if (microphone) {
+            // The clip's tail goes out while the microphone keeps the devices open.
+            WaitFor([&] { return PlayedClipFrames(dev, from).size() >= due.size(); }, 10000);
+            owner.talking = false;
+            owner.setAVlivelibOff();
+        }
+        EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000));
+        const std::vector<int> played = PlayedClipFrames(dev, from);
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        tick.stop();
+        tick.wait();
     }
 }

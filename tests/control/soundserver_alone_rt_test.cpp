@@ -15,11 +15,16 @@
 //
 // Then a hold-up longer than any margin, in a clip whose frames carry their own numbers: the
 // program tells it in its log, and the recording shows what the server lost of the clip there.
+//
+// Last, clips that end by themselves, as the live screen ends them: each is heard to its last
+// frame, as aplay plays it out.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -44,10 +49,13 @@ namespace {
 
 // A plain recorder of the sink's monitor, as raw 48 kHz stereo in `path`, once the server shows it
 // recording; null when it did not start.
-std::unique_ptr<ChildProcess> RecordMonitor(PrivateSoundServer& server, const std::string& path) {
+// `how` starts parec and asks the server for that much at a time (empty: parec's own, up to two
+// seconds).
+std::unique_ptr<ChildProcess> RecordMonitor(PrivateSoundServer& server, const std::string& path,
+                                            const std::string& how = "parec") {
     std::unique_ptr<ChildProcess> recorder = server.Client(
         {"sh", "-c",
-         "exec parec -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + path + "'"},
+         "exec " + how + " -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + path + "'"},
         "parec.log");
     const auto recording = [&] {
         std::string out;
@@ -528,6 +536,161 @@ TEST(SoundServerAlone, AHoldUpIsToldAndLosesLittleThroughAPulseAudioNullSink) {
 
 TEST(SoundServerAlone, AHoldUpIsToldAndLosesLittleThroughPipeWireAtQuantum1024) {
     AHoldUpIsToldAndLosesLittle(SoundServerKind::PipeWire, 1024);
+}
+
+// Busy threads at normal priority, as other programs keep a desktop busy.
+struct BusyThreads {
+    std::vector<std::unique_ptr<ChildProcess>> workers;
+    explicit BusyThreads(int threads) {
+        for (int i = 0; i < threads; i++) {
+            workers.push_back(std::make_unique<ChildProcess>());
+            workers.back()->start({"sh", "-c", "while :; do :; done"});
+        }
+    }
+    ~BusyThreads() {
+        for (auto& w : workers) w->stop(SIGKILL, 3000);
+    }
+};
+
+// Each clip in a recording of the monitor: its frames count up from 0, and a count that starts
+// again is the next clip. The first and last number heard of each, and how many of the numbers
+// between them are missing.
+struct Heard {
+    int first = -1, last = -1;
+    int64_t missing = 0;
+};
+
+std::vector<Heard> ReadClips(const std::string& path) {
+    const std::vector<uint8_t> raw = readFile(path);
+    std::vector<Heard> clips;
+    for (size_t f = 0; f + 4 <= raw.size(); f += 4) {
+        int16_t left, right;
+        memcpy(&left, raw.data() + f, 2);
+        memcpy(&right, raw.data() + f + 2, 2);
+        const int low = Digit(left), high = Digit(right);
+        if (low < 0 || high < 0) continue;
+        const int number = high * 200 + low;
+        if (clips.empty() || number < clips.back().last) {
+            clips.push_back({number, number, 0});
+            continue;
+        }
+        clips.back().missing += number - clips.back().last - 1;
+        clips.back().last = number;
+    }
+    return clips;
+}
+
+// Clips of more than one of the player's chunks, whose end is seen at the next play tick, a
+// third of that tick apart: wherever the tick falls, most end soon after it.
+constexpr int kEndingLengths[] = {24000, 24800, 25600};
+
+// aplay plays a numbered clip to its end through the sound server; then the program plays clips
+// that end by themselves, the end taken as the live screen takes it (the tick that finds the
+// player done, StopPlay, the live screen's stop), with the devices closing after each, all on a
+// busy machine. The monitor's recording holds the last frame of each. (Closing the devices as
+// soon as the player ran out cut the clip's last frames that were still queued.)
+void ClipsEndWhole(SoundServerKind kind, int minQuantum) {
+    if (!haveProgram("parec") || !haveProgram("aplay")) GTEST_SKIP() << "parec or aplay missing";
+    QtApp();
+    SoundServerOptions options;
+    options.keepAlive = false;
+    options.minQuantum = minQuantum;
+    PrivateSoundServer server(kind, options);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    std::vector<std::string> clips;
+    for (const int length : kEndingLengths) {
+        clips.push_back(server.file("clip" + std::to_string(length) + ".wav"));
+        WriteNumberedClip(clips.back(), length);
+    }
+    // A recorder that takes the monitor in small pieces, at real-time priority where it may so
+    // that the load does not make it lose any, and is heard recording before aplay starts; then
+    // the machine gets busy.
+    const std::string recorded = server.file("monitor.raw");
+    const std::string parec = "parec --latency-msec=20";
+    std::unique_ptr<ChildProcess> recorder =
+        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000))
+        << "parec records nothing";
+    BusyThreads load(2 * int(sysconf(_SC_NPROCESSORS_ONLN)));
+    // The recorder hands the monitor on in blocks: until the last frame of the last clip is in.
+    const auto allIn = [&](size_t count, int lastLength) {
+        const std::vector<Heard> heard = ReadClips(recorded);
+        return heard.size() >= count && heard[count - 1].last == lastLength - 1;
+    };
+
+    std::unique_ptr<ChildProcess> aplay =
+        server.Client({"aplay", "-q", "-D", "pulse", clips[0]}, "aplay.log");
+    ASSERT_NE(aplay, nullptr);
+    EXPECT_EQ(aplay->wait(30000), 0) << "aplay did not play the clip";
+
+    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    TimerThread playTick;
+    WireClipEnd(owner, playTick);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    for (size_t i = 0; i < clips.size(); i++) {
+        ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clips[i])), 0);
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == int(i) + 1; }, 30000)) << "the clip did not end";
+        ASSERT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
+    }
+    WaitFor([&] { return allIn(clips.size() + 1, kEndingLengths[clips.size() - 1]); }, 20000);
+    recorder->stop(SIGINT, 3000);
+    playTick.stop();
+    playTick.wait();
+
+    const std::vector<Heard> heard = ReadClips(recorded);
+    ASSERT_EQ(heard.size(), clips.size() + 1);
+    for (size_t i = 0; i < heard.size(); i++) {
+        const int length = kEndingLengths[i == 0 ? 0 : i - 1];
+        SCOPED_TRACE(i == 0 ? std::string("aplay")
+                            : "the program's clip of " + std::to_string(length) + " frames");
+        printf("%s: frames %d to %d of %d heard, %lld missing between\n", i == 0 ? "aplay" : "program",
+               heard[i].first, heard[i].last, length, static_cast<long long>(heard[i].missing));
+        EXPECT_EQ(heard[i].last, length - 1) << "the clip's end was cut";
+    }
+}
+
+TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPulseAudio) {
+    ClipsEndWhole(SoundServerKind::PulseAudio, 0);
+}
+
+// PulseAudio with a null sink and a sine source as the default source, as a desktop set up for
+// testing has it: the sine source hands out capture in blocks of two seconds. A clip played as
+// the live screen plays it runs at its own pace, its count-down with it, to its end. (Before, the
+// loop answered each block with no more than its playback target: the clip moved on by some
+// 60 ms per block, Play stayed lit over silence with the counter all but stopped and only "ran
+// dry" in the log, and these four seconds would have taken two minutes.)
+TEST(SoundServerAlone, AClipPlaysAtItsPaceThroughPulseAudioWithASineSource) {
+    QtApp();
+    SoundServerOptions options;
+    options.keepAlive = false;
+    options.sineSource = true;
+    PrivateSoundServer server(SoundServerKind::PulseAudio, options);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    const std::string clip = server.file("clip.wav");
+    WriteNumberedClip(clip, 4 * kRate);
+    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
+    CLiveLib& owner = s.owner;
+    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    TimerThread playTick;
+    WireClipEnd(owner, playTick);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    // Half of it gone within twice its length (the server takes a moment to start).
+    EXPECT_TRUE(WaitFor([&] { return owner.remainingSamples <= 2 * kRate; }, 8000))
+        << "the count-down stood at " << owner.remainingSamples << " frames";
+    EXPECT_TRUE(WaitFor([&] { return stops.count() == 1; }, 20000)) << "the clip did not end";
+    owner.Play(-2, false);
+    playTick.stop();
+    playTick.wait();
+}
+
+TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPipeWireAtQuantum1024) {
+    ClipsEndWhole(SoundServerKind::PipeWire, 1024);
 }
 
 }  // namespace

@@ -910,6 +910,54 @@ TEST(LiveScreenFiles, PlayFromAPositionOfAClipThatCannotPlayIsTold) {
     }
 }
 
+// A clip played with the Play button that ends by itself, wired as the main window wires the
+// screen: Play goes off at the clip's end, and the device plays every frame of the clip before
+// the devices close. (Closing them at once dropped up to its last 1792 frames.)
+TEST(LiveScreenFiles, AClipThatEndsByItselfGoesOffAndIsHeardToItsEnd) {
+    PacedAlsaOptions o = OnAirDevice();
+    o.levelDb = -120;  // a silent microphone: what the device plays is the clip
+    PacedAlsa dev(o);
+    LiveScreen t;
+    QObject::connect(t.owner.get(), &CLiveLib::StopPlay, t.screen.get(), &LiveBase::StopPlay);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    UdpPeer far("127.0.0.1", 0);
+    StationProfile station = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    strcpy_qrn(station.Server, ("127.0.0.1:" + std::to_string(far.port)).c_str(), sizeof station.Server);
+    t.Choose(station);
+    // Every frame of a clip sounds on the right channel at 8000; the device's silence does not.
+    // Clips a third of a play tick apart in length: wherever the tick falls, most end soon after
+    // it, while their last frames still wait on the device.
+    const auto heard = [&](size_t from) {
+        const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+        int frames = 0;
+        for (size_t f = from; f < raw.size() / 8; f++) {
+            int32_t right;
+            memcpy(&right, raw.data() + f * 8 + 4, 4);
+            if ((right >> 16) == 8000) frames++;
+        }
+        return frames;
+    };
+    for (const int length : {40000, 40800, 41600}) {
+        SCOPED_TRACE(std::to_string(length) + " frames");
+        const std::string clip = t.dir.file("clip" + std::to_string(length) + ".wav");
+        ASSERT_TRUE(RiffBuilder()
+                        .fmt(1, 2, 48000, 16)
+                        .data16(std::vector<int16_t>(size_t(length) * 2, 8000))
+                        .write(clip));
+        t.screen->NewPlayName(QString::fromStdString(clip));
+        ASSERT_EQ(t.owner->playItemCount(), 1);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+        ASSERT_TRUE(t.ui()->PlayButton->isChecked()) << t.BoxTexts().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return !t.ui()->PlayButton->isChecked(); }, 20000)) << "Play stayed on";
+        EXPECT_EQ(t.screen->activeFlags & LiveBase::Playing, 0u);
+        EXPECT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000))
+            << "the devices stayed open";
+        EXPECT_EQ(heard(from), length);
+    }
+    EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+}
+
 TEST(LiveScreenFiles, ALongNameInThePlayFileBoxFitsItsLine) {
     LiveScreen t;
     QStringList faults;

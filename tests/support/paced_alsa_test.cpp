@@ -104,8 +104,8 @@ TEST(PacedAlsa, PlaybackLandsInTheFileAndAStalledReaderOverruns) {
         snd_pcm_sframes_t n = snd_pcm_writei(play, &tone[done * 2], tone.size() / 2 - done);
         if (n == -EAGAIN) continue;
         // The device plays at the clock's pace: a busy machine that holds this loop up for more
-        // than the buffer runs it dry, as it would a sound card. Every frame a write took is in
-        // the file already, so only the write is taken up again after the recovery.
+        // than the buffer runs it dry, as it would a sound card. Every frame a write took has
+        // been played by then, so only the write is taken up again after the recovery.
         if (n == -EPIPE) {
             ASSERT_EQ(snd_pcm_recover(play, static_cast<int>(n), 1), 0);
             continue;
@@ -113,6 +113,8 @@ TEST(PacedAlsa, PlaybackLandsInTheFileAndAStalledReaderOverruns) {
         ASSERT_GT(n, 0) << snd_strerror(static_cast<int>(n));
         done += n;
     }
+    // The file holds what the device has played: the end of the tone once it has played out.
+    snd_pcm_drain(play);
     snd_pcm_close(play);
     auto raw = readFile(dev.playbackFile());
     ASSERT_EQ(raw.size(), tone.size() * 4);
@@ -129,6 +131,40 @@ TEST(PacedAlsa, PlaybackLandsInTheFileAndAStalledReaderOverruns) {
     std::vector<int32_t> buf(512);
     EXPECT_EQ(snd_pcm_readi(cap, buf.data(), 256), -EPIPE);
     snd_pcm_close(cap);
+}
+
+// As on a sound card, what is still queued when the stream is dropped or closed is never heard:
+// the file holds the frames the hardware position passed, in whole periods, and not one more.
+TEST(PacedAlsa, PlaybackStillQueuedWhenDroppedOrClosedIsNeverHeard) {
+    for (const bool drop : {true, false}) {
+        SCOPED_TRACE(drop ? "dropped" : "closed");
+        PacedAlsa dev;
+        snd_pcm_t* play = openPcm(SND_PCM_STREAM_PLAYBACK, SND_PCM_FORMAT_S16_LE, 48000, 2);
+        ASSERT_NE(play, nullptr);
+        auto tone = sine16(48000, 2, 0.04, 1500, -10);
+        const size_t frames = tone.size() / 2;
+        ASSERT_LT(frames, 2048u) << "the tone fits the buffer";
+        const auto before = Clock::now();
+        ASSERT_EQ(snd_pcm_writei(play, tone.data(), frames), snd_pcm_sframes_t(frames));
+        // A write starts the stream at its start threshold.
+        if (snd_pcm_state(play) != SND_PCM_STATE_RUNNING) ASSERT_EQ(snd_pcm_start(play), 0);
+        usleep(10000);
+        if (drop) snd_pcm_drop(play);
+        snd_pcm_close(play);
+        // The device cannot have played more than the time since the write allows.
+        const double seconds = std::chrono::duration<double>(Clock::now() - before).count();
+        const size_t playable = size_t(seconds * 48000);
+        auto raw = readFile(dev.playbackFile());
+        const size_t heard = raw.size() / 8;
+        EXPECT_EQ(heard % 256, 0u) << "whole periods";
+        EXPECT_LE(heard, playable);
+        if (playable + 256 <= frames) EXPECT_LT(heard, frames) << "what was queued was heard";
+        for (size_t f = 0; f < heard; f += 97) {
+            int32_t s;
+            memcpy(&s, &raw[f * 8], 4);
+            ASSERT_EQ(s >> 16, tone[f * 2]) << f;
+        }
+    }
 }
 
 TEST(PacedAlsa, UnpluggedDeviceFailsAndCannotBeRecovered) {

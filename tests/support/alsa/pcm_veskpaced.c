@@ -3,9 +3,11 @@
  *
  * The hardware position advances one period at a time with the monotonic clock from the
  * moment the stream starts. Capture delivers a sine of a configured frequency and level on
- * every channel; playback writes what the application sends to a file as signed 32-bit
- * little-endian interleaved samples. A stream that falls more than a buffer behind (capture)
- * or runs dry (playback) reports an xrun, as a sound card would. With "fail_after_ms" the
+ * every channel; playback writes what the device has played to a file as signed 32-bit
+ * little-endian interleaved samples: a written frame waits in the device's buffer until the
+ * hardware position has passed it, and what is still queued when the stream is dropped or closed
+ * is lost, as on a sound card. A stream that falls more than a buffer behind (capture) or runs
+ * dry (playback) reports an xrun, as a sound card would. With "fail_after_ms" the
  * device returns -ENODEV after that time, as an unplugged USB interface does.
  *
  * With "burst_ms" capture arrives in blocks of that length (whole periods), as a sound server
@@ -49,8 +51,11 @@ typedef struct {
     uint64_t burst_frames; /* capture in blocks of this many frames; 0: period by period */
     int unplugged;
     FILE* out;
-    int32_t* convert; /* one period of 32-bit samples for playback conversion */
-    size_t convert_frames;
+    /* Playback written and not yet played: a buffer of 32-bit frames, by frame count since the
+     * stream was prepared (frame n at n modulo its size); frames below `played` are in the file. */
+    int32_t* queued;
+    uint64_t queued_frames;
+    uint64_t played;
 } paced_t;
 
 static uint64_t elapsed_ns(const paced_t* p) {
@@ -65,6 +70,31 @@ static uint64_t hw_frames(const paced_t* p) {
     if (!p->running) return 0;
     uint64_t frames = elapsed_ns(p) * p->io.rate / 1000000000ull;
     return frames / p->io.period_size * p->io.period_size;
+}
+
+/* Writes the queued playback up to frame `upto` (since prepare) to the file. */
+static void write_played(paced_t* p, uint64_t upto) {
+    snd_pcm_ioplug_t* io = &p->io;
+    if (upto > p->transferred) upto = p->transferred;
+    while (p->played < upto && p->queued != NULL && p->queued_frames > 0) {
+        uint64_t at = p->played % p->queued_frames;
+        uint64_t n = upto - p->played;
+        if (n > p->queued_frames - at) n = p->queued_frames - at;
+        if (p->out != NULL) fwrite(p->queued + at * io->channels, sizeof(int32_t) * io->channels, n, p->out);
+        p->played += n;
+    }
+    if (p->out != NULL) fflush(p->out);
+}
+
+/* What the hardware has played by now reaches the file. */
+static void settle_playback(paced_t* p) {
+    if (p->io.stream == SND_PCM_STREAM_PLAYBACK && p->running) write_played(p, hw_frames(p));
+}
+
+/* The stream ends: what is still queued is never heard. */
+static void drop_queued(paced_t* p) {
+    settle_playback(p);
+    p->played = p->transferred;
 }
 
 /* Capture frames the application may read: whole periods, or whole blocks held back until
@@ -122,6 +152,7 @@ static int paced_start(snd_pcm_ioplug_t* io) {
 
 static int paced_stop(snd_pcm_ioplug_t* io) {
     paced_t* p = io->private_data;
+    drop_queued(p);
     p->running = 0;
     arm_timer(p, 0);
     return 0;
@@ -134,8 +165,10 @@ static snd_pcm_sframes_t paced_pointer(snd_pcm_ioplug_t* io) {
     if (io->stream == SND_PCM_STREAM_CAPTURE) {
         if (capture_overrun(p)) return -EPIPE;
         hw = capture_frames(p);
-    } else if (p->running && hw > p->transferred) {
-        return -EPIPE;
+    } else {
+        /* Run dry: everything written has been played. */
+        settle_playback(p);
+        if (p->running && hw > p->transferred) return -EPIPE;
     }
     return (snd_pcm_sframes_t)(hw % io->buffer_size);
 }
@@ -158,26 +191,23 @@ static void fill_capture(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pc
     }
 }
 
+/* Playback joins the queue behind what the hardware has not yet played. The application never
+ * has more than a buffer written ahead of the hardware position, so the queue never overflows. */
 static void write_playback(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pcm_uframes_t offset,
                            snd_pcm_uframes_t size) {
     snd_pcm_ioplug_t* io = &p->io;
-    if (p->out == NULL) return;
-    while (size > 0) {
-        snd_pcm_uframes_t n = size < p->convert_frames ? size : p->convert_frames;
-        for (snd_pcm_uframes_t i = 0; i < n; ++i) {
-            for (unsigned c = 0; c < io->channels; ++c) {
-                const snd_pcm_channel_area_t* a = &areas[c];
-                const char* base = (const char*)a->addr + (a->first + a->step * (offset + i)) / 8;
-                int32_t s = io->format == SND_PCM_FORMAT_S32_LE ? *(const int32_t*)base
-                                                                : (int32_t)((uint32_t)*(const int16_t*)base << 16);
-                p->convert[i * io->channels + c] = s;
-            }
+    settle_playback(p);
+    if (p->queued == NULL || p->queued_frames == 0) return;
+    for (snd_pcm_uframes_t i = 0; i < size; ++i) {
+        int32_t* frame = p->queued + ((p->transferred + i) % p->queued_frames) * io->channels;
+        for (unsigned c = 0; c < io->channels; ++c) {
+            const snd_pcm_channel_area_t* a = &areas[c];
+            const char* base = (const char*)a->addr + (a->first + a->step * (offset + i)) / 8;
+            const int32_t wide = io->format == SND_PCM_FORMAT_S32_LE ? *(const int32_t*)base : 0;
+            const int16_t narrow = io->format == SND_PCM_FORMAT_S32_LE ? 0 : *(const int16_t*)base;
+            frame[c] = io->format == SND_PCM_FORMAT_S32_LE ? wide : (int32_t)((uint32_t)narrow << 16);
         }
-        fwrite(p->convert, sizeof(int32_t) * io->channels, n, p->out);
-        offset += n;
-        size -= n;
     }
-    fflush(p->out);
 }
 
 static snd_pcm_sframes_t paced_transfer(snd_pcm_ioplug_t* io, const snd_pcm_channel_area_t* areas,
@@ -195,8 +225,10 @@ static snd_pcm_sframes_t paced_transfer(snd_pcm_ioplug_t* io, const snd_pcm_chan
 static int paced_prepare(snd_pcm_ioplug_t* io) {
     paced_t* p = io->private_data;
     if (p->unplugged) return -ENODEV;
+    drop_queued(p);
     p->running = 0;
     p->transferred = 0;
+    p->played = 0;
     arm_timer(p, 0);
     return 0;
 }
@@ -204,16 +236,22 @@ static int paced_prepare(snd_pcm_ioplug_t* io) {
 static int paced_hw_params(snd_pcm_ioplug_t* io, snd_pcm_hw_params_t* params) {
     (void)params;
     paced_t* p = io->private_data;
-    free(p->convert);
-    p->convert_frames = io->period_size ? io->period_size : 256;
-    p->convert = calloc(p->convert_frames * io->channels, sizeof(int32_t));
+    free(p->queued);
+    p->queued = NULL;
+    p->queued_frames = 0;
+    p->played = p->transferred;
+    if (io->stream == SND_PCM_STREAM_PLAYBACK) {
+        p->queued_frames = io->buffer_size;
+        p->queued = calloc(p->queued_frames * io->channels, sizeof(int32_t));
+        if (p->queued == NULL) return -ENOMEM;
+    }
     p->burst_frames = 0;
     if (io->stream == SND_PCM_STREAM_CAPTURE && p->burst_ms > 0 && io->period_size > 0) {
         uint64_t frames = (uint64_t)p->burst_ms * io->rate / 1000;
         uint64_t periods = (frames + io->period_size - 1) / io->period_size;
         p->burst_frames = (periods > 0 ? periods : 1) * io->period_size;
     }
-    return p->convert ? 0 : -ENOMEM;
+    return 0;
 }
 
 static int paced_poll_revents(snd_pcm_ioplug_t* io, struct pollfd* pfd, unsigned int nfds,
@@ -242,9 +280,10 @@ static int paced_poll_revents(snd_pcm_ioplug_t* io, struct pollfd* pfd, unsigned
 
 static int paced_close(snd_pcm_ioplug_t* io) {
     paced_t* p = io->private_data;
+    drop_queued(p);
     if (p->out) fclose(p->out);
     close(p->timer_fd);
-    free(p->convert);
+    free(p->queued);
     free(p);
     return 0;
 }
