@@ -4,19 +4,19 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+658" />
+        <location filename="../../control/clivelib.cpp" line="+661" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Der Clip wurde angehalten: Der Ton ließ sich für die gewählte Station nicht einrichten.
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+221" />
+        <location filename="../../control/clivefiles.cpp" line="+225" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>The recording could not be written completely to %1.</source>
         <translation>Die Aufnahme konnte nicht vollständig nach %1 geschrieben werden.</translation>
     </message>
@@ -79,14 +79,14 @@ Es steht auf „Anrufer folgen“.</translation>
         <translation>Die leere Aufnahme %1 wurde entfernt; %2 enthält das Audio des Rückkanals.</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Aufnahme ist an, doch solange das Mikrofon aus ist, wird nichts aufgenommen.
 Die Aufnahme beginnt, wenn das Mikrofon eingeschaltet wird.</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+62" />
         <source>no size info</source>
         <translation>keine Größenangabe</translation>
     </message>
@@ -111,31 +111,36 @@ Die Aufnahme beginnt, wenn das Mikrofon eingeschaltet wird.</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+155" />
+        <source>The part of it to play lies past the end of the file.</source>
+        <translation>Der abzuspielende Teil liegt hinter dem Ende der Datei.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Es ist keine Datei zum Abspielen gewählt.
 Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+66" />
         <source>The clip could not be started.</source>
         <translation>Der Clip konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Der Clip konnte nicht gestartet werden: Der Ton ließ sich für die gewählte Station nicht einrichten.
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location line="-24" />
+        <location line="-111" />
         <source>It holds no audio this program can play.</source>
         <translation>Er enthält keinen Ton, den dieses Programm abspielen kann.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+210" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Eine andere Datei wird gerade importiert. Importieren Sie diese, wenn das abgeschlossen ist.</translation>
     </message>
@@ -465,7 +470,7 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+241" />
+        <location filename="../../media/edit.cpp" line="+242" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -477,14 +482,14 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+384" />
+        <location filename="../../media/edit_files.cpp" line="+405" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+332" />
+        <location filename="../../media/edit_render.cpp" line="+364" />
         <source>Create playlist</source>
         <translation>Wiedergabeliste erstellen</translation>
     </message>
@@ -514,6 +519,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_delete.cpp" line="+216" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Teilen</translation>
@@ -751,18 +757,19 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+155" />
+        <location line="+173" />
+        <location line="+8" />
         <source>Revert</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-155" />
+        <location line="-181" />
         <source>to original file</source>
         <translation>auf die Originaldatei</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit_render.cpp" line="-118" />
+        <location filename="../../media/edit_render.cpp" line="-142" />
         <source>Render</source>
         <translation>Rendern</translation>
     </message>
@@ -781,8 +788,13 @@ Fehlernr.:</translation>
         <source>Redo (%1)</source>
         <translation>Wiederholen (%1)</translation>
     </message>
+    <message>
+        <location line="+129" />
+        <source>The edited file keeps its edits and their history.</source>
+        <translation>Die bearbeitete Datei behält ihre Änderungen und deren Verlauf.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+121" />
+        <location line="+10" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -793,7 +805,7 @@ Die %n Änderungen seit dem Öffnen der Datei gehen verloren; Rückgängig kann 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location filename="../../media/edit_delete.cpp" line="-101" />
         <location line="+18" />
         <source>Restore edited file</source>
         <translation>Bearbeitete Datei wiederherstellen</translation>
@@ -808,7 +820,7 @@ Restore the file as it was before those edits ?</source>
 bearbeitete. Die Datei so wiederherstellen, wie sie vor diesen Änderungen war?</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+69" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Auf diese Datei verweist 1 andere Datei.
@@ -827,7 +839,7 @@ Alle Dateien löschen?</translation>
         <translation>Dateiverweis</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location filename="../../media/edit_files.cpp" line="-60" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Neuer Name</translation>
@@ -843,7 +855,7 @@ Alle Dateien löschen?</translation>
         <translation>Datei umbenennen</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+57" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>%1 konnte nicht in %2 umbenannt werden.
@@ -851,8 +863,8 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+162" />
-        <location filename="../../media/edit_render.cpp" line="-19" />
-        <location line="+26" />
+        <location filename="../../media/edit_render.cpp" line="-21" />
+        <location line="+27" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -860,6 +872,16 @@ Alle Dateien löschen?</translation>
         <location line="+1" />
         <source>Create a new playlist starting with </source>
         <translation>Neue Wiedergabeliste erstellen, beginnend mit </translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Playlist not saved</source>
+        <translation>Wiedergabeliste nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The editor keeps the change; the next change of the playlist that can be written saves it too.</source>
+        <translation>Der Editor behält die Änderung; die nächste Änderung der Wiedergabeliste, die geschrieben werden kann, speichert sie mit.</translation>
     </message>
     <message>
         <location filename="../../media/edit_import.cpp" line="+18" />
@@ -882,7 +904,7 @@ Alle Dateien löschen?</translation>
         <translation>Diese Datei wird gerade aufgenommen. Sie kann bearbeitet werden, wenn die Aufnahme beendet ist.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+18" />
         <source>Not enough disk space</source>
         <translation>Nicht genügend Speicherplatz</translation>
     </message>
@@ -892,7 +914,7 @@ Alle Dateien löschen?</translation>
         <translation>Für diese Bearbeitung ist nicht genügend freier Speicherplatz vorhanden. Die Datei wurde nicht geändert.</translation>
     </message>
     <message>
-        <location line="+263" />
+        <location line="+280" />
         <source>Adjust level
 %1 dB</source>
         <translation>Pegel anpassen
@@ -921,13 +943,13 @@ Alle Dateien löschen?</translation>
         <translation>Sie haben die Pegeländerung noch nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-39" />
-        <location line="+51" />
+        <location filename="../../media/edit_render.cpp" line="-40" />
+        <location line="+61" />
         <source>File exists</source>
         <translation>Datei existiert</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-60" />
         <source>Use </source>
         <translation>Stattdessen </translation>
     </message>
@@ -947,24 +969,38 @@ Alle Dateien löschen?</translation>
         <translation>Die ganze Playlist in einer neuen unkomprimierten WAV-Datei speichern.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+29" />
         <source>Save the edited file to new file.</source>
         <translation>Die bearbeitete Datei in einer neuen Datei speichern.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+20" />
         <source>File Exists, Overwrite ?</source>
         <translation>Datei existiert, überschreiben?</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+34" />
+        <source>%1 was not saved: the edited file could not be returned to its original.</source>
+        <translation>%1 wurde nicht gespeichert: Die bearbeitete Datei konnte nicht auf ihr Original zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 was saved, but the edited file could not be returned to its original.</source>
+        <translation>%1 wurde gespeichert, aber die bearbeitete Datei konnte nicht auf ihr Original zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+22" />
         <location line="+6" />
+        <location line="+15" />
         <source>File error</source>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="-53" />
-        <location filename="../../media/edit_render.cpp" line="-94" />
+        <location filename="../../media/edit.cpp" line="-15" />
+        <location filename="../../media/edit_delete.cpp" line="-54" />
+        <location filename="../../media/edit_files.cpp" line="-3" />
+        <location filename="../../media/edit_render.cpp" line="-120" />
         <source>%1 could not be written.
 %2</source>
         <translation>%1 konnte nicht geschrieben werden.
@@ -976,12 +1012,12 @@ Alle Dateien löschen?</translation>
         <translation>Der Ton konnte nicht gelesen oder umgewandelt werden.</translation>
     </message>
     <message>
-        <location line="+94" />
+        <location line="+105" />
         <source>A recording is being written into this file.</source>
         <translation>In diese Datei wird gerade eine Aufnahme geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../media/edit.cpp" line="-50" />
+        <location filename="../../media/edit.cpp" line="-53" />
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -992,6 +1028,7 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+12" />
+        <location filename="../../media/edit_render.cpp" line="-22" />
         <source>%1 could not be read.
 %2</source>
         <translation>%1 konnte nicht gelesen werden.
@@ -999,17 +1036,32 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+7" />
+        <location line="+26" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Die Kopie im Arbeitsordner des Editors %1 konnte nicht gelesen werden.
 %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
+        <location filename="../../media/edit_delete.cpp" line="+82" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>In den Arbeitsordner des Editors %1 konnte nicht geschrieben werden.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandedArgument</name>
+    <message>
+        <location filename="../../app/handedargument.cpp" line="+58" />
+        <source>The file was named relative to a folder that no longer exists.</source>
+        <translation>Die Datei wurde relativ zu einem Ordner angegeben, den es nicht mehr gibt.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was named relative to a folder whose path cannot be read.</source>
+        <translation>Die Datei wurde relativ zu einem Ordner angegeben, dessen Pfad sich nicht lesen lässt.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1141,7 @@ Alle Dateien löschen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+104" />
+        <location filename="../../app/keycommands.cpp" line="+106" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1179,7 +1231,12 @@ Alle Dateien löschen?</translation>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location line="-69" />
+        <location line="+149" />
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="-218" />
         <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Taste drücken. Mit Strg oder Alt kombinieren.</translation>
@@ -1937,8 +1994,8 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+94" />
+        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -1971,7 +2028,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Gastgeber</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+190" />
         <source>Load PhoneBook</source>
         <translation>Telefonbuch laden</translation>
     </message>
@@ -2608,7 +2665,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options_json.cpp" line="+97" />
+        <location filename="../../settings/options_json.cpp" line="+96" />
         <source>Last loaded:</source>
         <translation>Zuletzt geladen:</translation>
     </message>
@@ -3155,7 +3212,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+47" />
+        <location filename="../../settings/options.cpp" line="+49" />
         <source>Audio input direct</source>
         <translation>Audioeingang direkt</translation>
     </message>
@@ -3205,7 +3262,12 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <location line="+429" />
+        <location line="+227" />
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+211" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basisort der Protokolldateien für alle Instanzen wählen</translation>
     </message>
@@ -3231,7 +3293,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Archivdatei zum Wiederherstellen wählen</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-427" />
+        <location filename="../../settings/options.cpp" line="-436" />
         <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
@@ -3368,12 +3430,12 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+721" />
+        <location filename="../../media/player.cpp" line="+728" />
         <source>Monitor</source>
         <translation>Abhöre</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-673" />
+        <location filename="../../media/player.cpp" line="-680" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -3413,7 +3475,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Stahlblau</translation>
     </message>
     <message>
-        <location line="+649" />
+        <location line="+656" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ordner, Laufwerk oder Cloud hinzufügen</translation>
     </message>
@@ -3568,7 +3630,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Tastenkürzel festlegen</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+163" />
         <source>Play level
 %1 dB</source>
         <translation>Wiedergabepegel
@@ -3578,7 +3640,7 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-431" />
+        <location filename="../../control/clivelib.cpp" line="-434" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Keine Station gewählt.
@@ -3613,6 +3675,18 @@ Anruf an:%2</translation>
         <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Neuer Anruf in %1 Sekunden...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <source>The settings could not be saved in %1.
+%2
+They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.
+%2
+Sie sind in Gebrauch und werden gespeichert, sobald die Datei geschrieben werden kann; wird das Programm vorher beendet, gehen sie verloren.</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3959,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
 <context>
     <name>VeskAudioDevice</name>
     <message>
-        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <location filename="../../control/CAudioL.cpp" line="+24" />
         <source>System default</source>
         <translation>Systemstandard</translation>
     </message>
@@ -4688,7 +4762,7 @@ Sind Sie sicher?</translation>
         <translation>%1 kann von dieser Version nicht gesendet werden</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+136" />
         <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Fehler im Dateinamen</translation>
@@ -4696,7 +4770,7 @@ Sind Sie sicher?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+455" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Der Dateiname „%1“ kann nicht für ein Telefonbuch verwendet werden.</translation>
     </message>
@@ -4706,16 +4780,18 @@ Sind Sie sicher?</translation>
         <translation>Fehler beim Öffnen</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+16" />
+        <location filename="../../stations/choosestation_download.cpp" line="+13" />
         <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
+        <location line="+21" />
         <source>Download error</source>
         <translation>Download-Fehler</translation>
     </message>
     <message>
-        <location line="-166" />
+        <location filename="../../stations/choosestation_download.cpp" line="-187" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Nur http- und https-Adressen können geladen werden.</translation>
     </message>
@@ -4803,14 +4879,73 @@ Bitte benennen Sie es auf Ihrem Webserver um.</translation>
         <translation>Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-224" />
+        <location line="+246" />
         <source>The file holds no station this program can read.</source>
         <translation>Die Datei enthält keine Station, die dieses Programm lesen kann.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="-251" />
+        <source>The local phonebook %1 held no station, so it starts again with the default stations.</source>
+        <translation>Das lokale Telefonbuch %1 enthielt keine Station; es beginnt daher neu mit den Standardstationen.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The phonebook %1 could not be read, and it could not be kept aside.
+%2
+%3
+It is left as it is, and changes to its stations are not stored.</source>
+        <translation>Das Telefonbuch %1 konnte weder gelesen noch beiseitegelegt werden.
+%2
+%3
+Es bleibt, wie es ist, und Änderungen an seinen Stationen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The local phonebook %1 could not be read, so it starts again with the default stations. The file is kept as %2.
+%3</source>
+        <translation>Das lokale Telefonbuch %1 konnte nicht gelesen werden; es beginnt daher neu mit den Standardstationen. Die Datei wird als %2 aufbewahrt.
+%3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The "Web links" phonebook %1 could not be read, so it starts again without stations. The file is kept as %2.
+%3</source>
+        <translation>Das Telefonbuch „Web links“ %1 konnte nicht gelesen werden; es beginnt daher neu ohne Stationen. Die Datei wird als %2 aufbewahrt.
+%3</translation>
+    </message>
+    <message>
+        <location line="+157" />
+        <source>It holds stations this program could not read, which writing it would lose.</source>
+        <translation>Es enthält Stationen, die dieses Programm nicht lesen konnte und die beim Schreiben verloren gingen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The phonebook %1 could not be written, so it keeps the stations it had.
+%2</source>
+        <translation>Das Telefonbuch %1 konnte nicht geschrieben werden; es behält daher die Stationen, die es hatte.
+%2</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>Its copy in %1 could not be written.</source>
         <translation>Seine Kopie in %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>The phonebook %1 could not be removed.
+%2</source>
+        <translation>Das Telefonbuch %1 konnte nicht entfernt werden.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.cpp" line="+120" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-230" />
+        <location line="+220" />
+        <location line="+9" />
+        <location line="+43" />
+        <source>Phonebook</source>
+        <translation>Telefonbuch</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Edit</name>
     <message numerus="yes">
-        <location line="+22" />
+        <location line="+10" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>

@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+221" />
+        <location filename="../../control/clivefiles.cpp" line="+225" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>The recording could not be written completely to %1.</source>
         <translation>La grabación no se pudo escribir completa en %1.</translation>
     </message>
@@ -72,14 +72,14 @@ Está en «Seguir al llamante».</translation>
         <translation>Se ha eliminado la grabación vacía %1; %2 conserva el audio de retorno.</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Grabar está activado, pero no se graba nada mientras el micrófono está apagado.
 La grabación empieza cuando se enciende el micrófono.</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+62" />
         <source>no size info</source>
         <translation>sin información de tamaño</translation>
     </message>
@@ -104,31 +104,36 @@ La grabación empieza cuando se enciende el micrófono.</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+155" />
+        <source>The part of it to play lies past the end of the file.</source>
+        <translation>La parte que se debe reproducir está más allá del final del archivo.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>No se ha elegido ningún archivo para reproducir.
 Elija primero un archivo para reproducir.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+66" />
         <source>The clip could not be started.</source>
         <translation>No se pudo iniciar el clip.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>No se pudo iniciar el clip: no se pudo configurar el sonido para la emisora elegida.
 Compruebe sus canales y su frecuencia de muestreo.</translation>
     </message>
     <message>
-        <location line="-24" />
+        <location line="-111" />
         <source>It holds no audio this program can play.</source>
         <translation>No contiene audio que este programa pueda reproducir.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+210" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Se está importando otro archivo. Importe este cuando haya terminado.</translation>
     </message>
@@ -180,7 +185,7 @@ Compruebe sus canales y su frecuencia de muestreo.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+527" />
+        <location filename="../../control/clivelib.cpp" line="+530" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -465,7 +470,7 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+241" />
+        <location filename="../../media/edit.cpp" line="+242" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -477,14 +482,14 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+384" />
+        <location filename="../../media/edit_files.cpp" line="+405" />
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+332" />
+        <location filename="../../media/edit_render.cpp" line="+364" />
         <source>Create playlist</source>
         <translation>Crear lista de reproducción</translation>
     </message>
@@ -514,6 +519,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_delete.cpp" line="+216" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Compartir</translation>
@@ -751,18 +757,19 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+155" />
+        <location line="+173" />
+        <location line="+8" />
         <source>Revert</source>
         <translation>Revertir</translation>
     </message>
     <message>
-        <location line="-155" />
+        <location line="-181" />
         <source>to original file</source>
         <translation>al archivo original</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit_render.cpp" line="-118" />
+        <location filename="../../media/edit_render.cpp" line="-142" />
         <source>Render</source>
         <translation>Renderizar</translation>
     </message>
@@ -781,8 +788,13 @@ Error n.º:</translation>
         <source>Redo (%1)</source>
         <translation>Rehacer (%1)</translation>
     </message>
+    <message>
+        <location line="+129" />
+        <source>The edited file keeps its edits and their history.</source>
+        <translation>El archivo editado conserva sus cambios y su historial.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+121" />
+        <location line="+10" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -793,7 +805,7 @@ Se perderán las %n ediciones hechas desde que se abrió el archivo; Deshacer no
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location filename="../../media/edit_delete.cpp" line="-101" />
         <location line="+18" />
         <source>Restore edited file</source>
         <translation>Restaurar el archivo editado</translation>
@@ -808,15 +820,17 @@ Restore the file as it was before those edits ?</source>
 ¿Restaurar el archivo tal como estaba antes de esas ediciones?</translation>
     </message>
     <message>
-        <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-55" />
+        <location filename="../../media/edit.cpp" line="-15" />
+        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_files.cpp" line="+195" />
+        <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
 %2</source>
         <translation>No se pudo escribir %1.
 %2</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location filename="../../media/edit_delete.cpp" line="+51" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Otro archivo hace referencia a este archivo.
@@ -835,7 +849,7 @@ Delete all files ?</source>
         <translation>Referencia de archivo</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location filename="../../media/edit_files.cpp" line="-255" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nuevo nombre</translation>
@@ -851,7 +865,7 @@ Delete all files ?</source>
         <translation>Cambiar el nombre del archivo</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+57" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>No se pudo cambiar el nombre de %1 a %2.
@@ -860,7 +874,7 @@ Delete all files ?</source>
     <message>
         <location line="+162" />
         <location filename="../../media/edit_render.cpp" line="+36" />
-        <location line="+26" />
+        <location line="+27" />
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -868,6 +882,16 @@ Delete all files ?</source>
         <location line="+1" />
         <source>Create a new playlist starting with </source>
         <translation>Crear una lista de reproducción nueva que empiece por </translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Playlist not saved</source>
+        <translation>Lista de reproducción no guardada</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The editor keeps the change; the next change of the playlist that can be written saves it too.</source>
+        <translation>El editor conserva el cambio; el próximo cambio de la lista que se pueda escribir también lo guardará.</translation>
     </message>
     <message>
         <location filename="../../media/edit_import.cpp" line="+18" />
@@ -890,7 +914,7 @@ Delete all files ?</source>
         <translation>Este archivo se está grabando. Podrá editarse cuando termine la grabación.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+18" />
         <source>Not enough disk space</source>
         <translation>Espacio en disco insuficiente</translation>
     </message>
@@ -900,7 +924,7 @@ Delete all files ?</source>
         <translation>No hay suficiente espacio libre en disco para esta edición. El archivo no se ha modificado.</translation>
     </message>
     <message>
-        <location line="+263" />
+        <location line="+280" />
         <source>Adjust level
 %1 dB</source>
         <translation>Ajustar nivel
@@ -929,18 +953,18 @@ Delete all files ?</source>
         <translation>Todavía no ha aplicado el cambio de nivel</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-68" />
+        <location filename="../../media/edit_render.cpp" line="-69" />
         <source>The audio could not be read or converted.</source>
         <translation>No se pudo leer o convertir el audio.</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+51" />
+        <location line="+61" />
         <source>File exists</source>
         <translation>El archivo existe</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-60" />
         <source>Use </source>
         <translation>¿Usar </translation>
     </message>
@@ -960,28 +984,40 @@ Delete all files ?</source>
         <translation>Guardar toda la lista de reproducción en un nuevo archivo WAV sin comprimir.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+29" />
         <source>Save the edited file to new file.</source>
         <translation>Guardar el archivo editado en un archivo nuevo.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+20" />
         <source>File Exists, Overwrite ?</source>
         <translation>El archivo existe, ¿sobrescribir?</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+34" />
+        <source>%1 was not saved: the edited file could not be returned to its original.</source>
+        <translation>%1 no se guardó: el archivo editado no pudo volver a su original.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 was saved, but the edited file could not be returned to its original.</source>
+        <translation>%1 se guardó, pero el archivo editado no pudo volver a su original.</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+22" />
         <location line="+6" />
+        <location line="+15" />
         <source>File error</source>
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-21" />
         <source>A recording is being written into this file.</source>
         <translation>Se está grabando en este archivo.</translation>
     </message>
     <message>
-        <location filename="../../media/edit.cpp" line="-50" />
+        <location filename="../../media/edit.cpp" line="-53" />
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -992,6 +1028,7 @@ Delete all files ?</source>
     </message>
     <message>
         <location line="+12" />
+        <location filename="../../media/edit_render.cpp" line="-22" />
         <source>%1 could not be read.
 %2</source>
         <translation>No se pudo leer %1.
@@ -999,17 +1036,32 @@ Delete all files ?</source>
     </message>
     <message>
         <location line="+7" />
+        <location line="+26" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>No se pudo leer la copia guardada en la carpeta de trabajo del editor %1.
 %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
+        <location filename="../../media/edit_delete.cpp" line="+28" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>No se pudo escribir en la carpeta de trabajo del editor %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandedArgument</name>
+    <message>
+        <location filename="../../app/handedargument.cpp" line="+58" />
+        <source>The file was named relative to a folder that no longer exists.</source>
+        <translation>El archivo se indicó respecto a una carpeta que ya no existe.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was named relative to a folder whose path cannot be read.</source>
+        <translation>El archivo se indicó respecto a una carpeta cuya ruta no se puede leer.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1141,7 @@ Delete all files ?</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+104" />
+        <location filename="../../app/keycommands.cpp" line="+106" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -1179,7 +1231,12 @@ Delete all files ?</source>
         <translation>Barra espaciadora</translation>
     </message>
     <message>
-        <location line="-69" />
+        <location line="+149" />
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location line="-218" />
         <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Pulse una tecla. Combínela con Ctrl o Alt.</translation>
@@ -1937,8 +1994,8 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+94" />
+        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -1971,7 +2028,7 @@ Maybe username or password wrong ?</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+190" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
@@ -2608,7 +2665,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options_json.cpp" line="+97" />
+        <location filename="../../settings/options_json.cpp" line="+96" />
         <source>Last loaded:</source>
         <translation>Último cargado:</translation>
     </message>
@@ -3155,7 +3212,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+47" />
+        <location filename="../../settings/options.cpp" line="+49" />
         <source>Audio input direct</source>
         <translation>Entrada de audio directa</translation>
     </message>
@@ -3205,7 +3262,12 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <location line="+429" />
+        <location line="+227" />
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location line="+211" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Elegir la ubicación base de los registros para todas las instancias</translation>
     </message>
@@ -3231,7 +3293,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Elegir el archivo comprimido que restaurar</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-427" />
+        <location filename="../../settings/options.cpp" line="-436" />
         <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
@@ -3368,12 +3430,12 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+721" />
+        <location filename="../../media/player.cpp" line="+728" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-673" />
+        <location filename="../../media/player.cpp" line="-680" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -3413,7 +3475,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Azul acero</translation>
     </message>
     <message>
-        <location line="+649" />
+        <location line="+656" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Añadir carpeta, unidad o nube</translation>
     </message>
@@ -3568,7 +3630,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Definir atajo</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+163" />
         <source>Play level
 %1 dB</source>
         <translation>Nivel de reproducción
@@ -3578,7 +3640,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-555" />
+        <location filename="../../control/clivelib.cpp" line="-558" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.
@@ -3613,6 +3675,18 @@ Llamando a:%2</translation>
         <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Rellamada en %1 segundos...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <source>The settings could not be saved in %1.
+%2
+They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
+        <translation>No se pudieron guardar los ajustes en %1.
+%2
+Están en uso y se guardan en cuanto se pueda escribir el archivo; si el programa se cierra antes, se pierden.</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3959,7 @@ Trust this server and remember its key?</source>
 <context>
     <name>VeskAudioDevice</name>
     <message>
-        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <location filename="../../control/CAudioL.cpp" line="+24" />
         <source>System default</source>
         <translation>Predeterminado del sistema</translation>
     </message>
@@ -4688,7 +4762,7 @@ Are you sure ?</source>
         <translation>Esta versión no puede enviar %1</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+136" />
         <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Error en el nombre de archivo</translation>
@@ -4696,7 +4770,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+455" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>El nombre de archivo «%1» no se puede usar para una agenda.</translation>
     </message>
@@ -4706,16 +4780,18 @@ Are you sure ?</source>
         <translation>Error al abrir</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+16" />
+        <location filename="../../stations/choosestation_download.cpp" line="+13" />
         <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
+        <location line="+21" />
         <source>Download error</source>
         <translation>Error de descarga</translation>
     </message>
     <message>
-        <location line="-166" />
+        <location filename="../../stations/choosestation_download.cpp" line="-187" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Solo se pueden cargar direcciones http y https.</translation>
     </message>
@@ -4803,14 +4879,73 @@ Cambie su nombre en su servidor web.</translation>
         <translation>Es un dispositivo, una tubería o un socket, no un archivo.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-224" />
+        <location line="+246" />
         <source>The file holds no station this program can read.</source>
         <translation>El archivo no contiene ninguna estación que este programa pueda leer.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="-251" />
+        <source>The local phonebook %1 held no station, so it starts again with the default stations.</source>
+        <translation>La agenda local %1 no contenía ninguna estación, así que empieza de nuevo con las estaciones predeterminadas.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The phonebook %1 could not be read, and it could not be kept aside.
+%2
+%3
+It is left as it is, and changes to its stations are not stored.</source>
+        <translation>No se pudo leer la agenda %1 ni apartarla.
+%2
+%3
+Se deja como está, y los cambios en sus estaciones no se guardan.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The local phonebook %1 could not be read, so it starts again with the default stations. The file is kept as %2.
+%3</source>
+        <translation>No se pudo leer la agenda local %1, así que empieza de nuevo con las estaciones predeterminadas. El archivo se conserva como %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The "Web links" phonebook %1 could not be read, so it starts again without stations. The file is kept as %2.
+%3</source>
+        <translation>No se pudo leer la agenda «Web links» %1, así que empieza de nuevo sin estaciones. El archivo se conserva como %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+157" />
+        <source>It holds stations this program could not read, which writing it would lose.</source>
+        <translation>Contiene estaciones que este programa no pudo leer y que se perderían al escribirla.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The phonebook %1 could not be written, so it keeps the stations it had.
+%2</source>
+        <translation>No se pudo escribir la agenda %1, así que conserva las estaciones que tenía.
+%2</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>Its copy in %1 could not be written.</source>
         <translation>No se pudo escribir su copia en %1.</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>The phonebook %1 could not be removed.
+%2</source>
+        <translation>No se pudo eliminar la agenda %1.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.cpp" line="+120" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-230" />
+        <location line="+220" />
+        <location line="+9" />
+        <location line="+43" />
+        <source>Phonebook</source>
+        <translation>Agenda</translation>
     </message>
 </context>
 <context>

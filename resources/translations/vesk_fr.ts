@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+221" />
+        <location filename="../../control/clivefiles.cpp" line="+225" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>The recording could not be written completely to %1.</source>
         <translation>L'enregistrement n'a pas pu être écrit entièrement dans %1.</translation>
     </message>
@@ -72,14 +72,14 @@ Il est réglé sur « Suivre l'appelant ».</translation>
         <translation>L'enregistrement vide %1 a été supprimé ; %2 garde le son de retour.</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>L'enregistrement est activé, mais rien n'est enregistré tant que le micro est coupé.
 L'enregistrement commence quand le micro est allumé.</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+62" />
         <source>no size info</source>
         <translation>taille inconnue</translation>
     </message>
@@ -104,31 +104,36 @@ L'enregistrement commence quand le micro est allumé.</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+155" />
+        <source>The part of it to play lies past the end of the file.</source>
+        <translation>La partie à lire se trouve après la fin du fichier.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Aucun fichier à lire n'est choisi.
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+66" />
         <source>The clip could not be started.</source>
         <translation>Le clip n'a pas pu démarrer.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Le clip n'a pas pu démarrer : le son n'a pas pu être configuré pour la station choisie.
 Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
     </message>
     <message>
-        <location line="-24" />
+        <location line="-111" />
         <source>It holds no audio this program can play.</source>
         <translation>Il ne contient aucun son que ce programme peut lire.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+210" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Un autre fichier est en cours d'importation. Importez celui-ci quand il sera terminé.</translation>
     </message>
@@ -180,7 +185,7 @@ Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+527" />
+        <location filename="../../control/clivelib.cpp" line="+530" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -465,7 +470,7 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+241" />
+        <location filename="../../media/edit.cpp" line="+242" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -477,14 +482,14 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+384" />
+        <location filename="../../media/edit_files.cpp" line="+405" />
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+332" />
+        <location filename="../../media/edit_render.cpp" line="+364" />
         <source>Create playlist</source>
         <translation>Créer une liste de lecture</translation>
     </message>
@@ -514,6 +519,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_delete.cpp" line="+216" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Partager</translation>
@@ -751,18 +757,19 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+155" />
+        <location line="+173" />
+        <location line="+8" />
         <source>Revert</source>
         <translation>Revenir</translation>
     </message>
     <message>
-        <location line="-155" />
+        <location line="-181" />
         <source>to original file</source>
         <translation>au fichier d'origine</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit_render.cpp" line="-118" />
+        <location filename="../../media/edit_render.cpp" line="-142" />
         <source>Render</source>
         <translation>Effectuer le rendu</translation>
     </message>
@@ -781,8 +788,13 @@ Erreur n° :</translation>
         <source>Redo (%1)</source>
         <translation>Rétablir (%1)</translation>
     </message>
+    <message>
+        <location line="+129" />
+        <source>The edited file keeps its edits and their history.</source>
+        <translation>Le fichier modifié garde ses modifications et leur historique.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+121" />
+        <location line="+10" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -793,7 +805,7 @@ Les %n modifications faites depuis l'ouverture du fichier seront perdues ; Annul
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location filename="../../media/edit_delete.cpp" line="-101" />
         <location line="+18" />
         <source>Restore edited file</source>
         <translation>Restaurer le fichier modifié</translation>
@@ -808,15 +820,17 @@ Restore the file as it was before those edits ?</source>
 Restaurer le fichier tel qu'il était avant ces modifications ?</translation>
     </message>
     <message>
-        <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-55" />
+        <location filename="../../media/edit.cpp" line="-15" />
+        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_files.cpp" line="+195" />
+        <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
 %2</source>
         <translation>Impossible d'écrire %1.
 %2</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location filename="../../media/edit_delete.cpp" line="+51" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>1 autre fichier fait référence à ce fichier.
@@ -835,7 +849,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Référence de fichier</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location filename="../../media/edit_files.cpp" line="-255" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nouveau nom</translation>
@@ -851,7 +865,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Renommer le fichier</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+57" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>%1 n'a pas pu être renommé en %2.
@@ -860,7 +874,7 @@ Supprimer tous les fichiers ?</translation>
     <message>
         <location line="+162" />
         <location filename="../../media/edit_render.cpp" line="+36" />
-        <location line="+26" />
+        <location line="+27" />
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -868,6 +882,16 @@ Supprimer tous les fichiers ?</translation>
         <location line="+1" />
         <source>Create a new playlist starting with </source>
         <translation>Créer une nouvelle liste de lecture commençant par </translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Playlist not saved</source>
+        <translation>Liste de lecture non enregistrée</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The editor keeps the change; the next change of the playlist that can be written saves it too.</source>
+        <translation>L'éditeur garde la modification ; la prochaine modification de la liste qui pourra être écrite l'enregistrera aussi.</translation>
     </message>
     <message>
         <location filename="../../media/edit_import.cpp" line="+18" />
@@ -890,7 +914,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Ce fichier est en cours d'enregistrement. Il pourra être modifié à la fin de l'enregistrement.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+18" />
         <source>Not enough disk space</source>
         <translation>Espace disque insuffisant</translation>
     </message>
@@ -900,7 +924,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>L'espace disque libre est insuffisant pour cette modification. Le fichier n'a pas été modifié.</translation>
     </message>
     <message>
-        <location line="+263" />
+        <location line="+280" />
         <source>Adjust level
 %1 dB</source>
         <translation>Régler le niveau
@@ -929,18 +953,18 @@ Supprimer tous les fichiers ?</translation>
         <translation>Vous n'avez pas encore appliqué le changement de niveau</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-68" />
+        <location filename="../../media/edit_render.cpp" line="-69" />
         <source>The audio could not be read or converted.</source>
         <translation>L'audio n'a pas pu être lu ou converti.</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+51" />
+        <location line="+61" />
         <source>File exists</source>
         <translation>Le fichier existe</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-60" />
         <source>Use </source>
         <translation>Utiliser </translation>
     </message>
@@ -960,28 +984,40 @@ Supprimer tous les fichiers ?</translation>
         <translation>Enregistrer toute la liste de lecture dans un nouveau fichier WAV non compressé.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+29" />
         <source>Save the edited file to new file.</source>
         <translation>Enregistrer le fichier modifié dans un nouveau fichier.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+20" />
         <source>File Exists, Overwrite ?</source>
         <translation>Le fichier existe, l'écraser ?</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+34" />
+        <source>%1 was not saved: the edited file could not be returned to its original.</source>
+        <translation>%1 n'a pas été enregistré : le fichier modifié n'a pas pu revenir à son original.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 was saved, but the edited file could not be returned to its original.</source>
+        <translation>%1 a été enregistré, mais le fichier modifié n'a pas pu revenir à son original.</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+22" />
         <location line="+6" />
+        <location line="+15" />
         <source>File error</source>
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-21" />
         <source>A recording is being written into this file.</source>
         <translation>Un enregistrement est en cours d'écriture dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../media/edit.cpp" line="-50" />
+        <location filename="../../media/edit.cpp" line="-53" />
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -992,6 +1028,7 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+12" />
+        <location filename="../../media/edit_render.cpp" line="-22" />
         <source>%1 could not be read.
 %2</source>
         <translation>Impossible de lire %1.
@@ -999,17 +1036,32 @@ Supprimer tous les fichiers ?</translation>
     </message>
     <message>
         <location line="+7" />
+        <location line="+26" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Impossible de lire la copie conservée dans le dossier de travail de l'éditeur %1.
 %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
+        <location filename="../../media/edit_delete.cpp" line="+28" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Impossible d'écrire dans le dossier de travail de l'éditeur %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandedArgument</name>
+    <message>
+        <location filename="../../app/handedargument.cpp" line="+58" />
+        <source>The file was named relative to a folder that no longer exists.</source>
+        <translation>Le fichier a été désigné par rapport à un dossier qui n'existe plus.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was named relative to a folder whose path cannot be read.</source>
+        <translation>Le fichier a été désigné par rapport à un dossier dont le chemin ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1141,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+104" />
+        <location filename="../../app/keycommands.cpp" line="+106" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -1179,7 +1231,12 @@ Supprimer tous les fichiers ?</translation>
         <translation>Barre d'espace</translation>
     </message>
     <message>
-        <location line="-69" />
+        <location line="+149" />
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location line="-218" />
         <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Appuyez sur une touche. Combinez avec Ctrl ou Alt.</translation>
@@ -1937,8 +1994,8 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+94" />
+        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -1971,7 +2028,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+190" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
@@ -2608,7 +2665,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options_json.cpp" line="+97" />
+        <location filename="../../settings/options_json.cpp" line="+96" />
         <source>Last loaded:</source>
         <translation>Dernier chargé :</translation>
     </message>
@@ -3155,7 +3212,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+47" />
+        <location filename="../../settings/options.cpp" line="+49" />
         <source>Audio input direct</source>
         <translation>Entrée audio directe</translation>
     </message>
@@ -3205,7 +3262,12 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Langue du système</translation>
     </message>
     <message>
-        <location line="+429" />
+        <location line="+227" />
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location line="+211" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Choisir l'emplacement de base des journaux pour toutes les instances</translation>
     </message>
@@ -3231,7 +3293,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Choisir l'archive à restaurer</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-427" />
+        <location filename="../../settings/options.cpp" line="-436" />
         <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
@@ -3368,12 +3430,12 @@ Il pourra être rouvert une fois cela terminé.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+721" />
+        <location filename="../../media/player.cpp" line="+728" />
         <source>Monitor</source>
         <translation>Écoute</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-673" />
+        <location filename="../../media/player.cpp" line="-680" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -3413,7 +3475,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Bleu acier</translation>
     </message>
     <message>
-        <location line="+649" />
+        <location line="+656" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Ajouter un dossier, un lecteur ou un cloud</translation>
     </message>
@@ -3568,7 +3630,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Définir un raccourci</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+163" />
         <source>Play level
 %1 dB</source>
         <translation>Niveau de lecture
@@ -3578,7 +3640,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-555" />
+        <location filename="../../control/clivelib.cpp" line="-558" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.
@@ -3613,6 +3675,18 @@ Appel de :%2</translation>
         <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Rappel dans %1 secondes...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <source>The settings could not be saved in %1.
+%2
+They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
+        <translation>Les réglages n'ont pas pu être enregistrés dans %1.
+%2
+Ils sont en vigueur et sont enregistrés dès que le fichier peut être écrit ; si le programme est fermé avant, ils sont perdus.</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3959,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
 <context>
     <name>VeskAudioDevice</name>
     <message>
-        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <location filename="../../control/CAudioL.cpp" line="+24" />
         <source>System default</source>
         <translation>Par défaut du système</translation>
     </message>
@@ -4688,7 +4762,7 @@ Are you sure ?</source>
         <translation>Cette version ne peut pas envoyer %1</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+136" />
         <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Erreur de nom de fichier</translation>
@@ -4696,7 +4770,7 @@ Are you sure ?</source>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+455" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Le nom de fichier « %1 » ne peut pas être utilisé pour un annuaire.</translation>
     </message>
@@ -4706,16 +4780,18 @@ Are you sure ?</source>
         <translation>Erreur d'ouverture</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+16" />
+        <location filename="../../stations/choosestation_download.cpp" line="+13" />
         <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
+        <location line="+21" />
         <source>Download error</source>
         <translation>Erreur de téléchargement</translation>
     </message>
     <message>
-        <location line="-166" />
+        <location filename="../../stations/choosestation_download.cpp" line="-187" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Seules les adresses http et https peuvent être chargées.</translation>
     </message>
@@ -4803,14 +4879,73 @@ Veuillez le renommer sur votre serveur web.</translation>
         <translation>C'est un périphérique, un tube ou un socket, pas un fichier.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-224" />
+        <location line="+246" />
         <source>The file holds no station this program can read.</source>
         <translation>Le fichier ne contient aucune station que ce programme puisse lire.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="-251" />
+        <source>The local phonebook %1 held no station, so it starts again with the default stations.</source>
+        <translation>L'annuaire local %1 ne contenait aucune station ; il repart donc avec les stations par défaut.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The phonebook %1 could not be read, and it could not be kept aside.
+%2
+%3
+It is left as it is, and changes to its stations are not stored.</source>
+        <translation>L'annuaire %1 n'a pu être ni lu ni mis de côté.
+%2
+%3
+Il reste tel quel, et les modifications de ses stations ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The local phonebook %1 could not be read, so it starts again with the default stations. The file is kept as %2.
+%3</source>
+        <translation>L'annuaire local %1 n'a pas pu être lu ; il repart donc avec les stations par défaut. Le fichier est conservé sous le nom %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The "Web links" phonebook %1 could not be read, so it starts again without stations. The file is kept as %2.
+%3</source>
+        <translation>L'annuaire « Web links » %1 n'a pas pu être lu ; il repart donc sans stations. Le fichier est conservé sous le nom %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+157" />
+        <source>It holds stations this program could not read, which writing it would lose.</source>
+        <translation>Il contient des stations que ce programme n'a pas pu lire et qu'une écriture ferait perdre.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The phonebook %1 could not be written, so it keeps the stations it had.
+%2</source>
+        <translation>L'annuaire %1 n'a pas pu être écrit ; il garde donc les stations qu'il avait.
+%2</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>Its copy in %1 could not be written.</source>
         <translation>Sa copie dans %1 n'a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>The phonebook %1 could not be removed.
+%2</source>
+        <translation>L'annuaire %1 n'a pas pu être supprimé.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.cpp" line="+120" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-230" />
+        <location line="+220" />
+        <location line="+9" />
+        <location line="+43" />
+        <source>Phonebook</source>
+        <translation>Annuaire</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+221" />
+        <location filename="../../control/clivefiles.cpp" line="+225" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>The recording could not be written completely to %1.</source>
         <translation>Non è stato possibile scrivere la registrazione per intero in %1.</translation>
     </message>
@@ -72,14 +72,14 @@ It's set at "Follow Caller"</source>
         <translation>La registrazione vuota %1 è stata rimossa; %2 conserva l'audio di ritorno.</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>La registrazione è attiva, ma non si registra nulla finché il microfono è spento.
 La registrazione inizia quando si accende il microfono.</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+62" />
         <source>no size info</source>
         <translation>dimensione sconosciuta</translation>
     </message>
@@ -104,31 +104,36 @@ La registrazione inizia quando si accende il microfono.</translation>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+155" />
+        <source>The part of it to play lies past the end of the file.</source>
+        <translation>La parte da riprodurre si trova oltre la fine del file.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Nessun file da riprodurre è stato scelto.
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+66" />
         <source>The clip could not be started.</source>
         <translation>Impossibile avviare il clip.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Impossibile avviare il clip: non è stato possibile configurare l'audio per la stazione scelta.
 Controllare i canali e la frequenza di campionamento.</translation>
     </message>
     <message>
-        <location line="-24" />
+        <location line="-111" />
         <source>It holds no audio this program can play.</source>
         <translation>Non contiene audio che questo programma possa riprodurre.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+210" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>È in corso l'importazione di un altro file. Importa questo quando è terminata.</translation>
     </message>
@@ -180,7 +185,7 @@ Controllare i canali e la frequenza di campionamento.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+527" />
+        <location filename="../../control/clivelib.cpp" line="+530" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -465,7 +470,7 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+241" />
+        <location filename="../../media/edit.cpp" line="+242" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -477,14 +482,14 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+384" />
+        <location filename="../../media/edit_files.cpp" line="+405" />
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+332" />
+        <location filename="../../media/edit_render.cpp" line="+364" />
         <source>Create playlist</source>
         <translation>Crea playlist</translation>
     </message>
@@ -514,6 +519,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_delete.cpp" line="+216" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Condividi</translation>
@@ -751,18 +757,19 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+155" />
+        <location line="+173" />
+        <location line="+8" />
         <source>Revert</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-155" />
+        <location line="-181" />
         <source>to original file</source>
         <translation>il file originale</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit_render.cpp" line="-118" />
+        <location filename="../../media/edit_render.cpp" line="-142" />
         <source>Render</source>
         <translation>Renderizza</translation>
     </message>
@@ -781,8 +788,13 @@ Errore n.:</translation>
         <source>Redo (%1)</source>
         <translation>Ripeti (%1)</translation>
     </message>
+    <message>
+        <location line="+129" />
+        <source>The edited file keeps its edits and their history.</source>
+        <translation>Il file modificato conserva le sue modifiche e la loro cronologia.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+121" />
+        <location line="+10" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -793,7 +805,7 @@ Le %n modifiche fatte dall'apertura del file andranno perse; Annulla non potrà 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location filename="../../media/edit_delete.cpp" line="-101" />
         <location line="+18" />
         <source>Restore edited file</source>
         <translation>Ripristina il file modificato</translation>
@@ -808,15 +820,17 @@ Restore the file as it was before those edits ?</source>
 Ripristinare il file com'era prima di quelle modifiche?</translation>
     </message>
     <message>
-        <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-55" />
+        <location filename="../../media/edit.cpp" line="-15" />
+        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_files.cpp" line="+195" />
+        <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
 %2</source>
         <translation>Impossibile scrivere %1.
 %2</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location filename="../../media/edit_delete.cpp" line="+51" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>1 altro file fa riferimento a questo file.
@@ -835,7 +849,7 @@ Eliminare tutti i file?</translation>
         <translation>Riferimento al file</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location filename="../../media/edit_files.cpp" line="-255" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nuovo nome</translation>
@@ -851,7 +865,7 @@ Eliminare tutti i file?</translation>
         <translation>Rinomina il file</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+57" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>Impossibile rinominare %1 in %2.
@@ -860,7 +874,7 @@ Eliminare tutti i file?</translation>
     <message>
         <location line="+162" />
         <location filename="../../media/edit_render.cpp" line="+36" />
-        <location line="+26" />
+        <location line="+27" />
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -868,6 +882,16 @@ Eliminare tutti i file?</translation>
         <location line="+1" />
         <source>Create a new playlist starting with </source>
         <translation>Crea una nuova playlist che inizia con </translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Playlist not saved</source>
+        <translation>Playlist non salvata</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The editor keeps the change; the next change of the playlist that can be written saves it too.</source>
+        <translation>L'editor conserva la modifica; la prossima modifica della playlist che si potrà scrivere la salverà insieme.</translation>
     </message>
     <message>
         <location filename="../../media/edit_import.cpp" line="+18" />
@@ -890,7 +914,7 @@ Eliminare tutti i file?</translation>
         <translation>Questo file è in registrazione. Potrà essere modificato al termine della registrazione.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+18" />
         <source>Not enough disk space</source>
         <translation>Spazio su disco insufficiente</translation>
     </message>
@@ -900,7 +924,7 @@ Eliminare tutti i file?</translation>
         <translation>Non c'è abbastanza spazio libero su disco per questa modifica. Il file non è stato modificato.</translation>
     </message>
     <message>
-        <location line="+263" />
+        <location line="+280" />
         <source>Adjust level
 %1 dB</source>
         <translation>Regola livello
@@ -929,18 +953,18 @@ Eliminare tutti i file?</translation>
         <translation>Non hai ancora applicato la modifica del livello</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-68" />
+        <location filename="../../media/edit_render.cpp" line="-69" />
         <source>The audio could not be read or converted.</source>
         <translation>Impossibile leggere o convertire l'audio.</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+51" />
+        <location line="+61" />
         <source>File exists</source>
         <translation>Il file esiste</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-60" />
         <source>Use </source>
         <translation>Usare </translation>
     </message>
@@ -960,28 +984,40 @@ Eliminare tutti i file?</translation>
         <translation>Salva l'intera playlist in un nuovo file WAV non compresso.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+29" />
         <source>Save the edited file to new file.</source>
         <translation>Salva il file modificato in un nuovo file.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+20" />
         <source>File Exists, Overwrite ?</source>
         <translation>Il file esiste, sovrascrivere?</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+34" />
+        <source>%1 was not saved: the edited file could not be returned to its original.</source>
+        <translation>%1 non è stato salvato: il file modificato non ha potuto tornare all'originale.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 was saved, but the edited file could not be returned to its original.</source>
+        <translation>%1 è stato salvato, ma il file modificato non ha potuto tornare all'originale.</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+22" />
         <location line="+6" />
+        <location line="+15" />
         <source>File error</source>
         <translation>Errore del file</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-21" />
         <source>A recording is being written into this file.</source>
         <translation>In questo file si sta scrivendo una registrazione.</translation>
     </message>
     <message>
-        <location filename="../../media/edit.cpp" line="-50" />
+        <location filename="../../media/edit.cpp" line="-53" />
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
@@ -992,6 +1028,7 @@ Eliminare tutti i file?</translation>
     </message>
     <message>
         <location line="+12" />
+        <location filename="../../media/edit_render.cpp" line="-22" />
         <source>%1 could not be read.
 %2</source>
         <translation>Impossibile leggere %1.
@@ -999,17 +1036,32 @@ Eliminare tutti i file?</translation>
     </message>
     <message>
         <location line="+7" />
+        <location line="+26" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Impossibile leggere la copia conservata nella cartella di lavoro dell'editor %1.
 %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
+        <location filename="../../media/edit_delete.cpp" line="+28" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Impossibile scrivere nella cartella di lavoro dell'editor %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandedArgument</name>
+    <message>
+        <location filename="../../app/handedargument.cpp" line="+58" />
+        <source>The file was named relative to a folder that no longer exists.</source>
+        <translation>Il file è stato indicato rispetto a una cartella che non esiste più.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was named relative to a folder whose path cannot be read.</source>
+        <translation>Il file è stato indicato rispetto a una cartella il cui percorso non può essere letto.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1141,7 @@ Eliminare tutti i file?</translation>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+104" />
+        <location filename="../../app/keycommands.cpp" line="+106" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -1179,7 +1231,12 @@ Eliminare tutti i file?</translation>
         <translation>Barra spaziatrice</translation>
     </message>
     <message>
-        <location line="-69" />
+        <location line="+149" />
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="-218" />
         <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Premi un tasto. Combinalo con Ctrl o Alt.</translation>
@@ -1937,8 +1994,8 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+94" />
+        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -1971,7 +2028,7 @@ Forse nome utente o password errati?</translation>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+190" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
@@ -2608,7 +2665,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options_json.cpp" line="+97" />
+        <location filename="../../settings/options_json.cpp" line="+96" />
         <source>Last loaded:</source>
         <translation>Ultimo caricato:</translation>
     </message>
@@ -3155,7 +3212,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+47" />
+        <location filename="../../settings/options.cpp" line="+49" />
         <source>Audio input direct</source>
         <translation>Ingresso audio diretto</translation>
     </message>
@@ -3205,7 +3262,12 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Lingua di sistema</translation>
     </message>
     <message>
-        <location line="+429" />
+        <location line="+227" />
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="+211" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Scegli la posizione di base dei log per tutte le istanze</translation>
     </message>
@@ -3231,7 +3293,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Scegli l'archivio da ripristinare</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-427" />
+        <location filename="../../settings/options.cpp" line="-436" />
         <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
@@ -3368,12 +3430,12 @@ Potrà essere riaperto quando sarà terminato.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+721" />
+        <location filename="../../media/player.cpp" line="+728" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-673" />
+        <location filename="../../media/player.cpp" line="-680" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -3413,7 +3475,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Blu acciaio</translation>
     </message>
     <message>
-        <location line="+649" />
+        <location line="+656" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Aggiungi cartella, unità o cloud</translation>
     </message>
@@ -3568,7 +3630,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Imposta scorciatoia</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+163" />
         <source>Play level
 %1 dB</source>
         <translation>Livello di riproduzione
@@ -3578,7 +3640,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-555" />
+        <location filename="../../control/clivelib.cpp" line="-558" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.
@@ -3613,6 +3675,18 @@ Chiamata a:%2</translation>
         <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Nuova chiamata tra %1 secondi...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <source>The settings could not be saved in %1.
+%2
+They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1.
+%2
+Sono in uso e vengono salvate non appena il file può essere scritto; se il programma viene chiuso prima, vanno perse.</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3959,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
 <context>
     <name>VeskAudioDevice</name>
     <message>
-        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <location filename="../../control/CAudioL.cpp" line="+24" />
         <source>System default</source>
         <translation>Predefinito di sistema</translation>
     </message>
@@ -4688,7 +4762,7 @@ Sei sicuro?</translation>
         <translation>Questa versione non può inviare %1</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+136" />
         <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Errore nel nome del file</translation>
@@ -4696,7 +4770,7 @@ Sei sicuro?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+455" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>Il nome di file "%1" non può essere usato per una rubrica.</translation>
     </message>
@@ -4706,16 +4780,18 @@ Sei sicuro?</translation>
         <translation>Errore di apertura</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+16" />
+        <location filename="../../stations/choosestation_download.cpp" line="+13" />
         <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
+        <location line="+21" />
         <source>Download error</source>
         <translation>Errore di download</translation>
     </message>
     <message>
-        <location line="-166" />
+        <location filename="../../stations/choosestation_download.cpp" line="-187" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Si possono caricare solo indirizzi http e https.</translation>
     </message>
@@ -4803,14 +4879,73 @@ Rinominala sul tuo server web.</translation>
         <translation>È un dispositivo, una pipe o un socket, non un file.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-224" />
+        <location line="+246" />
         <source>The file holds no station this program can read.</source>
         <translation>Il file non contiene alcuna stazione che questo programma possa leggere.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="-251" />
+        <source>The local phonebook %1 held no station, so it starts again with the default stations.</source>
+        <translation>La rubrica locale %1 non conteneva alcuna stazione, quindi riparte con le stazioni predefinite.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The phonebook %1 could not be read, and it could not be kept aside.
+%2
+%3
+It is left as it is, and changes to its stations are not stored.</source>
+        <translation>Non è stato possibile né leggere la rubrica %1 né metterla da parte.
+%2
+%3
+Resta com'è, e le modifiche alle sue stazioni non vengono salvate.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The local phonebook %1 could not be read, so it starts again with the default stations. The file is kept as %2.
+%3</source>
+        <translation>Non è stato possibile leggere la rubrica locale %1, quindi riparte con le stazioni predefinite. Il file è conservato come %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The "Web links" phonebook %1 could not be read, so it starts again without stations. The file is kept as %2.
+%3</source>
+        <translation>Non è stato possibile leggere la rubrica "Web links" %1, quindi riparte senza stazioni. Il file è conservato come %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+157" />
+        <source>It holds stations this program could not read, which writing it would lose.</source>
+        <translation>Contiene stazioni che questo programma non è riuscito a leggere e che scrivendola andrebbero perse.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The phonebook %1 could not be written, so it keeps the stations it had.
+%2</source>
+        <translation>Non è stato possibile scrivere la rubrica %1, quindi mantiene le stazioni che aveva.
+%2</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>Its copy in %1 could not be written.</source>
         <translation>Impossibile scrivere la sua copia in %1.</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>The phonebook %1 could not be removed.
+%2</source>
+        <translation>Non è stato possibile rimuovere la rubrica %1.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.cpp" line="+120" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-230" />
+        <location line="+220" />
+        <location line="+9" />
+        <location line="+43" />
+        <source>Phonebook</source>
+        <translation>Rubrica</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+221" />
+        <location filename="../../control/clivefiles.cpp" line="+225" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>The recording could not be written completely to %1.</source>
         <translation>De opname kon niet volledig naar %1 worden geschreven.</translation>
     </message>
@@ -72,14 +72,14 @@ Het staat op "Beller volgen".</translation>
         <translation>De lege opname %1 is verwijderd; %2 bevat het retourgeluid.</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Opnemen staat aan, maar zolang de microfoon uit is, wordt er niets opgenomen.
 De opname begint zodra de microfoon wordt ingeschakeld.</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+62" />
         <source>no size info</source>
         <translation>geen grootte bekend</translation>
     </message>
@@ -104,31 +104,36 @@ De opname begint zodra de microfoon wordt ingeschakeld.</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+155" />
+        <source>The part of it to play lies past the end of the file.</source>
+        <translation>Het af te spelen deel ligt voorbij het einde van het bestand.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Er is geen bestand gekozen om af te spelen.
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+66" />
         <source>The clip could not be started.</source>
         <translation>De clip kon niet starten.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>De clip kon niet starten: het geluid kon niet worden ingesteld voor het gekozen station.
 Controleer de kanalen en de samplefrequentie.</translation>
     </message>
     <message>
-        <location line="-24" />
+        <location line="-111" />
         <source>It holds no audio this program can play.</source>
         <translation>Het bevat geen geluid dat dit programma kan afspelen.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+210" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Er wordt al een ander bestand geïmporteerd. Importeer dit bestand wanneer dat klaar is.</translation>
     </message>
@@ -180,7 +185,7 @@ Controleer de kanalen en de samplefrequentie.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+527" />
+        <location filename="../../control/clivelib.cpp" line="+530" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -465,7 +470,7 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+241" />
+        <location filename="../../media/edit.cpp" line="+242" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -477,14 +482,14 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+384" />
+        <location filename="../../media/edit_files.cpp" line="+405" />
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+332" />
+        <location filename="../../media/edit_render.cpp" line="+364" />
         <source>Create playlist</source>
         <translation>Afspeellijst maken</translation>
     </message>
@@ -514,6 +519,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_delete.cpp" line="+216" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Delen</translation>
@@ -751,18 +757,19 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+155" />
+        <location line="+173" />
+        <location line="+8" />
         <source>Revert</source>
         <translation>Terugzetten</translation>
     </message>
     <message>
-        <location line="-155" />
+        <location line="-181" />
         <source>to original file</source>
         <translation>naar het originele bestand</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit_render.cpp" line="-118" />
+        <location filename="../../media/edit_render.cpp" line="-142" />
         <source>Render</source>
         <translation>Renderen</translation>
     </message>
@@ -781,8 +788,13 @@ Foutnr.:</translation>
         <source>Redo (%1)</source>
         <translation>Opnieuw (%1)</translation>
     </message>
+    <message>
+        <location line="+129" />
+        <source>The edited file keeps its edits and their history.</source>
+        <translation>Het bewerkte bestand behoudt zijn wijzigingen en hun geschiedenis.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+121" />
+        <location line="+10" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -793,7 +805,7 @@ De %n bewerkingen sinds het openen van het bestand gaan verloren; Ongedaan maken
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location filename="../../media/edit_delete.cpp" line="-101" />
         <location line="+18" />
         <source>Restore edited file</source>
         <translation>Bewerkt bestand herstellen</translation>
@@ -808,15 +820,17 @@ Restore the file as it was before those edits ?</source>
 bewerkte. Het bestand herstellen zoals het vóór die bewerkingen was?</translation>
     </message>
     <message>
-        <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-55" />
+        <location filename="../../media/edit.cpp" line="-15" />
+        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_files.cpp" line="+195" />
+        <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
 %2</source>
         <translation>%1 kon niet worden geschreven.
 %2</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location filename="../../media/edit_delete.cpp" line="+51" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Er verwijst 1 ander bestand naar dit bestand.
@@ -835,7 +849,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Bestandsverwijzing</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location filename="../../media/edit_files.cpp" line="-255" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nieuwe naam</translation>
@@ -851,7 +865,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Naam van het bestand wijzigen</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+57" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>%1 kon niet worden hernoemd naar %2.
@@ -860,7 +874,7 @@ Alle bestanden verwijderen?</translation>
     <message>
         <location line="+162" />
         <location filename="../../media/edit_render.cpp" line="+36" />
-        <location line="+26" />
+        <location line="+27" />
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -868,6 +882,16 @@ Alle bestanden verwijderen?</translation>
         <location line="+1" />
         <source>Create a new playlist starting with </source>
         <translation>Nieuwe playlist maken die begint met </translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Playlist not saved</source>
+        <translation>Afspeellijst niet opgeslagen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The editor keeps the change; the next change of the playlist that can be written saves it too.</source>
+        <translation>De editor houdt de wijziging vast; de volgende wijziging van de afspeellijst die geschreven kan worden, slaat haar mee op.</translation>
     </message>
     <message>
         <location filename="../../media/edit_import.cpp" line="+18" />
@@ -890,7 +914,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Dit bestand wordt opgenomen. Het kan worden bewerkt wanneer de opname is beëindigd.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+18" />
         <source>Not enough disk space</source>
         <translation>Onvoldoende schijfruimte</translation>
     </message>
@@ -900,7 +924,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Er is niet genoeg vrije schijfruimte voor deze bewerking. Het bestand is niet gewijzigd.</translation>
     </message>
     <message>
-        <location line="+263" />
+        <location line="+280" />
         <source>Adjust level
 %1 dB</source>
         <translation>Niveau aanpassen
@@ -929,18 +953,18 @@ Alle bestanden verwijderen?</translation>
         <translation>U hebt de niveauwijziging nog niet toegepast</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-68" />
+        <location filename="../../media/edit_render.cpp" line="-69" />
         <source>The audio could not be read or converted.</source>
         <translation>De audio kon niet worden gelezen of omgezet.</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+51" />
+        <location line="+61" />
         <source>File exists</source>
         <translation>Bestand bestaat</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-60" />
         <source>Use </source>
         <translation>In plaats daarvan </translation>
     </message>
@@ -960,28 +984,40 @@ Alle bestanden verwijderen?</translation>
         <translation>De hele afspeellijst opslaan in een nieuw ongecomprimeerd WAV-bestand.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+29" />
         <source>Save the edited file to new file.</source>
         <translation>Het bewerkte bestand opslaan als nieuw bestand.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+20" />
         <source>File Exists, Overwrite ?</source>
         <translation>Bestand bestaat, overschrijven?</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+34" />
+        <source>%1 was not saved: the edited file could not be returned to its original.</source>
+        <translation>%1 is niet opgeslagen: het bewerkte bestand kon niet naar het origineel worden teruggezet.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 was saved, but the edited file could not be returned to its original.</source>
+        <translation>%1 is opgeslagen, maar het bewerkte bestand kon niet naar het origineel worden teruggezet.</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+22" />
         <location line="+6" />
+        <location line="+15" />
         <source>File error</source>
         <translation>Bestandsfout</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-21" />
         <source>A recording is being written into this file.</source>
         <translation>Er wordt een opname in dit bestand geschreven.</translation>
     </message>
     <message>
-        <location filename="../../media/edit.cpp" line="-50" />
+        <location filename="../../media/edit.cpp" line="-53" />
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
@@ -992,6 +1028,7 @@ Alle bestanden verwijderen?</translation>
     </message>
     <message>
         <location line="+12" />
+        <location filename="../../media/edit_render.cpp" line="-22" />
         <source>%1 could not be read.
 %2</source>
         <translation>%1 kon niet worden gelezen.
@@ -999,17 +1036,32 @@ Alle bestanden verwijderen?</translation>
     </message>
     <message>
         <location line="+7" />
+        <location line="+26" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>De kopie in de werkmap van de editor %1 kon niet worden gelezen.
 %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
+        <location filename="../../media/edit_delete.cpp" line="+28" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Er kon niet worden geschreven in de werkmap van de editor %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandedArgument</name>
+    <message>
+        <location filename="../../app/handedargument.cpp" line="+58" />
+        <source>The file was named relative to a folder that no longer exists.</source>
+        <translation>Het bestand werd opgegeven ten opzichte van een map die niet meer bestaat.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was named relative to a folder whose path cannot be read.</source>
+        <translation>Het bestand werd opgegeven ten opzichte van een map waarvan het pad niet kan worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1141,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+104" />
+        <location filename="../../app/keycommands.cpp" line="+106" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -1179,7 +1231,12 @@ Alle bestanden verwijderen?</translation>
         <translation>Spatiebalk</translation>
     </message>
     <message>
-        <location line="-69" />
+        <location line="+149" />
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <location line="-218" />
         <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Druk op een toets. Combineer met Ctrl of Alt.</translation>
@@ -1937,8 +1994,8 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+94" />
+        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -1971,7 +2028,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Host</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+190" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
@@ -2608,7 +2665,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options_json.cpp" line="+97" />
+        <location filename="../../settings/options_json.cpp" line="+96" />
         <source>Last loaded:</source>
         <translation>Laatst geladen:</translation>
     </message>
@@ -3155,7 +3212,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+47" />
+        <location filename="../../settings/options.cpp" line="+49" />
         <source>Audio input direct</source>
         <translation>Audio-ingang direct</translation>
     </message>
@@ -3205,7 +3262,12 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Systeemtaal</translation>
     </message>
     <message>
-        <location line="+429" />
+        <location line="+227" />
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <location line="+211" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Basislocatie van logbestanden voor alle instanties kiezen</translation>
     </message>
@@ -3231,7 +3293,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Archiefbestand kiezen om te herstellen</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-427" />
+        <location filename="../../settings/options.cpp" line="-436" />
         <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
@@ -3368,12 +3430,12 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+721" />
+        <location filename="../../media/player.cpp" line="+728" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-673" />
+        <location filename="../../media/player.cpp" line="-680" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -3413,7 +3475,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Staalblauw</translation>
     </message>
     <message>
-        <location line="+649" />
+        <location line="+656" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Map, station of cloud toevoegen</translation>
     </message>
@@ -3568,7 +3630,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Sneltoets instellen</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+163" />
         <source>Play level
 %1 dB</source>
         <translation>Afspeelniveau
@@ -3578,7 +3640,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-555" />
+        <location filename="../../control/clivelib.cpp" line="-558" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Er is geen station gekozen.
@@ -3613,6 +3675,18 @@ Bellen naar:%2</translation>
         <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Opnieuw bellen over %1 seconden...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <source>The settings could not be saved in %1.
+%2
+They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
+        <translation>De instellingen konden niet in %1 worden opgeslagen.
+%2
+Ze zijn in gebruik en worden opgeslagen zodra het bestand kan worden geschreven; wordt het programma eerder gesloten, dan gaan ze verloren.</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3959,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
 <context>
     <name>VeskAudioDevice</name>
     <message>
-        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <location filename="../../control/CAudioL.cpp" line="+24" />
         <source>System default</source>
         <translation>Systeemstandaard</translation>
     </message>
@@ -4688,7 +4762,7 @@ Weet u het zeker?</translation>
         <translation>Deze versie kan %1 niet verzenden</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+136" />
         <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Fout in bestandsnaam</translation>
@@ -4696,7 +4770,7 @@ Weet u het zeker?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+455" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>De bestandsnaam "%1" kan niet voor een telefoonboek worden gebruikt.</translation>
     </message>
@@ -4706,16 +4780,18 @@ Weet u het zeker?</translation>
         <translation>Fout bij openen</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+16" />
+        <location filename="../../stations/choosestation_download.cpp" line="+13" />
         <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
+        <location line="+21" />
         <source>Download error</source>
         <translation>Downloadfout</translation>
     </message>
     <message>
-        <location line="-166" />
+        <location filename="../../stations/choosestation_download.cpp" line="-187" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Alleen http- en https-adressen kunnen worden geladen.</translation>
     </message>
@@ -4803,14 +4879,73 @@ Geef het op uw webserver een andere naam.</translation>
         <translation>Dit is een apparaat, een pipe of een socket, geen bestand.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-224" />
+        <location line="+246" />
         <source>The file holds no station this program can read.</source>
         <translation>Het bestand bevat geen station dat dit programma kan lezen.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="-251" />
+        <source>The local phonebook %1 held no station, so it starts again with the default stations.</source>
+        <translation>Het lokale telefoonboek %1 bevatte geen station en begint daarom opnieuw met de standaardstations.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The phonebook %1 could not be read, and it could not be kept aside.
+%2
+%3
+It is left as it is, and changes to its stations are not stored.</source>
+        <translation>Het telefoonboek %1 kon niet worden gelezen en ook niet apart worden gezet.
+%2
+%3
+Het blijft zoals het is, en wijzigingen aan de stations worden niet opgeslagen.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The local phonebook %1 could not be read, so it starts again with the default stations. The file is kept as %2.
+%3</source>
+        <translation>Het lokale telefoonboek %1 kon niet worden gelezen en begint daarom opnieuw met de standaardstations. Het bestand wordt bewaard als %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The "Web links" phonebook %1 could not be read, so it starts again without stations. The file is kept as %2.
+%3</source>
+        <translation>Het telefoonboek "Web links" %1 kon niet worden gelezen en begint daarom opnieuw zonder stations. Het bestand wordt bewaard als %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+157" />
+        <source>It holds stations this program could not read, which writing it would lose.</source>
+        <translation>Het bevat stations die dit programma niet kon lezen en die bij het schrijven verloren zouden gaan.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The phonebook %1 could not be written, so it keeps the stations it had.
+%2</source>
+        <translation>Het telefoonboek %1 kon niet worden geschreven en houdt daarom de stations die het had.
+%2</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>Its copy in %1 could not be written.</source>
         <translation>De kopie ervan in %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>The phonebook %1 could not be removed.
+%2</source>
+        <translation>Het telefoonboek %1 kon niet worden verwijderd.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.cpp" line="+120" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-230" />
+        <location line="+220" />
+        <location line="+9" />
+        <location line="+43" />
+        <source>Phonebook</source>
+        <translation>Telefoonboek</translation>
     </message>
 </context>
 <context>

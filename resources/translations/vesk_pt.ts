@@ -4,12 +4,12 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+221" />
+        <location filename="../../control/clivefiles.cpp" line="+225" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+11" />
         <source>The recording could not be written completely to %1.</source>
         <translation>Não foi possível escrever a gravação completa em %1.</translation>
     </message>
@@ -72,14 +72,14 @@ Está em "Seguir o chamador".</translation>
         <translation>A gravação vazia %1 foi removida; %2 guarda o áudio de retorno.</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+158" />
         <source>Record is on, but nothing is recorded while the microphone is off.
 The recording begins when the microphone is switched on.</source>
         <translation>Gravar está ligado, mas nada é gravado enquanto o microfone está desligado.
 A gravação começa quando o microfone é ligado.</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+62" />
         <source>no size info</source>
         <translation>sem informação de tamanho</translation>
     </message>
@@ -104,31 +104,36 @@ A gravação começa quando o microfone é ligado.</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+120" />
+        <location line="+155" />
+        <source>The part of it to play lies past the end of the file.</source>
+        <translation>A parte a reproduzir fica para lá do fim do ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>No file to play is chosen.
 Please choose a file to play first.</source>
         <translation>Nenhum ficheiro para reproduzir foi escolhido.
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+66" />
         <source>The clip could not be started.</source>
         <translation>Não foi possível iniciar o clip.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+24" />
         <source>The clip could not be started: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Não foi possível iniciar o clip: não foi possível configurar o som para a estação escolhida.
 Verifique os canais e a frequência de amostragem.</translation>
     </message>
     <message>
-        <location line="-24" />
+        <location line="-111" />
         <source>It holds no audio this program can play.</source>
         <translation>Não contém áudio que este programa consiga reproduzir.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+210" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Outro ficheiro está a ser importado. Importe este quando terminar.</translation>
     </message>
@@ -180,7 +185,7 @@ Verifique os canais e a frequência de amostragem.</translation>
         <translation>Estéreo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+527" />
+        <location filename="../../control/clivelib.cpp" line="+530" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -465,7 +470,7 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+241" />
+        <location filename="../../media/edit.cpp" line="+242" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -477,14 +482,14 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+384" />
+        <location filename="../../media/edit_files.cpp" line="+405" />
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+3" />
-        <location filename="../../media/edit_render.cpp" line="+332" />
+        <location filename="../../media/edit_render.cpp" line="+364" />
         <source>Create playlist</source>
         <translation>Criar lista de reprodução</translation>
     </message>
@@ -514,6 +519,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
+        <location filename="../../media/edit_delete.cpp" line="+216" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Partilhar</translation>
@@ -751,18 +757,19 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+155" />
+        <location line="+173" />
+        <location line="+8" />
         <source>Revert</source>
         <translation>Reverter</translation>
     </message>
     <message>
-        <location line="-155" />
+        <location line="-181" />
         <source>to original file</source>
         <translation>para o ficheiro original</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit_render.cpp" line="-118" />
+        <location filename="../../media/edit_render.cpp" line="-142" />
         <source>Render</source>
         <translation>Renderizar</translation>
     </message>
@@ -781,8 +788,13 @@ Erro n.º:</translation>
         <source>Redo (%1)</source>
         <translation>Refazer (%1)</translation>
     </message>
+    <message>
+        <location line="+129" />
+        <source>The edited file keeps its edits and their history.</source>
+        <translation>O ficheiro editado mantém as suas alterações e o respetivo histórico.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+121" />
+        <location line="+10" />
         <source>Revert to the original file?
 The %n edit(s) made since the file was opened will be lost; Undo can not bring them back.</source>
         <translation>
@@ -793,7 +805,7 @@ As %n edições feitas desde que o ficheiro foi aberto serão perdidas; Anular n
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+99" />
+        <location filename="../../media/edit_delete.cpp" line="-101" />
         <location line="+18" />
         <source>Restore edited file</source>
         <translation>Restaurar o ficheiro editado</translation>
@@ -808,15 +820,17 @@ Restore the file as it was before those edits ?</source>
 Restaurar o ficheiro como estava antes dessas edições?</translation>
     </message>
     <message>
-        <location line="+18" />
-        <location filename="../../media/edit_render.cpp" line="-55" />
+        <location filename="../../media/edit.cpp" line="-15" />
+        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_files.cpp" line="+195" />
+        <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
 %2</source>
         <translation>Não foi possível escrever %1.
 %2</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location filename="../../media/edit_delete.cpp" line="+51" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Este ficheiro é referido por 1 outro ficheiro.
@@ -835,7 +849,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Referência de ficheiro</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-56" />
+        <location filename="../../media/edit_files.cpp" line="-255" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Novo nome</translation>
@@ -851,7 +865,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Mudar o nome do ficheiro</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+57" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>Não foi possível mudar o nome de %1 para %2.
@@ -860,7 +874,7 @@ Eliminar todos os ficheiros?</translation>
     <message>
         <location line="+162" />
         <location filename="../../media/edit_render.cpp" line="+36" />
-        <location line="+26" />
+        <location line="+27" />
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -868,6 +882,16 @@ Eliminar todos os ficheiros?</translation>
         <location line="+1" />
         <source>Create a new playlist starting with </source>
         <translation>Criar uma lista de reprodução nova que começa com </translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Playlist not saved</source>
+        <translation>Lista de reprodução não guardada</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The editor keeps the change; the next change of the playlist that can be written saves it too.</source>
+        <translation>O editor mantém a alteração; a próxima alteração da lista que possa ser escrita também a guarda.</translation>
     </message>
     <message>
         <location filename="../../media/edit_import.cpp" line="+18" />
@@ -890,7 +914,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Este ficheiro está a ser gravado. Poderá ser editado quando a gravação terminar.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+18" />
         <source>Not enough disk space</source>
         <translation>Espaço em disco insuficiente</translation>
     </message>
@@ -900,7 +924,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Não há espaço livre em disco suficiente para esta edição. O ficheiro não foi alterado.</translation>
     </message>
     <message>
-        <location line="+263" />
+        <location line="+280" />
         <source>Adjust level
 %1 dB</source>
         <translation>Ajustar nível
@@ -929,18 +953,18 @@ Eliminar todos os ficheiros?</translation>
         <translation>Ainda não aplicou a alteração de nível</translation>
     </message>
     <message>
-        <location filename="../../media/edit_render.cpp" line="-68" />
+        <location filename="../../media/edit_render.cpp" line="-69" />
         <source>The audio could not be read or converted.</source>
         <translation>Não foi possível ler ou converter o áudio.</translation>
     </message>
     <message>
         <location line="+29" />
-        <location line="+51" />
+        <location line="+61" />
         <source>File exists</source>
         <translation>O ficheiro existe</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-60" />
         <source>Use </source>
         <translation>Usar </translation>
     </message>
@@ -960,28 +984,40 @@ Eliminar todos os ficheiros?</translation>
         <translation>Guardar toda a lista de reprodução num novo ficheiro WAV sem compressão.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+29" />
         <source>Save the edited file to new file.</source>
         <translation>Guardar o ficheiro editado num ficheiro novo.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+20" />
         <source>File Exists, Overwrite ?</source>
         <translation>O ficheiro existe, substituir?</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+34" />
+        <source>%1 was not saved: the edited file could not be returned to its original.</source>
+        <translation>%1 não foi guardado: não foi possível repor o ficheiro editado no seu original.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 was saved, but the edited file could not be returned to its original.</source>
+        <translation>%1 foi guardado, mas não foi possível repor o ficheiro editado no seu original.</translation>
+    </message>
+    <message>
+        <location line="-42" />
+        <location line="+22" />
         <location line="+6" />
+        <location line="+15" />
         <source>File error</source>
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-21" />
         <source>A recording is being written into this file.</source>
         <translation>Está a ser gravada uma gravação neste ficheiro.</translation>
     </message>
     <message>
-        <location filename="../../media/edit.cpp" line="-50" />
+        <location filename="../../media/edit.cpp" line="-53" />
         <source>Undo</source>
         <translation>Anular</translation>
     </message>
@@ -992,6 +1028,7 @@ Eliminar todos os ficheiros?</translation>
     </message>
     <message>
         <location line="+12" />
+        <location filename="../../media/edit_render.cpp" line="-22" />
         <source>%1 could not be read.
 %2</source>
         <translation>Não foi possível ler %1.
@@ -999,17 +1036,32 @@ Eliminar todos os ficheiros?</translation>
     </message>
     <message>
         <location line="+7" />
+        <location line="+26" />
         <source>The copy kept in the editor's work folder %1 could not be read.
 %2</source>
         <translation>Não foi possível ler a cópia guardada na pasta de trabalho do editor %1.
 %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="-21" />
+        <location filename="../../media/edit_delete.cpp" line="+28" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>Não foi possível escrever na pasta de trabalho do editor %1.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandedArgument</name>
+    <message>
+        <location filename="../../app/handedargument.cpp" line="+58" />
+        <source>The file was named relative to a folder that no longer exists.</source>
+        <translation>O ficheiro foi indicado em relação a uma pasta que já não existe.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The file was named relative to a folder whose path cannot be read.</source>
+        <translation>O ficheiro foi indicado em relação a uma pasta cujo caminho não pode ser lido.</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1141,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../app/keycommands.cpp" line="+104" />
+        <location filename="../../app/keycommands.cpp" line="+106" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -1179,7 +1231,12 @@ Eliminar todos os ficheiros?</translation>
         <translation>Barra de espaço</translation>
     </message>
     <message>
-        <location line="-69" />
+        <location line="+149" />
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <location line="-218" />
         <location line="+156" />
         <source>Type in key. Combine with Ctrl or Alt.</source>
         <translation>Prima uma tecla. Combine com Ctrl ou Alt.</translation>
@@ -1937,8 +1994,8 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+345" />
-        <location filename="../../app/mainwindow_links.cpp" line="+94" />
+        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -1971,7 +2028,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+190" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
@@ -2608,7 +2665,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
     </message>
     <message>
         <location line="+10" />
-        <location filename="../../settings/options_json.cpp" line="+97" />
+        <location filename="../../settings/options_json.cpp" line="+96" />
         <source>Last loaded:</source>
         <translation>Último carregado:</translation>
     </message>
@@ -3155,7 +3212,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="+47" />
+        <location filename="../../settings/options.cpp" line="+49" />
         <source>Audio input direct</source>
         <translation>Entrada de áudio direta</translation>
     </message>
@@ -3205,7 +3262,12 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Idioma do sistema</translation>
     </message>
     <message>
-        <location line="+429" />
+        <location line="+227" />
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <location line="+211" />
         <source>Choose Log files base location for all Instances</source>
         <translation>Escolher a localização base dos registos para todas as instâncias</translation>
     </message>
@@ -3231,7 +3293,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Escolher o arquivo a restaurar</translation>
     </message>
     <message>
-        <location filename="../../settings/options.cpp" line="-427" />
+        <location filename="../../settings/options.cpp" line="-436" />
         <location line="+37" />
         <location filename="../../settings/optionslists.cpp" line="+168" />
         <location line="+46" />
@@ -3368,12 +3430,12 @@ Pode ser aberto de novo quando isso terminar.</translation>
     </message>
     <message>
         <location line="+23" />
-        <location filename="../../media/player.cpp" line="+721" />
+        <location filename="../../media/player.cpp" line="+728" />
         <source>Monitor</source>
         <translation>Monitor</translation>
     </message>
     <message>
-        <location filename="../../media/player.cpp" line="-673" />
+        <location filename="../../media/player.cpp" line="-680" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -3413,7 +3475,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Azul-aço</translation>
     </message>
     <message>
-        <location line="+649" />
+        <location line="+656" />
         <source>Add Folder, Drive or Cloud</source>
         <translation>Adicionar pasta, unidade ou nuvem</translation>
     </message>
@@ -3568,7 +3630,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Definir atalho</translation>
     </message>
     <message>
-        <location line="+148" />
+        <location line="+163" />
         <source>Play level
 %1 dB</source>
         <translation>Nível de reprodução
@@ -3578,7 +3640,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-555" />
+        <location filename="../../control/clivelib.cpp" line="-558" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nenhuma estação selecionada.
@@ -3613,6 +3675,18 @@ A ligar para:%2</translation>
         <location line="+8" />
         <source>Redialing in %1 seconds...</source>
         <translation>Nova chamada em %1 segundos...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <source>The settings could not be saved in %1.
+%2
+They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
+        <translation>Não foi possível guardar as definições em %1.
+%2
+Estão em uso e são guardadas assim que o ficheiro puder ser escrito; se o programa for fechado antes, perdem-se.</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3959,7 @@ Confiar neste servidor e memorizar a chave?</translation>
 <context>
     <name>VeskAudioDevice</name>
     <message>
-        <location filename="../../control/CAudioL.cpp" line="+23" />
+        <location filename="../../control/CAudioL.cpp" line="+24" />
         <source>System default</source>
         <translation>Predefinição do sistema</translation>
     </message>
@@ -4688,7 +4762,7 @@ Tem a certeza?</translation>
         <translation>Esta versão não pode enviar %1</translation>
     </message>
     <message>
-        <location filename="../../stations/choosestation_discovery.cpp" line="+134" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+136" />
         <location filename="../../stations/choosestation_download.cpp" line="+298" />
         <source>Filename error</source>
         <translation>Erro no nome do ficheiro</translation>
@@ -4696,7 +4770,7 @@ Tem a certeza?</translation>
     <message>
         <location line="+1" />
         <location filename="../../stations/choosestation_download.cpp" line="+3" />
-        <location filename="../../stations/phonebookstorage.cpp" line="+387" />
+        <location filename="../../stations/phonebookstorage.cpp" line="+455" />
         <source>The file name "%1" can not be used for a phonebook.</source>
         <translation>O nome de ficheiro "%1" não pode ser usado para uma lista telefónica.</translation>
     </message>
@@ -4706,16 +4780,18 @@ Tem a certeza?</translation>
         <translation>Erro ao abrir</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location filename="../../stations/choosestation_discovery.cpp" line="+16" />
+        <location filename="../../stations/choosestation_download.cpp" line="+13" />
         <location line="+68" />
         <location line="+56" />
         <location line="+3" />
         <location line="+40" />
+        <location line="+21" />
         <source>Download error</source>
         <translation>Erro de transferência</translation>
     </message>
     <message>
-        <location line="-166" />
+        <location filename="../../stations/choosestation_download.cpp" line="-187" />
         <source>Only http and https addresses can be loaded.</source>
         <translation>Só podem ser carregados endereços http e https.</translation>
     </message>
@@ -4803,14 +4879,73 @@ Mude-lhe o nome no seu servidor web.</translation>
         <translation>É um dispositivo, um pipe ou um socket, não um ficheiro.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-224" />
+        <location line="+246" />
         <source>The file holds no station this program can read.</source>
         <translation>O ficheiro não contém nenhuma estação que este programa consiga ler.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="-251" />
+        <source>The local phonebook %1 held no station, so it starts again with the default stations.</source>
+        <translation>A lista telefónica local %1 não continha nenhuma estação, por isso recomeça com as estações predefinidas.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The phonebook %1 could not be read, and it could not be kept aside.
+%2
+%3
+It is left as it is, and changes to its stations are not stored.</source>
+        <translation>Não foi possível ler a lista telefónica %1 nem pô-la de parte.
+%2
+%3
+Fica como está, e as alterações às suas estações não são guardadas.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The local phonebook %1 could not be read, so it starts again with the default stations. The file is kept as %2.
+%3</source>
+        <translation>Não foi possível ler a lista telefónica local %1, por isso recomeça com as estações predefinidas. O ficheiro é guardado como %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The "Web links" phonebook %1 could not be read, so it starts again without stations. The file is kept as %2.
+%3</source>
+        <translation>Não foi possível ler a lista telefónica "Web links" %1, por isso recomeça sem estações. O ficheiro é guardado como %2.
+%3</translation>
+    </message>
+    <message>
+        <location line="+157" />
+        <source>It holds stations this program could not read, which writing it would lose.</source>
+        <translation>Contém estações que este programa não conseguiu ler e que se perderiam ao escrevê-la.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The phonebook %1 could not be written, so it keeps the stations it had.
+%2</source>
+        <translation>Não foi possível escrever a lista telefónica %1, por isso mantém as estações que tinha.
+%2</translation>
+    </message>
+    <message>
+        <location line="+79" />
         <source>Its copy in %1 could not be written.</source>
         <translation>Não foi possível escrever a sua cópia em %1.</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>The phonebook %1 could not be removed.
+%2</source>
+        <translation>Não foi possível remover a lista telefónica %1.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../stations/choosestation.cpp" line="+120" />
+        <location filename="../../stations/phonebookstorage.cpp" line="-230" />
+        <location line="+220" />
+        <location line="+9" />
+        <location line="+43" />
+        <source>Phonebook</source>
+        <translation>Lista telefónica</translation>
     </message>
 </context>
 <context>
