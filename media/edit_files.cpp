@@ -171,6 +171,9 @@ void Edit::newfileselected(QString file, int index) {
     if (deferWhileRendering(file, index)) return;  // edit operations
     // The records about to go may hold a dragged selection not stored yet.
     storeDraggedParts();
+    // Another file shown: a play list that cannot be written is told again on its next visit,
+    // where the change told before is gone.
+    if (file != m_currentFile) m_playlistFailure.clear();
     m_ui->sliderAdjustLevel->setValue(0);
     m_ui->env->SetLevel(0);
     m_selected = index;

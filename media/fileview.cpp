@@ -12,6 +12,7 @@
 
 #include "clivelib.h"
 #include "filemove.h"
+#include "namefit.h"
 #include "programwide.h"
 #include "uihelpers.h"
 
@@ -55,9 +56,11 @@ bool fileview::setData(const QModelIndex& index, const QVariant& value, int role
     if (!index.isValid() || index.column() != 0 || role != Qt::EditRole)
         return QFileSystemModel::setData(index, value, role);
     const QFileInfo old = fileInfo(index);
-    const QString name = value.toString();
+    const QString suffix = QLatin1Char('.') + old.suffix();
+    // The name is edited without its extension; one typed anyway is not added a second time.
+    const QString name = NameFit::withoutTypedSuffix(value.toString(), suffix);
     if (name.isEmpty() || name == old.completeBaseName()) return false;
-    const QString newName = name + QLatin1Char('.') + old.suffix();
+    const QString newName = name + suffix;
     const QString folder = old.absolutePath();
     const QString target = folder + QLatin1Char('/') + newName;
     const QString reason = renameFile(old.absoluteFilePath(), target, locked);

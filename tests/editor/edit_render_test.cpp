@@ -954,7 +954,8 @@ TEST_F(EditRenderTest, SaveAsOfAVanishedFileIsTold) {
 }
 
 // A name typed with the extension the file gets anyway keeps one extension, in any letter case,
-// for Save as, Render, a new play list and Rename; a name that only looks like one keeps it.
+// for Save as, Render, a new play list and Rename (from the menu or typed in the file list); a name
+// that only looks like one keeps it.
 TEST_F(EditRenderTest, ATypedExtensionIsNotDoubled) {
     const struct {
         const char* what;
@@ -969,6 +970,8 @@ TEST_F(EditRenderTest, ATypedExtensionIsNotDoubled) {
         {"playlist", "show2.LPL", "show2.lpl"},
         {"rename", "Recording_007.wav", "Recording_007.wav"},
         {"rename", "Recording_008.WAV", "Recording_008.wav"},
+        {"rename in the list", "Recording_009.wav", "Recording_009.wav"},
+        {"rename in the list", "Recording_010.WAV", "Recording_010.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.typed.toStdString());
@@ -981,6 +984,14 @@ TEST_F(EditRenderTest, ATypedExtensionIsNotDoubled) {
         if (what == "playlist") edit.newPlaylistname(c.typed, QString());
         if (what == "rename") {
             edit.onfileRenamed(c.typed, QString());
+            m_file = m_folder + "/" + c.made;
+        }
+        if (what == "rename in the list") {
+            // Typed over the selected name in the file list, as a click on it starts.
+            QModelIndex row;
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return (row = edit.fileModel()->index(m_file)).isValid(); }, 30000));
+            EXPECT_TRUE(edit.fileModel()->setData(row, c.typed, Qt::EditRole));
             m_file = m_folder + "/" + c.made;
         }
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();

@@ -704,6 +704,57 @@ TEST_F(EditFilesTest, APlayListThatCannotBeWrittenIsTold) {
     EXPECT_EQ(contents(show).find("b.wav"), std::string::npos);
 }
 
+// The failure of a play list is told once per visit: a list opened again and changed again while
+// it still cannot be written is told again (its earlier change was never saved, and this one is
+// not either), not taken for saved because the same failure was told before.
+TEST_F(EditFilesTest, AListThatStillCannotBeWrittenIsToldAgainWhenOpenedAgain) {
+    const QString folder = m_folder + "/closed";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList files;
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) {
+        files << sound(name, 0.2);
+        ASSERT_TRUE(QFile::rename(files.last(), folder + "/" + name));
+        files.last() = folder + "/" + name;
+    }
+    const QString show = folder + "/show.lpl";
+    {
+        std::vector<FileToPublish> items(4);
+        for (int i = 0; i < 4; ++i) {
+            memset(&items[i], 0, sizeof items[i]);
+            playlist::SetPath(&items[i], files[i]);
+        }
+        playlist writer;
+        ASSERT_EQ(writer.NewFile(show, 4, items.data()), 0);
+    }
+    Edit edit;
+    edit.setPath(folder);
+    const auto removeLastRow = [&edit] {
+        const int row = edit.playlistModel()->rowCount() - 1;
+        edit.on_Playlistview_clicked(edit.playlistModel()->index(row, 0));
+        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
+        selection->clearSelection();
+        selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
+        edit.on_TrashcanAction();
+    };
+    const std::string stored = contents(show);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    {
+        vesktest::WithoutFileOverride asUser;
+        ASSERT_TRUE(asUser.holds());
+        for (const int visit : {1, 2}) {
+            SCOPED_TRACE(visit);
+            edit.newfileselected(show, 0);
+            ASSERT_EQ(edit.playlistModel()->rowCount(), 4);
+            removeLastRow();
+            removeLastRow();
+            EXPECT_EQ(m_boxes.size(), visit);
+            edit.newfileselected(files[0], 0);
+        }
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(contents(show), stored);
+}
+
 // Rows removed from a play list whose disk has a page of room left, or none: the list keeps its
 // bytes (Qt's own writer would put an empty or cut file in its place without a word), the user
 // is told that the disk is full, the rows stay as the user left them, and the next change with
