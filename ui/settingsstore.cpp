@@ -62,7 +62,11 @@ void SettingsStore::retry() {
 
 int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
     if (store == nullptr) return 0;
-    const QString file = store->fileName();
+    // Where the name is a symbolic link the store writes the file it points to, beside that file:
+    // the room that counts is on that file's disk.
+    const QFileInfo named(store->fileName());
+    const QString file = named.isSymLink() && !named.canonicalFilePath().isEmpty() ? named.canonicalFilePath()
+                                                                                   : named.filePath();
     const QFileInfo info(file);
     QDir().mkpath(info.absolutePath());
     int code = Writable(file);
