@@ -111,5 +111,9 @@ void SettingsStore::close(QSettings* store) {
     ::unlink(kept.constData());
     const bool linked = ::link(file.constData(), kept.constData()) == 0;
     delete store;
-    if (linked && ::rename(kept.constData(), file.constData()) != 0) ::unlink(kept.constData());
+    if (!linked) return;
+    // Where the store wrote nothing, the file is still the one kept and the rename does nothing:
+    // the second name goes either way.
+    ::rename(kept.constData(), file.constData());
+    ::unlink(kept.constData());
 }

@@ -111,6 +111,9 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
     window.reset();
     EXPECT_EQ(Bytes(file), saved) << "the end of the program leaves the file whole";
     EXPECT_TRUE(told.isEmpty()) << "no box at the end";
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(file).fileName()})
+        << "nothing is left beside the file";
     // What a new start reads is the file as it is on the disk (a window made again in this
     // process would share the store's memory of its own changes).
     const QString copy = QString::fromStdString(smallDisk()) + "/copy.conf";
