@@ -62,7 +62,11 @@ void SettingsStore::retry() {
 
 int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
     if (store == nullptr) return 0;
-    const QString file = store->fileName();
+    // Where the name is a symbolic link the store writes the file it points to, beside that file:
+    // the room that counts is on that file's disk.
+    const QFileInfo named(store->fileName());
+    const QString file = named.isSymLink() && !named.canonicalFilePath().isEmpty() ? named.canonicalFilePath()
+                                                                                   : named.filePath();
     const QFileInfo info(file);
     QDir().mkpath(info.absolutePath());
     int code = Writable(file);
@@ -107,5 +111,9 @@ void SettingsStore::close(QSettings* store) {
     ::unlink(kept.constData());
     const bool linked = ::link(file.constData(), kept.constData()) == 0;
     delete store;
-    if (linked && ::rename(kept.constData(), file.constData()) != 0) ::unlink(kept.constData());
+    if (!linked) return;
+    // Where the store wrote nothing, the file is still the one kept and the rename does nothing:
+    // the second name goes either way.
+    ::rename(kept.constData(), file.constData());
+    ::unlink(kept.constData());
 }

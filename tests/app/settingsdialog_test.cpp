@@ -18,6 +18,7 @@
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
+#include "settingsstore.h"
 #include "ui_mainwindow.h"
 #include "ui_options.h"
 
@@ -110,11 +111,65 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
     window.reset();
     EXPECT_EQ(Bytes(file), saved) << "the end of the program leaves the file whole";
     EXPECT_TRUE(told.isEmpty()) << "no box at the end";
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(file).fileName()})
+        << "nothing is left beside the file";
     // What a new start reads is the file as it is on the disk (a window made again in this
     // process would share the store's memory of its own changes).
     const QString copy = QString::fromStdString(smallDisk()) + "/copy.conf";
     ASSERT_TRUE(QFile::copy(file, copy));
     EXPECT_TRUE(QSettings(copy, QSettings::IniFormat).value("Options/ShowClock").toBool());
+}
+
+// A settings file that is a symbolic link to a file on another disk (a synced or shared folder)
+// is written on that disk, whose room is what counts: Ok while that disk is full keeps the file
+// whole, keeps the link, and says why; once there is room the change is saved through the link.
+TEST_F(FullDiskSettings, ASettingsFileLinkedToAFullDiskStaysWhole) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    const QString file = QSettings().fileName();
+    const std::string elsewhere = smallDisk() + "/elsewhere";
+    TmpfsMount other(elsewhere, 256);
+    ASSERT_TRUE(other.mounted());
+    const QString target = QString::fromStdString(elsewhere) + "/settings.conf";
+    ASSERT_TRUE(QFile::copy(file, target));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::link(target, file));
+
+    MainWindow* w = Make();
+    ASSERT_EQ(SettingsStore::save(inisettings), 0);
+    const QByteArray before = Bytes(target);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(TmpfsMount::fill(elsewhere, "filler"));
+
+    QStringList told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    w->ui->actionOptions->trigger();
+    ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+    w->options->form()->rt_clock->setChecked(true);
+    w->options->form()->OK->click();
+    ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.join("|").contains("\nThe disk is full.\n")) << told.join("|").toStdString();
+    QCoreApplication::sendPostedEvents(inisettings);
+    EXPECT_EQ(Bytes(target), before) << Bytes(target).size() << " bytes instead of " << before.size();
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+
+    ASSERT_EQ(unlink((elsewhere + "/filler").c_str()), 0);
+    EXPECT_TRUE(WaitFor([&] { return Bytes(target).contains("ShowClock=true"); }))
+        << "saved once there is room";
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    window.reset();
 }
 
 TEST_F(SettingsDialog, FromTheMenuThroughOkToTheAppliedLook) {
