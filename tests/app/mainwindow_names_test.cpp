@@ -59,6 +59,11 @@ struct Names : WindowTest {
         QTest::keyClicks(dialog->form()->name, name);
         QTest::mouseClick(dialog->form()->OK, Qt::LeftButton);
     }
+    // The editor asks for the name of a render, answered into the receiver.
+    static void AskForRenderName(MainWindow* w, QLineEdit& receiver) {
+        emit w->editor->ChooseName(&receiver, SLOT(setText(QString)), "Render", "New Name", "Render the file",
+                                   "take", QString());
+    }
     TempDir folder;
     QString recordings;
 };
@@ -133,8 +138,7 @@ TEST_F(Names, TheEditorAsksThroughTheMainWindow) {
     w->ShowEditor();
     ASSERT_NE(w->editor, nullptr);
     QLineEdit receiver;
-    emit w->editor->ChooseName(&receiver, SLOT(setText(QString)), "Render", "New Name", "Render the file",
-                               "take", QString());
+    AskForRenderName(w, receiver);
     ASSERT_NE(w->chooseName, nullptr);
     EXPECT_FALSE(w->chooseName->form()->frameFormat->isVisible());
     Answer(w->chooseName, "take rendered");
@@ -300,8 +304,7 @@ TEST_F(FullDiskNames, TheEditorAndItsDialogsLeaveAFullDisksSettingsFileWhole) {
     w->ShowEditor();
     ASSERT_NE(w->editor, nullptr);
     QLineEdit receiver;
-    emit w->editor->ChooseName(&receiver, SLOT(setText(QString)), "Render", "New Name", "Render the file",
-                               "take", QString());
+    AskForRenderName(w, receiver);
     ASSERT_NE(w->chooseName, nullptr);
     choosename* named = w->chooseName;
     QTest::mouseClick(named->form()->Cancel, Qt::LeftButton);

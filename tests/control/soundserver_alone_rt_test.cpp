@@ -584,6 +584,19 @@ std::vector<Heard> ReadClips(const std::string& path) {
 // third of that tick apart: wherever the tick falls, most end soon after it.
 constexpr int kEndingLengths[] = {24000, 24800, 25600};
 
+// The engine owner on the sound server's default devices, its play tick wired to a clip's end as
+// the live screen wires it, with a spy on the clip ends it announces.
+struct ServerClipPlayer {
+    StationOwner s{NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured};
+    CLiveLib& owner = s.owner;
+    TimerThread playTick;
+    QSignalSpy stops{&owner, &CLiveLib::StopPlay};
+    ServerClipPlayer() {
+        owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+        WireClipEnd(owner, playTick);
+    }
+};
+
 // aplay plays a numbered clip to its end through the sound server; then the program plays clips
 // that end by themselves, the end taken as the live screen takes it (the tick that finds the
 // player done, StopPlay, the live screen's stop), with the devices closing after each, all on a
@@ -624,12 +637,10 @@ void ClipsEndWhole(SoundServerKind kind, int minQuantum) {
     ASSERT_NE(aplay, nullptr);
     EXPECT_EQ(aplay->wait(30000), 0) << "aplay did not play the clip";
 
-    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
-    CLiveLib& owner = s.owner;
-    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    TimerThread playTick;
-    WireClipEnd(owner, playTick);
-    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    ServerClipPlayer player;
+    CLiveLib& owner = player.owner;
+    TimerThread& playTick = player.playTick;
+    QSignalSpy& stops = player.stops;
     for (size_t i = 0; i < clips.size(); i++) {
         ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clips[i])), 0);
         ASSERT_EQ(owner.Play(-1, false), 0);
@@ -672,12 +683,10 @@ TEST(SoundServerAlone, AClipPlaysAtItsPaceThroughPulseAudioWithASineSource) {
     if (!server.start()) GTEST_SKIP() << server.failure();
     const std::string clip = server.file("clip.wav");
     WriteNumberedClip(clip, 4 * kRate);
-    StationOwner s(NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured);
-    CLiveLib& owner = s.owner;
-    owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    TimerThread playTick;
-    WireClipEnd(owner, playTick);
-    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    ServerClipPlayer player;
+    CLiveLib& owner = player.owner;
+    TimerThread& playTick = player.playTick;
+    QSignalSpy& stops = player.stops;
     ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
     ASSERT_EQ(owner.Play(-1, false), 0);
     // Half of it gone within twice its length (the server takes a moment to start).

@@ -120,6 +120,16 @@ protected:
         edit.form()->env->SetCurrentTime(5000);
         edit.form()->env->SetEndAtCursor();
     }
+    // The take copied under the name into a folder of its own, the n-th, and opened there.
+    QString openInOwnFolder(Edit& edit, int n, const QString& name) {
+        const QString folder = m_folder + QString("/%1").arg(n);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + "/" + name;
+        EXPECT_TRUE(QFile::copy(m_file, file));
+        edit.setPath(folder);
+        edit.newfileselected(file, 0);
+        return folder;
+    }
     // What an edit does to the stacks and the file, made by sox.
     void soxEdit(Edit& edit, const std::string& effect) {
         if (edit.undoStack().depth() == 0) edit.undoStackForEdits().push();
@@ -366,15 +376,10 @@ TEST_F(EditRenderTest, EveryNameLengthRendersEditsSavesAndShares) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString folder = m_folder + QString("/%1").arg(n++);
-        ASSERT_TRUE(QDir().mkpath(folder));
         const QString name = nameOfBytes(c.bytes, c.unit), base = name.chopped(4);
         ASSERT_EQ(bytesOf(name), c.bytes);
-        const QString file = folder + "/" + name;
-        ASSERT_TRUE(QFile::copy(m_file, file));
         Edit edit;
-        edit.setPath(folder);
-        edit.newfileselected(file, 0);
+        const QString folder = openInOwnFolder(edit, n++, name), file = folder + "/" + name;
         ASSERT_EQ(edit.recordCount(), 1);
         edit.form()->env->SetCurrentTime(2000);
         edit.form()->env->SetStartAtCursor();
@@ -1020,18 +1025,13 @@ TEST_F(EditRenderTest, SaveAsProposesTheNamesStartBeforeALongSuffix) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString folder = m_folder + QString("/%1").arg(n++);
-        ASSERT_TRUE(QDir().mkpath(folder));
         // base.1xxxx...wav of the given length: the suffix is "1xxx...wav".
         QString name = c.base + ".1";
         while (bytesOf(name) + 4 < c.bytes) name += 'x';
         name += ".wav";
         ASSERT_EQ(bytesOf(name), c.bytes);
-        const QString file = folder + "/" + name;
-        ASSERT_TRUE(QFile::copy(m_file, file));
         Edit edit;
-        edit.setPath(folder);
-        edit.newfileselected(file, 0);
+        const QString folder = openInOwnFolder(edit, n++, name), file = folder + "/" + name;
         edit.form()->env->SetCurrentTime(2000);
         edit.form()->env->SetStartAtCursor();
         edit.on_CropAction();

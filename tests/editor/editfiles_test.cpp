@@ -81,6 +81,21 @@ protected:
         EXPECT_EQ(writer.NewFile(path, files.size(), items.data()), 0);
         return path;
     }
+    // Four short files and a play list of them in the folder "closed".
+    QString closedList(QStringList& files) {
+        EXPECT_TRUE(QDir().mkpath(m_folder + "/closed"));
+        for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"})
+            files << sound(QStringLiteral("closed/") + name, 0.2);
+        return list("closed/show.lpl", files);
+    }
+    // The row chosen in the play list and removed with the trash can, as the user does it.
+    static void removeRow(Edit& edit, int row) {
+        edit.on_Playlistview_clicked(edit.playlistModel()->index(row, 0));
+        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
+        selection->clearSelection();
+        selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
+        edit.on_TrashcanAction();
+    }
     static QStringList rows(const Edit& edit) {
         QStringList texts;
         for (int r = 0; r < edit.playlistModel()->rowCount(); ++r) texts << edit.playlistModel()->textAt(r);
@@ -653,42 +668,20 @@ TEST_F(EditFilesTest, ADragStoresItsSelectionOnceAtItsEnd) {
 // the changes and the first change that can be written stores them all.
 TEST_F(EditFilesTest, APlayListThatCannotBeWrittenIsTold) {
     const QString folder = m_folder + "/closed";
-    ASSERT_TRUE(QDir().mkpath(folder));
     QStringList files;
-    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) {
-        files << sound(name, 0.2);
-        ASSERT_TRUE(QFile::rename(files.last(), folder + "/" + name));
-        files.last() = folder + "/" + name;
-    }
-    const QString show = folder + "/show.lpl";
-    {
-        std::vector<FileToPublish> items(4);
-        for (int i = 0; i < 4; ++i) {
-            memset(&items[i], 0, sizeof items[i]);
-            playlist::SetPath(&items[i], files[i]);
-        }
-        playlist writer;
-        ASSERT_EQ(writer.NewFile(show, 4, items.data()), 0);
-    }
+    const QString show = closedList(files);
     Edit edit;
     edit.setPath(folder);
     edit.newfileselected(show, 0);
     ASSERT_EQ(edit.playlistModel()->rowCount(), 4);
-    const auto removeRow = [&edit](int row) {
-        edit.on_Playlistview_clicked(edit.playlistModel()->index(row, 0));
-        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
-        selection->clearSelection();
-        selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
-        edit.on_TrashcanAction();
-    };
     const std::string stored = contents(show);
     ASSERT_NE(stored.find("d.wav"), std::string::npos);
     ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
     {
         vesktest::WithoutFileOverride asUser;
         ASSERT_TRUE(asUser.holds());
-        removeRow(3);
-        removeRow(2);
+        removeRow(edit, 3);
+        removeRow(edit, 2);
     }
     ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_EQ(m_boxes, QStringList{"show.lpl could not be written.\nPermission denied: the folder may not be "
@@ -698,7 +691,7 @@ TEST_F(EditFilesTest, APlayListThatCannotBeWrittenIsTold) {
     // On disk (a reader in this process would see Qt's unwritten copy): the old list, whole.
     EXPECT_EQ(contents(show), stored);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 5) << "a file was left behind";
-    removeRow(1);
+    removeRow(edit, 1);
     EXPECT_EQ(m_boxes.size(), 1);
     EXPECT_EQ(listedFiles(show), QStringList{"a.wav"});
     EXPECT_EQ(contents(show).find("b.wav"), std::string::npos);
@@ -709,33 +702,11 @@ TEST_F(EditFilesTest, APlayListThatCannotBeWrittenIsTold) {
 // not either), not taken for saved because the same failure was told before.
 TEST_F(EditFilesTest, AListThatStillCannotBeWrittenIsToldAgainWhenOpenedAgain) {
     const QString folder = m_folder + "/closed";
-    ASSERT_TRUE(QDir().mkpath(folder));
     QStringList files;
-    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) {
-        files << sound(name, 0.2);
-        ASSERT_TRUE(QFile::rename(files.last(), folder + "/" + name));
-        files.last() = folder + "/" + name;
-    }
-    const QString show = folder + "/show.lpl";
-    {
-        std::vector<FileToPublish> items(4);
-        for (int i = 0; i < 4; ++i) {
-            memset(&items[i], 0, sizeof items[i]);
-            playlist::SetPath(&items[i], files[i]);
-        }
-        playlist writer;
-        ASSERT_EQ(writer.NewFile(show, 4, items.data()), 0);
-    }
+    const QString show = closedList(files);
     Edit edit;
     edit.setPath(folder);
-    const auto removeLastRow = [&edit] {
-        const int row = edit.playlistModel()->rowCount() - 1;
-        edit.on_Playlistview_clicked(edit.playlistModel()->index(row, 0));
-        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
-        selection->clearSelection();
-        selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
-        edit.on_TrashcanAction();
-    };
+    const auto removeLastRow = [&edit] { removeRow(edit, edit.playlistModel()->rowCount() - 1); };
     const std::string stored = contents(show);
     ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
     {
@@ -788,14 +759,7 @@ TEST_F(EditFilesTest, APlayListOnAFullDiskKeepsItsBytesAndIsTold) {
     edit.setPath(folder);
     edit.newfileselected(show, 0);
     ASSERT_EQ(edit.playlistModel()->rowCount(), 6);
-    const auto removeLastRow = [&edit] {
-        const int row = edit.playlistModel()->rowCount() - 1;
-        edit.on_Playlistview_clicked(edit.playlistModel()->index(row, 0));
-        QItemSelectionModel* selection = edit.form()->Playlistview->selectionModel();
-        selection->clearSelection();
-        selection->select(edit.playlistModel()->index(row, 0), QItemSelectionModel::Select);
-        edit.on_TrashcanAction();
-    };
+    const auto removeLastRow = [&edit] { removeRow(edit, edit.playlistModel()->rowCount() - 1); };
     const QString told =
         "show.lpl could not be written.\nThe disk is full.\nThe editor keeps the change; the "
         "next change of the playlist that can be written saves it too.";
