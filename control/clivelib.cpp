@@ -539,10 +539,13 @@ QString CLiveLib::AudioStartMessage(int result) const {
         .arg(in, out);
 }
 
-// Every connection opens the sound devices at Connect, so they stay open until it ends.
+// Every connection opens the sound devices at Connect, so they stay open until it ends. The
+// tail of a clip that ended by itself keeps them too, until it has been heard: only Stop cuts it
+// (it ends the play-out first), not the microphone, a recording or a call ending meanwhile.
 bool CLiveLib::setAVlivelibOff()
 {
-    bool keep = talking || playing || recording || connectionState != ConnState::Idle;
+    bool keep =
+        talking || playing || recording || connectionState != ConnState::Idle || playOutTimer->isActive();
     if (!keep) {
         AudioOff();
         if (connectionState == ConnState::Idle && engine != nullptr)

@@ -2071,6 +2071,59 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringThePlayOutKeepsTheTail) {
     tick.wait();
 }
 
+// What kept the devices open may end while the tail of a clip that ended by itself is still
+// being played out: the microphone goes off, the recording stops. That is no Stop of the clip:
+// the tail is heard to its last frame, and the devices close after it.
+TEST(PlayFiles, ThePlayOutOutlastsWhatKeptTheDevicesOpen) {
+    WidgetApp();
+    const struct {
+        const char* what;
+        bool recording;
+    } cases[] = {
+        {"the microphone goes off", false},
+        {"the recording stops", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PacedAlsa dev(QuietDevice());
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 40000));
+        const std::vector<int> due = FramesOf({{0, 40000}});
+        CLiveLib owner;
+        TimerThread tick;
+        WireClipEnd(owner, tick, [&] {
+            if (c.recording)
+                owner.Record(false);
+            else
+                owner.Mic(false);
+        });
+        OnAStereoRtpStation(owner);
+        owner.Startlivelib(0);
+        owner.talking = true;
+        QString message;
+        ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+        if (c.recording) {
+            owner.talking = false;
+            ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "take", -1, "%b_%n"), 0);
+            ASSERT_EQ(owner.Record(true), 0);
+        }
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip did not end";
+        EXPECT_FALSE(owner.recording);
+        EXPECT_FALSE(owner.talking);
+        EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
+        EXPECT_EQ(owner.engine, nullptr);
+        const std::vector<int> played = PlayedClipFrames(dev, from);
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        tick.stop();
+        tick.wait();
+    }
+}
+
 // A capture device that hands out its audio in blocks of two seconds (PulseAudio's sine source
 // does, as the default source of a desktop set up for testing) clocks the audio loop only when
 // a block comes. Playback must not wait for it: a clip, alone or with the microphone on, plays
