@@ -949,8 +949,13 @@ void CLiveLib::deliverAudioNotices()
     ReportDroppedFrames();
     int error = audioError.exchange(0);
     if (error != 0) {
-        // The loop has ended by itself: join it and close the devices before telling the GUI.
+        // The loop has ended by itself: join it and close the devices before telling the GUI. A
+        // clip's tail that was still being played out is over with them: the player stops and the
+        // close rule runs, as at the tail's end, before the box that may wait for the user.
+        const bool tailWaiting = playOutTimer->isActive();
         AudioOff();
+        if (tailWaiting)
+            EndPlayOut();
         emit OnAudioError(audioErrorSide);
     }
 }

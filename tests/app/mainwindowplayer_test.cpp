@@ -56,18 +56,6 @@ void WriteSteadyClip(const QString& path, int64_t frames) {
     ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16(pcm).write(path.toStdString()));
 }
 
-// Frames of the device's playback from `from` on whose right channel carries sound.
-int AudibleFrames(const PacedAlsa& dev, size_t from) {
-    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
-    int n = 0;
-    for (size_t i = from; i < raw.size() / 8; i++) {
-        int32_t s[2];
-        memcpy(s, raw.data() + i * 8, 8);
-        if (std::abs(s[1] >> 16) >= 500) n++;
-    }
-    return n;
-}
-
 // m:ss of a length rounded up to whole seconds.
 QString Shown(int64_t frames, int rate) {
     const int64_t seconds = (frames + rate - 1) / rate;

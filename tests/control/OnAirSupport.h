@@ -1,13 +1,16 @@
 // Shared by the tests that run the engine owner on air against outside peers: the paced sound
-// device they capture from (or one that never opens), and the live screen's 100 ms connection
-// tick.
+// device they capture from (or one that never opens), the live screen's 100 ms connection tick,
+// and what the device played.
 #pragma once
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "PacedAlsa.h"
 #include "clivelib.h"
@@ -46,6 +49,18 @@ inline bool RunConnectionTicks(CLiveLib& owner, int ms, const std::function<bool
         QThread::msleep(100);
     }
     return done ? done() : true;
+}
+
+// Frames of the device's playback from `from` on whose right channel carries sound.
+inline int AudibleFrames(const PacedAlsa& dev, size_t from) {
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    int n = 0;
+    for (size_t i = from; i < raw.size() / 8; i++) {
+        int32_t s[2];
+        memcpy(s, raw.data() + i * 8, 8);
+        if (std::abs(s[1] >> 16) >= 500) n++;
+    }
+    return n;
 }
 
 }  // namespace vesktest

@@ -151,6 +151,15 @@ void Pump(int ms)
     }
 }
 
+// The microphone switched on as the live screen switches it: the engine built, the devices open.
+void MicOn(CLiveLib& owner)
+{
+    owner.Startlivelib(0);
+    owner.talking = true;
+    QString message;
+    ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+}
+
 // A 2-channel 48 kHz RTP station on the paced device with the microphone's audio running and
 // recordings prepared in `folder`.
 void OnAir(CLiveLib& owner, const std::string& folder, const char* name, int recordSource)
@@ -160,10 +169,7 @@ void OnAir(CLiveLib& owner, const std::string& folder, const char* name, int rec
     owner.NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     owner.recordSource = recordSource;
     ASSERT_EQ(owner.SetRecordFile(q(folder), name, -1, "%b_%n"), 0);
-    owner.Startlivelib(0);
-    owner.talking = true;
-    QString message;
-    ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+    MicOn(owner);
 }
 
 }  // namespace
@@ -778,18 +784,6 @@ std::vector<int> FramesOf(std::initializer_list<FilePart> parts) {
     return frames;
 }
 
-// Frames from `from` on whose right channel carries sound.
-int AudibleFrames(const PacedAlsa& dev, size_t from) {
-    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
-    int n = 0;
-    for (size_t i = from; i < raw.size() / 8; i++) {
-        int32_t s[2];
-        memcpy(s, raw.data() + i * 8, 8);
-        if (std::abs(s[1] >> 16) >= 500) n++;
-    }
-    return n;
-}
-
 // The paced device capturing silence: only what the program plays is heard on its playback.
 PacedAlsaOptions QuietDevice() {
     PacedAlsaOptions o;
@@ -993,10 +987,7 @@ TEST(PlayFiles, AClipAfterAStationChoiceIsPlayedAtTheDevicesNewRate) {
     CLiveLib owner;
     Ticks ticks(&owner);
     OnAStereoRtpStation(owner);
-    owner.Startlivelib(0);
-    owner.talking = true;
-    QString message;
-    ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+    ASSERT_NO_FATAL_FAILURE(MicOn(owner));
     Pump(200);
     StationProfile icecast = MakeStation(PROTO_ICECAST, ENC_MP2, 44100, 2);
     owner.NewProfile(&icecast);
@@ -1967,10 +1958,7 @@ TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
         WireClipEnd(owner, tick);
         OnAStereoRtpStation(owner);
         if (c.microphone) {
-            owner.Startlivelib(0);
-            owner.talking = true;
-            QString message;
-            ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+            ASSERT_NO_FATAL_FAILURE(MicOn(owner));
         }
         QSignalSpy stops(&owner, &CLiveLib::StopPlay);
         QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
@@ -2099,10 +2087,7 @@ TEST(PlayFiles, ThePlayOutOutlastsWhatKeptTheDevicesOpen) {
                 owner.Mic(false);
         });
         OnAStereoRtpStation(owner);
-        owner.Startlivelib(0);
-        owner.talking = true;
-        QString message;
-        ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+        ASSERT_NO_FATAL_FAILURE(MicOn(owner));
         if (c.recording) {
             owner.talking = false;
             ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "take", -1, "%b_%n"), 0);
@@ -2147,10 +2132,7 @@ TEST(PlayFiles, AClipPlaysAtItsPaceWhenCaptureComesInBlocks) {
         OnAStereoRtpStation(owner);
         ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
         if (microphone) {
-            owner.Startlivelib(0);
-            owner.talking = true;
-            QString message;
-            ASSERT_TRUE(owner.setAVOn(message)) << message.toStdString();
+            ASSERT_NO_FATAL_FAILURE(MicOn(owner));
         }
         QSignalSpy stops(&owner, &CLiveLib::StopPlay);
         const size_t from = readFile(dev.playbackFile()).size() / 8;
