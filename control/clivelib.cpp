@@ -954,8 +954,7 @@ void CLiveLib::deliverAudioNotices()
         // close rule runs, as at the tail's end, before the box that may wait for the user.
         const bool tailWaiting = playOutTimer->isActive();
         AudioOff();
-        if (tailWaiting)
-            EndPlayOut();
+        if (tailWaiting) EndPlayOut();
         emit OnAudioError(audioErrorSide);
     }
 }

@@ -152,8 +152,7 @@ void Pump(int ms)
 }
 
 // The microphone switched on as the live screen switches it: the engine built, the devices open.
-void MicOn(CLiveLib& owner)
-{
+void MicOn(CLiveLib& owner) {
     owner.Startlivelib(0);
     owner.talking = true;
     QString message;
