@@ -3,6 +3,7 @@
 // picture at its size, and the live screen's buttons keep their places and sizes when the look
 // changes. Each window is also saved as a PNG under <build>/screenshots/looks for people to look at.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,7 @@
 #include "WindowContrast.h"
 #include "WindowEdges.h"
 #include "WindowFit.h"
+#include "WithoutFileOverride.h"
 #include "about.h"
 #include "addstation.h"
 #include "asktocall.h"
@@ -57,6 +59,8 @@
 #include "clivelib.h"
 #include "edit.h"
 #include "elidingbutton.h"
+#include "envelope.h"
+#include "handedargument.h"
 #include "importfile.h"
 #include "keycommands.h"
 #include "levelmeter.h"
@@ -67,10 +71,13 @@
 #include "player.h"
 #include "playeritem.h"
 #include "programwide.h"
+#include "settingsstore.h"
 #include "swupdate.h"
+#include "ui_edit.h"
 #include "ui_importfile.h"
 #include "ui_livewindow.h"
 #include "ui_mainwindow.h"
+#include "ui_options.h"
 #include "ui_playeritem.h"
 #include "upload.h"
 #include "uploaddira.h"
@@ -285,6 +292,8 @@ struct Looks : WindowTest {
         });
         poll.start();
         open();
+        // A box asked for from a timer (after the press that asked for it) opens a moment later.
+        if (!seen) WaitFor([&seen] { return seen; });
         EXPECT_TRUE(seen) << name.toStdString() << " did not open";
     }
     // Each line of the live screen's display is as high as a line of the display's font (the
@@ -482,6 +491,230 @@ struct Looks : WindowTest {
         };
         w->liveWindow->PlayFileClicked();
         LiveWindow::fileDialogHook = nullptr;
+
+        CheckRefusalsOfTheLiveScreen(look, w);
+        CheckRefusalsOfStoredSettings(look, w);
+        CheckRefusalsOfTheEditor(look, w);
+    }
+    // What the live screen and the main window tell when a file does not do what it should: a
+    // recording that could not be written (added to by a loss while it is open), a play list
+    // whose part lies past the end of its file, and files handed over from a folder that is gone
+    // or by a path longer than the system takes.
+    void CheckRefusalsOfTheLiveScreen(const Look& look, MainWindow* w) {
+        emit ControlLiveLib->RecordWarning(
+            CLiveLib::tr("The recording could not be written completely to %1.").arg(folder));
+        emit ControlLiveLib->RecordWarning(
+            CLiveLib::tr("The recording could not keep up with the audio: %1 ms were lost.").arg(1250));
+        QMessageBox* warning = Shown(w, "recordWarning");
+        Inspect(look, "record-not-written", warning);
+        if (warning != nullptr) warning->close();
+
+        {
+            PacedAlsa device(OnAirDevice());
+            // A play list of the second half of a take, chosen; the take is then replaced by a
+            // shorter one.
+            const QString take = folder + QStringLiteral("/Morning show take.wav");
+            const QString list = folder + QStringLiteral("/Morning show cut.lpl");
+            ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + take.toStdString() + "' synth 2 sine 500"),
+                      0);
+            {
+                QSettings l(list, QSettings::IniFormat);
+                l.setValue("size/size", 1);
+                l.setValue("item_0/name", take);
+                l.setValue("item_0/part_0/start", 48000);
+                l.setValue("item_0/part_0/end", 96000);
+            }
+            w->liveWindow->NewPlayName(list);
+            ASSERT_EQ(ControlLiveLib->playFile, list);
+            ASSERT_TRUE(QFile::remove(take));
+            Clip(QFileInfo(take).fileName());
+            InspectModal(look, "play-past-the-end",
+                         [w] { QTest::mouseClick(w->liveWindow->form()->PlayButton, Qt::LeftButton); });
+            QFile::remove(list);
+            QFile::remove(take);
+            w->liveWindow->NewPlayName(clip);
+        }
+
+        // The argument of a start given in a folder that was deleted before it could be named.
+        QByteArray fromGoneFolder;
+        {
+            const QString here = QDir::currentPath();
+            QTemporaryDir gone;
+            ASSERT_TRUE(gone.isValid());
+            ASSERT_TRUE(QDir::setCurrent(gone.path()));
+            ASSERT_TRUE(QDir().rmdir(gone.path()));
+            fromGoneFolder = HandedArgument::Message(QByteArray("Interview Bürgermeisterin Teil 1.wav"));
+            ASSERT_TRUE(QDir::setCurrent(here));
+        }
+        ASSERT_NE(HandedArgument::FolderError(fromGoneFolder), 0);
+        // A path of more bytes than the system takes, of names it takes.
+        QString tooLong = folder;
+        while (QFile::encodeName(tooLong).size() <= 4200)
+            tooLong += QStringLiteral("/Sendungen und Beiträge");
+        tooLong += QStringLiteral("/Interview.wav");
+        const std::pair<QByteArray, const char*> handed[] = {{fromGoneFolder, "file-folder-gone"},
+                                                             {tooLong.toLocal8Bit(), "file-path-too-long"}};
+        for (const auto& h : handed) {
+            w->CheckCommandLine({QByteArray("vesk-kordanel"), h.first});
+            EXPECT_TRUE(WaitFor([w] { return Shown(w, "notTakenBox") != nullptr; })) << h.second;
+            QMessageBox* notTaken = Shown(w, "notTakenBox");
+            Inspect(look, QLatin1String(h.second), notTaken);
+            if (notTaken != nullptr) notTaken->close();
+        }
+    }
+    // Stations and settings that cannot be written (their folder may not be written): a station
+    // added with the station editor's OK, the settings dialog's and the key commands' OK, and a
+    // start whose phonebooks cannot be read, set aside and started again.
+    void CheckRefusalsOfStoredSettings(const Look& look, MainWindow* w) {
+        ASSERT_NE(w->chooseStation, nullptr);
+        const QString phonebooks = w->chooseStation->phonebookFolder;
+        const QString config = QFileInfo(inisettings->fileName()).absolutePath();
+        const QByteArray settings = QFile::encodeName(config);
+        w->ui->actionAdd_Station->trigger();
+        ASSERT_NE(w->addStation, nullptr);
+        ASSERT_TRUE(WaitFor([w] { return w->addStation->isVisible(); }));
+        auto* name = w->addStation->findChild<QLineEdit*>(QStringLiteral("Name"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("Studio Barcelona Outside Broadcast Van Three"));
+        {
+            // The phonebooks' folder is made anew when missing, with the user's rights: here a
+            // part of its path is a file.
+            QTemporaryDir outside;
+            ASSERT_TRUE(outside.isValid());
+            const QString notes = outside.filePath(QStringLiteral("Sendeablauf Frühsendung.txt"));
+            ASSERT_TRUE(QFile(notes).open(QIODevice::WriteOnly));
+            w->chooseStation->phonebookFolder = notes + QStringLiteral("/Phonebooks/");
+            InspectModal(look, "station-not-stored", [w] {
+                QTest::mouseClick(w->addStation->findChild<QPushButton*>(QStringLiteral("OK")),
+                                  Qt::LeftButton);
+            });
+            w->chooseStation->phonebookFolder = phonebooks;
+        }
+        EXPECT_TRUE(w->addStation->isVisible()) << "the station typed is not kept";
+        w->addStation->close();
+
+        w->ui->actionOptions->trigger();
+        ASSERT_TRUE(WaitFor([w] { return w->options->isVisible(); }));
+        w->ui->actionKeyboard_shortcuts->trigger();
+        ASSERT_TRUE(WaitFor([w] { return w->keyCommands->isVisible(); }));
+        ASSERT_EQ(chmod(settings.constData(), 0555), 0);
+        {
+            WithoutFileOverride asUser;
+            InspectModal(look, "settings-not-saved", [w] { w->options->form()->OK->click(); });
+            InspectModal(look, "key-commands-not-saved", [w] { w->keyCommands->on_Ok_pressed(); });
+        }
+        ASSERT_EQ(chmod(settings.constData(), 0755), 0);
+        EXPECT_EQ(SettingsStore::save(inisettings), 0);
+        w->options->close();
+        w->keyCommands->close();
+
+        // Both phonebooks of the start unreadable: each is kept aside under a new name.
+        const QString local = phonebooks + QStringLiteral("local.csv"),
+                      links = phonebooks + QStringLiteral("URI.csv");
+        QFile localFile(local);
+        ASSERT_TRUE(localFile.open(QIODevice::ReadOnly));
+        const QByteArray stations = localFile.readAll();
+        localFile.close();
+        for (const QString& file : {local, links}) {
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write("\x01\x02 not a phonebook\n\x03\x04\n");
+        }
+        InspectModal(look, "phonebooks-set-aside", [w] { w->chooseStation->LoadAllPhonebooks(); });
+        for (const QString& kept : QDir(phonebooks).entryList({QStringLiteral("*.bak")}, QDir::Files))
+            QFile::remove(phonebooks + kept);
+        QFile::remove(links);
+        WriteLocalPhonebook(stations.constData());
+        w->chooseStation->LoadAllPhonebooks();
+    }
+    // The editor's refusals: Revert and Save as of a take whose original copy went from the
+    // work folder, Share while the work folder cannot be made, Save as of a take that went away
+    // meanwhile, and a play list whose folder may not be written.
+    void CheckRefusalsOfTheEditor(const Look& look, MainWindow* w) {
+        const QString take = Clip(QStringLiteral("Interview Bürgermeisterin Teil 2 (Rohschnitt).wav"));
+        const QString lists = folder + QStringLiteral("/Sendepläne");
+        ASSERT_TRUE(QDir().mkpath(lists));
+        const QString show = lists + QStringLiteral("/Morgensendung Montag.lpl");
+        {
+            QSettings l(show, QSettings::IniFormat);
+            l.setValue("size/size", 2);
+            l.setValue("item_0/name", folder + QStringLiteral("/bed.wav"));
+            l.setValue("item_1/name", folder + QStringLiteral("/sting.wav"));
+        }
+        w->ui->actionAudio_Editor->trigger();
+        ASSERT_NE(w->editor, nullptr);
+        ASSERT_TRUE(WaitFor([w] { return w->editor->isVisible(); }));
+        Edit* edit = w->editor;
+        QString expected;
+        int inspected = 0;
+        // Questions are answered OK; every report is looked at under the name expected now.
+        const auto inspectBox = [&](QMessageBox* box) {
+            if (box->standardButtons().testFlag(QMessageBox::Ok) && box->icon() == QMessageBox::Question) {
+                box->done(QMessageBox::Ok);
+                return;
+            }
+            box->show();
+            Inspect(look, expected, box);
+            ++inspected;
+            box->hide();
+            box->done(QMessageBox::Cancel);
+        };
+        Edit::messageBoxHook = inspectBox;
+        Edit::paneBoxHook = inspectBox;
+        edit->newfileselected(take, 0);
+        Envelope& env = *edit->form()->env;
+        env.SetCurrentTime(0);
+        edit->on_SetStart_clicked();
+        env.SetCurrentTime(100);
+        edit->on_SetEnd_clicked();
+        edit->action("fadein")->trigger();
+        ASSERT_GT(edit->undoStack().depth(), 0) << "the fade was not made";
+        ASSERT_TRUE(QFile::remove(edit->undoStack().bottomFile()));
+        const struct {
+            const char* name;
+            std::function<void()> step;
+        } steps[] = {
+            {"editor-revert-failed", [edit] { edit->action("revert")->trigger(); }},
+            {"editor-save-as-failed",
+             [edit] {
+                 edit->saveAsname(QStringLiteral("Interview Bürgermeisterin Teil 2 (Sendefassung)"), {});
+             }},
+            {"editor-share-failed",
+             [edit] {
+                 QDir(edit->workFolder()).removeRecursively();
+                 QFile blocker(edit->workFolder());
+                 blocker.open(QIODevice::WriteOnly);
+                 edit->on_ShareAction();
+                 QFile::remove(edit->workFolder());
+             }},
+            {"editor-save-as-gone",
+             [edit, take] {
+                 QFile::remove(take);
+                 edit->saveAsname(QStringLiteral("Interview Bürgermeisterin Teil 2 (Sendefassung)"), {});
+             }},
+            {"editor-playlist-not-saved",
+             [edit, show, lists] {
+                 edit->newfileselected(show, 0);
+                 const QByteArray closed = QFile::encodeName(lists);
+                 chmod(closed.constData(), 0555);
+                 {
+                     WithoutFileOverride asUser;
+                     edit->SavePlayList();
+                 }
+                 chmod(closed.constData(), 0755);
+             }},
+        };
+        for (const auto& s : steps) {
+            expected = QLatin1String(s.name);
+            const int before = inspected;
+            s.step();
+            EXPECT_EQ(inspected, before + 1) << s.name << " was not told";
+        }
+        Edit::messageBoxHook = nullptr;
+        Edit::paneBoxHook = nullptr;
+        edit->close();
+        WaitFor([w] { return w->editor == nullptr; });
+        QDir(lists).removeRecursively();
     }
     // The meter's printed scale is text too: drawn once in the scale colour of the theme and once
     // in none, the difference is the scale.
