@@ -185,6 +185,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     MakeSettingsPrivate();
     // Keys the stored credentials: before anything reads an enciphered setting or phonebook.
     LoadInstallationId(inipath);
+    // One that could not be kept (a full disk at the first start) is kept before the settings
+    // take anything enciphered with it; until then they are not written.
+    SettingsStore::writeFirst(inisettings, [] { return StoreInstallationId(inipath); });
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
     // An editor run that ended without closing may have left its file half way through edits.

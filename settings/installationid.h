@@ -14,3 +14,9 @@ constexpr const char* kInstallationIdFile = "installation.id";
 // when it is missing or damaged. Returns false when the identifier could not be kept on disk;
 // UUIDbuf then holds fresh bytes for this run only.
 bool LoadInstallationId(const QString& dataFolder);
+
+// Makes sure the identifier in use is the one on disk before anything enciphered with it is
+// stored: one LoadInstallationId could not keep is written now. Returns 0 when it is stored, else
+// why not (an errno value). A file that is there but could not be read is never replaced: the
+// answer is then why it could not be read.
+int StoreInstallationId(const QString& dataFolder);

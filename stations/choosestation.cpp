@@ -138,13 +138,10 @@ void choosestation::AddStation(int pbnr, StationProfile np, int index) {
         pbnr = 0;
     }
     PhoneBook* node = phonebooks[pbnr];
-    if (node->AddProfile(&np) != 0) {
-        // A full phonebook takes no more: it is written as it is and its last station chosen.
-        WritePhonebook(pbnr);
-    } else {
-        const QString why = StoreChange(pbnr, [node] { node->RemoveProfile(node->count - 1); });
-        if (!why.isEmpty()) return NotStored(why, asked);
-    }
+    // A full phonebook takes no more: the record stays with the caller, nothing else is chosen.
+    if (node->AddProfile(&np) != 0) return NotStored(FullPhonebook(node->displayName), asked);
+    const QString why = StoreChange(pbnr, [node] { node->RemoveProfile(node->count - 1); });
+    if (!why.isEmpty()) return NotStored(why, asked);
     NewSelection(pbnr, node->count - 1);
     InitStationList(true);
 }
@@ -164,6 +161,12 @@ void choosestation::StoreEdited(int pb, int st, const StationProfile& np, const 
     InitStationList(true);
     NewSelection(pb, st);
     InitStationList(true);
+}
+
+QString choosestation::FullPhonebook(const QString& name) {
+    return tr("The phonebook \"%1\" holds the most stations it can (%2), so the station was not added. "
+              "Please remove stations from it first.")
+        .arg(name, QString::number(PhoneBook::kMaxStations));
 }
 
 // The station the editor was opened on stays noted for another OK; the caller tells why.

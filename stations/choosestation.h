@@ -311,6 +311,8 @@ private:
     void DropNodesOf(const QString& fileName);
     void StoreEdited(int pb, int st, const StationProfile& np, const NotedStation& asked);
     void NotStored(const QString& why, const NotedStation& asked);
+    // Why a station was not added to the phonebook shown as `name`: it holds all it can.
+    static QString FullPhonebook(const QString& name);
     bool EnsureFolder() const;
     // Makes the phonebook folder (readable by the user only): 0, or the system's error.
     int MakePhonebookFolder() const;

@@ -48,6 +48,12 @@ void SettingsStore::guard(QSettings* store) {
     store->installEventFilter(new SettingsStore(store));
 }
 
+void SettingsStore::writeFirst(QSettings* store, std::function<int()> first) {
+    if (store == nullptr) return;
+    guard(store);
+    store->findChild<SettingsStore*>()->first_ = std::move(first);
+}
+
 // The store asks to write itself after a change; the write is made here, where the disk is
 // asked first.
 bool SettingsStore::eventFilter(QObject* watched, QEvent* event) {
@@ -68,8 +74,10 @@ int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
     const QString file = named.isSymLink() && !named.canonicalFilePath().isEmpty() ? named.canonicalFilePath()
                                                                                    : named.filePath();
     const QFileInfo info(file);
+    SettingsStore* guard = store->findChild<SettingsStore*>();
+    int code = guard != nullptr && guard->first_ ? guard->first_() : 0;
     QDir().mkpath(info.absolutePath());
-    int code = Writable(file);
+    if (code == 0) code = Writable(file);
     if (code == 0) code = RoomFor(file, 2 * std::max(info.size(), expectedBytes) + kHeadroom);
     if (code == 0) {
         const bool wasWhole = store->status() == QSettings::NoError;
@@ -78,7 +86,7 @@ int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
         if (wasWhole && store->status() != QSettings::NoError) code = EIO;
     }
     // Until written, the store asks for no write of its own: it is tried again from here.
-    if (SettingsStore* guard = store->findChild<SettingsStore*>()) {
+    if (guard != nullptr) {
         if (code != 0)
             guard->retry_.start();
         else

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 class QEvent;
 class QSettings;
@@ -20,6 +21,11 @@ public:
     // From now on `store` is written only through save(): its own writes after a change are
     // taken over, and what could not be written is tried again until it is.
     static void guard(QSettings* store);
+    // What must be on the disk before a guarded store's file may take its changes: `first` writes
+    // it when it is missing and returns 0, or why it cannot (an errno value), which refuses the
+    // save as a disk without room does. The settings hold values enciphered with the installation
+    // identifier, which are lost for good when the file keeps them and the identifier is not kept.
+    static void writeFirst(QSettings* store, std::function<int()> first);
     // Writes the store's changes to its file when there is room for the whole file (the file at
     // least `expectedBytes` long). Returns 0, or why not (an errno value); the file is then as it
     // was and the changes stay pending.
@@ -43,4 +49,5 @@ private:
 
     QSettings* store_;
     QTimer retry_;
+    std::function<int()> first_;
 };

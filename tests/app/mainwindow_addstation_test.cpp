@@ -198,6 +198,81 @@ TEST_F(FullDiskEditor, AddingAStationOnAFullDiskKeepsThePhonebookAndTellsWhy) {
     EXPECT_EQ(shown(), mine + QStringList{"Added studio"});
 }
 
+// A local phonebook that holds all the stations it can, and one web link to edit.
+struct FullPhonebookEditor : EditorWindow {
+    void SetUp() override {
+        WindowTest::SetUp();
+        QByteArray rows = "profile,Server,Protocol,Encoder,Locked,Secure Seed\r\n";
+        for (int i = 0; i < PhoneBook::kMaxStations; ++i)
+            rows += QByteArray("Station ") + QByteArray::number(i) + ",127.0.0.1:5042,rtp,G722,no,\r\n";
+        folder = WriteLocalPhonebook(rows.constData());
+        QFile links(folder + "URI.csv");
+        ASSERT_TRUE(links.open(QIODevice::WriteOnly));
+        links.write(
+            "profile,Server,Protocol,Encoder,Locked,Secure Seed\r\n"
+            "Linked studio,127.0.0.1:5006,rtp,G722,no,\r\n");
+    }
+};
+
+// A station the full local phonebook cannot take, new from File, "Add Station...", or an edit
+// whose station went away meanwhile (kept as a new local station): the "Phonebook" box says so,
+// local.csv stays byte for byte, nothing else is chosen, and the editor stays open with what was
+// typed.
+TEST_F(FullPhonebookEditor, AStationAFullPhonebookCannotTakeIsToldAndKeptInTheEditor) {
+    MainWindow* w = Make();
+    choosestation* chooser = w->chooseStation;
+    ASSERT_EQ(chooser->phonebooks[0]->count, PhoneBook::kMaxStations);
+    ASSERT_EQ(chooser->phonebooks[1]->count, 1);
+    const QString before = LocalFile(folder);
+    const QByteArray chosen = chooser->currentProfile.name;
+    QStringList told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* typed;
+    } cases[] = {
+        {"a new station", [w] { w->findChild<QAction*>("actionAdd_Station")->trigger(); }, "Added studio"},
+        {"an edit of a station that went away",
+         [chooser] {
+             chooser->EditPhonebookEntry(1, 0);
+             chooser->RemovePhonebookEntry(1, 0);
+         },
+         " 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        c.open();
+        ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
+        auto* name = w->addStation->findChild<QLineEdit*>("Name");
+        name->end(false);
+        QTest::keyClicks(name, c.typed);
+        const QString typed = name->text();
+        QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return !told.isEmpty(); })) << "nothing was told";
+        EXPECT_EQ(told,
+                  QStringList{"Phonebook: The phonebook \"local\" holds the most stations it can (1000), "
+                              "so the station was not added. Please remove stations from it first."});
+        EXPECT_EQ(LocalFile(folder), before);
+        EXPECT_EQ(chooser->phonebooks[0]->count, PhoneBook::kMaxStations);
+        EXPECT_EQ(QByteArray(chooser->currentProfile.name), chosen) << "another station was chosen";
+        // A queued request to hide the editor would be delivered here.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(w->addStation->isVisible()) << "the station the user typed is lost";
+        EXPECT_EQ(name->text(), typed);
+        QTest::mouseClick(w->addStation->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
+    }
+}
+
 // File, "Add Station..." opens the station editor; then the live screen plays a clip (the menus
 // are greyed meanwhile, so the editor must have been opened before), and the editor's OK adds
 // and chooses the station: the clip plays on to its end, Play lit and its counter running, and

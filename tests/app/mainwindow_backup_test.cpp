@@ -102,6 +102,10 @@ struct BackupShell : ::testing::Test {
     void SetUp() override {
         ShellApp();
         QFile::remove(QSettings().fileName());
+        // The stand-in phonebook of an earlier test holds no station the program reads: a start
+        // would set it aside and say so in a box that no test answers.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/VeskKordanel/Phonebooks")
+            .removeRecursively();
         commandline = {QByteArray("vesk-kordanel")};
         window = std::make_unique<MainWindow>();
         window->show();

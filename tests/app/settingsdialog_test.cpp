@@ -15,6 +15,7 @@
 #include "WindowContrast.h"
 #include "choosestation.h"
 #include "clivelib.h"
+#include "installationid.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "programwide.h"
@@ -170,6 +171,68 @@ TEST_F(FullDiskSettings, ASettingsFileLinkedToAFullDiskStaysWhole) {
         << "saved once there is room";
     EXPECT_TRUE(QFileInfo(file).isSymLink());
     window.reset();
+}
+
+// A first start on a full disk cannot keep its fresh installation identifier. A password typed
+// into Options then Ok is told as not saved, and the settings file takes nothing enciphered with
+// that identifier before the identifier itself is kept: once there is room both are saved by
+// themselves, and the next start deciphers the password the user typed.
+TEST_F(FullDiskSettings, APasswordTypedBeforeTheIdentifierCouldBeKeptIsReadAtTheNextStart) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    const QString identifier = config + "/VeskKordanel/installation.id";
+    ASSERT_TRUE(QDir(config + "/VeskKordanel").removeRecursively());
+    const QString file = QSettings().fileName();
+    const QByteArray before = Bytes(file);
+    ASSERT_FALSE(before.isEmpty());
+    QStringList told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    const std::string filler = config.toStdString() + "/filler";
+    ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
+    MainWindow* w = Make();
+    ASSERT_FALSE(QFile::exists(identifier)) << "the disk had room for the identifier";
+
+    w->ui->actionOptions->trigger();
+    ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+    const QString typed = QStringLiteral("s3cret pass!");
+    w->options->form()->Password->clear();
+    QTest::keyClicks(w->options->form()->Password, typed);
+    told.clear();
+    w->options->form()->OK->click();
+    ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+    EXPECT_EQ(told, QStringList{"Settings: The settings could not be saved in " + file +
+                                ".\nThe disk is full.\nThey are in use, and they are saved as soon as "
+                                "the file can be written; if the program is closed before, they are lost."});
+    EXPECT_EQ(w->options->defaultPassword, typed) << "the password is in use";
+    QCoreApplication::sendPostedEvents(inisettings);
+    EXPECT_EQ(Bytes(file), before);
+
+    ASSERT_EQ(unlink(filler.c_str()), 0);
+    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("eDefaultPassword"); }))
+        << "saved once there is room";
+    EXPECT_TRUE(QFile::exists(identifier));
+    EXPECT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    window.reset();
+
+    // What a new start reads: the file on the disk, with the identifier on the disk.
+    const QString copy = QString::fromStdString(smallDisk()) + "/copy.conf";
+    ASSERT_TRUE(QFile::copy(file, copy));
+    memset(UUIDbuf, 0, sizeof UUIDbuf);
+    w = Make();
+    EXPECT_EQ(w->options->defaultPassword, typed);
+    EXPECT_EQ(
+        Options::decrypt(QSettings(copy, QSettings::IniFormat).value("Options/eDefaultPassword").toString()),
+        typed);
 }
 
 TEST_F(SettingsDialog, FromTheMenuThroughOkToTheAppliedLook) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -122,8 +123,18 @@ TEST_F(Credentials, AnIdentifierThatCannotBeStoredLeavesNoFile) {
     ASSERT_TRUE(TmpfsMount::fill(disk, "filler"));
     EXPECT_FALSE(LoadInstallationId(folder));
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(StoreInstallationId(folder), ENOSPC) << "asked again, still no room";
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
+    // Once there is room the identifier in use is the one kept, whatever was enciphered with it.
     ASSERT_EQ(unlink((disk + "/filler").c_str()), 0);
+    const QByteArray inUse(reinterpret_cast<const char*>(UUIDbuf), 16);
+    EXPECT_EQ(StoreInstallationId(folder), 0);
+    QFile kept(folder + "/" + kInstallationIdFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), inUse);
+    EXPECT_EQ(StoreInstallationId(folder), 0);
+    ASSERT_TRUE(kept.remove());
     ASSERT_TRUE(LoadInstallationId(folder));
     unsigned char stored[16];
     memcpy(stored, UUIDbuf, 16);
