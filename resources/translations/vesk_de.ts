@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="+661" />
+        <location filename="../../control/clivelib.cpp" line="+664" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Der Clip wurde angehalten: Der Ton ließ sich für die gewählte Station nicht einrichten.
@@ -192,7 +192,7 @@ Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-131" />
+        <location filename="../../control/clivelib.cpp" line="-134" />
         <source>Can not start audio Input. Maybe busy?
 Please check also the sample-rate or connections.
 Input: %1</source>
@@ -482,7 +482,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+405" />
+        <location filename="../../media/edit_files.cpp" line="+408" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -1994,7 +1994,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow.cpp" line="+352" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3680,7 +3680,7 @@ Anruf an:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <location filename="../../ui/settingsstore.cpp" line="+100" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
@@ -4947,6 +4947,11 @@ Es bleibt, wie es ist, und Änderungen an seinen Stationen werden nicht gespeich
         <source>Phonebook</source>
         <translation>Telefonbuch</translation>
     </message>
+    <message>
+        <location line="+47" />
+        <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
+        <translation>Das Telefonbuch „%1“ enthält bereits so viele Stationen, wie es fassen kann (%2); die Station wurde daher nicht hinzugefügt. Bitte entfernen Sie zuerst Stationen daraus.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -5041,7 +5046,7 @@ Es bleibt, wie es ist, und Änderungen an seinen Stationen werden nicht gespeich
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+74" />
+        <location filename="../../media/fileview.cpp" line="+77" />
         <source>The file is being recorded.</source>
         <translation>Die Datei wird gerade aufgenommen.</translation>
     </message>

@@ -214,7 +214,7 @@ Entrada: %1
 Salida: %2</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+127" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Se detuvo el clip: no se pudo configurar el sonido para la emisora elegida.
@@ -482,7 +482,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+405" />
+        <location filename="../../media/edit_files.cpp" line="+408" />
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -1994,7 +1994,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow.cpp" line="+352" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3640,7 +3640,7 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-558" />
+        <location filename="../../control/clivelib.cpp" line="-561" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>No hay ninguna estación seleccionada.
@@ -3680,7 +3680,7 @@ Llamando a:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <location filename="../../ui/settingsstore.cpp" line="+100" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
@@ -4947,6 +4947,11 @@ Se deja como está, y los cambios en sus estaciones no se guardan.</translation>
         <source>Phonebook</source>
         <translation>Agenda</translation>
     </message>
+    <message>
+        <location line="+47" />
+        <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
+        <translation>La agenda «%1» ya contiene tantas estaciones como puede (%2), así que la estación no se ha añadido. Elimine primero estaciones de ella.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -5041,7 +5046,7 @@ Se deja como está, y los cambios en sus estaciones no se guardan.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+74" />
+        <location filename="../../media/fileview.cpp" line="+77" />
         <source>The file is being recorded.</source>
         <translation>El archivo se está grabando.</translation>
     </message>

@@ -214,7 +214,7 @@ Entrée : %1
 Sortie : %2</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+127" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Le clip a été arrêté : le son n'a pas pu être configuré pour la station choisie.
@@ -482,7 +482,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+405" />
+        <location filename="../../media/edit_files.cpp" line="+408" />
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -1994,7 +1994,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow.cpp" line="+352" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3640,7 +3640,7 @@ Il pourra être rouvert une fois cela terminé.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-558" />
+        <location filename="../../control/clivelib.cpp" line="-561" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Aucune station n'est choisie.
@@ -3680,7 +3680,7 @@ Appel de :%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <location filename="../../ui/settingsstore.cpp" line="+100" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
@@ -4947,6 +4947,11 @@ Il reste tel quel, et les modifications de ses stations ne sont pas enregistrée
         <source>Phonebook</source>
         <translation>Annuaire</translation>
     </message>
+    <message>
+        <location line="+47" />
+        <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
+        <translation>L'annuaire « %1 » contient déjà autant de stations qu'il le peut (%2) ; la station n'a donc pas été ajoutée. Veuillez d'abord en retirer des stations.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -5041,7 +5046,7 @@ Il reste tel quel, et les modifications de ses stations ne sont pas enregistrée
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+74" />
+        <location filename="../../media/fileview.cpp" line="+77" />
         <source>The file is being recorded.</source>
         <translation>Le fichier est en cours d'enregistrement.</translation>
     </message>

@@ -214,7 +214,7 @@ Ingresso: %1
 Uscita: %2</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+127" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>Il clip è stato fermato: non è stato possibile configurare l'audio per la stazione scelta.
@@ -482,7 +482,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+405" />
+        <location filename="../../media/edit_files.cpp" line="+408" />
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -1994,7 +1994,7 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow.cpp" line="+352" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3640,7 +3640,7 @@ Potrà essere riaperto quando sarà terminato.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-558" />
+        <location filename="../../control/clivelib.cpp" line="-561" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nessuna stazione selezionata.
@@ -3680,7 +3680,7 @@ Chiamata a:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <location filename="../../ui/settingsstore.cpp" line="+100" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
@@ -4947,6 +4947,11 @@ Resta com'è, e le modifiche alle sue stazioni non vengono salvate.</translation
         <source>Phonebook</source>
         <translation>Rubrica</translation>
     </message>
+    <message>
+        <location line="+47" />
+        <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
+        <translation>La rubrica "%1" contiene già tutte le stazioni che può contenere (%2), quindi la stazione non è stata aggiunta. Rimuovi prima alcune stazioni.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -5041,7 +5046,7 @@ Resta com'è, e le modifiche alle sue stazioni non vengono salvate.</translation
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+74" />
+        <location filename="../../media/fileview.cpp" line="+77" />
         <source>The file is being recorded.</source>
         <translation>Il file è in fase di registrazione.</translation>
     </message>

@@ -214,7 +214,7 @@ Ingang: %1
 Uitgang: %2</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+127" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>De clip is gestopt: het geluid kon niet worden ingesteld voor het gekozen station.
@@ -482,7 +482,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+405" />
+        <location filename="../../media/edit_files.cpp" line="+408" />
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
@@ -1994,7 +1994,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow.cpp" line="+352" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3640,7 +3640,7 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-558" />
+        <location filename="../../control/clivelib.cpp" line="-561" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Er is geen station gekozen.
@@ -3680,7 +3680,7 @@ Bellen naar:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <location filename="../../ui/settingsstore.cpp" line="+100" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
@@ -4947,6 +4947,11 @@ Het blijft zoals het is, en wijzigingen aan de stations worden niet opgeslagen.<
         <source>Phonebook</source>
         <translation>Telefoonboek</translation>
     </message>
+    <message>
+        <location line="+47" />
+        <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
+        <translation>Het telefoonboek "%1" bevat al zoveel stations als het kan (%2), dus het station is niet toegevoegd. Verwijder er eerst stations uit.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -5041,7 +5046,7 @@ Het blijft zoals het is, en wijzigingen aan de stations worden niet opgeslagen.<
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+74" />
+        <location filename="../../media/fileview.cpp" line="+77" />
         <source>The file is being recorded.</source>
         <translation>Het bestand wordt opgenomen.</translation>
     </message>

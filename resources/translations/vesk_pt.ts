@@ -214,7 +214,7 @@ Entrada: %1
 Saída: %2</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+127" />
         <source>The clip was stopped: the sound could not be set up for the chosen station.
 Please check its channels and sample rate.</source>
         <translation>O clip foi parado: não foi possível configurar o som para a estação escolhida.
@@ -482,7 +482,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+405" />
+        <location filename="../../media/edit_files.cpp" line="+408" />
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -1994,7 +1994,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+349" />
+        <location filename="../../app/mainwindow.cpp" line="+352" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3640,7 +3640,7 @@ Pode ser aberto de novo quando isso terminar.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../control/clivelib.cpp" line="-558" />
+        <location filename="../../control/clivelib.cpp" line="-561" />
         <source>No station is selected.
 Please choose a station first.</source>
         <translation>Nenhuma estação selecionada.
@@ -3680,7 +3680,7 @@ A ligar para:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+88" />
+        <location filename="../../ui/settingsstore.cpp" line="+100" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>
@@ -4947,6 +4947,11 @@ Fica como está, e as alterações às suas estações não são guardadas.</tra
         <source>Phonebook</source>
         <translation>Lista telefónica</translation>
     </message>
+    <message>
+        <location line="+47" />
+        <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
+        <translation>A lista telefónica "%1" já contém tantas estações quantas consegue (%2), por isso a estação não foi adicionada. Remova primeiro estações dela.</translation>
+    </message>
 </context>
 <context>
     <name>choosevideoio</name>
@@ -5041,7 +5046,7 @@ Fica como está, e as alterações às suas estações não são guardadas.</tra
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+74" />
+        <location filename="../../media/fileview.cpp" line="+77" />
         <source>The file is being recorded.</source>
         <translation>O ficheiro está a ser gravado.</translation>
     </message>
