@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -71,6 +73,22 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000
     }
     return true;
 }
+
+// Answers each modal box the program shows, as the user pressing its default button, and keeps
+// "title: text" of each in `told`, while it lives.
+struct ModalBoxAnswers {
+    QStringList told;
+    QTimer timer;
+    ModalBoxAnswers() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told << box->windowTitle() + ": " + box->text();
+                box->accept();
+            }
+        });
+        timer.start(50);
+    }
+};
 
 // Hands the engine owner and the live screen an RTP G.722 station that sends to 127.0.0.1:port,
 // over the system default devices.

@@ -159,15 +159,8 @@ TEST_F(FullDiskEditor, AddingAStationOnAFullDiskKeepsThePhonebookAndTellsWhy) {
     ASSERT_EQ(shown(), mine);
     ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
 
-    QStringList told;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->windowTitle() + ": " + box->text();
-            box->accept();
-        }
-    });
-    closer.start(50);
+    ModalBoxAnswers boxes;
+    QStringList& told = boxes.told;
     w->findChild<QAction*>("actionAdd_Station")->trigger();
     ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
     auto* name = w->addStation->findChild<QLineEdit*>("Name");
@@ -225,15 +218,8 @@ TEST_F(FullPhonebookEditor, AStationAFullPhonebookCannotTakeIsToldAndKeptInTheEd
     ASSERT_EQ(chooser->phonebooks[1]->count, 1);
     const QString before = LocalFile(folder);
     const QByteArray chosen = chooser->currentProfile.name;
-    QStringList told;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->windowTitle() + ": " + box->text();
-            box->accept();
-        }
-    });
-    closer.start(50);
+    ModalBoxAnswers boxes;
+    QStringList& told = boxes.told;
     const struct {
         const char* what;
         std::function<void()> open;

@@ -63,15 +63,8 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
     const QString file = inisettings->fileName();
     inisettings->sync();
     const std::string filler = config.toStdString() + "/filler";
-    QStringList told;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->windowTitle() + ": " + box->text();
-            box->accept();
-        }
-    });
-    closer.start(50);
+    ModalBoxAnswers boxes;
+    QStringList& told = boxes.told;
     const QString why =
         "Settings: The settings could not be saved in " + file +
         ".\nThe disk is full.\nThey are in use, and they are saved as soon as the file can be "
@@ -146,15 +139,8 @@ TEST_F(FullDiskSettings, ASettingsFileLinkedToAFullDiskStaysWhole) {
     ASSERT_FALSE(before.isEmpty());
     ASSERT_TRUE(TmpfsMount::fill(elsewhere, "filler"));
 
-    QStringList told;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->text();
-            box->accept();
-        }
-    });
-    closer.start(50);
+    ModalBoxAnswers boxes;
+    const QStringList& told = boxes.told;
     w->ui->actionOptions->trigger();
     ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
     w->options->form()->rt_clock->setChecked(true);
@@ -188,15 +174,8 @@ TEST_F(FullDiskSettings, APasswordTypedBeforeTheIdentifierCouldBeKeptIsReadAtThe
     const QString file = QSettings().fileName();
     const QByteArray before = Bytes(file);
     ASSERT_FALSE(before.isEmpty());
-    QStringList told;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->windowTitle() + ": " + box->text();
-            box->accept();
-        }
-    });
-    closer.start(50);
+    ModalBoxAnswers boxes;
+    QStringList& told = boxes.told;
     const std::string filler = config.toStdString() + "/filler";
     ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
     MainWindow* w = Make();
