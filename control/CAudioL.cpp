@@ -719,6 +719,12 @@ void CLiveLib::PlayOutThenClose() {
 }
 
 void CLiveLib::PlayOutTick() {
+    // A device that failed meanwhile ended the run: its notice ends the play-out and tells the
+    // user. Closing here first would stop the notice tick, and the failure would go untold.
+    if (audioError.load() != 0) {
+        deliverAudioNotices();
+        return;
+    }
     const int64_t until = playOutUntilNs.load(std::memory_order_acquire);
     const int64_t now = MonotonicNs();
     const int rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -2106,6 +2107,67 @@ TEST(PlayFiles, ThePlayOutOutlastsWhatKeptTheDevicesOpen) {
         tick.stop();
         tick.wait();
     }
+}
+
+// A device that fails while the tail of a clip that ended by itself is played out: the user is
+// told, after the player has stopped and the devices and the engine have gone as at the tail's
+// end. The GUI thread is held up from the clip's end until the device has failed (a busy
+// desktop), with the notice tick just past, so that the play-out's next check comes before the
+// notice does, as it mostly does (it looks every 5 ms, the notice every 20 ms). Before, that check
+// closed the devices and stopped the notice tick, and the failure was never told.
+TEST(PlayFiles, ADeviceThatFailsWhileATailPlaysOutIsTold) {
+    WidgetApp();
+    // The owner's two GUI-thread timers, told apart by their pace.
+    const auto timerOf = [](CLiveLib& owner, int ms) -> QTimer* {
+        for (QTimer* t : owner.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            if (t->interval() == ms) return t;
+        return nullptr;
+    };
+    PacedAlsaOptions o = QuietDevice();
+    o.failAfterMs = 3000;
+    PacedAlsa dev(o);
+    TempDir dir;
+    const std::string clip = dir.file("clip.wav");
+    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 4800));
+    CLiveLib owner;
+    QTimer* playOut = timerOf(owner, 5);
+    QTimer* notice = timerOf(owner, 20);
+    ASSERT_NE(playOut, nullptr);
+    ASSERT_NE(notice, nullptr);
+    TimerThread tick;
+    bool tailWaiting = false, failedMeanwhile = false;
+    WireClipEnd(owner, tick, [&] {
+        tailWaiting = playOut->isActive();
+        notice->start();
+        QElapsedTimer held;
+        held.start();
+        while (owner.AudioIsOn.load() && held.elapsed() < 20000) QThread::msleep(2);
+        failedMeanwhile = !owner.AudioIsOn.load();
+    });
+    OnAStereoRtpStation(owner);
+    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    int told = 0;
+    bool closedBeforeTold = false;
+    QObject::connect(&owner, &CLiveLib::OnAudioError, &owner, [&] {
+        ++told;
+        closedBeforeTold = !owner.AudioIsOn.load() && owner.play_handle == nullptr && owner.engine == nullptr;
+    });
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip did not end";
+    ASSERT_TRUE(tailWaiting) << "the device failed before the clip's end";
+    ASSERT_TRUE(failedMeanwhile) << "the device did not fail";
+    EXPECT_TRUE(WaitFor([&] { return told > 0; }, 10000)) << "the failed device was not told";
+    EXPECT_TRUE(closedBeforeTold) << "told before the devices and the engine were closed";
+    EXPECT_FALSE(playOut->isActive());
+    EXPECT_FALSE(owner.playing);
+    EXPECT_EQ(owner.play_handle, nullptr);
+    EXPECT_EQ(owner.engine, nullptr);
+    // The notice that comes later does not tell it again.
+    Pump(200);
+    EXPECT_EQ(told, 1);
+    tick.stop();
+    tick.wait();
 }
 
 // A capture device that hands out its audio in blocks of two seconds (PulseAudio's sine source
