@@ -187,7 +187,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     LoadInstallationId(inipath);
     // One that could not be kept (a full disk at the first start) is kept before the settings
     // take anything enciphered with it; until then they are not written.
-    SettingsStore::writeFirst(inisettings, [] { return StoreInstallationId(inipath); });
+    SettingsStore::writeFirst(inisettings, inipath + QLatin1String(kInstallationIdFile),
+                              [] { return StoreInstallationId(inipath); });
     ControlLiveLib->settings = inisettings;
     ControlLiveLib->ReadBuiltInSettings(*inisettings);
     // An editor run that ended without closing may have left its file half way through edits.

@@ -48,10 +48,12 @@ void SettingsStore::guard(QSettings* store) {
     store->installEventFilter(new SettingsStore(store));
 }
 
-void SettingsStore::writeFirst(QSettings* store, std::function<int()> first) {
+void SettingsStore::writeFirst(QSettings* store, const QString& firstFile, std::function<int()> first) {
     if (store == nullptr) return;
     guard(store);
-    store->findChild<SettingsStore*>()->first_ = std::move(first);
+    SettingsStore* g = store->findChild<SettingsStore*>();
+    g->first_ = std::move(first);
+    g->firstFile_ = firstFile;
 }
 
 // The store asks to write itself after a change; the write is made here, where the disk is
@@ -76,6 +78,7 @@ int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
     const QFileInfo info(file);
     SettingsStore* guard = store->findChild<SettingsStore*>();
     int code = guard != nullptr && guard->first_ ? guard->first_() : 0;
+    if (guard != nullptr) guard->firstRefused_ = code != 0;
     QDir().mkpath(info.absolutePath());
     if (code == 0) code = Writable(file);
     if (code == 0) code = RoomFor(file, 2 * std::max(info.size(), expectedBytes) + kHeadroom);
@@ -97,9 +100,17 @@ int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
 
 QString SettingsStore::refusal(const QSettings* store, int code) {
     const QString file = store != nullptr ? store->fileName() : QString();
+    const SettingsStore* guard = store != nullptr ? store->findChild<SettingsStore*>() : nullptr;
+    // Where the file they need first refused, the reason is that file's, and it is named: the
+    // settings file itself may be fine.
+    QString why = PathAccess::writeReason(code, file);
+    if (guard != nullptr && guard->firstRefused_)
+        why = tr("The key that enciphers their passwords could not be kept in %1.\n%2")
+                  .arg(PathAccess::shownPath(QDir::toNativeSeparators(guard->firstFile_)),
+                       PathAccess::writeReason(code, guard->firstFile_));
     return tr("The settings could not be saved in %1.\n%2\nThey are in use, and they are saved as soon "
               "as the file can be written; if the program is closed before, they are lost.")
-        .arg(PathAccess::shownPath(QDir::toNativeSeparators(file)), PathAccess::writeReason(code, file));
+        .arg(PathAccess::shownPath(QDir::toNativeSeparators(file)), why);
 }
 
 void SettingsStore::close(QSettings* store) {

@@ -25,7 +25,8 @@ public:
     // it when it is missing and returns 0, or why it cannot (an errno value), which refuses the
     // save as a disk without room does. The settings hold values enciphered with the installation
     // identifier, which are lost for good when the file keeps them and the identifier is not kept.
-    static void writeFirst(QSettings* store, std::function<int()> first);
+    // `firstFile` is the file `first` writes, named when the user is told why nothing was saved.
+    static void writeFirst(QSettings* store, const QString& firstFile, std::function<int()> first);
     // Writes the store's changes to its file when there is room for the whole file (the file at
     // least `expectedBytes` long). Returns 0, or why not (an errno value); the file is then as it
     // was and the changes stay pending.
@@ -50,4 +51,7 @@ private:
     QSettings* store_;
     QTimer retry_;
     std::function<int()> first_;
+    QString firstFile_;
+    // The last save was refused by `first_`, not by the settings file itself.
+    bool firstRefused_ = false;
 };

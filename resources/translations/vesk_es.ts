@@ -1994,7 +1994,7 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+352" />
+        <location filename="../../app/mainwindow.cpp" line="+353" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3680,7 +3680,14 @@ Llamando a:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+100" />
+        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <source>The key that enciphers their passwords could not be kept in %1.
+%2</source>
+        <translation>La clave que cifra sus contraseñas no se pudo guardar en %1.
+%2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>

@@ -1994,7 +1994,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+352" />
+        <location filename="../../app/mainwindow.cpp" line="+353" />
         <location filename="../../app/mainwindow_links.cpp" line="+87" />
         <location line="+61" />
         <location line="+7" />
@@ -3680,7 +3680,14 @@ Appel de :%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+100" />
+        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <source>The key that enciphers their passwords could not be kept in %1.
+%2</source>
+        <translation>La clé qui chiffre leurs mots de passe n'a pas pu être conservée dans %1.
+%2</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>The settings could not be saved in %1.
 %2
 They are in use, and they are saved as soon as the file can be written; if the program is closed before, they are lost.</source>

@@ -189,9 +189,12 @@ TEST_F(FullDiskSettings, APasswordTypedBeforeTheIdentifierCouldBeKeptIsReadAtThe
     told.clear();
     w->options->form()->OK->click();
     ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
-    EXPECT_EQ(told, QStringList{"Settings: The settings could not be saved in " + file +
-                                ".\nThe disk is full.\nThey are in use, and they are saved as soon as "
-                                "the file can be written; if the program is closed before, they are lost."});
+    // The file that refused is named: the identifier's, not the settings file, which is whole.
+    EXPECT_EQ(told,
+              QStringList{"Settings: The settings could not be saved in " + file +
+                          ".\nThe key that enciphers their passwords could not be kept in " + identifier +
+                          ".\nThe disk is full.\nThey are in use, and they are saved as soon as "
+                          "the file can be written; if the program is closed before, they are lost."});
     EXPECT_EQ(w->options->defaultPassword, typed) << "the password is in use";
     QCoreApplication::sendPostedEvents(inisettings);
     EXPECT_EQ(Bytes(file), before);
