@@ -82,8 +82,9 @@ protected:
         return path;
     }
     size_t playedFrames() const { return readFile(device->playbackFile()).size() / 8; }
-    // The stretches of sound after a frame, split at gaps of more than 20 ms of silence.
-    std::vector<Stretch> stretchesFrom(size_t from) const {
+    // The stretches of sound after a frame, split at gaps of more than splitFrames of silence
+    // (20 ms unless told).
+    std::vector<Stretch> stretchesFrom(size_t from, int64_t splitFrames = kRate / 50) const {
         const std::vector<uint8_t> raw = readFile(device->playbackFile());
         std::vector<Stretch> found;
         int64_t silent = 0;
@@ -95,7 +96,7 @@ protected:
                 ++silent;
                 continue;
             }
-            if (found.empty() || silent > kRate / 50) found.push_back({int64_t(f), 0});
+            if (found.empty() || silent > splitFrames) found.push_back({int64_t(f), 0});
             found.back().frames = int64_t(f) - found.back().first + 1;
             silent = 0;
         }
@@ -260,15 +261,19 @@ TEST_F(PlaybackTest, LoopStopRepeatsWhileShownAndPlaysOnceWhenHidden) {
     player->on_ContainerTable_currentItemChanged();
     files()->setCurrentItem(Player::rowOf(files(), loop));
     player->playModeAction(Player::LoopStop)->trigger();
+    // A round that starts while the last one's tail still waits on the open device follows it
+    // within a period, so rounds are told apart by any silence longer than a millisecond: the
+    // tone itself is never silent for more than a sample.
+    constexpr int64_t kRoundGap = kRate / 1000;
     size_t from = playedFrames();
     emit files()->itemPressed(files()->currentItem());
-    ASSERT_TRUE(waitFor([this, from] { return stretchesFrom(from).size() >= 3; }));
+    ASSERT_TRUE(waitFor([this, from] { return stretchesFrom(from, kRoundGap).size() >= 3; }));
     emit files()->itemPressed(files()->currentItem());  // the stop
     waitIdle();
-    std::vector<Stretch> rounds = stretchesFrom(from);
+    std::vector<Stretch> rounds = stretchesFrom(from, kRoundGap);
     ASSERT_GE(rounds.size(), 3u);
     for (size_t i = 0; i + 1 < rounds.size(); ++i) {
-        EXPECT_NEAR(double(rounds[i].frames), 14400.0, 16.0) << i;
+        EXPECT_NEAR(double(rounds[i].frames), 14400.0, 16.0) << i << describe(rounds);
         const int64_t gap = rounds[i + 1].first - (rounds[i].first + rounds[i].frames);
         EXPECT_LT(gap, kRate / 2) << "rounds follow each other: " << i;
     }
