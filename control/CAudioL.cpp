@@ -45,6 +45,12 @@ int64_t MonotonicNs()
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+void SleepMs(int ms) {
+    if (ms <= 0) return;
+    timespec pause = {ms / 1000, long(ms % 1000) * 1000000};
+    nanosleep(&pause, nullptr);
+}
+
 // Asks for the real-time slot audio programs run their audio in. Refused (no right to it), the
 // thread keeps the priority it has.
 void AskForAudioPriority()
@@ -490,15 +496,8 @@ int CLiveLib::AudioOn()
     if (AudioIsOn)
         return 0;
     // A run that a device error ended is still open until the GUI thread's notice joins it: end
-    // it here, so its thread and handles are not overwritten, and still report its error.
-    if (pthread != nullptr) {
-        AudioOff();
-        const int error = audioError.exchange(0);
-        const int side = audioErrorSide;
-        if (error != 0)
-            QMetaObject::invokeMethod(
-                this, [this, side] { emit OnAudioError(side); }, Qt::QueuedConnection);
-    }
+    // it here, so its thread and handles are not overwritten (AudioOff still reports its error).
+    if (pthread != nullptr) AudioOff();
     // A receive fault shown before belongs to the last run; the indicator starts afresh.
     TestUDPError(true);
     TakeStationDeviceRate();
@@ -555,6 +554,14 @@ int CLiveLib::AudioOff()
         pthread->wait();
         delete pthread;
         pthread = nullptr;
+    }
+    // A device that failed since the last notice tick is still told, whatever closed the devices
+    // first (a clip's end, the microphone, a call ending): the next run would clear it.
+    const int error = audioError.exchange(0);
+    if (error != 0) {
+        const int side = audioErrorSide;
+        QMetaObject::invokeMethod(
+            this, [this, side] { emit OnAudioError(side); }, Qt::QueuedConnection);
     }
     delete[] inputSamples;
     delete[] outputSamples;
@@ -621,6 +628,7 @@ bool CLiveLib::RecoverPcm(snd_pcm_t* pcm, int error, bool capture)
             // What was queued is gone; the clock starts again with the next write.
             lastWriteNs = 0;
             queueSeenNs = 0;
+            playClock.Restart();
         }
         stats.lastXrunPeriod = stats.periods.load();
     }
@@ -628,6 +636,7 @@ bool CLiveLib::RecoverPcm(snd_pcm_t* pcm, int error, bool capture)
         return false;
     if (capture && snd_pcm_start(pcm) < 0)
         return false;
+    if (capture) captureClock.Start(MonotonicNs(), initLive.inputRate);
     return true;
 }
 
@@ -652,10 +661,7 @@ void CLiveLib::WritePlayback(const char* data, int frames)
             continue;
         }
         if (retried || !RecoverPcm(play_handle, int(w), false)) {
-            if (!retried) {
-                audioErrorSide = 0;
-                audioError = int(w);
-            }
+            if (!retried) FailAudio(0, int(w));
             break;
         }
         retried = true;
@@ -663,14 +669,17 @@ void CLiveLib::WritePlayback(const char* data, int frames)
     if (done < frames && AudioIsOn)
         stats.droppedFrames += frames - done;
     const snd_pcm_sframes_t room = snd_pcm_avail_update(play_handle);
-    if (room >= 0 && room <= playBufferFrames && playBufferFrames - room > stats.fullestPlayback.load())
-        stats.fullestPlayback = playBufferFrames - room;
-    if (done > 0 && room >= 0 && room <= playBufferFrames) {
-        lastWriteNs = MonotonicNs();
-        lastWriteFill = playBufferFrames - int(room);
-        queueSeenNs = lastWriteNs;
-        queueSeenFill = lastWriteFill;
-    }
+    const bool known = room >= 0 && room <= playBufferFrames;
+    const int deviceFill = known ? playBufferFrames - int(room) : 0;
+    if (known && deviceFill > stats.fullestPlayback.load()) stats.fullestPlayback = deviceFill;
+    if (done <= 0) return;
+    const int64_t now = MonotonicNs();
+    playClock.Wrote(done, deviceFill, now);
+    if (!known) return;
+    lastWriteNs = now;
+    lastWriteFill = playClock.Queued(deviceFill, now);
+    queueSeenNs = lastWriteNs;
+    queueSeenFill = lastWriteFill;
 }
 
 // The fill target's worth of silence ahead of the first output: playback starts at once and
@@ -686,6 +695,7 @@ void CLiveLib::PrimePlayback()
     }
     playBufferFrames = int(buffer);
     playMargin.Start(playBufferFrames, int(period), playbackOnCard, initLive.outputRate);
+    playClock.Start(initLive.outputRate, playBufferFrames);
     lastWriteNs = 0;
     queueSeenNs = 0;
     stats.playbackBuffer = playBufferFrames;
@@ -695,6 +705,14 @@ void CLiveLib::PrimePlayback()
         memset(outputSamples, 0, size_t(prime) * size_t(outbytesperframe));
         WritePlayback(outputSamples, prime);
     }
+}
+
+// The first failure of a run is the one told: its side (1 the input, 0 the output) is in place
+// before the error that the GUI thread looks for.
+void CLiveLib::FailAudio(int side, int error) {
+    if (audioError.load() != 0) return;
+    audioErrorSide = side;
+    audioError = error;
 }
 
 void CLiveLib::NoteMarginChange() {
@@ -757,7 +775,9 @@ void CLiveLib::CancelPlayOut() {
 // server's what the server holds unplayed (when it is right; the margin covers it when not).
 void CLiveLib::StampPlayOut() {
     const snd_pcm_sframes_t room = snd_pcm_avail_update(play_handle);
-    int queued = room >= 0 && room <= playBufferFrames ? playBufferFrames - int(room) : playBufferFrames;
+    int queued = room >= 0 && room <= playBufferFrames
+                     ? playClock.Queued(playBufferFrames - int(room), MonotonicNs())
+                     : playBufferFrames;
     snd_pcm_sframes_t delay = 0;
     if (snd_pcm_delay(play_handle, &delay) == 0 && delay > queued)
         queued = int(delay < playBufferFrames ? delay : playBufferFrames);
@@ -805,7 +825,7 @@ int CLiveLib::PlaybackFramesFor(int captured)
     snd_pcm_sframes_t room = snd_pcm_avail(play_handle);
     if (room < 0) {
         if (!RecoverPcm(play_handle, int(room), false)) {
-            audioError = int(room);
+            FailAudio(0, int(room));
             return 0;
         }
         room = snd_pcm_avail(play_handle);
@@ -814,7 +834,9 @@ int CLiveLib::PlaybackFramesFor(int captured)
     }
     if (room > playBufferFrames)
         room = playBufferFrames;
-    const int fill = playBufferFrames - int(room);
+    // What the device holds by its own count, or by the loop's clock where the device takes
+    // everything at once and counts nothing as queued.
+    const int fill = playClock.Queued(playBufferFrames - int(room), MonotonicNs());
     lastLookFill = fill;
     if (playMargin.Look(fill)) NoteMarginChange();
     // A look without capture (PlayWithoutCapture) that finds the device has taken nothing since
@@ -859,7 +881,8 @@ void CLiveLib::TakeOutput(int frames) {
 // and a clip would advance by no more than the target per block, silent, with Play lit.
 int CLiveLib::CaptureWaitMs() const {
     constexpr int kLongestWaitMs = 1000;
-    if (queueSeenNs <= 0) return kLongestWaitMs;
+    // Nothing known queued (the device was just put right after running dry): top it up now.
+    if (queueSeenNs <= 0) return 0;
     const int64_t rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
     const int64_t played = (MonotonicNs() - queueSeenNs) * rate / 1000000000;
     const int64_t above = queueSeenFill - played - playMargin.Target() / 4;
@@ -940,16 +963,25 @@ void CLiveLib::RunAudioLoop()
         snd_pcm_sw_params_get_avail_min(sw, &availMin) == 0 && availMin > 0)
         captureAvailMin = snd_pcm_sframes_t(availMin);
     int error = snd_pcm_start(rec_handle);
+    captureClock.Start(MonotonicNs(), initLive.inputRate);
     int emptyPasses = 0;
     while (AudioIsOn && error == 0) {
         // A device that reports data ready and then has none would spin this loop; after a few
         // such passes each one also sleeps a millisecond.
-        if (emptyPasses > 8) {
-            timespec pause = {0, 1000000};
-            nanosleep(&pause, nullptr);
-        }
+        if (emptyPasses > 8) SleepMs(1);
         emptyPasses++;
-        int w = WaitForCapture(CaptureWaitMs());
+        const int waitMs = CaptureWaitMs();
+        const int aheadMs = captureClock.AheadMs(MonotonicNs());
+        if (aheadMs > 0) {
+            // Capture has come faster than time passes: it waits for the clock, and playback is
+            // topped up when its queue runs low.
+            emptyPasses = 0;
+            SleepMs(aheadMs < waitMs ? aheadMs : waitMs);
+            if (waitMs <= aheadMs) PlayWithoutCapture();
+            if (audioError != 0) break;
+            continue;
+        }
+        int w = WaitForCapture(waitMs);
         if (w < 0) {
             if (!RecoverPcm(rec_handle, w, true))
                 error = w;
@@ -981,6 +1013,7 @@ void CLiveLib::RunAudioLoop()
             continue;
         }
         const int frames = int(got);
+        captureClock.Took(frames);
         if (frames > stats.largestRead.load())
             stats.largestRead = frames;
         emptyPasses = 0;
@@ -1009,10 +1042,7 @@ void CLiveLib::RunAudioLoop()
         if (audioError != 0)
             break;
     }
-    if (error != 0) {
-        audioErrorSide = 1;
-        audioError = error;
-    }
+    if (error != 0) FailAudio(1, error);
     // A failed device ends the run: the flag stops the engine owner's callbacks at once and the
     // GUI thread joins this thread, closes the devices and reports the error.
     if (audioError != 0)

@@ -726,7 +726,8 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
         heldWithoutClip += HoldInput(buff1632, frames, channels);
         return length;
     }
-    const bool send = connectionState > 9 && !streamEnding.load() && (talking || playing || receiveOnly);
+    const bool send = SendsNow();
+    engine->SetClipLead(InputLeadsClip());
     if (heldFrames == 0) {
         FeedEngineInput(buff1632, frames, channels, send, true);
         return length;
@@ -737,6 +738,17 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     HoldInput(buff1632, frames, channels);
     ReplayHeldInput(channels, send, std::max(frames * 4, initLive.inputRate / 10));
     return length;
+}
+
+// What the input carries goes out now.
+bool CLiveLib::SendsNow() const {
+    return connectionState > 9 && !streamEnding.load() && (talking || playing || receiveOnly);
+}
+
+// While what the input carries goes out or into a recording, the clip keeps the input's pace
+// there, every frame once, and the outputs follow it; otherwise it plays at the output device's.
+bool CLiveLib::InputLeadsClip() const {
+    return SendsNow() || (recording && talking);
 }
 
 // Hands up to `most` frames from the front of the held input to the engine, in the loop's
@@ -818,6 +830,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
     }
     if (length == 0)
         return length;
+    engine->SetClipLead(InputLeadsClip());
     if (initLive.outputChannels == 0)
         initLive.outputChannels = 1;
     if (initLive.outputRate == 0)
@@ -947,15 +960,14 @@ void CLiveLib::deliverAudioNotices()
     if (ms >= 0)
         emit newPlayingSample(ms);
     ReportDroppedFrames();
-    int error = audioError.exchange(0);
-    if (error != 0) {
-        // The loop has ended by itself: join it and close the devices before telling the GUI. A
-        // clip's tail that was still being played out is over with them: the player stops and the
-        // close rule runs, as at the tail's end, before the box that may wait for the user.
+    if (audioError.load() != 0) {
+        // The loop has ended by itself: join it and close the devices before telling the GUI (the
+        // close tells it, once). A clip's tail that was still being played out is over with them:
+        // the player stops and the close rule runs, as at the tail's end, before the box that may
+        // wait for the user.
         const bool tailWaiting = playOutTimer->isActive();
         AudioOff();
         if (tailWaiting) EndPlayOut();
-        emit OnAudioError(audioErrorSide);
     }
 }
 

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "CAudioL.h"
+#include "CaptureClock.h"
 #include "LiveLib.h"
+#include "PlaybackClock.h"
 #include "PlaybackMargin.h"
 #include "SocketSet.h"
 #include "engine/core/StationProfile.h"
@@ -629,6 +631,8 @@ private:
     int HoldInput(const int* samples, int frames, int channels);
     void ReplayHeldInput(int channels, bool send, int most);
     void FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip);
+    bool SendsNow() const;
+    bool InputLeadsClip() const;
     void TapSilenceWhileRebuilding(int bytes);
     void AdvancePlayPosition(int frames);
     QStringList BuildStatusLines(const ConnectionQuality& receive) const;
@@ -637,6 +641,7 @@ private:
     int OpenAudioDevices();
     void PrepareRoutes();
     bool RecoverPcm(snd_pcm_t* pcm, int error, bool capture);
+    void FailAudio(int side, int error);
     void WritePlayback(const char* data, int frames);
     void PrimePlayback();
     int PlaybackFramesFor(int captured);
@@ -801,6 +806,8 @@ private:
     int playBufferFrames = 0;
     bool playbackOnCard = false;
     PlaybackMargin playMargin;
+    PlaybackClock playClock;
+    CaptureClock captureClock;
     // When the loop last handed output to the device (monotonic ns, 0 for not yet), and the fill
     // that left queued.
     int64_t lastWriteNs = 0;

@@ -442,7 +442,9 @@ void live2lib::StereoApplyRecAudioLevel(int* dst, int* src, int frames, int gain
 // The clip player's audio for the outputs (the player's reader 0); 0 frames without a player.
 int live2lib::PlayerAudio(int* dst, int frames, int channels) {
     liveplay* p = player.load(std::memory_order_acquire);
-    return p != nullptr ? p->GetAudio(dst, frames, channels, 0) : 0;
+    if (p == nullptr) return 0;
+    p->SetLead(clipLeadIn ? 1 : 0);
+    return p->GetAudio(dst, frames, channels, 0);
 }
 
 // The clip player into what is sent (the player's reader 1): in solo mode it replaces the
@@ -451,6 +453,7 @@ int live2lib::PlayerAudio(int* dst, int frames, int channels) {
 void live2lib::MixPlayerIntoInput(int frames, bool withClip) {
     liveplay* p = player.load(std::memory_order_acquire);
     if (p == nullptr || !playing.load(std::memory_order_relaxed)) return;
+    p->SetLead(clipLeadIn ? 1 : 0);
     const int e = setup->channels;
     if (!withClip) {
         if (playSolo.load(std::memory_order_relaxed))

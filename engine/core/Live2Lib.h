@@ -118,6 +118,9 @@ public:
     void RunTimeLimits(int frames, bool sendingNow);
 
     void PlayInit(initplay play);
+    // Whether the input side leads the clip (what it carries is sent or recorded) or the output
+    // side does (the clip is only heard); audio thread, before the period's sides run.
+    void SetClipLead(bool inputLeads) { clipLeadIn = inputLeads; }
     initplay* PlayStatus();
     void PlayRun(bool run);
     void PlayAddBuf(WavBuf* buffer);
@@ -145,6 +148,7 @@ public:
     // Created by the owner's thread while the audio thread may look for it: published only
     // once it is set up.
     std::atomic<liveplay*> player{nullptr};
+    bool clipLeadIn = false;  // audio thread
     shoutlib* streamer = nullptr;
     NACIP* sipAgent = nullptr;
     Threads* encoderThread = nullptr;

@@ -94,6 +94,9 @@ void livelib::StartDTMFTone(int key, int ms) { core->StartDTMFTone(key, ms); }
 void livelib::setOption(LibOption option, int value) { core->setOption(option, value); }
 
 void livelib::PlayInit(initplay play) { core->PlayInit(play); }
+void livelib::SetClipLead(bool inputLeads) {
+    core->SetClipLead(inputLeads);
+}
 initplay* livelib::PlayStatus() { return core->PlayStatus(); }
 void livelib::PlayRun(bool run) { core->PlayRun(run); }
 void livelib::PlayAddBuf(WavBuf* buffer) { core->PlayAddBuf(buffer); }

@@ -394,6 +394,10 @@ public:
 
     // File player.
     void PlayInit(initplay play);
+    // On the audio thread: true while what the input carries is sent or recorded, so that the
+    // clip keeps the input's pace there and the outputs follow it; false while the clip is only
+    // heard, at the output device's pace.
+    void SetClipLead(bool inputLeads);
     initplay* PlayStatus();
     void PlayRun(bool run);
     void PlayAddBuf(WavBuf* buffer);

@@ -62,6 +62,7 @@ void liveplay::Clear() {
     write_ = 0;
     published_.store(handOvers_ << kSlotBits, std::memory_order_release);
     released_.store(0, std::memory_order_release);
+    leadSlot_.store(0, std::memory_order_release);
     release_ = 0;
     jobStart_ = -1;
     for (int r = 0; r < kReaders; r++) {
@@ -69,6 +70,7 @@ void liveplay::Clear() {
         readOffset_[r] = 0;
         readerTick_[r] = 0;
         active_[r] = false;
+        taken_[r] = 0;
         srcFill_[r] = 0;
         adopted_[r] = handOvers_;
         limit_[r] = 0;
@@ -201,15 +203,30 @@ void liveplay::Run(bool run) {
     run_.store(run, std::memory_order_release);
 }
 
-// Keeps two chunks queued ahead of the output side: 1 while playing goes on, 0 when the
-// job has ended and its silent tail has been queued twice; with `peek` only reports.
+void liveplay::SetLead(int reader) {
+    if (reader < 0 || reader >= kReaders || reader == lead_) return;
+    const int old = lead_;
+    lead_ = reader;
+    // A reader that kept near the old lead goes on where it is; one that lost its place or fell
+    // far behind starts where the old lead is.
+    Take(old);
+    Take(reader);
+    if (Adrift(reader, old)) MoveTo(reader, old);
+    active_[reader] = true;
+    readerTick_[reader] = tick_;
+}
+
+// Keeps two chunks queued ahead of the lead, whatever a follower still holds behind it: 1 while
+// playing goes on, 0 when the job has ended and its silent tail has been queued twice after
+// every reader finished its audio; with `peek` only reports.
 int liveplay::CheckBuffers(bool peek) {
     ReapRetired();
     if (!job_ || endSteps_ >= 2) return 0;  // once ended, it stays ended
     const int w = write_;
     const int released = released_.load(std::memory_order_acquire);
     // Chunks of a replaced job still queued do not count.
-    const int q = (w - (jobStart_ >= 0 ? jobStart_ : released)) & (kSlots - 1);
+    const int q =
+        (w - (jobStart_ >= 0 ? jobStart_ : leadSlot_.load(std::memory_order_acquire))) & (kSlots - 1);
     if (q >= 2) return 1;
     if (peek) return q + 2;
     if (lists_[0][w] != nullptr) return 1;  // that slot is still being read
@@ -220,6 +237,9 @@ int liveplay::CheckBuffers(bool peek) {
         return 1;
     }
     if (!job_->Ended()) return 1;  // every chunk slot still in use: try again next tick
+    // The end comes only once a follower too has left the audio for the silent tail.
+    const int held = (w - (jobStart_ >= 0 ? jobStart_ : released)) & (kSlots - 1);
+    if (endSteps_ > 0 && held >= 2) return 1;
     if (WavBuf* z = job_->GetZeroData()) {
         Queue(z);
         Publish();
@@ -266,54 +286,93 @@ void liveplay::Take(int reader) {
         adopted_[reader] = handOver;
         readIndex_[reader] = handOverSlot_[handOver % kHandOverSlots].load(std::memory_order_relaxed);
         readOffset_[reader] = 0;
+        taken_[reader] = 0;
         srcFill_[reader] = 0;
         if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
         if (reader == 0) played_.store(0, std::memory_order_relaxed);
     }
 }
 
-// Marks a reader as reading in this period. A reader that stayed away for a while starts
-// again where the output side is, so it never holds chunks it does not read; or, when the
-// output side has not yet followed the last hand-over, where that hand-over put the readers.
+// Marks a reader as reading in this period; a follower is first put in step with the lead.
 void liveplay::Enter(int reader) {
     Take(reader);
     if (reader == 0) tick_++;
-    const bool idle = !active_[reader] || tick_ - readerTick_[reader] > kIdlePeriods;
-    if (reader != 0 && idle) {
-        const bool withOutput = adopted_[0] == adopted_[reader];
-        readIndex_[reader] =
-            withOutput ? readIndex_[0]
-                       : handOverSlot_[adopted_[reader] % kHandOverSlots].load(std::memory_order_relaxed);
-        readOffset_[reader] = withOutput ? readOffset_[0] : 0;
-        srcFill_[reader] = 0;
-        if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
-    }
+    if (reader != lead_) Follow(reader);
     active_[reader] = true;
     readerTick_[reader] = tick_;
+}
+
+// A follower that stayed away while the chunk it stood in was released, or fell further behind
+// the lead than it may, goes on from where the lead is: it never reads a chunk it no longer
+// holds, and never plays late what the lead took long ago.
+void liveplay::Follow(int reader) {
+    if (Adrift(reader, lead_)) MoveTo(reader, lead_);
+}
+
+bool liveplay::Adrift(int reader, int from) const {
+    const bool withFrom = adopted_[from] == adopted_[reader];
+    const int64_t mostLag = int64_t(filesRate_) * kMostFollowerLagMs / 1000;
+    if (withFrom && taken_[from] - taken_[reader] > mostLag) return true;
+    return !active_[reader] && !Held(readIndex_[reader]);
+}
+
+// Whether a slot is still queued (published and not yet released); an empty slot at the write
+// index is where the next chunk comes.
+bool liveplay::Held(int slot) const {
+    const int w = (int)(published_.load(std::memory_order_acquire) & (kSlots - 1));
+    return ((slot - release_) & (kSlots - 1)) <= ((w - release_) & (kSlots - 1));
+}
+
+// Puts `reader` where `to` stands; or, when `to` has not yet followed the last hand-over that
+// `reader` has, where that hand-over put the readers.
+void liveplay::MoveTo(int reader, int to) {
+    const bool withTo = adopted_[to] == adopted_[reader];
+    readIndex_[reader] =
+        withTo ? readIndex_[to]
+               : handOverSlot_[adopted_[reader] % kHandOverSlots].load(std::memory_order_relaxed);
+    readOffset_[reader] = withTo ? readOffset_[to] : 0;
+    taken_[reader] = withTo ? taken_[to] : 0;
+    srcFill_[reader] = 0;
+    if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
+}
+
+// How many frames a follower may still take before it would run too far past the lead; the lead
+// itself has no such limit (-1). A follower on a newer list than the lead counts from its start,
+// where the lead goes next.
+int64_t liveplay::FollowerRoom(int reader) const {
+    if (reader == lead_) return -1;
+    const int64_t lead = adopted_[lead_] == adopted_[reader] ? taken_[lead_] : 0;
+    const int64_t room = lead + int64_t(filesRate_) * kFollowerLeadMs / 1000 - taken_[reader];
+    return room > 0 ? room : 0;
 }
 
 // Releases every slot that all active readers have finished.
 void liveplay::ReleaseFinished() {
     const int w = (int)(published_.load(std::memory_order_acquire) & (kSlots - 1));
-    for (int r = 1; r < kReaders; r++)
-        if (active_[r] && tick_ - readerTick_[r] > kIdlePeriods) active_[r] = false;
+    for (int r = 0; r < kReaders; r++)
+        if (r != lead_ && active_[r] && tick_ - readerTick_[r] > kIdlePeriods) active_[r] = false;
+    // The lead holds what it has not finished even before it first reads: the other side never
+    // frees a chunk the lead has yet to take.
     while (release_ != w) {
         for (int r = 0; r < kReaders; r++)
-            if (active_[r] && readIndex_[r] == release_) goto done;
+            if ((active_[r] || r == lead_) && readIndex_[r] == release_) goto done;
         if (WavBuf* b = lists_[0][release_]) b->state = 0;
         for (int r = 0; r < kReaders; r++) lists_[r][release_] = nullptr;
         release_ = (release_ + 1) & (kSlots - 1);
     }
 done:
     released_.store(release_, std::memory_order_release);
+    leadSlot_.store(readIndex_[lead_], std::memory_order_release);
 }
 
 // Copies `frames` frames from the reader's queue position, converting the channel count;
-// what the queue cannot supply is silence.
+// what the queue cannot supply, or what lies past the lead for a follower, is silence.
 int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
     const int w = limit_[reader];
+    const int64_t room = FollowerRoom(reader);
+    const int most = room >= 0 && room < frames ? int(room) : frames;
     int done = 0;
-    while (done < frames) {
+    while (done < most) {
         int& idx = readIndex_[reader];
         if (idx == w) break;
         WavBuf* b = lists_[reader][idx];
@@ -324,7 +383,7 @@ int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
             continue;
         }
         int n = (int)(b->frameCount - off);
-        if (n > frames - done) n = frames - done;
+        if (n > most - done) n = most - done;
         CopyAudio(dst + (size_t)done * channels, channels, b->samples + (size_t)off * channels_, channels_, n);
         off += (uint32_t)n;
         done += n;
@@ -334,6 +393,7 @@ int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
         }
     }
     if (done < frames) memset(dst + (size_t)done * channels, 0, sizeof(int) * (size_t)(frames - done) * channels);
+    taken_[reader] += done;
     return done;
 }
 

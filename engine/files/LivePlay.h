@@ -9,6 +9,15 @@
 // only when every active reader has finished it, so a chunk is never refilled while a reader
 // still uses it.
 //
+// One reader leads: the output side while the clip is only heard, the input side while what
+// the input carries is sent or recorded (SetLead). The lead takes every frame once, at its own
+// device's pace, and holds every chunk it has not finished. The other readers follow it: never
+// more than kFollowerLeadMs past it (one call of the loop's, as the sides of a period run one
+// after the other; further on they read silence, as a device falls silent while the lead's
+// device is late), and never further behind than kMostFollowerLagMs: a follower that idled or
+// fell that far back goes on from where the lead is, so it stays in step with it and never
+// plays a frame twice.
+//
 // A new list given while the player runs (a clip restarted from its beginning) is handed
 // over without stopping the readers: its first chunks are queued behind the old ones and the
 // audio thread moves every reader onto them at its next period. The old job stays until the
@@ -35,6 +44,12 @@ public:
     static const int kMaxCallFrames = 1024;
     // A reader that has not read for this many output periods no longer holds chunks.
     static const int kIdlePeriods = 8;
+    // How far behind the lead a follower may fall, in milliseconds of the clip: more than a sound
+    // server's capture comes in at once, far less than a device that delivers seconds at a time.
+    static const int kMostFollowerLagMs = 250;
+    // How far a follower may run ahead of the lead: more than the longest call (20 ms) and what a
+    // rate converter reads ahead for it.
+    static const int kFollowerLeadMs = 30;
 
     liveplay();
     ~liveplay();
@@ -46,6 +61,11 @@ public:
     // Only while no GetAudio runs (an engine that adopts the player).
     void SetDeviceRate(int deviceRate);
     void Run(bool run);
+    // The reader that leads (0 the output side, 1 the input side); on the audio thread, before the
+    // period's GetAudio calls. A reader that takes the lead while it idles starts where the old
+    // lead is.
+    void SetLead(int reader);
+    int Lead() const { return lead_; }
     bool Running() const { return run_.load(std::memory_order_acquire); }
     int CheckBuffers(bool peek);
     initplay* Status();
@@ -79,6 +99,11 @@ private:
     void Clear();
     void Take(int reader);
     void Enter(int reader);
+    void Follow(int reader);
+    bool Adrift(int reader, int from) const;
+    bool Held(int slot) const;
+    void MoveTo(int reader, int to);
+    int64_t FollowerRoom(int reader) const;
     void ReleaseFinished();
     int ReadQueued(int* dst, int frames, int channels, int reader);
     int Convert(int* dst, int frames, int channels, int reader);
@@ -104,11 +129,16 @@ private:
     publish* retired_[kRetiredJobs] = {nullptr};
     int release_ = 0;                 // first slot not yet released (audio thread)
     std::atomic<int> released_{0};    // release_ as the tick thread sees it
+    std::atomic<int> leadSlot_{0};    // the slot the lead reads, as the tick thread sees it
     int readIndex_[kReaders] = {0};
     uint32_t readOffset_[kReaders] = {0};
     int64_t readerTick_[kReaders] = {0};
     int64_t tick_ = 0;  // output periods seen (reader 0 calls)
     bool active_[kReaders] = {false};
+    // Frames of the files' rate each reader has taken of the job it follows (audio thread), so
+    // that a follower's distance from the lead is known.
+    int64_t taken_[kReaders] = {0};
+    int lead_ = 0;
 
     std::atomic<bool> run_{false};
     std::atomic<int> inAudio_{0};

@@ -338,3 +338,125 @@ TEST(LivePlay, AudioThreadDoesNotAllocate) {
         freeRecords(&f, 1);
     }
 }
+
+namespace {
+
+// A stereo clip whose every frame names its place: the left channel the low 14 bits around
+// zero, the right 1000 times one more than the rest; silence is none of its frames.
+constexpr int kNumberedFrames = 96000;
+std::string WriteNumbered(TempDir& dir) {
+    std::vector<int16_t> pcm((size_t)kNumberedFrames * 2);
+    for (int f = 0; f < kNumberedFrames; f++) {
+        pcm[(size_t)f * 2] = (int16_t)((f & 0x3FFF) - 8192);
+        pcm[(size_t)f * 2 + 1] = (int16_t)(1000 * (1 + (f >> 14)));
+    }
+    const std::string path = dir.file("numbered.wav");
+    EXPECT_TRUE(writeWav16(path, pcm, 48000, 2));
+    return path;
+}
+
+// The clip frames in what a reader took, in order; -1 for a frame of silence.
+std::vector<int> NumbersOf(const std::vector<int32_t>& got) {
+    std::vector<int> frames;
+    for (size_t i = 0; i + 1 < got.size(); i += 2) {
+        const int left = got[i] >> 16, right = got[i + 1] >> 16;
+        frames.push_back(right == 0 ? -1 : (right / 1000 - 1) * 16384 + left + 8192);
+    }
+    return frames;
+}
+
+// Each side of the loop, as a reader of the player: a period of 256 frames at a time.
+struct Side {
+    liveplay& player;
+    int reader;
+    std::vector<int32_t> took;
+    void Period() {
+        std::vector<int32_t> out(512);
+        player.GetAudio(out.data(), 256, 2, reader);
+        took.insert(took.end(), out.begin(), out.end());
+    }
+};
+
+}  // namespace
+
+// The lead takes the clip once and whole, whatever the other side does: the input side reading
+// long before the output side first does (capture arriving with a backlog as the clip starts)
+// takes nothing of it from the output side, which then plays it from its first frame. (The
+// input side used to free the chunks it had read, and the output side lost the clip's first
+// 683 ms.)
+TEST(LivePlay, TheLeadTakesTheClipWholeWhateverTheFollowerDoes) {
+    TempDir dir;
+    FileToPublish f = fileRecord(WriteNumbered(dir));
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(&f, 1, 48000, 2), &setup);
+    p.Run(true);
+    Side input{p, 1}, output{p, 0};
+    for (int i = 0; i < 200; i++) {
+        p.CheckBuffers(false);
+        input.Period();
+    }
+    while (p.CheckBuffers(false) != 0) {
+        input.Period();
+        output.Period();
+    }
+    std::vector<int> heard = NumbersOf(output.took);
+    while (!heard.empty() && heard.back() < 0) heard.pop_back();
+    ASSERT_EQ(heard.size(), (size_t)kNumberedFrames);
+    for (int i = 0; i < kNumberedFrames; i++) ASSERT_EQ(heard[(size_t)i], i) << "frame " << i;
+    freeRecords(&f, 1);
+}
+
+// While what the input carries is sent, the input side leads: it takes every frame once even
+// when its device delivers late and then all at once. The output side follows: it never plays a
+// frame twice, runs no more than a call ahead of the input side (then it falls silent), and
+// after the input side's burst it goes on in step with it instead of lagging behind for good.
+TEST(LivePlay, TheOutputFollowsTheInputSideInStepWhileItLeads) {
+    TempDir dir;
+    FileToPublish f = fileRecord(WriteNumbered(dir));
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(&f, 1, 48000, 2), &setup);
+    p.Run(true);
+    p.SetLead(1);
+    Side input{p, 1}, output{p, 0};
+    constexpr int kStall = 80;  // periods of 256 frames: 427 ms without capture
+    int period = 0;
+    size_t afterBurst = 0;
+    while (p.CheckBuffers(false) != 0 && period < 2000) {
+        const bool stalled = period >= 40 && period < 40 + kStall;
+        if (period == 40 + kStall) {
+            for (int k = 0; k < kStall; k++) input.Period();
+            afterBurst = output.took.size() / 2;
+        }
+        if (!stalled) input.Period();
+        output.Period();
+        period++;
+    }
+    std::vector<int> sent = NumbersOf(input.took);
+    while (!sent.empty() && sent.back() < 0) sent.pop_back();
+    ASSERT_EQ(sent.size(), (size_t)kNumberedFrames);
+    for (int i = 0; i < kNumberedFrames; i++) ASSERT_EQ(sent[(size_t)i], i) << "sent frame " << i;
+
+    const std::vector<int> heard = NumbersOf(output.took);
+    int last = -1;
+    size_t silentInStall = 0;
+    for (size_t i = 0; i < heard.size(); i++) {
+        if (heard[i] < 0) {
+            if (i >= 40 * 256 && i < (40 + kStall) * 256) silentInStall++;
+            continue;
+        }
+        ASSERT_GT(heard[i], last) << "heard frame " << i << " repeats or goes back";
+        last = heard[i];
+    }
+    EXPECT_EQ(last, kNumberedFrames - 1);
+    // During the stall the output plays at most a call's worth past the input side, then nothing.
+    EXPECT_GE(silentInStall, (size_t)(kStall * 256 - 48000 * liveplay::kFollowerLeadMs / 1000));
+    // Right after the burst it is in step again: within the lag allowed of the input side.
+    ASSERT_LT(afterBurst, heard.size());
+    EXPECT_GE(heard[afterBurst], (40 + kStall) * 256 - 48000 * liveplay::kMostFollowerLagMs / 1000);
+    // From there on it plays on without a gap to the clip's end.
+    for (size_t i = afterBurst; i < heard.size() && heard[i] >= 0 && heard[i] < kNumberedFrames - 1; i++)
+        ASSERT_EQ(heard[i + 1], heard[i] + 1) << "heard frame " << i;
+    freeRecords(&f, 1);
+}
