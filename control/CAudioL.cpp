@@ -568,7 +568,6 @@ int CLiveLib::AudioOff()
     inputSamples = nullptr;
     outputSamples = nullptr;
     noticeTimer->stop();
-    CancelPlayOut();
     ReportDroppedFrames();
     ReportPlaybackGaps();
     DeInitAudio();
@@ -722,11 +721,12 @@ void CLiveLib::NoteMarginChange() {
 }
 
 // A clip has ended by itself: its last frames may still wait on the playback device, behind
-// the fill the loop keeps there (42.7 ms through a sound server), and closing the devices now
-// would drop them. The loop goes on writing silence behind them; the close rule runs once the
-// audio thread's note says they have been heard, or after a buffer and a server cycle (and the
-// loop's longest read) should the loop not come round.
-void CLiveLib::PlayOutThenClose() {
+// the fill the loop keeps there (42.7 ms through a sound server), and ending it now (Play off, the
+// devices closed) would drop them. The player runs on into silence behind them, Play stays lit and
+// the count-down at 0:00; the end is told once the audio thread's note says they have been heard,
+// or after a buffer and a server cycle (and the loop's longest read) should the loop not come
+// round, or at once when the devices have closed.
+void CLiveLib::PlayOutThenEnd() {
     if (!AudioIsOn) {
         EndPlayOut();
         return;
@@ -755,13 +755,7 @@ void CLiveLib::PlayOutTick() {
 
 void CLiveLib::EndPlayOut() {
     CancelPlayOut();
-    // The player ran on into silence meanwhile, so that a rate converter gave out what it held
-    // of the clip. Unless Play was pressed again, it stops now.
-    if (!playing) {
-        QMutexLocker lock(&playMutex);
-        if (engine != nullptr) engine->PlayRun(false);
-    }
-    setAVlivelibOff();
+    ReportClipEnd();
 }
 
 void CLiveLib::CancelPlayOut() {

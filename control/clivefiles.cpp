@@ -930,29 +930,26 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         return 1;
     }
     if (startMs == -2) {
-        // The stop of a clip that ended by itself plays out what the devices still hold; any
-        // other stop cuts at once, a play-out in progress too.
-        const bool atItsEnd = clipAtItsEnd;
-        clipAtItsEnd = false;
+        // A clip that ended by itself is told so once its last frames have been heard; any stop
+        // cuts at once, the wait for those frames too.
         playing = false;
-        if (!atItsEnd) CancelPlayOut();
+        CancelPlayOut();
         if (engine == nullptr)
             return 1;
         emit StartStopTimer(3, 0);
-        if (!atItsEnd) {
+        {
             QMutexLocker lock(&playMutex);
             engine->PlayRun(false);
         }
         remainingSamples = ItemLength(playItem);
         ShowPlayTime();
         emit redrawPlay();
-        if (atItsEnd)
-            PlayOutThenClose();
-        else
-            setAVlivelibOff();
+        setAVlivelibOff();
         emit UpdateCall(GetPlayName(), CallCode::PlaybackStopped);
         return 0;
     }
+    // A new start while the last clip's tail is still heard: that clip's end is not told.
+    CancelPlayOut();
     if (playing)
         emit StartStopTimer(3, 0);
     playEnded = false;
@@ -1064,13 +1061,17 @@ bool CLiveLib::myplayTimer()
 void CLiveLib::myplayFileEnd()
 {
     // A clip the new engine could not take has not ended: it is stopped and told as failed.
+    if (engine == nullptr || !playEnded || clipFailed || playOutTimer->isActive())
+        return;
+    PlayOutThenEnd();
+}
+
+// The clip's last frames have been heard: Play goes off, and a play list moves on.
+void CLiveLib::ReportClipEnd()
+{
     if (engine == nullptr || !playEnded || clipFailed)
         return;
-    // The player runs on into silence until the stop that follows has played out the clip's
-    // last frames (Play(-2)).
-    clipAtItsEnd = true;
     emit StopPlay();
-    clipAtItsEnd = false;
     const int count = playPublish.fileCount;
     if (count > 1 && !playOneItem) {
         const bool wrap = playItem + 1 >= count;

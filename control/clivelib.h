@@ -649,13 +649,14 @@ private:
     int CaptureWaitMs() const;
     int WaitForCapture(int timeoutMs);
     void PlayWithoutCapture();
-    // A clip's end: the devices close (by the close rule) once what the loop had queued on the
+    // A clip's end is told (StopPlay, the list moving on) once what the loop had queued on the
     // playback device has been heard. The audio thread notes when that will be (StampPlayOut);
-    // playOutTimer checks on the GUI thread (PlayOutTick). Anything that closes the devices
-    // meanwhile, Stop among them, cuts at once and ends the wait (CancelPlayOut).
-    void PlayOutThenClose();
+    // playOutTimer checks on the GUI thread (PlayOutTick). Stop or a new Play meanwhile cuts at
+    // once and ends the wait (CancelPlayOut); devices that close end it at once.
+    void PlayOutThenEnd();
     void PlayOutTick();
     void EndPlayOut();
+    void ReportClipEnd();
     void CancelPlayOut();
     void StampPlayOut();
     // Publishes a changed playback target in the loop's figures.
@@ -825,9 +826,6 @@ private:
     std::atomic<int64_t> playOutUntilNs{0};
     int64_t playOutAskedNs = 0;
     QTimer* playOutTimer = nullptr;
-    // Set while StopPlay reports a clip that ended by itself: the live screen's stop that
-    // follows plays out what is queued instead of cutting it.
-    bool clipAtItsEnd = false;
     int64_t droppedReported = 0;
     // The underruns and dry spells already told in the log.
     int64_t underrunsReported = 0;
