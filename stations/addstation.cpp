@@ -329,6 +329,8 @@ void addstation::on_OK_clicked() {
 
 void addstation::StoreRefused() {
     storeRefused = true;
+    // What the form holds is not stored: it stays the user's until Ok or Cancel.
+    userInput = true;
 }
 
 void addstation::on_Cancel_clicked() {
