@@ -149,6 +149,7 @@ public:
     // What keeps the engine owner busy, in words ("a recording is running", ...); empty when idle.
     QStringList BusyReasons() const;
     void CreateAddStation();
+    void TellStationInputKept();
     void openStationLink(const QString& link);
     void ShowLinkRefusal(const QString& text);
     // A link or file handed over while the engine owner is busy is not taken; the user is told

@@ -1,12 +1,14 @@
 // The main window's side of the station editor and of the access-code check of seeded
 // stations.
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "addstation.h"
 #include "choosestation.h"
 #include "mainwindow.h"
 #include "stationpincode.h"
+#include "uihelpers.h"
 
 bool MainWindow::CheckStationPinCode(QString name, QString seed, QString icon) {
     if (pinCode == nullptr) pinCode = new stationpincode(chooseStation);
@@ -32,16 +34,42 @@ void MainWindow::CreateAddStation() {
     connect(addStation, &addstation::hideme, this, &MainWindow::HideAddStation, Qt::QueuedConnection);
 }
 
+// The one station form never takes another station over what the user typed into it and has
+// not stored (as after a store refused on a full disk): that would drop the input, or store it
+// as the other station's. Asked for the station it holds, it comes forward as it is.
 void MainWindow::AddStation() {
     CreateAddStation();
-    addStation->ShowActionIsAdd(chooseStation != nullptr ? &chooseStation->currentProfile : nullptr);
+    if (!addStation->HoldsInput())
+        addStation->ShowActionIsAdd(chooseStation != nullptr ? &chooseStation->currentProfile : nullptr);
+    else if (addStation->editMode != 0)
+        return TellStationInputKept();
     ShowDialog(addStation);
 }
 
 void MainWindow::EditStation(StationProfile* station, int phonebook, int number) {
     CreateAddStation();
-    addStation->ShowActionIsEdit(station, phonebook, number);
+    if (!addStation->HoldsInput()) {
+        addStation->ShowActionIsEdit(station, phonebook, number);
+    } else if (!addStation->ShowsEditOf(station, phonebook, number)) {
+        if (chooseStation != nullptr) chooseStation->EditRefused();
+        return TellStationInputKept();
+    }
     ShowDialog(addStation);
+}
+
+// Says why the station asked for did not open, then brings the form with the input forward.
+void MainWindow::TellStationInputKept() {
+    const QString title = addStation->windowTitle();
+    QMessageBox box(QMessageBox::Information, title,
+                    tr("The window \"%1\" holds what you typed, not stored yet. Store it with Ok or "
+                       "drop it with Cancel there, then try again.")
+                        .arg(title),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("stationInputKept"));
+    CenterBox(&box);
+    box.exec();
+    ShowDialog(addStation);
+    addStation->activateWindow();
 }
 
 void MainWindow::HideAddStation() {

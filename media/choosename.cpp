@@ -62,6 +62,7 @@ choosename::choosename(QWidget* parent, QString title, QString label, QString na
         m_format = QLatin1String(kPlainFormat);
         m_ui->frameFormat->hide();
     }
+    m_proposed = name;
     m_ui->name->setText(name);
     on_name_textChanged(name);
     m_ui->statustext->hide();
@@ -140,7 +141,10 @@ void choosename::showExample() {
 }
 
 void choosename::on_OK_clicked() {
-    emit newText(CleanName(m_ui->name->text()), m_format);
+    const QString typed = m_ui->name->text();
+    // The name left as proposed is answered as it is: it came from a file's or the recordings'
+    // own name, and cleaning it would rename "it's.wav" to "its.wav" when nobody changed it.
+    emit newText(typed == m_proposed ? typed : CleanName(typed), m_format);
     emit hideme();
 }
 

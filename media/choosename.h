@@ -32,7 +32,7 @@ public:
     };
     static Entries EntriesOfFormat(const QString& format);
     // The typed name as a file name: white space simplified, characters that file systems or the
-    // name template treat specially removed.
+    // name template treat specially removed. (OK answers a name left as proposed unchanged.)
     static QString CleanName(const QString& typed);
 
 public slots:
@@ -58,4 +58,5 @@ private:
     std::unique_ptr<Ui::choosename> m_ui;
     QRect m_windowRect;
     QString m_format;
+    QString m_proposed;
 };

@@ -361,6 +361,8 @@ void Edit::onNameRenamed(QString name, QString) {
 
 void Edit::onfileRenamed(QString name, QString) {
     const QFileInfo current(m_currentFile);
+    // The proposal answered as it was is no rename (see fileview::setData).
+    if (name == current.completeBaseName()) return;
     const QString suffix = QLatin1Char('.') + current.suffix();
     name = NameFit::withoutTypedSuffix(name, suffix);
     if (name.isEmpty() || !current.isFile()) return;

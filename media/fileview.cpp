@@ -57,8 +57,12 @@ bool fileview::setData(const QModelIndex& index, const QVariant& value, int role
         return QFileSystemModel::setData(index, value, role);
     const QFileInfo old = fileInfo(index);
     const QString suffix = QLatin1Char('.') + old.suffix();
+    const QString typed = value.toString();
+    // The name committed as the editor showed it is no rename: taken for a typed extension, the
+    // inner ".wav" of "take.wav.wav" (shown as "take.wav") would go.
+    if (typed == old.completeBaseName()) return false;
     // The name is edited without its extension; one typed anyway is not added a second time.
-    const QString name = NameFit::withoutTypedSuffix(value.toString(), suffix);
+    const QString name = NameFit::withoutTypedSuffix(typed, suffix);
     if (name.isEmpty() || name == old.completeBaseName()) return false;
     const QString newName = name + suffix;
     const QString folder = old.absolutePath();

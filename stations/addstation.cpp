@@ -19,6 +19,10 @@ void CopyField(char* field, unsigned long size, const QString& text) {
     strcpy_qrn(field, text.toUtf8().constData(), size);
 }
 
+QByteArray StoredName(const StationProfile& station) {
+    return QByteArray(station.name, static_cast<int>(qstrnlen(station.name, sizeof station.name)));
+}
+
 // The longest start of `text` whose UTF-8 form fits, never splitting a character.
 QString FittingText(QString text) {
     while (text.toUtf8().size() > kTextBytes) {
@@ -50,6 +54,26 @@ addstation::addstation(QWidget* parent) : QDialog(parent), ui(new Ui_addstation)
     ui->Redial->hide();
     grabGesture(Qt::TapAndHoldGesture);
     LimitTextLengths();
+    NoteUserInput();
+}
+
+// Only what the user does marks the form: its own fills and the field rules change the same
+// widgets without these signals.
+void addstation::NoteUserInput() {
+    const auto mark = [this] { userInput = true; };
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) connect(edit, &QLineEdit::textEdited, this, mark);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        connect(list, QOverload<int>::of(&QComboBox::activated), this, mark);
+    for (QCheckBox* box : findChildren<QCheckBox*>()) connect(box, &QCheckBox::clicked, this, mark);
+}
+
+bool addstation::HoldsInput() const {
+    return isVisible() && userInput;
+}
+
+bool addstation::ShowsEditOf(const StationProfile* station, int phonebook, int index) const {
+    return isVisible() && editMode == 1 && station != nullptr && phonebookIndex == phonebook &&
+           stationIndex == index && editedName == StoredName(*station);
 }
 
 addstation::~addstation() {
@@ -93,6 +117,8 @@ void addstation::ShowActionIsAdd(StationProfile* templ) {
     editProfile.VideoBitrate = 2000;
     editProfile.VideoFFInterval = 500;
     ui->Name->setFocus();
+    // A form left open without input takes the new request at once (no show event comes).
+    if (isVisible()) update(true);
 }
 
 void addstation::retranslate() {
@@ -113,6 +139,8 @@ void addstation::ShowActionIsEdit(StationProfile* station, int phonebook, int in
     phonebookIndex = phonebook;
     stationIndex = index;
     if (station != nullptr) editProfile = *station;
+    editedName = StoredName(editProfile);
+    if (isVisible()) update(true);
 }
 
 void addstation::showEvent(QShowEvent* event) {
@@ -166,6 +194,7 @@ void addstation::update(bool full) {
         FillProtocols();
         ui->pushtotalk->setChecked(editProfile.Pushtotalk != 0);
         RememberShownTexts();
+        userInput = false;
     }
     updateframes();
     EnableDisableProtocolFields();
@@ -300,6 +329,8 @@ void addstation::on_OK_clicked() {
 
 void addstation::StoreRefused() {
     storeRefused = true;
+    // What the form holds is not stored: it stays the user's until Ok or Cancel.
+    userInput = true;
 }
 
 void addstation::on_Cancel_clicked() {

@@ -31,6 +31,11 @@ public:
     // typed texts and every choice stay as they are.
     void retranslate();
     void ShowActionIsEdit(StationProfile* station, int phonebook, int index);
+    // Whether the form is shown holding what the user typed or chose and has not stored yet:
+    // another station opened in it now would drop that, or store it as that station's.
+    bool HoldsInput() const;
+    // Whether the form is shown for the edit of this stored station already.
+    bool ShowsEditOf(const StationProfile* station, int phonebook, int index) const;
     // Fills the form from the working copy; `full` false refreshes only the frames list, the
     // field table and the frames and auto-record boxes.
     void update(bool full);
@@ -95,6 +100,12 @@ private:
     // as it was keeps the stored bytes (which a round trip through UTF-8 could change).
     QList<QPair<QLineEdit*, QString>> shownTexts;
 
+    // Set by the user's own typing, choosing and ticking; a fill of the form clears it.
+    bool userInput = false;
+    // The stored name of the station the form edits, as it was handed over.
+    QByteArray editedName;
+
+    void NoteUserInput();
     void RememberShownTexts();
     bool TextChanged(const QLineEdit* edit) const;
     void StoreText(char* field, unsigned long size, const QLineEdit* edit) const;

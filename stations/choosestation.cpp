@@ -120,6 +120,10 @@ void choosestation::AddLocalStation(StationProfile np, int phonebook, int index)
     ShowBox(QMessageBox::Warning, tr("Phonebook"), storeRefusal);
 }
 
+void choosestation::EditRefused() {
+    editRefused = true;
+}
+
 void choosestation::AddStation(int pbnr, StationProfile np, int index) {
     // The editor hands back the numbers it was opened with; phonebooks may have been reloaded
     // or stations removed since, so the station noted then is looked up again.

@@ -233,6 +233,9 @@ public slots:
     bool AddStationFromURI(QString uri);
     // The station editor's finished record: appended when `index` is negative, else replaces it.
     void AddLocalStation(StationProfile np, int phonebook, int index);
+    // Answers EditStation while it is delivered: the editor holds another station's unstored
+    // input and did not open this one, so the station it holds stays noted.
+    void EditRefused();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -329,6 +332,8 @@ private:
     QIcon iconOffline, iconAvailable, iconAway, iconBusy, iconOnThePhone;
     // The station the editor was opened on, found again when its record comes back.
     NotedStation editNoted;
+    // Set by EditRefused while EditStation is delivered.
+    bool editRefused = false;
     // The width the names want: their own after a rebuild that fits them, or the width the user
     // dragged the column to. What columns 1 and 2 need.
     int nameWidth = 0;

@@ -555,8 +555,11 @@ void choosestation::EditPhonebookEntry(int phonebook, int station) {
     if (phonebook < 0 || phonebook >= nrPhonebooks) return;
     PhoneBook* node = phonebooks[phonebook];
     if (station < 0 || station >= node->count || node->profiles[station]->Locked != 0) return;
+    const NotedStation before = editNoted;
     editNoted = NoteStation(phonebook, station);
+    editRefused = false;
     emit EditStation(node->profiles[station], phonebook, station);
+    if (editRefused) editNoted = before;
 }
 
 void choosestation::unHideProfile(int phonebook, int station) {

@@ -26,6 +26,9 @@ QString NameFit::fit(const QString& stem, const QString& tail, int limit) {
 }
 
 QString NameFit::withoutTypedSuffix(const QString& name, const QString& suffix) {
-    if (suffix.size() < 2 || !name.endsWith(suffix, Qt::CaseInsensitive)) return name;
-    return name.left(name.size() - suffix.size());
+    if (suffix.size() < 2) return name;
+    if (name.endsWith(suffix, Qt::CaseInsensitive)) return name.left(name.size() - suffix.size());
+    // The extension alone of a suffix of several parts: the suffix is added whole.
+    const int last = suffix.lastIndexOf(QLatin1Char('.'));
+    return last > 0 ? withoutTypedSuffix(name, suffix.mid(last)) : name;
 }

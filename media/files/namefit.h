@@ -18,6 +18,8 @@ public:
     static QString fit(const QString& stem, const QString& tail, int limit);
 
     // A name the user typed for a file that gets `suffix` (".wav") added: typed with that suffix
-    // already (in any letter case), the name is taken without it, so the file keeps one.
+    // already (in any letter case), the name is taken without it, so the file keeps one. A suffix
+    // of several parts (".out.wav", the side of a two-file recording) typed with its extension
+    // alone ("Interview.wav") loses that extension: the whole suffix follows it once.
     static QString withoutTypedSuffix(const QString& name, const QString& suffix);
 };

@@ -482,7 +482,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+408" />
+        <location filename="../../media/edit_files.cpp" line="+410" />
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -839,7 +839,7 @@ Alle Dateien löschen?</translation>
         <translation>Dateiverweis</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-60" />
+        <location filename="../../media/edit_files.cpp" line="-62" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Neuer Name</translation>
@@ -855,7 +855,7 @@ Alle Dateien löschen?</translation>
         <translation>Datei umbenennen</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+59" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>%1 konnte nicht in %2 umbenannt werden.
@@ -2230,6 +2230,11 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <location line="+1" />
         <source>The file was imported into the recording folder as:</source>
         <translation>Die Datei wurde in den Aufnahmeordner importiert als:</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_addstation.cpp" line="+64" />
+        <source>The window "%1" holds what you typed, not stored yet. Store it with Ok or drop it with Cancel there, then try again.</source>
+        <translation>Das Fenster „%1“ enthält Ihre Eingaben, die noch nicht gespeichert sind. Speichern Sie sie dort mit OK oder verwerfen Sie sie mit Abbrechen und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -4011,7 +4016,7 @@ Diesem Server vertrauen und seinen Schlüssel merken?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+101" />
+        <location filename="../../stations/addstation.cpp" line="+127" />
         <location line="+10" />
         <source>Edit station</source>
         <translation>Station bearbeiten</translation>
@@ -4238,20 +4243,20 @@ Intervall</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-71" />
-        <location line="+62" />
+        <location filename="../../stations/addstation.cpp" line="-93" />
+        <location line="+84" />
         <source>Force format</source>
         <translation>Format erzwingen</translation>
     </message>
     <message>
-        <location line="-61" />
-        <location line="+62" />
+        <location line="-83" />
+        <location line="+84" />
         <source>Follow caller</source>
         <translation>Anrufer folgen</translation>
     </message>
     <message>
-        <location line="-22" />
-        <location line="+20" />
+        <location line="-24" />
+        <location line="+22" />
         <source>Add a station</source>
         <translation>Station hinzufügen</translation>
     </message>
@@ -4618,7 +4623,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../media/choosename.cpp" line="+75" />
+        <location filename="../../media/choosename.cpp" line="+76" />
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -4955,7 +4960,7 @@ Es bleibt, wie es ist, und Änderungen an seinen Stationen werden nicht gespeich
         <translation>Telefonbuch</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
         <translation>Das Telefonbuch „%1“ enthält bereits so viele Stationen, wie es fassen kann (%2); die Station wurde daher nicht hinzugefügt. Bitte entfernen Sie zuerst Stationen daraus.</translation>
     </message>
@@ -5053,7 +5058,7 @@ Es bleibt, wie es ist, und Änderungen an seinen Stationen werden nicht gespeich
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+77" />
+        <location filename="../../media/fileview.cpp" line="+81" />
         <source>The file is being recorded.</source>
         <translation>Die Datei wird gerade aufgenommen.</translation>
     </message>

@@ -482,7 +482,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+408" />
+        <location filename="../../media/edit_files.cpp" line="+410" />
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -849,7 +849,7 @@ Delete all files ?</source>
         <translation>Referencia de archivo</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-255" />
+        <location filename="../../media/edit_files.cpp" line="-257" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nuevo nombre</translation>
@@ -865,7 +865,7 @@ Delete all files ?</source>
         <translation>Cambiar el nombre del archivo</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+59" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>No se pudo cambiar el nombre de %1 a %2.
@@ -2230,6 +2230,11 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <location line="+1" />
         <source>The file was imported into the recording folder as:</source>
         <translation>El archivo se importó a la carpeta de grabaciones como:</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_addstation.cpp" line="+64" />
+        <source>The window "%1" holds what you typed, not stored yet. Store it with Ok or drop it with Cancel there, then try again.</source>
+        <translation>La ventana «%1» contiene lo que ha escrito, aún sin guardar. Guárdelo allí con Aceptar o descártelo con Cancelar y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -4011,7 +4016,7 @@ Trust this server and remember its key?</source>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+101" />
+        <location filename="../../stations/addstation.cpp" line="+127" />
         <location line="+10" />
         <source>Edit station</source>
         <translation>Editar estación</translation>
@@ -4238,20 +4243,20 @@ fotograma completo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-71" />
-        <location line="+62" />
+        <location filename="../../stations/addstation.cpp" line="-93" />
+        <location line="+84" />
         <source>Force format</source>
         <translation>Forzar formato</translation>
     </message>
     <message>
-        <location line="-61" />
-        <location line="+62" />
+        <location line="-83" />
+        <location line="+84" />
         <source>Follow caller</source>
         <translation>Seguir al llamante</translation>
     </message>
     <message>
-        <location line="-22" />
-        <location line="+20" />
+        <location line="-24" />
+        <location line="+22" />
         <source>Add a station</source>
         <translation>Añadir una estación</translation>
     </message>
@@ -4618,7 +4623,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../media/choosename.cpp" line="+75" />
+        <location filename="../../media/choosename.cpp" line="+76" />
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -4955,7 +4960,7 @@ Se deja como está, y los cambios en sus estaciones no se guardan.</translation>
         <translation>Agenda</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
         <translation>La agenda «%1» ya contiene tantas estaciones como puede (%2), así que la estación no se ha añadido. Elimine primero estaciones de ella.</translation>
     </message>
@@ -5053,7 +5058,7 @@ Se deja como está, y los cambios en sus estaciones no se guardan.</translation>
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+77" />
+        <location filename="../../media/fileview.cpp" line="+81" />
         <source>The file is being recorded.</source>
         <translation>El archivo se está grabando.</translation>
     </message>

@@ -482,7 +482,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+408" />
+        <location filename="../../media/edit_files.cpp" line="+410" />
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -849,7 +849,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Référence de fichier</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-255" />
+        <location filename="../../media/edit_files.cpp" line="-257" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nouveau nom</translation>
@@ -865,7 +865,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Renommer le fichier</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+59" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>%1 n'a pas pu être renommé en %2.
@@ -2230,6 +2230,11 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <location line="+1" />
         <source>The file was imported into the recording folder as:</source>
         <translation>Le fichier a été importé dans le dossier d'enregistrement sous :</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_addstation.cpp" line="+64" />
+        <source>The window "%1" holds what you typed, not stored yet. Store it with Ok or drop it with Cancel there, then try again.</source>
+        <translation>La fenêtre « %1 » contient ce que vous avez saisi, pas encore enregistré. Enregistrez-le avec OK ou abandonnez-le avec Annuler, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4011,7 +4016,7 @@ Faire confiance à ce serveur et mémoriser sa clé ?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+101" />
+        <location filename="../../stations/addstation.cpp" line="+127" />
         <location line="+10" />
         <source>Edit station</source>
         <translation>Modifier la station</translation>
@@ -4238,20 +4243,20 @@ d'image complète</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-71" />
-        <location line="+62" />
+        <location filename="../../stations/addstation.cpp" line="-93" />
+        <location line="+84" />
         <source>Force format</source>
         <translation>Imposer le format</translation>
     </message>
     <message>
-        <location line="-61" />
-        <location line="+62" />
+        <location line="-83" />
+        <location line="+84" />
         <source>Follow caller</source>
         <translation>Suivre l'appelant</translation>
     </message>
     <message>
-        <location line="-22" />
-        <location line="+20" />
+        <location line="-24" />
+        <location line="+22" />
         <source>Add a station</source>
         <translation>Ajouter une station</translation>
     </message>
@@ -4618,7 +4623,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../media/choosename.cpp" line="+75" />
+        <location filename="../../media/choosename.cpp" line="+76" />
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -4955,7 +4960,7 @@ Il reste tel quel, et les modifications de ses stations ne sont pas enregistrée
         <translation>Annuaire</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
         <translation>L'annuaire « %1 » contient déjà autant de stations qu'il le peut (%2) ; la station n'a donc pas été ajoutée. Veuillez d'abord en retirer des stations.</translation>
     </message>
@@ -5053,7 +5058,7 @@ Il reste tel quel, et les modifications de ses stations ne sont pas enregistrée
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+77" />
+        <location filename="../../media/fileview.cpp" line="+81" />
         <source>The file is being recorded.</source>
         <translation>Le fichier est en cours d'enregistrement.</translation>
     </message>

@@ -482,7 +482,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+408" />
+        <location filename="../../media/edit_files.cpp" line="+410" />
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -849,7 +849,7 @@ Eliminare tutti i file?</translation>
         <translation>Riferimento al file</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-255" />
+        <location filename="../../media/edit_files.cpp" line="-257" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nuovo nome</translation>
@@ -865,7 +865,7 @@ Eliminare tutti i file?</translation>
         <translation>Rinomina il file</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+59" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>Impossibile rinominare %1 in %2.
@@ -2230,6 +2230,11 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <location line="+1" />
         <source>The file was imported into the recording folder as:</source>
         <translation>Il file è stato importato nella cartella delle registrazioni come:</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_addstation.cpp" line="+64" />
+        <source>The window "%1" holds what you typed, not stored yet. Store it with Ok or drop it with Cancel there, then try again.</source>
+        <translation>La finestra "%1" contiene ciò che hai digitato, non ancora salvato. Salvalo lì con OK o scartalo con Annulla, poi riprova.</translation>
     </message>
 </context>
 <context>
@@ -4011,7 +4016,7 @@ Fidarsi di questo server e memorizzarne la chiave?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+101" />
+        <location filename="../../stations/addstation.cpp" line="+127" />
         <location line="+10" />
         <source>Edit station</source>
         <translation>Modifica stazione</translation>
@@ -4238,20 +4243,20 @@ frame completo</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-71" />
-        <location line="+62" />
+        <location filename="../../stations/addstation.cpp" line="-93" />
+        <location line="+84" />
         <source>Force format</source>
         <translation>Forza formato</translation>
     </message>
     <message>
-        <location line="-61" />
-        <location line="+62" />
+        <location line="-83" />
+        <location line="+84" />
         <source>Follow caller</source>
         <translation>Segui il chiamante</translation>
     </message>
     <message>
-        <location line="-22" />
-        <location line="+20" />
+        <location line="-24" />
+        <location line="+22" />
         <source>Add a station</source>
         <translation>Aggiungi una stazione</translation>
     </message>
@@ -4618,7 +4623,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../media/choosename.cpp" line="+75" />
+        <location filename="../../media/choosename.cpp" line="+76" />
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -4955,7 +4960,7 @@ Resta com'è, e le modifiche alle sue stazioni non vengono salvate.</translation
         <translation>Rubrica</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
         <translation>La rubrica "%1" contiene già tutte le stazioni che può contenere (%2), quindi la stazione non è stata aggiunta. Rimuovi prima alcune stazioni.</translation>
     </message>
@@ -5053,7 +5058,7 @@ Resta com'è, e le modifiche alle sue stazioni non vengono salvate.</translation
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+77" />
+        <location filename="../../media/fileview.cpp" line="+81" />
         <source>The file is being recorded.</source>
         <translation>Il file è in fase di registrazione.</translation>
     </message>

@@ -482,7 +482,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+408" />
+        <location filename="../../media/edit_files.cpp" line="+410" />
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
@@ -849,7 +849,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Bestandsverwijzing</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-255" />
+        <location filename="../../media/edit_files.cpp" line="-257" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Nieuwe naam</translation>
@@ -865,7 +865,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Naam van het bestand wijzigen</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+59" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>%1 kon niet worden hernoemd naar %2.
@@ -2230,6 +2230,11 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <location line="+1" />
         <source>The file was imported into the recording folder as:</source>
         <translation>Het bestand is in de opnamemap geïmporteerd als:</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_addstation.cpp" line="+64" />
+        <source>The window "%1" holds what you typed, not stored yet. Store it with Ok or drop it with Cancel there, then try again.</source>
+        <translation>Het venster "%1" bevat wat u hebt getypt, nog niet opgeslagen. Sla het daar op met OK of verwerp het met Annuleren en probeer het dan opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -4011,7 +4016,7 @@ Deze server vertrouwen en de sleutel onthouden?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+101" />
+        <location filename="../../stations/addstation.cpp" line="+127" />
         <location line="+10" />
         <source>Edit station</source>
         <translation>Station bewerken</translation>
@@ -4238,20 +4243,20 @@ volledig frame</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-71" />
-        <location line="+62" />
+        <location filename="../../stations/addstation.cpp" line="-93" />
+        <location line="+84" />
         <source>Force format</source>
         <translation>Formaat afdwingen</translation>
     </message>
     <message>
-        <location line="-61" />
-        <location line="+62" />
+        <location line="-83" />
+        <location line="+84" />
         <source>Follow caller</source>
         <translation>Beller volgen</translation>
     </message>
     <message>
-        <location line="-22" />
-        <location line="+20" />
+        <location line="-24" />
+        <location line="+22" />
         <source>Add a station</source>
         <translation>Station toevoegen</translation>
     </message>
@@ -4618,7 +4623,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../media/choosename.cpp" line="+75" />
+        <location filename="../../media/choosename.cpp" line="+76" />
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -4955,7 +4960,7 @@ Het blijft zoals het is, en wijzigingen aan de stations worden niet opgeslagen.<
         <translation>Telefoonboek</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
         <translation>Het telefoonboek "%1" bevat al zoveel stations als het kan (%2), dus het station is niet toegevoegd. Verwijder er eerst stations uit.</translation>
     </message>
@@ -5053,7 +5058,7 @@ Het blijft zoals het is, en wijzigingen aan de stations worden niet opgeslagen.<
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+77" />
+        <location filename="../../media/fileview.cpp" line="+81" />
         <source>The file is being recorded.</source>
         <translation>Het bestand wordt opgenomen.</translation>
     </message>

@@ -482,7 +482,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="-5" />
-        <location filename="../../media/edit_files.cpp" line="+408" />
+        <location filename="../../media/edit_files.cpp" line="+410" />
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -849,7 +849,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Referência de ficheiro</translation>
     </message>
     <message>
-        <location filename="../../media/edit_files.cpp" line="-255" />
+        <location filename="../../media/edit_files.cpp" line="-257" />
         <location line="+3" />
         <source>New Name</source>
         <translation>Novo nome</translation>
@@ -865,7 +865,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Mudar o nome do ficheiro</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+59" />
         <source>%1 could not be renamed to %2.
 %3</source>
         <translation>Não foi possível mudar o nome de %1 para %2.
@@ -2230,6 +2230,11 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <location line="+1" />
         <source>The file was imported into the recording folder as:</source>
         <translation>O ficheiro foi importado para a pasta de gravações como:</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_addstation.cpp" line="+64" />
+        <source>The window "%1" holds what you typed, not stored yet. Store it with Ok or drop it with Cancel there, then try again.</source>
+        <translation>A janela "%1" contém o que escreveu, ainda não guardado. Guarde-o aí com OK ou descarte-o com Cancelar e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -4011,7 +4016,7 @@ Confiar neste servidor e memorizar a chave?</translation>
     <name>addstation</name>
     <message>
         <location filename="../../stations/addstation.ui" line="+6" />
-        <location filename="../../stations/addstation.cpp" line="+101" />
+        <location filename="../../stations/addstation.cpp" line="+127" />
         <location line="+10" />
         <source>Edit station</source>
         <translation>Editar estação</translation>
@@ -4238,20 +4243,20 @@ fotograma completo</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../stations/addstation.cpp" line="-71" />
-        <location line="+62" />
+        <location filename="../../stations/addstation.cpp" line="-93" />
+        <location line="+84" />
         <source>Force format</source>
         <translation>Forçar formato</translation>
     </message>
     <message>
-        <location line="-61" />
-        <location line="+62" />
+        <location line="-83" />
+        <location line="+84" />
         <source>Follow caller</source>
         <translation>Seguir o chamador</translation>
     </message>
     <message>
-        <location line="-22" />
-        <location line="+20" />
+        <location line="-24" />
+        <location line="+22" />
         <source>Add a station</source>
         <translation>Adicionar uma estação</translation>
     </message>
@@ -4618,7 +4623,7 @@ QPushButton:pressed{border-image: url(:/pushbuttonselh);}</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../media/choosename.cpp" line="+75" />
+        <location filename="../../media/choosename.cpp" line="+76" />
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -4955,7 +4960,7 @@ Fica como está, e as alterações às suas estações não são guardadas.</tra
         <translation>Lista telefónica</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+51" />
         <source>The phonebook "%1" holds the most stations it can (%2), so the station was not added. Please remove stations from it first.</source>
         <translation>A lista telefónica "%1" já contém tantas estações quantas consegue (%2), por isso a estação não foi adicionada. Remova primeiro estações dela.</translation>
     </message>
@@ -5053,7 +5058,7 @@ Fica como está, e as alterações às suas estações não são guardadas.</tra
 <context>
     <name>fileview</name>
     <message>
-        <location filename="../../media/fileview.cpp" line="+77" />
+        <location filename="../../media/fileview.cpp" line="+81" />
         <source>The file is being recorded.</source>
         <translation>O ficheiro está a ser gravado.</translation>
     </message>

@@ -591,6 +591,10 @@ struct Looks : WindowTest {
             w->chooseStation->phonebookFolder = phonebooks;
         }
         EXPECT_TRUE(w->addStation->isVisible()) << "the station typed is not kept";
+        // Another station asked for meanwhile does not take the form: the box says why.
+        InspectModal(look, "station-input-kept", [w] { w->chooseStation->EditPhonebookEntry(0, 0); });
+        EXPECT_EQ(w->addStation->findChild<QLineEdit*>(QStringLiteral("Name"))->text(),
+                  QStringLiteral("Studio Barcelona Outside Broadcast Van Three"));
         w->addStation->close();
 
         w->ui->actionOptions->trigger();
