@@ -679,7 +679,8 @@ QProcess* StartSender(QObject* parent, const QString& socket, const QStringList&
 
 bool NoConnectionLeft(MainWindow* w) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w->localServer->findChildren<QLocalSocket*>().isEmpty() && !w->localServer->hasPendingConnections();
+    return w->localServer->findChildren<QLocalSocket*>().isEmpty() &&
+           !w->localServer->hasPendingConnections();
 }
 
 // The window takes a message only when its sender closed within the time limit: a sender that
@@ -710,8 +711,8 @@ TEST_F(Shell, AMessageNotEndedWithinTheTimeLimitIsDropped) {
         w->pendingLink.clear();
         w->handOverLimitMs = c.limitMs;
         QProcess* sender = StartSender(w, w->localServer->fullServerName(), c.steps);
-        ASSERT_TRUE(WaitFor([&] { return sender->state() == QProcess::NotRunning && NoConnectionLeft(w); },
-                            60000));
+        ASSERT_TRUE(
+            WaitFor([&] { return sender->state() == QProcess::NotRunning && NoConnectionLeft(w); }, 60000));
         EXPECT_EQ(w->pendingLink, c.taken);
         delete sender;
     }
