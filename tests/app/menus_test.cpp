@@ -831,14 +831,16 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
         std::function<void()> hand;
         QString reason, name;
     } cases[] = {
-        {"a missing audio file", [&] { second(base + "/gone.wav"); }, "File not found", "gone.wav"},
-        {"a missing phonebook", [&] { second(base + "/gone.csv"); }, "File not found", "gone.csv"},
-        {"a missing backup", [&] { second(base + "/Backup_2026.zip"); }, "File not found", "Backup_2026.zip"},
+        // A file that is not there is named by the whole path it was looked for at.
+        {"a missing audio file", [&] { second(base + "/gone.wav"); }, "File not found", base + "/gone.wav"},
+        {"a missing phonebook", [&] { second(base + "/gone.csv"); }, "File not found", base + "/gone.csv"},
+        {"a missing backup", [&] { second(base + "/Backup_2026.zip"); }, "File not found",
+         base + "/Backup_2026.zip"},
         {"a missing file as a file manager's address",
          [&] { second(QUrl::fromLocalFile(base + "/gone take.wav").toString()); }, "File not found",
-         "gone take.wav"},
+         base + "/gone take.wav"},
         {"a missing file dropped", [&] { drop(QUrl::fromLocalFile(base + "/dropped.wav")); },
-         "File not found", "dropped.wav"},
+         "File not found", base + "/dropped.wav"},
         {"a folder named like a clip", [&] { second(folderClip); }, "This is a folder, not a file.",
          "Interview.wav"},
         {"a folder dropped", [&] { drop(QUrl::fromLocalFile(folderClip)); }, "This is a folder, not a file.",
@@ -899,7 +901,7 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
         ASSERT_TRUE(QFile::remove(later));
     }
     ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
-    EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\nFile not found\n\nlater.wav");
+    EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\nFile not found\n\n" + later);
     EXPECT_EQ(asked, 1);
 
     // A drag that carries no file or link goes nowhere: it is refused from the start.
