@@ -159,6 +159,47 @@ TEST_F(FullDiskSettings, ASettingsFileLinkedToAFullDiskStaysWhole) {
     window.reset();
 }
 
+// Ok twice in a row where the settings file refuses the write after the disk showed room for it
+// (here the disk's names run out: the store's lock file takes the last one, and the new file
+// finds none): each Ok is told, the file stays whole, and once there is room the retry saves the
+// change by itself. (The store keeps the first error it met: judged by it, the second refusal
+// passed for a write, was not told, and ended the retry.)
+TEST_F(FullDiskSettings, TwoRefusedWritesInARowAreEachToldAndSavedOnceThereIsRoom) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    MainWindow* w = Make();
+    const QString file = inisettings->fileName();
+    ASSERT_EQ(SettingsStore::save(inisettings), 0);
+    const QByteArray before = Bytes(file);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_FALSE(before.contains("ShowClock=true"));
+    ModalBoxAnswers boxes;
+    QStringList& told = boxes.told;
+    ASSERT_TRUE(TmpfsMount::leaveNames(config.toStdString(), 1));
+    for (int ok = 1; ok <= 2; ++ok) {
+        SCOPED_TRACE(ok);
+        w->ui->actionOptions->trigger();
+        ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+        w->options->form()->rt_clock->setChecked(true);
+        told.clear();
+        w->options->form()->OK->click();
+        ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+        EXPECT_EQ(told.size(), 1) << "the refused write was not told";
+        EXPECT_TRUE(told.value(0).startsWith("Settings: The settings could not be saved in " + file + ".\n"))
+            << told.value(0).toStdString();
+        EXPECT_TRUE(w->options->showClock) << "the change is in use";
+        EXPECT_EQ(Bytes(file), before);
+    }
+    ASSERT_TRUE(TmpfsMount::leaveNames(config.toStdString(), 100000));
+    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("ShowClock=true"); }))
+        << "saved once there is room";
+    EXPECT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    window.reset();
+}
+
 // A first start on a full disk cannot keep its fresh installation identifier. A password typed
 // into Options then Ok is told as not saved, and the settings file takes nothing enciphered with
 // that identifier before the identifier itself is kept: once there is room both are saved by
