@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QAbstractSlider>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -232,34 +230,11 @@ TEST_F(Names, TheBoxThatSaysWhereAnImportWentCoversNoControlOfTheLiveScreen) {
     ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + source.toStdString() + "' synth 0.2 sine 440"), 0);
     const QRect screen(0, 0, 1600, 1000);
     NoticeBox::screenAreaHook = [screen](const QWidget*) { return screen; };
-    w->setMinimumSize(0, 0);
-    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QRect places[] = {QRect(0, 0, 320, 480), QRect(1280, 500, 320, 480), QRect(0, 0, 1600, 1000),
                             QRect(300, 100, 1300, 900)};
     for (const QRect& place : places) {
-        SCOPED_TRACE(QString("window at %1,%2 %3x%4")
-                         .arg(place.x())
-                         .arg(place.y())
-                         .arg(place.width())
-                         .arg(place.height())
-                         .toStdString());
-        w->setGeometry(place);
-        ASSERT_TRUE(WaitFor([&] {
-            const QRect g = w->geometry();
-            return g.topLeft() == place.topLeft() && g.width() == place.width() &&
-                   std::abs(g.height() - place.height()) <= 4;
-        }));
-        QCoreApplication::processEvents();
-        QList<QRect> controls;
-        for (QWidget* control : w->findChildren<QWidget*>()) {
-            if (!control->isVisible() || control->window() != w) continue;
-            if (qobject_cast<QAbstractButton*>(control) != nullptr ||
-                qobject_cast<QAbstractSlider*>(control) != nullptr ||
-                qobject_cast<QMenuBar*>(control) != nullptr)
-                controls << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-        }
-        EXPECT_GE(controls.size(), 9)
-            << "Record, Play, microphone, Connect, the faders, cue and the menu bar";
+        SCOPED_TRACE(("window at " + Described(place)).toStdString());
+        ASSERT_TRUE(PlaceWindow(w, place));
         OnModal<ImportFile> press(
             [](ImportFile* d) { QTest::mouseClick(d->form()->pushButton_PLAYEDIT, Qt::LeftButton); });
         QRect frame;
@@ -273,11 +248,7 @@ TEST_F(Names, TheBoxThatSaysWhereAnImportWentCoversNoControlOfTheLiveScreen) {
         ASSERT_TRUE(WaitFor([&] { return told.seen; })) << "nothing said where the file went";
         EXPECT_TRUE(text.startsWith("The file was imported into the recording folder as:\n"))
             << text.toStdString();
-        EXPECT_TRUE(screen.contains(frame));
-        for (const QRect& r : controls)
-            EXPECT_FALSE(frame.intersects(r)) << "a control at " << r.x() << "," << r.y() << " " << r.width()
-                                              << "x" << r.height() << "; the box at " << frame.x() << ","
-                                              << frame.y() << " " << frame.width() << "x" << frame.height();
+        ExpectClearOfControls(w, frame, screen);
     }
     NoticeBox::screenAreaHook = nullptr;
 }

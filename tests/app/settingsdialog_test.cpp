@@ -37,6 +37,16 @@ struct SettingsDialog : WindowTest {
         WindowTest::SetUp();
         QSettings().setValue("Options/ThemeStyle", 1);
     }
+    // Options from the menu, "Large Clock Display" switched to `on`, Ok; what Ok told is in `told`
+    // (answered by a ModalBoxAnswers), cleared first.
+    static void OkWithTheClock(MainWindow* w, bool on, QStringList& told) {
+        w->ui->actionOptions->trigger();
+        ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+        w->options->form()->rt_clock->setChecked(on);
+        told.clear();
+        w->options->form()->OK->click();
+        ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+    }
 };
 
 using FullDiskSettings = OnSmallConfigDisk<SettingsDialog>;
@@ -78,12 +88,7 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
         ASSERT_TRUE(writeFile(page, std::string(4096, 'p').data(), 4096));
         ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
         if (pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
-        w->ui->actionOptions->trigger();
-        ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
-        w->options->form()->rt_clock->setChecked(on);
-        told.clear();
-        w->options->form()->OK->click();
-        ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(OkWithTheClock(w, on, told));
         EXPECT_EQ(told, QStringList{why});
         EXPECT_EQ(w->options->showClock, on) << "the change is in use";
         // The program's own writes meanwhile (the chosen station, the window's place) keep it whole too.
@@ -181,12 +186,7 @@ TEST_F(FullDiskSettings, TwoRefusedWritesInARowAreEachToldAndSavedOnceThereIsRoo
     ASSERT_TRUE(TmpfsMount::leaveNames(config.toStdString(), 1));
     for (int ok = 1; ok <= 2; ++ok) {
         SCOPED_TRACE(ok);
-        w->ui->actionOptions->trigger();
-        ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
-        w->options->form()->rt_clock->setChecked(true);
-        told.clear();
-        w->options->form()->OK->click();
-        ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(OkWithTheClock(w, true, told));
         EXPECT_EQ(told.size(), 1) << "the refused write was not told";
         EXPECT_TRUE(told.value(0).startsWith("Settings: The settings could not be saved in " + file + ".\n"))
             << told.value(0).toStdString();
