@@ -446,7 +446,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::receiveICPMessage() {
     while (QLocalSocket* socket = localServer != nullptr ? localServer->nextPendingConnection() : nullptr) {
         auto* message = new HandedMessage(socket, handOverLimitMs);
-        connect(message, &HandedMessage::received, this, &MainWindow::takeHandedMessage);
+        // Queued: what the message opens (a question, the import dialog) runs from the window's
+        // own loop, not from inside the socket's signal.
+        connect(message, &HandedMessage::received, this, &MainWindow::takeHandedMessage,
+                Qt::QueuedConnection);
         connect(message, &HandedMessage::dropped, this, [limit = handOverLimitMs](HandedMessage::Drop why) {
             if (why == HandedMessage::Drop::TooLong)
                 qCWarning(lcInstance, "a handed-over message longer than %d bytes was dropped",

@@ -713,6 +713,8 @@ TEST_F(Shell, AMessageNotEndedWithinTheTimeLimitIsDropped) {
         QProcess* sender = StartSender(w, w->localServer->fullServerName(), c.steps);
         ASSERT_TRUE(
             WaitFor([&] { return sender->state() == QProcess::NotRunning && NoConnectionLeft(w); }, 60000));
+        // A message taken is on its way to the window before its connection goes.
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(w->pendingLink, c.taken);
         delete sender;
     }
