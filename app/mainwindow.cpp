@@ -38,6 +38,7 @@
 #include "clivelib.h"
 #include "edit.h"
 #include "handedargument.h"
+#include "handedmessage.h"
 #include "importgate.h"
 #include "installationid.h"
 #include "keycommands.h"
@@ -441,18 +442,27 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 // ---- links and messages from outside ----------------------------------------------------------
 
+// Each connection is read as it comes, beside the others and the window's own work.
 void MainWindow::receiveICPMessage() {
-    QLocalSocket* socket = localServer != nullptr ? localServer->nextPendingConnection() : nullptr;
-    if (socket == nullptr) return;
-    bool dropped = false;
-    const QByteArray data = SingleInstance::ReadMessage(socket, 1000, &dropped);
-    socket->disconnectFromServer();
-    socket->deleteLater();
-    if (dropped) {
-        qCWarning(lcInstance, "a handed-over message longer than %d bytes was dropped",
-                  SingleInstance::maxBytes);
-        return;
+    while (QLocalSocket* socket = localServer != nullptr ? localServer->nextPendingConnection() : nullptr) {
+        auto* message = new HandedMessage(socket, handOverLimitMs);
+        // Queued: what the message opens (a question, the import dialog) runs from the window's
+        // own loop, not from inside the socket's signal.
+        connect(message, &HandedMessage::received, this, &MainWindow::takeHandedMessage,
+                Qt::QueuedConnection);
+        connect(message, &HandedMessage::dropped, this, [limit = handOverLimitMs](HandedMessage::Drop why) {
+            if (why == HandedMessage::Drop::TooLong)
+                qCWarning(lcInstance, "a handed-over message longer than %d bytes was dropped",
+                          SingleInstance::maxBytes);
+            else if (why == HandedMessage::Drop::TooSlow)
+                qCWarning(lcInstance, "a handed-over message not ended within %d ms was dropped", limit);
+            else
+                qCWarning(lcInstance, "a handed-over message cut by a failed connection was dropped");
+        });
     }
+}
+
+void MainWindow::takeHandedMessage(const QByteArray& data) {
     if (!data.isEmpty()) {
         qCInfo(lcInstance, "handed-over message: %d bytes, sha256 %s", data.size(),
                QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().constData());

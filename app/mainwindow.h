@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "engine/core/StationProfile.h"
+#include "singleinstance.h"
 
 class CLiveLib;
 class LiveWindow;
@@ -86,6 +87,8 @@ public:
     QDialog* ftUpload = nullptr;       // never created
     QDialog* storyUpload = nullptr;    // never created
     QLocalServer* localServer = nullptr;
+    // How long a later start's message may take to arrive whole.
+    int handOverLimitMs = SingleInstance::messageLimitMs;
     asktocall* askToCall = nullptr;
     stationpincode* pinCode = nullptr;  // parent: the station chooser
     Player* player = nullptr;           // created on first use
@@ -211,6 +214,7 @@ public slots:
     void NewOptions();
 
     void receiveICPMessage();
+    void takeHandedMessage(const QByteArray& data);
     void newURL(QString link);
     void onReceiveIntentInfo(QString link);
     void openDropFile(QUrl file);

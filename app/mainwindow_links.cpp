@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QUrl>
+#include <cerrno>
 
 #include "choosestation.h"
 #include "clivelib.h"
@@ -33,6 +34,14 @@ QString HandedFileName(const QString& handed) {
     const QUrl url(handed);
     if (!url.scheme().isEmpty() && !QFileInfo::exists(handed)) return PathAccess::shownName(url.fileName());
     return PathAccess::shownName(QFileInfo(QDir::cleanPath(handed)).fileName());
+}
+
+// The name a refused file is shown by. A file of this computer that is not there is shown by its
+// whole path: its name alone would not say which folder it was looked for in.
+QString RefusedFileName(const QString& handed) {
+    if (!IsAddress(handed) && QDir::isAbsolutePath(handed) && PathAccess::openError(handed) == ENOENT)
+        return PathAccess::shownPath(QDir::toNativeSeparators(QDir::cleanPath(handed)));
+    return HandedFileName(handed);
 }
 
 }  // namespace
@@ -150,7 +159,7 @@ void MainWindow::TellNotTaken(const QString& link, const QStringList& reasons) {
 
 void MainWindow::TellFileRefused(const QString& handed, const QString& reason) {
     QString text = tr("The file was not opened.") + QLatin1Char('\n') + reason;
-    const QString name = HandedFileName(handed);
+    const QString name = RefusedFileName(handed);
     if (!name.isEmpty()) text += QStringLiteral("\n\n") + name;
     TellHandedOver(tr("File"), text);
 }

@@ -12,6 +12,7 @@
 #include "importgate.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "noticebox.h"
 #include "options.h"
 #include "outsidelink.h"
 #include "uihelpers.h"
@@ -74,14 +75,12 @@ void MainWindow::importFile(const QString& file) {
     delete dialog;
     if (choice != 1 || imported.isEmpty()) return;
     const bool there = QFileInfo(imported) == QFileInfo(file);
-    QMessageBox box(QMessageBox::Information, tr("Import to Recordings"),
-                    (there ? tr("The file lies in the recording folder already:")
-                           : tr("The file was imported into the recording folder as:")) +
-                        QLatin1Char('\n') + QDir::toNativeSeparators(imported),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    CenterBox(&box);
-    box.exec();
+    // Placed as the boxes for other files handed over are: clear of the live screen's controls.
+    NoticeBox::TellAndWait(this, QStringLiteral("importedBox"), QMessageBox::Information,
+                           tr("Import to Recordings"),
+                           (there ? tr("The file lies in the recording folder already:")
+                                  : tr("The file was imported into the recording folder as:")) +
+                               QLatin1Char('\n') + QDir::toNativeSeparators(imported));
 }
 
 // A play list that waited for an import may find a clip playing or a recording running by now:

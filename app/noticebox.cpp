@@ -79,6 +79,17 @@ void NoticeBox::Tell(QMessageBox::Icon icon, const QString& title, const QString
     raise();
 }
 
+void NoticeBox::TellAndWait(QWidget* parent, const QString& name, QMessageBox::Icon icon,
+                            const QString& title, const QString& text) {
+    NoticeBox box(name, parent);
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
+    box.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    box.setIcon(icon);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.exec();
+}
+
 void NoticeBox::showEvent(QShowEvent* event) {
     // The message box takes its size here; only then can its place be chosen.
     QMessageBox::showEvent(event);

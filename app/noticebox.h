@@ -26,6 +26,11 @@ public:
     // Shows the box in front with this title and text, placed anew for its new size.
     void Tell(QMessageBox::Icon icon, const QString& title, const QString& text);
 
+    // A box placed as a notice is, that waits for OK: for what the user waits to read after
+    // answering the program (where an import went). It takes the keyboard, so Enter closes it.
+    static void TellAndWait(QWidget* parent, const QString& name, QMessageBox::Icon icon,
+                            const QString& title, const QString& text);
+
     // Where the top-left corner of a box whose frame is `frame` large goes on `screen`: beside
     // `window` (right, left, below, above) where it fits on the screen and meets nothing of
     // `keepClear`; otherwise the place on the screen nearest the window's centre that meets

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
@@ -40,35 +39,6 @@ bool SingleInstance::Listen(QLocalServer* server) {
     QLocalServer::removeServer(Key());
     server->setSocketOptions(QLocalServer::UserAccessOption);
     return server->listen(Key());
-}
-
-QByteArray SingleInstance::ReadMessage(QLocalSocket* socket, int waitMs, bool* dropped) {
-    if (dropped != nullptr) *dropped = false;
-    QByteArray data;
-    QDeadlineTimer deadline(waitMs);
-    // The sender closes the connection after its last byte; read until then, or until the
-    // wait is over, never holding more than the cap.
-    for (;;) {
-        data += socket->read(maxBytes + 1 - data.size());
-        if (data.size() > maxBytes) {
-            if (dropped != nullptr) *dropped = true;
-            socket->abort();
-            return QByteArray();
-        }
-        if (socket->state() != QLocalSocket::ConnectedState && socket->bytesAvailable() == 0) break;
-        if (deadline.hasExpired()) break;
-        if (!socket->waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
-            if (socket->bytesAvailable() == 0 &&
-                (socket->state() != QLocalSocket::ConnectedState || deadline.hasExpired()))
-                break;
-        }
-    }
-    data += socket->read(maxBytes + 1 - data.size());
-    if (data.size() > maxBytes) {
-        if (dropped != nullptr) *dropped = true;
-        return QByteArray();
-    }
-    return data;
 }
 
 QString SingleInstance::TextOfArgument(const QByteArray& bytes) {

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QLocalServer;
-class QLocalSocket;
 class QSharedMemory;
 
 class SingleInstance {
@@ -30,11 +29,6 @@ public:
     // Listens under the key after removing a socket left by a crash; the user only.
     static bool Listen(QLocalServer* server);
 
-    // Reads one whole message from a fresh connection: waits up to waitMs for the sender to
-    // finish. A message longer than maxBytes is dropped whole (an empty result with *dropped
-    // set). An empty result without a drop means nothing arrived in time.
-    static QByteArray ReadMessage(QLocalSocket* socket, int waitMs = 1000, bool* dropped = nullptr);
-
     // The text of a handed-over argument: its bytes up to the first NUL, in the local 8-bit
     // encoding.
     static QString TextOfArgument(const QByteArray& bytes);
@@ -43,4 +37,7 @@ public:
     // system passes to a program (128 KiB), made absolute against a working folder, arrives
     // whole, so that a path too long for the system is told as such rather than dropped.
     static constexpr int maxBytes = 192 * 1024;
+    // How long the running instance waits for a message to end (HandedMessage): a start hands
+    // its argument over at once, so a connection still open then is not a whole message.
+    static constexpr int messageLimitMs = 1000;
 };

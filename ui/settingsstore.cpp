@@ -36,6 +36,17 @@ int Writable(const QString& file) {
     return 0;
 }
 
+// Writes the store's changes: 0, or EIO when the file did not take them. The store keeps the
+// first error it ever met, so after one failed write its status says nothing of the next. What
+// a write could not put on the disk stays pending in the file's state, which every settings
+// object on that file shares: one made now writes it once more as it is made (the room for it
+// was just shown), and its own status tells whether the file took it.
+int WriteChanges(QSettings* store) {
+    store->sync();
+    const QSettings check(store->fileName(), store->format());
+    return check.status() == QSettings::AccessError ? EIO : 0;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(QSettings* store) : QObject(store), store_(store) {
@@ -82,12 +93,7 @@ int SettingsStore::save(QSettings* store, qint64 expectedBytes) {
     QDir().mkpath(info.absolutePath());
     if (code == 0) code = Writable(file);
     if (code == 0) code = RoomFor(file, 2 * std::max(info.size(), expectedBytes) + kHeadroom);
-    if (code == 0) {
-        const bool wasWhole = store->status() == QSettings::NoError;
-        store->sync();
-        // The store keeps its first error; one met here is told as the system's.
-        if (wasWhole && store->status() != QSettings::NoError) code = EIO;
-    }
+    if (code == 0) code = WriteChanges(store);
     // Until written, the store asks for no write of its own: it is tried again from here.
     if (guard != nullptr) {
         if (code != 0)

@@ -5,17 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QRect>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -76,6 +82,48 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000
 
 // Answers each modal box the program shows, as the user pressing its default button, and keeps
 // "title: text" of each in `told`, while it lives.
+// Puts the main window at `place` on the offscreen screen, its fixed size lifted, and waits
+// until it stands there (it keeps the height its menu bar and live screen need, a few pixels
+// more).
+inline bool PlaceWindow(QWidget* w, const QRect& place) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->setGeometry(place);
+    const bool there = WaitFor([&] {
+        const QRect g = w->geometry();
+        return g.topLeft() == place.topLeft() && g.width() == place.width() &&
+               std::abs(g.height() - place.height()) <= 4;
+    });
+    QCoreApplication::processEvents();
+    return there;
+}
+
+// A rectangle as "x,y wxh".
+inline QString Described(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Expects a box's frame (global) on `screen` and meeting none of the controls of the window `w`:
+// its visible buttons, sliders and menu bar (Record, Play, the microphone, Connect, the faders,
+// cue), where a click meant for them would land on the box.
+inline void ExpectClearOfControls(QWidget* w, const QRect& frame, const QRect& screen) {
+    EXPECT_TRUE(screen.contains(frame)) << "the box at " << Described(frame).toStdString();
+    QStringList covered;
+    int checked = 0;
+    for (QWidget* control : w->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != w) continue;
+        if (qobject_cast<QAbstractButton*>(control) == nullptr &&
+            qobject_cast<QAbstractSlider*>(control) == nullptr && qobject_cast<QMenuBar*>(control) == nullptr)
+            continue;
+        ++checked;
+        const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (frame.intersects(r)) covered << control->objectName() + " at " + Described(r);
+    }
+    EXPECT_TRUE(covered.isEmpty()) << covered.join("; ").toStdString() << "; the box at "
+                                   << Described(frame).toStdString();
+    EXPECT_GE(checked, 9) << "Record, Play, microphone, Connect, the faders, cue and the menu bar";
+}
+
 struct ModalBoxAnswers {
     QStringList told;
     QTimer timer;

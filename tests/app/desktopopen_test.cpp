@@ -68,7 +68,8 @@ TEST(DesktopOpens, FileOpenEventsTakeTheWayOfASecondStart) {
 
     open(QUrl::fromLocalFile(outside.filePath("gone.wav")));
     ASSERT_TRUE(WaitFor([&] { return NotTakenBox(w.get()) != nullptr; })) << "a missing file is told";
-    EXPECT_EQ(NotTakenBox(w.get())->text(), "The file was not opened.\nFile not found\n\ngone.wav");
+    EXPECT_EQ(NotTakenBox(w.get())->text(),
+              "The file was not opened.\nFile not found\n\n" + outside.filePath("gone.wav"));
 
     NotTakenBox(w.get())->close();
     // A phonebook on the web is offered in the address dialog, without the link's password.

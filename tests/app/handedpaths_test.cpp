@@ -232,6 +232,32 @@ TEST_F(SecondStart, APathTooLongForTheSystemIsToldAsTooLong) {
     EXPECT_EQ(person.imports, 0);
 }
 
+// A file that is not where it was named is told with the whole path it was looked for at, so
+// that the user sees the folder: the one the later start was given in, not the running program's
+// own, where a file of that name lies.
+TEST_F(SecondStart, AFileNotFoundIsToldWithTheFolderItWasLookedForIn) {
+    MainWindow* w = Make();
+    ASSERT_TRUE(Write(here + "/take.wav", Wav('h')));
+    ASSERT_TRUE(Write(here + "/takes/Interview Teil 2.wav", Wav('h')));
+    Person person;
+    const std::pair<QString, QString> cases[] = {
+        {"take.wav", there + "/take.wav"},
+        {"takes/Interview Teil 2.wav", there + "/takes/Interview Teil 2.wav"},
+        {"./takes/../take.wav", there + "/take.wav"},
+        {here + "/gone/take.wav", here + "/gone/take.wav"},
+    };
+    for (const auto& [argument, lookedFor] : cases) {
+        SCOPED_TRACE(argument.toStdString());
+        StartAgain(there, argument);
+        ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
+        EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\nFile not found\n\n" + lookedFor);
+        NotTakenBox(w)->close();
+        ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) == nullptr; }));
+    }
+    EXPECT_EQ(person.imports, 0) << "the running program's own file was offered";
+    EXPECT_TRUE(person.asked.isEmpty()) << person.asked.join('\n').toStdString();
+}
+
 // A folder deleted under the user's terminal holds no file: the box says so, and a file of the
 // same name in the running program's folder is not offered instead.
 TEST_F(SecondStart, AFileNamedInAFolderThatIsGoneIsNotLookedForElsewhere) {

@@ -25,6 +25,7 @@
 #include "importfile.h"
 #include "livewindow.h"
 #include "mainwindow.h"
+#include "noticebox.h"
 #include "settingsstore.h"
 #include "singleinstance.h"
 #include "ui_choosename.h"
@@ -216,6 +217,40 @@ TEST_F(Names, AWavHandedToTheProgramIsCopiedIntoTheRecordingsAndTheUserToldWhere
     EXPECT_TRUE(there.box.seen);
     EXPECT_EQ(there.text, "The file lies in the recording folder already:\n" + copy);
     EXPECT_EQ(QDir(recordings).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// The box that says where an import went stands where the boxes for other files handed over
+// stand: beside the main window where the screen has room, else in a free part of the screen,
+// its frame meeting none of the live screen's buttons and faders nor the menu bar (it stood over
+// Record, Play and the microphone). Each file is handed over by a second start and imported.
+TEST_F(Names, TheBoxThatSaysWhereAnImportWentCoversNoControlOfTheLiveScreen) {
+    if (!haveProgram("sox")) GTEST_SKIP() << "needs sox";
+    MainWindow* w = Make();
+    const QString source = QString::fromStdString(folder.file("Interview.wav"));
+    ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + source.toStdString() + "' synth 0.2 sine 440"), 0);
+    const QRect screen(0, 0, 1600, 1000);
+    NoticeBox::screenAreaHook = [screen](const QWidget*) { return screen; };
+    const QRect places[] = {QRect(0, 0, 320, 480), QRect(1280, 500, 320, 480), QRect(0, 0, 1600, 1000),
+                            QRect(300, 100, 1300, 900)};
+    for (const QRect& place : places) {
+        SCOPED_TRACE(("window at " + Described(place)).toStdString());
+        ASSERT_TRUE(PlaceWindow(w, place));
+        OnModal<ImportFile> press(
+            [](ImportFile* d) { QTest::mouseClick(d->form()->pushButton_PLAYEDIT, Qt::LeftButton); });
+        QRect frame;
+        QString text;
+        OnModal<QMessageBox> told([&](QMessageBox* m) {
+            frame = m->frameGeometry();
+            text = m->text();
+            m->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_TRUE(SingleInstance::HandOver(QFile::encodeName(source), 5000));
+        ASSERT_TRUE(WaitFor([&] { return told.seen; })) << "nothing said where the file went";
+        EXPECT_TRUE(text.startsWith("The file was imported into the recording folder as:\n"))
+            << text.toStdString();
+        ExpectClearOfControls(w, frame, screen);
+    }
+    NoticeBox::screenAreaHook = nullptr;
 }
 
 // An import handed over while another one copies (the copy's progress lets the hand-over of a

@@ -656,6 +656,92 @@ TEST_F(Shell, OverlongOrEmptyMessagesLeaveThePendingLink) {
     EXPECT_EQ(w->pendingLink, "kept");
 }
 
+// A later start as another program may send: it connects to the window's socket, sends the
+// texts in `steps` and sleeps the pauses (in ms) between them, then closes. A write the window
+// refuses because it gave up on the message ends the sender quietly.
+QProcess* StartSender(QObject* parent, const QString& socket, const QStringList& steps) {
+    static const char script[] =
+        "import socket, sys, time\n"
+        "s = socket.socket(socket.AF_UNIX)\n"
+        "s.connect(sys.argv[1])\n"
+        "try:\n"
+        "    for i, step in enumerate(sys.argv[2:]):\n"
+        "        if i % 2 == 0: s.sendall(step.encode())\n"
+        "        else: time.sleep(int(step) / 1000)\n"
+        "    s.close()\n"
+        "except OSError:\n"
+        "    pass\n";
+    auto* sender = new QProcess(parent);
+    sender->start("python3", QStringList{"-c", script, socket} + steps);
+    EXPECT_TRUE(sender->waitForStarted(10000));
+    return sender;
+}
+
+bool NoConnectionLeft(MainWindow* w) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return w->localServer->findChildren<QLocalSocket*>().isEmpty() &&
+           !w->localServer->hasPendingConnections();
+}
+
+// The window takes a message only when its sender closed within the time limit: a sender that
+// pauses half way through a path for longer (the part that came names another file) or that
+// stays connected after its last byte has nothing opened. A sender that pauses within the limit
+// is read whole.
+TEST_F(Shell, AMessageNotEndedWithinTheTimeLimitIsDropped) {
+    MainWindow* w = MakeStarted();
+    w->firstStart = 1;  // links stay pending, where the test reads them
+    ASSERT_EQ(w->handOverLimitMs, 1000);
+    TempDir folder;
+    const QString shorter = QString::fromStdString(folder.file("Interview"));
+    const QString path = shorter + " Teil 2.wav";
+    ASSERT_TRUE(writeFile(shorter.toStdString(), "RIFF", 4));
+    ASSERT_TRUE(writeFile(path.toStdString(), "RIFF", 4));
+    const struct {
+        const char* what;
+        int limitMs;
+        QStringList steps;
+        QString taken;
+    } cases[] = {
+        {"a pause of 1.5 s within the path", 1000, {shorter, "1500", " Teil 2.wav"}, QString()},
+        {"the whole path, closed 2.5 s later", 1000, {path, "2500"}, QString()},
+        {"a pause within the limit", 20000, {shorter, "300", " Teil 2.wav"}, path},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->pendingLink.clear();
+        w->handOverLimitMs = c.limitMs;
+        QProcess* sender = StartSender(w, w->localServer->fullServerName(), c.steps);
+        ASSERT_TRUE(
+            WaitFor([&] { return sender->state() == QProcess::NotRunning && NoConnectionLeft(w); }, 60000));
+        // A message taken is on its way to the window before its connection goes.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(w->pendingLink, c.taken);
+        delete sender;
+    }
+}
+
+// The window reads a message as it comes: while a slow sender is connected (here within a
+// minute's limit), the window's thread goes on with its work, and another start's message is
+// taken at once.
+TEST_F(Shell, TheWindowAnswersWhileASlowSenderIsConnected) {
+    MainWindow* w = MakeStarted();
+    w->firstStart = 1;
+    w->handOverLimitMs = 60000;
+    QProcess* slow = StartSender(w, w->localServer->fullServerName(), {"/home/user/Inter", "600000"});
+    ASSERT_TRUE(WaitFor([w] { return !w->localServer->findChildren<QLocalSocket*>().isEmpty(); }, 10000))
+        << "the slow sender's connection was not taken";
+    bool ran = false;
+    QTimer::singleShot(0, w, [&ran] { ran = true; });
+    EXPECT_TRUE(WaitFor([&ran] { return ran; }, 10000)) << "the window's thread waited for the sender";
+    const QByteArray other("/home/user/Other take.wav");
+    ASSERT_TRUE(SingleInstance::HandOver(other, 5000));
+    EXPECT_TRUE(WaitFor([&] { return w->pendingLink.toUtf8() == other; }, 10000));
+    EXPECT_EQ(slow->state(), QProcess::Running);
+    EXPECT_FALSE(w->localServer->findChildren<QLocalSocket*>().isEmpty()) << "the slow sender is still read";
+    slow->kill();
+    slow->waitForFinished(10000);
+}
+
 TEST_F(Shell, ServerKeyAndAccess) {
     MainWindow* w = MakeStarted();
     const QString key = SingleInstance::Key();

@@ -831,14 +831,16 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
         std::function<void()> hand;
         QString reason, name;
     } cases[] = {
-        {"a missing audio file", [&] { second(base + "/gone.wav"); }, "File not found", "gone.wav"},
-        {"a missing phonebook", [&] { second(base + "/gone.csv"); }, "File not found", "gone.csv"},
-        {"a missing backup", [&] { second(base + "/Backup_2026.zip"); }, "File not found", "Backup_2026.zip"},
+        // A file that is not there is named by the whole path it was looked for at.
+        {"a missing audio file", [&] { second(base + "/gone.wav"); }, "File not found", base + "/gone.wav"},
+        {"a missing phonebook", [&] { second(base + "/gone.csv"); }, "File not found", base + "/gone.csv"},
+        {"a missing backup", [&] { second(base + "/Backup_2026.zip"); }, "File not found",
+         base + "/Backup_2026.zip"},
         {"a missing file as a file manager's address",
          [&] { second(QUrl::fromLocalFile(base + "/gone take.wav").toString()); }, "File not found",
-         "gone take.wav"},
+         base + "/gone take.wav"},
         {"a missing file dropped", [&] { drop(QUrl::fromLocalFile(base + "/dropped.wav")); },
-         "File not found", "dropped.wav"},
+         "File not found", base + "/dropped.wav"},
         {"a folder named like a clip", [&] { second(folderClip); }, "This is a folder, not a file.",
          "Interview.wav"},
         {"a folder dropped", [&] { drop(QUrl::fromLocalFile(folderClip)); }, "This is a folder, not a file.",
@@ -899,7 +901,7 @@ TEST_F(Window, AFileTheSystemRefusesIsToldWithItsReasonInOneBox) {
         ASSERT_TRUE(QFile::remove(later));
     }
     ASSERT_TRUE(WaitFor([w] { return NotTakenBox(w) != nullptr; }));
-    EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\nFile not found\n\nlater.wav");
+    EXPECT_EQ(NotTakenBox(w)->text(), "The file was not opened.\nFile not found\n\n" + later);
     EXPECT_EQ(asked, 1);
 
     // A drag that carries no file or link goes nowhere: it is refused from the start.
@@ -1117,49 +1119,20 @@ TEST_F(Window, TheHandedOverBoxCoversNoControlOfTheLiveScreen) {
     ASSERT_NE(w->liveWindow, nullptr);
     const QRect screen(0, 0, 1600, 1000);
     NoticeBox::screenAreaHook = [screen](const QWidget*) { return screen; };
-    w->setMinimumSize(0, 0);
-    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QRect windows[] = {QRect(0, 0, 320, 480),     QRect(0, 0, 1600, 1000), QRect(1280, 500, 320, 480),
                              QRect(0, 0, 1600, 480),    QRect(0, 0, 800, 1000),  QRect(0, 0, 1024, 768),
                              QRect(300, 100, 1300, 900)};
     int handed = 0;
     for (const QRect& place : windows) {
-        SCOPED_TRACE(QString("window at %1,%2 %3x%4")
-                         .arg(place.x())
-                         .arg(place.y())
-                         .arg(place.width())
-                         .arg(place.height())
-                         .toStdString());
-        w->setGeometry(place);
-        // The window keeps the height its menu bar and live screen need, a few pixels more.
-        ASSERT_TRUE(WaitFor([&] {
-            const QRect g = w->geometry();
-            return g.topLeft() == place.topLeft() && g.width() == place.width() &&
-                   std::abs(g.height() - place.height()) <= 4;
-        }));
-        QCoreApplication::processEvents();
+        SCOPED_TRACE(("window at " + Described(place)).toStdString());
+        ASSERT_TRUE(PlaceWindow(w, place));
         // A new name each time: the open box takes the new text and its place anew.
         const QString name = QString("gone take %1.wav").arg(++handed);
         w->CheckCommandLine({QByteArray("vesk-kordanel"), ("/nonexistent/" + name).toLocal8Bit()});
         ASSERT_TRUE(
             WaitFor([&] { return NotTakenBox(w) != nullptr && NotTakenBox(w)->text().endsWith(name); }));
         const QRect frame = NotTakenBox(w)->frameGeometry();
-        EXPECT_TRUE(screen.contains(frame));
-        int checked = 0;
-        for (QWidget* control : w->findChildren<QWidget*>()) {
-            if (!control->isVisible() || control->window() != w) continue;
-            if (qobject_cast<QAbstractButton*>(control) == nullptr &&
-                qobject_cast<QAbstractSlider*>(control) == nullptr &&
-                qobject_cast<QMenuBar*>(control) == nullptr)
-                continue;
-            const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
-            EXPECT_FALSE(frame.intersects(r))
-                << control->objectName().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width()
-                << "x" << r.height() << "; the box at " << frame.x() << "," << frame.y() << " "
-                << frame.width() << "x" << frame.height();
-            checked++;
-        }
-        EXPECT_GE(checked, 9) << "Record, Play, microphone, Connect, the faders, cue and the menu bar";
+        ExpectClearOfControls(w, frame, screen);
         // Every other size shows the box anew.
         if (handed % 2 == 0) {
             NotTakenBox(w)->close();

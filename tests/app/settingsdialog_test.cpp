@@ -37,6 +37,16 @@ struct SettingsDialog : WindowTest {
         WindowTest::SetUp();
         QSettings().setValue("Options/ThemeStyle", 1);
     }
+    // Options from the menu, "Large Clock Display" switched to `on`, Ok; what Ok told is in `told`
+    // (answered by a ModalBoxAnswers), cleared first.
+    static void OkWithTheClock(MainWindow* w, bool on, QStringList& told) {
+        w->ui->actionOptions->trigger();
+        ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
+        w->options->form()->rt_clock->setChecked(on);
+        told.clear();
+        w->options->form()->OK->click();
+        ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+    }
 };
 
 using FullDiskSettings = OnSmallConfigDisk<SettingsDialog>;
@@ -78,12 +88,7 @@ TEST_F(FullDiskSettings, OkOnAFullDiskTellsWhyAndTheFileStaysWhole) {
         ASSERT_TRUE(writeFile(page, std::string(4096, 'p').data(), 4096));
         ASSERT_TRUE(TmpfsMount::fill(config.toStdString(), "filler"));
         if (pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
-        w->ui->actionOptions->trigger();
-        ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
-        w->options->form()->rt_clock->setChecked(on);
-        told.clear();
-        w->options->form()->OK->click();
-        ASSERT_TRUE(WaitFor([&] { return !w->options->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(OkWithTheClock(w, on, told));
         EXPECT_EQ(told, QStringList{why});
         EXPECT_EQ(w->options->showClock, on) << "the change is in use";
         // The program's own writes meanwhile (the chosen station, the window's place) keep it whole too.
@@ -156,6 +161,42 @@ TEST_F(FullDiskSettings, ASettingsFileLinkedToAFullDiskStaysWhole) {
     EXPECT_TRUE(WaitFor([&] { return Bytes(target).contains("ShowClock=true"); }))
         << "saved once there is room";
     EXPECT_TRUE(QFileInfo(file).isSymLink());
+    window.reset();
+}
+
+// Ok twice in a row where the settings file refuses the write after the disk showed room for it
+// (here the disk's names run out: the store's lock file takes the last one, and the new file
+// finds none): each Ok is told, the file stays whole, and once there is room the retry saves the
+// change by itself. (The store keeps the first error it met: judged by it, the second refusal
+// passed for a write, was not told, and ended the retry.)
+TEST_F(FullDiskSettings, TwoRefusedWritesInARowAreEachToldAndSavedOnceThereIsRoom) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    MainWindow* w = Make();
+    const QString file = inisettings->fileName();
+    ASSERT_EQ(SettingsStore::save(inisettings), 0);
+    const QByteArray before = Bytes(file);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_FALSE(before.contains("ShowClock=true"));
+    ModalBoxAnswers boxes;
+    QStringList& told = boxes.told;
+    ASSERT_TRUE(TmpfsMount::leaveNames(config.toStdString(), 1));
+    for (int ok = 1; ok <= 2; ++ok) {
+        SCOPED_TRACE(ok);
+        ASSERT_NO_FATAL_FAILURE(OkWithTheClock(w, true, told));
+        EXPECT_EQ(told.size(), 1) << "the refused write was not told";
+        EXPECT_TRUE(told.value(0).startsWith("Settings: The settings could not be saved in " + file + ".\n"))
+            << told.value(0).toStdString();
+        EXPECT_TRUE(w->options->showClock) << "the change is in use";
+        EXPECT_EQ(Bytes(file), before);
+    }
+    ASSERT_TRUE(TmpfsMount::leaveNames(config.toStdString(), 100000));
+    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("ShowClock=true"); }))
+        << "saved once there is room";
+    EXPECT_EQ(told.size(), 1) << told.join("\n").toStdString();
     window.reset();
 }
 

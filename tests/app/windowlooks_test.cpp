@@ -498,8 +498,8 @@ struct Looks : WindowTest {
     }
     // What the live screen and the main window tell when a file does not do what it should: a
     // recording that could not be written (added to by a loss while it is open), a play list
-    // whose part lies past the end of its file, and files handed over from a folder that is gone
-    // or by a path longer than the system takes.
+    // whose part lies past the end of its file, and files handed over from a folder that is gone,
+    // by a path longer than the system takes, or not found where they were looked for.
     void CheckRefusalsOfTheLiveScreen(const Look& look, MainWindow* w) {
         emit ControlLiveLib->RecordWarning(
             CLiveLib::tr("The recording could not be written completely to %1.").arg(folder));
@@ -552,8 +552,13 @@ struct Looks : WindowTest {
         while (QFile::encodeName(tooLong).size() <= 4200)
             tooLong += QStringLiteral("/Sendungen und Beiträge");
         tooLong += QStringLiteral("/Interview.wav");
+        // A file that is not there, named by the whole path it was looked for at.
+        const QString missing = folder + QStringLiteral(
+                                             "/Sendungen und Beiträge/Frühsendung am Mittwoch/Interview "
+                                             "Bürgermeisterin Teil 1 (Rohschnitt).wav");
         const std::pair<QByteArray, const char*> handed[] = {{fromGoneFolder, "file-folder-gone"},
-                                                             {tooLong.toLocal8Bit(), "file-path-too-long"}};
+                                                             {tooLong.toLocal8Bit(), "file-path-too-long"},
+                                                             {missing.toLocal8Bit(), "file-not-found"}};
         for (const auto& h : handed) {
             w->CheckCommandLine({QByteArray("vesk-kordanel"), h.first});
             EXPECT_TRUE(WaitFor([w] { return Shown(w, "notTakenBox") != nullptr; })) << h.second;

@@ -3,6 +3,7 @@
 // start makes of its argument before handing it over.
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "handedargument.h"
+#include "handedmessage.h"
 #include "singleinstance.h"
 
 namespace {
@@ -48,9 +50,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     client.disconnectFromServer();
     if (!server->waitForNewConnection(5000)) __builtin_trap();
     QLocalSocket* socket = server->nextPendingConnection();
-    bool dropped = false;
-    const QByteArray got = SingleInstance::ReadMessage(socket, 5000, &dropped);
-    delete socket;
+    auto* reader = new HandedMessage(socket, 5000);
+    QByteArray got;
+    bool dropped = false, done = false;
+    QEventLoop loop;
+    QObject::connect(reader, &HandedMessage::received, [&](const QByteArray& m) {
+        got = m;
+        done = true;
+        loop.quit();
+    });
+    QObject::connect(reader, &HandedMessage::dropped, [&](HandedMessage::Drop why) {
+        dropped = why == HandedMessage::Drop::TooLong;
+        if (!dropped) __builtin_trap();
+        done = true;
+        loop.quit();
+    });
+    loop.exec();
+    if (!done) __builtin_trap();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (got.size() > SingleInstance::maxBytes) __builtin_trap();
     if (dropped != (message.size() > SingleInstance::maxBytes)) __builtin_trap();
     if (!dropped && got != message) __builtin_trap();

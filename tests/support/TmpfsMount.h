@@ -4,6 +4,8 @@
 // the folder beneath can be removed. The static helpers work on any mount, the small disk too.
 #pragma once
 
+#include <sys/statvfs.h>
+
 #include <string>
 
 #include "TestSupport.h"
@@ -27,6 +29,15 @@ public:
     // Remounts the file system mounted at `top` read-only or writable again.
     static bool setReadOnly(const std::string& top, bool readOnly) {
         return runCommand(std::string("mount -o remount,") + (readOnly ? "ro" : "rw") + " '" + top + "'") ==
+               0;
+    }
+    // Lets the file system mounted at `top` hold only `spare` more files or folders, its room for
+    // data left as it is: a disk whose names are used up refuses a new file as a full one does.
+    static bool leaveNames(const std::string& top, unsigned long spare) {
+        struct statvfs st {};
+        if (statvfs(top.c_str(), &st) != 0) return false;
+        const unsigned long used = st.f_files - st.f_ffree;
+        return runCommand("mount -o remount,nr_inodes=" + std::to_string(used + spare) + " '" + top + "'") ==
                0;
     }
     // Fills what is left of the file system mounted at `top` with the file `name` below it; true

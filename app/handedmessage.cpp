@@ -1,0 +1,60 @@
+#include "handedmessage.h"
+
+#include <QLocalSocket>
+
+#include "singleinstance.h"
+
+HandedMessage::HandedMessage(QLocalSocket* socket, int limitMs) : QObject(socket), socket_(socket) {
+    limit_.setSingleShot(true);
+    limit_.setInterval(limitMs);
+    connect(&limit_, &QTimer::timeout, this, &HandedMessage::timeUp);
+    connect(socket_, &QLocalSocket::readyRead, this, &HandedMessage::arrived);
+    connect(socket_, &QLocalSocket::disconnected, this, &HandedMessage::senderClosed);
+    // A close is how every message ends; any other failure leaves it unknown how much came.
+    connect(socket_, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
+        if (error != QLocalSocket::PeerClosedError) drop(Drop::Broken);
+    });
+    limit_.start();
+    // A sender that closed before the connection was taken may have left no signal to come.
+    if (socket_->state() != QLocalSocket::ConnectedState)
+        QMetaObject::invokeMethod(this, &HandedMessage::senderClosed, Qt::QueuedConnection);
+}
+
+void HandedMessage::arrived() {
+    if (!done_ && !readSome()) drop(Drop::TooLong);
+}
+
+bool HandedMessage::readSome() {
+    if (socket_->bytesAvailable() > 0) data_ += socket_->read(SingleInstance::maxBytes + 1 - data_.size());
+    return data_.size() <= SingleInstance::maxBytes;
+}
+
+void HandedMessage::senderClosed() {
+    if (done_) return;
+    // What the socket still holds came before the close.
+    if (!readSome()) {
+        drop(Drop::TooLong);
+        return;
+    }
+    finish();
+    emit received(data_);
+}
+
+void HandedMessage::timeUp() {
+    drop(Drop::TooSlow);
+}
+
+void HandedMessage::drop(Drop why) {
+    if (done_) return;
+    finish();
+    data_.clear();
+    emit dropped(why);
+}
+
+void HandedMessage::finish() {
+    done_ = true;
+    limit_.stop();
+    disconnect(socket_, nullptr, this, nullptr);
+    socket_->abort();
+    socket_->deleteLater();
+}
