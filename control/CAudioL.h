@@ -10,6 +10,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 #include <alsa/asoundlib.h>
 
 class CLiveLib;
@@ -100,11 +102,22 @@ int RoutedDeviceChannels(const QList<VeskAudioChannel>& channels);
 class AudioThread : public QThread {
     Q_OBJECT
 public:
-    explicit AudioThread(CLiveLib* owner) : owner_(owner) {}
+    explicit AudioThread(CLiveLib* owner) : owner_(owner) {
+        // finished() is emitted on this thread once run() has returned.
+        connect(
+            this, &QThread::finished, this, [this] { ended_.store(true, std::memory_order_release); },
+            Qt::DirectConnection);
+    }
+    // Deleted after wait(), before the owner frees what the loop used. wait() orders the loop's
+    // work before it, but through Qt's own mutex, which ThreadSanitizer does not see (a loop that
+    // ended before the join was taken for racing with the frees); the flag says the same in a
+    // form it sees.
+    ~AudioThread() override { (void)ended_.load(std::memory_order_acquire); }
 
 protected:
     void run() override;
 
 private:
     CLiveLib* owner_;
+    std::atomic<bool> ended_{false};
 };

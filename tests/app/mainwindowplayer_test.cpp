@@ -49,10 +49,11 @@ void WriteClip(const QString& path, int rate, int channels, int64_t frames) {
     ASSERT_NE(std::search(bytes.begin(), bytes.end(), levl, levl + 4), bytes.end()) << path.toStdString();
 }
 
-// A clip whose right channel is never silent, so that what the device plays of it can be counted.
-void WriteSteadyClip(const QString& path, int64_t frames) {
+// A clip whose right channel (or `channel`) is never silent, so that what the device plays of it
+// can be counted, apart from a clip marked on the other channel.
+void WriteSteadyClip(const QString& path, int64_t frames, int channel = 1) {
     std::vector<int16_t> pcm(size_t(frames * 2), 0);
-    for (int64_t f = 0; f < frames; f++) pcm[size_t(f * 2 + 1)] = 8000;
+    for (int64_t f = 0; f < frames; f++) pcm[size_t(f * 2 + channel)] = 8000;
     ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16(pcm).write(path.toStdString()));
 }
 
@@ -197,7 +198,9 @@ TEST_F(WindowTest, PlayerMadeOnFirstUseFollowsTheLiveScreenAndTheWindow) {
 // The play file is the one the user chose, as it is now, with the player open. A play file
 // deleted from its folder stays the play file (no neighbour takes its place) and Play says it is
 // not found. A clip played and then written over by a longer one plays whole at its new length:
-// the count-down starts there, the player's row shows it, and the device gets all of it.
+// the count-down starts there, the player's row shows it, and the device gets all of it. The two
+// clips sound on different channels, and the new one is played once the first one's tail has
+// been played out (the devices close then), so that neither is counted as the other.
 TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
     PacedAlsaOptions quiet;
     quiet.defaultPcm = "paced";
@@ -208,7 +211,7 @@ TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
     const QString a = SoxClip(folder, QStringLiteral("a.wav"));
     const QString t6 = SoxClip(folder, QStringLiteral("t6.wav"));
     const QString tone = folder + QStringLiteral("/tone.wav");
-    WriteSteadyClip(tone, 48000);
+    WriteSteadyClip(tone, 48000, 0);
     std::vector<QString> boxes;
     LiveBase::messageBoxHook = [&boxes](QMessageBox* b) {
         boxes.push_back(b->windowTitle() + ": " + b->text());
@@ -252,6 +255,9 @@ TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
     QTest::mouseClick(p->form()->PlayButton, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([] { return ControlLiveLib->playing.load(); }));
     ASSERT_TRUE(WaitFor([p] { return !ControlLiveLib->playing.load() && !p->isPlaying(); }));
+    // Play goes off at the clip's end, while its last frames are still being played out.
+    ASSERT_TRUE(WaitFor([] { return !ControlLiveLib->AudioIsOn.load(); }));
+    EXPECT_EQ(AudibleFrames(dev, 0, 0), 48000) << "the first clip, heard whole and once";
     WriteSteadyClip(tone, 3 * 48000);
     const size_t before = readFile(dev.playbackFile()).size() / 8;
     QTest::mouseClick(p->form()->PlayButton, Qt::LeftButton);

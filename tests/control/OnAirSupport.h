@@ -50,14 +50,14 @@ inline bool RunConnectionTicks(CLiveLib& owner, int ms, const std::function<bool
     return done ? done() : true;
 }
 
-// Frames of the device's playback from `from` on whose right channel carries sound.
-inline int AudibleFrames(const PacedAlsa& dev, size_t from) {
+// Frames of the device's playback from `from` on whose right channel (or `channel`) carries sound.
+inline int AudibleFrames(const PacedAlsa& dev, size_t from, int channel = 1) {
     const std::vector<uint8_t> raw = readFile(dev.playbackFile());
     int n = 0;
     for (size_t i = from; i < raw.size() / 8; i++) {
         int32_t s[2];
         memcpy(s, raw.data() + i * 8, 8);
-        if (std::abs(s[1] >> 16) >= 500) n++;
+        if (std::abs(s[channel] >> 16) >= 500) n++;
     }
     return n;
 }
