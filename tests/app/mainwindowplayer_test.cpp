@@ -2,6 +2,7 @@
 // the engine owner's play file, wired to the live screen, moved along and hidden on request.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QMoveEvent>
@@ -9,6 +10,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <algorithm>
+#include <functional>
 
 #include "../control/OnAirSupport.h"
 #include "AppTestSupport.h"
@@ -263,4 +265,81 @@ TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
     WaitFor([&] { return AudibleFrames(dev, before) >= 3 * 48000; }, 5000);
     EXPECT_NEAR(AudibleFrames(dev, before), 3 * 48000, 100);
     EXPECT_EQ(boxes.size(), 1u) << boxes.back().toStdString();
+}
+
+// A play file that Play refused stays the play file the screens name, and plays once it can: one
+// that went away and came back, and one that held only a header, another program writing it, when
+// Play was pressed, once that program has finished it. Every Play meanwhile, from the live screen
+// or the player, tells the same reason, never that no file is chosen; the clip then plays whole.
+TEST_F(WindowTest, APlayFileThatPlayRefusedPlaysOnceItCan) {
+    PacedAlsaOptions quiet;
+    quiet.defaultPcm = "paced";
+    quiet.levelDb = -120;
+    PacedAlsa dev(quiet);
+    TempDir clips;
+    const QString clip = QString::fromStdString(clips.file("clip.wav"));
+    std::vector<QString> boxes;
+    LiveBase::messageBoxHook = [&boxes](QMessageBox* b) {
+        boxes.push_back(b->windowTitle() + ": " + b->text());
+    };
+    struct HookGoes {
+        ~HookGoes() { LiveBase::messageBoxHook = nullptr; }
+    } hookGoes;
+    MainWindow* w = Make();
+    LiveWindow* live = w->liveWindow;
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ControlLiveLib->NewProfile(&s);
+    live->NewProfile(&s, 0);
+    w->ui->actionSound_file_Player->trigger();
+    Player* p = w->player;
+    ASSERT_NE(p, nullptr);
+    QAbstractButton* livePlay = live->form()->PlayButton;
+    QAbstractButton* playerPlay = p->form()->PlayButton;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* told;
+        QAbstractButton* playsIt;
+    } cases[] = {
+        {"a file that went away and came back", [&clip] { ASSERT_TRUE(QFile::remove(clip)); }, "File not found",
+         livePlay},
+        {"a file another program was writing",
+         [&clip] { ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16({}).write(clip.toStdString())); },
+         "It holds no audio", playerPlay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSteadyClip(clip, 48000);
+        live->NewPlayName(clip);
+        ASSERT_EQ(ControlLiveLib->playFile, clip);
+        c.spoil();
+        boxes.clear();
+        int told = 0;
+        for (QAbstractButton* play : {livePlay, playerPlay, livePlay}) {
+            QTest::mouseClick(play, Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] { return int(boxes.size()) > told; }));
+            EXPECT_TRUE(boxes[size_t(told)].startsWith(QStringLiteral("Play error: ")) &&
+                        boxes[size_t(told)].contains(QStringLiteral("clip.wav")) &&
+                        boxes[size_t(told)].contains(QString::fromLatin1(c.told)))
+                << "Play " << told << ": " << boxes[size_t(told)].toStdString();
+            told++;
+            EXPECT_FALSE(ControlLiveLib->playing.load());
+            EXPECT_FALSE(livePlay->isChecked());
+            EXPECT_TRUE(WaitFor([p] { return !p->isPlaying(); }));
+            EXPECT_EQ(live->form()->PlayFile->text(), QStringLiteral("clip"));
+            EXPECT_EQ(ControlLiveLib->playFile, clip);
+        }
+        EXPECT_TRUE(WaitFor([] { return !ControlLiveLib->AudioIsOn.load(); }));
+
+        WriteSteadyClip(clip, 3 * 48000);
+        const size_t before = readFile(dev.playbackFile()).size() / 8;
+        QTest::mouseClick(c.playsIt, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([] { return ControlLiveLib->playing.load(); })) << boxes.back().toStdString();
+        EXPECT_EQ(live->form()->playcounter->text(), QStringLiteral("0:03"));
+        ASSERT_TRUE(WaitFor([&] { return !ControlLiveLib->playing.load() && !livePlay->isChecked(); }));
+        EXPECT_TRUE(WaitFor([] { return !ControlLiveLib->AudioIsOn.load(); })) << "the devices stayed open";
+        EXPECT_EQ(AudibleFrames(dev, before), 3 * 48000);
+        EXPECT_EQ(boxes.size(), size_t(told)) << boxes.back().toStdString();
+    }
 }
