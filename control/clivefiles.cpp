@@ -138,15 +138,13 @@ void CLiveLib::ShowPlayTime()
 
 // Empties the play list. Neither the audio thread nor the engine's player may still read the
 // records when they go: playback stops, the audio thread is waited for and the player dropped.
-void CLiveLib::FreePlayList()
-{
+void CLiveLib::FreePlayList() {
     StopPlayer(true);
 }
 
 // Playback stops and the engine's player drops its job, with the audio thread waited for: nothing
 // reads the play list's records afterwards. The list itself goes only when `freeList`.
-void CLiveLib::StopPlayer(bool freeList)
-{
+void CLiveLib::StopPlayer(bool freeList) {
     const bool wasPlaying = playing;
     {
         QMutexLocker lock(&playMutex);

@@ -302,8 +302,8 @@ TEST_F(WindowTest, APlayFileThatPlayRefusedPlaysOnceItCan) {
         const char* told;
         QAbstractButton* playsIt;
     } cases[] = {
-        {"a file that went away and came back", [&clip] { ASSERT_TRUE(QFile::remove(clip)); }, "File not found",
-         livePlay},
+        {"a file that went away and came back", [&clip] { ASSERT_TRUE(QFile::remove(clip)); },
+         "File not found", livePlay},
         {"a file another program was writing",
          [&clip] { ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16({}).write(clip.toStdString())); },
          "It holds no audio", playerPlay},

@@ -1001,7 +1001,8 @@ TEST(LiveScreenFiles, AFileFinishedWhileItWasReadPlaysWhole) {
         QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
         EXPECT_TRUE(t.ui()->PlayButton->isChecked()) << t.BoxTexts().toStdString();
         EXPECT_TRUE(WaitUntil([&] { return !t.ui()->PlayButton->isChecked(); }, 20000)) << "Play stayed on";
-        EXPECT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000)) << "the devices stayed open";
+        EXPECT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000))
+            << "the devices stayed open";
         return AudibleFrames(dev, from);
     };
     for (const bool whileChosen : {true, false}) {
@@ -1063,7 +1064,8 @@ TEST(LiveScreenFiles, TheCountDownShowsZeroOnceAClipHasEnded) {
         QStringList down = shown;
         std::sort(down.begin(), down.end(), std::greater<QString>());
         EXPECT_EQ(shown, down) << "counts only down";
-        ASSERT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000)) << "the devices stayed open";
+        ASSERT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000))
+            << "the devices stayed open";
         QCoreApplication::processEvents();
         EXPECT_EQ(counter->text(), "0:00") << "after the tail played out";
     }
