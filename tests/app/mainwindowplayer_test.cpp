@@ -58,6 +58,36 @@ void WriteSteadyClip(const QString& path, int64_t frames) {
     ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16(pcm).write(path.toStdString()));
 }
 
+// What a window test that plays clips needs beside the main window: the paced device, silent on
+// capture, so that what it plays is the clip, and a record of the live screen's message boxes.
+struct PlayingDevice {
+    PacedAlsa dev{SilentCapture()};
+    std::vector<QString> boxes;
+    PlayingDevice() {
+        LiveBase::messageBoxHook = [this](QMessageBox* b) {
+            boxes.push_back(b->windowTitle() + ": " + b->text());
+        };
+    }
+    ~PlayingDevice() { LiveBase::messageBoxHook = nullptr; }
+    PlayingDevice(const PlayingDevice&) = delete;
+    PlayingDevice& operator=(const PlayingDevice&) = delete;
+
+    static PacedAlsaOptions SilentCapture() {
+        PacedAlsaOptions quiet;
+        quiet.defaultPcm = "paced";
+        quiet.levelDb = -120;
+        return quiet;
+    }
+};
+
+// The engine owner on the paced device and the live screen on a stereo L16 station at 48 kHz.
+void ChooseAStereoStation(LiveWindow* live) {
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ControlLiveLib->NewProfile(&s);
+    live->NewProfile(&s, 0);
+}
+
 // m:ss of a length rounded up to whole seconds.
 QString Shown(int64_t frames, int rate) {
     const int64_t seconds = (frames + rate - 1) / rate;
@@ -201,29 +231,18 @@ TEST_F(WindowTest, PlayerMadeOnFirstUseFollowsTheLiveScreenAndTheWindow) {
 // not found. A clip played and then written over by a longer one plays whole at its new length:
 // the count-down starts there, the player's row shows it, and the device gets all of it.
 TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
-    PacedAlsaOptions quiet;
-    quiet.defaultPcm = "paced";
-    quiet.levelDb = -120;
-    PacedAlsa dev(quiet);
+    PlayingDevice playing;
+    const PacedAlsa& dev = playing.dev;
+    std::vector<QString>& boxes = playing.boxes;
     TempDir clips;
     const QString folder = QString::fromStdString(clips.path());
     const QString a = SoxClip(folder, QStringLiteral("a.wav"));
     const QString t6 = SoxClip(folder, QStringLiteral("t6.wav"));
     const QString tone = folder + QStringLiteral("/tone.wav");
     WriteSteadyClip(tone, 48000);
-    std::vector<QString> boxes;
-    LiveBase::messageBoxHook = [&boxes](QMessageBox* b) {
-        boxes.push_back(b->windowTitle() + ": " + b->text());
-    };
-    struct HookGoes {
-        ~HookGoes() { LiveBase::messageBoxHook = nullptr; }
-    } hookGoes;
     MainWindow* w = Make();
     LiveWindow* live = w->liveWindow;
-    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    ControlLiveLib->NewProfile(&s);
-    live->NewProfile(&s, 0);
+    ChooseAStereoStation(live);
     ASSERT_EQ(ControlLiveLib->SetPlayFile(a), 0);
     w->ui->actionSound_file_Player->trigger();
     Player* p = w->player;
@@ -272,25 +291,14 @@ TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
 // Play was pressed, once that program has finished it. Every Play meanwhile, from the live screen
 // or the player, tells the same reason, never that no file is chosen; the clip then plays whole.
 TEST_F(WindowTest, APlayFileThatPlayRefusedPlaysOnceItCan) {
-    PacedAlsaOptions quiet;
-    quiet.defaultPcm = "paced";
-    quiet.levelDb = -120;
-    PacedAlsa dev(quiet);
+    PlayingDevice playing;
+    const PacedAlsa& dev = playing.dev;
+    std::vector<QString>& boxes = playing.boxes;
     TempDir clips;
     const QString clip = QString::fromStdString(clips.file("clip.wav"));
-    std::vector<QString> boxes;
-    LiveBase::messageBoxHook = [&boxes](QMessageBox* b) {
-        boxes.push_back(b->windowTitle() + ": " + b->text());
-    };
-    struct HookGoes {
-        ~HookGoes() { LiveBase::messageBoxHook = nullptr; }
-    } hookGoes;
     MainWindow* w = Make();
     LiveWindow* live = w->liveWindow;
-    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    ControlLiveLib->NewProfile(&s);
-    live->NewProfile(&s, 0);
+    ChooseAStereoStation(live);
     w->ui->actionSound_file_Player->trigger();
     Player* p = w->player;
     ASSERT_NE(p, nullptr);

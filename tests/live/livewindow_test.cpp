@@ -962,20 +962,31 @@ TEST(LiveScreenFiles, AClipThatEndsByItselfGoesOffAndIsHeardToItsEnd) {
     EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
 }
 
+// The paced device with a silent microphone: what it plays is the clip.
+PacedAlsaOptions SilentCapture() {
+    PacedAlsaOptions o = OnAirDevice();
+    o.levelDb = -120;
+    return o;
+}
+
+// The screen's play path as the main window wires it (a clip's end stops Play, the count-down is
+// redrawn), the owner on the paced device and a stereo L16 station at 48 kHz.
+void WirePlayAsTheMainWindowDoes(LiveScreen& t) {
+    QObject::connect(t.owner.get(), &CLiveLib::StopPlay, t.screen.get(), &LiveBase::StopPlay);
+    QObject::connect(t.owner.get(), &CLiveLib::redrawPlay, t.screen.get(), &LiveBase::redrawPlay);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(MakeStation(PROTO_RTP, ENC_L16, 48000, 2));
+}
+
 // A play file that another program finishes while this one reads it (a recorder that writes its
 // header's length as it goes; reading the levels reads the whole file) plays whole at the next
 // Play, as the Play button plays it: the stamp the file is judged by is the one taken before the
 // read, so the change is seen. Finished while it was chosen, and while Play read it anew (that
 // Play plays what it read).
 TEST(LiveScreenFiles, AFileFinishedWhileItWasReadPlaysWhole) {
-    PacedAlsaOptions o = OnAirDevice();
-    o.levelDb = -120;  // a silent microphone: what the device plays is the clip
-    PacedAlsa dev(o);
+    PacedAlsa dev(SilentCapture());
     LiveScreen t;
-    QObject::connect(t.owner.get(), &CLiveLib::StopPlay, t.screen.get(), &LiveBase::StopPlay);
-    QObject::connect(t.owner.get(), &CLiveLib::redrawPlay, t.screen.get(), &LiveBase::redrawPlay);
-    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    t.Choose(MakeStation(PROTO_RTP, ENC_L16, 48000, 2));
+    WirePlayAsTheMainWindowDoes(t);
     const auto write = [](const std::string& file, int frames) {
         return RiffBuilder()
             .fmt(1, 2, 48000, 16)
@@ -1034,14 +1045,9 @@ TEST(LiveScreenFiles, AFileFinishedWhileItWasReadPlaysWhole) {
 // by itself, also after its tail has played out and the devices closed, until the next Play starts
 // it at the length again. A Stop shows the length a Play starts from.
 TEST(LiveScreenFiles, TheCountDownShowsZeroOnceAClipHasEnded) {
-    PacedAlsaOptions o = OnAirDevice();
-    o.levelDb = -120;
-    PacedAlsa dev(o);
+    PacedAlsa dev(SilentCapture());
     LiveScreen t;
-    QObject::connect(t.owner.get(), &CLiveLib::StopPlay, t.screen.get(), &LiveBase::StopPlay);
-    QObject::connect(t.owner.get(), &CLiveLib::redrawPlay, t.screen.get(), &LiveBase::redrawPlay);
-    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    t.Choose(MakeStation(PROTO_RTP, ENC_L16, 48000, 2));
+    WirePlayAsTheMainWindowDoes(t);
     const std::string clip = t.dir.file("clip.wav");
     ASSERT_TRUE(writeWav16(clip, sine16(48000, 2, 1.5, 440, -12), 48000, 2));
     t.screen->NewPlayName(QString::fromStdString(clip));
