@@ -138,8 +138,13 @@ void CLiveLib::ShowPlayTime()
 
 // Empties the play list. Neither the audio thread nor the engine's player may still read the
 // records when they go: playback stops, the audio thread is waited for and the player dropped.
-void CLiveLib::FreePlayList()
-{
+void CLiveLib::FreePlayList() {
+    StopPlayer(true);
+}
+
+// Playback stops and the engine's player drops its job, with the audio thread waited for: nothing
+// reads the play list's records afterwards. The list itself goes only when `freeList`.
+void CLiveLib::StopPlayer(bool freeList) {
     const bool wasPlaying = playing;
     {
         QMutexLocker lock(&playMutex);
@@ -152,11 +157,13 @@ void CLiveLib::FreePlayList()
             engine->PlayInit(none);
         }
         LowerBusy();
-        playlist::FreeItems(playItems, playPublish.fileCount);
-        playItems = nullptr;
-        playPublish.files = nullptr;
-        playPublish.fileCount = 0;
-        playPublish.length = 0;
+        if (freeList) {
+            playlist::FreeItems(playItems, playPublish.fileCount);
+            playItems = nullptr;
+            playPublish.files = nullptr;
+            playPublish.fileCount = 0;
+            playPublish.length = 0;
+        }
     }
     if (wasPlaying) {
         emit StartStopTimer(3, 0);
@@ -835,12 +842,14 @@ int CLiveLib::SetPlayFile(QString file)
         playFile.clear();
         return 1;
     }
+    std::vector<FileStamp> stamps = StampsOf(items, count);
     ReadPlayHeaders(&playPublish, items, count, list);
     {
         QMutexLocker lock(&playMutex);
         playItems = items;
     }
-    StampPlayItems();
+    if (playHeadersReadHook) playHeadersReadHook();
+    playStamps = std::move(stamps);
     if (count == 0 || playPublish.length == 0 || playPublish.errorCode != 0) {
         const int result = playPublish.errorCode != 0 ? playPublish.errorCode : 1;
         emit NewPlayFileEditor(QString::fromLatin1(kNoFile), 0);
@@ -857,10 +866,13 @@ int CLiveLib::SetPlayFile(QString file)
     return 0;
 }
 
-void CLiveLib::StampPlayItems() {
-    const int count = playItems != nullptr ? playPublish.fileCount : 0;
-    playStamps.clear();
-    for (int i = 0; i < count; i++) playStamps.push_back(FileStamp::of(playItems[i].path));
+// Taken before the headers are read, never after: reading an item's levels reads its whole file,
+// and a file another program finished meanwhile would otherwise bear the stamp of a length never
+// read, and play at the old one.
+std::vector<FileStamp> CLiveLib::StampsOf(const FileToPublish* items, int count) {
+    std::vector<FileStamp> stamps;
+    for (int i = 0; items != nullptr && i < count; i++) stamps.push_back(FileStamp::of(items[i].path));
+    return stamps;
 }
 
 // A file of the list rewritten, replaced or gone since its header was read plays as it is now:
@@ -895,7 +907,8 @@ void CLiveLib::RereadChangedItems() {
         }
         ReadPlayHeaders(&playPublish, playItems, count, list);
     }
-    StampPlayItems();
+    if (playHeadersReadHook) playHeadersReadHook();
+    playStamps = std::move(now);
 }
 
 // The player found nothing to play in the current item from startMs.
@@ -932,6 +945,8 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     if (startMs == -2) {
         // A clip that ended by itself is told so once its last frames have been heard; any stop
         // cuts at once, the wait for those frames too.
+        const bool atItsEnd = clipAtItsEnd;
+        clipAtItsEnd = false;
         playing = false;
         CancelPlayOut();
         if (engine == nullptr)
@@ -941,7 +956,9 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
             QMutexLocker lock(&playMutex);
             engine->PlayRun(false);
         }
-        remainingSamples = ItemLength(playItem);
+        // A clip that ended by itself has nothing left: the count-down stays at 0:00 until the
+        // next Play or another file. A stop shows the length a Play starts from.
+        remainingSamples = atItsEnd ? 0 : ItemLength(playItem);
         ShowPlayTime();
         emit redrawPlay();
         setAVlivelibOff();
@@ -984,9 +1001,11 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
             Play(-2, false);
             return 1;
         }
-        // Its file went away or cannot be read since it was chosen: nothing of the list is left
-        // to play. Told, and the devices and the engine follow the close rule.
-        FreePlayList();
+        // Its file went away or cannot be read since it was chosen (gone, or only a header while
+        // another program writes it). Told, and the devices and the engine follow the close rule;
+        // it stays the play file the screen names, and the next Play reads it anew once it changed
+        // (it is back, or complete).
+        StopPlayer(false);
         emit redrawPlay();
         setAVlivelibOff();
         if (message != nullptr) *message = tr("The clip could not be started.") + QLatin1Char('\n') + why;
@@ -1071,7 +1090,9 @@ void CLiveLib::ReportClipEnd()
 {
     if (engine == nullptr || !playEnded || clipFailed)
         return;
+    clipAtItsEnd = true;
     emit StopPlay();
+    clipAtItsEnd = false;
     const int count = playPublish.fileCount;
     if (count > 1 && !playOneItem) {
         const bool wrap = playItem + 1 >= count;

@@ -412,6 +412,9 @@ public:
     static void (*messageBoxHook)(QMessageBox* box);
     // Free bytes of a folder's volume; tests replace it. Null asks the file system.
     qint64 (*freeSpaceHook)(const QString& folder) = nullptr;
+    // Run once the render engine has read the play list's headers, before the owner looks at
+    // what it found: tests stand in here for another program that writes a file meanwhile.
+    std::function<void()> playHeadersReadHook;
     // The settings store the recording and playback read; null reads the defaults.
     QSettings* settings = nullptr;
 
@@ -529,7 +532,8 @@ public:
     int recordSeconds = 0;
     int recordMinutes = 0;
     FileToPublish* playItems = nullptr;
-    // What each item's file was on disk when its header was read (GUI thread).
+    // What each item's file was on disk just before its header was read (GUI thread): a file
+    // written while it was read differs from its stamp, and is read again before it plays.
     std::vector<FileStamp> playStamps;
     int playItem = 0;
     int playedSamples = 0;
@@ -695,9 +699,10 @@ private:
     QVariant Setting(const char* key, const QVariant& fallback) const;
     void ClearRecordCounters();
     void FreePlayList();
+    void StopPlayer(bool freeList);
     void ShowPlayTime();
-    // Notes what each file of the play list is on disk now, after its header was read.
-    void StampPlayItems();
+    // What each file of `items` is on disk now; taken before their headers are read.
+    static std::vector<FileStamp> StampsOf(const FileToPublish* items, int count);
     void RereadChangedItems();
     // Why the current item gives nothing to play from startMs, or empty when startMs lies at or
     // past the end of a file that plays.
@@ -826,6 +831,9 @@ private:
     std::atomic<int64_t> playOutUntilNs{0};
     int64_t playOutAskedNs = 0;
     QTimer* playOutTimer = nullptr;
+    // Set while StopPlay reports a clip that ended by itself: the stop that follows leaves the
+    // count-down at 0:00.
+    bool clipAtItsEnd = false;
     int64_t droppedReported = 0;
     // The underruns and dry spells already told in the log.
     int64_t underrunsReported = 0;

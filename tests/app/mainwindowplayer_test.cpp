@@ -2,6 +2,7 @@
 // the engine owner's play file, wired to the live screen, moved along and hidden on request.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QMoveEvent>
@@ -9,6 +10,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <algorithm>
+#include <functional>
 
 #include "../control/OnAirSupport.h"
 #include "AppTestSupport.h"
@@ -55,6 +57,36 @@ void WriteSteadyClip(const QString& path, int64_t frames, int channel = 1) {
     std::vector<int16_t> pcm(size_t(frames * 2), 0);
     for (int64_t f = 0; f < frames; f++) pcm[size_t(f * 2 + channel)] = 8000;
     ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16(pcm).write(path.toStdString()));
+}
+
+// What a window test that plays clips needs beside the main window: the paced device, silent on
+// capture, so that what it plays is the clip, and a record of the live screen's message boxes.
+struct PlayingDevice {
+    PacedAlsa dev{SilentCapture()};
+    std::vector<QString> boxes;
+    PlayingDevice() {
+        LiveBase::messageBoxHook = [this](QMessageBox* b) {
+            boxes.push_back(b->windowTitle() + ": " + b->text());
+        };
+    }
+    ~PlayingDevice() { LiveBase::messageBoxHook = nullptr; }
+    PlayingDevice(const PlayingDevice&) = delete;
+    PlayingDevice& operator=(const PlayingDevice&) = delete;
+
+    static PacedAlsaOptions SilentCapture() {
+        PacedAlsaOptions quiet;
+        quiet.defaultPcm = "paced";
+        quiet.levelDb = -120;
+        return quiet;
+    }
+};
+
+// The engine owner on the paced device and the live screen on a stereo L16 station at 48 kHz.
+void ChooseAStereoStation(LiveWindow* live) {
+    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
+    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    ControlLiveLib->NewProfile(&s);
+    live->NewProfile(&s, 0);
 }
 
 // m:ss of a length rounded up to whole seconds.
@@ -202,29 +234,18 @@ TEST_F(WindowTest, PlayerMadeOnFirstUseFollowsTheLiveScreenAndTheWindow) {
 // clips sound on different channels, and the new one is played once the first one's tail has
 // been played out (the devices close then), so that neither is counted as the other.
 TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
-    PacedAlsaOptions quiet;
-    quiet.defaultPcm = "paced";
-    quiet.levelDb = -120;
-    PacedAlsa dev(quiet);
+    PlayingDevice playing;
+    const PacedAlsa& dev = playing.dev;
+    std::vector<QString>& boxes = playing.boxes;
     TempDir clips;
     const QString folder = QString::fromStdString(clips.path());
     const QString a = SoxClip(folder, QStringLiteral("a.wav"));
     const QString t6 = SoxClip(folder, QStringLiteral("t6.wav"));
     const QString tone = folder + QStringLiteral("/tone.wav");
     WriteSteadyClip(tone, 48000, 0);
-    std::vector<QString> boxes;
-    LiveBase::messageBoxHook = [&boxes](QMessageBox* b) {
-        boxes.push_back(b->windowTitle() + ": " + b->text());
-    };
-    struct HookGoes {
-        ~HookGoes() { LiveBase::messageBoxHook = nullptr; }
-    } hookGoes;
     MainWindow* w = Make();
     LiveWindow* live = w->liveWindow;
-    StationProfile s = MakeStation(PROTO_RTP, ENC_L16, 48000, 2);
-    ControlLiveLib->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
-    ControlLiveLib->NewProfile(&s);
-    live->NewProfile(&s, 0);
+    ChooseAStereoStation(live);
     ASSERT_EQ(ControlLiveLib->SetPlayFile(a), 0);
     w->ui->actionSound_file_Player->trigger();
     Player* p = w->player;
@@ -269,4 +290,70 @@ TEST_F(WindowTest, ThePlayFileIsTheOneChosenAsItIsNow) {
     WaitFor([&] { return AudibleFrames(dev, before) >= 3 * 48000; }, 5000);
     EXPECT_NEAR(AudibleFrames(dev, before), 3 * 48000, 100);
     EXPECT_EQ(boxes.size(), 1u) << boxes.back().toStdString();
+}
+
+// A play file that Play refused stays the play file the screens name, and plays once it can: one
+// that went away and came back, and one that held only a header, another program writing it, when
+// Play was pressed, once that program has finished it. Every Play meanwhile, from the live screen
+// or the player, tells the same reason, never that no file is chosen; the clip then plays whole.
+TEST_F(WindowTest, APlayFileThatPlayRefusedPlaysOnceItCan) {
+    PlayingDevice playing;
+    const PacedAlsa& dev = playing.dev;
+    std::vector<QString>& boxes = playing.boxes;
+    TempDir clips;
+    const QString clip = QString::fromStdString(clips.file("clip.wav"));
+    MainWindow* w = Make();
+    LiveWindow* live = w->liveWindow;
+    ChooseAStereoStation(live);
+    w->ui->actionSound_file_Player->trigger();
+    Player* p = w->player;
+    ASSERT_NE(p, nullptr);
+    QAbstractButton* livePlay = live->form()->PlayButton;
+    QAbstractButton* playerPlay = p->form()->PlayButton;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* told;
+        QAbstractButton* playsIt;
+    } cases[] = {
+        {"a file that went away and came back", [&clip] { ASSERT_TRUE(QFile::remove(clip)); },
+         "File not found", livePlay},
+        {"a file another program was writing",
+         [&clip] { ASSERT_TRUE(RiffBuilder().fmt(1, 2, 48000, 16).data16({}).write(clip.toStdString())); },
+         "It holds no audio", playerPlay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSteadyClip(clip, 48000);
+        live->NewPlayName(clip);
+        ASSERT_EQ(ControlLiveLib->playFile, clip);
+        c.spoil();
+        boxes.clear();
+        int told = 0;
+        for (QAbstractButton* play : {livePlay, playerPlay, livePlay}) {
+            QTest::mouseClick(play, Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] { return int(boxes.size()) > told; }));
+            EXPECT_TRUE(boxes[size_t(told)].startsWith(QStringLiteral("Play error: ")) &&
+                        boxes[size_t(told)].contains(QStringLiteral("clip.wav")) &&
+                        boxes[size_t(told)].contains(QString::fromLatin1(c.told)))
+                << "Play " << told << ": " << boxes[size_t(told)].toStdString();
+            told++;
+            EXPECT_FALSE(ControlLiveLib->playing.load());
+            EXPECT_FALSE(livePlay->isChecked());
+            EXPECT_TRUE(WaitFor([p] { return !p->isPlaying(); }));
+            EXPECT_EQ(live->form()->PlayFile->text(), QStringLiteral("clip"));
+            EXPECT_EQ(ControlLiveLib->playFile, clip);
+        }
+        EXPECT_TRUE(WaitFor([] { return !ControlLiveLib->AudioIsOn.load(); }));
+
+        WriteSteadyClip(clip, 3 * 48000);
+        const size_t before = readFile(dev.playbackFile()).size() / 8;
+        QTest::mouseClick(c.playsIt, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([] { return ControlLiveLib->playing.load(); })) << boxes.back().toStdString();
+        EXPECT_EQ(live->form()->playcounter->text(), QStringLiteral("0:03"));
+        ASSERT_TRUE(WaitFor([&] { return !ControlLiveLib->playing.load() && !livePlay->isChecked(); }));
+        EXPECT_TRUE(WaitFor([] { return !ControlLiveLib->AudioIsOn.load(); })) << "the devices stayed open";
+        EXPECT_EQ(AudibleFrames(dev, before), 3 * 48000);
+        EXPECT_EQ(boxes.size(), size_t(told)) << boxes.back().toStdString();
+    }
 }

@@ -1675,7 +1675,8 @@ TEST(PlayFiles, AClipThatCannotBeSetUpIsRefusedWithItsReason) {
 
 // The play file goes away after it was chosen (deleted, its disk unplugged): Play says why and
 // stays off, from idle and when pressed again while the clip plays, and the devices close by the
-// close rule instead of staying open with nothing to play.
+// close rule instead of staying open with nothing to play. The file stays the play file, and the
+// next Play once it is back plays it.
 TEST(PlayFiles, AClipWhoseFileWentAwayIsToldAndTheDevicesClose) {
     WidgetApp();
     for (const bool playingFirst : {false, true}) {
@@ -1696,6 +1697,13 @@ TEST(PlayFiles, AClipWhoseFileWentAwayIsToldAndTheDevicesClose) {
         EXPECT_FALSE(owner.AudioIsOn.load()) << "the devices stayed open with nothing to play";
         EXPECT_EQ(owner.engine, nullptr) << "the engine stayed with nothing to play";
         EXPECT_EQ(owner.Play(-2, false), 1) << "nothing is left to stop";
+        // It stays the play file, and plays once it is back.
+        EXPECT_EQ(owner.playItemCount(), 1) << "the play file was dropped";
+        EXPECT_EQ(owner.playFile, q(chosen.clip));
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(chosen.clip, 24000));
+        EXPECT_EQ(owner.Play(-1, false, &message), 0) << message.toStdString();
+        EXPECT_TRUE(owner.playing);
+        owner.Play(-2, false);
     }
 }
 

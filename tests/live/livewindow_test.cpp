@@ -15,13 +15,16 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "../app/WindowFit.h"
 #include "../control/NetworkTestSupport.h"
@@ -32,6 +35,7 @@
 #include "WavFiles.h"
 #include "levelmeter.h"
 #include "micpopup.h"
+#include "readwavefile.h"
 #include "ui_micpopup.h"
 
 using namespace vesktest;
@@ -955,6 +959,127 @@ TEST(LiveScreenFiles, AClipThatEndsByItselfGoesOffAndIsHeardToItsEnd) {
             << "the devices stayed open";
         EXPECT_EQ(heard(from), length);
     }
+    EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+}
+
+// The paced device with a silent microphone: what it plays is the clip.
+PacedAlsaOptions SilentCapture() {
+    PacedAlsaOptions o = OnAirDevice();
+    o.levelDb = -120;
+    return o;
+}
+
+// The screen's play path as the main window wires it (a clip's end stops Play, the count-down is
+// redrawn), the owner on the paced device and a stereo L16 station at 48 kHz.
+void WirePlayAsTheMainWindowDoes(LiveScreen& t) {
+    QObject::connect(t.owner.get(), &CLiveLib::StopPlay, t.screen.get(), &LiveBase::StopPlay);
+    QObject::connect(t.owner.get(), &CLiveLib::redrawPlay, t.screen.get(), &LiveBase::redrawPlay);
+    t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
+    t.Choose(MakeStation(PROTO_RTP, ENC_L16, 48000, 2));
+}
+
+// A play file that another program finishes while this one reads it (a recorder that writes its
+// header's length as it goes; reading the levels reads the whole file) plays whole at the next
+// Play, as the Play button plays it: the stamp the file is judged by is the one taken before the
+// read, so the change is seen. Finished while it was chosen, and while Play read it anew (that
+// Play plays what it read).
+TEST(LiveScreenFiles, AFileFinishedWhileItWasReadPlaysWhole) {
+    PacedAlsa dev(SilentCapture());
+    LiveScreen t;
+    WirePlayAsTheMainWindowDoes(t);
+    const auto write = [](const std::string& file, int frames) {
+        return RiffBuilder()
+            .fmt(1, 2, 48000, 16)
+            .data16(std::vector<int16_t>(size_t(frames) * 2, 8000))
+            .write(file);
+    };
+    // The finished file ends with its level chunk, as a recorder finishes it: no reader adds one
+    // afterwards (which would change the file again and hide a stamp taken too late).
+    const std::string finished = t.dir.file("finished.wav");
+    ASSERT_TRUE(write(finished, 144000));
+    ASSERT_EQ(readwavefile(finished.c_str()).errorCode(), 0);
+    const std::vector<uint8_t> whole = readFile(finished);
+    const std::string clip = t.dir.file("take.wav");
+    bool finishing = false;
+    t.owner->playHeadersReadHook = [&] {
+        if (finishing) ASSERT_TRUE(writeFile(clip, whole.data(), whole.size()));
+        finishing = false;
+    };
+    // Plays the clip with the Play button until it ends by itself and the devices close; the
+    // frames the device played of it.
+    const auto play = [&] {
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+        EXPECT_TRUE(t.ui()->PlayButton->isChecked()) << t.BoxTexts().toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return !t.ui()->PlayButton->isChecked(); }, 20000)) << "Play stayed on";
+        EXPECT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000))
+            << "the devices stayed open";
+        return AudibleFrames(dev, from);
+    };
+    for (const bool whileChosen : {true, false}) {
+        SCOPED_TRACE(whileChosen ? "finished while it was chosen" : "finished while Play read it anew");
+        if (!whileChosen) {
+            ASSERT_TRUE(write(clip, 24000));
+            t.screen->NewPlayName(QString::fromStdString(clip));
+            ASSERT_TRUE(write(clip, 48000));
+            finishing = true;
+            play();
+        } else {
+            ASSERT_TRUE(write(clip, 48000));
+            finishing = true;
+            t.screen->NewPlayName(QString::fromStdString(clip));
+            EXPECT_EQ(t.ui()->playcounter->text(), "0:01") << "the length read";
+        }
+        ASSERT_FALSE(finishing);
+        ASSERT_EQ(t.owner->playItemCount(), 1);
+        EXPECT_EQ(play(), 144000);
+        QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+        EXPECT_EQ(t.ui()->playcounter->text(), "0:03") << "the count-down starts at the whole length";
+        QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+    }
+    EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+}
+
+// The count-down of a clip played with the Play button, wired as the main window wires the
+// screen: it starts at the clip's length, counts only down, and shows 0:00 once the clip has ended
+// by itself, also after its tail has played out and the devices closed, until the next Play starts
+// it at the length again. A Stop shows the length a Play starts from.
+TEST(LiveScreenFiles, TheCountDownShowsZeroOnceAClipHasEnded) {
+    PacedAlsa dev(SilentCapture());
+    LiveScreen t;
+    WirePlayAsTheMainWindowDoes(t);
+    const std::string clip = t.dir.file("clip.wav");
+    ASSERT_TRUE(writeWav16(clip, sine16(48000, 2, 1.5, 440, -12), 48000, 2));
+    t.screen->NewPlayName(QString::fromStdString(clip));
+    QLabel* counter = t.ui()->playcounter;
+    EXPECT_EQ(counter->text(), "0:02");
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE("Play " + std::to_string(round + 1));
+        QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+        ASSERT_TRUE(t.ui()->PlayButton->isChecked()) << t.BoxTexts().toStdString();
+        QStringList shown{counter->text()};
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (counter->text() != shown.last()) shown << counter->text();
+                return !t.ui()->PlayButton->isChecked();
+            },
+            20000))
+            << "Play stayed on";
+        EXPECT_EQ(shown.first(), "0:02");
+        EXPECT_EQ(counter->text(), "0:00") << "shown: " << shown.join(' ').toStdString();
+        QStringList down = shown;
+        std::sort(down.begin(), down.end(), std::greater<QString>());
+        EXPECT_EQ(shown, down) << "counts only down";
+        ASSERT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000))
+            << "the devices stayed open";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter->text(), "0:00") << "after the tail played out";
+    }
+    QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return t.owner->playedSamples >= 4800; }, 20000));
+    QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+    EXPECT_FALSE(t.owner->playing.load());
+    EXPECT_EQ(counter->text(), "0:02") << "after Stop";
     EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
 }
 
