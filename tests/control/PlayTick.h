@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "TimerThread.h"
+#include "WaitFor.h"
 #include "clivelib.h"
 
 namespace vesktest {
@@ -53,6 +54,22 @@ void WireClipEnd(CLiveLib& owner, TimerThread& tick, AfterStop afterStop) {
 
 inline void WireClipEnd(CLiveLib& owner, TimerThread& tick) {
     WireClipEnd(owner, tick, [] {});
+}
+
+// Runs `duringTail` on the owner's thread right after the tick's end has reached the owner: the
+// clip's end has been found and its last frames are still being played out (wired after
+// WireClipEnd, so that it runs after `myplayFileEnd`).
+template <typename DuringTail>
+void WireTailStep(CLiveLib& owner, TimerThread& tick, DuringTail duringTail) {
+    QObject::connect(&tick, &QThread::finished, &owner, duringTail, Qt::QueuedConnection);
+}
+
+// The end of a clip the play tick found, as the tick's thread end hands it to the owner, waited
+// for: the owner tells it (StopPlay, a play list moving on) once the clip's last frames have been
+// heard. True when it was told.
+inline bool EndOfClipTold(CLiveLib& owner) {
+    owner.myplayFileEnd();
+    return WaitFor([&owner] { return !owner.playEnded; }, 10000);
 }
 
 }  // namespace vesktest

@@ -719,7 +719,7 @@ TEST(PlayFiles, ThreeItemsPlayInOrderWithTheirParts)
         const std::vector<double> x = channelOf32(tone, 2, 0);
         EXPECT_NEAR(dominantFrequency(x, 48000), e.hz, 2.0);
         EXPECT_NEAR(rmsDbfs(x), -6.0, 0.5);
-        owner.myplayFileEnd();
+        ASSERT_TRUE(EndOfClipTold(owner));
         ASSERT_EQ(index.count(), e.item + 1);
     }
     // After the last item the list wraps to the first.
@@ -866,7 +866,7 @@ TEST(PlayFiles, AClipPlaysOnWhenAStationIsChosen) {
                 << calls.at(i).at(0).toString().toStdString();
 
         // The list goes on to the next item, which plays whole.
-        owner.myplayFileEnd();
+        ASSERT_TRUE(EndOfClipTold(owner));
         ASSERT_EQ(owner.playItem, 1);
         const size_t next = readFile(dev.playbackFile()).size() / 8;
         ASSERT_EQ(owner.Play(-1, false), 0);
