@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSettings>
 
 #include "choosename.h"
 #include "clivelib.h"
@@ -14,6 +13,7 @@
 #include "mainwindow.h"
 #include "options.h"
 #include "outsidelink.h"
+#include "programsettings.h"
 #include "uihelpers.h"
 
 // A new request replaces the dialog of an unanswered one; its answer is then never sent.
@@ -67,7 +67,7 @@ void MainWindow::importFile(const QString& file) {
     const ImportGate::Hold oneAtATime;
     const QString folder =
         options != nullptr ? options->defaultRecordingFolder
-                           : QSettings().value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
+                           : ProgramSettings()->value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
     QPointer<ImportFile> dialog = new ImportFile(this);
     const int choice = dialog->askOptions(file, folder, options != nullptr && options->ftOn);
     const QString imported = dialog != nullptr ? dialog->result() : QString();
