@@ -259,12 +259,13 @@ struct SettingsOnASmallDisk : WindowTest {
     std::unique_ptr<TmpfsMount> disk;
 };
 
-// A Fade Out in the editor, opened as the main window opens it, while the settings file's disk
-// has too little room for the store to write its changes (the store holds one it could not
-// write yet): the fade reads its shape through the store, so the file keeps every byte (a
-// QSettings made on the spot wrote the store's pending change unchecked and cut the file). Once
-// there is room the store writes the change.
-TEST_F(SettingsOnASmallDisk, AFadeLeavesASettingsFileTheStoreCannotWriteWhole) {
+// Fades Out in the editor, opened as the main window opens it, while the settings file's disk
+// has too little room for the store to write its changes (it holds one it could not write yet),
+// from a few pages less than the file takes to a page more: each fade reads its shape through
+// the store, so the file keeps every byte (a QSettings made on the spot wrote the store's pending
+// change unchecked, and where the room ran out only at the last of Qt's writes it put a cut file
+// in the place of the settings). Once there is room the store writes its changes.
+TEST_F(SettingsOnASmallDisk, FadesLeaveASettingsFileTheStoreCannotWriteWhole) {
     if (smallDisk().empty()) {
         if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
         EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
@@ -272,7 +273,9 @@ TEST_F(SettingsOnASmallDisk, AFadeLeavesASettingsFileTheStoreCannotWriteWhole) {
     }
     TempDir takes;
     const QString take = QString::fromStdString(takes.file("take.wav"));
-    WriteWav(take, 'f', 96000);
+    WriteWav(take, 'f', 192000);
+    // The take is the play file, which the editor opens with.
+    QSettings().setValue("Files/Play", take);
     MainWindow* w = Make();
     const QString file = inisettings->fileName();
     ASSERT_TRUE(file.startsWith(folder + "/"));
@@ -282,34 +285,45 @@ TEST_F(SettingsOnASmallDisk, AFadeLeavesASettingsFileTheStoreCannotWriteWhole) {
     ASSERT_EQ(SettingsStore::save(inisettings), 0);
     const QByteArray before = Bytes(file);
     ASSERT_GT(before.size(), 150000);
-    // Room for most of the file, not for the store's copy of it.
-    const std::string room = folder.toStdString() + "/room", filler = folder.toStdString() + "/filler";
-    ASSERT_TRUE(writeFile(room, std::string(150000, 'r').data(), 150000));
-    ASSERT_TRUE(TmpfsMount::fill(folder.toStdString(), "filler"));
-    ASSERT_EQ(unlink(room.c_str()), 0);
-    inisettings->setValue("Options/FadeType", 1);
-    // The store's own request to write itself, delivered now: refused, the change stays pending.
-    QCoreApplication::sendPostedEvents(inisettings);
-    ASSERT_EQ(Bytes(file), before);
 
     w->ShowEditor();
     Edit* editor = w->editor;
     ASSERT_NE(editor, nullptr);
-    editor->newfileselected(take, 0);
-    editor->form()->env->SetCurrentTime(600);
-    editor->on_SetStart_clicked();
-    editor->form()->env->SetCurrentTime(800);
-    editor->on_SetEnd_clicked();
-    editor->action("fadeout")->trigger();
-    ASSERT_GT(editor->undoStack().depth(), 0) << "the fade was not made";
-    EXPECT_EQ(Bytes(file), before) << "the settings file was written unchecked";
+    ASSERT_EQ(editor->currentFile(), take);
+    const std::string room = folder.toStdString() + "/room", filler = folder.toStdString() + "/filler";
+    const int pages = (before.size() + 4095) / 4096;
+    for (int left = pages - 4; left <= pages + 1; ++left) {
+        SCOPED_TRACE(std::to_string(left) + " pages left");
+        unlink(filler.c_str());
+        ASSERT_TRUE(writeFile(room, std::string(size_t(left) * 4096, 'r').data(), size_t(left) * 4096));
+        ASSERT_TRUE(TmpfsMount::fill(folder.toStdString(), "filler"));
+        ASSERT_EQ(unlink(room.c_str()), 0);
+        inisettings->setValue("Options/FadeType", left % 3);
+        // The store's own request to write itself, delivered now: refused, the change stays pending.
+        QCoreApplication::sendPostedEvents(inisettings);
+        ASSERT_TRUE(Bytes(file) == before);
+        const int depth = editor->undoStack().depth();
+        editor->form()->env->SetCurrentTime(600);
+        editor->on_SetStart_clicked();
+        editor->form()->env->SetCurrentTime(800);
+        editor->on_SetEnd_clicked();
+        editor->action("fadeout")->trigger();
+        ASSERT_GT(editor->undoStack().depth(), depth) << "the fade was not made";
+        const QByteArray now = Bytes(file);
+        EXPECT_TRUE(now == before) << "the settings file was written unchecked: " << now.size() << " bytes, "
+                                   << before.size() << " before";
+        // The whole take again for the next fade, once the live screen has handed it back.
+        editor->on_UndoAction();
+        ASSERT_TRUE(WaitFor([&] { return editor->currentFile() == take && editor->form()->env->total() > 0; }));
+    }
     editor->close();
     ASSERT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Bytes(file), before);
+    EXPECT_TRUE(Bytes(file) == before) << "the editor's close";
 
     ASSERT_EQ(unlink(filler.c_str()), 0);
     // Read on the disk: a QSettings of the file in this process would answer from the store's memory.
-    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains("\nFadeType=1"); })) << "saved once there is room";
+    const QByteArray last = "\nFadeType=" + QByteArray::number((pages + 1) % 3);
+    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains(last); })) << "saved once there is room";
     EXPECT_TRUE(Bytes(file).contains("\nkey2399=")) << "a key was lost";
 }
