@@ -57,8 +57,9 @@ void MainWindow::SetEditorOptions() {
 void MainWindow::SetEditorSwitches() {
     if (editor == nullptr) return;
     editor->setDIRA(options != nullptr && options->diraOn);
-    editor->setFTP(options != nullptr ? options->ftpOn
-                                      : ProgramSettings()->value(QStringLiteral("Upload/FTP/On"), true).toBool());
+    editor->setFTP(options != nullptr
+                       ? options->ftpOn
+                       : ProgramSettings()->value(QStringLiteral("Upload/FTP/On"), true).toBool());
 }
 
 // Also run when the live screen is rebuilt: the links to the old screen went with it.

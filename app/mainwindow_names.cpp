@@ -66,8 +66,9 @@ void MainWindow::importFile(const QString& file) {
     }
     const ImportGate::Hold oneAtATime;
     const QString folder =
-        options != nullptr ? options->defaultRecordingFolder
-                           : ProgramSettings()->value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
+        options != nullptr
+            ? options->defaultRecordingFolder
+            : ProgramSettings()->value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
     QPointer<ImportFile> dialog = new ImportFile(this);
     const int choice = dialog->askOptions(file, folder, options != nullptr && options->ftOn);
     const QString imported = dialog != nullptr ? dialog->result() : QString();

@@ -172,7 +172,8 @@ void Edit::keepUnrestored(const QString& workFolder, const QString& kept) {
     QByteArray place = QFile::encodeName(kept + QLatin1Char('/') + stamp + QStringLiteral("-XXXXXX"));
     if (::mkdtemp(place.data()) == nullptr) return;
     // Renamed over the empty folder just made, which holds the name.
-    if (::rename(QFile::encodeName(workFolder).constData(), place.constData()) != 0) ::rmdir(place.constData());
+    if (::rename(QFile::encodeName(workFolder).constData(), place.constData()) != 0)
+        ::rmdir(place.constData());
 }
 
 void Edit::on_TrashcanAction() {

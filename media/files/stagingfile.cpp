@@ -22,12 +22,11 @@ bool StagingFile::create(const QString& target, const QString& kind, int* error,
     // Only the folder's longest name counts: the file is made from the folder, so the folder's
     // own path may take all the rest the system allows.
     const int limit = NameFit::maxBytes(folder);
-    if (code == 0)
-        code = m_staged.create(QFile::encodeName(folder).toStdString(), [&](const std::string& token) {
-            const QString tail =
-                QLatin1Char('.') + QString::fromLatin1(token.c_str()) + QLatin1Char('.') + kind;
-            return QFile::encodeName(NameFit::fit(QLatin1Char('.') + name, tail, limit)).toStdString();
-        }, mode);
+    const auto namer = [&](const std::string& token) {
+        const QString tail = QLatin1Char('.') + QString::fromLatin1(token.c_str()) + QLatin1Char('.') + kind;
+        return QFile::encodeName(NameFit::fit(QLatin1Char('.') + name, tail, limit)).toStdString();
+    };
+    if (code == 0) code = m_staged.create(QFile::encodeName(folder).toStdString(), namer, mode);
     if (code == 0 && !m_out.open(m_staged.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         code = EIO;
     if (code != 0) discard();

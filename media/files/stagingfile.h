@@ -5,9 +5,10 @@
 // own.
 #pragma once
 
+#include <sys/types.h>
+
 #include <QFile>
 #include <QString>
-#include <sys/types.h>
 
 #include "engine/files/stagedfile.h"
 

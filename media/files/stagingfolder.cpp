@@ -73,7 +73,8 @@ int StagingFolder::replaceTarget(const QString& name) {
         code = errno;
     if (code == 0 && ::fsync(fd) != 0) code = errno;
     ::close(fd);
-    if (code == 0 && ::renameat(m_folder, local.constData(), AT_FDCWD, QFile::encodeName(m_target).constData()) != 0)
+    if (code == 0 &&
+        ::renameat(m_folder, local.constData(), AT_FDCWD, QFile::encodeName(m_target).constData()) != 0)
         code = errno;
     if (code == 0) StagingFile::syncFolder(QFileInfo(m_target).absolutePath());
     return code;

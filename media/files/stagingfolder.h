@@ -29,7 +29,7 @@ private:
     void remove();
 
     QString m_target;
-    QString m_name;      // the folder's name beside the target
-    int m_parent = -1;   // the target's folder, opened only as a place to work from
-    int m_folder = -1;   // the folder itself
+    QString m_name;     // the folder's name beside the target
+    int m_parent = -1;  // the target's folder, opened only as a place to work from
+    int m_folder = -1;  // the folder itself
 };

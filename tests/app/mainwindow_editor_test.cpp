@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QtEndian>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,17 +15,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 
 #include "AppTestSupport.h"
 #include "WithoutFileOverride.h"
 #include "edit.h"
+#include "envelope.h"
 #include "keycmd.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
 #include "ui_edit.h"
-#include "envelope.h"
 
 using namespace vesktest;
 
@@ -314,7 +314,8 @@ TEST_F(SettingsOnASmallDisk, FadesLeaveASettingsFileTheStoreCannotWriteWhole) {
                                    << before.size() << " before";
         // The whole take again for the next fade, once the live screen has handed it back.
         editor->on_UndoAction();
-        ASSERT_TRUE(WaitFor([&] { return editor->currentFile() == take && editor->form()->env->total() > 0; }));
+        ASSERT_TRUE(
+            WaitFor([&] { return editor->currentFile() == take && editor->form()->env->total() > 0; }));
     }
     editor->close();
     ASSERT_TRUE(WaitFor([w] { return w->editor == nullptr; }));

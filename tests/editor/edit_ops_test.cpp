@@ -5,8 +5,8 @@
 // was; an editing child killed by SIGKILL leaving the old or the new file whole.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +29,8 @@
 #include "../control/GuiTestSupport.h"
 #include "../media/MediaTestSupport.h"
 #include "ModalAnswer.h"
-#include "WithoutFileOverride.h"
 #include "VeskResources.h"
+#include "WithoutFileOverride.h"
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"

@@ -797,13 +797,15 @@ TEST_F(EditFilesTest, APlayListIsSavedWhileTheTemporaryFolderIsFull) {
         EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(1024, true));
         return;
     }
-    ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(QString::fromStdString(small + "/tmp")).canonicalPath());
+    ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(),
+              QDir(QString::fromStdString(small + "/tmp")).canonicalPath());
     const std::string top = m_dir.file("lists");
     vesktest::TmpfsMount disk(top, 1024);
     ASSERT_TRUE(disk.mounted());
     const QString folder = QString::fromStdString(top);
     QStringList files;
-    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) files << sound(QStringLiteral("lists/") + name, 0.1);
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"})
+        files << sound(QStringLiteral("lists/") + name, 0.1);
     const QString show = list("lists/show.lpl", files);
     Edit edit;
     edit.setPath(folder);

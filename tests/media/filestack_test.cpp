@@ -515,8 +515,18 @@ TEST_F(FileStackTest, TheFilesFolderIsOnTheDiskBeforeASnapshotGoes) {
         std::function<bool(FileStack&)> step;
         QByteArray restored;
     } cases[] = {
-        {"undo", [](FileStack& s) { int e = 0; return s.restoreTop(&e); }, "v2"},
-        {"revert", [](FileStack& s) { int e = 0; return s.restoreBottom(&e); }, "v0"},
+        {"undo",
+         [](FileStack& s) {
+             int e = 0;
+             return s.restoreTop(&e);
+         },
+         "v2"},
+        {"revert",
+         [](FileStack& s) {
+             int e = 0;
+             return s.restoreBottom(&e);
+         },
+         "v0"},
         {"a pop", [](FileStack& s) { return s.pop(); }, "v2"},
         {"a revert by the old path", [](FileStack& s) { return s.revert(); }, "v0"},
     };
@@ -559,8 +569,18 @@ TEST_F(FileStackTest, AReplacedFileKeepsItsMode) {
         std::function<bool(FileStack&)> step;
         QByteArray after;
     } cases[] = {
-        {"undo", [](FileStack& s) { int e = 0; return s.restoreTop(&e); }, "v1"},
-        {"revert", [](FileStack& s) { int e = 0; return s.restoreBottom(&e); }, "v0"},
+        {"undo",
+         [](FileStack& s) {
+             int e = 0;
+             return s.restoreTop(&e);
+         },
+         "v1"},
+        {"revert",
+         [](FileStack& s) {
+             int e = 0;
+             return s.restoreBottom(&e);
+         },
+         "v0"},
         {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
         {"a copy over it",
          [this](FileStack& s) {

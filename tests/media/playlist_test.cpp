@@ -281,7 +281,8 @@ TEST(PlayList, EveryNameLengthIsWrittenSavedAgainAndReadBack) {
         if (folder == QDir(q(dir.path()))) want = QStringList{"a.wav", "b.wav", c.name};
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name).join('|').toStdString(),
                   want.join('|').toStdString());
-        EXPECT_EQ(folder.entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+        EXPECT_EQ(folder.entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
             << "a hidden file or folder was left beside the list";
         QFile::remove(path);
     }

@@ -138,18 +138,20 @@ TEST(WholeFile, AFileKeepsItsModeAndAReadOnlyOneIsNotReplaced) {
         int code, after;
     } cases[] = {
         {"a new private file", -1, [](const QString& p) { return WholeFile::replace(p, "new"); }, 0, 0600},
-        {"a new shared file", -1, [](const QString& p) { return WholeFile::replace(p, "new", WholeFile::kShared); },
-         0, 0644},
-        {"a file others may read", 0644, [](const QString& p) { return WholeFile::replace(p, "new"); }, 0, 0644},
+        {"a new shared file", -1,
+         [](const QString& p) { return WholeFile::replace(p, "new", WholeFile::kShared); }, 0, 0644},
+        {"a file others may read", 0644, [](const QString& p) { return WholeFile::replace(p, "new"); }, 0,
+         0644},
         {"a file its group may write", 0660, [](const QString& p) { return WholeFile::replace(p, "new"); }, 0,
          0660},
         {"a private file made shared", 0600,
          [](const QString& p) { return WholeFile::replace(p, "new", WholeFile::kShared); }, 0, 0600},
-        {"a read-only file", 0444, [](const QString& p) { return WholeFile::replace(p, "new"); }, EACCES, 0444},
+        {"a read-only file", 0444, [](const QString& p) { return WholeFile::replace(p, "new"); }, EACCES,
+         0444},
         {"a file only its user may read", 0400, [](const QString& p) { return WholeFile::replace(p, "new"); },
          EACCES, 0400},
-        {"a key others could read", 0644, [](const QString& p) { return WholeFile::replaceSecret(p, "new"); }, 0,
-         0600},
+        {"a key others could read", 0644, [](const QString& p) { return WholeFile::replaceSecret(p, "new"); },
+         0, 0600},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -165,5 +167,6 @@ TEST(WholeFile, AFileKeepsItsModeAndAReadOnlyOneIsNotReplaced) {
     }
     umask(mask);
     EXPECT_EQ(Names(folder).size(), n) << "no staging file left";
-    EXPECT_EQ(PathAccess::writeReason(EACCES, folder + "/file5.csv"), "Permission denied: the file is read-only.");
+    EXPECT_EQ(PathAccess::writeReason(EACCES, folder + "/file5.csv"),
+              "Permission denied: the file is read-only.");
 }
