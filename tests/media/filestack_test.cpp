@@ -143,6 +143,17 @@ QByteArray readBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Undo's and Revert's steps on a stack, as the editor takes them.
+bool undoStep(FileStack& stack) {
+    int error = 0;
+    return stack.restoreTop(&error);
+}
+
+bool revertStep(FileStack& stack) {
+    int error = 0;
+    return stack.restoreBottom(&error);
+}
+
 QStringList folderFiles(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
@@ -515,18 +526,8 @@ TEST_F(FileStackTest, TheFilesFolderIsOnTheDiskBeforeASnapshotGoes) {
         std::function<bool(FileStack&)> step;
         QByteArray restored;
     } cases[] = {
-        {"undo",
-         [](FileStack& s) {
-             int e = 0;
-             return s.restoreTop(&e);
-         },
-         "v2"},
-        {"revert",
-         [](FileStack& s) {
-             int e = 0;
-             return s.restoreBottom(&e);
-         },
-         "v0"},
+        {"undo", undoStep, "v2"},
+        {"revert", revertStep, "v0"},
         {"a pop", [](FileStack& s) { return s.pop(); }, "v2"},
         {"a revert by the old path", [](FileStack& s) { return s.revert(); }, "v0"},
     };
@@ -569,18 +570,8 @@ TEST_F(FileStackTest, AReplacedFileKeepsItsMode) {
         std::function<bool(FileStack&)> step;
         QByteArray after;
     } cases[] = {
-        {"undo",
-         [](FileStack& s) {
-             int e = 0;
-             return s.restoreTop(&e);
-         },
-         "v1"},
-        {"revert",
-         [](FileStack& s) {
-             int e = 0;
-             return s.restoreBottom(&e);
-         },
-         "v0"},
+        {"undo", undoStep, "v1"},
+        {"revert", revertStep, "v0"},
         {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
         {"a copy over it",
          [this](FileStack& s) {
