@@ -57,9 +57,14 @@ int StagingFolder::create(const QString& target) {
 }
 
 // Through the descriptor of the target's folder: the path stays short, and the folder's random
-// name makes it one no earlier save had (Qt keeps what it read of a path in memory).
+// name makes it one no earlier save had (Qt keeps what it read of a path in memory). Without
+// /proc (a bare container) the folder's own path serves, which any but the longest paths fit.
 QString StagingFolder::filePath(const QString& name) const {
-    return QStringLiteral("/proc/self/fd/%1/").arg(m_parent) + m_name + QLatin1Char('/') + name;
+    const QString viaDescriptor = QStringLiteral("/proc/self/fd/%1/").arg(m_parent) + m_name;
+    const QString folder = ::access(QFile::encodeName(viaDescriptor).constData(), X_OK) == 0
+                               ? viaDescriptor
+                               : QFileInfo(m_target).absolutePath() + QLatin1Char('/') + m_name;
+    return folder + QLatin1Char('/') + name;
 }
 
 int StagingFolder::replaceTarget(const QString& name) {
