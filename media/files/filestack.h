@@ -70,7 +70,8 @@ public:
     // Copies `from` over `to` so that `to` is only ever replaced whole: the copy is written under
     // a hidden name of its own beside `to` (StagingFile: it fits however long `to`'s name or path is),
     // checked, flushed to disk and renamed, with the mode `to` had (a take the user made
-    // read-only stays so). On failure `to` is left as it was, the temporary file
+    // read-only stays so), and `to`'s folder is synced: a snapshot removed afterwards can never
+    // outlive the rename after a power loss. On failure `to` is left as it was, the temporary file
     // is removed and `error` holds the errno. `progress`, when given, hears the percentage copied
     // after each chunk.
     static bool replaceWithCopy(const QString& from, const QString& to,
