@@ -1,13 +1,12 @@
 // The main window's side of the audio editor: made on each opening, wired to the live screen
 // and the engine owner, handed the play file and the publish switches; hidden and deleted later
 // when it has closed.
-#include <QSettings>
-
 #include "clivelib.h"
 #include "edit.h"
 #include "livewindow.h"
 #include "mainwindow.h"
 #include "options.h"
+#include "programsettings.h"
 
 void MainWindow::ShowEditor() {
     if (editor == nullptr) {
@@ -42,7 +41,7 @@ void MainWindow::ShowEditor() {
 
 QString MainWindow::EditorFolder() const {
     if (options != nullptr) return options->defaultRecordingFolder;
-    return QSettings().value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
+    return ProgramSettings()->value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
 }
 
 // An editor left open while the settings change follows the new recording folder.
@@ -51,15 +50,16 @@ void MainWindow::SetEditorOptions() {
     editor->setPath(EditorFolder());
     editor->reloadTheme(options != nullptr
                             ? options->displayTheme
-                            : QSettings().value(QStringLiteral("Options/DisplayTheme"), 0).toInt());
+                            : ProgramSettings()->value(QStringLiteral("Options/DisplayTheme"), 0).toInt());
 }
 
 // The publish entries that the settings switch on and off while the editor is open.
 void MainWindow::SetEditorSwitches() {
     if (editor == nullptr) return;
     editor->setDIRA(options != nullptr && options->diraOn);
-    editor->setFTP(options != nullptr ? options->ftpOn
-                                      : QSettings().value(QStringLiteral("Upload/FTP/On"), true).toBool());
+    editor->setFTP(options != nullptr
+                       ? options->ftpOn
+                       : ProgramSettings()->value(QStringLiteral("Upload/FTP/On"), true).toBool());
 }
 
 // Also run when the live screen is rebuilt: the links to the old screen went with it.

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSettings>
 
 #include "choosename.h"
 #include "clivelib.h"
@@ -15,6 +14,7 @@
 #include "noticebox.h"
 #include "options.h"
 #include "outsidelink.h"
+#include "programsettings.h"
 #include "uihelpers.h"
 
 // A new request replaces the dialog of an unanswered one; its answer is then never sent.
@@ -67,8 +67,9 @@ void MainWindow::importFile(const QString& file) {
     }
     const ImportGate::Hold oneAtATime;
     const QString folder =
-        options != nullptr ? options->defaultRecordingFolder
-                           : QSettings().value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
+        options != nullptr
+            ? options->defaultRecordingFolder
+            : ProgramSettings()->value(QStringLiteral("Options/DefaultRecordingFolder")).toString();
     QPointer<ImportFile> dialog = new ImportFile(this);
     const int choice = dialog->askOptions(file, folder, options != nullptr && options->ftOn);
     const QString imported = dialog != nullptr ? dialog->result() : QString();

@@ -54,7 +54,8 @@ Edit::Edit(QWidget* parent) : QDialog(parent), m_ui(new Ui::Edit) {
     m_windowRect =
         settings->value(QStringLiteral("Geometry/Editor"), QRect(QPoint(0, 20), QPoint(800, 600))).toRect();
 
-    // A fresh editor starts from an empty work folder: whatever an earlier run left is gone.
+    // A fresh editor starts from an empty work folder: whatever an earlier run left is gone (the
+    // snapshots of a file the start-up repair could not restore wait beside it, see repairTest).
     m_workFolder = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
     // Before the data folder is known the name is relative: never empty a folder of that name
     // wherever the program happens to run.

@@ -67,7 +67,8 @@ public:
     // errno in `error` (0 when the audio could not be read or converted).
     int renderRecords(const FileToPublish* records, int count, initpublish job, const QString& path,
                       bool withLevels, int* error = nullptr);
-    // Start-up repair: offers to restore the file an interrupted editor run was editing.
+    // Start-up repair: offers to restore the file an interrupted editor run was editing, and again
+    // each file an earlier start could not restore (its snapshots are kept aside until then).
     static void repairTest();
     // Notes beside the bottom snapshot which file it was made from; the repair restores only there.
     static bool storeUndoBasePath(const QString& workFolder, const QString& path);
@@ -156,6 +157,11 @@ public:
     static std::function<qint64(const QString& folder)> freeSpaceHook;
 
 private:
+    enum class Repair { None, Declined, Restored, Failed };
+    static Repair repairFrom(const QString& folder);
+    static QString unrestoredFolder(const QString& workFolder);
+    static void keepUnrestored(const QString& workFolder, const QString& kept);
+
     struct EditJob;
     FileToPublish* currentRecord() const;
     bool editable();

@@ -2,6 +2,7 @@
 // sharing, handing the file to the upload dialogs, and the start-up repair of an editor run
 // that ended without closing.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QSlider>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 
 #include "control/clivelib.h"
@@ -87,7 +89,8 @@ QString Edit::undoBasePathFile(const QString& workFolder) {
 bool Edit::storeUndoBasePath(const QString& workFolder, const QString& path) {
     if (!QDir::isAbsolutePath(workFolder) || !QDir().mkpath(workFolder)) return false;
     const QByteArray bytes = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (WholeFile::replace(undoBasePathFile(workFolder), bytes) != 0) {
+    // Made as any file of the work folder is: only a path, as the program always wrote it.
+    if (WholeFile::replace(undoBasePathFile(workFolder), bytes, WholeFile::kShared) != 0) {
         // A stale note would name the wrong file; no note means no repair.
         QFile::remove(undoBasePathFile(workFolder));
         return false;
@@ -100,17 +103,16 @@ bool Edit::dropUndoBasePath() {
     return false;
 }
 
-void Edit::repairTest() {
-    const QString work = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
-    if (!QDir::isAbsolutePath(work)) return;
-    const QString snapshot = work + QStringLiteral("/undo_0.wav");
-    const QString notePath = undoBasePathFile(work);
-    if (!QFileInfo::exists(snapshot) || !QFileInfo::exists(notePath)) return;
+// Offers to restore the file whose bottom snapshot and note lie in `folder` (a work folder).
+Edit::Repair Edit::repairFrom(const QString& folder) {
+    const QString snapshot = folder + QStringLiteral("/undo_0.wav");
+    const QString notePath = undoBasePathFile(folder);
+    if (!QFileInfo::exists(snapshot) || !QFileInfo::exists(notePath)) return Repair::None;
     const QString target = readNote(notePath);
     // Only the audio file the snapshot was made from, never a play list or a relative name.
     if (!QDir::isAbsolutePath(target) || !isEditableSound(target) || !wholeWav(snapshot)) {
         QFile::remove(notePath);
-        return;
+        return Repair::None;
     }
     QMessageBox box(QMessageBox::Question, tr("Restore edited file"),
                     tr("The editor was not closed while it edited\n%1\nRestore the file as it was before "
@@ -121,14 +123,15 @@ void Edit::repairTest() {
     CenterBox(&box);
     if (box.exec() != QMessageBox::Ok) {
         QFile::remove(notePath);
-        return;
+        return Repair::Declined;
     }
     int code = 0;
     if (FileStack::replaceWithCopy(snapshot, target, {}, &code)) {
         QFile::remove(notePath);
-        return;
+        return Repair::Restored;
     }
-    // The note stays, so the next start offers the repair again; the user learns why it failed.
+    // The snapshot and the note stay, so the next start offers the repair again; the user learns
+    // why it failed.
     QMessageBox failed(
         QMessageBox::Critical, tr("Restore edited file"),
         tr("%1 could not be written.\n%2")
@@ -137,6 +140,40 @@ void Edit::repairTest() {
     failed.setTextFormat(Qt::PlainText);
     CenterBox(&failed);
     failed.exec();
+    return Repair::Failed;
+}
+
+// Beside the work folder, which the next editor empties: there the snapshots of a file the repair
+// could not restore wait, each earlier work folder under a name of its own, until the repair
+// succeeds or the user declines it.
+QString Edit::unrestoredFolder(const QString& workFolder) {
+    return QFileInfo(workFolder).absolutePath() + QStringLiteral("/VeskUnrestored");
+}
+
+void Edit::repairTest() {
+    const QString work = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
+    if (!QDir::isAbsolutePath(work)) return;
+    const QString kept = unrestoredFolder(work);
+    // Those an earlier start could not restore first, oldest first: their edits came before.
+    const QStringList earlier = QDir(kept).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : earlier) {
+        const QString folder = kept + QLatin1Char('/') + name;
+        if (repairFrom(folder) != Repair::Failed) QDir(folder).removeRecursively();
+    }
+    QDir().rmdir(kept);
+    if (repairFrom(work) == Repair::Failed) keepUnrestored(work, kept);
+}
+
+// The whole work folder moves in one step, so its snapshots and its note always lie together;
+// a folder that cannot move stays as it was.
+void Edit::keepUnrestored(const QString& workFolder, const QString& kept) {
+    if (!QDir().mkpath(kept)) return;
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QByteArray place = QFile::encodeName(kept + QLatin1Char('/') + stamp + QStringLiteral("-XXXXXX"));
+    if (::mkdtemp(place.data()) == nullptr) return;
+    // Renamed over the empty folder just made, which holds the name.
+    if (::rename(QFile::encodeName(workFolder).constData(), place.constData()) != 0)
+        ::rmdir(place.constData());
 }
 
 void Edit::on_TrashcanAction() {

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStorageInfo>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "engine/files/publish.h"
 #include "engine/files/readwavefile.h"
 #include "playlist.h"
+#include "programsettings.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
 
@@ -50,8 +50,10 @@ int codecFor(const char* path) {
     return reader.bitsPerSample() > 16 ? publish::kCodecL24 : publish::kCodecL16;
 }
 
+// Read through the program's store: a QSettings made here would write the store's pending
+// changes to the shared file unchecked, cutting it on a nearly full disk.
 int fadeShape() {
-    const int shape = QSettings().value(QStringLiteral("Options/FadeType"), 0).toInt();
+    const int shape = ProgramSettings()->value(QStringLiteral("Options/FadeType"), 0).toInt();
     return shape >= 0 && shape <= 2 ? shape : 0;
 }
 

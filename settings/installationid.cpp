@@ -30,7 +30,8 @@ void FreshIdentifier() {
 // disk: a file cut short would give another identifier at the next start, and every value
 // enciphered with this one could no longer be read.
 int StoreIdentifier(const QString& path) {
-    notStored = WholeFile::replace(path, QByteArray(reinterpret_cast<const char*>(UUIDbuf), sizeof UUIDbuf));
+    notStored =
+        WholeFile::replaceSecret(path, QByteArray(reinterpret_cast<const char*>(UUIDbuf), sizeof UUIDbuf));
     return notStored;
 }
 

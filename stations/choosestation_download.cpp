@@ -414,7 +414,8 @@ void choosestation::WriteIconsFile(const QString& name, const QByteArray& data) 
     HZIP__* hz = OpenZip(data.constData(), static_cast<unsigned>(data.size()), nullptr);
     if (hz == nullptr) return;
     CloseZipU(hz);
-    if (WholeFile::replace(FolderPath(archive), data) != 0) return;
+    // Pictures anyone may see, made as the program always made them.
+    if (WholeFile::replace(FolderPath(archive), data, WholeFile::kShared) != 0) return;
     LoadIcons(name);
     InitStationList(true);
     const int presence = ValidPhonebook(currentPhonebook) && currentStation >= 0 &&

@@ -1,8 +1,10 @@
 #include "filestack.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -65,8 +67,9 @@ bool FileStack::replaceWithCopy(const QString& from, const QString& to,
     StagingFile part;
     int code = 0;
     if (part.create(to, QStringLiteral("part"), &code)) {
+        code = keepMode(to, part.file().handle());
         errno = 0;
-        if (!copyToFile(from, part.file(), progress)) code = errno != 0 ? errno : EIO;
+        if (code == 0 && !copyToFile(from, part.file(), progress)) code = errno != 0 ? errno : EIO;
         // The rename swaps the name over in one step, so `to` is always either the old or the new file.
         if (code == 0) part.replaceTarget(&code);
     }
@@ -128,14 +131,26 @@ void FileStack::clear() {
     m_errorText.clear();
 }
 
+int FileStack::keepMode(const QString& file, int fd) {
+    struct stat old;
+    if (::stat(QFile::encodeName(file).constData(), &old) != 0) return 0;
+    return ::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno;
+}
+
 // -- edit operations --
 bool FileStack::moveTopToCurrent() {
     if (m_entries.empty()) return false;
     const QString top = m_entries.back();
+    const QString current = m_current.fileName();
+    bool ok = false;
+    {
+        QFile made(top);
+        ok = made.open(QIODevice::ReadOnly) && keepMode(current, made.handle()) == 0;
+    }
     // A rename within one file system publishes the finished file without copying it again.
-    bool ok = std::rename(QFile::encodeName(top).constData(),
-                          QFile::encodeName(m_current.fileName()).constData()) == 0;
-    if (!ok && errno == EXDEV) ok = replaceWithCopy(top, m_current.fileName());
+    if (ok) ok = std::rename(QFile::encodeName(top).constData(), QFile::encodeName(current).constData()) == 0;
+    if (ok) StagingFile::syncFolder(QFileInfo(current).absolutePath());
+    if (!ok && errno == EXDEV) ok = replaceWithCopy(top, current);
     if (!ok) return false;
     QFile::remove(top);
     m_entries.pop_back();

@@ -33,8 +33,9 @@ public:
     void clear();
     // -- edit operations --
     // Moves the newest snapshot over the current file and drops it: renamed in one step when
-    // both lie on one file system, else copied as `pop` does. True when the current file was
-    // replaced; on failure the current file is unchanged and the entry stays for `dropTop`.
+    // both lie on one file system, else copied as `pop` does; either way it takes the current
+    // file's mode. True when the current file was replaced; on failure the current file is
+    // unchanged and the entry stays for `dropTop`.
     bool moveTopToCurrent();
     // Drops the newest entry, deleting its file (an edit that failed takes back its snapshot).
     void dropTop();
@@ -68,7 +69,9 @@ public:
 
     // Copies `from` over `to` so that `to` is only ever replaced whole: the copy is written under
     // a hidden name of its own beside `to` (StagingFile: it fits however long `to`'s name or path is),
-    // checked, flushed to disk and renamed. On failure `to` is left as it was, the temporary file
+    // checked, flushed to disk and renamed, with the mode `to` had (a take the user made
+    // read-only stays so), and `to`'s folder is synced: a snapshot removed afterwards can never
+    // outlive the rename after a power loss. On failure `to` is left as it was, the temporary file
     // is removed and `error` holds the errno. `progress`, when given, hears the percentage copied
     // after each chunk.
     static bool replaceWithCopy(const QString& from, const QString& to,
@@ -79,6 +82,9 @@ public:
                            const std::function<void(int percent)>& progress = {});
 
 private:
+    // Gives the open file `fd` the mode of `file`, where there is one: 0, or the errno.
+    static int keepMode(const QString& file, int fd);
+
     QString m_errorText;
     QString m_pattern;
     QFile m_current;

@@ -69,6 +69,7 @@ QString PathAccess::writeReason(int code, const QString& path) {
             return PathAccess::tr("The folder does not exist.");
         case EACCES:
         case EPERM:
+            if (readOnly(path)) return PathAccess::tr("Permission denied: the file is read-only.");
             return PathAccess::tr("Permission denied: the folder may not be written.");
         case ENOSPC:
             return PathAccess::tr("The disk is full.");
@@ -81,6 +82,16 @@ QString PathAccess::writeReason(int code, const QString& path) {
         default:
             return reason(code, path);
     }
+}
+
+// Root may write any file, so the mode is asked too: a file without any write permission was
+// made read-only on purpose. The effective ids are asked, as opening the file would.
+bool PathAccess::readOnly(const QString& path) {
+    const QByteArray local = QFile::encodeName(path);
+    struct stat info;
+    if (path.isEmpty() || ::stat(local.constData(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::faccessat(AT_FDCWD, local.constData(), W_OK, AT_EACCESS) != 0 && errno != EROFS;
 }
 
 // A whole character is never split: a surrogate pair stays together, so the text stays valid.

@@ -21,6 +21,10 @@ public:
     // The same for a file the program tried to write at `path` (create, fill, put in place): a
     // folder that may not be written, a full disk, a size limit, a read-only disk.
     static QString writeReason(int code, const QString& path);
+    // True when a file lies at `path` that the user made read-only: its mode lets no one write
+    // it, or it does not let this user. The program never replaces such a file (it refuses with
+    // EACCES), although its folder would let it put another file in its place.
+    static bool readOnly(const QString& path);
 
     // A name as a message shows it on a line of its own: a name of a few hundred bytes would run
     // past the box's edge (a name has no spaces to wrap at), so its start and end stand for it.

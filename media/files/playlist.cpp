@@ -1,14 +1,12 @@
 #include "playlist.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPair>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <QVector>
 #include <algorithm>
@@ -17,8 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filestack.h"
+#include "pathaccess.h"
 #include "stagingfile.h"
+#include "stagingfolder.h"
 
 namespace {
 
@@ -231,38 +230,25 @@ int WhyNotWritten(const QString& file, const QVector<QPair<QString, QVariant>>& 
     return code != 0 ? code : EIO;
 }
 
-// Puts a copy of `from` in the place of `to` (the file a link at `to` points to, as Qt wrote it),
-// with the old file's permissions. The copy is written under a hidden name beside it, every
-// write checked, flushed to the disk and renamed over it, so that `to` is always the old file or
-// the new one.
-int ReplaceWithCopy(const QString& from, const QString& to) {
-    const QFileInfo info(to);
-    const QString target =
-        info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : to;
-    struct stat old;
-    const bool exists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-    StagingFile part;
-    int code = 0;
-    if (!part.create(target, QStringLiteral("part"), &code)) return code != 0 ? code : EIO;
-    if (exists) ::fchmod(part.file().handle(), old.st_mode & 0777);
-    errno = 0;
-    if (!FileStack::copyToFile(from, part.file())) code = errno != 0 ? errno : EIO;
-    if (code == 0 && !part.replaceTarget(&code) && code == 0) code = EIO;
-    if (code != 0) part.discard();
-    return code;
-}
-
 }  // namespace
 
 // Qt writes a settings file through a buffer that meets a full disk only after the point where
 // it could still refuse, and then puts an empty or cut file in the list's place without an
-// error. So the list is written by Qt in a private folder, read back there and compared with
-// what it should hold, and only then copied over its file with every write checked. The private
-// folder also gives a name near the file system's limit room for Qt's own temporary name.
+// error. So the list is written by Qt in a private folder beside it, on its own disk, read back
+// there and compared with what it should hold, and only then renamed over its file. The private
+// folder also gives a name near the file system's limit room for Qt's own temporary name, and a
+// path near the system's limit a short one.
 int playlist::WriteWhole(const QString& path) const {
-    const QVector<QPair<QString, QVariant>> entries = Entries(QFileInfo(path).absoluteDir());
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) return errno != 0 ? errno : EIO;
+    const QFileInfo info(path);
+    // A link keeps pointing to its list: the file it points to is the one replaced.
+    const QString target =
+        info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
+    // A list the user made read-only keeps its items, as Qt's own save kept it.
+    if (PathAccess::readOnly(target)) return EACCES;
+    const QVector<QPair<QString, QVariant>> entries = Entries(info.absoluteDir());
+    StagingFolder scratch;
+    const int made = scratch.create(target);
+    if (made != 0) return made;
     const QString written = scratch.filePath(QStringLiteral("written.lpl"));
     bool qtWrote = false;
     {
@@ -272,10 +258,11 @@ int playlist::WriteWhole(const QString& path) const {
         qtWrote = out.status() == QSettings::NoError;
     }
     // Read under another name: Qt answers a name it has written from its memory of the file.
-    const QString check = scratch.filePath(QStringLiteral("check.lpl"));
-    if (!qtWrote || !QFile::rename(written, check) || !HoldsExactly(check, entries))
+    const QString check = QStringLiteral("check.lpl");
+    if (!qtWrote || !QFile::rename(written, scratch.filePath(check)) ||
+        !HoldsExactly(scratch.filePath(check), entries))
         return WhyNotWritten(written, entries);
-    return ReplaceWithCopy(check, path);
+    return scratch.replaceTarget(check);
 }
 
 int playlist::SaveFile(int* error) {

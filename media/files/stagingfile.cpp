@@ -1,11 +1,15 @@
 #include "stagingfile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFileInfo>
 #include <cerrno>
 #include <climits>
 
 #include "namefit.h"
 
-bool StagingFile::create(const QString& target, const QString& kind, int* error) {
+bool StagingFile::create(const QString& target, const QString& kind, int* error, mode_t mode) {
     discard();
     // The folder and the name as given: the file goes where the target's own path leads.
     m_target = target;
@@ -18,12 +22,11 @@ bool StagingFile::create(const QString& target, const QString& kind, int* error)
     // Only the folder's longest name counts: the file is made from the folder, so the folder's
     // own path may take all the rest the system allows.
     const int limit = NameFit::maxBytes(folder);
-    if (code == 0)
-        code = m_staged.create(QFile::encodeName(folder).toStdString(), [&](const std::string& token) {
-            const QString tail =
-                QLatin1Char('.') + QString::fromLatin1(token.c_str()) + QLatin1Char('.') + kind;
-            return QFile::encodeName(NameFit::fit(QLatin1Char('.') + name, tail, limit)).toStdString();
-        });
+    const auto namer = [&](const std::string& token) {
+        const QString tail = QLatin1Char('.') + QString::fromLatin1(token.c_str()) + QLatin1Char('.') + kind;
+        return QFile::encodeName(NameFit::fit(QLatin1Char('.') + name, tail, limit)).toStdString();
+    };
+    if (code == 0) code = m_staged.create(QFile::encodeName(folder).toStdString(), namer, mode);
     if (code == 0 && !m_out.open(m_staged.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         code = EIO;
     if (code != 0) discard();
@@ -44,6 +47,9 @@ bool StagingFile::replaceTarget(int* error) {
     int code = finish();
     if (code == 0) code = m_staged.replace(QFile::encodeName(m_target).toStdString());
     if (code != 0) discard();
+    // Until its folder is on the disk a power loss may forget the rename while it keeps a later
+    // removal elsewhere (a snapshot on another file system): the old file would be all that is left.
+    if (code == 0) syncFolder(QFileInfo(m_target).absolutePath());
     if (error != nullptr) *error = code;
     return code == 0;
 }
@@ -54,6 +60,13 @@ bool StagingFile::placeAt(const QString& path, int* error) {
     if (code != 0 && code != EEXIST) discard();
     if (error != nullptr) *error = code;
     return code == 0;
+}
+
+void StagingFile::syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 void StagingFile::discard() {

@@ -5,6 +5,8 @@
 // own.
 #pragma once
 
+#include <sys/types.h>
+
 #include <QFile>
 #include <QString>
 
@@ -23,12 +25,15 @@ public:
     // the name's start is only there to be recognised, so it gives way by whole characters
     // (NameFit) to the random part and the folder's longest name. Never opens a file that
     // exists. A target whose path is longer than the system takes is refused (ENAMETOOLONG)
-    // before anything is written. False with the errno in `error`.
-    bool create(const QString& target, const QString& kind, int* error);
+    // before anything is written. The file is made with `mode` less the umask. False with the
+    // errno in `error`.
+    bool create(const QString& target, const QString& kind, int* error, mode_t mode = 0666);
     // The file, open for writing once created.
     QFile& file() { return m_out; }
     // Closes the file and renames it over the target in one step, so that the target is always
-    // the old file or the new one. False with the errno in `error`; the file is then removed.
+    // the old file or the new one, and puts the rename on the disk (syncs the folder): a copy
+    // the new file stands in for may go once this returns. False with the errno in `error`; the
+    // file is then removed.
     bool replaceTarget(int* error);
     // Closes the file and puts it at `path`, in the target's folder, only while nothing lies
     // there. False with the errno in `error`: EEXIST when the name is taken (the file stays, for
@@ -36,6 +41,10 @@ public:
     bool placeAt(const QString& path, int* error);
     // Closes and removes the file.
     void discard();
+
+    // Puts what was renamed into or out of `folder` on the disk. Best effort: a folder that
+    // cannot be opened or flushed does not make a file in it less whole.
+    static void syncFolder(const QString& folder);
 
 private:
     int finish();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "pathaccess.h"
 #include "stagingfile.h"
 
 namespace {
@@ -27,26 +28,31 @@ int WriteAll(int fd, const QByteArray& data) {
     return 0;
 }
 
-// Best effort: a rename is only durable once its folder is on the disk too; a folder that cannot
-// be opened or flushed does not make the file less whole.
-void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
-int WholeFile::replace(const QString& path, const QByteArray& data) {
+int WholeFile::replace(const QString& path, const QByteArray& data, mode_t newMode) {
+    return write(path, data, newMode, true);
+}
+
+int WholeFile::replaceSecret(const QString& path, const QByteArray& data) {
+    return write(path, data, kPrivate, false);
+}
+
+int WholeFile::write(const QString& path, const QByteArray& data, mode_t newMode, bool keepMode) {
     const QFileInfo info(path);
     const QString target =
         info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
+    // A file the user made read-only keeps its text, as the save through Qt kept it.
+    if (PathAccess::readOnly(target)) return EACCES;
+    struct stat old;
+    const bool exists = keepMode && ::stat(QFile::encodeName(target).constData(), &old) == 0;
     StagingFile staging;
     int code = 0;
-    if (!staging.create(target, QStringLiteral("part"), &code)) return code != 0 ? code : EIO;
+    // Readable by the user only until it has the old file's mode: the text may be private.
+    if (!staging.create(target, QStringLiteral("part"), &code, exists ? S_IRUSR | S_IWUSR : newMode))
+        return code != 0 ? code : EIO;
     const int fd = staging.file().handle();
-    code = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
+    if (exists) code = ::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno;
     if (code == 0) code = WriteAll(fd, data);
     // Where the file system reserves its space late, a full disk shows only here.
     if (code == 0 && ::fsync(fd) != 0) code = errno;
@@ -55,6 +61,5 @@ int WholeFile::replace(const QString& path, const QByteArray& data) {
         return code;
     }
     if (!staging.replaceTarget(&code)) return code != 0 ? code : EIO;
-    SyncFolder(QFileInfo(target).absolutePath());
     return 0;
 }

@@ -7,13 +7,25 @@
 // is flushed, after the point where it can still refuse, and publish a cut or empty file.)
 #pragma once
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QString>
 
 class WholeFile {
 public:
-    // Replaces the file at `path` with `data`, or creates it; the new file is readable by the user
-    // only. A symbolic link at `path` keeps pointing to its file, which is the one replaced.
-    // Returns 0, or the system's error (an errno value) for PathAccess::writeReason.
-    static int replace(const QString& path, const QByteArray& data);
+    // The mode of a file only its user may read, and of one others may read too (less the umask).
+    static constexpr mode_t kPrivate = 0600;
+    static constexpr mode_t kShared = 0666;
+
+    // Replaces the file at `path` with `data`, or creates it with `newMode`. A file that exists
+    // keeps its mode, and one the user made read-only is not replaced (EACCES, see
+    // PathAccess::readOnly). A symbolic link at `path` keeps pointing to its file, which is the
+    // one replaced. Returns 0, or the system's error (an errno value) for PathAccess::writeReason.
+    static int replace(const QString& path, const QByteArray& data, mode_t newMode = kPrivate);
+    // The same for a key: the new file is readable by the user only, whatever the old one allowed.
+    static int replaceSecret(const QString& path, const QByteArray& data);
+
+private:
+    static int write(const QString& path, const QByteArray& data, mode_t newMode, bool keepMode);
 };

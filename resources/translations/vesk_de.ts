@@ -3382,6 +3382,11 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>Permission denied: the file is read-only.</source>
+        <translation>Zugriff verweigert: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Permission denied: the folder may not be written.</source>
         <translation>Zugriff verweigert: In den Ordner darf nicht geschrieben werden.</translation>
     </message>

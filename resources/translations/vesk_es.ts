@@ -3382,6 +3382,11 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>Permission denied: the file is read-only.</source>
+        <translation>Permiso denegado: el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Permission denied: the folder may not be written.</source>
         <translation>Permiso denegado: no se puede escribir en la carpeta.</translation>
     </message>

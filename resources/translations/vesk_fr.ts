@@ -3382,6 +3382,11 @@ Il pourra être rouvert une fois cela terminé.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>Permission denied: the file is read-only.</source>
+        <translation>Accès refusé : le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Permission denied: the folder may not be written.</source>
         <translation>Accès refusé : le dossier n'est pas accessible en écriture.</translation>
     </message>

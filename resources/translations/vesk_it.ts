@@ -3382,6 +3382,11 @@ Potrà essere riaperto quando sarà terminato.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>Permission denied: the file is read-only.</source>
+        <translation>Permesso negato: il file è di sola lettura.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Permission denied: the folder may not be written.</source>
         <translation>Permesso negato: la cartella non può essere scritta.</translation>
     </message>

@@ -3382,6 +3382,11 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>Permission denied: the file is read-only.</source>
+        <translation>Toegang geweigerd: het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Permission denied: the folder may not be written.</source>
         <translation>Toegang geweigerd: in de map mag niet worden geschreven.</translation>
     </message>

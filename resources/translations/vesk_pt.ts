@@ -3382,6 +3382,11 @@ Pode ser aberto de novo quando isso terminar.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>Permission denied: the file is read-only.</source>
+        <translation>Permissão negada: o ficheiro é só de leitura.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Permission denied: the folder may not be written.</source>
         <translation>Permissão negada: a pasta não pode ser escrita.</translation>
     </message>

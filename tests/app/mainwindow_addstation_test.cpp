@@ -3,6 +3,8 @@
 // station in the right phonebook, Edit then OK stores the first start's stations unchanged, a
 // refused code falls back to the first local station, and a clip plays on when a station is
 // added from the File menu.
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
@@ -189,6 +191,56 @@ TEST_F(FullDiskEditor, AddingAStationOnAFullDiskKeepsThePhonebookAndTellsWhy) {
     window.reset();
     w = Make();
     EXPECT_EQ(shown(), mine + QStringList{"Added studio"});
+}
+
+// File, "Add Station...", Ok with a local phonebook the user made read-only (0444): the phonebook
+// keeps its bytes and its mode, the box says why, and the editor stays open with the station, as
+// the save through Qt refused such a file. A phonebook the user let others read (0644) takes the
+// station and keeps its mode.
+TEST_F(EditorWindow, AReadOnlyPhonebookIsRefusedAndEveryPhonebookKeepsItsMode) {
+    MainWindow* w = Make();
+    const QString file = folder + "local.csv";
+    const auto mode = [&file] {
+        struct stat st;
+        return stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    const struct {
+        const char* what;
+        int mode;
+        const char* name;
+        bool stored;
+    } cases[] = {
+        {"read-only", 0444, "Refused studio", false},
+        {"readable by others", 0644, "Added studio", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), mode_t(c.mode)), 0);
+        const QString before = LocalFile(folder);
+        ModalBoxAnswers boxes;
+        w->findChild<QAction*>("actionAdd_Station")->trigger();
+        ASSERT_TRUE(WaitFor([w] { return w->addStation != nullptr && w->addStation->isVisible(); }));
+        auto* name = w->addStation->findChild<QLineEdit*>("Name");
+        name->clear();
+        QTest::keyClicks(name, c.name);
+        QTest::mouseClick(w->addStation->findChild<QPushButton*>("OK"), Qt::LeftButton);
+        EXPECT_EQ(mode(), c.mode);
+        if (c.stored) {
+            EXPECT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
+            EXPECT_TRUE(LocalFile(folder).contains(c.name));
+            EXPECT_TRUE(boxes.told.isEmpty()) << boxes.told.join("\n").toStdString();
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([&] { return !boxes.told.isEmpty(); }));
+        EXPECT_EQ(boxes.told, QStringList{"Phonebook: The phonebook " + file +
+                                          " could not be written, so it keeps the stations it had.\n"
+                                          "Permission denied: the file is read-only."});
+        EXPECT_EQ(LocalFile(folder), before);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(w->addStation->isVisible()) << "the station the user typed is lost";
+        QTest::mouseClick(w->addStation->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([w] { return !w->addStation->isVisible(); }));
+    }
 }
 
 // A local phonebook that holds all the stations it can, and one web link to edit.

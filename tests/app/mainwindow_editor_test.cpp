@@ -2,9 +2,12 @@
 // publish switches, and deletes it (later, outside the editor's own slot) once it has closed;
 // the editor's work folder is empty again afterwards.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -12,14 +15,43 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QtEndian>
+#include <functional>
+#include <memory>
 
 #include "AppTestSupport.h"
+#include "WithoutFileOverride.h"
 #include "edit.h"
+#include "envelope.h"
 #include "keycmd.h"
 #include "mainwindow.h"
+#include "settingsstore.h"
 #include "ui_edit.h"
 
 using namespace vesktest;
+
+namespace {
+
+// A 48 kHz mono 16-bit WAV of `bytes` bytes of audio, each byte `fill`.
+void WriteWav(const QString& path, char fill, int bytes = 4096) {
+    QByteArray wav(
+        "RIFF\0\0\0\0WAVEfmt "
+        "\x10\0\0\0\x01\0\x01\0\x80\xbb\0\0\0\x77\x01\0\x02\0\x10\0data\0\0\0\0",
+        44);
+    qToLittleEndian<quint32>(quint32(36 + bytes), wav.data() + 4);
+    qToLittleEndian<quint32>(quint32(bytes), wav.data() + 40);
+    wav.append(QByteArray(bytes, fill));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wav);
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
 
 TEST_F(WindowTest, EditorMadeOnOpeningAndDeletedAfterDone) {
     MainWindow* w = Make();
@@ -94,18 +126,8 @@ TEST_F(WindowTest, StartOffersToRestoreTheFileAnInterruptedEditorChanged) {
                                          "/VeskKordanel/VeskShared");
     QDir().mkpath(work);
     const QString take = QDir::cleanPath(work + "/../take.wav");
-    auto wav = [](const QString& path, char fill) {
-        QByteArray bytes(
-            "RIFF\x24\x10\0\0WAVEfmt "
-            "\x10\0\0\0\x01\0\x01\0\x80\xbb\0\0\0\x77\x01\0\x02\0\x10\0data\0\x10\0\0",
-            44);
-        bytes.append(QByteArray(4096, fill));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    };
-    wav(work + "/undo_0.wav", 'a');
-    wav(take, 'b');
+    WriteWav(work + "/undo_0.wav", 'a');
+    WriteWav(take, 'b');
     ASSERT_TRUE(Edit::storeUndoBasePath(work, take));
 
     QStringList asked;
@@ -124,4 +146,185 @@ TEST_F(WindowTest, StartOffersToRestoreTheFileAnInterruptedEditorChanged) {
     ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
     // Reading the snapshot may give it the level chunk every opened file gets; the audio is whole.
     EXPECT_EQ(restored.readAll().mid(44, 4096), QByteArray(4096, 'a'));
+}
+
+// A start's repair that cannot restore the file, its folder one that may not be written or one
+// that is not there (a disk not mounted): the user is told, and the snapshot and its note are
+// kept through an editor opened and used meanwhile (which empties its work folder for its own
+// edits). The next start offers the repair again, and once the folder is back it restores the
+// file; a start after that asks nothing.
+TEST_F(WindowTest, ARepairThatFailedIsOfferedAgainAfterTheEditorWasUsed) {
+    const QString work = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                                         "/VeskKordanel/VeskShared");
+    TempDir disk;
+    const QString top = QString::fromStdString(disk.path());
+    const QString other = top + "/other.wav";
+    WriteWav(other, 'o', 96000);
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> block, unblock;
+    } cases[] = {
+        {"a folder that may not be written",
+         [](const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0555), 0); },
+         [](const QString& f) { ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0755), 0); }},
+        {"a folder not mounted", [](const QString& f) { ASSERT_TRUE(QDir().rename(f, f + ".away")); },
+         [](const QString& f) { ASSERT_TRUE(QDir().rename(f + ".away", f)); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = top + QStringLiteral("/show%1").arg(n++);
+        const QString take = folder + "/take.wav";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QDir().mkpath(work));
+        WriteWav(work + "/undo_0.wav", 'a');
+        WriteWav(take, 'b');
+        const QByteArray edited = Bytes(take);
+        ASSERT_TRUE(Edit::storeUndoBasePath(work, take));
+        c.block(folder);
+
+        QStringList asked, told;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->windowTitle() != "Restore edited file") return;
+            (box->icon() == QMessageBox::Question ? asked : told) << box->text();
+            box->done(box->icon() == QMessageBox::Question ? QMessageBox::Ok : QMessageBox::Cancel);
+        });
+        answer.start(20);
+        for (const int start : {1, 2}) {
+            SCOPED_TRACE(start);
+            asked.clear();
+            told.clear();
+            {
+                WithoutFileOverride asUser;
+                ASSERT_TRUE(asUser.holds());
+                Make();
+            }
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_TRUE(asked[0].contains(take));
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].startsWith("take.wav could not be written.\n")) << told[0].toStdString();
+            // The editor as the main window opens it, with an edit of another file, then closed.
+            window->ShowEditor();
+            Edit* editor = window->editor;
+            ASSERT_NE(editor, nullptr);
+            editor->newfileselected(other, 0);
+            editor->form()->env->SetCurrentTime(0);
+            editor->on_SetStart_clicked();
+            editor->form()->env->SetCurrentTime(200);
+            editor->on_SetEnd_clicked();
+            editor->action("fadein")->trigger();
+            EXPECT_GT(editor->undoStack().depth(), 0) << "the fade was not made";
+            editor->form()->DoneEdit->click();
+            ASSERT_TRUE(WaitFor([this] { return window->editor == nullptr; }));
+            window.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        c.unblock(folder);
+        EXPECT_EQ(Bytes(take), edited);
+
+        asked.clear();
+        told.clear();
+        Make();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+        EXPECT_EQ(Bytes(take).mid(44, 4096), QByteArray(4096, 'a')) << "the take was not restored";
+        window.reset();
+        asked.clear();
+        Make();
+        EXPECT_TRUE(asked.isEmpty()) << "asked again after the file was restored";
+        window.reset();
+    }
+}
+
+// A window test whose settings file lies on a small disk of its own, as a user's may: its folder
+// is mounted in the test's run on its small disk before the window test writes the settings
+// there. The data folder, with the editor's work folder, stays on the test's disk.
+struct SettingsOnASmallDisk : WindowTest {
+    void SetUp() override {
+        if (!smallDisk().empty()) {
+            ShellApp();
+            folder = QFileInfo(QSettings().fileName()).absolutePath();
+            disk = std::make_unique<TmpfsMount>(folder.toStdString(), 1024);
+            ASSERT_TRUE(disk->mounted());
+        }
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        disk.reset();
+    }
+    QString folder;
+    std::unique_ptr<TmpfsMount> disk;
+};
+
+// Fades Out in the editor, opened as the main window opens it, while the settings file's disk
+// has too little room for the store to write its changes (it holds one it could not write yet),
+// from a few pages less than the file takes to a page more: each fade reads its shape through
+// the store, so the file keeps every byte (a QSettings made on the spot wrote the store's pending
+// change unchecked, and where the room ran out only at the last of Qt's writes it put a cut file
+// in the place of the settings). Once there is room the store writes its changes.
+TEST_F(SettingsOnASmallDisk, FadesLeaveASettingsFileTheStoreCannotWriteWhole) {
+    if (smallDisk().empty()) {
+        if (!canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small file system of its own";
+        EXPECT_TRUE(runCurrentTestOnSmallDisk(64)) << "the test did not pass on its small file system";
+        return;
+    }
+    TempDir takes;
+    const QString take = QString::fromStdString(takes.file("take.wav"));
+    WriteWav(take, 'f', 192000);
+    // The take is the play file, which the editor opens with.
+    QSettings().setValue("Files/Play", take);
+    MainWindow* w = Make();
+    const QString file = inisettings->fileName();
+    ASSERT_TRUE(file.startsWith(folder + "/"));
+    // As many keys as a settings file that has seen years of use.
+    for (int i = 0; i < 2400; ++i)
+        inisettings->setValue(QStringLiteral("Kept/key%1").arg(i, 4, 10, QLatin1Char('0')), QString(60, 'k'));
+    ASSERT_EQ(SettingsStore::save(inisettings), 0);
+    const QByteArray before = Bytes(file);
+    ASSERT_GT(before.size(), 150000);
+
+    w->ShowEditor();
+    Edit* editor = w->editor;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->currentFile(), take);
+    const std::string room = folder.toStdString() + "/room", filler = folder.toStdString() + "/filler";
+    const int pages = (before.size() + 4095) / 4096;
+    for (int left = pages - 4; left <= pages + 1; ++left) {
+        SCOPED_TRACE(std::to_string(left) + " pages left");
+        unlink(filler.c_str());
+        ASSERT_TRUE(writeFile(room, std::string(size_t(left) * 4096, 'r').data(), size_t(left) * 4096));
+        ASSERT_TRUE(TmpfsMount::fill(folder.toStdString(), "filler"));
+        ASSERT_EQ(unlink(room.c_str()), 0);
+        inisettings->setValue("Options/FadeType", left % 3);
+        // The store's own request to write itself, delivered now: refused, the change stays pending.
+        QCoreApplication::sendPostedEvents(inisettings);
+        ASSERT_TRUE(Bytes(file) == before);
+        const int depth = editor->undoStack().depth();
+        editor->form()->env->SetCurrentTime(600);
+        editor->on_SetStart_clicked();
+        editor->form()->env->SetCurrentTime(800);
+        editor->on_SetEnd_clicked();
+        editor->action("fadeout")->trigger();
+        ASSERT_GT(editor->undoStack().depth(), depth) << "the fade was not made";
+        const QByteArray now = Bytes(file);
+        EXPECT_TRUE(now == before) << "the settings file was written unchecked: " << now.size() << " bytes, "
+                                   << before.size() << " before";
+        // The whole take again for the next fade, once the live screen has handed it back.
+        editor->on_UndoAction();
+        ASSERT_TRUE(
+            WaitFor([&] { return editor->currentFile() == take && editor->form()->env->total() > 0; }));
+    }
+    editor->close();
+    ASSERT_TRUE(WaitFor([w] { return w->editor == nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Bytes(file) == before) << "the editor's close";
+
+    ASSERT_EQ(unlink(filler.c_str()), 0);
+    // Read on the disk: a QSettings of the file in this process would answer from the store's memory.
+    const QByteArray last = "\nFadeType=" + QByteArray::number((pages + 1) % 3);
+    EXPECT_TRUE(WaitFor([&] { return Bytes(file).contains(last); })) << "saved once there is room";
+    EXPECT_TRUE(Bytes(file).contains("\nkey2399=")) << "a key was lost";
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "../media/MediaTestSupport.h"
 #include "ModalAnswer.h"
 #include "VeskResources.h"
+#include "WithoutFileOverride.h"
 #include "control/clivelib.h"
 #include "control/xplatform.h"
 #include "edit.h"
@@ -335,6 +337,45 @@ TEST_F(EditOpsTest, EditsThatDoNothing) {
         EXPECT_TRUE(folderFiles(m_work).isEmpty()) << folderFiles(m_work).join(",").toStdString();
     }
     EXPECT_TRUE(m_boxes.isEmpty());
+}
+
+// A take the user made read-only (0440, readable by its group) stays read-only through an edit,
+// its Undo and Redo and a Revert, each of which replaces it whole (its folder may be written),
+// as a user who is held to the file's mode edits it.
+TEST_F(EditOpsTest, AReadOnlyTakeStaysReadOnlyThroughEveryStep) {
+    makeSource({48000, 2, 16}, 2);
+    const auto mode = [this] {
+        struct stat st;
+        return stat(QFile::encodeName(m_file).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    Edit edit;
+    edit.newfileselected(m_file, 0);
+    ASSERT_EQ(chmod(QFile::encodeName(m_file).constData(), 0440), 0);
+    const Samples source = decoded(m_file);
+    vesktest::WithoutFileOverride asUser;
+    ASSERT_TRUE(asUser.holds());
+    select(edit, 500, 1000);
+    edit.action("fadein")->trigger();
+    ASSERT_EQ(edit.undoStack().depth(), 2) << m_boxes.join('\n').toStdString();
+    const Samples faded = decoded(m_file);
+    ASSERT_NE(faded, source);
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        const Samples& after;
+    } steps[] = {
+        {"the edit", [] {}, faded},
+        {"undo", [&edit] { edit.on_UndoAction(); }, source},
+        {"redo", [&edit] { edit.on_RedoAction(); }, faded},
+        {"revert", [&edit] { EXPECT_TRUE(edit.revert()); }, source},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.what);
+        c.step();
+        EXPECT_EQ(decoded(m_file), c.after);
+        EXPECT_EQ(mode(), 0440);
+    }
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('\n').toStdString();
 }
 
 // The level control: play level and solo of the engine owner, texts, and Accept only while a

@@ -1167,7 +1167,15 @@ TEST_F(RepairTest, ALongNameIsRestoredAndARefusalIsTold) {
         EXPECT_EQ(ok.texts.size(), c.told.isEmpty() ? 1 : 2);
         if (!c.told.isEmpty()) EXPECT_EQ(ok.texts.value(1), c.told);
         EXPECT_EQ(fileSha256(c.target), fileSha256(c.restored ? snapshot() : changed));
-        EXPECT_EQ(QFile::exists(Edit::undoBasePathFile(m_work)), !c.restored);
+        if (!c.restored) {
+            // Offered again at the next start, and restored once the folder may be written.
+            ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), 0755), 0);
+            const int told = ok.texts.size();
+            Edit::repairTest();
+            ASSERT_EQ(ok.texts.size(), told + 1);
+            EXPECT_TRUE(ok.texts.last().contains("/" + c.asked + "\n")) << ok.texts.last().toStdString();
+            EXPECT_EQ(samples(c.target), samples(m_file));
+        }
         const QStringList left =
             QDir(QFileInfo(c.target).absolutePath()).entryList({".*"}, QDir::Files | QDir::Hidden);
         EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();

@@ -787,6 +787,47 @@ TEST_F(EditFilesTest, APlayListOnAFullDiskKeepsItsBytesAndIsTold) {
     }
 }
 
+// Rows removed from a play list while the temporary folder's disk is full (a page left, or no
+// room at all): the list is written on its own disk only, so each change is saved and nothing is
+// told or left behind.
+TEST_F(EditFilesTest, APlayListIsSavedWhileTheTemporaryFolderIsFull) {
+    const std::string small = vesktest::smallDisk();
+    if (small.empty()) {
+        if (!vesktest::canMakeSmallDisk()) GTEST_SKIP() << "needs root with unshare for a small disk";
+        EXPECT_TRUE(vesktest::runCurrentTestOnSmallDisk(1024, true));
+        return;
+    }
+    ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(),
+              QDir(QString::fromStdString(small + "/tmp")).canonicalPath());
+    const std::string top = m_dir.file("lists");
+    vesktest::TmpfsMount disk(top, 1024);
+    ASSERT_TRUE(disk.mounted());
+    const QString folder = QString::fromStdString(top);
+    QStringList files;
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"})
+        files << sound(QStringLiteral("lists/") + name, 0.1);
+    const QString show = list("lists/show.lpl", files);
+    Edit edit;
+    edit.setPath(folder);
+    edit.newfileselected(show, 0);
+    ASSERT_EQ(edit.playlistModel()->rowCount(), 4);
+    const std::string page = small + "/page", filler = small + "/filler";
+    for (const bool pageLeft : {true, false}) {
+        SCOPED_TRACE(pageLeft ? "a page left" : "no room");
+        ASSERT_TRUE(vesktest::writeFile(page, std::string(4096, 'p').data(), 4096));
+        ASSERT_TRUE(vesktest::TmpfsMount::fill(small, "filler"));
+        if (pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
+        const int rowsBefore = edit.playlistModel()->rowCount();
+        removeRow(edit, rowsBefore - 1);
+        EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('\n').toStdString();
+        EXPECT_EQ(listedFiles(show), files.mid(0, rowsBefore - 1).replaceInStrings(folder + "/", ""));
+        ASSERT_EQ(unlink(filler.c_str()), 0);
+        unlink(page.c_str());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 5)
+        << "a file was left beside the list";
+}
+
 TEST_F(EditFilesTest, RenameAndCreatePlaylistAskForNames) {
     const QString a = sound("take.wav", 0.2);
     const QString lpl = list("show.lpl", {a, a});

@@ -3,6 +3,8 @@
 // or a copy fails, and that the edited file and the snapshots are only ever replaced whole.
 #include "filestack.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,16 +16,116 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "MediaTestSupport.h"
 #include "WithoutFileOverride.h"
 #include "pathaccess.h"
+
+// The calls that put a file in place, take one away and put a folder on the disk, as the program
+// makes them (Qt's and the program's alike), seen in their order while a test traces them.
+namespace traced {
+
+std::atomic<bool> on{false};
+std::mutex lock;
+std::vector<std::string> calls;
+
+std::string pathOf(int fd) {
+    char link[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
+    return n > 0 ? std::string(link, size_t(n)) : std::string();
+}
+
+std::string at(int folder, const char* path) {
+    if (path[0] == '/' || folder == AT_FDCWD) return path;
+    return pathOf(folder) + "/" + path;
+}
+
+void note(const std::string& call, const std::string& path) {
+    if (!on) return;
+    const std::lock_guard<std::mutex> hold(lock);
+    calls.push_back(call + " " + path);
+}
+
+template <typename Fn>
+Fn real(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+// Runs `step` with the calls traced; returns them.
+std::vector<std::string> during(const std::function<void()>& step) {
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        calls.clear();
+    }
+    on = true;
+    step();
+    on = false;
+    const std::lock_guard<std::mutex> hold(lock);
+    return calls;
+}
+
+}  // namespace traced
+
+extern "C" {
+
+int fsync(int fd) {
+    static const auto call = traced::real<int (*)(int)>("fsync");
+    const int rc = call(fd);
+    const int saved = errno;
+    if (rc == 0 && traced::on) traced::note("fsync", traced::pathOf(fd));
+    errno = saved;
+    return rc;
+}
+
+int rename(const char* from, const char* to) {
+    static const auto call = traced::real<int (*)(const char*, const char*)>("rename");
+    const int rc = call(from, to);
+    const int saved = errno;
+    if (rc == 0 && traced::on) traced::note("rename", to);
+    errno = saved;
+    return rc;
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    static const auto call = traced::real<int (*)(int, const char*, int, const char*)>("renameat");
+    const int rc = call(fromFolder, from, toFolder, to);
+    const int saved = errno;
+    if (rc == 0 && traced::on) traced::note("rename", traced::at(toFolder, to));
+    errno = saved;
+    return rc;
+}
+
+int unlink(const char* path) {
+    static const auto call = traced::real<int (*)(const char*)>("unlink");
+    const int rc = call(path);
+    const int saved = errno;
+    if (rc == 0 && traced::on) traced::note("unlink", path);
+    errno = saved;
+    return rc;
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+    static const auto call = traced::real<int (*)(int, const char*, int)>("unlinkat");
+    const int rc = call(folder, path, flags);
+    const int saved = errno;
+    if (rc == 0 && traced::on) traced::note("unlink", traced::at(folder, path));
+    errno = saved;
+    return rc;
+}
+
+}  // extern "C"
 
 namespace {
 
@@ -39,6 +141,17 @@ void writeBytes(const QString& path, const QByteArray& data) {
 QByteArray readBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Undo's and Revert's steps on a stack, as the editor takes them.
+bool undoStep(FileStack& stack) {
+    int error = 0;
+    return stack.restoreTop(&error);
+}
+
+bool revertStep(FileStack& stack) {
+    int error = 0;
+    return stack.restoreBottom(&error);
 }
 
 QStringList folderFiles(const QString& folder) {
@@ -399,6 +512,101 @@ TEST_F(FileStackTest, ReplaceWithCopyTakesEveryNameAndTellsARefusal) {
         EXPECT_EQ(left.join('|').toStdString(), kept ? QFileInfo(c.target).fileName().toStdString() : "");
         QFile::remove(c.target);
     }
+}
+
+// Undo, Revert and a pop put a snapshot's copy in the edited file's place and then remove
+// snapshots. Where the work folder lies on another file system than the file, a power loss could
+// keep those removals and lose the rename: so the file's folder is put on the disk after the
+// rename and before the first snapshot goes.
+TEST_F(FileStackTest, TheFilesFolderIsOnTheDiskBeforeASnapshotGoes) {
+    const std::string folder = QFileInfo(m_dir.path()).canonicalFilePath().toStdString();
+    const std::string file = folder + "/take.wav";
+    const struct {
+        const char* what;
+        std::function<bool(FileStack&)> step;
+        QByteArray restored;
+    } cases[] = {
+        {"undo", undoStep, "v2"},
+        {"revert", revertStep, "v0"},
+        {"a pop", [](FileStack& s) { return s.pop(); }, "v2"},
+        {"a revert by the old path", [](FileStack& s) { return s.revert(); }, "v0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {"v0", "v1", "v2"});
+        writeBytes(edited(), "now");
+        const std::string snapshots = QFileInfo(work()).canonicalFilePath().toStdString() + "/undo_";
+        bool done = false;
+        const std::vector<std::string> calls = traced::during([&] { done = c.step(stack); });
+        ASSERT_TRUE(done);
+        EXPECT_EQ(readBytes(edited()), c.restored);
+        size_t renamed = calls.size(), synced = calls.size(), removed = calls.size();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            if (renamed == calls.size() && calls[i] == "rename " + file) renamed = i;
+            if (synced == calls.size() && renamed < i && calls[i] == "fsync " + folder) synced = i;
+            if (removed == calls.size() && calls[i].rfind("unlink " + snapshots, 0) == 0) removed = i;
+        }
+        std::string seen;
+        for (const std::string& call : calls) seen += call + "\n";
+        ASSERT_LT(renamed, calls.size()) << seen;
+        ASSERT_LT(removed, calls.size()) << seen;
+        EXPECT_LT(synced, removed) << "a snapshot went before the file's folder was on the disk:\n" << seen;
+        stack.clear();
+    }
+}
+
+// A file the user made read-only (0440, readable by its group) stays so whatever takes its place:
+// an Undo's, a Revert's or a pop's copy, a copy over it, an edit renamed over it. A file that was
+// not there is made as before, readable by others less the umask.
+TEST_F(FileStackTest, AReplacedFileKeepsItsMode) {
+    const mode_t mask = umask(022);
+    const auto mode = [](const QString& path) {
+        struct stat st;
+        return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    const struct {
+        const char* what;
+        std::function<bool(FileStack&)> step;
+        QByteArray after;
+    } cases[] = {
+        {"undo", undoStep, "v1"},
+        {"revert", revertStep, "v0"},
+        {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
+        {"a copy over it",
+         [this](FileStack& s) {
+             writeBytes(m_dir.path() + "/copied", "copied");
+             return FileStack::replaceWithCopy(m_dir.path() + "/copied", s.currentFile());
+         },
+         "copied"},
+        {"an edit renamed over it",
+         [this](FileStack& s) {
+             FileStack temp(work(), QStringLiteral("temp.wav"));
+             temp.setCurrentFile(s.currentFile());
+             QFile scratch;
+             temp.getNewFile(scratch);
+             writeBytes(scratch.fileName(), "rendered");
+             return temp.moveTopToCurrent();
+         },
+         "rendered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {"v0", "v1"});
+        writeBytes(edited(), "now");
+        ASSERT_EQ(chmod(QFile::encodeName(edited()).constData(), 0440), 0);
+        EXPECT_TRUE(c.step(stack));
+        EXPECT_EQ(readBytes(edited()), c.after);
+        EXPECT_EQ(mode(edited()), 0440);
+        stack.clear();
+        QFile::remove(edited());
+    }
+    const QString fresh = m_dir.path() + "/fresh.wav";
+    writeBytes(m_dir.path() + "/copied", "copied");
+    EXPECT_TRUE(FileStack::replaceWithCopy(m_dir.path() + "/copied", fresh));
+    EXPECT_EQ(mode(fresh), 0644);
+    umask(mask);
 }
 
 // A push killed at any moment leaves either no "undo_0.wav" or a complete one.

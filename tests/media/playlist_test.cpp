@@ -18,6 +18,7 @@
 #include "SmallDisk.h"
 #include "TestSupport.h"
 #include "TmpfsMount.h"
+#include "pathaccess.h"
 
 using vesktest::TempDir;
 
@@ -56,8 +57,10 @@ QByteArray bytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Every name in the folder, a hidden folder too.
 QStringList names(const std::string& folder) {
-    return QDir(q(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return QDir(q(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                     QDir::Name);
 }
 
 }  // namespace
@@ -278,15 +281,18 @@ TEST(PlayList, EveryNameLengthIsWrittenSavedAgainAndReadBack) {
         if (folder == QDir(q(dir.path()))) want = QStringList{"a.wav", "b.wav", c.name};
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name).join('|').toStdString(),
                   want.join('|').toStdString());
+        EXPECT_EQ(folder.entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
+            << "a hidden file or folder was left beside the list";
         QFile::remove(path);
     }
 }
 
 // A list saved on a nearly full disk: Qt's own writer puts an empty or cut file in the list's
-// place there and reports nothing. With a page of room left and with none, on the list's disk or
-// on the disk of the temporary folder, the save fails with the disk's reason, the list keeps its
-// bytes and nothing is left beside it or in the temporary folder. With room it is saved, in
-// Qt's format as before, and keeps its permissions.
+// place there and reports nothing. With a page of room left and with none on the list's disk,
+// the save fails with the disk's reason, the list keeps its bytes and nothing is left beside it
+// or in the temporary folder. A full temporary folder does not matter: the list is written on
+// its own disk only. With room it is saved, in Qt's format as before, and keeps its permissions.
 TEST(PlayList, ANearlyFullDiskLeavesTheListAsItWasAndSaysWhy) {
     const std::string disk = vesktest::smallDisk();
     if (disk.empty()) {
@@ -333,11 +339,12 @@ TEST(PlayList, ANearlyFullDiskLeavesTheListAsItWasAndSaysWhy) {
         const char* what;
         std::string top;
         bool pageLeft;
+        int code;
     } cases[] = {
-        {"the list's disk with a page left", lists, true},
-        {"the list's disk full", lists, false},
-        {"the temporary folder's disk with a page left", disk, true},
-        {"the temporary folder's disk full", disk, false},
+        {"the list's disk with a page left", lists, true, ENOSPC},
+        {"the list's disk full", lists, false, ENOSPC},
+        {"the temporary folder's disk with a page left", disk, true, 0},
+        {"the temporary folder's disk full", disk, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,9 +354,14 @@ TEST(PlayList, ANearlyFullDiskLeavesTheListAsItWasAndSaysWhy) {
         if (c.pageLeft) ASSERT_EQ(unlink(page.c_str()), 0);
         playlist list;
         ASSERT_EQ(list.LoadFile(path, true), 3);
-        int error = 0;
-        EXPECT_EQ(list.WriteNewParts(sixty.data(), 60, &error), -1);
-        EXPECT_EQ(error, ENOSPC);
+        int error = -1;
+        EXPECT_EQ(list.WriteNewParts(sixty.data(), 60, &error), c.code == 0 ? 0 : -1);
+        EXPECT_EQ(error, c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(playlist::FileNames(path).size(), 60);
+            // The next case starts from the three items again.
+            ASSERT_EQ(list.WriteNewParts(three.data(), 3, &error), 0);
+        }
         EXPECT_EQ(bytes(path), before);
         unlink((c.top + "/filler").c_str());
         unlink(page.c_str());
@@ -401,4 +413,52 @@ TEST(PlayList, AListReachedThroughALinkStaysALink) {
     playlist back;
     ASSERT_EQ(back.LoadFile(q(dir.file("show.lpl")), false), 1);
     EXPECT_EQ(playlist::Path(&back.Items()[0]), q(dir.file("a.wav")));
+}
+
+// Each list keeps the mode its user gave it, and one the user made read-only is not replaced (as
+// Qt's own save refused it), whoever runs the program: the save fails with EACCES, told as the
+// file's, and the list keeps its bytes. A new list is made as before: readable by others, less
+// the umask.
+TEST(PlayList, AListKeepsItsModeAndAReadOnlyListIsNotReplaced) {
+    TempDir dir;
+    touch(dir.file("a.wav"));
+    const std::vector<ItemSpec> specs = {{"a.wav", "A", 100, {{0, 10}}}};
+    auto items = makeItems(dir, specs);
+    const mode_t mask = umask(022);
+    const struct {
+        const char* what;
+        int before;  // -1: no list yet
+        int code, after;
+    } cases[] = {
+        {"a new list", -1, 0, 0644},
+        {"a private list", 0600, 0, 0600},
+        {"a list its group may write", 0664, 0, 0664},
+        {"a read-only list", 0444, EACCES, 0444},
+        {"a list only its user may read", 0400, EACCES, 0400},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = q(dir.file("list" + std::to_string(n++) + ".lpl"));
+        if (c.before >= 0) {
+            ASSERT_TRUE(vesktest::writeFile(path.toStdString(), "[size]\nsize=0\n", 14));
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode_t(c.before)), 0);
+        }
+        const QByteArray old = bytes(path);
+        playlist list;
+        int error = -1;
+        EXPECT_EQ(list.NewFile(path, 1, items.data(), &error), c.code == 0 ? 0 : -1);
+        EXPECT_EQ(error, c.code);
+        if (c.code == 0)
+            EXPECT_EQ(playlist::FileNames(path), QStringList{q(dir.file("a.wav"))});
+        else
+            EXPECT_EQ(bytes(path), old);
+        if (c.code == EACCES)
+            EXPECT_EQ(PathAccess::writeReason(error, path), "Permission denied: the file is read-only.");
+        struct stat st;
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(int(st.st_mode & 0777), c.after);
+    }
+    umask(mask);
+    EXPECT_EQ(names(dir.path()).size(), n + 1) << "a file was left beside the lists";
 }

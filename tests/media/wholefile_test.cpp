@@ -17,6 +17,7 @@
 #include "SmallDisk.h"
 #include "TestSupport.h"
 #include "TmpfsMount.h"
+#include "pathaccess.h"
 
 using namespace vesktest;
 
@@ -94,9 +95,9 @@ TEST(WholeFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     ASSERT_TRUE(TmpfsMount::setReadOnly(readOnly.toStdString(), false));
 }
 
-// A new file is readable by its user only, and so is one that replaces a file others could read;
-// a link at the name keeps pointing to its file, which takes the new text. A name as long as the
-// file system takes is replaced too: the staging name gives way, not the user's.
+// A new file is readable by its user only; one that replaces a file keeps that file's mode. A link
+// at the name keeps pointing to its file, which takes the new text. A name as long as the file
+// system takes is replaced too: the staging name gives way, not the user's.
 TEST(WholeFile, TheNewFileIsPrivateAndALinkKeepsItsFile) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path());
@@ -110,7 +111,7 @@ TEST(WholeFile, TheNewFileIsPrivateAndALinkKeepsItsFile) {
     ASSERT_EQ(WholeFile::replace(folder + "/link.csv", "new"), 0);
     EXPECT_TRUE(QFileInfo(folder + "/link.csv").isSymLink());
     EXPECT_EQ(Bytes(folder + "/real.csv"), "new");
-    EXPECT_EQ(Mode(folder + "/real.csv"), 0600);
+    EXPECT_EQ(Mode(folder + "/real.csv"), 0644);
     EXPECT_EQ(Names(folder), (QStringList{"link.csv", "new.id", "real.csv"}));
 
     EXPECT_EQ(WholeFile::replace(folder + "/no/such/folder/file", "x"), ENOENT);
@@ -120,4 +121,52 @@ TEST(WholeFile, TheNewFileIsPrivateAndALinkKeepsItsFile) {
     EXPECT_EQ(WholeFile::replace(longest, "new"), 0);
     EXPECT_EQ(Bytes(longest), "new");
     EXPECT_EQ(Names(folder).size(), 4) << "no staging file left";
+}
+
+// Each file keeps the mode its user gave it, and a file the user made read-only is not replaced
+// (as a save through Qt refused it), whoever runs the program: its text and mode stay, the
+// refusal is EACCES and is told as the file's. A new file gets the mode asked for (less the
+// umask); a key is readable by its user only, whatever the file it replaces allowed.
+TEST(WholeFile, AFileKeepsItsModeAndAReadOnlyOneIsNotReplaced) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    const mode_t mask = umask(022);
+    const struct {
+        const char* what;
+        int before;  // -1: no file
+        std::function<int(const QString&)> save;
+        int code, after;
+    } cases[] = {
+        {"a new private file", -1, [](const QString& p) { return WholeFile::replace(p, "new"); }, 0, 0600},
+        {"a new shared file", -1,
+         [](const QString& p) { return WholeFile::replace(p, "new", WholeFile::kShared); }, 0, 0644},
+        {"a file others may read", 0644, [](const QString& p) { return WholeFile::replace(p, "new"); }, 0,
+         0644},
+        {"a file its group may write", 0660, [](const QString& p) { return WholeFile::replace(p, "new"); }, 0,
+         0660},
+        {"a private file made shared", 0600,
+         [](const QString& p) { return WholeFile::replace(p, "new", WholeFile::kShared); }, 0, 0600},
+        {"a read-only file", 0444, [](const QString& p) { return WholeFile::replace(p, "new"); }, EACCES,
+         0444},
+        {"a file only its user may read", 0400, [](const QString& p) { return WholeFile::replace(p, "new"); },
+         EACCES, 0400},
+        {"a key others could read", 0644, [](const QString& p) { return WholeFile::replaceSecret(p, "new"); },
+         0, 0600},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder + QStringLiteral("/file%1.csv").arg(n++);
+        if (c.before >= 0) {
+            ASSERT_TRUE(writeFile(QFile::encodeName(path).toStdString(), "old", 3));
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode_t(c.before)), 0);
+        }
+        EXPECT_EQ(c.save(path), c.code);
+        EXPECT_EQ(Bytes(path), c.code == 0 ? "new" : "old");
+        EXPECT_EQ(Mode(path), c.after);
+    }
+    umask(mask);
+    EXPECT_EQ(Names(folder).size(), n) << "no staging file left";
+    EXPECT_EQ(PathAccess::writeReason(EACCES, folder + "/file5.csv"),
+              "Permission denied: the file is read-only.");
 }

@@ -283,6 +283,7 @@ TEST_F(Storage, FoldersBecomeNodesAndAWriteKeepsEveryNodeOfTheFile) {
     EXPECT_EQ(Names(first + 2), QStringList{"B1"}) << "another file's folder of the same name stays apart";
     EXPECT_EQ(Names(IndexOfFile("other.csv")), QStringList{"O1"});
 
+    const int mode = Mode(folder + "split.csv");
     chooser->RemovePhonebookEntry(first + 1, 0);
     std::string text = Get("split.csv").toStdString();
     int count = 0;
@@ -293,7 +294,7 @@ TEST_F(Storage, FoldersBecomeNodesAndAWriteKeepsEveryNodeOfTheFile) {
     EXPECT_STREQ(rows[2]->name, "P2");
     EXPECT_STREQ(rows[2]->Folder, "");
     EXPECT_STREQ(rows[3]->Folder, "Sport");
-    EXPECT_EQ(Mode(folder + "split.csv"), 0600);
+    EXPECT_EQ(Mode(folder + "split.csv"), mode) << "a phonebook keeps its mode";
 
     chooser->RemovePhonebook(first + 2);
     EXPECT_FALSE(QFile::exists(folder + "split.csv"));
