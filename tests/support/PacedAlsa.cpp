@@ -6,18 +6,23 @@ namespace vesktest {
 
 namespace {
 
-std::string ConfigText(const PacedAlsaOptions& o, const std::string& playbackFile, const char* pcmName) {
+std::string ConfigText(const PacedAlsaOptions& o, const std::string& playbackFile, const std::string& timeline,
+                       const char* pcmName) {
     std::ostringstream body;
     body << " {\n  type veskpaced\n"
          << "  frequency " << o.frequency << "\n  level " << o.levelDb << "\n"
          << "  fail_after_ms " << o.failAfterMs << "\n  channels_max " << o.channelsMax << "\n"
          << "  rate " << o.rate << "\n  channel_step " << o.channelStepHz << "\n"
-         << "  s16_only " << (o.s16Only ? 1 : 0) << "\n  burst_ms " << o.burstMs << "\n  file \""
-         << playbackFile << "\"\n}\n";
+         << "  s16_only " << (o.s16Only ? 1 : 0) << "\n  burst_ms " << o.burstMs << "\n  fail_stream "
+         << o.failStream << "\n  greedy " << (o.greedy ? 1 : 0) << "\n  timeline \"" << timeline
+         << "\"\n  file \"" << playbackFile << "\"\n}\n";
     std::ostringstream f;
     f << "pcm_type.veskpaced { lib \"" << VESK_ALSA_PLUGIN << "\" }\n"
       << "pcm." << pcmName << body.str();
-    if (o.defaultPcm == "paced")
+    if (!o.asymPlayback.empty())
+        f << "pcm.!default {\n  type asym\n  capture.pcm \"" << pcmName << "\"\n  playback.pcm {\n    type plug\n"
+          << "    slave.pcm \"" << o.asymPlayback << "\"\n  }\n}\n";
+    else if (o.defaultPcm == "paced")
         f << "pcm.!default" << body.str();
     else if (!o.defaultPcm.empty())
         f << "pcm.!default {\n  type plug\n  slave.pcm \"" << o.defaultPcm << "\"\n}\n";
@@ -27,6 +32,6 @@ std::string ConfigText(const PacedAlsaOptions& o, const std::string& playbackFil
 }  // namespace
 
 PacedAlsa::PacedAlsa(const PacedAlsaOptions& o)
-    : config_(configFile(), ConfigText(o, playbackFile(), pcmName())) {}
+    : config_(configFile(), ConfigText(o, playbackFile(), timelineFile(), pcmName())) {}
 
 }  // namespace vesktest

@@ -13,6 +13,8 @@ struct PacedAlsaOptions {
     double frequency = 1000.0;  // capture sine, Hz
     double levelDb = -6.0;      // capture level, dBFS
     long failAfterMs = 0;       // > 0: the device fails with -ENODEV after this time
+    int failStream = 0;         // which side fails: 0 both, 1 capture only, 2 playback only
+    bool greedy = false;        // playback takes everything at once, as ALSA's "null" does
     int channelsMax = 8;
     int rate = 0;              // 0: the standard rates 16000..192000, else only this one
     double channelStepHz = 0;  // channel c captures frequency + c * channelStepHz
@@ -22,6 +24,9 @@ struct PacedAlsaOptions {
     // What ALSA's "default" PCM becomes for the test: empty leaves it alone, "paced" makes it
     // this paced device, any other PCM name puts a "plug" PCM over that PCM.
     std::string defaultPcm;
+    // Non-empty: ALSA's "default" is an "asym" PCM that captures from this paced device and plays
+    // to the PCM of that name (put behind a "plug"), such as "null", which takes everything at once.
+    std::string asymPlayback;
 };
 
 class PacedAlsa {
@@ -32,6 +37,9 @@ public:
     // Everything written to playback, as interleaved signed 32-bit samples.
     std::string playbackFile() const { return dir_.file("playback.raw"); }
     std::string configFile() const { return dir_.file("asound.conf"); }
+    // With `greedy`: a line per write, the microseconds since the stream started and the frames
+    // written so far.
+    std::string timelineFile() const { return dir_.file("timeline.txt"); }
 
 private:
     TempDir dir_;

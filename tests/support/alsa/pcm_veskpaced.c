@@ -10,6 +10,12 @@
  * dry (playback) reports an xrun, as a sound card would. With "fail_after_ms" the
  * device returns -ENODEV after that time, as an unplugged USB interface does.
  *
+ * With "greedy" 1, playback takes everything at once, as ALSA's "null" does: nothing is ever
+ * queued, every frame written goes straight to the file, and "timeline" (a file name) gets a line
+ * per write: the microseconds since the stream started and the frames written so far, so that a
+ * test can see how fast the device was fed. With "fail_stream" 1 only capture fails after
+ * "fail_after_ms", with 2 only playback (0: both).
+ *
  * With "burst_ms" capture arrives in blocks of that length (whole periods), as a sound server
  * hands it out whose source delivers in blocks: nothing for a block's time, then the whole
  * block. Like such a server's plug-in, the device shows at most a buffer (less a period) at a
@@ -47,6 +53,9 @@ typedef struct {
     double channel_step; /* Hz added per channel index */
     double amplitude; /* of a 32-bit sample */
     long fail_after_ms;
+    long fail_stream; /* 0 both, 1 capture only, 2 playback only */
+    long greedy;      /* playback takes everything at once */
+    FILE* timeline;
     long burst_ms;
     uint64_t burst_frames; /* capture in blocks of this many frames; 0: period by period */
     int unplugged;
@@ -88,7 +97,12 @@ static void write_played(paced_t* p, uint64_t upto) {
 
 /* What the hardware has played by now reaches the file. */
 static void settle_playback(paced_t* p) {
-    if (p->io.stream == SND_PCM_STREAM_PLAYBACK && p->running) write_played(p, hw_frames(p));
+    if (p->io.stream == SND_PCM_STREAM_PLAYBACK && p->running && !p->greedy) write_played(p, hw_frames(p));
+}
+
+/* Where the playback hardware stands: a greedy device has played all it was given. */
+static uint64_t playback_frames(const paced_t* p) {
+    return p->greedy ? p->transferred : hw_frames(p);
 }
 
 /* The stream ends: what is still queued is never heard. */
@@ -119,6 +133,8 @@ static int capture_overrun(const paced_t* p) {
  * interface: the PCM enters the disconnected state, so reads and writes answer -ENODEV and
  * no recovery brings it back. */
 static int failed(paced_t* p) {
+    const long mine = p->io.stream == SND_PCM_STREAM_CAPTURE ? 1 : 2;
+    if (p->fail_stream != 0 && p->fail_stream != mine) return 0;
     if (!p->unplugged && p->running && p->fail_after_ms > 0 &&
         elapsed_ns(p) / 1000000ull >= (uint64_t)p->fail_after_ms) {
         p->unplugged = 1;
@@ -165,6 +181,8 @@ static snd_pcm_sframes_t paced_pointer(snd_pcm_ioplug_t* io) {
     if (io->stream == SND_PCM_STREAM_CAPTURE) {
         if (capture_overrun(p)) return -EPIPE;
         hw = capture_frames(p);
+    } else if (p->greedy) {
+        hw = p->transferred;
     } else {
         /* Run dry: everything written has been played. */
         settle_playback(p);
@@ -193,9 +211,35 @@ static void fill_capture(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pc
 
 /* Playback joins the queue behind what the hardware has not yet played. The application never
  * has more than a buffer written ahead of the hardware position, so the queue never overflows. */
+/* A greedy device writes each frame to the file as it comes, and notes when. */
+static void write_at_once(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pcm_uframes_t offset,
+                          snd_pcm_uframes_t size) {
+    snd_pcm_ioplug_t* io = &p->io;
+    int32_t frame[64];
+    for (snd_pcm_uframes_t i = 0; i < size && p->out != NULL; ++i) {
+        for (unsigned c = 0; c < io->channels && c < 64; ++c) {
+            const snd_pcm_channel_area_t* a = &areas[c];
+            const char* base = (const char*)a->addr + (a->first + a->step * (offset + i)) / 8;
+            frame[c] = io->format == SND_PCM_FORMAT_S32_LE ? *(const int32_t*)base
+                                                           : (int32_t)((uint32_t)(*(const int16_t*)base) << 16);
+        }
+        fwrite(frame, sizeof(int32_t), io->channels, p->out);
+    }
+    if (p->out != NULL) fflush(p->out);
+    if (p->timeline != NULL) {
+        fprintf(p->timeline, "%llu %llu\n", (unsigned long long)(p->running ? elapsed_ns(p) / 1000 : 0),
+                (unsigned long long)(p->transferred + size));
+        fflush(p->timeline);
+    }
+}
+
 static void write_playback(paced_t* p, const snd_pcm_channel_area_t* areas, snd_pcm_uframes_t offset,
                            snd_pcm_uframes_t size) {
     snd_pcm_ioplug_t* io = &p->io;
+    if (p->greedy) {
+        write_at_once(p, areas, offset, size);
+        return;
+    }
     settle_playback(p);
     if (p->queued == NULL || p->queued_frames == 0) return;
     for (snd_pcm_uframes_t i = 0; i < size; ++i) {
@@ -266,7 +310,7 @@ static int paced_poll_revents(snd_pcm_ioplug_t* io, struct pollfd* pfd, unsigned
         return 0;
     }
     /* Our own count, not snd_pcm_avail_update(): this runs inside the PCM's callbacks. */
-    uint64_t hw = io->stream == SND_PCM_STREAM_CAPTURE ? capture_frames(p) : hw_frames(p);
+    uint64_t hw = io->stream == SND_PCM_STREAM_CAPTURE ? capture_frames(p) : playback_frames(p);
     int64_t avail = io->stream == SND_PCM_STREAM_CAPTURE
                         ? (int64_t)hw - (int64_t)p->transferred
                         : (int64_t)io->buffer_size - ((int64_t)p->transferred - (int64_t)hw);
@@ -282,6 +326,7 @@ static int paced_close(snd_pcm_ioplug_t* io) {
     paced_t* p = io->private_data;
     drop_queued(p);
     if (p->out) fclose(p->out);
+    if (p->timeline) fclose(p->timeline);
     close(p->timer_fd);
     free(p->queued);
     free(p);
@@ -327,8 +372,9 @@ static int set_constraints(paced_t* p, long rate, long channels_max, long s16_on
 SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     snd_config_iterator_t i, next;
     double frequency = 1000.0, level = -6.0, channel_step = 0.0;
-    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0, burst_ms = 0;
+    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0, burst_ms = 0, fail_stream = 0, greedy = 0;
     const char* file = NULL;
+    const char* timeline = NULL;
     (void)root;
 
     snd_config_for_each(i, next, conf) {
@@ -351,6 +397,12 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
             if (snd_config_get_integer(n, &s16_only) < 0) return -EINVAL;
         } else if (!strcmp(id, "burst_ms")) {
             if (snd_config_get_integer(n, &burst_ms) < 0 || burst_ms < 0 || burst_ms > 10000) return -EINVAL;
+        } else if (!strcmp(id, "fail_stream")) {
+            if (snd_config_get_integer(n, &fail_stream) < 0 || fail_stream < 0 || fail_stream > 2) return -EINVAL;
+        } else if (!strcmp(id, "greedy")) {
+            if (snd_config_get_integer(n, &greedy) < 0) return -EINVAL;
+        } else if (!strcmp(id, "timeline")) {
+            if (snd_config_get_string(n, &timeline) < 0) return -EINVAL;
         } else if (!strcmp(id, "rate")) {
             if (snd_config_get_integer(n, &rate) < 0) return -EINVAL;
         } else if (!strcmp(id, "file")) {
@@ -367,6 +419,8 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     p->channel_step = channel_step;
     p->amplitude = 2147483647.0 * pow(10.0, level / 20.0);
     p->fail_after_ms = fail_after_ms;
+    p->fail_stream = fail_stream;
+    p->greedy = greedy != 0;
     p->burst_ms = burst_ms;
     p->timer_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (p->timer_fd < 0) {
@@ -374,6 +428,8 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
         return -errno;
     }
     if (stream == SND_PCM_STREAM_PLAYBACK && file != NULL) p->out = fopen(file, "ab");
+    if (stream == SND_PCM_STREAM_PLAYBACK && p->greedy && timeline != NULL && timeline[0] != '\0')
+        p->timeline = fopen(timeline, "ab");
 
     p->io.version = SND_PCM_IOPLUG_VERSION;
     p->io.name = "VESK paced test device";
@@ -386,6 +442,7 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     int err = snd_pcm_ioplug_create(&p->io, name, stream, mode);
     if (err < 0) {
         if (p->out) fclose(p->out);
+        if (p->timeline) fclose(p->timeline);
         close(p->timer_fd);
         free(p);
         return err;
