@@ -2,6 +2,7 @@
 // on the paced device read back by ffprobe, ffmpeg and sox, the disk-space watch and its boxes,
 // play lists through the engine's player, MPEG import against ffmpeg's decode, the
 // mono/stereo question, and recording and playing without a sound device.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -1922,13 +1923,14 @@ std::string WriteListOfLengths(const TempDir& dir, const std::string& clip, std:
 
 }  // namespace
 
-// A clip that ends by itself is heard to its last frame: what the loop had queued on the device
-// when the player ran out is played before the devices close, where closing at once dropped up
-// to the clip's last 1792 frames. The end takes the live screen's path: the tick that finds the
-// player done, its thread's end, StopPlay and the live screen's stop. The screen shows the clip
-// stopped and the list on its next item at once. With the microphone on the devices stay open,
-// and the clip's tail goes out all the same. Each clip and each item of a list ends so, the last
-// at the end of the list.
+// A clip that ends by itself is heard to its last frame before its end is told: what the loop
+// had queued on the device when the player ran out is played, and only then does Play go off
+// (StopPlay) and the devices close, where closing at once dropped up to the clip's last 1792
+// frames and Play went off while they were still queued. The end takes the live screen's path:
+// the tick that finds the player done, its thread's end, StopPlay and the live screen's stop. The
+// screen shows the clip stopped and the list on its next item at once. With the microphone on the
+// devices stay open, and the clip's tail goes out all the same. Each clip and each item of a list
+// ends so, the last at the end of the list.
 TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
     WidgetApp();
     const struct {
@@ -1963,6 +1965,11 @@ TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
         }
         CLiveLib owner;
         TimerThread tick;
+        // What the device had played of the clip when Play went off (it writes a period at a
+        // time), before the live screen's stop closes it.
+        size_t from = 0, heardWhenOff = 0;
+        QObject::connect(&owner, &CLiveLib::StopPlay, &owner,
+                         [&] { heardWhenOff = PlayedClipFrames(dev, from).size(); });
         WireClipEnd(owner, tick);
         OnAStereoRtpStation(owner);
         if (c.microphone) {
@@ -1974,9 +1981,10 @@ TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
             SCOPED_TRACE("item " + std::to_string(item));
             if (!c.list) ASSERT_EQ(owner.SetPlayFile(q(chosen[item])), 0);
             if (c.list && item == 0) ASSERT_EQ(owner.SetPlayFile(q(chosen[0])), 0);
-            const size_t from = readFile(dev.playbackFile()).size() / 8;
+            from = readFile(dev.playbackFile()).size() / 8;
             ASSERT_EQ(owner.Play(-1, false), 0);
             ASSERT_TRUE(WaitFor([&] { return stops.count() == int(item) + 1; })) << "the clip did not end";
+            EXPECT_GE(heardWhenOff + 256, due[item].size()) << "Play went off before the clip was heard";
             EXPECT_FALSE(owner.playing);
             EXPECT_EQ(calls.last().at(1).toInt(), CallCode::PlaybackStopped);
             if (c.list)
@@ -2002,9 +2010,10 @@ TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
 }
 
 // Stop cuts at once: while the clip plays, and while the tail of a clip that ended by itself is
-// still being played out. Play pressed again while that tail plays keeps the devices open: the
-// tail and the next clip are heard whole, one after the other.
-TEST(PlayFiles, StopCutsAtOnceAndPlayDuringThePlayOutKeepsTheTail) {
+// still being played out (Play is still lit then); the clip's end is then never told. Play pressed
+// again while that tail plays (from the player, say) keeps the devices open: the tail and the next
+// clip are heard whole, one after the other, and only the second clip's end is told.
+TEST(PlayFiles, StopCutsAtOnceAndPlayDuringTheTailKeepsIt) {
     WidgetApp();
     PacedAlsa dev(QuietDevice());
     TempDir dir;
@@ -2013,11 +2022,13 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringThePlayOutKeepsTheTail) {
     const std::vector<int> whole = FramesOf({{0, 24000}});
     CLiveLib owner;
     TimerThread tick;
+    WireClipEnd(owner, tick);
     enum { Nothing, Stop, PlayAgain } next = Nothing;
-    bool closedAtOnce = false;
+    bool closedAtOnce = false, playingWhenStopped = false;
     int playedAgain = -1;
-    WireClipEnd(owner, tick, [&] {
+    WireTailStep(owner, tick, [&] {
         if (next == Stop) {
+            playingWhenStopped = owner.playing;
             owner.Play(-2, false);
             closedAtOnce = !owner.AudioIsOn.load();
         } else if (next == PlayAgain) {
@@ -2045,19 +2056,24 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringThePlayOutKeepsTheTail) {
         SCOPED_TRACE("Stop while the tail plays out");
         next = Stop;
         ASSERT_EQ(owner.Play(-1, false), 0);
-        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip did not end";
+        ASSERT_TRUE(WaitFor([&] { return next == Nothing; })) << "the clip did not end";
+        EXPECT_TRUE(playingWhenStopped) << "Play went off before the tail was heard";
         EXPECT_TRUE(closedAtOnce) << "Stop did not close the devices at once";
         EXPECT_FALSE(owner.playing);
+        Pump(300);
+        EXPECT_EQ(stops.count(), 0) << "the end of a clip that was stopped was told";
     }
     {
         SCOPED_TRACE("Play while the tail plays out");
         next = PlayAgain;
         const size_t from = readFile(dev.playbackFile()).size() / 8;
         ASSERT_EQ(owner.Play(-1, false), 0);
-        ASSERT_TRUE(WaitFor([&] { return stops.count() == 2; })) << "the clip did not end";
+        ASSERT_TRUE(WaitFor([&] { return next == Nothing; })) << "the clip did not end";
         EXPECT_EQ(playedAgain, 0);
-        ASSERT_TRUE(WaitFor([&] { return stops.count() == 3; })) << "the second clip did not end";
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the second clip did not end";
         EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
+        Pump(300);
+        EXPECT_EQ(stops.count(), 1) << "the end of the clip that Play replaced was told";
         std::vector<int> due = whole;
         due.insert(due.end(), whole.begin(), whole.end());
         const std::vector<int> played = PlayedClipFrames(dev, from);
@@ -2069,8 +2085,8 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringThePlayOutKeepsTheTail) {
 
 // What kept the devices open may end while the tail of a clip that ended by itself is still
 // being played out: the microphone goes off, the recording stops. That is no Stop of the clip:
-// the tail is heard to its last frame, and the devices close after it.
-TEST(PlayFiles, ThePlayOutOutlastsWhatKeptTheDevicesOpen) {
+// the tail is heard to its last frame, then the end is told and the devices close.
+TEST(PlayFiles, TheTailOutlastsWhatKeptTheDevicesOpen) {
     WidgetApp();
     const struct {
         const char* what;
@@ -2088,11 +2104,14 @@ TEST(PlayFiles, ThePlayOutOutlastsWhatKeptTheDevicesOpen) {
         const std::vector<int> due = FramesOf({{0, 40000}});
         CLiveLib owner;
         TimerThread tick;
-        WireClipEnd(owner, tick, [&] {
+        WireClipEnd(owner, tick);
+        bool stepped = false;
+        WireTailStep(owner, tick, [&] {
             if (c.recording)
                 owner.Record(false);
             else
                 owner.Mic(false);
+            stepped = true;
         });
         OnAStereoRtpStation(owner);
         ASSERT_NO_FATAL_FAILURE(MicOn(owner));
@@ -2106,6 +2125,7 @@ TEST(PlayFiles, ThePlayOutOutlastsWhatKeptTheDevicesOpen) {
         const size_t from = readFile(dev.playbackFile()).size() / 8;
         ASSERT_EQ(owner.Play(-1, false), 0);
         ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip did not end";
+        EXPECT_TRUE(stepped);
         EXPECT_FALSE(owner.recording);
         EXPECT_FALSE(owner.talking);
         EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
@@ -2117,13 +2137,14 @@ TEST(PlayFiles, ThePlayOutOutlastsWhatKeptTheDevicesOpen) {
     }
 }
 
-// A device that fails while the tail of a clip that ended by itself is played out: the user is
-// told, after the player has stopped and the devices and the engine have gone as at the tail's
-// end. The GUI thread is held up from the clip's end until the device has failed (a busy
-// desktop), with the notice tick just past, so that the play-out's next check comes before the
-// notice does, as it mostly does (it looks every 5 ms, the notice every 20 ms). Before, that check
-// closed the devices and stopped the notice tick, and the failure was never told.
-TEST(PlayFiles, ADeviceThatFailsWhileATailPlaysOutIsTold) {
+// A device that fails around a clip's natural end is told, once, after the player has stopped
+// and the devices and the engine have gone: the GUI thread is held up (a busy desktop) until the
+// device has failed, with the notice tick just past, either while the clip's tail is played out
+// (the tail's next check comes before the notice does, as it mostly does: it looks every 5 ms,
+// the notice every 20 ms) or before the end has reached the owner at all (the end then finds the
+// devices gone and closes them itself). Before, those paths closed the devices without the
+// notice, and the failure was never told.
+TEST(PlayFiles, ADeviceThatFailsAroundAClipsEndIsTold) {
     WidgetApp();
     // The owner's two GUI-thread timers, told apart by their pace.
     const auto timerOf = [](CLiveLib& owner, int ms) -> QTimer* {
@@ -2131,51 +2152,59 @@ TEST(PlayFiles, ADeviceThatFailsWhileATailPlaysOutIsTold) {
             if (t->interval() == ms) return t;
         return nullptr;
     };
-    PacedAlsaOptions o = QuietDevice();
-    o.failAfterMs = 3000;
-    PacedAlsa dev(o);
-    TempDir dir;
-    const std::string clip = dir.file("clip.wav");
-    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 4800));
-    CLiveLib owner;
-    QTimer* playOut = timerOf(owner, 5);
-    QTimer* notice = timerOf(owner, 20);
-    ASSERT_NE(playOut, nullptr);
-    ASSERT_NE(notice, nullptr);
-    TimerThread tick;
-    bool tailWaiting = false, failedMeanwhile = false;
-    WireClipEnd(owner, tick, [&] {
-        tailWaiting = playOut->isActive();
-        notice->start();
-        QElapsedTimer held;
-        held.start();
-        while (owner.AudioIsOn.load() && held.elapsed() < 20000) QThread::msleep(2);
-        failedMeanwhile = !owner.AudioIsOn.load();
-    });
-    OnAStereoRtpStation(owner);
-    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
-    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
-    int told = 0;
-    bool closedBeforeTold = false;
-    QObject::connect(&owner, &CLiveLib::OnAudioError, &owner, [&] {
-        ++told;
-        closedBeforeTold = !owner.AudioIsOn.load() && owner.play_handle == nullptr && owner.engine == nullptr;
-    });
-    ASSERT_EQ(owner.Play(-1, false), 0);
-    ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip did not end";
-    ASSERT_TRUE(tailWaiting) << "the device failed before the clip's end";
-    ASSERT_TRUE(failedMeanwhile) << "the device did not fail";
-    EXPECT_TRUE(WaitFor([&] { return told > 0; }, 10000)) << "the failed device was not told";
-    EXPECT_TRUE(closedBeforeTold) << "told before the devices and the engine were closed";
-    EXPECT_FALSE(playOut->isActive());
-    EXPECT_FALSE(owner.playing);
-    EXPECT_EQ(owner.play_handle, nullptr);
-    EXPECT_EQ(owner.engine, nullptr);
-    // The notice that comes later does not tell it again.
-    Pump(200);
-    EXPECT_EQ(told, 1);
-    tick.stop();
-    tick.wait();
+    for (const bool duringTail : {true, false}) {
+        SCOPED_TRACE(duringTail ? "the device fails while the tail is played out"
+                                : "the device fails before the end reaches the owner");
+        PacedAlsaOptions o = QuietDevice();
+        o.failAfterMs = 3000;
+        PacedAlsa dev(o);
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, 4800));
+        CLiveLib owner;
+        QTimer* playOut = timerOf(owner, 5);
+        QTimer* notice = timerOf(owner, 20);
+        ASSERT_NE(playOut, nullptr);
+        ASSERT_NE(notice, nullptr);
+        TimerThread tick;
+        bool tailWaiting = false, failedMeanwhile = false;
+        const auto holdUntilTheDeviceFails = [&] {
+            tailWaiting = playOut->isActive();
+            notice->start();
+            QElapsedTimer held;
+            held.start();
+            while (owner.AudioIsOn.load() && held.elapsed() < 20000) QThread::msleep(2);
+            failedMeanwhile = !owner.AudioIsOn.load();
+        };
+        // Queued on the tick's end before the owner's own step, or after it.
+        if (!duringTail) WireTailStep(owner, tick, holdUntilTheDeviceFails);
+        WireClipEnd(owner, tick);
+        if (duringTail) WireTailStep(owner, tick, holdUntilTheDeviceFails);
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        int told = 0;
+        bool closedBeforeTold = false;
+        QObject::connect(&owner, &CLiveLib::OnAudioError, &owner, [&] {
+            ++told;
+            closedBeforeTold = !owner.AudioIsOn.load() && owner.play_handle == nullptr && owner.engine == nullptr;
+        });
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip's end was not told";
+        EXPECT_EQ(tailWaiting, duringTail);
+        ASSERT_TRUE(failedMeanwhile) << "the device did not fail";
+        EXPECT_TRUE(WaitFor([&] { return told > 0; }, 10000)) << "the failed device was not told";
+        EXPECT_TRUE(closedBeforeTold) << "told before the devices and the engine were closed";
+        EXPECT_FALSE(playOut->isActive());
+        EXPECT_FALSE(owner.playing);
+        EXPECT_EQ(owner.play_handle, nullptr);
+        EXPECT_EQ(owner.engine, nullptr);
+        // The notice that comes later does not tell it again.
+        Pump(200);
+        EXPECT_EQ(told, 1);
+        tick.stop();
+        tick.wait();
+    }
 }
 
 // A capture device that hands out its audio in blocks of two seconds (PulseAudio's sine source
@@ -2220,5 +2249,233 @@ TEST(PlayFiles, AClipPlaysAtItsPaceWhenCaptureComesInBlocks) {
         EXPECT_TRUE(played == due) << FirstDifference(played, due);
         tick.stop();
         tick.wait();
+    }
+}
+
+namespace {
+
+// CPU time the audio thread has used so far, in milliseconds (0 while it does not run).
+int64_t AudioThreadCpuMs() {
+    int64_t ticks = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) return 0;
+    while (dirent* e = readdir(tasks)) {
+        if (atoi(e->d_name) <= 0) continue;
+        const std::string task = "/proc/self/task/" + std::string(e->d_name);
+        const std::vector<uint8_t> comm = readFile(task + "/comm");
+        if (std::string(comm.begin(), comm.end()) != "AudioThread\n") continue;
+        const std::vector<uint8_t> raw = readFile(task + "/stat");
+        const std::string stat(raw.begin(), raw.end());
+        const size_t end = stat.rfind(')');
+        if (end == std::string::npos) continue;
+        std::istringstream fields(stat.substr(end + 2));
+        std::string field;
+        long long utime = 0, stime = 0;
+        // After the name: state is field 3; utime and stime are fields 14 and 15.
+        for (int i = 3; i <= 15 && fields >> field; i++) {
+            if (i == 14) utime = atoll(field.c_str());
+            if (i == 15) stime = atoll(field.c_str());
+        }
+        ticks += utime + stime;
+    }
+    closedir(tasks);
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// The greedy device's record of its writes: (microseconds since it started, frames so far).
+std::vector<std::pair<int64_t, int64_t>> Timeline(const PacedAlsa& dev) {
+    std::vector<std::pair<int64_t, int64_t>> lines;
+    std::istringstream text([&] {
+        const std::vector<uint8_t> raw = readFile(dev.timelineFile());
+        return std::string(raw.begin(), raw.end());
+    }());
+    long long us = 0, frames = 0;
+    while (text >> us >> frames) lines.emplace_back(us, frames);
+    return lines;
+}
+
+}  // namespace
+
+// A playback device that takes everything at once and counts nothing as queued (ALSA's "null",
+// an "asym" whose playback side is one, or the paced device made so) is fed at the pace of the
+// time that passed: a clip of three seconds takes three seconds, every frame once and in order,
+// and the loop sleeps between its writes. Capture too may come as fast as it is read (ALSA's
+// "null" on both sides); the loop then waits on its own clock instead of spinning. Before, the
+// loop wrote as fast as the engine produced: a 3 s clip ended 0.48 s after Play, with the loop
+// at 103 % of a core.
+TEST(PlayFiles, AClipIsFedAtItsPaceToAPlaybackDeviceThatTakesEverythingAtOnce) {
+    WidgetApp();
+    const struct {
+        const char* name;
+        bool greedy;
+        int burstMs;
+        const char* asymPlayback;
+        const char* plainDefault;
+    } cases[] = {
+        {"the paced device taking everything at once", true, 0, "", ""},
+        {"the same with capture in blocks of two seconds", true, 2000, "", ""},
+        {"ALSA's null for playback behind an asym", false, 0, "null", ""},
+        {"ALSA's null for both sides", false, 0, "", "null"},
+    };
+    constexpr int kFrames = 3 * 48000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PacedAlsaOptions o = QuietDevice();
+        o.greedy = c.greedy;
+        o.burstMs = c.burstMs;
+        o.asymPlayback = c.asymPlayback;
+        if (c.plainDefault[0] != '\0') o.defaultPcm = c.plainDefault;
+        PacedAlsa dev(o);
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kFrames));
+        CLiveLib owner;
+        TimerThread tick;
+        QElapsedTimer lit;
+        int64_t litMs = -1, cpuMs = -1;
+        // Taken as Play goes off, while the audio thread still runs.
+        QObject::connect(&owner, &CLiveLib::StopPlay, &owner, [&] {
+            litMs = lit.elapsed();
+            cpuMs = AudioThreadCpuMs();
+        });
+        WireClipEnd(owner, tick);
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        lit.start();
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return litMs >= 0; }, 20000)) << "the clip did not end";
+        EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000));
+        EXPECT_GE(litMs, kFrames / 48 - 100) << "the clip was fed faster than it plays";
+        EXPECT_LE(litMs, kFrames / 48 + 3000) << "the clip was fed slower than it plays";
+        EXPECT_LT(cpuMs, litMs / 4) << "the loop spun: " << cpuMs << " ms of CPU in " << litMs << " ms";
+        if (!c.greedy) continue;
+        const std::vector<int> played = PlayedClipFrames(dev, from);
+        const std::vector<int> due = FramesOf({{0, kFrames}});
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        // Never more ahead of the time that passed than the queue the loop keeps (its target and a
+        // buffer's reach, a read and the clock's thousandth).
+        for (const auto& [us, frames] : Timeline(dev))
+            ASSERT_LE(frames, us * 48 / 1000 * 1002 / 1000 + 8192) << "at " << us / 1000 << " ms";
+    }
+}
+
+// The two files of a recording on air each keep the time that passed, whatever the playback
+// device takes: on one that takes everything at once, two seconds of recording are two seconds
+// in each file. (The return file, written as the output is made, got 89 s in 2 s.)
+TEST(RecordOnAir, BothFilesKeepThePaceOnAPlaybackDeviceThatTakesEverythingAtOnce) {
+    WidgetApp();
+    PacedAlsaOptions o = OnAirDevice();
+    o.greedy = true;
+    PacedAlsa dev(o);
+    TempDir dir;
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.file("rec"), "Call", 5));
+    owner.connectionState = ConnState::Sending;
+    Pump(300);
+    ASSERT_EQ(owner.Record(true), 0);
+    const std::string outPath = owner.recorder->FullFileName().toStdString();
+    const std::string inPath = owner.returnRecorder->FullFileName().toStdString();
+    QElapsedTimer t;
+    t.start();
+    Pump(2000);
+    ASSERT_EQ(owner.Record(false), 0);
+    const double seconds = t.elapsed() / 1000.0;
+    owner.connectionState = ConnState::Idle;
+    owner.talking = false;
+    owner.setAVlivelibOff();
+    for (const std::string& path : {outPath, inPath}) {
+        SCOPED_TRACE(path);
+        const mediatest::Probe probe = mediatest::ffprobe(path);
+        ASSERT_TRUE(probe.ok);
+        const double frames = probe.stream["duration_ts"].toVariant().toLongLong();
+        EXPECT_NEAR(frames / 48000.0, seconds, 0.3);
+    }
+}
+
+// While what is captured goes into a recording (or out on air), the clip keeps the capture's
+// pace there, even when capture comes in blocks of two seconds: the recording holds every frame
+// of the clip once, in order. The device the clip is heard on falls silent while capture is late
+// and comes back in step with it after each block, but never plays a frame twice. (Before, the input
+// side's reader jumped to where the output side was after each block, and the recording lost or
+// repeated whole stretches of the clip.)
+TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) {
+    WidgetApp();
+    PacedAlsaOptions o = QuietDevice();
+    o.burstMs = 2000;
+    PacedAlsa dev(o);
+    TempDir dir;
+    const std::string clip = dir.file("clip.wav");
+    constexpr int kFrames = 5 * 48000;
+    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kFrames));
+    CLiveLib owner;
+    TimerThread playTick, recordTick;
+    WireClipEnd(owner, playTick);
+    QObject::connect(&recordTick, &TimerThread::timeout, &owner, &CLiveLib::myrecordTimer, Qt::DirectConnection);
+    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&](int which, int ms) {
+        if (which == 0) recordTick.start(ms);
+        if (which == 1) {
+            recordTick.stop();
+            recordTick.wait();
+        }
+    });
+    OnAStereoRtpStation(owner);
+    ASSERT_NO_FATAL_FAILURE(MicOn(owner));
+    ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "take", -1, "%b_%n"), 0);
+    ASSERT_EQ(owner.Record(true), 0);
+    const std::string recording = owner.recorder->FullFileName().toStdString();
+    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    const size_t from = readFile(dev.playbackFile()).size() / 8;
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 40000)) << "the clip did not end";
+    // The block that holds the clip's last frames reaches the recording.
+    Pump(2500);
+    ASSERT_EQ(owner.Record(false), 0);
+    owner.talking = false;
+    owner.setAVlivelibOff();
+    playTick.stop();
+    playTick.wait();
+
+    std::vector<int16_t> pcm;
+    ASSERT_TRUE(ffmpegDecode(recording, 48000, 2, &pcm));
+    std::vector<int> recorded;
+    // The clip's right channel is 1000 or more; the silent microphone's is at most a step or two.
+    for (size_t i = 0; i + 1 < pcm.size(); i += 2)
+        if (std::abs(pcm[i + 1]) >= 500) recorded.push_back((pcm[i + 1] / 1000 - 1) * 16384 + pcm[i] / 2 + 8192);
+    const std::vector<int> due = FramesOf({{0, kFrames}});
+    EXPECT_TRUE(recorded == due) << FirstDifference(recorded, due);
+
+    // Heard locally: each block's part in step with the capture, never a frame twice or back.
+    const std::vector<int> heard = PlayedClipFrames(dev, from);
+    ASSERT_FALSE(heard.empty());
+    for (size_t i = 1; i < heard.size(); i++) ASSERT_GT(heard[i], heard[i - 1]) << "heard frame " << i;
+    EXPECT_LT(heard.back(), kFrames);
+}
+
+// A playback device that fails while capture works is told as the output, and the other way
+// round: the box names the side that was lost. (The output's failure found while topping the
+// queue up was told as the input's.)
+TEST(AudioDevices, TheSideThatFailedIsTheSideTold) {
+    WidgetApp();
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE(failing == 1 ? "capture fails" : "playback fails");
+        PacedAlsaOptions o = QuietDevice();
+        o.failAfterMs = 400;
+        o.failStream = failing;
+        PacedAlsa dev(o);
+        CLiveLib owner;
+        OnAStereoRtpStation(owner);
+        QSignalSpy errors(&owner, &CLiveLib::OnAudioError);
+        ASSERT_NO_FATAL_FAILURE(MicOn(owner));
+        ASSERT_TRUE(WaitFor([&] { return errors.count() > 0; }, 10000)) << "the failure was not told";
+        Pump(100);
+        ASSERT_EQ(errors.count(), 1);
+        // OnAudioError's side: 1 the input, 0 the output.
+        EXPECT_EQ(errors.at(0).at(0).toInt(), failing == 1 ? 1 : 0);
+        EXPECT_FALSE(owner.AudioIsOn.load());
+        owner.talking = false;
+        owner.setAVlivelibOff();
     }
 }
