@@ -365,6 +365,19 @@ std::vector<int> NumbersOf(const std::vector<int32_t>& got) {
     return frames;
 }
 
+// The numbered clip playing in a player on a 48 kHz stereo device.
+struct NumberedPlaying {
+    TempDir dir;
+    FileToPublish f = fileRecord(WriteNumbered(dir));
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    NumberedPlaying() {
+        p.Init(playList(&f, 1, 48000, 2), &setup);
+        p.Run(true);
+    }
+    ~NumberedPlaying() { freeRecords(&f, 1); }
+};
+
 // Each side of the loop, as a reader of the player: a period of 256 frames at a time.
 struct Side {
     liveplay& player;
@@ -385,12 +398,8 @@ struct Side {
 // input side used to free the chunks it had read, and the output side lost the clip's first
 // 683 ms.)
 TEST(LivePlay, TheLeadTakesTheClipWholeWhateverTheFollowerDoes) {
-    TempDir dir;
-    FileToPublish f = fileRecord(WriteNumbered(dir));
-    initlive setup = deviceSetup(48000, 2);
-    liveplay p;
-    p.Init(playList(&f, 1, 48000, 2), &setup);
-    p.Run(true);
+    NumberedPlaying clip;
+    liveplay& p = clip.p;
     Side input{p, 1}, output{p, 0};
     for (int i = 0; i < 200; i++) {
         p.CheckBuffers(false);
@@ -404,7 +413,6 @@ TEST(LivePlay, TheLeadTakesTheClipWholeWhateverTheFollowerDoes) {
     while (!heard.empty() && heard.back() < 0) heard.pop_back();
     ASSERT_EQ(heard.size(), (size_t)kNumberedFrames);
     for (int i = 0; i < kNumberedFrames; i++) ASSERT_EQ(heard[(size_t)i], i) << "frame " << i;
-    freeRecords(&f, 1);
 }
 
 // While what the input carries is sent, the input side leads: it takes every frame once even
@@ -412,12 +420,8 @@ TEST(LivePlay, TheLeadTakesTheClipWholeWhateverTheFollowerDoes) {
 // frame twice, runs no more than a call ahead of the input side (then it falls silent), and
 // after the input side's burst it goes on in step with it instead of lagging behind for good.
 TEST(LivePlay, TheOutputFollowsTheInputSideInStepWhileItLeads) {
-    TempDir dir;
-    FileToPublish f = fileRecord(WriteNumbered(dir));
-    initlive setup = deviceSetup(48000, 2);
-    liveplay p;
-    p.Init(playList(&f, 1, 48000, 2), &setup);
-    p.Run(true);
+    NumberedPlaying clip;
+    liveplay& p = clip.p;
     p.SetLead(1);
     Side input{p, 1}, output{p, 0};
     constexpr int kStall = 80;  // periods of 256 frames: 427 ms without capture
@@ -458,5 +462,4 @@ TEST(LivePlay, TheOutputFollowsTheInputSideInStepWhileItLeads) {
     // From there on it plays on without a gap to the clip's end.
     for (size_t i = afterBurst; i < heard.size() && heard[i] >= 0 && heard[i] < kNumberedFrames - 1; i++)
         ASSERT_EQ(heard[i + 1], heard[i] + 1) << "heard frame " << i;
-    freeRecords(&f, 1);
 }
