@@ -203,8 +203,7 @@ void liveplay::Run(bool run) {
     run_.store(run, std::memory_order_release);
 }
 
-void liveplay::SetLead(int reader) {
-    if (reader < 0 || reader >= kReaders || reader == lead_) return;
+void liveplay::TakeLead(int reader) {
     const int old = lead_;
     lead_ = reader;
     // A reader that kept near the old lead goes on where it is; one that lost its place or fell
@@ -438,6 +437,7 @@ int liveplay::GetAudio(int* dst, int frames, int channels, int reader) {
         inAudio_.fetch_sub(1);
         return 0;
     }
+    if (wantedLead_ != lead_) TakeLead(wantedLead_);
     Enter(reader);
     if (reader == 0) played_.fetch_add(frames, std::memory_order_relaxed);
     for (int done = 0; done < frames;) {

@@ -62,10 +62,12 @@ public:
     void SetDeviceRate(int deviceRate);
     void Run(bool run);
     // The reader that leads (0 the output side, 1 the input side); on the audio thread, before the
-    // period's GetAudio calls. A reader that takes the lead while it idles starts where the old
-    // lead is.
-    void SetLead(int reader);
-    int Lead() const { return lead_; }
+    // period's GetAudio calls, which make the change (the readers' state changes only inside
+    // GetAudio, which the owner's thread waits out before it clears them). A reader that takes the
+    // lead after it lost its place or fell far behind starts where the old lead is.
+    void SetLead(int reader) {
+        if (reader >= 0 && reader < kReaders) wantedLead_ = reader;
+    }
     bool Running() const { return run_.load(std::memory_order_acquire); }
     int CheckBuffers(bool peek);
     initplay* Status();
@@ -99,6 +101,7 @@ private:
     void Clear();
     void Take(int reader);
     void Enter(int reader);
+    void TakeLead(int reader);
     void Follow(int reader);
     bool Adrift(int reader, int from) const;
     bool Held(int slot) const;
@@ -139,6 +142,7 @@ private:
     // that a follower's distance from the lead is known.
     int64_t taken_[kReaders] = {0};
     int lead_ = 0;
+    int wantedLead_ = 0;  // audio thread
 
     std::atomic<bool> run_{false};
     std::atomic<int> inAudio_{0};

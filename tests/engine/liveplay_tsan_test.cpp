@@ -160,3 +160,50 @@ TEST(LivePlayThreads, RestartsHandOverWhileTheAudioThreadReads) {
         EXPECT_EQ(frames, next) << "the last start plays to the end";
     }
 }
+
+// The lead changes on the audio thread (a connection or a recording starts and ends while the
+// clip plays) while the tick thread restarts the list and tops the queue up: nothing races, and
+// each reader's frames only go forward, but for each start's first frame.
+TEST(LivePlayThreads, TheLeadChangesWhileTheTickRestarts) {
+    const int frames = 48000 * 2;
+    NumberedClip clip(frames, [](int i) { return (int16_t)(1 + i / 30000); });
+    ASSERT_TRUE(clip.ok);
+    liveplay p;
+    p.Init(clip.play, &clip.setup);
+    p.Run(true);
+    std::atomic<bool> ended{false};
+    std::thread tick([&] {
+        for (int i = 0; !ended.load(); i++) {
+            if (i % 40 == 39 && i / 40 < 6) {
+                p.Init(clip.play, &clip.setup);
+                p.Run(true);
+            }
+            if (p.CheckBuffers(false) == 0 && i / 40 >= 6) ended.store(true);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::vector<int32_t> got[2];
+    std::vector<int32_t> a(512);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    for (int period = 0; !ended.load() && std::chrono::steady_clock::now() < deadline; period++) {
+        p.SetLead((period / 50) % 2);
+        for (int reader : {1, 0}) {
+            std::fill(a.begin(), a.end(), 0);
+            if (p.GetAudio(a.data(), 256, 2, reader) > 0) got[reader].insert(got[reader].end(), a.begin(), a.end());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    ended.store(true);
+    tick.join();
+    for (const auto& frames : got) {
+        int last = -1;
+        for (size_t i = 0; i + 1 < frames.size(); i += 2) {
+            const int32_t l = frames[i], r = frames[i + 1];
+            if (l == 0 && r == 0) continue;
+            const int number = (r / 65536 - 1) * 30000 + l / 65536 - 1;
+            if (number != 0) ASSERT_GT(number, last) << "a frame went back";
+            last = number;
+        }
+        EXPECT_GE(last, 0) << "nothing was read";
+    }
+}
