@@ -1227,8 +1227,8 @@ struct Looks : WindowTest {
         CheckColourTags(look, w);
         // Before the editor's list, which ends in English.
         CheckPlayFileBox(look, w);
-        CheckEditorList(look, w);
         CheckImportMessages(look, w);
+        CheckEditorList(look, w);
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
     }
     void ExpectNoFaults() {
