@@ -1970,7 +1970,9 @@ TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
         size_t from = 0, heardWhenOff = 0;
         QObject::connect(&owner, &CLiveLib::StopPlay, &owner,
                          [&] { heardWhenOff = PlayedClipFrames(dev, from).size(); });
-        WireClipEnd(owner, tick);
+        // Nothing is left to play out once the live screen's stop has run: it closes the devices.
+        bool closedWithStop = false;
+        WireClipEnd(owner, tick, [&] { closedWithStop = !owner.AudioIsOn.load(); });
         OnAStereoRtpStation(owner);
         if (c.microphone) {
             ASSERT_NO_FATAL_FAILURE(MicOn(owner));
@@ -1985,6 +1987,7 @@ TEST(PlayFiles, AClipThatEndsByItselfIsHeardToItsLastFrame) {
             ASSERT_EQ(owner.Play(-1, false), 0);
             ASSERT_TRUE(WaitFor([&] { return stops.count() == int(item) + 1; })) << "the clip did not end";
             EXPECT_GE(heardWhenOff + 256, due[item].size()) << "Play went off before the clip was heard";
+            if (!c.microphone) EXPECT_TRUE(closedWithStop) << "the devices stayed open after the stop";
             EXPECT_FALSE(owner.playing);
             EXPECT_EQ(calls.last().at(1).toInt(), CallCode::PlaybackStopped);
             if (c.list)
@@ -2025,10 +2028,11 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringTheTailKeepsIt) {
     WireClipEnd(owner, tick);
     enum { Nothing, Stop, PlayAgain } next = Nothing;
     bool closedAtOnce = false, playingWhenStopped = false;
-    int playedAgain = -1;
+    int playedAgain = -1, stoppedAt = -1;
     WireTailStep(owner, tick, [&] {
         if (next == Stop) {
             playingWhenStopped = owner.playing;
+            stoppedAt = owner.playedSamples;
             owner.Play(-2, false);
             closedAtOnce = !owner.AudioIsOn.load();
         } else if (next == PlayAgain) {
@@ -2051,6 +2055,9 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringTheTailKeepsIt) {
         EXPECT_LT(played.size(), whole.size());
         EXPECT_TRUE(std::equal(played.begin(), played.end(), whole.begin()))
             << FirstDifference(played, whole);
+        // The tick's end after this Stop reaches the owner before the next clip starts.
+        ASSERT_TRUE(tick.wait(5000));
+        QCoreApplication::sendPostedEvents();
     }
     {
         SCOPED_TRACE("Stop while the tail plays out");
@@ -2058,6 +2065,7 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringTheTailKeepsIt) {
         ASSERT_EQ(owner.Play(-1, false), 0);
         ASSERT_TRUE(WaitFor([&] { return next == Nothing; })) << "the clip did not end";
         EXPECT_TRUE(playingWhenStopped) << "Play went off before the tail was heard";
+        EXPECT_GE(stoppedAt, 24000) << "stopped before the clip's end, not during its tail";
         EXPECT_TRUE(closedAtOnce) << "Stop did not close the devices at once";
         EXPECT_FALSE(owner.playing);
         Pump(300);
@@ -2105,8 +2113,9 @@ TEST(PlayFiles, TheTailOutlastsWhatKeptTheDevicesOpen) {
         CLiveLib owner;
         TimerThread tick;
         WireClipEnd(owner, tick);
-        bool stepped = false;
+        bool stepped = false, playingAtStep = false;
         WireTailStep(owner, tick, [&] {
+            playingAtStep = owner.playing;
             if (c.recording)
                 owner.Record(false);
             else
@@ -2126,6 +2135,7 @@ TEST(PlayFiles, TheTailOutlastsWhatKeptTheDevicesOpen) {
         ASSERT_EQ(owner.Play(-1, false), 0);
         ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the clip did not end";
         EXPECT_TRUE(stepped);
+        EXPECT_TRUE(playingAtStep) << "Play went off before the tail was heard";
         EXPECT_FALSE(owner.recording);
         EXPECT_FALSE(owner.talking);
         EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
