@@ -172,31 +172,30 @@ void PlayOnAFreshServer(SoundServerKind kind, const SoundServerOptions& options,
 
 // The sound server and libpulse's thread in this process run at normal priority: a machine
 // loaded far beyond its cores can hold them up long enough to break a stream up (an underrun, a
-// rebuilt stream, some 35 ms of silence). When a play did not come out whole, the plays run once
-// more on a fresh server, and each must have come out whole in one of the two runs; a fault of
-// the program's (the clip's start lost, frames repeated) spoils every play of both.
+// rebuilt stream, some 35 ms of silence). A run whose plays did not all come out whole runs once
+// more on a fresh server; a fault of the program's (the clip's start lost, frames repeated)
+// spoils both.
 void HeardOnceWholeAtItsPace(SoundServerKind kind, const SoundServerOptions& options,
                              const std::function<std::string(PrivateSoundServer&)>& prepare) {
     if (!haveProgram("parec") || !haveProgram("stdbuf")) GTEST_SKIP() << "parec or stdbuf missing";
-    std::vector<PlayOutcome> best(kPlays);
+    std::vector<PlayOutcome> plays;
     const char* server = kind == SoundServerKind::PulseAudio ? "PulseAudio" : "PipeWire";
     for (int attempt = 0; attempt < 2; attempt++) {
-        std::vector<PlayOutcome> plays;
+        plays.clear();
         std::string skip;
         PlayOnAFreshServer(kind, options, prepare, &plays, &skip);
         if (::testing::Test::HasFatalFailure()) return;
         if (!skip.empty()) GTEST_SKIP() << skip;
-        ASSERT_EQ(plays.size(), size_t(kPlays));
         bool good = true;
-        for (int i = 0; i < kPlays; i++) {
-            plays[i].Print(server, attempt, i);
-            if (!best[i].Good()) best[i] = plays[i];
-            good = good && best[i].Good();
+        for (size_t i = 0; i < plays.size(); i++) {
+            plays[i].Print(server, attempt, int(i));
+            good = good && plays[i].Good();
         }
         if (good) break;
     }
-    for (int i = 0; i < kPlays; i++) {
-        const PlayOutcome& o = best[i];
+    ASSERT_EQ(plays.size(), size_t(kPlays));
+    for (size_t i = 0; i < plays.size(); i++) {
+        const PlayOutcome& o = plays[i];
         SCOPED_TRACE("play " + std::to_string(i + 1));
         EXPECT_TRUE(o.heard.Whole(kClipFrames)) << o.heard.Describe(kClipFrames);
         EXPECT_EQ(o.streams, 1) << "playback streams made for the clip";
