@@ -4,7 +4,8 @@
 // source: what the program plays comes back as what it captures. A silent low-latency stream
 // keeps playing into the sink, or the idle monitor delivers capture in bursts; without it (as a
 // user has it) the program's stream is alone on the sink. ALSA's default PCM becomes the pulse
-// plug-in.
+// plug-in. Beside it, a recorder of the sink's monitor and a watcher of the streams the server
+// makes.
 #pragma once
 
 #include <signal.h>

@@ -1,11 +1,11 @@
 // The live screen's Play on a private sound server whose default source hands out capture in
-// blocks of seconds (PulseAudio's sine source), as a desktop set up for testing has it: a clip
-// played with nothing sent or recorded is heard once, whole, at its own pace, through one stream,
-// whatever the capture does. The program's stream is alone on a null sink; parec records the
-// sink's monitor, and every frame of the clip carries its own number, so the recording shows each
-// frame heard, missed, heard twice or late. (The capture side used to lead the clip: the source's
-// backlog at the start freed the clip's first 32768 frames before the output side had played
-// them, and the blocks that followed could leave silences, repeats and rebuilt streams.)
+// blocks of seconds (PulseAudio's sine source; a PipeWire source of 1.37 s cycles), as a desktop
+// set up for testing has it: a clip played with nothing sent or recorded is heard once, whole, at
+// its own pace, through one stream, whatever the capture does. The program's stream is alone on a
+// null sink; parec records the sink's monitor, and every frame of the clip carries its own number,
+// so the recording shows each frame heard, missed, heard twice or late. (While the capture side
+// led the clip, the source's first block freed the clip's first 16384 or 32768 frames before the
+// output side had played them, and Play went off that much early.)
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
