@@ -4,7 +4,8 @@
 // source: what the program plays comes back as what it captures. A silent low-latency stream
 // keeps playing into the sink, or the idle monitor delivers capture in bursts; without it (as a
 // user has it) the program's stream is alone on the sink. ALSA's default PCM becomes the pulse
-// plug-in.
+// plug-in. Beside it, a recorder of the sink's monitor and a watcher of the streams the server
+// makes.
 #pragma once
 
 #include <signal.h>
@@ -28,6 +29,8 @@ struct SoundServerOptions {
     // PipeWire: the smallest graph cycle in frames (0: PipeWire's own); inside virtual machines
     // PipeWire raises it to 1024.
     int minQuantum = 0;
+    // PipeWire: the largest graph cycle a node may ask for, in frames (0: PipeWire's own, 8192).
+    int quantumLimit = 0;
     // PulseAudio: a sine source ("vesksine", 440 Hz) is the default source instead of the sink's
     // monitor, as on a desktop set up with one for testing: the program then captures the
     // sine, and its playback is heard only on the monitor.
@@ -172,13 +175,23 @@ private:
             return Fail("dbus-daemon could not be run");
         if (!WaitFor([this] { return access(dir_.file("run/bus").c_str(), F_OK) == 0; }, 10000))
             return Fail("the session bus did not start");
-        if (options_.minQuantum > 0) {
-            // PipeWire reads drop-ins from its configuration folder under XDG_CONFIG_HOME.
-            runCommand("mkdir -p " + dir_.file("home/.config/pipewire/pipewire.conf.d"));
-            const std::string text = "context.properties = {\n    default.clock.min-quantum = " +
-                                     std::to_string(options_.minQuantum) + "\n}\n";
-            const std::string path = dir_.file("home/.config/pipewire/pipewire.conf.d/quantum.conf");
-            if (!writeFile(path, text.data(), text.size())) return Fail("the quantum could not be set");
+        if (options_.minQuantum > 0 || options_.quantumLimit > 0) {
+            // PipeWire reads drop-ins from its configuration folder under XDG_CONFIG_HOME; the
+            // limit also goes to pipewire-pulse, whose streams size their buffers by its own.
+            std::string text = "context.properties = {\n";
+            if (options_.minQuantum > 0)
+                text += "    default.clock.min-quantum = " + std::to_string(options_.minQuantum) + "\n";
+            if (options_.quantumLimit > 0)
+                text += "    default.clock.quantum-limit = " + std::to_string(options_.quantumLimit) + "\n";
+            text += "}\n";
+            std::vector<std::string> configs = {"pipewire"};
+            if (options_.quantumLimit > 0) configs.push_back("pipewire-pulse");
+            for (const std::string& config : configs) {
+                const std::string folder = dir_.file("home/.config/pipewire/" + config + ".conf.d");
+                runCommand("mkdir -p " + folder);
+                if (!writeFile(folder + "/quantum.conf", text.data(), text.size()))
+                    return Fail("the quantum could not be set");
+            }
         }
         if (!Spawn({"pipewire"}, "pipewire.log") || !Spawn({"wireplumber"}, "wireplumber.log") ||
             !Spawn({"pipewire-pulse"}, "pipewire-pulse.log"))
@@ -223,5 +236,49 @@ private:
             10000);
     }
 };
+
+// A plain recorder of the sink's monitor, as raw 48 kHz stereo in `path`, once the server shows it
+// recording; null when it did not start.
+// `how` starts parec and asks the server for that much at a time (empty: parec's own, up to two
+// seconds).
+inline std::unique_ptr<ChildProcess> RecordMonitor(PrivateSoundServer& server, const std::string& path,
+                                                   const std::string& how = "parec") {
+    std::unique_ptr<ChildProcess> recorder = server.Client(
+        {"sh", "-c",
+         "exec " + how + " -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + path + "'"},
+        "parec.log");
+    const auto recording = [&] {
+        std::string out;
+        return server.Pactl("list short source-outputs", &out) == 0 && out.find('\t') != std::string::npos;
+    };
+    const bool started = recorder != nullptr && WaitFor(recording, 10000);
+    if (!started) ADD_FAILURE() << "parec did not start";
+    return started ? std::move(recorder) : nullptr;
+}
+
+// How many objects of a facility ("sink-input", "client") a `pactl subscribe` log saw made.
+inline int CountNew(const std::string& subscribeLog, const std::string& facility) {
+    const std::vector<uint8_t> raw = readFile(subscribeLog);
+    const std::string text(raw.begin(), raw.end());
+    const std::string event = "Event 'new' on " + facility + " #";
+    int n = 0;
+    for (size_t at = text.find(event); at != std::string::npos; at = text.find(event, at + 1)) n++;
+    return n;
+}
+
+// `pactl subscribe` into `log` in the server's folder, once it listens; null when it did not
+// start. On a busy machine the subscriber may connect after the program's stream has been made,
+// and would then not count it: it listens once it reports another client (each pactl run is one).
+inline std::unique_ptr<ChildProcess> WatchServer(PrivateSoundServer& server, const std::string& log) {
+    std::unique_ptr<ChildProcess> events = server.Client({"stdbuf", "-oL", "pactl", "subscribe"}, log);
+    const bool listening = events != nullptr && WaitFor(
+                                                    [&] {
+                                                        server.Pactl("info");
+                                                        return CountNew(server.file(log), "client") > 0;
+                                                    },
+                                                    20000);
+    if (!listening) ADD_FAILURE() << "pactl subscribe did not start";
+    return listening ? std::move(events) : nullptr;
+}
 
 }  // namespace vesktest

@@ -38,6 +38,7 @@
 #include "AudioHolder.h"
 #include "LogCapture.h"
 #include "NetworkTestSupport.h"
+#include "NumberedClips.h"
 #include "PlayTick.h"
 #include "SoundServers.h"
 #include "TimerThread.h"
@@ -46,25 +47,6 @@
 using namespace vesktest;
 
 namespace {
-
-// A plain recorder of the sink's monitor, as raw 48 kHz stereo in `path`, once the server shows it
-// recording; null when it did not start.
-// `how` starts parec and asks the server for that much at a time (empty: parec's own, up to two
-// seconds).
-std::unique_ptr<ChildProcess> RecordMonitor(PrivateSoundServer& server, const std::string& path,
-                                            const std::string& how = "parec") {
-    std::unique_ptr<ChildProcess> recorder = server.Client(
-        {"sh", "-c",
-         "exec " + how + " -d vesk.monitor --rate=48000 --channels=2 --format=s16le --raw > '" + path + "'"},
-        "parec.log");
-    const auto recording = [&] {
-        std::string out;
-        return server.Pactl("list short source-outputs", &out) == 0 && out.find('\t') != std::string::npos;
-    };
-    const bool started = recorder != nullptr && WaitFor(recording, 10000);
-    if (!started) ADD_FAILURE() << "parec did not start";
-    return started ? std::move(recorder) : nullptr;
-}
 
 constexpr int kRate = 48000;
 constexpr int kClipSeconds = 20;
@@ -208,15 +190,6 @@ std::vector<int> PoliciesOf(const std::string& name) {
     return policies;
 }
 
-int CountNew(const std::string& subscribeLog, const std::string& facility) {
-    const std::vector<uint8_t> raw = readFile(subscribeLog);
-    const std::string text(raw.begin(), raw.end());
-    const std::string event = "Event 'new' on " + facility + " #";
-    int n = 0;
-    for (size_t at = text.find(event); at != std::string::npos; at = text.find(event, at + 1)) n++;
-    return n;
-}
-
 // What one run showed.
 struct Outcome {
     std::string skip;  // why the server could not run here
@@ -269,18 +242,8 @@ void PlayAClipAlone(SoundServerKind kind, int minQuantum, Outcome* o) {
                          " sine " + std::to_string(kToneHz) + " vol 0.5"),
               0);
     // Every stream the server makes from here on, and the monitor as a plain recorder hears it.
-    std::unique_ptr<ChildProcess> events =
-        server.Client({"stdbuf", "-oL", "pactl", "subscribe"}, "events.log");
+    std::unique_ptr<ChildProcess> events = WatchServer(server, "events.log");
     ASSERT_NE(events, nullptr);
-    // On a busy machine the subscriber may connect after the program's stream has been made, and
-    // would then not count it: it listens once it reports another client (each pactl run is one).
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            server.Pactl("info");
-            return CountNew(server.file("events.log"), "client") > 0;
-        },
-        20000))
-        << "pactl subscribe did not start";
     const std::string recorded = server.file("monitor.raw");
     std::unique_ptr<ChildProcess> recorder = RecordMonitor(server, recorded);
     ASSERT_NE(recorder, nullptr);
@@ -378,22 +341,6 @@ TEST(SoundServerAlone, AClipPlaysWholeThroughPipeWireAtQuantum1024) {
     ClipComesOutWhole(SoundServerKind::PipeWire, 1024);
 }
 
-// A clip whose every frame carries its number: the left channel the number modulo 200, the
-// right the number / 200 modulo 200, each in steps of 150 around zero and never zero, so that
-// silence stays apart and the number survives the server's mixing at full volume.
-constexpr int kNumberStep = 150;
-constexpr int kNumberOffset = 14925;
-constexpr int kNumberWrap = 200 * 200;
-
-void WriteNumberedClip(const std::string& path, int frames) {
-    std::vector<int16_t> samples(size_t(frames) * 2);
-    for (int f = 0; f < frames; f++) {
-        samples[size_t(f) * 2] = int16_t(f % 200 * kNumberStep - kNumberOffset);
-        samples[size_t(f) * 2 + 1] = int16_t(f / 200 % 200 * kNumberStep - kNumberOffset);
-    }
-    RiffBuilder().fmt(1, 2, kRate, 16).data16(samples).write(path);
-}
-
 // The numbered frames found in a recording of the monitor: how many, how many of the clip's are
 // missing between them (frames the server dropped), and samples that are neither silence nor a
 // number (a mixed or altered frame).
@@ -401,11 +348,6 @@ struct Numbers {
     int64_t found = 0, missing = 0, garbled = 0;
     int64_t trailingSilence = 0;  // silent frames after the last numbered one
 };
-
-int Digit(int16_t v) {
-    const int x = v + kNumberOffset;
-    return x >= 0 && x % kNumberStep == 0 && x / kNumberStep < 200 ? x / kNumberStep : -1;
-}
 
 Numbers ReadNumbers(const std::string& path) {
     const std::vector<uint8_t> raw = readFile(path);
