@@ -843,7 +843,9 @@ int CLiveLib::PlaybackFramesFor(int captured)
     const int target = playMargin.Target();
     const int slack = playMargin.Slack();
     int want = captured;
-    if (fill + want > target + slack || fill + want < target - slack) want = target - fill;
+    // Without capture the queue is topped up to the target; with it, it follows the capture unless
+    // that takes the fill out of its band.
+    if (captured == 0 || fill + want > target + slack || fill + want < target - slack) want = target - fill;
     if (want > int(room))
         want = int(room);
     if (want > maxPeriodFrames)
@@ -868,8 +870,8 @@ void CLiveLib::TakeOutput(int frames) {
     }
 }
 
-// How long the loop waits for capture: as long as what it queued for playback lasts above a
-// quarter of the fill target, by its own clock. A capture device clocks the loop, but one that
+// How long the loop waits for capture: as long as what it queued for playback lasts above its low
+// water (PlaybackMargin::LowWater), by its own clock. A capture device clocks the loop, but one that
 // hands out its audio in blocks (a sound server whose source delivers seconds at a time, such
 // as PulseAudio's sine source) would leave playback without anything to play between blocks,
 // and a clip would advance by no more than the target per block, silent, with Play lit.
@@ -879,7 +881,7 @@ int CLiveLib::CaptureWaitMs() const {
     if (queueSeenNs <= 0) return 0;
     const int64_t rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
     const int64_t played = (MonotonicNs() - queueSeenNs) * rate / 1000000000;
-    const int64_t above = queueSeenFill - played - playMargin.Target() / 4;
+    const int64_t above = queueSeenFill - played - playMargin.LowWater();
     if (above <= 0) return 0;
     const int64_t ms = above * 1000 / rate;
     return ms < kLongestWaitMs ? int(ms) : kLongestWaitMs;
@@ -921,11 +923,15 @@ int CLiveLib::WaitForCapture(int timeoutMs) {
 // from the engine's output alone. What capture brings later is answered as always, and then
 // finds the fill at its target, so the two stay on the capture device's clock in the long run.
 void CLiveLib::PlayWithoutCapture() {
-    const int frames = PlaybackFramesFor(0);
-    if (frames > 0) {
+    // Up to the target, in as many pieces as one read allows.
+    int frames = PlaybackFramesFor(0);
+    const bool wrote = frames > 0;
+    for (int piece = 0; frames > 0 && piece < 4 && audioError == 0; piece++) {
         TakeOutput(frames);
         WritePlayback(outputSamples, frames);
-    } else {
+        if (piece < 3) frames = PlaybackFramesFor(0);
+    }
+    if (!wrote) {
         // Enough queued after all (the device played slower than the clock said): the wait
         // starts again from what it holds now.
         queueSeenNs = MonotonicNs();

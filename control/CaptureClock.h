@@ -2,11 +2,12 @@
 //
 // A capture device delivers at its own pace: period by period, or in blocks of up to two seconds
 // from a sound server whose source hands out audio so (PulseAudio's sine source), with a backlog
-// at the start. A device that delivers everything at once (ALSA's "null") would have the loop
-// read as fast as it can. Such capture is read no further ahead of the time that passed than the
-// largest block a server hands out and its backlog; then the loop waits on its own clock. The
-// clock allows a thousandth more than the rate, more than any device's clock runs ahead of the
-// system's.
+// of as much at the start, and a block that may come soon after it. A device that delivers
+// everything at once (ALSA's "null") would have the loop read as fast as it can. Such capture is
+// read no further ahead of the time that passed than such a backlog and block with a second to
+// spare (held back any sooner, a server's capture would overflow); then the loop waits on its own
+// clock. The clock allows a thousandth more than the rate, more than any device's clock runs
+// ahead of the system's.
 //
 // Plain integers, used by the audio thread alone.
 #pragma once
@@ -16,7 +17,7 @@
 class CaptureClock {
 public:
     // How far capture may run ahead of the time that passed.
-    static constexpr int kLeadMs = 2500;
+    static constexpr int kLeadMs = 5000;
 
     // Capture (re)starts at `nowNs` at `rate`.
     void Start(int64_t nowNs, int rate);

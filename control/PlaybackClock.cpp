@@ -29,25 +29,35 @@ int64_t PlaybackClock::ByClock(int64_t nowNs) const {
     return anchorFill_ + writtenSince_ - PlayedSinceAnchor(nowNs);
 }
 
-// The clock starts again from the device's count whenever that shows more queued than the clock
-// does (a device that counts right and plays a little slower than the clock), and from what was
-// just written once the clock says everything before had been played.
+// The clock starts again from the device's count whenever that shows at least as much queued as
+// the clock does (a device that counts right and plays a little slower than the clock), and from
+// what was just written once the clock says everything before had been played. A count higher
+// than the clock allows by more than the clock's own error is one the device has not yet brought
+// up to date for what it played meanwhile (a server's plug-in whose thread has not run): the clock
+// keeps its own.
 void PlaybackClock::Wrote(int frames, int deviceFill, int64_t nowNs) {
     const int64_t written = frames > 0 ? frames : 0;
     const int64_t before = ByClock(nowNs);
-    if (anchorNs_ <= 0 || before < 0 || deviceFill >= before + written) {
-        const int64_t byClock = written + (anchorNs_ > 0 && before > 0 ? before : 0);
-        anchorNs_ = nowNs > 0 ? nowNs : 1;
-        anchorFill_ = deviceFill > byClock ? deviceFill : byClock;
-        writtenSince_ = 0;
+    const int64_t byClock = written + (anchorNs_ > 0 && before > 0 ? before : 0);
+    if (anchorNs_ > 0 && before >= 0 && deviceFill < byClock) {
+        writtenSince_ += written;
         return;
     }
-    writtenSince_ += written;
+    anchorNs_ = nowNs > 0 ? nowNs : 1;
+    anchorFill_ = deviceFill > byClock && deviceFill <= byClock + kStaleFrames ? deviceFill : byClock;
+    writtenSince_ = 0;
 }
 
+// The device's count where it lies between the clock's count less a buffer (a server's plug-in
+// counts a cycle taken ahead as free) and the clock's count (a count not yet brought up to date);
+// outside that, the nearer bound.
 int PlaybackClock::Queued(int deviceFill, int64_t nowNs) const {
-    const int64_t byClock = ByClock(nowNs) - reach_;
-    const int64_t queued = byClock > deviceFill ? byClock : deviceFill;
+    // Nothing written since the start or since a recovery: the device's count is all there is.
+    if (anchorNs_ <= 0) return deviceFill > 0 ? deviceFill : 0;
+    int64_t clock = ByClock(nowNs);
+    if (clock < 0) clock = 0;
+    int64_t queued = deviceFill < clock ? deviceFill : clock;
+    if (clock - reach_ > queued) queued = clock - reach_;
     if (queued <= 0) return 0;
     return queued > INT32_MAX ? INT32_MAX : int(queued);
 }

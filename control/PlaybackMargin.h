@@ -58,6 +58,12 @@ public:
     int Rises() const { return rises_; }
     // How often a sound server's queue ran out since Start (once per dry spell).
     int DrySpells() const { return drySpells_; }
+    // Where the fill may fall before the loop, with no capture come meanwhile, tops it up without
+    // waiting longer: on a card, whose capture comes every period on the playback's own clock, a
+    // quarter of the target; behind a server, a server cycle below the target, so that a whole
+    // cycle is still queued when the server asks for the next one, as when capture comes in the
+    // server's cycles.
+    int LowWater() const { return card_ ? target_ / 4 : target_ - start_ / 2; }
 
     // The fill found as capture arrives, before this period's output is written. True when it
     // raised the target.

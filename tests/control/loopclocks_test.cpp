@@ -18,7 +18,7 @@ constexpr int64_t kMs = 1000000;
 
 // A playback device as the loop sees it: how much it has played by a time, and what it counts
 // as queued.
-enum class Kind { Card, FastCard, SlowCard, Server, TakesAll };
+enum class Kind { Card, FastCard, SlowCard, Server, Stale, TakesAll };
 
 struct Device {
     Kind kind;
@@ -31,11 +31,18 @@ struct Device {
         return std::min<int64_t>(written, int64_t(double(ns) * rate / 1e9));
     }
     // A card counts what it has not played; a server's plug-in counts as free the whole cycle
-    // the server has taken ahead of playing it; a device that takes everything counts nothing.
+    // the server has taken ahead of playing it; one whose thread runs only every 20 ms, and now
+    // and then not for 60 ms, counts as still queued what was played since; a device that takes
+    // everything counts nothing.
     int Fill(int64_t ns) const {
         const int64_t left = written - Played(ns);
         if (kind == Kind::TakesAll) return 0;
         if (kind == Kind::Server) return int(std::max<int64_t>(0, left - 1024 + Played(ns) % 1024));
+        if (kind == Kind::Stale) {
+            int64_t seen = ns / (20 * kMs) * (20 * kMs);
+            if (ns % (2000 * kMs) < 60 * kMs) seen = ns / (2000 * kMs) * (2000 * kMs);
+            return int(written - Played(seen));
+        }
         return int(left);
     }
 };
@@ -48,7 +55,8 @@ constexpr int64_t kRunMs = 600000;
 // On every device the queue never runs dry; a device that takes everything is given what the
 // time that passed has played, no more than a thousandth faster, after a head start of a buffer.
 TEST(PlaybackClock, KeepsEveryDeviceFedAtTheRatesPace) {
-    for (const Kind kind : {Kind::Card, Kind::FastCard, Kind::SlowCard, Kind::Server, Kind::TakesAll}) {
+    for (const Kind kind :
+         {Kind::Card, Kind::FastCard, Kind::SlowCard, Kind::Server, Kind::Stale, Kind::TakesAll}) {
         SCOPED_TRACE("device kind " + std::to_string(int(kind)));
         Device d{kind};
         PlaybackClock clock;
@@ -58,9 +66,9 @@ TEST(PlaybackClock, KeepsEveryDeviceFedAtTheRatesPace) {
             if (d.written > 0) leastLeft = std::min(leastLeft, d.written - d.Played(ns));
             const int fill = d.Fill(ns);
             const int queued = clock.Queued(fill, ns);
-            EXPECT_GE(queued, fill);
+            if (kind == Kind::TakesAll) EXPECT_GE(queued, fill);
             if (kind == Kind::Card || kind == Kind::SlowCard)
-                ASSERT_EQ(queued, fill) << "at " << ns / kMs << " ms";
+                ASSERT_NEAR(queued, fill, 2) << "at " << ns / kMs << " ms";
             const int room = kBuffer - fill;
             const int want = std::min(room, std::max(0, kTarget - queued));
             d.written += want;
@@ -109,6 +117,7 @@ TEST(CaptureClock, HoldsBackOnlyCaptureThatComesFasterThanTimePasses) {
     } cases[] = {
         {"period by period", 0, 0, 0, false},
         {"blocks of two seconds after a backlog", 2000, 2 * kRate, 2 * kRate, false},
+        {"a backlog of two seconds and a block soon after it", 2000, 2 * kRate, 4 * kRate, false},
         {"a device that delivers everything at once", 1, 2016, 0, true},
     };
     for (const auto& c : cases) {

@@ -254,3 +254,25 @@ TEST(PlaybackMargin, APlayOutLastsTheQueueAndWhatTheDeviceHoldsBeyondIt) {
 }
 
 }  // namespace
+
+// Where the loop, with no capture come, tops the queue up: a card's capture comes every period on
+// the playback's own clock, so the queue may run down to a quarter of the target; behind a server
+// a whole server cycle stays queued, as when capture comes in the server's cycles. (Down to a
+// quarter behind a server, capture in blocks of seconds left 10 ms queued between them, and the
+// server ran dry.)
+TEST(PlaybackMargin, TopsUpWithoutCaptureWhileAServerCycleIsStillQueued) {
+    const struct {
+        bool card;
+        int lowWater;
+    } cases[] = {{true, 256}, {false, 1024}};
+    for (const auto& c : cases) {
+        PlaybackMargin m;
+        m.Start(4096, 256, c.card);
+        EXPECT_EQ(m.LowWater(), c.lowWater) << (c.card ? "card" : "server");
+    }
+    // A raised target keeps a server cycle below it.
+    PlaybackMargin server;
+    server.Start(4096, 256, false);
+    server.Underrun();
+    EXPECT_EQ(server.LowWater(), server.Target() - 1024);
+}
