@@ -52,6 +52,24 @@ struct NumberedClip {
     bool ok = false;
 };
 
+// The owner's thread: it runs both the tick and, every 40 ticks, a restart of the list (under its
+// play lock), `restarts` times; then the tick alone until the clip is done, which sets `ended`.
+// `handedOver` counts the restarts taken over while the player ran.
+std::thread RestartingTick(liveplay& p, NumberedClip& clip, int restarts, std::atomic<bool>& ended,
+                           int* handedOver) {
+    return std::thread([&p, &clip, restarts, &ended, handedOver] {
+        for (int i = 0; !ended.load(); i++) {
+            if (i % 40 == 39 && i / 40 < restarts) {
+                p.Init(clip.play, &clip.setup);
+                if (handedOver && p.Running()) (*handedOver)++;
+                p.Run(true);
+            }
+            if (p.CheckBuffers(false) == 0 && i / 40 >= restarts) ended.store(true);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+}
+
 }  // namespace
 
 TEST(LivePlayThreads, TickAndAudioThreadShareTheQueue) {
@@ -114,18 +132,7 @@ TEST(LivePlayThreads, RestartsHandOverWhileTheAudioThreadReads) {
     const int kRestarts = 12;
     std::atomic<bool> ended{false};
     int handedOver = 0;  // restarts taken over while the player ran
-    std::thread tick([&] {
-        for (int i = 0; !ended.load(); i++) {
-            // The owner's thread runs both the tick and the restarts (under its play lock).
-            if (i % 40 == 39 && i / 40 < kRestarts) {
-                p.Init(clip.play, &clip.setup);
-                handedOver += p.Running() ? 1 : 0;
-                p.Run(true);
-            }
-            if (p.CheckBuffers(false) == 0 && i / 40 >= kRestarts) ended.store(true);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+    std::thread tick = RestartingTick(p, clip, kRestarts, ended, &handedOver);
     std::vector<int32_t> in, out;
     std::vector<int32_t> a(512), b(512);
     int quiet = 0;
@@ -172,16 +179,7 @@ TEST(LivePlayThreads, TheLeadChangesWhileTheTickRestarts) {
     p.Init(clip.play, &clip.setup);
     p.Run(true);
     std::atomic<bool> ended{false};
-    std::thread tick([&] {
-        for (int i = 0; !ended.load(); i++) {
-            if (i % 40 == 39 && i / 40 < 6) {
-                p.Init(clip.play, &clip.setup);
-                p.Run(true);
-            }
-            if (p.CheckBuffers(false) == 0 && i / 40 >= 6) ended.store(true);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+    std::thread tick = RestartingTick(p, clip, 6, ended, nullptr);
     std::vector<int32_t> got[2];
     std::vector<int32_t> a(512);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -189,7 +187,8 @@ TEST(LivePlayThreads, TheLeadChangesWhileTheTickRestarts) {
         p.SetLead((period / 50) % 2);
         for (int reader : {1, 0}) {
             std::fill(a.begin(), a.end(), 0);
-            if (p.GetAudio(a.data(), 256, 2, reader) > 0) got[reader].insert(got[reader].end(), a.begin(), a.end());
+            if (p.GetAudio(a.data(), 256, 2, reader) > 0)
+                got[reader].insert(got[reader].end(), a.begin(), a.end());
         }
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
