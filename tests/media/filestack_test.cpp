@@ -184,6 +184,37 @@ protected:
         }
     }
 
+    // Each step that puts another file in the edited file's place, on a stack filled with "v0"
+    // and "v1", and what the file holds afterwards.
+    struct Replacing {
+        const char* what;
+        std::function<bool(FileStack&)> step;
+        QByteArray after;
+    };
+    std::vector<Replacing> replacingSteps() {
+        return {
+            {"undo", undoStep, "v1"},
+            {"revert", revertStep, "v0"},
+            {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
+            {"a copy over it",
+             [this](FileStack& s) {
+                 writeBytes(m_dir.path() + "/copied", "copied");
+                 return FileStack::replaceWithCopy(m_dir.path() + "/copied", s.currentFile());
+             },
+             "copied"},
+            {"an edit renamed over it",
+             [this](FileStack& s) {
+                 FileStack temp(work(), QStringLiteral("temp.wav"));
+                 temp.setCurrentFile(s.currentFile());
+                 QFile scratch;
+                 temp.getNewFile(scratch);
+                 writeBytes(scratch.fileName(), "rendered");
+                 return temp.moveTopToCurrent();
+             },
+             "rendered"},
+        };
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -577,32 +608,7 @@ TEST_F(FileStackTest, AReplacedFileKeepsItsMode) {
         struct stat st;
         return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
     };
-    const struct {
-        const char* what;
-        std::function<bool(FileStack&)> step;
-        QByteArray after;
-    } cases[] = {
-        {"undo", undoStep, "v1"},
-        {"revert", revertStep, "v0"},
-        {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
-        {"a copy over it",
-         [this](FileStack& s) {
-             writeBytes(m_dir.path() + "/copied", "copied");
-             return FileStack::replaceWithCopy(m_dir.path() + "/copied", s.currentFile());
-         },
-         "copied"},
-        {"an edit renamed over it",
-         [this](FileStack& s) {
-             FileStack temp(work(), QStringLiteral("temp.wav"));
-             temp.setCurrentFile(s.currentFile());
-             QFile scratch;
-             temp.getNewFile(scratch);
-             writeBytes(scratch.fileName(), "rendered");
-             return temp.moveTopToCurrent();
-         },
-         "rendered"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : replacingSteps()) {
         SCOPED_TRACE(c.what);
         FileStack stack(work(), QStringLiteral("undo_%1.wav"));
         fill(stack, {"v0", "v1"});
@@ -625,32 +631,7 @@ TEST_F(FileStackTest, AReplacedFileKeepsItsMode) {
 // kept, and nothing else changes: each step still puts its file in place, as it did before
 // modes were kept.
 TEST_F(FileStackTest, AFileSystemThatRefusesModesStillTakesEveryStep) {
-    const struct {
-        const char* what;
-        std::function<bool(FileStack&)> step;
-        QByteArray after;
-    } cases[] = {
-        {"undo", undoStep, "v1"},
-        {"revert", revertStep, "v0"},
-        {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
-        {"a copy over it",
-         [this](FileStack& s) {
-             writeBytes(m_dir.path() + "/copied", "copied");
-             return FileStack::replaceWithCopy(m_dir.path() + "/copied", s.currentFile());
-         },
-         "copied"},
-        {"an edit renamed over it",
-         [this](FileStack& s) {
-             FileStack temp(work(), QStringLiteral("temp.wav"));
-             temp.setCurrentFile(s.currentFile());
-             QFile scratch;
-             temp.getNewFile(scratch);
-             writeBytes(scratch.fileName(), "rendered");
-             return temp.moveTopToCurrent();
-         },
-         "rendered"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : replacingSteps()) {
         SCOPED_TRACE(c.what);
         FileStack stack(work(), QStringLiteral("undo_%1.wav"));
         fill(stack, {"v0", "v1"});
