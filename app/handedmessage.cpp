@@ -1,5 +1,7 @@
 #include "handedmessage.h"
 
+#include <poll.h>
+
 #include <QLocalSocket>
 
 #include "singleinstance.h"
@@ -41,7 +43,16 @@ void HandedMessage::senderClosed() {
 }
 
 void HandedMessage::timeUp() {
-    drop(Drop::TooSlow);
+    // A sender that closed in time has handed its message over whole, though the window's thread
+    // (busy with other work) has not read it yet: its bytes and its close come with the next
+    // signals. Only a sender still connected now is cut off.
+    if (!closedBySender()) drop(Drop::TooSlow);
+}
+
+// Asked of the connection itself, without reading from it: the signals still to come read it.
+bool HandedMessage::closedBySender() const {
+    pollfd end{static_cast<int>(socket_->socketDescriptor()), POLLRDHUP, 0};
+    return end.fd >= 0 && ::poll(&end, 1, 0) == 1 && (end.revents & (POLLRDHUP | POLLHUP)) != 0;
 }
 
 void HandedMessage::drop(Drop why) {

@@ -33,6 +33,8 @@ private:
     bool readSome();
     void senderClosed();
     void timeUp();
+    // Whether the sender has closed its end, whatever of the message is still unread.
+    bool closedBySender() const;
     void drop(Drop why);
     // Stops reading and lets the socket go.
     void finish();

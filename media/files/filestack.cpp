@@ -67,9 +67,9 @@ bool FileStack::replaceWithCopy(const QString& from, const QString& to,
     StagingFile part;
     int code = 0;
     if (part.create(to, QStringLiteral("part"), &code)) {
-        code = keepMode(to, part.file().handle());
+        keepMode(to, part.file().handle());
         errno = 0;
-        if (code == 0 && !copyToFile(from, part.file(), progress)) code = errno != 0 ? errno : EIO;
+        if (!copyToFile(from, part.file(), progress)) code = errno != 0 ? errno : EIO;
         // The rename swaps the name over in one step, so `to` is always either the old or the new file.
         if (code == 0) part.replaceTarget(&code);
     }
@@ -131,10 +131,11 @@ void FileStack::clear() {
     m_errorText.clear();
 }
 
-int FileStack::keepMode(const QString& file, int fd) {
+// Best effort: a file system that keeps no modes of files (FAT, mounted for another user) refuses
+// any change of one, and its files are as whole without it.
+void FileStack::keepMode(const QString& file, int fd) {
     struct stat old;
-    if (::stat(QFile::encodeName(file).constData(), &old) != 0) return 0;
-    return ::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno;
+    if (::stat(QFile::encodeName(file).constData(), &old) == 0) ::fchmod(fd, old.st_mode & 0777);
 }
 
 // -- edit operations --
@@ -145,7 +146,8 @@ bool FileStack::moveTopToCurrent() {
     bool ok = false;
     {
         QFile made(top);
-        ok = made.open(QIODevice::ReadOnly) && keepMode(current, made.handle()) == 0;
+        ok = made.open(QIODevice::ReadOnly);
+        if (ok) keepMode(current, made.handle());
     }
     // A rename within one file system publishes the finished file without copying it again.
     if (ok) ok = std::rename(QFile::encodeName(top).constData(), QFile::encodeName(current).constData()) == 0;

@@ -82,8 +82,8 @@ public:
                            const std::function<void(int percent)>& progress = {});
 
 private:
-    // Gives the open file `fd` the mode of `file`, where there is one: 0, or the errno.
-    static int keepMode(const QString& file, int fd);
+    // Gives the open file `fd` the mode of `file`, where there is one and the file system takes it.
+    static void keepMode(const QString& file, int fd);
 
     QString m_errorText;
     QString m_pattern;

@@ -72,11 +72,12 @@ int StagingFolder::replaceTarget(const QString& name) {
     const QByteArray local = QFile::encodeName(name);
     const int fd = ::openat(m_folder, local.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
+    // The old file's mode where the file system takes one: one that keeps no modes of files (FAT,
+    // mounted for another user) refuses any change, and the file is as whole without it.
     struct stat old;
+    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0) ::fchmod(fd, old.st_mode & 0777);
     int code = 0;
-    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0 && ::fchmod(fd, old.st_mode & 0777) != 0)
-        code = errno;
-    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::fsync(fd) != 0) code = errno;
     ::close(fd);
     if (code == 0 &&
         ::renameat(m_folder, local.constData(), AT_FDCWD, QFile::encodeName(m_target).constData()) != 0)

@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -740,6 +741,26 @@ TEST_F(Shell, TheWindowAnswersWhileASlowSenderIsConnected) {
     EXPECT_FALSE(w->localServer->findChildren<QLocalSocket*>().isEmpty()) << "the slow sender is still read";
     slow->kill();
     slow->waitForFinished(10000);
+}
+
+// A later start that handed its whole message over and closed at once has handed it over, even
+// when the window's thread is busy (here another slot of the same signal, standing in for the
+// window's work on a message before it) from the moment the connection is taken until past the
+// time limit: the message is taken, not dropped as a sender that never ended.
+TEST_F(Shell, AMessageClosedInTimeIsTakenWhenTheWindowWasBusyPastTheLimit) {
+    MainWindow* w = MakeStarted();
+    w->firstStart = 1;  // links stay pending, where the test reads them
+    bool busy = false;
+    QObject::connect(w->localServer, &QLocalServer::newConnection, w, [&busy] {
+        if (busy) return;
+        busy = true;
+        QThread::msleep(1500);
+    });
+    const QByteArray path("/home/user/Interview Teil 2.wav");
+    ASSERT_TRUE(SingleInstance::HandOver(path, 5000));
+    ASSERT_TRUE(WaitFor([&] { return busy && NoConnectionLeft(w); }, 20000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w->pendingLink.toUtf8(), path) << "the message was dropped";
 }
 
 TEST_F(Shell, ServerKeyAndAccess) {

@@ -38,6 +38,7 @@
 namespace traced {
 
 std::atomic<bool> on{false};
+std::atomic<bool> modesRefused{false};
 std::mutex lock;
 std::vector<std::string> calls;
 
@@ -116,6 +117,17 @@ int unlink(const char* path) {
     return rc;
 }
 
+// Refused while `traced::modesRefused` is set, as a FAT volume mounted for another user (or
+// without "quiet") refuses any change of a file's mode: the file system keeps modes of its own.
+int fchmod(int fd, mode_t mode) {
+    static const auto call = traced::real<int (*)(int, mode_t)>("fchmod");
+    if (traced::modesRefused) {
+        errno = EPERM;
+        return -1;
+    }
+    return call(fd, mode);
+}
+
 int unlinkat(int folder, const char* path, int flags) {
     static const auto call = traced::real<int (*)(int, const char*, int)>("unlinkat");
     const int rc = call(folder, path, flags);
@@ -170,6 +182,37 @@ protected:
             writeBytes(edited(), v);
             stack.push();
         }
+    }
+
+    // Each step that puts another file in the edited file's place, on a stack filled with "v0"
+    // and "v1", and what the file holds afterwards.
+    struct Replacing {
+        const char* what;
+        std::function<bool(FileStack&)> step;
+        QByteArray after;
+    };
+    std::vector<Replacing> replacingSteps() {
+        return {
+            {"undo", undoStep, "v1"},
+            {"revert", revertStep, "v0"},
+            {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
+            {"a copy over it",
+             [this](FileStack& s) {
+                 writeBytes(m_dir.path() + "/copied", "copied");
+                 return FileStack::replaceWithCopy(m_dir.path() + "/copied", s.currentFile());
+             },
+             "copied"},
+            {"an edit renamed over it",
+             [this](FileStack& s) {
+                 FileStack temp(work(), QStringLiteral("temp.wav"));
+                 temp.setCurrentFile(s.currentFile());
+                 QFile scratch;
+                 temp.getNewFile(scratch);
+                 writeBytes(scratch.fileName(), "rendered");
+                 return temp.moveTopToCurrent();
+             },
+             "rendered"},
+        };
     }
 
     QTemporaryDir m_dir;
@@ -565,32 +608,7 @@ TEST_F(FileStackTest, AReplacedFileKeepsItsMode) {
         struct stat st;
         return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
     };
-    const struct {
-        const char* what;
-        std::function<bool(FileStack&)> step;
-        QByteArray after;
-    } cases[] = {
-        {"undo", undoStep, "v1"},
-        {"revert", revertStep, "v0"},
-        {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
-        {"a copy over it",
-         [this](FileStack& s) {
-             writeBytes(m_dir.path() + "/copied", "copied");
-             return FileStack::replaceWithCopy(m_dir.path() + "/copied", s.currentFile());
-         },
-         "copied"},
-        {"an edit renamed over it",
-         [this](FileStack& s) {
-             FileStack temp(work(), QStringLiteral("temp.wav"));
-             temp.setCurrentFile(s.currentFile());
-             QFile scratch;
-             temp.getNewFile(scratch);
-             writeBytes(scratch.fileName(), "rendered");
-             return temp.moveTopToCurrent();
-         },
-         "rendered"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : replacingSteps()) {
         SCOPED_TRACE(c.what);
         FileStack stack(work(), QStringLiteral("undo_%1.wav"));
         fill(stack, {"v0", "v1"});
@@ -607,6 +625,24 @@ TEST_F(FileStackTest, AReplacedFileKeepsItsMode) {
     EXPECT_TRUE(FileStack::replaceWithCopy(m_dir.path() + "/copied", fresh));
     EXPECT_EQ(mode(fresh), 0644);
     umask(mask);
+}
+
+// Where the file system cannot take a mode (it refuses every change of one), the mode cannot be
+// kept, and nothing else changes: each step still puts its file in place, as it did before
+// modes were kept.
+TEST_F(FileStackTest, AFileSystemThatRefusesModesStillTakesEveryStep) {
+    for (const auto& c : replacingSteps()) {
+        SCOPED_TRACE(c.what);
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        fill(stack, {"v0", "v1"});
+        writeBytes(edited(), "now");
+        traced::modesRefused = true;
+        EXPECT_TRUE(c.step(stack));
+        traced::modesRefused = false;
+        EXPECT_EQ(readBytes(edited()), c.after);
+        stack.clear();
+        QFile::remove(edited());
+    }
 }
 
 // A push killed at any moment leaves either no "undo_0.wav" or a complete one.

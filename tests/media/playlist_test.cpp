@@ -2,6 +2,7 @@
 // missing files, stale keys of a longer list, and damaged files that must load nothing.
 #include "playlist.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -21,6 +23,23 @@
 #include "pathaccess.h"
 
 using vesktest::TempDir;
+
+namespace {
+
+// Set while a test stands for a file system that keeps no modes of files (FAT, mounted for
+// another user): it refuses any change of a mode.
+std::atomic<bool> modesRefused{false};
+
+}  // namespace
+
+extern "C" int fchmod(int fd, mode_t mode) {
+    static const auto call = reinterpret_cast<int (*)(int, mode_t)>(dlsym(RTLD_NEXT, "fchmod"));
+    if (modesRefused) {
+        errno = EPERM;
+        return -1;
+    }
+    return call(fd, mode);
+}
 
 namespace {
 
@@ -461,4 +480,26 @@ TEST(PlayList, AListKeepsItsModeAndAReadOnlyListIsNotReplaced) {
     }
     umask(mask);
     EXPECT_EQ(names(dir.path()).size(), n + 1) << "a file was left beside the lists";
+}
+// On a file system that keeps no modes of files, where a list's mode cannot be kept, the list is
+// still saved: its new items are what it holds, as they were before modes were kept.
+TEST(PlayList, AListIsSavedWhereTheFileSystemRefusesModes) {
+    TempDir dir;
+    touch(dir.file("a.wav"));
+    touch(dir.file("b.wav"));
+    const std::vector<ItemSpec> first = {{"a.wav", "A", 100, {{0, 10}}}};
+    const std::vector<ItemSpec> second = {{"b.wav", "B", 100, {{0, 10}}}};
+    auto one = makeItems(dir, first);
+    auto two = makeItems(dir, second);
+    const QString path = q(dir.file("show.lpl"));
+    playlist list;
+    ASSERT_EQ(list.NewFile(path, 1, one.data()), 0);
+    int error = -1;
+    modesRefused = true;
+    const int saved = list.NewFile(path, 1, two.data(), &error);
+    modesRefused = false;
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(playlist::FileNames(path), QStringList{q(dir.file("b.wav"))});
+    EXPECT_EQ(names(dir.path()).size(), 3) << "a file was left beside the list";
 }
