@@ -871,6 +871,18 @@ void CLiveLib::TakeOutput(int frames) {
     }
 }
 
+// How long capture took to come since it last came tells whether it comes in blocks longer than
+// the playback queue (PlaybackMargin::LowWater).
+void CLiveLib::NoteCaptureCame() {
+    const int64_t now = MonotonicNs();
+    if (lastCaptureNs > 0) {
+        const int64_t rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
+        const int64_t gap = (now - lastCaptureNs) * rate / 1000000000;
+        playMargin.CaptureCame(gap < INT32_MAX ? int(gap) : INT32_MAX);
+    }
+    lastCaptureNs = now;
+}
+
 // How long the loop waits for capture: as long as what it queued for playback lasts above its low
 // water (PlaybackMargin::LowWater), by its own clock. A capture device clocks the loop, but one that
 // hands out its audio in blocks (a sound server whose source delivers seconds at a time, such
@@ -968,6 +980,7 @@ void CLiveLib::RunAudioLoop()
         captureAvailMin = snd_pcm_sframes_t(availMin);
     int error = snd_pcm_start(rec_handle);
     captureClock.Start(MonotonicNs(), initLive.inputRate);
+    lastCaptureNs = 0;
     int emptyPasses = 0;
     while (AudioIsOn && error == 0) {
         // A device that reports data ready and then has none would spin this loop; after a few
@@ -1018,6 +1031,7 @@ void CLiveLib::RunAudioLoop()
         }
         const int frames = int(got);
         captureClock.Took(frames);
+        NoteCaptureCame();
         if (frames > stats.largestRead.load())
             stats.largestRead = frames;
         emptyPasses = 0;

@@ -34,6 +34,19 @@ void PlaybackMargin::Start(int bufferFrames, int periodFrames, bool soundCard, i
     quiet_ = 0;
     quietFrames_ = kQuietSeconds * perSecond;
     stepBackFrames_ = kStepBackSeconds * perSecond;
+    blockFrames_ = -1;
+    blockMemoryFrames_ = kBlockMemorySeconds * perSecond;
+}
+
+void PlaybackMargin::CaptureCame(int gapFrames) {
+    if (card_ || gapFrames < 0) return;
+    // Twice the target: a cycle as long as the target, come a little late, is no block.
+    if (gapFrames > 2 * target_) {
+        blockFrames_ = 0;
+    } else if (blockFrames_ >= 0) {
+        blockFrames_ += gapFrames;
+        if (blockFrames_ > blockMemoryFrames_) blockFrames_ = -1;
+    }
 }
 
 bool PlaybackMargin::Look(int fill) {

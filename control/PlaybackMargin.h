@@ -44,6 +44,8 @@ public:
     // back, and how long each further step waits.
     static constexpr int kQuietSeconds = 120;
     static constexpr int kStepBackSeconds = 10;
+    // How long capture that came in a block keeps the low water up (LowWater).
+    static constexpr int kBlockMemorySeconds = 10;
     // The period the loop asks every device for.
     static constexpr int kLoopPeriodFrames = 256;
 
@@ -59,11 +61,17 @@ public:
     // How often a sound server's queue ran out since Start (once per dry spell).
     int DrySpells() const { return drySpells_; }
     // Where the fill may fall before the loop, with no capture come meanwhile, tops it up without
-    // waiting longer: on a card, whose capture comes every period on the playback's own clock, a
-    // quarter of the target; behind a server, a server cycle below the target, so that a whole
-    // cycle is still queued when the server asks for the next one, as when capture comes in the
-    // server's cycles.
-    int LowWater() const { return card_ ? target_ / 4 : target_ - start_ / 2; }
+    // waiting longer: a quarter of the target while capture comes in cycles shorter than the
+    // target (a card, whose capture comes every period on the playback's own clock, or a server
+    // delivering every cycle: there capture is due long before, and topping up first would take
+    // output, and the microphone's monitor in it, ahead of the capture it belongs to). Behind a
+    // server whose capture came in blocks of more than twice the target in the last ten seconds
+    // (PulseAudio's sine source), a server cycle below the target, so that a whole cycle is still
+    // queued when the server asks for the next one: down to a quarter, the server ran dry between
+    // blocks.
+    int LowWater() const { return card_ || blockFrames_ < 0 ? target_ / 4 : target_ - start_ / 2; }
+    // Capture came, `gapFrames` after the capture before it.
+    void CaptureCame(int gapFrames);
 
     // The fill found as capture arrives, before this period's output is written. True when it
     // raised the target.
@@ -102,6 +110,8 @@ private:
     long long quiet_ = 0;    // frames since the last sign of trouble or the last step back
     long long quietFrames_ = 0;
     long long stepBackFrames_ = 0;
+    long long blockFrames_ = -1;       // frames since capture last came in a block; -1: not lately
+    long long blockMemoryFrames_ = 0;  // how long a block is remembered
 
     int WholeSteps(int frames) const { return frames / step_ * step_; }
     bool Rise();

@@ -650,6 +650,7 @@ private:
     void PrimePlayback();
     int PlaybackFramesFor(int captured);
     void TakeOutput(int frames);
+    void NoteCaptureCame();
     int CaptureWaitMs() const;
     int WaitForCapture(int timeoutMs);
     void PlayWithoutCapture();
@@ -824,6 +825,8 @@ private:
     int lastLookFill = 0;
     // The room the device itself showed at that look.
     int lastLookRoom = 0;
+    // When capture last came (0: not since the loop started).
+    int64_t lastCaptureNs = 0;
     snd_pcm_sframes_t captureAvailMin = 1;
     int64_t queueSeenNs = 0;
     int queueSeenFill = 0;

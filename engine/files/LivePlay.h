@@ -12,11 +12,11 @@
 // One reader leads: the output side while the clip is only heard, the input side while what
 // the input carries is sent or recorded (SetLead). The lead takes every frame once, at its own
 // device's pace, and holds every chunk it has not finished. The other readers follow it: never
-// more than kFollowerLeadMs past it (one call of the loop's, as the sides of a period run one
-// after the other; further on they read silence, as a device falls silent while the lead's
-// device is late), and never further behind than kMostFollowerLagMs: a follower that idled or
-// fell that far back goes on from where the lead is, so it stays in step with it and never
-// plays a frame twice.
+// more than kFollowerLeadMs past it (what the loop may queue for playback ahead of capture, and a
+// call; further on they read silence, as a device falls silent while the lead's device is
+// late), and never further behind than kMostFollowerLagMs: a follower that idled or fell that
+// far back goes on from where the lead is, so it stays in step with it and never plays a frame
+// twice.
 //
 // A new list given while the player runs (a clip restarted from its beginning) is handed
 // over without stopping the readers: its first chunks are queued behind the old ones and the
@@ -47,9 +47,11 @@ public:
     // How far behind the lead a follower may fall, in milliseconds of the clip: more than a sound
     // server's capture comes in at once, far less than a device that delivers seconds at a time.
     static const int kMostFollowerLagMs = 250;
-    // How far a follower may run ahead of the lead: more than the longest call (20 ms) and what a
-    // rate converter reads ahead for it.
-    static const int kFollowerLeadMs = 30;
+    // How far a follower may run ahead of the lead: more than the most a sound server's playback
+    // queue is topped up to while capture is late (3072 frames, 64 ms at 48 kHz) and the longest
+    // call (20 ms), so that capture in a server's cycles never leaves the output side short. (At
+    // 30 ms, capture in 43 ms cycles left the clip heard with 350 to 600 frames of silence.)
+    static const int kFollowerLeadMs = 90;
 
     liveplay();
     ~liveplay();

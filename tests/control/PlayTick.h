@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSignalSpy>
 
 #include "TimerThread.h"
 #include "WaitFor.h"
@@ -66,10 +67,12 @@ void WireTailStep(CLiveLib& owner, TimerThread& tick, DuringTail duringTail) {
 
 // The end of a clip the play tick found, as the tick's thread end hands it to the owner, waited
 // for: the owner tells it (StopPlay, a play list moving on) once the clip's last frames have been
-// heard. True when it was told.
+// heard. True when it was told. (Judged by the telling itself: a tick still running finds the
+// ended player again and marks it ended anew, so the mark is cleared only for a moment.)
 inline bool EndOfClipTold(CLiveLib& owner) {
+    QSignalSpy told(&owner, &CLiveLib::StopPlay);
     owner.myplayFileEnd();
-    return WaitFor([&owner] { return !owner.playEnded; }, 10000);
+    return WaitFor([&told] { return told.count() > 0; }, 10000);
 }
 
 }  // namespace vesktest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -255,24 +256,50 @@ TEST(PlaybackMargin, APlayOutLastsTheQueueAndWhatTheDeviceHoldsBeyondIt) {
 
 }  // namespace
 
-// Where the loop, with no capture come, tops the queue up: a card's capture comes every period on
-// the playback's own clock, so the queue may run down to a quarter of the target; behind a server
-// a whole server cycle stays queued, as when capture comes in the server's cycles. (Down to a
-// quarter behind a server, capture in blocks of seconds left 10 ms queued between them, and the
-// server ran dry.)
-TEST(PlaybackMargin, TopsUpWithoutCaptureWhileAServerCycleIsStillQueued) {
+// Where the loop, with no capture come, tops the queue up. While capture comes in cycles shorter
+// than the target (a card's periods, a server's cycles) it is due long before the queue runs down
+// to a quarter of the target: topping up any sooner took output, and the microphone's monitor in
+// it, ahead of its capture (on PipeWire at 1024 frames, 171 times in 20 s). Behind a server whose
+// capture came in a block of more than twice the target within ten seconds, a whole cycle stays
+// queued: down to a quarter, capture in blocks of seconds left 10 ms queued between them, and the
+// server ran dry.
+TEST(PlaybackMargin, TopsUpWithoutCaptureWhileAServerCycleIsStillQueuedWhenCaptureComesInBlocks) {
+    const int second = 48000;
     const struct {
+        const char* name;
         bool card;
+        std::vector<int> gaps;  // frames between one capture and the next
+        int cyclesAfter;        // then this many server cycles of 1024 frames
         int lowWater;
-    } cases[] = {{true, 256}, {false, 1024}};
+    } cases[] = {
+        {"a card", true, {256, 256, 256}, 0, 256},
+        {"a card with a block of capture", true, {256, 2 * second, 256}, 0, 256},
+        {"a server delivering every cycle", false, {1024, 1024, 2048}, 100, 512},
+        {"a server after a block of two seconds", false, {1024, 2 * second, 0, 0}, 3, 1024},
+        {"a server delivering in cycles for nine seconds after a block",
+         false,
+         {2 * second},
+         9 * second / 1024,
+         1024},
+        {"a server delivering in cycles for ten seconds after a block",
+         false,
+         {2 * second},
+         10 * second / 1024 + 1,
+         512},
+        {"a server after a block just over twice the target", false, {2 * 2048 + 1}, 0, 1024},
+        {"a server whose cycle as long as the target came late", false, {2 * 2048}, 0, 512},
+    };
     for (const auto& c : cases) {
         PlaybackMargin m;
         m.Start(4096, 256, c.card);
-        EXPECT_EQ(m.LowWater(), c.lowWater) << (c.card ? "card" : "server");
+        for (int gap : c.gaps) m.CaptureCame(gap);
+        for (int i = 0; i < c.cyclesAfter; i++) m.CaptureCame(1024);
+        EXPECT_EQ(m.LowWater(), c.lowWater) << c.name;
     }
-    // A raised target keeps a server cycle below it.
+    // A raised target keeps a server cycle below it while capture comes in blocks.
     PlaybackMargin server;
     server.Start(4096, 256, false);
+    server.CaptureCame(2 * second);
     server.Underrun();
     EXPECT_EQ(server.LowWater(), server.Target() - 1024);
 }

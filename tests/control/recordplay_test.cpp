@@ -763,6 +763,22 @@ std::vector<int> PlayedClipFrames(const PacedAlsa& dev, size_t from) {
     return frames;
 }
 
+// The silent frames the device played between the clip's first and last frame, from sample
+// frame `from` on.
+int SilentFramesWithinClip(const PacedAlsa& dev, size_t from) {
+    const std::vector<uint8_t> raw = readFile(dev.playbackFile());
+    long first = -1, last = -1, clipFrames = 0;
+    for (size_t i = from; i + 1 <= raw.size() / 8; i++) {
+        int32_t s[2];
+        memcpy(s, raw.data() + i * 8, 8);
+        if ((s[1] >> 16) == 0) continue;
+        if (first < 0) first = long(i);
+        last = long(i);
+        clipFrames++;
+    }
+    return first < 0 ? 0 : int(last - first + 1 - clipFrames);
+}
+
 // Where a run of frames first leaves the expected ones, for the failure message.
 std::string FirstDifference(const std::vector<int>& got, const std::vector<int>& want) {
     for (size_t i = 0; i < std::max(got.size(), want.size()); i++) {
@@ -2451,59 +2467,75 @@ TEST(RecordOnAir, BothFilesKeepThePaceOnAPlaybackDeviceThatTakesEverythingAtOnce
 // of the clip once, in order. The device the clip is heard on falls silent while capture is late
 // and comes back in step with it after each block, but never plays a frame twice. (Before, the input
 // side's reader jumped to where the output side was after each block, and the recording lost or
-// repeated whole stretches of the clip.)
+// repeated whole stretches of the clip.) Capture in a sound server's largest cycle (2048 frames,
+// 43 ms) is not late: there the clip is heard whole too, without a gap. (With playback topped up
+// without capture once a server cycle below its target, the device went ahead of capture by more
+// than a follower may, and 608 frames of silence were heard at the clip's start.)
 TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) {
     WidgetApp();
-    PacedAlsaOptions o = QuietDevice();
-    o.burstMs = 2000;
-    PacedAlsa dev(o);
-    TempDir dir;
-    const std::string clip = dir.file("clip.wav");
-    constexpr int kFrames = 5 * 48000;
-    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kFrames));
-    CLiveLib owner;
-    TimerThread playTick, recordTick;
-    WireClipEnd(owner, playTick);
-    QObject::connect(&recordTick, &TimerThread::timeout, &owner, &CLiveLib::myrecordTimer, Qt::DirectConnection);
-    QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&](int which, int ms) {
-        if (which == 0) recordTick.start(ms);
-        if (which == 1) {
-            recordTick.stop();
-            recordTick.wait();
+    const struct {
+        int burstMs;
+        bool heardWhole;
+    } cases[] = {{2000, false}, {43, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("capture in blocks of " + std::to_string(c.burstMs) + " ms");
+        PacedAlsaOptions o = QuietDevice();
+        o.burstMs = c.burstMs;
+        PacedAlsa dev(o);
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        constexpr int kFrames = 5 * 48000;
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kFrames));
+        CLiveLib owner;
+        TimerThread playTick, recordTick;
+        WireClipEnd(owner, playTick);
+        QObject::connect(&recordTick, &TimerThread::timeout, &owner, &CLiveLib::myrecordTimer,
+                         Qt::DirectConnection);
+        QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&](int which, int ms) {
+            if (which == 0) recordTick.start(ms);
+            if (which == 1) {
+                recordTick.stop();
+                recordTick.wait();
+            }
+        });
+        OnAStereoRtpStation(owner);
+        ASSERT_NO_FATAL_FAILURE(MicOn(owner));
+        ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "take", -1, "%b_%n"), 0);
+        ASSERT_EQ(owner.Record(true), 0);
+        const std::string recording = owner.recorder->FullFileName().toStdString();
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 40000)) << "the clip did not end";
+        // The block that holds the clip's last frames reaches the recording.
+        Pump(2500);
+        ASSERT_EQ(owner.Record(false), 0);
+        owner.talking = false;
+        owner.setAVlivelibOff();
+        playTick.stop();
+        playTick.wait();
+
+        std::vector<int16_t> pcm;
+        ASSERT_TRUE(ffmpegDecode(recording, 48000, 2, &pcm));
+        std::vector<int> recorded;
+        // The clip's right channel is 1000 or more; the silent microphone's is at most a step or two.
+        for (size_t i = 0; i + 1 < pcm.size(); i += 2)
+            if (std::abs(pcm[i + 1]) >= 500)
+                recorded.push_back((pcm[i + 1] / 1000 - 1) * 16384 + pcm[i] / 2 + 8192);
+        const std::vector<int> due = FramesOf({{0, kFrames}});
+        EXPECT_TRUE(recorded == due) << FirstDifference(recorded, due);
+
+        // Heard locally: each block's part in step with the capture, never a frame twice or back.
+        const std::vector<int> heard = PlayedClipFrames(dev, from);
+        ASSERT_FALSE(heard.empty());
+        for (size_t i = 1; i < heard.size(); i++) ASSERT_GT(heard[i], heard[i - 1]) << "heard frame " << i;
+        EXPECT_LT(heard.back(), kFrames);
+        if (c.heardWhole) {
+            EXPECT_TRUE(heard == due) << FirstDifference(heard, due);
+            EXPECT_EQ(SilentFramesWithinClip(dev, from), 0);
         }
-    });
-    OnAStereoRtpStation(owner);
-    ASSERT_NO_FATAL_FAILURE(MicOn(owner));
-    ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "take", -1, "%b_%n"), 0);
-    ASSERT_EQ(owner.Record(true), 0);
-    const std::string recording = owner.recorder->FullFileName().toStdString();
-    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
-    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
-    const size_t from = readFile(dev.playbackFile()).size() / 8;
-    ASSERT_EQ(owner.Play(-1, false), 0);
-    ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 40000)) << "the clip did not end";
-    // The block that holds the clip's last frames reaches the recording.
-    Pump(2500);
-    ASSERT_EQ(owner.Record(false), 0);
-    owner.talking = false;
-    owner.setAVlivelibOff();
-    playTick.stop();
-    playTick.wait();
-
-    std::vector<int16_t> pcm;
-    ASSERT_TRUE(ffmpegDecode(recording, 48000, 2, &pcm));
-    std::vector<int> recorded;
-    // The clip's right channel is 1000 or more; the silent microphone's is at most a step or two.
-    for (size_t i = 0; i + 1 < pcm.size(); i += 2)
-        if (std::abs(pcm[i + 1]) >= 500) recorded.push_back((pcm[i + 1] / 1000 - 1) * 16384 + pcm[i] / 2 + 8192);
-    const std::vector<int> due = FramesOf({{0, kFrames}});
-    EXPECT_TRUE(recorded == due) << FirstDifference(recorded, due);
-
-    // Heard locally: each block's part in step with the capture, never a frame twice or back.
-    const std::vector<int> heard = PlayedClipFrames(dev, from);
-    ASSERT_FALSE(heard.empty());
-    for (size_t i = 1; i < heard.size(); i++) ASSERT_GT(heard[i], heard[i - 1]) << "heard frame " << i;
-    EXPECT_LT(heard.back(), kFrames);
+    }
 }
 
 // A playback device that fails while capture works is told as the output, and the other way
