@@ -828,7 +828,6 @@ int CLiveLib::PlaybackFramesFor(int captured)
     }
     if (room > playBufferFrames)
         room = playBufferFrames;
-    lastLookRoom = int(room);
     // What the device holds by its own count, or by the loop's clock where the device takes
     // everything at once and counts nothing as queued.
     const int fill = playClock.Queued(playBufferFrames - int(room), MonotonicNs());
@@ -946,12 +945,9 @@ void CLiveLib::PlayWithoutCapture() {
     }
     if (!wrote) {
         // Enough queued after all (the device played slower than the clock said): the wait
-        // starts again from what it holds now. A device without room takes nothing however low
-        // the clock says its queue is (one that stopped taking audio without an error): the loop
-        // looks again once a period has played, waiting on capture meanwhile, not at once.
+        // starts again from what it holds now.
         queueSeenNs = MonotonicNs();
-        const int noRoomFill = playMargin.LowWater() + PlaybackMargin::kLoopPeriodFrames;
-        queueSeenFill = lastLookRoom > 0 || lastLookFill >= noRoomFill ? lastLookFill : noRoomFill;
+        queueSeenFill = lastLookFill;
     }
     if (playOutUntilNs.load(std::memory_order_acquire) < 0) StampPlayOut();
 }

@@ -34,8 +34,10 @@ void PlaybackMargin::Start(int bufferFrames, int periodFrames, bool soundCard, i
     quiet_ = 0;
     quietFrames_ = kQuietSeconds * perSecond;
     stepBackFrames_ = kStepBackSeconds * perSecond;
-    blockFrames_ = -1;
     blockMemoryFrames_ = kBlockMemorySeconds * perSecond;
+    // A server's capture may start with a backlog and then leave seconds before its next block
+    // (PulseAudio's sine source): until a second of capture has come in cycles, it is taken to.
+    blockFrames_ = card_ ? -1 : blockMemoryFrames_ - perSecond;
 }
 
 void PlaybackMargin::CaptureCame(int gapFrames) {

@@ -66,7 +66,8 @@ public:
     // delivering every cycle: there capture is due long before, and topping up first would take
     // output, and the microphone's monitor in it, ahead of the capture it belongs to). Behind a
     // server whose capture came in blocks of more than twice the target in the last ten seconds
-    // (PulseAudio's sine source), a server cycle below the target, so that a whole cycle is still
+    // (PulseAudio's sine source), or has not yet come in cycles for a second since the start, a
+    // server cycle below the target, so that a whole cycle is still
     // queued when the server asks for the next one: down to a quarter, the server ran dry between
     // blocks.
     int LowWater() const { return card_ || blockFrames_ < 0 ? target_ / 4 : target_ - start_ / 2; }

@@ -823,8 +823,6 @@ private:
     // playback queue held (a write, or a look that found enough queued): how long the loop may
     // wait for capture is reckoned from there.
     int lastLookFill = 0;
-    // The room the device itself showed at that look.
-    int lastLookRoom = 0;
     // When capture last came (0: not since the loop started).
     int64_t lastCaptureNs = 0;
     snd_pcm_sframes_t captureAvailMin = 1;

@@ -262,7 +262,9 @@ TEST(PlaybackMargin, APlayOutLastsTheQueueAndWhatTheDeviceHoldsBeyondIt) {
 // it, ahead of its capture (on PipeWire at 1024 frames, 171 times in 20 s). Behind a server whose
 // capture came in a block of more than twice the target within ten seconds, a whole cycle stays
 // queued: down to a quarter, capture in blocks of seconds left 10 ms queued between them, and the
-// server ran dry.
+// server ran dry. The first second of a server's capture is taken to be such: the sine source
+// hands out a backlog at once and then nothing for two seconds, and at a quarter PulseAudio ran
+// dry within the clip's first 20 ms.
 TEST(PlaybackMargin, TopsUpWithoutCaptureWhileAServerCycleIsStillQueuedWhenCaptureComesInBlocks) {
     const int second = 48000;
     const struct {
@@ -274,6 +276,9 @@ TEST(PlaybackMargin, TopsUpWithoutCaptureWhileAServerCycleIsStillQueuedWhenCaptu
     } cases[] = {
         {"a card", true, {256, 256, 256}, 0, 256},
         {"a card with a block of capture", true, {256, 2 * second, 256}, 0, 256},
+        {"a server just started", false, {}, 0, 1024},
+        {"a server whose backlog came at the start", false, {0, 0, 0, 0}, 0, 1024},
+        {"a server delivering in cycles for most of a second", false, {}, 40, 1024},
         {"a server delivering every cycle", false, {1024, 1024, 2048}, 100, 512},
         {"a server after a block of two seconds", false, {1024, 2 * second, 0, 0}, 3, 1024},
         {"a server delivering in cycles for nine seconds after a block",
@@ -287,7 +292,7 @@ TEST(PlaybackMargin, TopsUpWithoutCaptureWhileAServerCycleIsStillQueuedWhenCaptu
          10 * second / 1024 + 1,
          512},
         {"a server after a block just over twice the target", false, {2 * 2048 + 1}, 0, 1024},
-        {"a server whose cycle as long as the target came late", false, {2 * 2048}, 0, 512},
+        {"a server whose cycle as long as the target came late", false, {2 * 2048}, 50, 512},
     };
     for (const auto& c : cases) {
         PlaybackMargin m;

@@ -2386,48 +2386,6 @@ TEST(PlayFiles, AClipIsFedAtItsPaceToAPlaybackDeviceThatTakesEverythingAtOnce) {
     }
 }
 
-// A playback device that stops taking audio without an error (a sound server's stream it no
-// longer plays: corked, or its sink gone idle) keeps its room at nought while capture goes on:
-// the loop waits on capture then, as it did before it kept its own clock of what playback holds,
-// instead of topping up a queue that clock says has run out, pass after pass.
-TEST(PlayFiles, TheLoopWaitsWhileThePlaybackDeviceTakesNothing) {
-    WidgetApp();
-    for (const bool clip : {false, true}) {
-        SCOPED_TRACE(clip ? "a clip playing alone" : "the microphone on");
-        PacedAlsaOptions o = QuietDevice();
-        o.stallAfterMs = 300;
-        PacedAlsa dev(o);
-        TempDir dir;
-        const std::string path = dir.file("clip.wav");
-        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(path, 10 * 48000));
-        CLiveLib owner;
-        TimerThread tick;
-        WireClipEnd(owner, tick);
-        OnAStereoRtpStation(owner);
-        ASSERT_EQ(owner.SetPlayFile(q(path)), 0);
-        if (clip) {
-            ASSERT_EQ(owner.Play(-1, false), 0);
-        } else {
-            ASSERT_NO_FATAL_FAILURE(MicOn(owner));
-        }
-        Pump(600);
-        ASSERT_TRUE(owner.AudioIsOn.load());
-        const int64_t cpuBefore = AudioThreadCpuMs();
-        QElapsedTimer wall;
-        wall.start();
-        Pump(2000);
-        const int64_t cpuMs = AudioThreadCpuMs() - cpuBefore;
-        const int64_t wallMs = wall.elapsed();
-        EXPECT_TRUE(owner.AudioIsOn.load());
-        EXPECT_LT(cpuMs, wallMs / 4) << "the loop spun: " << cpuMs << " ms of CPU in " << wallMs << " ms";
-        if (clip) owner.Play(-2, false);
-        owner.talking = false;
-        owner.setAVlivelibOff();
-        tick.stop();
-        tick.wait();
-    }
-}
-
 // The two files of a recording on air each keep the time that passed, whatever the playback
 // device takes: on one that takes everything at once, two seconds of recording are two seconds
 // in each file. (The return file, written as the output is made, got 89 s in 2 s.)

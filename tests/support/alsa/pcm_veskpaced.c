@@ -16,10 +16,6 @@
  * test can see how fast the device was fed. With "fail_stream" 1 only capture fails after
  * "fail_after_ms", with 2 only playback (0: both).
  *
- * With "stall_after_ms" the playback hardware stops taking audio after that time without an
- * error, as a sound server's stream that the server no longer plays (corked, or its sink gone
- * idle): the position stands still, the queue stays full and the room stays nought.
- *
  * With "burst_ms" capture arrives in blocks of that length (whole periods), as a sound server
  * hands it out whose source delivers in blocks: nothing for a block's time, then the whole
  * block. Like such a server's plug-in, the device shows at most a buffer (less a period) at a
@@ -59,7 +55,6 @@ typedef struct {
     long fail_after_ms;
     long fail_stream; /* 0 both, 1 capture only, 2 playback only */
     long greedy;      /* playback takes everything at once */
-    long stall_after_ms; /* > 0: the playback position stands still from then on */
     FILE* timeline;
     long burst_ms;
     uint64_t burst_frames; /* capture in blocks of this many frames; 0: period by period */
@@ -82,10 +77,7 @@ static uint64_t elapsed_ns(const paced_t* p) {
 /* Frames the hardware has moved: whole periods only, like a DMA interrupt. */
 static uint64_t hw_frames(const paced_t* p) {
     if (!p->running) return 0;
-    uint64_t ns = elapsed_ns(p);
-    const uint64_t stall_ns = (uint64_t)p->stall_after_ms * 1000000ull;
-    if (p->io.stream == SND_PCM_STREAM_PLAYBACK && p->stall_after_ms > 0 && ns > stall_ns) ns = stall_ns;
-    uint64_t frames = ns * p->io.rate / 1000000000ull;
+    uint64_t frames = elapsed_ns(p) * p->io.rate / 1000000000ull;
     return frames / p->io.period_size * p->io.period_size;
 }
 
@@ -380,8 +372,7 @@ static int set_constraints(paced_t* p, long rate, long channels_max, long s16_on
 SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     snd_config_iterator_t i, next;
     double frequency = 1000.0, level = -6.0, channel_step = 0.0;
-    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0, burst_ms = 0, fail_stream = 0,
-         greedy = 0, stall_after_ms = 0;
+    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0, burst_ms = 0, fail_stream = 0, greedy = 0;
     const char* file = NULL;
     const char* timeline = NULL;
     (void)root;
@@ -408,8 +399,6 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
             if (snd_config_get_integer(n, &burst_ms) < 0 || burst_ms < 0 || burst_ms > 10000) return -EINVAL;
         } else if (!strcmp(id, "fail_stream")) {
             if (snd_config_get_integer(n, &fail_stream) < 0 || fail_stream < 0 || fail_stream > 2) return -EINVAL;
-        } else if (!strcmp(id, "stall_after_ms")) {
-            if (snd_config_get_integer(n, &stall_after_ms) < 0 || stall_after_ms < 0) return -EINVAL;
         } else if (!strcmp(id, "greedy")) {
             if (snd_config_get_integer(n, &greedy) < 0) return -EINVAL;
         } else if (!strcmp(id, "timeline")) {
@@ -432,7 +421,6 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     p->fail_after_ms = fail_after_ms;
     p->fail_stream = fail_stream;
     p->greedy = greedy != 0;
-    p->stall_after_ms = stall_after_ms;
     p->burst_ms = burst_ms;
     p->timer_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (p->timer_fd < 0) {
