@@ -613,3 +613,38 @@ TEST(LivePlay, EachSideKnowsWhereTheClipEnds) {
         freeRecords(&f, 1);
     }
 }
+
+// A list of items shorter than a chunk: each item's chunk stays queued while the next item is
+// read, so every item is heard once, in order. (Each new item's reader began again at the first
+// slot, overwriting a chunk still queued.)
+TEST(LivePlay, ShortItemsOfAListAreEachHeardOnce) {
+    TempDir dir;
+    constexpr int kItems = 4, kItemFrames = 4800;
+    FileToPublish files[kItems];
+    for (int k = 0; k < kItems; k++) {
+        std::vector<int16_t> pcm((size_t)kItemFrames * 2);
+        for (int i = 0; i < kItemFrames; i++) {
+            const int n = k * kItemFrames + i;
+            pcm[(size_t)i * 2] = (int16_t)((n & 0x3FFF) - 8192);
+            pcm[(size_t)i * 2 + 1] = (int16_t)(500 * (1 + (n >> 14 & 63)));
+        }
+        const std::string path = dir.file("item" + std::to_string(k) + ".wav");
+        ASSERT_TRUE(writeWav16(path, pcm, 48000, 2));
+        files[k] = fileRecord(path);
+    }
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(files, kItems, 48000, 2), &setup);
+    p.Run(true);
+    Reader input{p, 1, 2}, output{p, 0, 2};
+    for (int i = 0; i < 2000 && p.CheckBuffers(false) != 0; i++) {
+        input.Read(256);
+        output.Read(256);
+    }
+    for (const Reader* side : {&input, &output}) {
+        const std::vector<int> heard = UpToLastClipFrame(side->numbers);
+        ASSERT_EQ(heard.size(), (size_t)kItems * kItemFrames) << "reader " << side->reader;
+        for (size_t i = 0; i < heard.size(); i++) ASSERT_EQ(heard[i], (int)i) << "reader " << side->reader;
+    }
+    freeRecords(files, kItems);
+}
