@@ -58,7 +58,7 @@ bool live2lib::InputSetupValid() const {
            setup->outputRate > 0 && setup->outputRate <= kMaxRate;
 }
 
-RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow, bool withClip) {
+RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow, int withClip) {
     sending = sendingNow;
     if (newStream.load(std::memory_order_relaxed) && newStream.exchange(false, std::memory_order_acquire))
         StartNewStream();
@@ -452,12 +452,12 @@ int live2lib::PlayerAudio(int* dst, int frames, int channels) {
 // stays where it is, as the output side's reader did meanwhile; solo sends silence then. From
 // the clip's last frame on, the input is the microphone's again: the silence the player runs on
 // into while the clip's end is heard on the local device is not sent.
-void live2lib::MixPlayerIntoInput(int frames, bool withClip) {
+void live2lib::MixPlayerIntoInput(int frames, int withClip) {
     liveplay* p = player.load(std::memory_order_acquire);
-    if (p == nullptr || !playing.load(std::memory_order_relaxed)) return;
+    if (p == nullptr || !playing.load(std::memory_order_relaxed) || withClip == kClipNotYet) return;
     p->SetLead(clipLeadIn ? 1 : 0);
     const int e = setup->channels;
-    if (!withClip) {
+    if (withClip == kClipStandsStill) {
         if (playSolo.load(std::memory_order_relaxed))
             std::memset(arrangedBuffer, 0, sizeof(int) * size_t(frames) * size_t(e));
         return;
