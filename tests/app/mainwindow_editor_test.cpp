@@ -6,20 +6,20 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
-#include <QtEndian>
-#include <QDateTime>
-#include <QLocale>
-#include <QTest>
 #include <QVector>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 
@@ -28,8 +28,8 @@
 #include "edit.h"
 #include "envelope.h"
 #include "keycmd.h"
-#include "programwide.h"
 #include "mainwindow.h"
+#include "programwide.h"
 #include "settingsstore.h"
 #include "ui_edit.h"
 
@@ -309,7 +309,8 @@ struct StartRepairTest : WindowTest {
     Edit* Open(const QString& file, int fromMs, int toMs) {
         window->ShowEditor();
         Edit* editor = window->editor;
-        EXPECT_TRUE(WaitFor([&] { return editor->currentFile() == file && editor->form()->env->total() > 0; }));
+        EXPECT_TRUE(
+            WaitFor([&] { return editor->currentFile() == file && editor->form()->env->total() > 0; }));
         editor->form()->env->SetCurrentTime(fromMs);
         editor->on_SetStart_clicked();
         editor->form()->env->SetCurrentTime(toMs);
@@ -322,7 +323,8 @@ struct StartRepairTest : WindowTest {
         editor->action(action)->trigger();
         EXPECT_GT(editor->undoStack().depth(), depth) << action << " was not made";
         const QString file = editor->currentFile();
-        EXPECT_TRUE(WaitFor([&] { return editor->currentFile() == file && editor->form()->env->total() > 0; }));
+        EXPECT_TRUE(
+            WaitFor([&] { return editor->currentFile() == file && editor->form()->env->total() > 0; }));
     }
     // The program ends while its editor is open, as when it is killed: the editor's work folder
     // keeps its snapshots and its note. The editor is taken from the window and never closes;
@@ -400,10 +402,8 @@ TEST_F(StartRepairTest, AKeptRepairOverLaterWorkSaysSoAndDefaultsToCancel) {
                   c.laterWork)
             << asked[0].toStdString();
         EXPECT_EQ(boxes.seen[0].cancelFirst, c.laterWork);
-        if (c.laterWork)
-            EXPECT_EQ(Audio(take), before) << "the later work was lost";
-        else
-            EXPECT_EQ(Audio(take), original) << "the take was not restored";
+        EXPECT_EQ(Audio(take), c.laterWork ? before : original)
+            << (c.laterWork ? "the later work was lost" : "the take was not restored");
         window.reset();
         BoxAnswers again;
         Make();
