@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -741,7 +742,10 @@ bool NoConnectionLeft(MainWindow* w) {
 // The window takes a message only when its sender closed within the time limit: a sender that
 // pauses half way through a path for longer (the part that came names another file) or that
 // stays connected after its last byte has nothing opened. A sender that pauses within the limit
-// is read whole.
+// is read whole. It is the close within the limit that counts, not a close found when the
+// window's thread comes to the message: with the thread busy (another slot of the same signal,
+// standing in for the window's work) until the sender has ended and the limit has run out, a
+// sender that closed after the limit is still dropped, and one that closed within it is taken.
 TEST_F(Shell, AMessageNotEndedWithinTheTimeLimitIsDropped) {
     MainWindow* w = MakeStarted();
     w->firstStart = 1;  // links stay pending, where the test reads them
@@ -755,23 +759,51 @@ TEST_F(Shell, AMessageNotEndedWithinTheTimeLimitIsDropped) {
         const char* what;
         int limitMs;
         QStringList steps;
+        bool busy;
         QString taken;
     } cases[] = {
-        {"a pause of 1.5 s within the path", 1000, {shorter, "1500", " Teil 2.wav"}, QString()},
-        {"the whole path, closed 2.5 s later", 1000, {path, "2500"}, QString()},
-        {"a pause within the limit", 20000, {shorter, "300", " Teil 2.wav"}, path},
+        {"a pause of 1.5 s within the path", 1000, {shorter, "1500", " Teil 2.wav"}, false, QString()},
+        {"the whole path, closed 2.5 s later", 1000, {path, "2500"}, false, QString()},
+        {"a pause within the limit", 20000, {shorter, "300", " Teil 2.wav"}, false, path},
+        {"part of the path, closed 2.5 s later, the window busy", 1000, {shorter, "2500"}, true, QString()},
+        {"a pause of 1.5 s within the path, the window busy",
+         1000,
+         {shorter, "1500", " Teil 2.wav"},
+         true,
+         QString()},
+        {"a pause within the limit, the window busy past it",
+         3000,
+         {shorter, "300", " Teil 2.wav"},
+         true,
+         path},
     };
+    // Connected after the window's own slot, so the connection is taken and its limit runs
+    // before the window's thread is held.
+    QProcess* sender = nullptr;
+    bool holdThread = false;
+    QObject::connect(w->localServer, &QLocalServer::newConnection, w, [&] {
+        if (!holdThread) return;
+        holdThread = false;
+        QElapsedTimer taken;
+        taken.start();
+        EXPECT_TRUE(sender->waitForFinished(60000));
+        const qint64 rest = w->handOverLimitMs + 200 - taken.elapsed();
+        if (rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         w->pendingLink.clear();
         w->handOverLimitMs = c.limitMs;
-        QProcess* sender = StartSender(w, w->localServer->fullServerName(), c.steps);
+        holdThread = c.busy;
+        sender = StartSender(w, w->localServer->fullServerName(), c.steps);
         ASSERT_TRUE(
             WaitFor([&] { return sender->state() == QProcess::NotRunning && NoConnectionLeft(w); }, 60000));
+        EXPECT_FALSE(holdThread) << "the window's thread was not held";
         // A message taken is on its way to the window before its connection goes.
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(w->pendingLink, c.taken);
         delete sender;
+        sender = nullptr;
     }
 }
 
