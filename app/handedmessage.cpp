@@ -36,6 +36,12 @@ bool HandedMessage::readSome() {
 
 void HandedMessage::senderClosed() {
     if (done_) return;
+    // A close of this end (the socket goes with the window) is no sender's: there is nothing to
+    // wait for, and no message is known to be whole.
+    if (hangUp_ != nullptr && !hangUp_->farEndHungUp()) {
+        drop(Drop::Broken);
+        return;
+    }
     // Seen late, the close may have come after the limit, with a pause before it.
     if (!closedInTime()) {
         drop(Drop::TooSlow);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// A peer that closed or shut its sending side down, or a connection that failed: its end is known.
+constexpr short kHungUp = POLLRDHUP | POLLHUP | POLLERR;
+
 long long NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -50,16 +53,19 @@ bool HangUpWatch::hungUpInTime() {
     return inTime_;
 }
 
+bool HangUpWatch::farEndHungUp() const {
+    pollfd end{fd_, POLLRDHUP, 0};
+    return fd_ >= 0 && ::poll(&end, 1, 0) == 1 && (end.revents & kHungUp) != 0;
+}
+
 // Only a hang-up wakes the wait (the data that comes is not asked for), or the deadline, or stop.
 // A wait cut short by a signal goes on to the same deadline.
 void HangUpWatch::watch(long long deadlineNs) {
     pollfd ends[2] = {{fd_, POLLRDHUP, 0}, {wake_, POLLIN, 0}};
-    for (;;) {
-        const int ready = ::poll(ends, 2, MsUntil(deadlineNs));
-        if (ready < 0 && errno == EINTR) continue;
-        inTime_ = ready > 0 && (ends[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
-        return;
-    }
+    int ready;
+    do ready = ::poll(ends, 2, MsUntil(deadlineNs));
+    while (ready < 0 && errno == EINTR);
+    inTime_ = ready > 0 && (ends[0].revents & kHungUp) != 0;
 }
 
 void HangUpWatch::stop() {

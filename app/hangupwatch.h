@@ -23,6 +23,8 @@ public:
     // the far end has hung up or the limit has passed, and the call waits for it otherwise; a
     // watch that could not be started answers false, so that nothing of unknown end is taken.
     bool hungUpInTime();
+    // Whether the far end has hung up by now; never waits.
+    bool farEndHungUp() const;
 
 private:
     void watch(long long deadlineNs);

@@ -829,6 +829,24 @@ TEST_F(Shell, TheWindowAnswersWhileASlowSenderIsConnected) {
     slow->waitForFinished(10000);
 }
 
+// A window that ends while a later start is half way through its message (here within a minute's
+// limit) ends at once: the connection it closes itself is no sender's close to wait for.
+TEST_F(Shell, TheWindowEndsAtOnceWhileASenderIsConnected) {
+    MainWindow* w = MakeStarted();
+    w->firstStart = 1;
+    w->handOverLimitMs = 60000;
+    QProcess* slow = StartSender(nullptr, w->localServer->fullServerName(), {"/home/user/Inter", "600000"});
+    ASSERT_TRUE(WaitFor([w] { return !w->localServer->findChildren<QLocalSocket*>().isEmpty(); }, 10000))
+        << "the slow sender's connection was not taken";
+    QElapsedTimer ending;
+    ending.start();
+    window.reset();
+    EXPECT_LT(ending.elapsed(), 30000) << "the window waited for the sender";
+    slow->kill();
+    slow->waitForFinished(10000);
+    delete slow;
+}
+
 // A later start that handed its whole message over and closed at once has handed it over, even
 // when the window's thread is busy (here another slot of the same signal, standing in for the
 // window's work on a message before it) from the moment the connection is taken until past the
