@@ -640,6 +640,125 @@ TEST(SoundServerAlone, AClipPlaysAtItsPaceThroughPulseAudioWithASineSource) {
     playTick.wait();
 }
 
+// A minute-long clip played alone (nothing sent or recorded) through PulseAudio with its sine
+// source as the default source, which hands out capture in blocks of two seconds: it is heard
+// once, whole and at its pace, every frame once and in order, sixty seconds to within 20 ms. (The
+// output side, which the clip follows there, was fed faster than the server played after each
+// block and parts were heard twice: 64.956 s of tone with 31 jumps in a minute.)
+TEST(SoundServerAlone, AMinuteLongClipIsHeardOnceWholeThroughPulseAudioWithASineSource) {
+    if (!haveProgram("parec")) GTEST_SKIP() << "parec missing";
+    QtApp();
+    SoundServerOptions options;
+    options.keepAlive = false;
+    options.sineSource = true;
+    PrivateSoundServer server(SoundServerKind::PulseAudio, options);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    constexpr int kFrames = 60 * kRate;
+    const std::string clip = server.file("minute.wav");
+    WriteNumberedClip(clip, kFrames);
+    const std::string recorded = server.file("monitor.raw");
+    const std::string parec = "parec --latency-msec=20";
+    std::unique_ptr<ChildProcess> recorder =
+        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000)) << "parec records nothing";
+    ServerClipPlayer player;
+    CLiveLib& owner = player.owner;
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    ASSERT_TRUE(WaitFor([&] { return player.stops.count() == 1; }, 90000)) << "the clip did not end";
+    const size_t end = readFile(recorded).size();
+    WaitFor([&] { return readFile(recorded).size() > end + size_t(kRate) * 4; }, 10000);
+    recorder->stop(SIGINT, 3000);
+    player.playTick.stop();
+    player.playTick.wait();
+    const HeardClip heard = ReadHeardClip(recorded, kGapFrames);
+    const AudioLoopStats& stats = owner.audioStats();
+    printf("a minute alone through PulseAudio with its sine source: %s; %.4f s from the first frame to the last; "
+           "%lld xruns, %lld dry spells\n",
+           heard.Describe(kFrames).c_str(), double(heard.lastAt - heard.firstAt + 1) / kRate,
+           static_cast<long long>(stats.playbackXruns.load()), static_cast<long long>(stats.playbackDrySpells.load()));
+    EXPECT_TRUE(heard.Whole(kFrames)) << heard.Describe(kFrames);
+    EXPECT_NEAR(double(heard.lastAt - heard.firstAt + 1) / kRate, 60.0, 0.02);
+}
+
+// The program's stream's latency as the server took it ("1024/48000"), read while it plays; empty
+// when the server names none.
+std::string StreamLatency(PrivateSoundServer& server) {
+    std::string out;
+    if (server.Pactl("list sink-inputs", &out) != 0) return "";
+    const size_t at = out.find("node.latency = \"");
+    if (at == std::string::npos) return "";
+    const size_t from = at + 16, to = out.find('"', from);
+    return to == std::string::npos ? "" : out.substr(from, to - from);
+}
+
+// PipeWire as a desktop runs it, at its own quantum (1024 frames at 48 kHz), with a plain client
+// (aplay asking for the server's cycle as its period, as much queued as the program) and then the
+// program playing the same clip alone on its null sink: the program asks for no period shorter
+// than the server's cycle, so its stream leaves the graph at its quantum, and its clip comes out as
+// whole as the plain client's. (It asked every device for 256-frame periods; its stream carried
+// node.latency 256/48000, which pulled the whole graph down to 256 frames, and every clip lost
+// 21-176 ms in 256- and 512-frame silences.)
+TEST(SoundServerAlone, AClipThroughPipeWireAtItsDefaultsIsAsWholeAsAPlainClients) {
+    if (!haveProgram("parec") || !haveProgram("aplay")) GTEST_SKIP() << "parec or aplay missing";
+    QtApp();
+    SoundServerOptions options;
+    options.keepAlive = false;
+    PrivateSoundServer server(SoundServerKind::PipeWire, options);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    constexpr int kFrames = 10 * kRate;
+    const std::string clip = server.file("clip.wav");
+    WriteNumberedClip(clip, kFrames);
+    const std::string recorded = server.file("monitor.raw");
+    const std::string parec = "parec --latency-msec=20";
+    std::unique_ptr<ChildProcess> recorder =
+        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000)) << "parec records nothing";
+    const auto recordedFrames = [&] { return int64_t(readFile(recorded).size() / 4); };
+
+    const int64_t plainFrom = recordedFrames();
+    std::unique_ptr<ChildProcess> aplay = server.Client(
+        {"aplay", "-q", "-D", "pulse", "--period-size=1024", "--buffer-size=8192", clip}, "aplay.log");
+    ASSERT_NE(aplay, nullptr);
+    aplay->wait(30000);
+    const int64_t plainEnd = recordedFrames();
+    WaitFor([&] { return recordedFrames() > plainEnd + kRate; }, 10000);
+
+    const int64_t mineFrom = recordedFrames();
+    ServerClipPlayer player;
+    CLiveLib& owner = player.owner;
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    std::string latency;
+    WaitFor([&] { return !(latency = StreamLatency(server)).empty(); }, 5000);
+    ASSERT_TRUE(WaitFor([&] { return player.stops.count() == 1; }, 30000)) << "the clip did not end";
+    const int64_t mineEnd = recordedFrames();
+    WaitFor([&] { return recordedFrames() > mineEnd + kRate; }, 10000);
+    recorder->stop(SIGINT, 3000);
+    player.playTick.stop();
+    player.playTick.wait();
+
+    // The plain client's part of the recording, and the program's.
+    std::vector<uint8_t> raw = readFile(recorded);
+    raw.resize(size_t(mineFrom) * 4);
+    const std::string plainPart = server.file("plain.raw");
+    writeFile(plainPart, reinterpret_cast<const char*>(raw.data()), raw.size());
+    const HeardClip plain = ReadHeardClip(plainPart, kGapFrames, plainFrom);
+    const HeardClip mine = ReadHeardClip(recorded, kGapFrames, mineFrom);
+    printf("PipeWire at its defaults: aplay %s\n", plain.Describe(kFrames).c_str());
+    printf("PipeWire at its defaults: program %s; its stream's latency %s\n", mine.Describe(kFrames).c_str(),
+           latency.c_str());
+    const int asked = atoi(latency.c_str());
+    EXPECT_TRUE(asked >= 1024 || latency.empty()) << "the stream asked for cycles of " << latency;
+    EXPECT_EQ(mine.first, 0);
+    EXPECT_EQ(mine.last, kFrames - 1);
+    EXPECT_EQ(mine.back, 0) << "frames heard twice";
+    EXPECT_LE(mine.missing, plain.missing) << mine.Describe(kFrames);
+    EXPECT_LE(mine.gaps, plain.gaps) << mine.Describe(kFrames);
+}
+
 TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPipeWireAtQuantum1024) {
     ClipsEndWhole(SoundServerKind::PipeWire, 1024);
 }
