@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "AudioHolder.h"
+#include "AudioThreadCpu.h"
 #include "LogCapture.h"
 #include "NetworkTestSupport.h"
 #include "NumberedClips.h"
@@ -757,6 +758,48 @@ TEST(SoundServerAlone, AClipThroughPipeWireAtItsDefaultsIsAsWholeAsAPlainClients
     EXPECT_EQ(mine.back, 0) << "frames heard twice";
     EXPECT_LE(mine.missing, plain.missing) << mine.Describe(kFrames);
     EXPECT_LE(mine.gaps, plain.gaps) << mine.Describe(kFrames);
+}
+
+// A sink suspended for three seconds while a clip plays on it (pactl suspend-sink, as a desktop
+// does to a sink it parks, or moves a stream off): the program's stream takes nothing meanwhile and
+// reports no error, and the loop waits on its devices, using a few per cent of a core, whether
+// capture goes on in blocks (the sine source) or stops with the sink (its monitor); once the sink
+// runs again the clip goes on and ends. (The loop polled without waiting: 2,880-3,060 ms of CPU in
+// 3.07-3.24 s.)
+TEST(SoundServerAlone, TheLoopWaitsWhileItsSinkIsSuspended) {
+    QtApp();
+    for (const bool sine : {true, false}) {
+        SCOPED_TRACE(sine ? "the sine source as capture" : "the sink's monitor as capture");
+        SoundServerOptions options;
+        options.keepAlive = false;
+        options.sineSource = sine;
+        PrivateSoundServer server(SoundServerKind::PulseAudio, options);
+        if (!server.start()) GTEST_SKIP() << server.failure();
+        const std::string clip = server.file("clip.wav");
+        WriteNumberedClip(clip, 8 * kRate);
+        ServerClipPlayer player;
+        CLiveLib& owner = player.owner;
+        ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= kRate; }, 10000)) << "the clip did not start";
+        ASSERT_EQ(server.Pactl("suspend-sink vesk 1"), 0);
+        QThread::msleep(300);
+        const int64_t cpuBefore = AudioThreadCpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        QThread::msleep(2500);
+        const int64_t cpuMs = AudioThreadCpuMs() - cpuBefore, wallMs = wall.elapsed();
+        ASSERT_EQ(server.Pactl("suspend-sink vesk 0"), 0);
+        printf("%s: %lld ms of CPU in %lld ms with the sink suspended\n",
+               sine ? "the sine source" : "the monitor", static_cast<long long>(cpuMs),
+               static_cast<long long>(wallMs));
+        EXPECT_LE(cpuMs, wallMs / 10) << "the loop spun: " << cpuMs << " ms of CPU in " << wallMs << " ms";
+        EXPECT_TRUE(owner.AudioIsOn.load());
+        EXPECT_TRUE(WaitFor([&] { return player.stops.count() == 1; }, 30000)) << "the clip did not end";
+        owner.Play(-2, false);
+        player.playTick.stop();
+        player.playTick.wait();
+    }
 }
 
 TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPipeWireAtQuantum1024) {
