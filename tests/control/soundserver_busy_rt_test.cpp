@@ -8,10 +8,11 @@
 //
 // A measurement of a few minutes, run with VESK_LONG_TESTS=1 (VESK_BUSY_ROUNDS rounds, default
 // one; VESK_BUSY_THREADS load threads). It prints what each player did, and judges the program
-// beside the plain client at its own latency in the same round: no more silences than it, and one
-// more at most where the plain client had none or one (a spell the first of which nobody
-// prevents). It asserts what the program answers for itself too: no frame dropped by the loop,
-// and every underrun and every queue it saw run out told in the log. VESK_BUSY_NO_RT=1 takes the
+// beside the plain client at its own latency in the same rounds: over all rounds no more silences
+// than it, but for one a round (at these loads the server itself drops cycles of every stream now
+// and then, one client's or the other's by chance: 2-9 a minute for aplay on PipeWire). It asserts
+// what the program answers for itself too: no frame dropped by the loop, and every underrun and
+// every queue it saw run out told in the log. VESK_BUSY_NO_RT=1 takes the
 // right to real-time priority from the program (the servers keep theirs), as a desktop user
 // without that right has it.
 #include <gtest/gtest.h>
@@ -148,7 +149,12 @@ struct RecordedServer {
     }
 };
 
-void OneRound(SoundServerKind kind, int minQuantum, int loadThreads) {
+// Silences over 10 ms in a round: the program's and the plain client's at its latency.
+struct RoundSilences {
+    size_t program = 0, plain = 0;
+};
+
+void OneRound(SoundServerKind kind, int minQuantum, int loadThreads, RoundSilences* counted) {
     // The plain clients' servers first: the last server started is the program's ALSA default.
     const int kBuffers[] = {85333, 128000};
     RecordedServer plain[2], mine;
@@ -206,9 +212,8 @@ void OneRound(SoundServerKind kind, int minQuantum, int loadThreads) {
         Print(plain[i].server->name(), who, plainOnes[i]);
     }
     EXPECT_NEAR(program.ClipSeconds(), kClipSeconds, 0.5) << "the clip was not heard whole";
-    const size_t sameLatency = plainOnes[0].gaps.size();
-    EXPECT_LE(program.gaps.size(), sameLatency + (sameLatency <= 1 ? 1 : 0))
-        << "more silences than a plain client keeping as much queued";
+    counted->program += program.gaps.size();
+    counted->plain += plainOnes[0].gaps.size();
     EXPECT_EQ(st.droppedFrames.load(), 0);
     if (underruns + dry > 0) {
         ASSERT_FALSE(log.DryCounts().empty()) << "running dry was not told";
@@ -226,8 +231,13 @@ void Measure(SoundServerKind kind, int minQuantum) {
     if (getenv("VESK_BUSY_NO_RT") != nullptr) GiveUpRealTime();
     const int threads = EnvNumber("VESK_BUSY_THREADS", 2 * int(sysconf(_SC_NPROCESSORS_ONLN)));
     const int rounds = EnvNumber("VESK_BUSY_ROUNDS", 1);
-    for (int r = 0; r < rounds && !::testing::Test::HasFatalFailure() && !::testing::Test::IsSkipped(); r++)
-        OneRound(kind, minQuantum, threads);
+    RoundSilences all;
+    int done = 0;
+    for (; done < rounds && !::testing::Test::HasFatalFailure() && !::testing::Test::IsSkipped(); done++)
+        OneRound(kind, minQuantum, threads, &all);
+    if (::testing::Test::IsSkipped()) return;
+    printf("[busy] over %d rounds: program %zu silences, aplay keeping as much %zu\n", done, all.program, all.plain);
+    EXPECT_LE(all.program, all.plain + size_t(done)) << "more silences than a plain client keeping as much queued";
 }
 
 TEST(SoundServerBusy, AClipBesidePlainClientsOnPulseAudio) {
