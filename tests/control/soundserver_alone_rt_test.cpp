@@ -529,6 +529,16 @@ constexpr int kEndingLengths[] = {24000, 24800, 25600};
 
 // The engine owner on the sound server's default devices, its play tick wired to a clip's end as
 // the live screen wires it, with a spy on the clip ends it announces.
+// A recorder of the monitor that takes it in small pieces, at real-time priority where it may so
+// that a busy machine does not make it lose any; returned once it records (null when it does not).
+std::unique_ptr<ChildProcess> RecordMonitorInSmallPieces(PrivateSoundServer& server, const std::string& path) {
+    const std::string parec = "parec --latency-msec=20";
+    std::unique_ptr<ChildProcess> recorder =
+        RecordMonitor(server, path, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
+    if (recorder == nullptr || !WaitFor([&] { return readFile(path).size() > size_t(kRate); }, 20000)) return nullptr;
+    return recorder;
+}
+
 struct ServerClipPlayer {
     StationOwner s{NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured};
     CLiveLib& owner = s.owner;
@@ -562,12 +572,8 @@ void ClipsEndWhole(SoundServerKind kind, int minQuantum) {
     // that the load does not make it lose any, and is heard recording before aplay starts; then
     // the machine gets busy.
     const std::string recorded = server.file("monitor.raw");
-    const std::string parec = "parec --latency-msec=20";
-    std::unique_ptr<ChildProcess> recorder =
-        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
-    ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000))
-        << "parec records nothing";
+    std::unique_ptr<ChildProcess> recorder = RecordMonitorInSmallPieces(server, recorded);
+    ASSERT_NE(recorder, nullptr) << "parec records nothing";
     BusyThreads load(2 * int(sysconf(_SC_NPROCESSORS_ONLN)));
     // The recorder hands the monitor on in blocks: until the last frame of the last clip is in.
     const auto allIn = [&](size_t count, int lastLength) {
@@ -658,11 +664,8 @@ TEST(SoundServerAlone, AMinuteLongClipIsHeardOnceWholeThroughPulseAudioWithASine
     const std::string clip = server.file("minute.wav");
     WriteNumberedClip(clip, kFrames);
     const std::string recorded = server.file("monitor.raw");
-    const std::string parec = "parec --latency-msec=20";
-    std::unique_ptr<ChildProcess> recorder =
-        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
-    ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000)) << "parec records nothing";
+    std::unique_ptr<ChildProcess> recorder = RecordMonitorInSmallPieces(server, recorded);
+    ASSERT_NE(recorder, nullptr) << "parec records nothing";
     ServerClipPlayer player;
     CLiveLib& owner = player.owner;
     ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
@@ -712,11 +715,8 @@ TEST(SoundServerAlone, AClipThroughPipeWireAtItsDefaultsIsAsWholeAsAPlainClients
     const std::string clip = server.file("clip.wav");
     WriteNumberedClip(clip, kFrames);
     const std::string recorded = server.file("monitor.raw");
-    const std::string parec = "parec --latency-msec=20";
-    std::unique_ptr<ChildProcess> recorder =
-        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
-    ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000)) << "parec records nothing";
+    std::unique_ptr<ChildProcess> recorder = RecordMonitorInSmallPieces(server, recorded);
+    ASSERT_NE(recorder, nullptr) << "parec records nothing";
     const auto recordedFrames = [&] { return int64_t(readFile(recorded).size() / 4); };
 
     const int64_t plainFrom = recordedFrames();
