@@ -749,7 +749,7 @@ void CLiveLib::NoteMarginChange() {
 }
 
 // A clip has ended by itself: its last frames may still wait on the playback device, behind
-// the fill the loop keeps there (42.7 ms through a sound server), and ending it now (Play off, the
+// the fill the loop keeps there (85.3 ms through a sound server), and ending it now (Play off, the
 // devices closed) would drop them. The player runs on into silence behind them, Play stays lit and
 // the count-down at 0:00; the end is told once the audio thread's note says they have been heard,
 // or after a buffer and a server cycle (and the loop's longest read) should the loop not come
@@ -1030,7 +1030,7 @@ bool CLiveLib::RoomShown(pollfd* fds, int count) {
 // Capture has not come while the playback queue ran low: playback is topped up to its target
 // from the engine's output alone. What capture brings later is answered as always, and then
 // finds the fill at its target, so the two stay on the capture device's clock in the long run.
-void CLiveLib::PlayWithoutCapture() {
+bool CLiveLib::PlayWithoutCapture() {
     // Up to the target, in as many pieces as one read allows.
     int frames = PlaybackFramesFor(0);
     const bool wrote = frames > 0;
@@ -1041,8 +1041,9 @@ void CLiveLib::PlayWithoutCapture() {
     }
     // A device without room for what the queue lacks (stopped, corked, suspended, its sink being
     // moved, all without an error) takes nothing however low the clock says its queue is: the
-    // loop waits for its room, with capture, instead of coming back at once.
-    if (lastLookShort) roomAwaited = true;
+    // loop waits for its room, with capture, instead of coming back at once. A look that found
+    // room enough for what is lacking now (the target stepped back meanwhile) ends the wait.
+    roomAwaited = lastLookShort;
     if (!wrote) {
         // Enough queued after all (the device played slower than the clock said): the wait
         // starts again from what it holds now.
@@ -1050,6 +1051,7 @@ void CLiveLib::PlayWithoutCapture() {
         queueSeenFill = lastLookFill;
     }
     if (playOutUntilNs.load(std::memory_order_acquire) < 0) StampPlayOut();
+    return wrote;
 }
 
 void CLiveLib::FinishPeriod(int64_t startNs)
@@ -1092,9 +1094,9 @@ void CLiveLib::RunAudioLoop()
         if (aheadMs > 0) {
             // Capture has come faster than time passes: it waits for the clock, and playback is
             // topped up when its queue runs low.
-            emptyPasses = 0;
             const int w = WaitForRoom(aheadMs < waitMs ? aheadMs : waitMs, forRoom);
-            if (waitMs <= aheadMs || w == 2) PlayWithoutCapture();
+            const bool wrote = (waitMs <= aheadMs || w == 2) && PlayWithoutCapture();
+            emptyPasses = w == 2 && !wrote ? emptyPasses : 0;
             if (audioError != 0) break;
             continue;
         }
@@ -1105,9 +1107,11 @@ void CLiveLib::RunAudioLoop()
             continue;
         }
         if (w == 0 || w == 2) {
-            // Capture is late: playback does not wait for it.
-            emptyPasses = 0;
-            PlayWithoutCapture();
+            // Capture is late: playback does not wait for it. Room shown that then took nothing
+            // counts as an empty pass, so that a device showing room it does not have is not asked
+            // again and again at once.
+            const bool wrote = PlayWithoutCapture();
+            emptyPasses = w == 2 && !wrote ? emptyPasses : 0;
             if (audioError != 0) break;
             continue;
         }

@@ -934,7 +934,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
 // While the engine is rebuilt the output is silence, and so is the return recording: it stays
 // as long as the outgoing one, which gets every captured frame afterwards.
 void CLiveLib::TapSilenceWhileRebuilding(int bytes) {
-    if (!(recording && returnRecorder != nullptr && talking)) return;
+    if (!(recording && returnRecorder != nullptr && talking && recordUntilNs.load() == 0)) return;
     const int channels = initLive.outputChannels > 0 ? initLive.outputChannels : 1;
     int frames = bytes / channels / (outputBits == 16 ? 2 : 4);
     if (frames * channels > kConvSamples) frames = kConvSamples / channels;

@@ -670,7 +670,8 @@ private:
     // room: 2 room, 0 the time passed.
     int WaitForRoom(int timeoutMs, bool forRoom);
     bool RoomShown(pollfd* fds, int count);
-    void PlayWithoutCapture();
+    // Tops playback up without capture; true when it wrote.
+    bool PlayWithoutCapture();
     // A clip's end is told (StopPlay, the list moving on) once what the loop had queued on the
     // playback device has been heard. The audio thread notes when that will be (StampPlayOut);
     // playOutTimer checks on the GUI thread (PlayOutTick). Stop or a new Play meanwhile cuts at

@@ -266,7 +266,8 @@ struct initplay {
 // One buffer of decoded network audio. The filling thread sets state, the audio thread clears it.
 struct WavBuf {
     std::atomic<uint32_t> state;    // 0 free, 1 filled
-    int32_t* samples;               // 32768 interleaved samples, left-justified
+    int32_t* samples;               // interleaved samples, left-justified (decoded audio: up to 32768;
+                                    // a file chunk: 16384 frames)
     uint32_t frameCount;            // frames per channel; 0 nothing decoded
     uint32_t readOffset;
 };

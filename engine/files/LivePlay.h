@@ -62,10 +62,11 @@ public:
     // server's capture comes in at once, far less than a device that delivers seconds at a time.
     static const int kMostFollowerLagMs = 250;
     // How far a follower may run ahead of the lead: more than the most a sound server's playback
-    // queue is topped up to while capture is late (3072 frames, 64 ms at 48 kHz) and the longest
-    // call (20 ms), so that capture in a server's cycles never leaves the output side short. (At
-    // 30 ms, capture in 43 ms cycles left the clip heard with 350 to 600 frames of silence.)
-    static const int kFollowerLeadMs = 90;
+    // queue is topped up to while capture is late (6144 frames, 128 ms at 48 kHz, after the server
+    // ran dry) and the longest call (20 ms), so that capture in a server's cycles never leaves the
+    // output side short. (At 30 ms, capture in 43 ms cycles left the clip heard with 350 to 600
+    // frames of silence.)
+    static const int kFollowerLeadMs = 150;
     // How much of the clip is kept queued ahead of the lead: what capture may bring at once (the
     // 5 s the loop lets it lead the time that passed) and a second for the owner's tick to come.
     static const int kQueueAheadMs = 6000;

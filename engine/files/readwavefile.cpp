@@ -386,22 +386,27 @@ void readwavefile::ConvertChannels(int32_t* s, int frames, int from, int to) {
     }
 }
 
-WavBuf* readwavefile::GetBuf(int channels) {
-    if (!file_ || channels < 0 || channels > kMaxChannels) return nullptr;
-    // A slot not used yet is left for later while the one before is free again: a reader whose
-    // chunks are done with at once (a render, the level scan) keeps to one slot's memory.
-    int at = nextSlot_;
-    const int before = (at + kSlots - 1) % kSlots;
-    if (areaSamples_[at] == 0 && areaSamples_[before] > 0 && slots_[before].state == 0) at = before;
-    WavBuf* slot = &slots_[at];
-    if (slot->state != 0) return nullptr;
-    const int chunk = ChunkFrames(channels_, channels);
-    const int widest = channels_ > channels ? channels_ : channels;
-    if (!SlotFor(at, chunk * (widest > 0 ? widest : 1))) return nullptr;
-    int32_t* area = areas_[at];
+// A free slot that already has the memory a chunk needs, before one that must get it: a reader
+// keeps to as many slots' memory as it has chunks out at once (a player the queue it keeps, a
+// render or the level scan one). Which slot a chunk comes in does not matter to its holder.
+int readwavefile::FreeSlot(int samples) const {
+    int spare = -1;
+    for (int i = 0; i < kSlots; i++) {
+        const int s = (nextSlot_ + i) % kSlots;
+        if (slots_[s].state != 0) continue;
+        if (areaSamples_[s] >= samples) return s;
+        if (spare < 0) spare = s;
+    }
+    return spare;
+}
+
+// Reads up to `frames` frames at the file's own layout into `area` (room for `frames` frames of
+// the file's channels), converted to left-justified 32-bit values; a short read is padded with
+// silence to a whole level block. Answers the frames it holds.
+int readwavefile::ReadFrames(int32_t* area, int frames) {
     int64_t left = (DataEnd() - readPos_) / bytesPerFrame_;
     if (left < 0) left = 0;
-    int want = left < chunk ? (int)left : chunk;
+    int want = left < frames ? (int)left : frames;
     int got = 0;
     if (want > 0 && fseeko(file_, readPos_, SEEK_SET) == 0) {
         size_t bytes = fread(area, 1, (size_t)want * bytesPerFrame_, file_);
@@ -409,11 +414,21 @@ WavBuf* readwavefile::GetBuf(int channels) {
     }
     readPos_ += (int64_t)got * bytesPerFrame_;
     ConvertSamples((unsigned char*)area, area, got * channels_);
-    int frames = got;
-    if (frames < kLevelBlock) {
-        memset(area + (size_t)got * channels_, 0, sizeof(int32_t) * (kLevelBlock - got) * channels_);
-        frames = kLevelBlock;
-    }
+    if (got >= kLevelBlock) return got;
+    memset(area + (size_t)got * channels_, 0, sizeof(int32_t) * (kLevelBlock - got) * channels_);
+    return kLevelBlock;
+}
+
+WavBuf* readwavefile::GetBuf(int channels) {
+    if (!file_ || channels < 0 || channels > kMaxChannels) return nullptr;
+    const int chunk = ChunkFrames(channels_, channels);
+    const int widest = channels_ > channels ? channels_ : channels;
+    const int samples = chunk * (widest > 0 ? widest : 1);
+    const int at = FreeSlot(samples);
+    if (at < 0 || !SlotFor(at, samples)) return nullptr;
+    WavBuf* slot = &slots_[at];
+    int32_t* area = areas_[at];
+    const int frames = ReadFrames(area, chunk);
     ConvertChannels(area, frames, channels_, channels);
     slot->frameCount = (unsigned)frames;
     slot->readOffset = 0;
@@ -431,7 +446,11 @@ int readwavefile::MakeLevels() {
     int64_t done = 0;
     while (done < count) {
         WavBuf* b = GetBuf(0);
-        if (!b) break;
+        if (!b) {
+            // No slot to read into: no levels rather than a curve with a silent end.
+            free(lv);
+            return -1;
+        }
         const int32_t* s = b->samples;
         const int frames = (int)b->frameCount;
         const int blocks = (frames + kLevelBlock - 1) / kLevelBlock;  // the last may be partial
@@ -459,8 +478,10 @@ int readwavefile::MakeLevels() {
 
 int readwavefile::WriteLevels() {
     if (error_ != 0 || levelsInFile_ || length_ == 0) return 0;
-    bool writable = StartFile(true) == 0;
-    if (!writable && StartFile(false) != 0) return 0;
+    // The chunks handed out stay with their holders: a player may still have the last item's
+    // queued while this reader parses the next one.
+    bool writable = StartFile(true, true) == 0;
+    if (!writable && StartFile(false, true) != 0) return 0;
     int rc = 0;
     if (MakeLevels() == 0 && writable) rc = AppendLevelChunk();
     StopFile();

@@ -126,6 +126,8 @@ private:
     int RewritePartsInPlace(FILE* f, const FilePart* parts, int n, bool withPlst);
     int64_t DataEnd() const { return dataPos_ + dataSize_; }
     bool SlotFor(int slot, int samples);
+    int FreeSlot(int samples) const;
+    int ReadFrames(int32_t* area, int frames);
 
     FILE* file_ = nullptr;
     char path_[PATH_MAX] = {0};  // as FileToPublish::path; empty when the path is longer
