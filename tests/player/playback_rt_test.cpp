@@ -1,6 +1,7 @@
 // Clips fired from the player reach the paced virtual sound device through the real engine
 // owner: every mode and path, pause and resume, looping, and the time from a press to sound.
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QThread>
@@ -85,6 +86,10 @@ protected:
         return path;
     }
     size_t playedFrames() const { return readFile(device->playbackFile()).size() / 8; }
+    // The same from the file's size alone, without reading it.
+    qint64 playedFramesBySize() const {
+        return QFileInfo(QString::fromStdString(device->playbackFile())).size() / 8;
+    }
     // The stretches of sound after a frame, split at gaps of more than splitFrames of silence
     // (20 ms unless told).
     std::vector<Stretch> stretchesFrom(size_t from, int64_t splitFrames = kRate / 50) const {
@@ -262,10 +267,10 @@ TEST_F(PlaybackTest, PauseResumesAtTheReportedPositionAndPlayOnHitRestarts) {
 // Each round of "Loop - Stop" starts as soon as the last one's last frame has gone to the device,
 // behind what is still queued there, on the open devices: the last round's end (told once its tail
 // has been heard, and followed by the devices closing) never comes, and the rounds follow within
-// the owner's 20 ms notice and the start of the next round (15 to 60 ms, in the sanitizer build on
-// two loaded cores too; the bound is 100 ms). Before, each round waited for the last one's end to
-// be found, its tail to be heard and the devices to close and open again: 420 to 505 ms between
-// rounds. Every round is the whole clip, at the device's rate and converted to it. Hidden, the
+// the owner's 20 ms notice and the start of the next round (15 to 40 ms; up to 90 ms in the
+// sanitizer build with its two cores kept busy by three other programs; the bound is 100 ms).
+// Before, each round waited for the last one's end to be found, its tail to be heard and the
+// devices to close and open again: 420 to 505 ms between rounds. Every round is the whole clip, at the device's rate and converted to it. Hidden, the
 // player plays the clip once.
 TEST_F(PlaybackTest, LoopStopRepeatsWhileShownAndPlaysOnceWhenHidden) {
     // The tone itself is never silent for more than a sample, so rounds are told apart by any
@@ -285,7 +290,11 @@ TEST_F(PlaybackTest, LoopStopRepeatsWhileShownAndPlaysOnceWhenHidden) {
         ends.clear();
         size_t from = playedFrames();
         emit files()->itemPressed(files()->currentItem());
-        ASSERT_TRUE(waitFor([this, from] { return stretchesFrom(from, kRoundGap).size() >= 4; }));
+        // Four rounds and the gaps allowed between them, waited for by the file's size alone: reading
+        // and scanning the growing file at every look would hold up the GUI thread that starts
+        // each round.
+        const qint64 fourRounds = qint64(from) + 4 * (14400 + kMostGap) + kRate / 10;
+        ASSERT_TRUE(waitFor([this, fourRounds] { return playedFramesBySize() >= fourRounds; }));
         EXPECT_EQ(ends.count(), 0) << "a round waited for the end of the last one";
         emit files()->itemPressed(files()->currentItem());  // the stop
         waitIdle();
