@@ -1,13 +1,16 @@
 #include "handedmessage.h"
 
-#include <poll.h>
-
 #include <QLocalSocket>
 
 #include "singleinstance.h"
 
 HandedMessage::HandedMessage(QLocalSocket* socket, int limitMs) : QObject(socket), socket_(socket) {
+    // The watch starts first and the timer is precise: when the timer fires, the watch has
+    // its answer.
+    if (socket_->state() == QLocalSocket::ConnectedState)
+        hangUp_ = std::make_unique<HangUpWatch>(static_cast<int>(socket_->socketDescriptor()), limitMs);
     limit_.setSingleShot(true);
+    limit_.setTimerType(Qt::PreciseTimer);
     limit_.setInterval(limitMs);
     connect(&limit_, &QTimer::timeout, this, &HandedMessage::timeUp);
     connect(socket_, &QLocalSocket::readyRead, this, &HandedMessage::arrived);
@@ -33,6 +36,17 @@ bool HandedMessage::readSome() {
 
 void HandedMessage::senderClosed() {
     if (done_) return;
+    // A close of this end (the socket goes with the window) is no sender's: there is nothing to
+    // wait for, and no message is known to be whole.
+    if (hangUp_ != nullptr && !hangUp_->farEndHungUp()) {
+        drop(Drop::Broken);
+        return;
+    }
+    // Seen late, the close may have come after the limit, with a pause before it.
+    if (!closedInTime()) {
+        drop(Drop::TooSlow);
+        return;
+    }
     // What the socket still holds came before the close.
     if (!readSome()) {
         drop(Drop::TooLong);
@@ -45,14 +59,15 @@ void HandedMessage::senderClosed() {
 void HandedMessage::timeUp() {
     // A sender that closed in time has handed its message over whole, though the window's thread
     // (busy with other work) has not read it yet: its bytes and its close come with the next
-    // signals. Only a sender still connected now is cut off.
-    if (!closedBySender()) drop(Drop::TooSlow);
+    // signals. A sender that had not closed when the limit ran out is cut off, also when it has
+    // closed by the time the window's thread comes here.
+    if (!closedInTime()) drop(Drop::TooSlow);
 }
 
-// Asked of the connection itself, without reading from it: the signals still to come read it.
-bool HandedMessage::closedBySender() const {
-    pollfd end{static_cast<int>(socket_->socketDescriptor()), POLLRDHUP, 0};
-    return end.fd >= 0 && ::poll(&end, 1, 0) == 1 && (end.revents & (POLLRDHUP | POLLHUP)) != 0;
+// Asked of the watch, which saw the connection at the limit, not of the connection now: the
+// signals still to come read it.
+bool HandedMessage::closedInTime() {
+    return hangUp_ == nullptr || hangUp_->hungUpInTime();
 }
 
 void HandedMessage::drop(Drop why) {
@@ -65,6 +80,8 @@ void HandedMessage::drop(Drop why) {
 void HandedMessage::finish() {
     done_ = true;
     limit_.stop();
+    // The watch holds a copy of the connection: it goes first, so the sender sees the close.
+    hangUp_.reset();
     disconnect(socket_, nullptr, this, nullptr);
     socket_->abort();
     socket_->deleteLater();

@@ -2,12 +2,16 @@
 // the sender closing the connection. It is read as it arrives, on signals, so that the window's
 // thread never waits for a sender, and it is taken only when the sender closed within the time
 // limit: a sender still connected then may be half way through a path, and the part that came
-// would name another file.
+// would name another file. When the sender closed is noted beside the window's thread
+// (HangUpWatch), since the window's thread may come to the message only after the limit.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
+#include <memory>
+
+#include "hangupwatch.h"
 
 class QLocalSocket;
 
@@ -33,8 +37,9 @@ private:
     bool readSome();
     void senderClosed();
     void timeUp();
-    // Whether the sender has closed its end, whatever of the message is still unread.
-    bool closedBySender() const;
+    // Whether the sender closed its end within the limit, whatever of the message is still
+    // unread and however late the window's thread asks.
+    bool closedInTime();
     void drop(Drop why);
     // Stops reading and lets the socket go.
     void finish();
@@ -42,5 +47,7 @@ private:
     QLocalSocket* socket_;
     QByteArray data_;
     QTimer limit_;
+    // Null when the sender had closed before the connection was taken (in time, then).
+    std::unique_ptr<HangUpWatch> hangUp_;
     bool done_ = false;
 };

@@ -311,12 +311,17 @@ void MainWindow::MakeSettingsPrivate() {
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// A main window stored where no screen is now means the screens changed since (a monitor gone,
+// another arrangement): the other windows' places were stored on those screens too and would
+// open them out of sight, so every place goes and each window opens where its form puts it. A
+// place that is on a screen is kept with all the others, also when it is where the window opens
+// anyway (the top-left corner) or when none was stored yet.
 void MainWindow::ApplyStoredGeometry() {
     windowRect = inisettings->value(QLatin1String(kGeometryKey), geometry()).toRect();
-    if (QGuiApplication::screenAt(windowRect.topLeft()) != nullptr && windowRect != geometry())
-        setGeometry(windowRect);
-    else
+    if (QGuiApplication::screenAt(windowRect.topLeft()) == nullptr)
         inisettings->remove(QStringLiteral("Geometry"));
+    else if (windowRect != geometry())
+        setGeometry(windowRect);
 }
 
 void MainWindow::createMenus() {

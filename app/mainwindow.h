@@ -330,6 +330,8 @@ private slots:
 
 private:
     QStringList waitingImports;
+    // The recording folders whose box is up now.
+    QStringList foldersBeingTold;
     // The live screen's part of the settings hand-over (mainwindow_live.cpp).
     void SetLiveOptions();
     // Shows the live screen at the end of the start-up when it is still hidden.

@@ -46,7 +46,13 @@ void MainWindow::HideOptions() {
     hideDialog(options, true);
 }
 
+// One step of the program may check the folder several times (a start checks it when the settings
+// reach the engine owner and again as the live screen and the chosen station set the recording
+// up): the reports that come while the folder's box is up are that same refusal and are told by
+// that box, and its Ok opens the settings dialog once.
 void MainWindow::DefaultRecordingFolderError(QString folder) {
+    if (foldersBeingTold.contains(folder)) return;
+    foldersBeingTold.append(folder);
     QMessageBox box(
         QMessageBox::Critical, tr("Error"),
         tr("Due to current system policies,<br>a recording can not be created at this location:<br><b>%1</b>"
@@ -55,5 +61,6 @@ void MainWindow::DefaultRecordingFolderError(QString folder) {
         QMessageBox::NoButton, this);
     CenterBox(&box);
     box.exec();
+    foldersBeingTold.removeOne(folder);
     if (options != nullptr) ShowOptions(options->ixTabRecording(), QString());
 }

@@ -532,6 +532,7 @@ int CLiveLib::AudioOn()
     outputSamples = new char[kDeviceBufferBytes]();
     memset(asiobuff, 0, sizeof asiobuff);
     stats.Reset();
+    longestCaptureGapNs = 0;
     stats.playbackDrySpells = 0;
     heldFront = heldFrames = heldWithoutClip = 0;
     droppedReported = underrunsReported = drySpellsReported = 0;
@@ -672,6 +673,7 @@ void CLiveLib::WritePlayback(const char* data, int frames)
     const int deviceFill = known ? playBufferFrames - int(room) : 0;
     if (known && deviceFill > stats.fullestPlayback.load()) stats.fullestPlayback = deviceFill;
     if (done <= 0) return;
+    roomAwaited = false;
     const int64_t now = MonotonicNs();
     playClock.Wrote(done, deviceFill, now);
     if (!known) return;
@@ -693,6 +695,10 @@ void CLiveLib::PrimePlayback()
         period = 256;
     }
     playBufferFrames = int(buffer);
+    const int rate = initLive.outputRate > 0 ? initLive.outputRate : 48000;
+    playPeriodMs = int((int64_t(period > 0 ? period : 256) * 1000 + rate - 1) / rate);
+    roomAwaited = false;
+    lastLookShort = false;
     playMargin.Start(playBufferFrames, int(period), playbackOnCard, initLive.outputRate);
     playClock.Start(initLive.outputRate, playBufferFrames);
     lastWriteNs = 0;
@@ -846,6 +852,7 @@ int CLiveLib::PlaybackFramesFor(int captured)
     // Without capture the queue is topped up to the target; with it, it follows the capture unless
     // that takes the fill out of its band.
     if (captured == 0 || fill + want > target + slack || fill + want < target - slack) want = target - fill;
+    lastLookShort = want > int(room);
     if (want > int(room))
         want = int(room);
     if (want > maxPeriodFrames)
@@ -879,7 +886,25 @@ void CLiveLib::NoteCaptureCame() {
         const int64_t gap = (now - lastCaptureNs) * rate / 1000000000;
         playMargin.CaptureCame(gap < INT32_MAX ? int(gap) : INT32_MAX);
     }
+    // The wait for the first capture counts too: a device that delivers in blocks may bring its
+    // first only a block after the start.
+    const int64_t since = lastCaptureNs > 0 ? lastCaptureNs : loopStartNs;
+    if (since > 0 && now - since > longestCaptureGapNs.load(std::memory_order_relaxed))
+        longestCaptureGapNs.store(now - since, std::memory_order_relaxed);
     lastCaptureNs = now;
+}
+
+// When the first of `frames` frames just read was captured: what the device still holds after
+// them (its delay) and they themselves lie that far back. A device that delivers in blocks says
+// how old its block is; where the delay cannot be had, what is ready to read stands for it.
+int64_t CLiveLib::CapturedAtNs(int frames) const {
+    snd_pcm_sframes_t left = 0;
+    if (snd_pcm_delay(rec_handle, &left) < 0 || left < 0) {
+        left = snd_pcm_avail_update(rec_handle);
+        if (left < 0) left = 0;
+    }
+    const int64_t rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
+    return MonotonicNs() - (int64_t(left) + frames) * 1000000000 / rate;
 }
 
 // How long the loop waits for capture: as long as what it queued for playback lasts above its low
@@ -899,22 +924,31 @@ int CLiveLib::CaptureWaitMs() const {
     return ms < kLongestWaitMs ? int(ms) : kLongestWaitMs;
 }
 
-// Waits up to `timeoutMs` for capture to be ready: 1 ready, 0 not within the time, or a negative
-// ALSA error. snd_pcm_wait would not do: it waits afresh each time the device wakes it with
-// nothing to read, as a plug-in does every period between its blocks.
-int CLiveLib::WaitForCapture(int timeoutMs) {
+// Waits up to `timeoutMs` for capture to be ready, and with `forRoom` also for the playback
+// device to show room: 1 capture is ready, 2 playback has room, 0 neither within the time, or a
+// negative ALSA error of capture. snd_pcm_wait would not do: it waits afresh each time the device
+// wakes it with nothing to read, as a plug-in does every period between its blocks. Room is
+// watched only while the loop waits for it (it found the device without room to top up): a device
+// with room shows it all the time, and watching it then would spin the loop. A device that wakes
+// the wait for room without showing any is not watched again in this wait.
+int CLiveLib::WaitForDevices(int timeoutMs, bool forRoom) {
     constexpr int kMostDescriptors = 8;
-    pollfd fds[kMostDescriptors];
+    pollfd fds[2 * kMostDescriptors];
     const int count = snd_pcm_poll_descriptors_count(rec_handle);
     if (count <= 0 || count > kMostDescriptors ||
         snd_pcm_poll_descriptors(rec_handle, fds, unsigned(count)) != count)
         return snd_pcm_wait(rec_handle, timeoutMs);
+    int roomCount = forRoom ? snd_pcm_poll_descriptors_count(play_handle) : 0;
+    if (roomCount <= 0 || roomCount > kMostDescriptors ||
+        snd_pcm_poll_descriptors(play_handle, fds + count, unsigned(roomCount)) != roomCount)
+        roomCount = 0;
     const snd_pcm_sframes_t ready = snd_pcm_avail_update(rec_handle);
     if (ready < 0 || ready >= captureAvailMin) return ready < 0 ? int(ready) : 1;
+    if (roomCount > 0 && snd_pcm_avail_update(play_handle) > 0) return 2;
     const int64_t end = MonotonicNs() + int64_t(timeoutMs) * 1000000;
     for (;;) {
         const int64_t leftMs = (end - MonotonicNs() + 999999) / 1000000;
-        const int r = poll(fds, nfds_t(count), leftMs > 0 ? int(leftMs) : 0);
+        const int r = poll(fds, nfds_t(count + roomCount), leftMs > 0 ? int(leftMs) : 0);
         if (r < 0 && errno != EINTR) return -errno;
         if (r == 0) return 0;
         if (r < 0) continue;
@@ -928,7 +962,47 @@ int CLiveLib::WaitForCapture(int timeoutMs) {
             return state == SND_PCM_STATE_DISCONNECTED ? -ENODEV : -EIO;
         }
         if ((revents & POLLIN) != 0) return 1;
+        if (roomCount > 0 && RoomShown(fds + count, roomCount)) return 2;
+        // Woken by playback without room: it is looked at again after this wait.
+        for (int i = 0; i < roomCount; i++)
+            if (fds[count + i].revents != 0) roomCount = 0;
     }
+}
+
+int CLiveLib::WaitForRoom(int timeoutMs, bool forRoom) {
+    constexpr int kMostDescriptors = 8;
+    pollfd fds[kMostDescriptors];
+    const int count = forRoom ? snd_pcm_poll_descriptors_count(play_handle) : 0;
+    if (count <= 0 || count > kMostDescriptors ||
+        snd_pcm_poll_descriptors(play_handle, fds, unsigned(count)) != count) {
+        SleepMs(timeoutMs);
+        return 0;
+    }
+    if (snd_pcm_avail_update(play_handle) > 0) return 2;
+    const int64_t end = MonotonicNs() + int64_t(timeoutMs) * 1000000;
+    for (;;) {
+        const int64_t leftMs = (end - MonotonicNs() + 999999) / 1000000;
+        if (leftMs <= 0) return 0;
+        const int r = poll(fds, nfds_t(count), int(leftMs));
+        if (r < 0 && errno != EINTR) {
+            SleepMs(int(leftMs));
+            return 0;
+        }
+        if (r <= 0) continue;
+        if (RoomShown(fds, count)) return 2;
+        // Woken without room: the rest of the time on the clock alone.
+        SleepMs(int((end - MonotonicNs() + 999999) / 1000000));
+        return 0;
+    }
+}
+
+// Whether the playback device's descriptors, as poll left them, say it has room now; a failure
+// counts, so that the write that follows meets and handles it.
+bool CLiveLib::RoomShown(pollfd* fds, int count) {
+    unsigned short revents = 0;
+    if (snd_pcm_poll_descriptors_revents(play_handle, fds, unsigned(count), &revents) < 0) return true;
+    if ((revents & (POLLERR | POLLNVAL)) != 0) return true;
+    return (revents & POLLOUT) != 0 && snd_pcm_avail_update(play_handle) > 0;
 }
 
 // Capture has not come while the playback queue ran low: playback is topped up to its target
@@ -943,6 +1017,10 @@ void CLiveLib::PlayWithoutCapture() {
         WritePlayback(outputSamples, frames);
         if (piece < 3) frames = PlaybackFramesFor(0);
     }
+    // A device without room for what the queue lacks (stopped, corked, suspended, its sink being
+    // moved, all without an error) takes nothing however low the clock says its queue is: the
+    // loop waits for its room, with capture, instead of coming back at once.
+    if (lastLookShort) roomAwaited = true;
     if (!wrote) {
         // Enough queued after all (the device played slower than the clock said): the wait
         // starts again from what it holds now.
@@ -977,30 +1055,34 @@ void CLiveLib::RunAudioLoop()
     int error = snd_pcm_start(rec_handle);
     captureClock.Start(MonotonicNs(), initLive.inputRate);
     lastCaptureNs = 0;
+    loopStartNs = MonotonicNs();
     int emptyPasses = 0;
     while (AudioIsOn && error == 0) {
         // A device that reports data ready and then has none would spin this loop; after a few
         // such passes each one also sleeps a millisecond.
         if (emptyPasses > 8) SleepMs(1);
         emptyPasses++;
-        const int waitMs = CaptureWaitMs();
+        // Waiting for room, the loop comes back no sooner than a period unless the device shows it.
+        const bool forRoom = roomAwaited;
+        int waitMs = CaptureWaitMs();
+        if (forRoom && waitMs < playPeriodMs) waitMs = playPeriodMs;
         const int aheadMs = captureClock.AheadMs(MonotonicNs());
         if (aheadMs > 0) {
             // Capture has come faster than time passes: it waits for the clock, and playback is
             // topped up when its queue runs low.
             emptyPasses = 0;
-            SleepMs(aheadMs < waitMs ? aheadMs : waitMs);
-            if (waitMs <= aheadMs) PlayWithoutCapture();
+            const int w = WaitForRoom(aheadMs < waitMs ? aheadMs : waitMs, forRoom);
+            if (waitMs <= aheadMs || w == 2) PlayWithoutCapture();
             if (audioError != 0) break;
             continue;
         }
-        int w = WaitForCapture(waitMs);
+        int w = WaitForDevices(waitMs, forRoom);
         if (w < 0) {
             if (!RecoverPcm(rec_handle, w, true))
                 error = w;
             continue;
         }
-        if (w == 0) {
+        if (w == 0 || w == 2) {
             // Capture is late: playback does not wait for it.
             emptyPasses = 0;
             PlayWithoutCapture();
@@ -1026,6 +1108,7 @@ void CLiveLib::RunAudioLoop()
             continue;
         }
         const int frames = int(got);
+        const int64_t capturedNs = CapturedAtNs(frames);
         captureClock.Took(frames);
         NoteCaptureCame();
         if (frames > stats.largestRead.load())
@@ -1043,7 +1126,7 @@ void CLiveLib::RunAudioLoop()
             for (int f = 0; f < frames; f++)
                 memcpy(asiobuff + size_t(f * k + i) * b, inputSamples + size_t(f * c + src) * b, size_t(b));
         }
-        AudioInputBuffer(reinterpret_cast<int*>(asiobuff), b * frames * k, 0);
+        AudioInputBuffer(reinterpret_cast<int*>(asiobuff), b * frames * k, capturedNs);
 
         // The playback audio for as many frames as keep playback near its fill target (normally
         // the frames just captured).

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStorageInfo>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -544,9 +545,12 @@ int CLiveLib::Record(bool on, QString* message) {
     if (!on) {
         if (!recording)
             return 0;
+        TakeCaptureUpToNow();
         if (engine != nullptr)
             engine->setOption(OPT_RECORDING, 0);
         recording = false;
+        recordUntilNs = 0;
+        recordFromNs = 0;
         // The audio thread leaves its callback before the writers finish: no block arrives
         // while the last slots are written.
         RaiseBusy();
@@ -581,6 +585,9 @@ int CLiveLib::Record(bool on, QString* message) {
     }
     if (recording)
         return 0;
+    // What was captured before this press is not the recording's, though a device that delivers
+    // in blocks may hand it over later.
+    const int64_t pressed = WorkerClockNs();
     if (engine == nullptr)
         Startlivelib(0);
     int channels;
@@ -636,6 +643,8 @@ int CLiveLib::Record(bool on, QString* message) {
     recorderRate = recorder->SampleRate();
     ClearRecordCounters();
     FollowRecorderNumber();
+    recordUntilNs = 0;
+    recordFromNs = pressed;
     recording = true;
     if (engine != nullptr)
         engine->setOption(OPT_RECORDING, 1);
@@ -648,6 +657,23 @@ int CLiveLib::Record(bool on, QString* message) {
             tr("Record is on, but nothing is recorded while the microphone is off.\n"
                "The recording begins when the microphone is switched on.");
     return 0;
+}
+
+// Capture that was due before now may still be on its way: a device that delivers in blocks (a
+// sound server whose source hands out seconds at a time) brings what was said before the press up
+// to a block later. The audio thread says when capture from the press on has come; the wait is no
+// longer than twice the longest time capture has taken to come in this run (and at most a few
+// seconds: a device that stopped delivering loses only what it never gave). On a sound card it
+// lasts a period or two.
+void CLiveLib::TakeCaptureUpToNow() {
+    recordCaughtUp.store(false, std::memory_order_release);
+    const int64_t start = WorkerClockNs();
+    recordUntilNs.store(start, std::memory_order_release);
+    if (!AudioIsOn || !talking || pthread == nullptr) return;
+    constexpr int64_t kMs = 1000000;
+    const int64_t most = std::min<int64_t>(2 * longestCaptureGapNs.load() + 200 * kMs, 5200 * kMs);
+    while (!recordCaughtUp.load(std::memory_order_acquire) && AudioIsOn && WorkerClockNs() - start < most)
+        QThread::usleep(1000);
 }
 
 // The record tick, on its own thread: moves the buffered audio to disk. The disk-space check
@@ -967,6 +993,8 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         emit UpdateCall(GetPlayName(), CallCode::PlaybackStopped);
         return 0;
     }
+    // What was captured before this press carries no part of a clip that starts now.
+    const int64_t pressed = WorkerClockNs();
     // A new start while the last clip's tail is still heard: that clip's end is not told, but a
     // play list moves on from it as that end would have.
     CancelPlayOut();
@@ -1043,6 +1071,7 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
                    "Please check its channels and sample rate.");
         return 1;
     }
+    if (!playing) clipFromNs = pressed;
     playing = true;
     emit StartStopTimer(2, 50);
     {

@@ -694,7 +694,7 @@ void CLiveLib::SetDefaultVeskUser(QString user, QString password, QString displa
 // Audio between devices and engine (audio thread)
 // ---------------------------------------------------------------------------------------------
 
-int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
+int CLiveLib::AudioInputBuffer(int* samples, int length, qint64 timestamp)
 {
     AudioGate gate(this, audioInside);
     if (!gate.entered() && !gate.busySeen()) {
@@ -723,19 +723,19 @@ int CLiveLib::AudioInputBuffer(int* samples, int length, qint64)
     if (!gate.entered()) {
         // The clip stands still meanwhile (the output side plays silence): what is held now
         // goes to the engine without it.
-        heldWithoutClip += HoldInput(buff1632, frames, channels);
+        heldWithoutClip += HoldInput(buff1632, frames, channels, timestamp);
         return length;
     }
     const bool send = SendsNow();
     engine->SetClipLead(InputLeadsClip());
     if (heldFrames == 0) {
-        FeedEngineInput(buff1632, frames, channels, send, true);
+        FeedEngineInput(buff1632, frames, channels, send, true, timestamp);
         return length;
     }
     // To the engine the rebuild was a stall of the audio loop: what was captured meanwhile
     // comes first, as a loop catching up would hand it over, a few periods per call so that
     // the call stays short; this period waits behind it.
-    HoldInput(buff1632, frames, channels);
+    HoldInput(buff1632, frames, channels, timestamp);
     ReplayHeldInput(channels, send, std::max(frames * 4, initLive.inputRate / 10));
     return length;
 }
@@ -762,8 +762,9 @@ void CLiveLib::ReplayHeldInput(int channels, bool send, int most) {
         int n = std::min({step, left, ringFrames - heldFront});
         const bool withClip = heldWithoutClip == 0;
         if (!withClip) n = std::min(n, heldWithoutClip);
-        FeedEngineInput(heldInput + size_t(heldFront) * size_t(channels), n, channels, send, withClip);
+        FeedEngineInput(heldInput + size_t(heldFront) * size_t(channels), n, channels, send, withClip, heldFrontNs);
         if (!withClip) heldWithoutClip -= n;
+        if (heldFrontNs > 0) heldFrontNs += int64_t(n) * 1000000000 / std::max(1, int(initLive.inputRate));
         heldFront = (heldFront + n) % ringFrames;
         heldFrames -= n;
         left -= n;
@@ -774,8 +775,10 @@ void CLiveLib::ReplayHeldInput(int channels, bool send, int most) {
 // Captured input while the engine is being built anew is kept, in order, for the engine that
 // follows. What the ring cannot take is lost; from a recording it is counted and told. Answers
 // the frames kept.
-int CLiveLib::HoldInput(const int* samples, int frames, int channels) {
+int CLiveLib::HoldInput(const int* samples, int frames, int channels, int64_t capturedNs) {
     const int ringFrames = kHeldInputSamples / channels;
+    // Held frames follow each other as captured: the first one's time gives every other's.
+    if (heldFrames == 0) heldFrontNs = capturedNs;
     const int n = std::min(frames, ringFrames - heldFrames);
     for (int done = 0; done < n;) {
         const int at = (heldFront + heldFrames) % ringFrames;
@@ -789,23 +792,69 @@ int CLiveLib::HoldInput(const int* samples, int frames, int channels) {
     return std::max(n, 0);
 }
 
-// One block of input through the engine, and its record tap into the recording.
-void CLiveLib::FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip) {
-    RecordBuffer* tap = engine->ASIOAudioIn(samples, frames, send, withClip);
+// One block of input through the engine, and its record tap into the recording. A clip starts
+// at the first frame captured after Play: what a device that delivers in blocks hands over after
+// the press but was said before it is the microphone's.
+void CLiveLib::FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip,
+                               int64_t capturedNs) {
+    const int64_t rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
+    const int64_t startedNs = clipFromNs.load(std::memory_order_acquire);
+    int before = 0;
+    if (withClip && capturedNs > 0 && startedNs > capturedNs)
+        before = int(std::min<int64_t>(frames, ((startedNs - capturedNs) * rate + 999999999) / 1000000000));
+    if (before > 0) FeedPart(samples, before, channels, send, kClipNotYet, capturedNs);
+    if (before < frames)
+        FeedPart(samples + size_t(before) * size_t(channels), frames - before, channels, send,
+                 withClip ? kClipGoesOn : kClipStandsStill,
+                 capturedNs > 0 ? capturedNs + int64_t(before) * 1000000000 / rate : 0);
+}
+
+void CLiveLib::FeedPart(int* samples, int frames, int channels, bool send, int clip, int64_t capturedNs) {
+    RecordBuffer* tap = engine->ASIOAudioIn(samples, frames, send, clip);
+    if (clip == kClipGoesOn && playing && playItems != nullptr && InputLeadsClip())
+        AdvancePlayPosition(frames, initLive.inputRate);
     const AudioPathHooks* hooks = pathHooks.load();
     if (hooks != nullptr && hooks->engineInput != nullptr)
         hooks->engineInput(hooks->context, samples, frames, channels);
-    if (recording && recorder != nullptr && talking) {
-        recordFrames += frames;
+    int first = 0, count = 0;
+    if (recording && recorder != nullptr && talking && RecordedPart(frames, capturedNs, &first, &count)) {
+        recordFrames += count;
         int seconds = recorderRate > 0 ? recordFrames / recorderRate : 0;
         recordMinutes = seconds / 60;
         if (seconds % 60 != recordSeconds) {
             recordSeconds = seconds % 60;
             redrawRecordPending = true;
         }
-        if (tap != nullptr)
-            TapRecorder(recorder, tap->samples, tap->frames, tap->channels);
+        if (tap != nullptr && tap->samples != nullptr && count <= tap->frames)
+            TapRecorder(recorder, tap->samples + size_t(first) * size_t(tap->channels), count, tap->channels);
     }
+}
+
+// Frame i of a block captured from `capturedNs` on was captured i frames of the rate later; one
+// captured before Record was pressed, or at or after Record off, is not the recording's. Once a
+// frame from Record off on has come, the audio captured before it has all been taken. Without a
+// capture time every frame counts, as before either edge was known.
+bool CLiveLib::RecordedPart(int frames, int64_t capturedNs, int* first, int* count) {
+    *first = 0;
+    *count = frames;
+    const int64_t from = recordFromNs.load(std::memory_order_acquire);
+    const int64_t until = recordUntilNs.load(std::memory_order_acquire);
+    const int64_t rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
+    if (capturedNs <= 0 || frames <= 0) return frames > 0;
+    // The frame at or after a time: rounded up.
+    const auto frameAt = [&](int64_t ns) {
+        const int64_t at = ns <= capturedNs ? 0 : ((ns - capturedNs) * rate + 999999999) / 1000000000;
+        return int(std::min<int64_t>(at, frames));
+    };
+    const int begin = from > 0 ? frameAt(from) : 0;
+    int end = frames;
+    if (until > 0) {
+        end = frameAt(until);
+        if (end < frames) recordCaughtUp.store(true, std::memory_order_release);
+    }
+    *first = begin;
+    *count = end > begin ? end - begin : 0;
+    return *count > 0;
 }
 
 // The recording writer takes the block into its ring; it neither blocks nor allocates.
@@ -837,7 +886,8 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
         initLive.outputRate = 48000;
     const int channels = initLive.outputChannels;
     const int rate = initLive.outputRate;
-    const bool tapOn = recording && returnRecorder != nullptr && talking;
+    // The return file, written as the output is made, ends at Record off itself.
+    const bool tapOn = recording && returnRecorder != nullptr && talking && recordUntilNs.load() == 0;
     const AudioPathHooks* hooks = pathHooks.load();
     int produced = capped;
     int frames = 0;
@@ -876,8 +926,8 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
             memset(reinterpret_cast<char*>(samples) + filled, 0, size_t(capped - filled));
         produced = length;
     }
-    if (playing && playItems != nullptr)
-        AdvancePlayPosition(frames);
+    if (playing && playItems != nullptr && !InputLeadsClip())
+        AdvancePlayPosition(frames, initLive.outputRate);
     return produced;
 }
 
@@ -892,16 +942,16 @@ void CLiveLib::TapSilenceWhileRebuilding(int bytes) {
     TapRecorder(returnRecorder, buff3216, frames, channels);
 }
 
-void CLiveLib::AdvancePlayPosition(int frames)
+void CLiveLib::AdvancePlayPosition(int frames, int rate)
 {
     const FileToPublish& item = playItems[playItem];
     const int itemRate = item.sampleRate;
-    if (itemRate == 0 || initLive.outputRate == 0)
+    if (itemRate == 0 || rate <= 0)
         return;
     const int round = playRound.load(std::memory_order_acquire);
     const int64_t scaled = int64_t(itemRate) * frames + playAdvanceCarry;
-    const int advance = int(scaled / initLive.outputRate);
-    playAdvanceCarry = scaled % initLive.outputRate;
+    const int advance = int(scaled / rate);
+    playAdvanceCarry = scaled % rate;
     playedSamples += advance;
     if (remainingSamples > 0) {
         remainingSamples -= advance;

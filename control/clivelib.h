@@ -30,6 +30,7 @@
 #include "filestamp.h"
 #include "wavprobe.h"
 
+struct pollfd;
 class QMessageBox;
 class QSettings;
 class QUdpSocket;
@@ -249,6 +250,8 @@ public:
     void InitAudioFirstTime() {}
 
     // ---- audio between devices and engine (audio thread) ------------------------------
+    // `timestamp`: when the block's first frame was captured (monotonic ns, as the device's delay
+    // tells), or 0 when not known.
     int AudioInputBuffer(int* samples, int length, qint64 timestamp);
     int AudioOutputBuffer(int* samples, int length);
     void CheckMonoOutput(int* samples, int frames);
@@ -636,13 +639,22 @@ private:
     // The text for the user when AudioOn answered `result`, naming the devices it tried.
     QString AudioStartMessage(int result) const;
     void TapRecorder(recordfile* file, const int* samples, int frames, int channels);
-    int HoldInput(const int* samples, int frames, int channels);
+    int HoldInput(const int* samples, int frames, int channels, int64_t capturedNs);
     void ReplayHeldInput(int channels, bool send, int most);
-    void FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip);
+    void FeedEngineInput(int* samples, int frames, int channels, bool send, bool withClip, int64_t capturedNs);
+    void FeedPart(int* samples, int frames, int channels, bool send, int clip, int64_t capturedNs);
+    // The frames of a block captured from `capturedNs` on that belong in the recording: from
+    // `*first` on, `*count` of them. False when none do.
+    bool RecordedPart(int frames, int64_t capturedNs, int* first, int* count);
+    // Record off: waits until the audio captured before now has reached the recording, however
+    // late a device that delivers in blocks hands it over.
+    void TakeCaptureUpToNow();
     bool SendsNow() const;
     bool InputLeadsClip() const;
     void TapSilenceWhileRebuilding(int bytes);
-    void AdvancePlayPosition(int frames);
+    // The count-down and the play position follow the side the clip keeps the pace of: `frames`
+    // of it went out at `rate`.
+    void AdvancePlayPosition(int frames, int rate);
     QStringList BuildStatusLines(const ConnectionQuality& receive) const;
     void RaiseBusy();
     void LowerBusy();
@@ -655,8 +667,13 @@ private:
     int PlaybackFramesFor(int captured);
     void TakeOutput(int frames);
     void NoteCaptureCame();
+    int64_t CapturedAtNs(int frames) const;
     int CaptureWaitMs() const;
-    int WaitForCapture(int timeoutMs);
+    int WaitForDevices(int timeoutMs, bool forRoom);
+    // Sleeps `timeoutMs` on the loop's own clock, or with `forRoom` until the playback device shows
+    // room: 2 room, 0 the time passed.
+    int WaitForRoom(int timeoutMs, bool forRoom);
+    bool RoomShown(pollfd* fds, int count);
     void PlayWithoutCapture();
     // A clip's end is told (StopPlay, the list moving on) once what the loop had queued on the
     // playback device has been heard. The audio thread notes when that will be (StampPlayOut);
@@ -831,9 +848,16 @@ private:
     int lastLookFill = 0;
     // When capture last came (0: not since the loop started).
     int64_t lastCaptureNs = 0;
+    int64_t loopStartNs = 0;
     snd_pcm_sframes_t captureAvailMin = 1;
     int64_t queueSeenNs = 0;
     int queueSeenFill = 0;
+    // The last look at the playback device found less room than the queue lacked; after a top-up
+    // that met that, the loop waits for room (a period at least, or until the device shows it),
+    // and any write ends that wait.
+    bool lastLookShort = false;
+    bool roomAwaited = false;
+    int playPeriodMs = 6;
     // The play-out of a clip's end: 0 when none; -1 while the GUI thread waits for the audio
     // thread to note it; then the monotonic time (ns) by which everything the loop had written
     // at its first write after the clip's end has been heard.
@@ -876,6 +900,19 @@ private:
     int heldFrames = 0;
     int heldWithoutClip = 0;
     std::atomic<int64_t> heldLostFrames{0};
+    // When the held ring's first frame was captured (0: not known).
+    int64_t heldFrontNs = 0;
+    // A recording holds what was captured from Record on (recordFromNs) up to Record off
+    // (recordUntilNs, 0 while it runs), by the capture's own time: a device that delivers in
+    // blocks hands over seconds later what was said before either press. recordCaughtUp is raised
+    // by the audio thread once capture from recordUntilNs on has come.
+    std::atomic<int64_t> recordFromNs{0};
+    // When Play last started a clip that did not play before (monotonic ns).
+    std::atomic<int64_t> clipFromNs{0};
+    std::atomic<int64_t> recordUntilNs{0};
+    std::atomic<bool> recordCaughtUp{false};
+    // The longest wait for capture in this run of the devices, in ns (audio thread writes).
+    std::atomic<int64_t> longestCaptureGapNs{0};
 
     // Notices from the audio thread, delivered by noticeTimer on the GUI thread.
     std::atomic<bool> redrawRecordPending{false};

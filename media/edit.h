@@ -3,6 +3,7 @@
 // and follows the engine owner's play position.
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <QItemSelection>
 #include <QKeyEvent>
@@ -157,10 +158,24 @@ public:
     static std::function<qint64(const QString& folder)> freeSpaceHook;
 
 private:
-    enum class Repair { None, Declined, Restored, Failed };
-    static Repair repairFrom(const QString& folder);
+    enum class Repair { Declined, Restored, Failed };
+    // A repair waiting at a start: the snapshot of one interrupted run and the file it restores.
+    struct PendingRepair {
+        QString folder;       // the work folder, or one kept aside after a repair that failed
+        QString target;       // the file the snapshot was made from
+        QDateTime made;       // when that run's first edit made the snapshot
+        QDateTime changedAt;  // valid when the file was changed after the snapshot was kept aside
+        int copy = 1;         // its place among this start's snapshots of that file, newest first
+        int copies = 1;
+    };
+    static bool pendingFrom(const QString& folder, bool keptAside, PendingRepair* repair);
+    static void numberCopies(std::vector<PendingRepair>& pending);
+    static QString repairQuestion(const PendingRepair& repair);
+    static Repair offerRepair(const PendingRepair& repair);
     static QString unrestoredFolder(const QString& workFolder);
-    static void keepUnrestored(const QString& workFolder, const QString& kept);
+    static QString keptStateFile(const QString& folder);
+    static QDateTime changedSinceKept(const QString& folder, const QString& target);
+    static void keepUnrestored(const QString& workFolder, const QString& kept, const QString& target);
 
     struct EditJob;
     FileToPublish* currentRecord() const;

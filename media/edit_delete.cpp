@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSlider>
 #include <algorithm>
@@ -80,6 +81,22 @@ bool wholeWav(const QString& path) {
     return reader.parseheader(QFile::encodeName(path).constData()) == 0 && reader.length() > 0;
 }
 
+qint64 nanoseconds(const timespec& t) {
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Moves `folder` into `kept` under the time (UTC) and a random name, in one step: true when moved.
+bool moveAside(const QString& folder, const QString& kept) {
+    if (!QDir().mkpath(kept)) return false;
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QByteArray place = QFile::encodeName(kept + QLatin1Char('/') + stamp + QStringLiteral("-XXXXXX"));
+    if (::mkdtemp(place.data()) == nullptr) return false;
+    // Renamed over the empty folder just made, which holds the name.
+    if (::rename(QFile::encodeName(folder).constData(), place.constData()) == 0) return true;
+    ::rmdir(place.constData());
+    return false;
+}
+
 }  // namespace
 
 QString Edit::undoBasePathFile(const QString& workFolder) {
@@ -103,23 +120,80 @@ bool Edit::dropUndoBasePath() {
     return false;
 }
 
-// Offers to restore the file whose bottom snapshot and note lie in `folder` (a work folder).
-Edit::Repair Edit::repairFrom(const QString& folder) {
+// A repair worth offering lies in `folder`: the note names an absolute ".wav"/".bwf" path and the
+// snapshot is a whole WAV. A note that does not is removed (nothing to repair there any more).
+bool Edit::pendingFrom(const QString& folder, bool keptAside, PendingRepair* repair) {
     const QString snapshot = folder + QStringLiteral("/undo_0.wav");
     const QString notePath = undoBasePathFile(folder);
-    if (!QFileInfo::exists(snapshot) || !QFileInfo::exists(notePath)) return Repair::None;
+    if (!QFileInfo::exists(snapshot) || !QFileInfo::exists(notePath)) return false;
     const QString target = readNote(notePath);
     // Only the audio file the snapshot was made from, never a play list or a relative name.
     if (!QDir::isAbsolutePath(target) || !isEditableSound(target) || !wholeWav(snapshot)) {
         QFile::remove(notePath);
-        return Repair::None;
+        return false;
     }
-    QMessageBox box(QMessageBox::Question, tr("Restore edited file"),
-                    tr("The editor was not closed while it edited\n%1\nRestore the file as it was before "
-                       "those edits ?")
-                        .arg(PathAccess::shownPath(target)),
+    repair->folder = folder;
+    repair->target = target;
+    // The note is written when the run's first edit makes the snapshot, and never again.
+    repair->made = QFileInfo(notePath).lastModified();
+    repair->changedAt = keptAside ? changedSinceKept(folder, target) : QDateTime();
+    return true;
+}
+
+// Several snapshots of one file (runs interrupted at different starts) are told apart by their
+// place, newest first.
+void Edit::numberCopies(std::vector<PendingRepair>& pending) {
+    const auto same = [](const QString& a, const QString& b) {
+        const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+        return a == b || (!ca.isEmpty() && ca == cb);
+    };
+    for (size_t i = 0; i < pending.size(); ++i) {
+        pending[i].copy = 0;
+        pending[i].copies = 0;
+        for (size_t j = 0; j < pending.size(); ++j) {
+            if (!same(pending[i].target, pending[j].target)) continue;
+            ++pending[i].copies;
+            if (j <= i) ++pending[i].copy;
+        }
+    }
+}
+
+QString Edit::repairQuestion(const PendingRepair& repair) {
+    const QString shown = PathAccess::shownPath(repair.target);
+    QString text =
+        repair.changedAt.isValid()
+            ? tr("The editor was not closed while it edited\n%1\nThe file was changed on %2, after its "
+                 "copy was kept: restoring the copy loses that later work, and Undo can not bring it "
+                 "back.\nRestore the file as it was before those edits ?")
+                  .arg(shown, windowLocale.toString(repair.changedAt, QLocale::ShortFormat))
+            : tr("The editor was not closed while it edited\n%1\nRestore the file as it was before "
+                 "those edits ?")
+                  .arg(shown);
+    if (repair.copies > 1) {
+        const QString made = windowLocale.toString(repair.made.date(), QLocale::ShortFormat) +
+                             QLatin1Char(' ') +
+                             windowLocale.toString(repair.made.time(), QLocale::LongFormat);
+        text += QStringLiteral("\n\n") +
+                tr("Copy %1 of the %2 copies kept of this file, the newest first: it holds the file as it "
+                   "was before the edits of %3. The copy restored last is the one the file keeps.")
+                    .arg(QString::number(repair.copy), QString::number(repair.copies), made);
+    }
+    return text;
+}
+
+// Asks whether to restore the file of `repair`, and restores it on OK.
+Edit::Repair Edit::offerRepair(const PendingRepair& repair) {
+    const QString snapshot = repair.folder + QStringLiteral("/undo_0.wav");
+    const QString notePath = undoBasePathFile(repair.folder);
+    const QString& target = repair.target;
+    QMessageBox box(QMessageBox::Question, tr("Restore edited file"), repairQuestion(repair),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.setTextFormat(Qt::PlainText);
+    // Later work would be lost without a way back: only a deliberate OK restores over it.
+    if (repair.changedAt.isValid()) {
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     CenterBox(&box);
     if (box.exec() != QMessageBox::Ok) {
         QFile::remove(notePath);
@@ -150,30 +224,83 @@ QString Edit::unrestoredFolder(const QString& workFolder) {
     return QFileInfo(workFolder).absolutePath() + QStringLiteral("/VeskUnrestored");
 }
 
+// What the file was when its snapshot was kept aside (its modification time in nanoseconds and
+// its size), so that a later start sees work done on it since.
+QString Edit::keptStateFile(const QString& folder) {
+    return folder + QStringLiteral("/undo_0.state");
+}
+
+// The file's modification time when it changed after its snapshot was kept aside, else invalid
+// (also when the file is not there: nothing of it can be lost).
+QDateTime Edit::changedSinceKept(const QString& folder, const QString& target) {
+    struct stat now;
+    if (::stat(QFile::encodeName(target).constData(), &now) != 0) return {};
+    const qint64 mtime = nanoseconds(now.st_mtim);
+    bool changed = false;
+    QFile state(keptStateFile(folder));
+    const QStringList seen = state.open(QIODevice::ReadOnly) && state.size() < 256
+                                 ? QString::fromLatin1(state.readAll()).split(QLatin1Char(' '))
+                                 : QStringList();
+    bool timeOk = false, sizeOk = false;
+    const qint64 keptTime = seen.value(0).toLongLong(&timeOk);
+    const qint64 keptSize = seen.value(1).trimmed().toLongLong(&sizeOk);
+    if (seen.size() == 2 && timeOk && sizeOk) {
+        changed = mtime != keptTime || qint64(now.st_size) != keptSize;
+    } else {
+        // Kept while the file could not be seen (a disk not mounted): the folder's name says when
+        // it was kept, to the second, in UTC.
+        QDateTime kept =
+            QDateTime::fromString(QFileInfo(folder).fileName().left(14), QStringLiteral("yyyyMMddhhmmss"));
+        kept.setTimeSpec(Qt::UTC);
+        changed = kept.isValid() && qint64(now.st_mtim.tv_sec) > kept.toSecsSinceEpoch();
+    }
+    return changed ? QDateTime::fromSecsSinceEpoch(now.st_mtim.tv_sec) : QDateTime();
+}
+
 void Edit::repairTest() {
     const QString work = platform.WritableLocation(LocationKind::EditorWork, QStringLiteral("VeskShared"));
     if (!QDir::isAbsolutePath(work)) return;
     const QString kept = unrestoredFolder(work);
-    // Those an earlier start could not restore first, oldest first: their edits came before.
-    const QStringList earlier = QDir(kept).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    // Newest first: the last run's work folder, then those earlier starts kept aside, newest
+    // first. Each restore of a file takes it back before an earlier run's edits, so with every
+    // one accepted the file ends as it was before all of them.
+    std::vector<PendingRepair> pending;
+    PendingRepair repair;
+    if (pendingFrom(work, false, &repair)) pending.push_back(repair);
+    const QStringList earlier =
+        QDir(kept).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
     for (const QString& name : earlier) {
         const QString folder = kept + QLatin1Char('/') + name;
-        if (repairFrom(folder) != Repair::Failed) QDir(folder).removeRecursively();
+        if (pendingFrom(folder, true, &repair))
+            pending.push_back(repair);
+        else
+            QDir(folder).removeRecursively();
+    }
+    numberCopies(pending);
+    for (const PendingRepair& p : pending) {
+        const Repair done = offerRepair(p);
+        if (p.folder == work) {
+            if (done == Repair::Failed) keepUnrestored(work, kept, p.target);
+        } else if (done != Repair::Failed) {
+            QDir(p.folder).removeRecursively();
+        }
     }
     QDir().rmdir(kept);
-    if (repairFrom(work) == Repair::Failed) keepUnrestored(work, kept);
 }
 
 // The whole work folder moves in one step, so its snapshots and its note always lie together;
-// a folder that cannot move stays as it was.
-void Edit::keepUnrestored(const QString& workFolder, const QString& kept) {
-    if (!QDir().mkpath(kept)) return;
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QByteArray place = QFile::encodeName(kept + QLatin1Char('/') + stamp + QStringLiteral("-XXXXXX"));
-    if (::mkdtemp(place.data()) == nullptr) return;
-    // Renamed over the empty folder just made, which holds the name.
-    if (::rename(QFile::encodeName(workFolder).constData(), place.constData()) != 0)
-        ::rmdir(place.constData());
+// a folder that cannot move stays as it was. It takes along what the file was at this moment.
+void Edit::keepUnrestored(const QString& workFolder, const QString& kept, const QString& target) {
+    // Without it (the file not there, a note that cannot be written) the folder's name says when.
+    const QString state = keptStateFile(workFolder);
+    struct stat now;
+    if (::stat(QFile::encodeName(target).constData(), &now) != 0 ||
+        WholeFile::replace(
+            state,
+            QByteArray::number(nanoseconds(now.st_mtim)) + ' ' + QByteArray::number(qint64(now.st_size)),
+            WholeFile::kShared) != 0)
+        QFile::remove(state);
+    if (!moveAside(workFolder, kept)) QFile::remove(state);
 }
 
 void Edit::on_TrashcanAction() {

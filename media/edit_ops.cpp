@@ -21,6 +21,7 @@
 #include "programsettings.h"
 #include "ui_edit.h"
 #include "uihelpers.h"
+#include "wholefile.h"
 
 std::function<void(QMessageBox*)> Edit::messageBoxHook;
 std::function<qint64(const QString&)> Edit::freeSpaceHook;
@@ -181,7 +182,8 @@ bool Edit::editable() {
     const FileToPublish* r = currentRecord();
     if (m_rendering || r == nullptr) return false;
     const QString path = QString::fromLocal8Bit(r->path);
-    if (!QFileInfo(path).isFile() || m_undo->currentFile() != path) return false;
+    // The stacks follow a link to its file (FileStack::setCurrentFile).
+    if (!QFileInfo(path).isFile() || m_undo->currentFile() != WholeFile::linkTarget(path)) return false;
     if (!isBeingRecorded(path)) return true;
     QMessageBox box(QMessageBox::Warning, tr("Recording"),
                     tr("This file is being recorded. It can be edited when the recording has ended."),

@@ -58,7 +58,7 @@ bool live2lib::InputSetupValid() const {
            setup->outputRate > 0 && setup->outputRate <= kMaxRate;
 }
 
-RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow, bool withClip) {
+RecordBuffer* live2lib::ASIOAudioIn(int* samples, int frames, bool sendingNow, int withClip) {
     sending = sendingNow;
     if (newStream.load(std::memory_order_relaxed) && newStream.exchange(false, std::memory_order_acquire))
         StartNewStream();
@@ -449,22 +449,25 @@ int live2lib::PlayerAudio(int* dst, int frames, int channels) {
 
 // The clip player into what is sent (the player's reader 1): in solo mode it replaces the
 // processed input, otherwise it is mixed in at the play levels. Without the clip its reader
-// stays where it is, as the output side's reader did meanwhile; solo sends silence then.
-void live2lib::MixPlayerIntoInput(int frames, bool withClip) {
+// stays where it is, as the output side's reader did meanwhile; solo sends silence then. From
+// the clip's last frame on, the input is the microphone's again: the silence the player runs on
+// into while the clip's end is heard on the local device is not sent.
+void live2lib::MixPlayerIntoInput(int frames, int withClip) {
     liveplay* p = player.load(std::memory_order_acquire);
-    if (p == nullptr || !playing.load(std::memory_order_relaxed)) return;
+    if (p == nullptr || !playing.load(std::memory_order_relaxed) || withClip == kClipNotYet) return;
     p->SetLead(clipLeadIn ? 1 : 0);
     const int e = setup->channels;
-    if (!withClip) {
+    if (withClip == kClipStandsStill) {
         if (playSolo.load(std::memory_order_relaxed))
             std::memset(arrangedBuffer, 0, sizeof(int) * size_t(frames) * size_t(e));
         return;
     }
+    int clip = 0;
+    if (p->GetAudio(playerBuffer, frames, e, 1, &clip) <= 0 || clip <= 0) return;
     if (playSolo.load(std::memory_order_relaxed)) {
-        p->GetAudio(arrangedBuffer, frames, e, 1);
+        std::memcpy(arrangedBuffer, playerBuffer, sizeof(int) * size_t(clip) * size_t(e));
         return;
     }
-    if (p->GetAudio(playerBuffer, frames, e, 1) <= 0) return;
     MixChannels(arrangedBuffer, playerBuffer, arrangedBuffer, frames, e, kUnityLevel, kUnityLevel,
                 playLevel[0].load(std::memory_order_relaxed), playLevel[1].load(std::memory_order_relaxed));
 }

@@ -62,7 +62,7 @@ public:
     int ReceiveUDP(unsigned char* data, int length);
     int ReceiveUDPV(unsigned char* data, int length);
     int ReceiveAudio(int* samples, int frames);
-    RecordBuffer* ASIOAudioIn(int* samples, int frames, bool sending, bool withClip = true);
+    RecordBuffer* ASIOAudioIn(int* samples, int frames, bool sending, int withClip = kClipGoesOn);
     int* ASIOAudioOut(int* samples, int frames);
     int GetCurrentJitterBuffer();
     int KeepAlive(int mode);
@@ -100,7 +100,7 @@ public:
     void StereoApplyRecAudioLevel(int* dst, int* src, int frames, int gainL, int gainR);
     // The clip player's audio for the outputs; 0 frames while no player runs.
     int PlayerAudio(int* dst, int frames, int channels);
-    void MixPlayerIntoInput(int frames, bool withClip);
+    void MixPlayerIntoInput(int frames, int withClip);
     // Send figure 6 (missingPackets): frames dropped for want of room in the encoder queue since
     // the connection began (RTP and SIP drop to hold their latency; a stream to a server keeps
     // two seconds and more).

@@ -35,7 +35,7 @@ int livelib::Exit()
 }
 
 // Without a receiver (before Init or after Exit) the audio path passes silence at once.
-RecordBuffer* livelib::ASIOAudioIn(int* samples, int frames, bool sending, bool withClip)
+RecordBuffer* livelib::ASIOAudioIn(int* samples, int frames, bool sending, int withClip)
 {
     if (core->receiver == nullptr) {
         core->recordBuffer = RecordBuffer{0, core->inputRecord, 0, 0};

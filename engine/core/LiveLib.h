@@ -333,6 +333,13 @@ struct ProtocolEntry {
     char name[64];
 };
 
+// What a block of input carries of the clip that plays (ASIOAudioIn's `withClip`): captured while
+// the clip stood still (input held through an engine rebuild: the clip's send side stands still
+// too, and solo sends silence), captured while it plays, or captured before it was started (as a
+// device that delivers in blocks hands it over after Play): the input is the microphone's, and
+// the clip waits for the first frame captured after Play.
+enum ClipInInput : int { kClipStandsStill = 0, kClipGoesOn = 1, kClipNotYet = 2 };
+
 // The input record tap that ASIOAudioIn returns.
 struct RecordBuffer {
     int64_t reserved;               // always 0
@@ -366,9 +373,8 @@ public:
     int Exit();
 
     // Audio and datagrams.
-    // `withClip` false: the period was captured while the clip stood still (input held through
-    // an engine rebuild), so the clip's send side stands still too.
-    RecordBuffer* ASIOAudioIn(int* samples, int frames, bool sending, bool withClip = true);
+    // `withClip`: a ClipInInput.
+    RecordBuffer* ASIOAudioIn(int* samples, int frames, bool sending, int withClip = kClipGoesOn);
     int* ASIOAudioOut(int* samples, int frames);
     int ReceiveUDP(unsigned char* data, int length);
     int ReceiveAudio(int* samples, int frames);

@@ -74,7 +74,11 @@ void liveplay::Clear() {
         srcFill_[r] = 0;
         adopted_[r] = handOvers_;
         limit_[r] = 0;
+        ended_[r] = false;
+        endAt_[r] = 0;
     }
+    for (int& frames : queuedFrames_) frames = 0;
+    endMark_.store(0, std::memory_order_release);
     tick_ = 0;
     endSteps_ = 0;
     played_.store(0);
@@ -109,7 +113,8 @@ void liveplay::Init(initplay play, initlive* setup) {
     convert_ = filesRate_ != deviceRate_;
     for (int r = 0; r < kReaders && convert_; r++)
         if (InitSRCUni(src_[r], filesRate_, deviceRate_) != 0) convert_ = false;
-    CheckBuffers(false);
+    // The whole queue before the first read: capture that comes in blocks may take seconds of
+    // the clip at its first read.
     CheckBuffers(false);
 }
 
@@ -173,11 +178,10 @@ bool liveplay::HandOver(publish* next, int channels, int filesRate, int deviceRa
     job_ = next;
     endSteps_ = 0;
     jobStart_ = w;
-    for (int k = 0; k < 2; k++)
-        if (WavBuf* b = job_->GetDataForFiles(0)) Queue(b);
     handOvers_ = (handOvers_ + 1) & (UINT32_MAX >> kSlotBits);  // what the published word holds
     handOverSlot_[handOvers_ % kHandOverSlots].store(w, std::memory_order_relaxed);
-    Publish();
+    // Its queue is filled as a new list's is, and published with the hand-over.
+    if (TopUp() == 0) Publish();
     return true;
 }
 
@@ -215,30 +219,33 @@ void liveplay::TakeLead(int reader) {
     readerTick_[reader] = tick_;
 }
 
-// Keeps two chunks queued ahead of the lead, whatever a follower still holds behind it: 1 while
-// playing goes on, 0 when the job has ended and its silent tail has been queued twice after
+// Keeps kQueueAheadMs queued ahead of the lead, whatever a follower still holds behind it: 1
+// while playing goes on, 0 when the job has ended and its silent tail has been queued twice after
 // every reader finished its audio; with `peek` only reports.
 int liveplay::CheckBuffers(bool peek) {
     ReapRetired();
     if (!job_ || endSteps_ >= 2) return 0;  // once ended, it stays ended
-    const int w = write_;
-    const int released = released_.load(std::memory_order_acquire);
-    // Chunks of a replaced job still queued do not count.
-    const int q =
-        (w - (jobStart_ >= 0 ? jobStart_ : leadSlot_.load(std::memory_order_acquire))) & (kSlots - 1);
-    if (q >= 2) return 1;
-    if (peek) return q + 2;
-    if (lists_[0][w] != nullptr) return 1;  // that slot is still being read
-    WavBuf* b = job_->GetDataForFiles(0);
-    if (b) {
-        Queue(b);
-        Publish();
-        return 1;
+    if (peek) return 1;
+    if (!job_->Ended()) {
+        TopUp();
+        // Every chunk slot still in use, or the reader's slots: try again next tick.
+        if (!job_->Ended()) return 1;
     }
-    if (!job_->Ended()) return 1;  // every chunk slot still in use: try again next tick
-    // The end comes only once a follower too has left the audio for the silent tail.
+    MarkEnd();
+    // The tail is queued once the lead is in the last chunks.
+    const int w = write_;
+    const int q = (w - (jobStart_ >= 0 ? jobStart_ : leadSlot_.load(std::memory_order_acquire))) & (kSlots - 1);
+    if (q >= 2) return 1;
+    return EndSteps(w);
+}
+
+// The silent tail: queued once the audio has all been queued, and a second time only once every
+// reader has left the audio for it.
+int liveplay::EndSteps(int w) {
+    const int released = released_.load(std::memory_order_acquire);
     const int held = (w - (jobStart_ >= 0 ? jobStart_ : released)) & (kSlots - 1);
     if (endSteps_ > 0 && held >= 2) return 1;
+    if (((w + 1) & (kSlots - 1)) == released) return 1;  // the ring is full
     if (WavBuf* z = job_->GetZeroData()) {
         Queue(z);
         Publish();
@@ -246,10 +253,48 @@ int liveplay::CheckBuffers(bool peek) {
     return ++endSteps_ < 2 ? 1 : 0;
 }
 
+// Frames queued from the lead's chunk on (from the current job's first chunk while a replaced
+// job's chunks are still queued). Counted from what this thread queued: the audio thread empties
+// the slots it releases meanwhile.
+int64_t liveplay::QueuedAhead() const {
+    const int from = jobStart_ >= 0 ? jobStart_ : leadSlot_.load(std::memory_order_acquire);
+    int64_t frames = 0;
+    for (int i = from; i != write_; i = (i + 1) & (kSlots - 1)) frames += queuedFrames_[i];
+    return frames;
+}
+
+// Queues chunks of the job until kQueueAheadMs lies ahead of the lead, the job has no more, or
+// the ring is full (a slot stays empty, so that a full ring never looks empty); publishes them
+// together. Answers how many were queued.
+int liveplay::TopUp() {
+    const int64_t want = int64_t(filesRate_) * kQueueAheadMs / 1000;
+    int added = 0;
+    while (!job_->Ended() && QueuedAhead() < want) {
+        if (((write_ + 1) & (kSlots - 1)) == released_.load(std::memory_order_acquire)) break;
+        WavBuf* b = job_->GetDataForFiles(0);
+        if (!b) break;
+        Queue(b);
+        added++;
+    }
+    if (job_->Ended()) MarkEnd();
+    if (added > 0) Publish();
+    return added;
+}
+
+// Notes that the current job's audio ends where the next chunk will be queued: the audio thread
+// learns it no later than the slot that follows.
+void liveplay::MarkEnd() {
+    const uint64_t mark = kEndKnown | (uint64_t(handOvers_) << 32) | uint64_t(write_);
+    const uint64_t was = endMark_.load(std::memory_order_relaxed);
+    if ((was & kEndKnown) != 0 && uint32_t(was >> 32 & 0x7FFFFFFF) == handOvers_) return;
+    endMark_.store(mark, std::memory_order_release);
+}
+
 // Fills the next slot; the audio thread sees it once published.
 void liveplay::Queue(WavBuf* buffer) {
     buffer->state = 1;
     for (int r = 0; r < kReaders; r++) lists_[r][write_] = buffer;
+    queuedFrames_[write_] = int(buffer->frameCount);
     write_ = (write_ + 1) & (kSlots - 1);
 }
 
@@ -259,7 +304,7 @@ void liveplay::Publish() {
 
 void liveplay::AddBuf(WavBuf* buffer) {
     if (!buffer) return;
-    if (lists_[0][write_] != nullptr) return;  // the ring is full
+    if (((write_ + 1) & (kSlots - 1)) == released_.load(std::memory_order_acquire)) return;  // the ring is full
     Queue(buffer);
     Publish();
 }
@@ -286,6 +331,7 @@ void liveplay::Take(int reader) {
         readIndex_[reader] = handOverSlot_[handOver % kHandOverSlots].load(std::memory_order_relaxed);
         readOffset_[reader] = 0;
         taken_[reader] = 0;
+        ended_[reader] = false;
         srcFill_[reader] = 0;
         if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
         if (reader == 0) played_.store(0, std::memory_order_relaxed);
@@ -295,7 +341,7 @@ void liveplay::Take(int reader) {
 // Marks a reader as reading in this period; a follower is first put in step with the lead.
 void liveplay::Enter(int reader) {
     Take(reader);
-    if (reader == 0) tick_++;
+    if (reader == lead_) tick_++;
     if (reader != lead_) Follow(reader);
     active_[reader] = true;
     readerTick_[reader] = tick_;
@@ -331,6 +377,7 @@ void liveplay::MoveTo(int reader, int to) {
                : handOverSlot_[adopted_[reader] % kHandOverSlots].load(std::memory_order_relaxed);
     readOffset_[reader] = withTo ? readOffset_[to] : 0;
     taken_[reader] = withTo ? taken_[to] : 0;
+    ended_[reader] = withTo && ended_[to];
     srcFill_[reader] = 0;
     if (convert_) InitSRCUni(src_[reader], filesRate_, deviceRate_);
 }
@@ -373,6 +420,10 @@ int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
     int done = 0;
     while (done < most) {
         int& idx = readIndex_[reader];
+        if (!ended_[reader] && AtEnd(reader, idx)) {
+            ended_[reader] = true;
+            endAt_[reader] = done;
+        }
         if (idx == w) break;
         WavBuf* b = lists_[reader][idx];
         uint32_t& off = readOffset_[reader];
@@ -391,9 +442,20 @@ int liveplay::ReadQueued(int* dst, int frames, int channels, int reader) {
             off = 0;
         }
     }
+    if (!ended_[reader] && AtEnd(reader, readIndex_[reader])) {
+        ended_[reader] = true;
+        endAt_[reader] = done;
+    }
     if (done < frames) memset(dst + (size_t)done * channels, 0, sizeof(int) * (size_t)(frames - done) * channels);
     taken_[reader] += done;
     return done;
+}
+
+// Whether `slot` is where the audio of the list the reader follows ends.
+bool liveplay::AtEnd(int reader, int slot) const {
+    const uint64_t mark = endMark_.load(std::memory_order_acquire);
+    return (mark & kEndKnown) != 0 && uint32_t(mark >> 32 & 0x7FFFFFFF) == adopted_[reader] &&
+           int(mark & 0xFFFFFFFF) == slot;
 }
 
 int liveplay::GetPlayData(int* dst, unsigned int frames, int channels, int reader) {
@@ -429,7 +491,8 @@ int liveplay::Convert(int* dst, int frames, int channels, int reader) {
     return frames;
 }
 
-int liveplay::GetAudio(int* dst, int frames, int channels, int reader) {
+int liveplay::GetAudio(int* dst, int frames, int channels, int reader, int* clipFrames) {
+    if (clipFrames) *clipFrames = 0;
     if (!dst || frames <= 0 || reader < 0 || reader >= kReaders || channels < 1 || channels > kMaxChannels)
         return 0;
     inAudio_.fetch_add(1);
@@ -440,14 +503,24 @@ int liveplay::GetAudio(int* dst, int frames, int channels, int reader) {
     if (wantedLead_ != lead_) TakeLead(wantedLead_);
     Enter(reader);
     if (reader == 0) played_.fetch_add(frames, std::memory_order_relaxed);
+    int clip = ended_[reader] ? 0 : frames;
     for (int done = 0; done < frames;) {
         int n = frames - done < kMaxCallFrames ? frames - done : kMaxCallFrames;
         int* out = dst + (size_t)done * channels;
+        const bool endedBefore = ended_[reader];
+        const int pending = srcFill_[reader];
         if (convert_) Convert(out, n, channels, reader);
         else ReadQueued(out, n, channels, reader);
+        if (!endedBefore && ended_[reader]) {
+            // Where the end fell in this piece; through a converter, where its input put it.
+            int64_t at = endAt_[reader];
+            if (convert_) at = (pending + at) * deviceRate_ / filesRate_;
+            clip = done + (at < n ? int(at) : n);
+        }
         done += n;
     }
     ReleaseFinished();
     inAudio_.fetch_sub(1);
+    if (clipFrames) *clipFrames = clip;
     return frames;
 }

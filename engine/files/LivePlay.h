@@ -1,5 +1,5 @@
 // The engine's file player: runs a render job over the play list, keeps rendered chunks
-// queued in a 32-slot ring, and lets the output side (reader 0) and the input side
+// queued in a 128-slot ring, and lets the output side (reader 0) and the input side
 // (reader 1) each take audio from it at the device rate.
 //
 // Threads: Init, Run, Status and CheckBuffers run on the owner's threads (the play tick);
@@ -9,9 +9,23 @@
 // only when every active reader has finished it, so a chunk is never refilled while a reader
 // still uses it.
 //
+// The owner's thread keeps kQueueAheadMs of the clip queued ahead of the lead (CheckBuffers): a
+// capture device may hand the loop seconds of audio at once (a sound server whose source
+// delivers in blocks, with a backlog at the start: up to the 5 s the loop lets capture run
+// ahead), and an input side that leads takes the clip for all of it at once. What it took past
+// the queue was silence inside the clip, and the clip went out stretched over three times its
+// length.
+//
 // One reader leads: the output side while the clip is only heard, the input side while what
 // the input carries is sent or recorded (SetLead). The lead takes every frame once, at its own
-// device's pace, and holds every chunk it has not finished. The other readers follow it: never
+// device's pace, and holds every chunk it has not finished. Its calls alone count the periods
+// after which a reader that stopped reading lets go of its chunks: an output side whose device
+// stopped taking audio held its chunk until the ring was full, and the lead got silence.
+//
+// Each reader knows where the clip's audio ends (the silent tail after it is the player's, for a
+// rate converter to give out what it holds and for the play-out of the last frames): GetAudio
+// tells how many of its frames still belong to the clip, so that what is sent goes over to the
+// microphone at the clip's last frame. The other readers follow it: never
 // more than kFollowerLeadMs past it (what the loop may queue for playback ahead of capture, and a
 // call; further on they read silence, as a device falls silent while the lead's device is
 // late), and never further behind than kMostFollowerLagMs: a follower that idled or fell that
@@ -38,7 +52,7 @@ class publish;
 
 class liveplay {
 public:
-    static const int kSlots = 32;
+    static const int kSlots = 128;
     static const int kReaders = 3;
     // Largest frame count of one GetAudio call handled in one piece; longer calls loop.
     static const int kMaxCallFrames = 1024;
@@ -52,6 +66,9 @@ public:
     // call (20 ms), so that capture in a server's cycles never leaves the output side short. (At
     // 30 ms, capture in 43 ms cycles left the clip heard with 350 to 600 frames of silence.)
     static const int kFollowerLeadMs = 90;
+    // How much of the clip is kept queued ahead of the lead: what capture may bring at once (the
+    // 5 s the loop lets it lead the time that passed) and a second for the owner's tick to come.
+    static const int kQueueAheadMs = 6000;
 
     liveplay();
     ~liveplay();
@@ -71,10 +88,15 @@ public:
         if (reader >= 0 && reader < kReaders) wantedLead_ = reader;
     }
     bool Running() const { return run_.load(std::memory_order_acquire); }
+    // Tops the queue up (see above): 1 while playing goes on, 0 once ended; with `peek` only
+    // reports.
     int CheckBuffers(bool peek);
     initplay* Status();
     void AddBuf(WavBuf* buffer);
-    int GetAudio(int* dst, int frames, int channels, int reader);
+    // `frames` frames for `reader` (the clip, or silence where there is none yet or any more);
+    // `clipFrames`, when given, gets how many of them, from the first, are the clip's before its
+    // end. Answers `frames`, or 0 while the player does not run.
+    int GetAudio(int* dst, int frames, int channels, int reader, int* clipFrames = nullptr);
     int GetPlayData(int* dst, unsigned int frames, int channels, int reader);
 
     int Channels() const { return channels_; }
@@ -89,7 +111,7 @@ private:
     // First slots of the last hand-overs, by count: more than a reader can fall behind (each
     // hand-over it has not followed keeps a retired job).
     static const int kHandOverSlots = 8;
-    static const int kSlotBits = 5;
+    static const int kSlotBits = 7;
     static_assert(kSlots == 1 << kSlotBits, "the write index fills the low bits of the published word");
     static_assert(kHandOverSlots > kRetiredJobs, "a reader never misses a hand-over's first slot");
 
@@ -100,6 +122,10 @@ private:
     void ReapRetired();
     void Queue(WavBuf* buffer);
     void Publish();
+    void MarkEnd();
+    int64_t QueuedAhead() const;
+    int TopUp();
+    int EndSteps(int w);
     void Clear();
     void Take(int reader);
     void Enter(int reader);
@@ -111,6 +137,7 @@ private:
     int64_t FollowerRoom(int reader) const;
     void ReleaseFinished();
     int ReadQueued(int* dst, int frames, int channels, int reader);
+    bool AtEnd(int reader, int slot) const;
     int Convert(int* dst, int frames, int channels, int reader);
 
     initplay play_;
@@ -145,6 +172,15 @@ private:
     int64_t taken_[kReaders] = {0};
     int lead_ = 0;
     int wantedLead_ = 0;  // audio thread
+    // Where the current job's audio ends: kEndKnown | (hand-over count << 32) | the slot after its
+    // last chunk, published before that slot is; 0 while not known (tick thread writes).
+    static constexpr uint64_t kEndKnown = uint64_t(1) << 63;
+    std::atomic<uint64_t> endMark_{0};
+    // Whether each reader has reached the end, and where in its current call (audio thread).
+    bool ended_[kReaders] = {false};
+    int endAt_[kReaders] = {0};
+    // The frames of each slot as queued (tick thread alone).
+    int queuedFrames_[kSlots] = {0};
 
     std::atomic<bool> run_{false};
     std::atomic<int> inAudio_{0};

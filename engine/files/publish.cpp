@@ -520,7 +520,8 @@ bool publish::NextPart() {
         currentPart_ = 0;
         reader_->StopFile();
         reader_->parseheader(job_.files[currentItem_].path);
-        reader_->StartFile(false);
+        // The last item's chunks may still wait to be played.
+        reader_->StartFile(false, true);
     }
     const FilePart& p = items_[(size_t)currentItem_].parts[(size_t)currentPart_];
     partPosition_ = 0;

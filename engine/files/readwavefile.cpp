@@ -68,15 +68,18 @@ readwavefile::readwavefile(const char* path) {
     if (path) parseheader(path);
 }
 
-// The slots (4 MiB) are for reading samples: a reader that only parses headers (the editor does
-// on every change of its list) never needs them. Once there they stay until the reader goes, so
-// a chunk handed out keeps its memory.
-bool readwavefile::AllocateSlots() {
-    for (int i = 0; i < kSlots; i++) {
-        if (areas_[i] == nullptr) areas_[i] = (int32_t*)calloc(kSlotSamples + 1, sizeof(int32_t));
-        if (areas_[i] == nullptr) return false;
-        slots_[i].samples = areas_[i];
-    }
+// A slot's memory comes with its first chunk (a reader that only parses headers, as the editor
+// does on every change of its list, never needs any; one that only computes levels needs one),
+// and grows when a wider layout is asked for. It is only ever replaced while the slot is free,
+// so a chunk handed out keeps its memory.
+bool readwavefile::SlotFor(int slot, int samples) {
+    if (areaSamples_[slot] >= samples) return true;
+    int32_t* area = (int32_t*)calloc((size_t)samples + 1, sizeof(int32_t));
+    if (area == nullptr) return false;
+    free(areas_[slot]);
+    areas_[slot] = area;
+    areaSamples_[slot] = samples;
+    slots_[slot].samples = area;
     return true;
 }
 
@@ -294,12 +297,11 @@ void readwavefile::BuildParts() {
     }
 }
 
-int readwavefile::StartFile(bool forWriting) {
-    for (int i = 0; i < kSlots; i++) slots_[i].state = 0;
-    nextSlot_ = 0;
-    // Allocated by the first start even of an unplayable file: a player starts its first item
-    // when it is set up and the later ones on the thread that feeds the output.
-    if (!AllocateSlots()) return -1;
+int readwavefile::StartFile(bool forWriting, bool keepChunks) {
+    if (!keepChunks) {
+        for (int i = 0; i < kSlots; i++) slots_[i].state = 0;
+        nextSlot_ = 0;
+    }
     if (error_ != 0 || length_ == 0 || bytesPerFrame_ == 0) return -1;  // nothing playable
     if (!file_ && path_[0]) file_ = fopen(path_, forWriting ? "rb+" : "rb");
     if (!file_) return -1;
@@ -321,11 +323,10 @@ int readwavefile::GoToSample(int64_t sample) {
 }
 
 int readwavefile::ChunkFrames(int fileChannels, int outChannels) {
-    int widest = fileChannels > outChannels ? fileChannels : outChannels;
-    if (widest < 2) widest = 2;
-    int frames = kSlotSamples / widest;
-    frames -= frames % kLevelBlock;
-    return frames > kMaxChunkFrames ? kMaxChunkFrames : frames;
+    (void)fileChannels;
+    (void)outChannels;
+    static_assert(kMaxChunkFrames % kLevelBlock == 0, "a chunk holds whole level blocks");
+    return kMaxChunkFrames;
 }
 
 // Converts `samples` stored samples (bytesPerSample_ each) to left-justified 32-bit values.
@@ -387,10 +388,17 @@ void readwavefile::ConvertChannels(int32_t* s, int frames, int from, int to) {
 
 WavBuf* readwavefile::GetBuf(int channels) {
     if (!file_ || channels < 0 || channels > kMaxChannels) return nullptr;
-    WavBuf* slot = &slots_[nextSlot_];
+    // A slot not used yet is left for later while the one before is free again: a reader whose
+    // chunks are done with at once (a render, the level scan) keeps to one slot's memory.
+    int at = nextSlot_;
+    const int before = (at + kSlots - 1) % kSlots;
+    if (areaSamples_[at] == 0 && areaSamples_[before] > 0 && slots_[before].state == 0) at = before;
+    WavBuf* slot = &slots_[at];
     if (slot->state != 0) return nullptr;
-    int32_t* area = areas_[nextSlot_];
     const int chunk = ChunkFrames(channels_, channels);
+    const int widest = channels_ > channels ? channels_ : channels;
+    if (!SlotFor(at, chunk * (widest > 0 ? widest : 1))) return nullptr;
+    int32_t* area = areas_[at];
     int64_t left = (DataEnd() - readPos_) / bytesPerFrame_;
     if (left < 0) left = 0;
     int want = left < chunk ? (int)left : chunk;
@@ -410,7 +418,7 @@ WavBuf* readwavefile::GetBuf(int channels) {
     slot->frameCount = (unsigned)frames;
     slot->readOffset = 0;
     slot->state = 1;
-    nextSlot_ = (nextSlot_ + 1) % kSlots;
+    nextSlot_ = (at + 1) % kSlots;
     return slot;
 }
 

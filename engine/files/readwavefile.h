@@ -23,10 +23,12 @@ public:
         kErrDataBeyondFile = 5,
         kErrChannels = 6,
     };
-    static const int kSlots = 32;
+    // A player keeps seconds queued ahead of what is heard (LivePlay.h): the slots hold that much
+    // even at the highest rate.
+    static const int kSlots = 128;
+    // Frames of one chunk, whatever the channel count; a slot's memory follows the widest layout
+    // it has been asked for.
     static const int kMaxChunkFrames = 16384;
-    // Samples of one slot: 16384 frames of two channels (more channels get fewer frames).
-    static const int kSlotSamples = 32768;
     static const int kMaxChannels = 8;
     static const int kLevelBlock = 256;
 
@@ -52,8 +54,10 @@ public:
     // Forgets the previous file and parses this one; returns the error code (also kept).
     int parseheader(const char* path);
     // Frees every slot and opens the file (when closed) positioned at the first sample.
-    // 0 when open, -1 when it could not be opened.
-    int StartFile(bool forWriting);
+    // 0 when open, -1 when it could not be opened. With `keepChunks` the chunks handed out stay
+    // with their holders and the next chunk comes from the next free slot: a play list's next
+    // item is read while the last item's chunks still wait to be played.
+    int StartFile(bool forWriting, bool keepChunks = false);
     void StopFile();
     // Positions the next chunk at this frame (clamped to the data); 0 ok, -1 when closed.
     int GoToSample(int64_t sample);
@@ -121,7 +125,7 @@ private:
     int AppendPartChunks(FILE* f, const FilePart* parts, int n, bool withCue, bool withPlst);
     int RewritePartsInPlace(FILE* f, const FilePart* parts, int n, bool withPlst);
     int64_t DataEnd() const { return dataPos_ + dataSize_; }
-    bool AllocateSlots();
+    bool SlotFor(int slot, int samples);
 
     FILE* file_ = nullptr;
     char path_[PATH_MAX] = {0};  // as FileToPublish::path; empty when the path is longer
@@ -129,6 +133,7 @@ private:
 
     WavBuf slots_[kSlots];
     int32_t* areas_[kSlots] = {nullptr};
+    int areaSamples_[kSlots] = {0};
     int nextSlot_ = 0;
     int64_t readPos_ = 0;  // file offset of the next sample byte
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "stagingfile.h"
+#include "wholefile.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ bool FileStack::replaceWithCopy(const QString& from, const QString& to,
     }
     if (error != nullptr) *error = code;
     return code == 0;
+}
+
+void FileStack::setCurrentFile(const QString& path) {
+    m_current.setFileName(WholeFile::linkTarget(path));
 }
 
 void FileStack::getNewFile(QFile& file) {

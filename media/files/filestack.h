@@ -60,7 +60,9 @@ public:
     bool restoreBottom(int* error);
     // -- end undo and redo --
 
-    void setCurrentFile(const QString& path) { m_current.setFileName(path); }
+    // A symbolic link is followed: the stack snapshots and replaces the file it points to, and
+    // the link stays a link (a relative one would also point nowhere from the stack's folder).
+    void setCurrentFile(const QString& path);
     QString currentFile() const { return m_current.fileName(); }
     int depth() const { return static_cast<int>(m_entries.size()); }
     const QString& errorText() const { return m_errorText; }

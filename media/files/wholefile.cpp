@@ -38,10 +38,13 @@ int WholeFile::replaceSecret(const QString& path, const QByteArray& data) {
     return write(path, data, kPrivate, false);
 }
 
-int WholeFile::write(const QString& path, const QByteArray& data, mode_t newMode, bool keepMode) {
+QString WholeFile::linkTarget(const QString& path) {
     const QFileInfo info(path);
-    const QString target =
-        info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
+    return info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
+}
+
+int WholeFile::write(const QString& path, const QByteArray& data, mode_t newMode, bool keepMode) {
+    const QString target = linkTarget(path);
     // A file the user made read-only keeps its text, as the save through Qt kept it.
     if (PathAccess::readOnly(target)) return EACCES;
     struct stat old;

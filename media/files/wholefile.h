@@ -25,6 +25,9 @@ public:
     static int replace(const QString& path, const QByteArray& data, mode_t newMode = kPrivate);
     // The same for a key: the new file is readable by the user only, whatever the old one allowed.
     static int replaceSecret(const QString& path, const QByteArray& data);
+    // The file that takes new contents for `path`: where `path` is a symbolic link, the file it
+    // points to (so the link stays a link), else `path` itself.
+    static QString linkTarget(const QString& path);
 
 private:
     static int write(const QString& path, const QByteArray& data, mode_t newMode, bool keepMode);

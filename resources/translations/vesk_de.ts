@@ -11,7 +11,7 @@ Please check its channels and sample rate.</source>
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+225" />
+        <location filename="../../control/clivefiles.cpp" line="+232" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>Die Aufnahme kam mit dem Audio nicht mit: %1 ms gingen verloren.</translation>
     </message>
@@ -111,7 +111,7 @@ Die Aufnahme beginnt, wenn das Mikrofon eingeschaltet wird.</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+161" />
         <source>The part of it to play lies past the end of the file.</source>
         <translation>Der abzuspielende Teil liegt hinter dem Ende der Datei.</translation>
     </message>
@@ -123,7 +123,7 @@ Please choose a file to play first.</source>
 Bitte wählen Sie zuerst eine Datei zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>The clip could not be started.</source>
         <translation>Der Clip konnte nicht gestartet werden.</translation>
     </message>
@@ -135,12 +135,12 @@ Please check its channels and sample rate.</source>
 Bitte prüfen Sie deren Kanäle und Abtastrate.</translation>
     </message>
     <message>
-        <location line="-111" />
+        <location line="-114" />
         <source>It holds no audio this program can play.</source>
         <translation>Er enthält keinen Ton, den dieses Programm abspielen kann.</translation>
     </message>
     <message>
-        <location line="+210" />
+        <location line="+219" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Eine andere Datei wird gerade importiert. Importieren Sie diese, wenn das abgeschlossen ist.</translation>
     </message>
@@ -470,7 +470,7 @@ Fehlernr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+242" />
+        <location filename="../../media/edit.cpp" line="+243" />
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -519,7 +519,7 @@ Fehlernr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
-        <location filename="../../media/edit_delete.cpp" line="+216" />
+        <location filename="../../media/edit_delete.cpp" line="+380" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Teilen</translation>
@@ -805,13 +805,13 @@ Die %n Änderungen seit dem Öffnen der Datei gehen verloren; Rückgängig kann 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="-101" />
-        <location line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="-191" />
+        <location line="+21" />
         <source>Restore edited file</source>
         <translation>Bearbeitete Datei wiederherstellen</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-41" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -820,7 +820,23 @@ Restore the file as it was before those edits ?</source>
 bearbeitete. Die Datei so wiederherstellen, wie sie vor diesen Änderungen war?</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="-4" />
+        <source>The editor was not closed while it edited
+%1
+The file was changed on %2, after its copy was kept: restoring the copy loses that later work, and Undo can not bring it back.
+Restore the file as it was before those edits ?</source>
+        <translation>Der Editor wurde nicht geschlossen, während er
+%1
+bearbeitete. Die Datei wurde am %2 geändert, nachdem ihre Kopie aufbewahrt wurde: Wird die Kopie wiederhergestellt, geht diese spätere Arbeit verloren, und Rückgängig kann sie nicht zurückholen.
+Die Datei so wiederherstellen, wie sie vor diesen Änderungen war?</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Copy %1 of the %2 copies kept of this file, the newest first: it holds the file as it was before the edits of %3. The copy restored last is the one the file keeps.</source>
+        <translation>Kopie %1 der %2 von dieser Datei aufbewahrten Kopien, die neueste zuerst: Sie enthält die Datei, wie sie vor den Änderungen vom %3 war. Die zuletzt wiederhergestellte Kopie ist die, die die Datei behält.</translation>
+    </message>
+    <message>
+        <location line="+172" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Auf diese Datei verweist 1 andere Datei.
@@ -894,7 +910,7 @@ Alle Dateien löschen?</translation>
         <translation>Alle unterstützten Dateien (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audiodateien (*.wav *.mp2 *.mp3 *.mus *.bwf);;Wiedergabeliste (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+184" />
+        <location filename="../../media/edit_ops.cpp" line="+188" />
         <source>Recording</source>
         <translation>Aufnahme</translation>
     </message>
@@ -998,7 +1014,7 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="-15" />
-        <location filename="../../media/edit_delete.cpp" line="-54" />
+        <location filename="../../media/edit_delete.cpp" line="-141" />
         <location filename="../../media/edit_files.cpp" line="-3" />
         <location filename="../../media/edit_render.cpp" line="-120" />
         <source>%1 could not be written.
@@ -1044,7 +1060,7 @@ Alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="-21" />
-        <location filename="../../media/edit_delete.cpp" line="+82" />
+        <location filename="../../media/edit_delete.cpp" line="+169" />
         <source>The editor's work folder %1 could not be written.
 %2</source>
         <translation>In den Arbeitsordner des Editors %1 konnte nicht geschrieben werden.
@@ -1994,8 +2010,8 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+353" />
-        <location filename="../../app/mainwindow_links.cpp" line="+87" />
+        <location filename="../../app/mainwindow.cpp" line="+354" />
+        <location filename="../../app/mainwindow_links.cpp" line="+96" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2028,7 +2044,7 @@ Vielleicht Benutzername oder Passwort falsch?</translation>
         <translation>Gastgeber</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+199" />
         <source>Load PhoneBook</source>
         <translation>Telefonbuch laden</translation>
     </message>
@@ -2212,12 +2228,12 @@ Sie kann wieder geöffnet werden, sobald das beendet ist.</translation>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+55" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Das Programm importiert WAV-, BWF-, MP2-, MP3- und MUS-Dateien, spielt Wiedergabelisten (.lpl) ab und lädt Telefonbücher (.csv) und Sicherungsarchive.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>Import to Recordings</source>
         <translation>In Aufnahmen importieren</translation>
     </message>
@@ -3690,7 +3706,7 @@ Anruf an:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <location filename="../../ui/settingsstore.cpp" line="+114" />
         <source>The key that enciphers their passwords could not be kept in %1.
 %2</source>
         <translation>Der Schlüssel, mit dem ihre Passwörter verschlüsselt werden, konnte nicht in %1 gespeichert werden.

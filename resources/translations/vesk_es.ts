@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+225" />
+        <location filename="../../control/clivefiles.cpp" line="+232" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La grabación no pudo seguir el audio: se perdieron %1 ms.</translation>
     </message>
@@ -104,7 +104,7 @@ La grabación empieza cuando se enciende el micrófono.</translation>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+161" />
         <source>The part of it to play lies past the end of the file.</source>
         <translation>La parte que se debe reproducir está más allá del final del archivo.</translation>
     </message>
@@ -116,7 +116,7 @@ Please choose a file to play first.</source>
 Elija primero un archivo para reproducir.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>The clip could not be started.</source>
         <translation>No se pudo iniciar el clip.</translation>
     </message>
@@ -128,12 +128,12 @@ Please check its channels and sample rate.</source>
 Compruebe sus canales y su frecuencia de muestreo.</translation>
     </message>
     <message>
-        <location line="-111" />
+        <location line="-114" />
         <source>It holds no audio this program can play.</source>
         <translation>No contiene audio que este programa pueda reproducir.</translation>
     </message>
     <message>
-        <location line="+210" />
+        <location line="+219" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Se está importando otro archivo. Importe este cuando haya terminado.</translation>
     </message>
@@ -470,7 +470,7 @@ Error n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+242" />
+        <location filename="../../media/edit.cpp" line="+243" />
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -519,7 +519,7 @@ Error n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
-        <location filename="../../media/edit_delete.cpp" line="+216" />
+        <location filename="../../media/edit_delete.cpp" line="+380" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Compartir</translation>
@@ -805,13 +805,13 @@ Se perderán las %n ediciones hechas desde que se abrió el archivo; Deshacer no
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="-101" />
-        <location line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="-191" />
+        <location line="+21" />
         <source>Restore edited file</source>
         <translation>Restaurar el archivo editado</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-41" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -821,7 +821,7 @@ Restore the file as it was before those edits ?</source>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="-15" />
-        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="+42" />
         <location filename="../../media/edit_files.cpp" line="+195" />
         <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
@@ -830,7 +830,23 @@ Restore the file as it was before those edits ?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+51" />
+        <location filename="../../media/edit_delete.cpp" line="-46" />
+        <source>The editor was not closed while it edited
+%1
+The file was changed on %2, after its copy was kept: restoring the copy loses that later work, and Undo can not bring it back.
+Restore the file as it was before those edits ?</source>
+        <translation>El editor no se cerró mientras editaba
+%1
+El archivo se modificó el %2, después de guardarse su copia: restaurar la copia pierde ese trabajo posterior y Deshacer no podrá recuperarlo.
+¿Restaurar el archivo tal como estaba antes de esas ediciones?</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Copy %1 of the %2 copies kept of this file, the newest first: it holds the file as it was before the edits of %3. The copy restored last is the one the file keeps.</source>
+        <translation>Copia %1 de las %2 copias guardadas de este archivo, la más reciente primero: contiene el archivo tal como estaba antes de las ediciones del %3. La copia restaurada en último lugar es la que conserva el archivo.</translation>
+    </message>
+    <message>
+        <location line="+172" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Otro archivo hace referencia a este archivo.
@@ -904,7 +920,7 @@ Delete all files ?</source>
         <translation>Todos los archivos compatibles (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Archivos de audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Lista de reproducción (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+184" />
+        <location filename="../../media/edit_ops.cpp" line="+188" />
         <source>Recording</source>
         <translation>Grabación</translation>
     </message>
@@ -1994,8 +2010,8 @@ Maybe username or password wrong ?</source>
         <translation>Editar atajos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+353" />
-        <location filename="../../app/mainwindow_links.cpp" line="+87" />
+        <location filename="../../app/mainwindow.cpp" line="+354" />
+        <location filename="../../app/mainwindow_links.cpp" line="+96" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2028,7 +2044,7 @@ Maybe username or password wrong ?</source>
         <translation>Anfitrión</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+199" />
         <source>Load PhoneBook</source>
         <translation>Cargar agenda</translation>
     </message>
@@ -2212,12 +2228,12 @@ Puede abrirse de nuevo cuando eso haya terminado.</translation>
         <translation>Grabación</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+55" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>El programa importa archivos WAV, BWF, MP2, MP3 y MUS, reproduce listas de reproducción (.lpl) y carga agendas (.csv) y archivos de copia de seguridad.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>Import to Recordings</source>
         <translation>Importar a grabaciones</translation>
     </message>
@@ -3690,7 +3706,7 @@ Llamando a:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <location filename="../../ui/settingsstore.cpp" line="+114" />
         <source>The key that enciphers their passwords could not be kept in %1.
 %2</source>
         <translation>La clave que cifra sus contraseñas no se pudo guardar en %1.

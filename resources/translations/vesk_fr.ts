@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+225" />
+        <location filename="../../control/clivefiles.cpp" line="+232" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>L'enregistrement n'a pas suivi l'audio : %1 ms ont été perdues.</translation>
     </message>
@@ -104,7 +104,7 @@ L'enregistrement commence quand le micro est allumé.</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+161" />
         <source>The part of it to play lies past the end of the file.</source>
         <translation>La partie à lire se trouve après la fin du fichier.</translation>
     </message>
@@ -116,7 +116,7 @@ Please choose a file to play first.</source>
 Veuillez d'abord choisir un fichier à lire.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>The clip could not be started.</source>
         <translation>Le clip n'a pas pu démarrer.</translation>
     </message>
@@ -128,12 +128,12 @@ Please check its channels and sample rate.</source>
 Veuillez vérifier ses canaux et sa fréquence d'échantillonnage.</translation>
     </message>
     <message>
-        <location line="-111" />
+        <location line="-114" />
         <source>It holds no audio this program can play.</source>
         <translation>Il ne contient aucun son que ce programme peut lire.</translation>
     </message>
     <message>
-        <location line="+210" />
+        <location line="+219" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Un autre fichier est en cours d'importation. Importez celui-ci quand il sera terminé.</translation>
     </message>
@@ -470,7 +470,7 @@ Erreur n° :</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+242" />
+        <location filename="../../media/edit.cpp" line="+243" />
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -519,7 +519,7 @@ Erreur n° :</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
-        <location filename="../../media/edit_delete.cpp" line="+216" />
+        <location filename="../../media/edit_delete.cpp" line="+380" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Partager</translation>
@@ -805,13 +805,13 @@ Les %n modifications faites depuis l'ouverture du fichier seront perdues ; Annul
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="-101" />
-        <location line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="-191" />
+        <location line="+21" />
         <source>Restore edited file</source>
         <translation>Restaurer le fichier modifié</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-41" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -821,7 +821,7 @@ Restaurer le fichier tel qu'il était avant ces modifications ?</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="-15" />
-        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="+42" />
         <location filename="../../media/edit_files.cpp" line="+195" />
         <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
@@ -830,7 +830,23 @@ Restaurer le fichier tel qu'il était avant ces modifications ?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+51" />
+        <location filename="../../media/edit_delete.cpp" line="-46" />
+        <source>The editor was not closed while it edited
+%1
+The file was changed on %2, after its copy was kept: restoring the copy loses that later work, and Undo can not bring it back.
+Restore the file as it was before those edits ?</source>
+        <translation>L'éditeur n'a pas été fermé pendant qu'il modifiait
+%1
+Le fichier a été modifié le %2, après la conservation de sa copie : restaurer la copie fait perdre ce travail ultérieur, et Annuler ne pourra pas le rétablir.
+Restaurer le fichier tel qu'il était avant ces modifications ?</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Copy %1 of the %2 copies kept of this file, the newest first: it holds the file as it was before the edits of %3. The copy restored last is the one the file keeps.</source>
+        <translation>Copie %1 des %2 copies conservées de ce fichier, la plus récente d'abord : elle contient le fichier tel qu'il était avant les modifications du %3. La copie restaurée en dernier est celle que le fichier garde.</translation>
+    </message>
+    <message>
+        <location line="+172" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>1 autre fichier fait référence à ce fichier.
@@ -904,7 +920,7 @@ Supprimer tous les fichiers ?</translation>
         <translation>Tous les fichiers pris en charge (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Fichiers audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Liste de lecture (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+184" />
+        <location filename="../../media/edit_ops.cpp" line="+188" />
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>
@@ -1994,8 +2010,8 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Modifier les raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+353" />
-        <location filename="../../app/mainwindow_links.cpp" line="+87" />
+        <location filename="../../app/mainwindow.cpp" line="+354" />
+        <location filename="../../app/mainwindow_links.cpp" line="+96" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2028,7 +2044,7 @@ Nom d'utilisateur ou mot de passe erroné ?</translation>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+199" />
         <source>Load PhoneBook</source>
         <translation>Charger l'annuaire</translation>
     </message>
@@ -2212,12 +2228,12 @@ Il pourra être rouvert une fois cela terminé.</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+55" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Le programme importe les fichiers WAV, BWF, MP2, MP3 et MUS, lit les listes de lecture (.lpl) et charge les annuaires (.csv) et les archives de sauvegarde.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>Import to Recordings</source>
         <translation>Importer dans les enregistrements</translation>
     </message>
@@ -3690,7 +3706,7 @@ Appel de :%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <location filename="../../ui/settingsstore.cpp" line="+114" />
         <source>The key that enciphers their passwords could not be kept in %1.
 %2</source>
         <translation>La clé qui chiffre leurs mots de passe n'a pas pu être conservée dans %1.

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+225" />
+        <location filename="../../control/clivefiles.cpp" line="+232" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>La registrazione non ha tenuto il passo con l'audio: persi %1 ms.</translation>
     </message>
@@ -104,7 +104,7 @@ La registrazione inizia quando si accende il microfono.</translation>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+161" />
         <source>The part of it to play lies past the end of the file.</source>
         <translation>La parte da riprodurre si trova oltre la fine del file.</translation>
     </message>
@@ -116,7 +116,7 @@ Please choose a file to play first.</source>
 Scegli prima un file da riprodurre.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>The clip could not be started.</source>
         <translation>Impossibile avviare il clip.</translation>
     </message>
@@ -128,12 +128,12 @@ Please check its channels and sample rate.</source>
 Controllare i canali e la frequenza di campionamento.</translation>
     </message>
     <message>
-        <location line="-111" />
+        <location line="-114" />
         <source>It holds no audio this program can play.</source>
         <translation>Non contiene audio che questo programma possa riprodurre.</translation>
     </message>
     <message>
-        <location line="+210" />
+        <location line="+219" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>È in corso l'importazione di un altro file. Importa questo quando è terminata.</translation>
     </message>
@@ -470,7 +470,7 @@ Errore n.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+242" />
+        <location filename="../../media/edit.cpp" line="+243" />
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
@@ -519,7 +519,7 @@ Errore n.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
-        <location filename="../../media/edit_delete.cpp" line="+216" />
+        <location filename="../../media/edit_delete.cpp" line="+380" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Condividi</translation>
@@ -805,13 +805,13 @@ Le %n modifiche fatte dall'apertura del file andranno perse; Annulla non potrà 
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="-101" />
-        <location line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="-191" />
+        <location line="+21" />
         <source>Restore edited file</source>
         <translation>Ripristina il file modificato</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-41" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -821,7 +821,7 @@ Ripristinare il file com'era prima di quelle modifiche?</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="-15" />
-        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="+42" />
         <location filename="../../media/edit_files.cpp" line="+195" />
         <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
@@ -830,7 +830,23 @@ Ripristinare il file com'era prima di quelle modifiche?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+51" />
+        <location filename="../../media/edit_delete.cpp" line="-46" />
+        <source>The editor was not closed while it edited
+%1
+The file was changed on %2, after its copy was kept: restoring the copy loses that later work, and Undo can not bring it back.
+Restore the file as it was before those edits ?</source>
+        <translation>L'editor non è stato chiuso mentre modificava
+%1
+Il file è stato modificato il %2, dopo che ne era stata conservata la copia: ripristinando la copia quel lavoro successivo va perso e Annulla non potrà recuperarlo.
+Ripristinare il file com'era prima di quelle modifiche?</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Copy %1 of the %2 copies kept of this file, the newest first: it holds the file as it was before the edits of %3. The copy restored last is the one the file keeps.</source>
+        <translation>Copia %1 delle %2 copie conservate di questo file, la più recente per prima: contiene il file com'era prima delle modifiche del %3. La copia ripristinata per ultima è quella che il file conserva.</translation>
+    </message>
+    <message>
+        <location line="+172" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>1 altro file fa riferimento a questo file.
@@ -904,7 +920,7 @@ Eliminare tutti i file?</translation>
         <translation>Tutti i file supportati (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;File audio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Playlist (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+184" />
+        <location filename="../../media/edit_ops.cpp" line="+188" />
         <source>Recording</source>
         <translation>Registrazione</translation>
     </message>
@@ -1994,8 +2010,8 @@ Forse nome utente o password errati?</translation>
         <translation>Modifica le scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+353" />
-        <location filename="../../app/mainwindow_links.cpp" line="+87" />
+        <location filename="../../app/mainwindow.cpp" line="+354" />
+        <location filename="../../app/mainwindow_links.cpp" line="+96" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2028,7 +2044,7 @@ Forse nome utente o password errati?</translation>
         <translation>Conduttore</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+199" />
         <source>Load PhoneBook</source>
         <translation>Carica rubrica</translation>
     </message>
@@ -2212,12 +2228,12 @@ Potrà essere riaperto quando sarà terminato.</translation>
         <translation>Registrazione</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+55" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Il programma importa file WAV, BWF, MP2, MP3 e MUS, riproduce le playlist (.lpl) e carica rubriche (.csv) e archivi di backup.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>Import to Recordings</source>
         <translation>Importa nelle registrazioni</translation>
     </message>
@@ -3690,7 +3706,7 @@ Chiamata a:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <location filename="../../ui/settingsstore.cpp" line="+114" />
         <source>The key that enciphers their passwords could not be kept in %1.
 %2</source>
         <translation>Non è stato possibile conservare in %1 la chiave che cifra le loro password.

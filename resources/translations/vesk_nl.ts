@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+225" />
+        <location filename="../../control/clivefiles.cpp" line="+232" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>De opname kon het geluid niet bijhouden: %1 ms ging verloren.</translation>
     </message>
@@ -104,7 +104,7 @@ De opname begint zodra de microfoon wordt ingeschakeld.</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+161" />
         <source>The part of it to play lies past the end of the file.</source>
         <translation>Het af te spelen deel ligt voorbij het einde van het bestand.</translation>
     </message>
@@ -116,7 +116,7 @@ Please choose a file to play first.</source>
 Kies eerst een bestand om af te spelen.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>The clip could not be started.</source>
         <translation>De clip kon niet starten.</translation>
     </message>
@@ -128,12 +128,12 @@ Please check its channels and sample rate.</source>
 Controleer de kanalen en de samplefrequentie.</translation>
     </message>
     <message>
-        <location line="-111" />
+        <location line="-114" />
         <source>It holds no audio this program can play.</source>
         <translation>Het bevat geen geluid dat dit programma kan afspelen.</translation>
     </message>
     <message>
-        <location line="+210" />
+        <location line="+219" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Er wordt al een ander bestand geïmporteerd. Importeer dit bestand wanneer dat klaar is.</translation>
     </message>
@@ -470,7 +470,7 @@ Foutnr.:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+242" />
+        <location filename="../../media/edit.cpp" line="+243" />
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
@@ -519,7 +519,7 @@ Foutnr.:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
-        <location filename="../../media/edit_delete.cpp" line="+216" />
+        <location filename="../../media/edit_delete.cpp" line="+380" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Delen</translation>
@@ -805,13 +805,13 @@ De %n bewerkingen sinds het openen van het bestand gaan verloren; Ongedaan maken
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="-101" />
-        <location line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="-191" />
+        <location line="+21" />
         <source>Restore edited file</source>
         <translation>Bewerkt bestand herstellen</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-41" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -821,7 +821,7 @@ bewerkte. Het bestand herstellen zoals het vóór die bewerkingen was?</translat
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="-15" />
-        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="+42" />
         <location filename="../../media/edit_files.cpp" line="+195" />
         <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
@@ -830,7 +830,23 @@ bewerkte. Het bestand herstellen zoals het vóór die bewerkingen was?</translat
 %2</translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+51" />
+        <location filename="../../media/edit_delete.cpp" line="-46" />
+        <source>The editor was not closed while it edited
+%1
+The file was changed on %2, after its copy was kept: restoring the copy loses that later work, and Undo can not bring it back.
+Restore the file as it was before those edits ?</source>
+        <translation>De editor is niet gesloten terwijl hij
+%1
+bewerkte. Het bestand is op %2 gewijzigd, nadat de kopie ervan werd bewaard: wie de kopie herstelt, verliest dat latere werk, en Ongedaan maken kan het niet terughalen.
+Het bestand herstellen zoals het vóór die bewerkingen was?</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Copy %1 of the %2 copies kept of this file, the newest first: it holds the file as it was before the edits of %3. The copy restored last is the one the file keeps.</source>
+        <translation>Kopie %1 van de %2 bewaarde kopieën van dit bestand, de nieuwste eerst: ze bevat het bestand zoals het was vóór de bewerkingen van %3. De laatst herstelde kopie is de kopie die het bestand houdt.</translation>
+    </message>
+    <message>
+        <location line="+172" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Er verwijst 1 ander bestand naar dit bestand.
@@ -904,7 +920,7 @@ Alle bestanden verwijderen?</translation>
         <translation>Alle ondersteunde bestanden (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Audiobestanden (*.wav *.mp2 *.mp3 *.mus *.bwf);;Afspeellijst (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+184" />
+        <location filename="../../media/edit_ops.cpp" line="+188" />
         <source>Recording</source>
         <translation>Opname</translation>
     </message>
@@ -1994,8 +2010,8 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Sneltoetsen bewerken</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+353" />
-        <location filename="../../app/mainwindow_links.cpp" line="+87" />
+        <location filename="../../app/mainwindow.cpp" line="+354" />
+        <location filename="../../app/mainwindow_links.cpp" line="+96" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2028,7 +2044,7 @@ Misschien gebruikersnaam of wachtwoord onjuist?</translation>
         <translation>Host</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+199" />
         <source>Load PhoneBook</source>
         <translation>Telefoonboek laden</translation>
     </message>
@@ -2212,12 +2228,12 @@ Het kan opnieuw worden geopend zodra dat is afgelopen.</translation>
         <translation>Opname</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+55" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>Het programma importeert WAV-, BWF-, MP2-, MP3- en MUS-bestanden, speelt afspeellijsten (.lpl) af en laadt telefoonboeken (.csv) en back-uparchieven.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>Import to Recordings</source>
         <translation>Importeren naar opnamen</translation>
     </message>
@@ -3690,7 +3706,7 @@ Bellen naar:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <location filename="../../ui/settingsstore.cpp" line="+114" />
         <source>The key that enciphers their passwords could not be kept in %1.
 %2</source>
         <translation>De sleutel waarmee hun wachtwoorden worden versleuteld, kon niet in %1 worden bewaard.

@@ -4,7 +4,7 @@
 <context>
     <name>CLiveLib</name>
     <message>
-        <location filename="../../control/clivefiles.cpp" line="+225" />
+        <location filename="../../control/clivefiles.cpp" line="+232" />
         <source>The recording could not keep up with the audio: %1 ms were lost.</source>
         <translation>A gravação não acompanhou o áudio: perderam-se %1 ms.</translation>
     </message>
@@ -104,7 +104,7 @@ A gravação começa quando o microfone é ligado.</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+155" />
+        <location line="+161" />
         <source>The part of it to play lies past the end of the file.</source>
         <translation>A parte a reproduzir fica para lá do fim do ficheiro.</translation>
     </message>
@@ -116,7 +116,7 @@ Please choose a file to play first.</source>
 Escolha primeiro um ficheiro para reproduzir.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+69" />
         <source>The clip could not be started.</source>
         <translation>Não foi possível iniciar o clip.</translation>
     </message>
@@ -128,12 +128,12 @@ Please check its channels and sample rate.</source>
 Verifique os canais e a frequência de amostragem.</translation>
     </message>
     <message>
-        <location line="-111" />
+        <location line="-114" />
         <source>It holds no audio this program can play.</source>
         <translation>Não contém áudio que este programa consiga reproduzir.</translation>
     </message>
     <message>
-        <location line="+210" />
+        <location line="+219" />
         <source>Another file is being imported. Import this one when it is done.</source>
         <translation>Outro ficheiro está a ser importado. Importe este quando terminar.</translation>
     </message>
@@ -470,7 +470,7 @@ Erro n.º:</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../../media/edit.cpp" line="+242" />
+        <location filename="../../media/edit.cpp" line="+243" />
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
@@ -519,7 +519,7 @@ Erro n.º:</translation>
     <message>
         <location line="+2" />
         <location filename="../../media/edit.cpp" line="+2" />
-        <location filename="../../media/edit_delete.cpp" line="+216" />
+        <location filename="../../media/edit_delete.cpp" line="+380" />
         <location filename="../../media/edit_render.cpp" line="+13" />
         <source>Share</source>
         <translation>Partilhar</translation>
@@ -805,13 +805,13 @@ As %n edições feitas desde que o ficheiro foi aberto serão perdidas; Anular n
         </translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="-101" />
-        <location line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="-191" />
+        <location line="+21" />
         <source>Restore edited file</source>
         <translation>Restaurar o ficheiro editado</translation>
     </message>
     <message>
-        <location line="-17" />
+        <location line="-41" />
         <source>The editor was not closed while it edited
 %1
 Restore the file as it was before those edits ?</source>
@@ -821,7 +821,7 @@ Restaurar o ficheiro como estava antes dessas edições?</translation>
     </message>
     <message>
         <location filename="../../media/edit.cpp" line="-15" />
-        <location filename="../../media/edit_delete.cpp" line="+18" />
+        <location filename="../../media/edit_delete.cpp" line="+42" />
         <location filename="../../media/edit_files.cpp" line="+195" />
         <location filename="../../media/edit_render.cpp" line="-57" />
         <source>%1 could not be written.
@@ -830,7 +830,23 @@ Restaurar o ficheiro como estava antes dessas edições?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../media/edit_delete.cpp" line="+51" />
+        <location filename="../../media/edit_delete.cpp" line="-46" />
+        <source>The editor was not closed while it edited
+%1
+The file was changed on %2, after its copy was kept: restoring the copy loses that later work, and Undo can not bring it back.
+Restore the file as it was before those edits ?</source>
+        <translation>O editor não foi fechado enquanto editava
+%1
+O ficheiro foi alterado em %2, depois de a sua cópia ter sido guardada: restaurar a cópia perde esse trabalho posterior, e Anular não o poderá recuperar.
+Restaurar o ficheiro como estava antes dessas edições?</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Copy %1 of the %2 copies kept of this file, the newest first: it holds the file as it was before the edits of %3. The copy restored last is the one the file keeps.</source>
+        <translation>Cópia %1 das %2 cópias guardadas deste ficheiro, a mais recente primeiro: contém o ficheiro como estava antes das edições de %3. A cópia restaurada por último é a que o ficheiro mantém.</translation>
+    </message>
+    <message>
+        <location line="+172" />
         <source>This file is referred to by 1 other file.
 Delete both files ?</source>
         <translation>Este ficheiro é referido por 1 outro ficheiro.
@@ -904,7 +920,7 @@ Eliminar todos os ficheiros?</translation>
         <translation>Todos os ficheiros suportados (*.wav *.mp2 *.mp3 *.mus *.bwf *.lpl);;Ficheiros de áudio (*.wav *.mp2 *.mp3 *.mus *.bwf);;Lista de reprodução (*.lpl)</translation>
     </message>
     <message>
-        <location filename="../../media/edit_ops.cpp" line="+184" />
+        <location filename="../../media/edit_ops.cpp" line="+188" />
         <source>Recording</source>
         <translation>Gravação</translation>
     </message>
@@ -1994,8 +2010,8 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Editar atalhos de teclado</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+353" />
-        <location filename="../../app/mainwindow_links.cpp" line="+87" />
+        <location filename="../../app/mainwindow.cpp" line="+354" />
+        <location filename="../../app/mainwindow_links.cpp" line="+96" />
         <location line="+61" />
         <location line="+7" />
         <source>File</source>
@@ -2028,7 +2044,7 @@ Talvez o utilizador ou a palavra-passe estejam errados?</translation>
         <translation>Anfitrião</translation>
     </message>
     <message>
-        <location line="+190" />
+        <location line="+199" />
         <source>Load PhoneBook</source>
         <translation>Carregar lista telefónica</translation>
     </message>
@@ -2212,12 +2228,12 @@ Pode ser aberto de novo quando isso terminar.</translation>
         <translation>Gravação</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_names.cpp" line="+55" />
+        <location filename="../../app/mainwindow_names.cpp" line="+56" />
         <source>The program imports WAV, BWF, MP2, MP3 and MUS files, plays play lists (.lpl) and loads phonebooks (.csv) and backup archives.</source>
         <translation>O programa importa ficheiros WAV, BWF, MP2, MP3 e MUS, reproduz listas de reprodução (.lpl) e carrega listas telefónicas (.csv) e arquivos de cópia de segurança.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>Import to Recordings</source>
         <translation>Importar para gravações</translation>
     </message>
@@ -3690,7 +3706,7 @@ A ligar para:%2</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../../ui/settingsstore.cpp" line="+108" />
+        <location filename="../../ui/settingsstore.cpp" line="+114" />
         <source>The key that enciphers their passwords could not be kept in %1.
 %2</source>
         <translation>Não foi possível guardar em %1 a chave que cifra as suas palavras-passe.

@@ -6,15 +6,19 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVector>
 #include <QtEndian>
 #include <functional>
 #include <memory>
@@ -25,6 +29,7 @@
 #include "envelope.h"
 #include "keycmd.h"
 #include "mainwindow.h"
+#include "programwide.h"
 #include "settingsstore.h"
 #include "ui_edit.h"
 
@@ -236,6 +241,292 @@ TEST_F(WindowTest, ARepairThatFailedIsOfferedAgainAfterTheEditorWasUsed) {
         EXPECT_TRUE(asked.isEmpty()) << "asked again after the file was restored";
         window.reset();
     }
+}
+
+// The samples of a WAV file: its "data" chunk, wherever the header puts it.
+QByteArray Audio(const QString& path) {
+    const QByteArray wav = Bytes(path);
+    for (int at = 12; at + 8 <= wav.size();) {
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (wav.mid(at, 4) == "data") return wav.mid(at + 8, int(size));
+        at += 8 + int(size) + int(size & 1);
+    }
+    return QByteArray();
+}
+
+// Answers every message box the program shows while it lives: "Restore edited file" questions
+// with `restore` (Return presses the box's default button), every other question with OK, a
+// report with its only button; it keeps what each box said.
+struct BoxAnswers {
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+        bool cancelFirst;  // Cancel is the default button
+    };
+    QVector<Seen> seen;
+    std::function<void(QMessageBox*)> restore = [](QMessageBox* box) { box->done(QMessageBox::Ok); };
+    QTimer timer;
+    BoxAnswers() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            const bool cancelFirst =
+                box->defaultButton() != nullptr && box->defaultButton() == box->button(QMessageBox::Cancel);
+            seen.push_back({box->windowTitle(), box->text(), box->icon(), cancelFirst});
+            if (box->icon() != QMessageBox::Question)
+                box->done(QMessageBox::Cancel);
+            else if (box->windowTitle() == "Restore edited file")
+                restore(box);
+            else
+                box->done(QMessageBox::Ok);
+        });
+        timer.start(20);
+    }
+    QStringList texts(QMessageBox::Icon icon, const QString& title = "Restore edited file") const {
+        QStringList found;
+        for (const Seen& s : seen)
+            if (s.icon == icon && s.title == title) found << s.text;
+        return found;
+    }
+};
+
+// Repairs at a start after editors that never closed, as a program killed with its editor open
+// leaves them, on takes of 1 s (48 kHz mono 16-bit) in the test's own folders.
+struct StartRepairTest : WindowTest {
+    void SetUp() override {
+        WindowTest::SetUp();
+        top = QString::fromStdString(disk.path());
+        work = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                               "/VeskKordanel/VeskShared");
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QDir(work).removeRecursively();
+        QDir(QFileInfo(work).absolutePath() + "/VeskUnrestored").removeRecursively();
+    }
+    // The editor as the main window opens it, showing the play file `file`, with `fromMs` to
+    // `toMs` selected.
+    Edit* Open(const QString& file, int fromMs, int toMs) {
+        window->ShowEditor();
+        Edit* editor = window->editor;
+        EXPECT_TRUE(
+            WaitFor([&] { return editor->currentFile() == file && editor->form()->env->total() > 0; }));
+        editor->form()->env->SetCurrentTime(fromMs);
+        editor->on_SetStart_clicked();
+        editor->form()->env->SetCurrentTime(toMs);
+        editor->on_SetEnd_clicked();
+        return editor;
+    }
+    // An edit through the Edit menu, waited for until the editor shows the file again.
+    void Fade(Edit* editor, const char* action) {
+        const int depth = editor->undoStack().depth();
+        editor->action(action)->trigger();
+        EXPECT_GT(editor->undoStack().depth(), depth) << action << " was not made";
+        const QString file = editor->currentFile();
+        EXPECT_TRUE(
+            WaitFor([&] { return editor->currentFile() == file && editor->form()->env->total() > 0; }));
+    }
+    // The program ends while its editor is open, as when it is killed: the editor's work folder
+    // keeps its snapshots and its note. The editor is taken from the window and never closes;
+    // it is deleted once the next start has dealt with what it left.
+    std::unique_ptr<Edit> Crash() {
+        std::unique_ptr<Edit> left(window->editor);
+        window->editor = nullptr;
+        left->hide();
+        left->setParent(nullptr);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return left;
+    }
+    // A start whose restore fails (the take's folder may not be written): OK is answered, the
+    // failure told, and the snapshot kept aside for a later start.
+    void FailingStart(const QString& folder) {
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        BoxAnswers boxes;
+        {
+            WithoutFileOverride asUser;
+            ASSERT_TRUE(asUser.holds());
+            Make();
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        EXPECT_EQ(boxes.texts(QMessageBox::Question).size(), 1);
+        EXPECT_EQ(boxes.texts(QMessageBox::Critical).size(), 1) << "the failed restore was not told";
+        EXPECT_FALSE(QFileInfo::exists(work + "/undo_0.wav")) << "the snapshot was not kept aside";
+    }
+    TempDir disk;
+    QString top, work;
+};
+
+// A snapshot kept aside after a restore that failed is offered at a later start. When the take
+// was changed after it was kept (an edit in an editor that closed normally), the question says
+// so, with the take's modification date as the file list shows it, and Cancel is its default
+// button: Return keeps the later work. Without later work the question is the one a fresh
+// repair asks, and Return restores. Either way the next start asks nothing.
+TEST_F(StartRepairTest, AKeptRepairOverLaterWorkSaysSoAndDefaultsToCancel) {
+    const struct {
+        const char* what;
+        bool laterWork;
+    } cases[] = {{"nothing done since", false}, {"a fade made since", true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = top + QStringLiteral("/show%1").arg(n++), take = folder + "/take.wav";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteWav(take, 'b', 96000);
+        const QByteArray original = Audio(take);
+        // The take is the play file, which the editor opens with.
+        QSettings().setValue("Files/Play", take);
+        Make();
+        Fade(Open(take, 0, 200), "fadein");
+        std::unique_ptr<Edit> crashed = Crash();
+        FailingStart(folder);
+        crashed.reset();
+        if (c.laterWork) {
+            Edit* editor = Open(take, 0, 500);
+            Fade(editor, "fadeout");
+            editor->form()->DoneEdit->click();
+            ASSERT_TRUE(WaitFor([this] { return window->editor == nullptr; }));
+        }
+        window.reset();
+        const QByteArray before = Audio(take);
+        const QString changed = windowLocale.toString(QFileInfo(take).lastModified(), QLocale::ShortFormat);
+
+        BoxAnswers boxes;
+        boxes.restore = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); };
+        Make();
+        const QStringList asked = boxes.texts(QMessageBox::Question);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(boxes.texts(QMessageBox::Critical).isEmpty());
+        EXPECT_TRUE(asked[0].contains(take + "\n")) << asked[0].toStdString();
+        EXPECT_EQ(asked[0].contains("The file was changed on " + changed + ", after its copy was kept"),
+                  c.laterWork)
+            << asked[0].toStdString();
+        EXPECT_EQ(boxes.seen[0].cancelFirst, c.laterWork);
+        EXPECT_EQ(Audio(take), c.laterWork ? before : original)
+            << (c.laterWork ? "the later work was lost" : "the take was not restored");
+        window.reset();
+        BoxAnswers again;
+        Make();
+        EXPECT_TRUE(again.seen.isEmpty()) << again.seen[0].text.toStdString();
+        window.reset();
+    }
+}
+
+// Two runs edited one take and neither closed: the first one's repair failed and was kept aside,
+// the second one's lies in the work folder. Both are offered, the newest first, each naming when
+// its edits began and its place among the copies; OK to both leaves the take as it was before
+// all those edits.
+TEST_F(StartRepairTest, TwoRepairsOfOneTakeLeaveItAsItWasBeforeBoth) {
+    const QString folder = top + "/show", take = folder + "/take.wav";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteWav(take, 'b', 96000);
+    const QByteArray original = Audio(take);
+    QSettings().setValue("Files/Play", take);
+    Make();
+    Fade(Open(take, 0, 200), "fadein");
+    const qint64 firstRun = QDateTime::currentSecsSinceEpoch();
+    std::unique_ptr<Edit> crashed = Crash();
+    FailingStart(folder);
+    crashed.reset();
+    // The second run begins in a later second, so the two runs' times differ where they are shown.
+    ASSERT_TRUE(WaitFor([&] { return QDateTime::currentSecsSinceEpoch() > firstRun; }));
+    Fade(Open(take, 0, 500), "fadeout");
+    ASSERT_NE(Audio(take), original);
+    crashed = Crash();
+
+    const QString keptFolder = QFileInfo(work).absolutePath() + "/VeskUnrestored";
+    const QStringList kept = QDir(keptFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    const auto began = [](const QString& note) {
+        const QDateTime t = QFileInfo(note).lastModified();
+        return windowLocale.toString(t.date(), QLocale::ShortFormat) + " " +
+               windowLocale.toString(t.time(), QLocale::LongFormat);
+    };
+    const QString second = began(Edit::undoBasePathFile(work)),
+                  first = began(Edit::undoBasePathFile(keptFolder + "/" + kept[0]));
+    ASSERT_NE(first, second);
+
+    BoxAnswers boxes;
+    Make();
+    const QStringList asked = boxes.texts(QMessageBox::Question);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(boxes.texts(QMessageBox::Critical).isEmpty());
+    EXPECT_TRUE(asked[0].contains("Copy 1 of the 2 copies kept of this file, the newest first") &&
+                asked[0].contains("before the edits of " + second + "."))
+        << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].contains("Copy 2 of the 2 copies kept of this file, the newest first") &&
+                asked[1].contains("before the edits of " + first + "."))
+        << asked[1].toStdString();
+    // The first run's copy was kept before the second run changed the take.
+    EXPECT_TRUE(asked[1].contains("The file was changed on ")) << asked[1].toStdString();
+    EXPECT_EQ(Audio(take), original) << "the take is not as it was before both runs";
+    crashed.reset();
+    window.reset();
+    BoxAnswers again;
+    Make();
+    EXPECT_TRUE(again.seen.isEmpty()) << again.seen[0].text.toStdString();
+}
+
+// A take reached through a relative link from another folder (today/take.wav ->
+// ../archive/take.wav), opened in the editor as the main window opens it: edits go to the file
+// the link points to and the link stays; Undo down to the unedited take, Redo, Revert and the
+// repair after an editor that never closed each bring back what they stand for, telling no
+// failure, and nothing is left beside the link.
+TEST_F(StartRepairTest, ALinkedTakeStaysALinkThroughEditsUndoRevertAndTheRepair) {
+    const QString archive = top + "/archive", today = top + "/today";
+    const QString file = archive + "/take.wav", link = today + "/take.wav";
+    ASSERT_TRUE(QDir().mkpath(archive));
+    ASSERT_TRUE(QDir().mkpath(today));
+    WriteWav(file, 'b', 96000);
+    ASSERT_EQ(symlink("../archive/take.wav", QFile::encodeName(link).constData()), 0);
+    const QByteArray original = Audio(file);
+    const auto linked = [&] {
+        char text[64] = {};
+        return readlink(QFile::encodeName(link).constData(), text, sizeof text - 1) > 0 &&
+               QByteArray(text) == "../archive/take.wav";
+    };
+    BoxAnswers boxes;
+    QSettings().setValue("Files/Play", link);
+    Make();
+    Edit* editor = Open(link, 0, 200);
+    Fade(editor, "fadein");
+    const QByteArray faded = Audio(file);
+    editor->form()->env->SetCurrentTime(500);
+    editor->on_SetEnd_clicked();
+    Fade(editor, "fadeout");
+    EXPECT_TRUE(linked()) << "the edit replaced the link";
+    EXPECT_NE(Audio(file), faded);
+
+    const struct {
+        const char* what;
+        const char* action;
+        const QByteArray& after;
+    } steps[] = {
+        {"undo", "undo", faded},
+        {"undo to the unedited take", "undo", original},
+        {"redo", "redo", faded},
+        {"revert", "revert", original},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        editor->action(s.action)->trigger();
+        EXPECT_TRUE(WaitFor([&] { return Audio(file) == s.after && editor->form()->env->total() > 0; }));
+        EXPECT_TRUE(linked());
+    }
+    EXPECT_EQ(editor->undoStack().depth(), 0);
+
+    Fade(Open(link, 0, 200), "fadein");
+    std::unique_ptr<Edit> left = Crash();
+    Make();
+    const QStringList asked = boxes.texts(QMessageBox::Question);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("/archive/take.wav\n")) << asked[0].toStdString();
+    EXPECT_EQ(Audio(file), original) << "the repair did not restore the take";
+    EXPECT_TRUE(linked());
+    left.reset();
+    for (const auto& b : boxes.seen)
+        EXPECT_EQ(b.icon, QMessageBox::Question) << (b.title + ": " + b.text).toStdString();
+    EXPECT_EQ(QDir(today).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"take.wav"});
 }
 
 // A window test whose settings file lies on a small disk of its own, as a user's may: its folder

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,13 +29,18 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "about.h"
+#include "choosestation.h"
 #include "clivelib.h"
 #include "edit.h"
 #include "livewindow.h"
+#include "options.h"
 #include "programwide.h"
 #include "singleinstance.h"
 #include "ui_about.h"
@@ -152,47 +158,96 @@ TEST_F(Shell, SettingsFileReadableByItsUserOnly) {
     EXPECT_EQ(QSettings().value("Options/Probe").toInt(), 1) << "the store was written on destruction";
 }
 
+// The main window's stored place is applied when a screen lies under its corner. Only a place on
+// no screen (the screens changed since) takes the other windows' places with it; a place where
+// the window opens anyway, or none yet, keeps them.
 TEST_F(Shell, StoredWindowRectangle) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect placement = Make()->geometry();  // where the form opens the window
+    window.reset();
+    const QRect other(1, 2, 3, 4);
     struct Case {
         const char* what;
         bool store;
         QRect stored;
-        bool applied;  // else the whole "Geometry" group is gone
+        QRect shown;
+        bool kept;  // else the whole "Geometry" group is gone
     } cases[] = {
-        {"nothing stored", false, QRect(), false},
-        {"on a screen, elsewhere", true, QRect(screen.left() + 40, screen.top() + 30, 320, 480), true},
-        {"no screen under the corner", true, QRect(-30000, -30000, 320, 480), false},
+        {"nothing stored", false, QRect(), placement, true},
+        {"on a screen, elsewhere", true, QRect(screen.left() + 40, screen.top() + 30, 320, 480),
+         QRect(screen.left() + 40, screen.top() + 30, 320, 480), true},
+        {"where the window opens", true, placement, placement, true},
+        {"no screen under the corner", true, QRect(-30000, -30000, 320, 480), placement, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         QFile::remove(SettingsFile());
         {
             QSettings s;
-            s.setValue("Geometry/Other", QRect(1, 2, 3, 4));
+            s.setValue("Geometry/Other", other);
             if (c.store) s.setValue("Geometry/MainWindow", c.stored);
         }
         MainWindow* w = Make();
-        if (c.applied) {
-            EXPECT_EQ(w->geometry(), c.stored) << c.what;
-            EXPECT_TRUE(inisettings->contains("Geometry/Other")) << c.what;
-        } else {
-            EXPECT_FALSE(inisettings->contains("Geometry/Other")) << c.what;
-            EXPECT_FALSE(inisettings->contains("Geometry/MainWindow")) << c.what;
-        }
+        EXPECT_EQ(w->geometry(), c.shown);
+        EXPECT_EQ(inisettings->contains("Geometry/Other"), c.kept);
+        EXPECT_EQ(inisettings->contains("Geometry/MainWindow"), c.kept && c.store);
         window.reset();
+        // What the start decided is what its store left in the file.
+        EXPECT_EQ(QSettings().value("Geometry/Other").toRect(), c.kept ? other : QRect());
     }
+}
 
-    // A stored rectangle equal to the window's own placement also clears the group.
-    QFile::remove(SettingsFile());
-    const QRect placement = Make()->geometry();
+// A run that ends with the main window where it opens (the screen's top-left corner, where a
+// small window is often kept) stores that place like any other, and the next start opens the
+// settings dialog and the station chooser where the user left them.
+TEST_F(Shell, EveryWindowKeepsItsPlaceWhenTheMainWindowEndsWhereItOpens) {
+    const QRect placement = Make()->geometry();  // where the form opens the window
+    ASSERT_NE(QGuiApplication::screenAt(placement.topLeft()), nullptr);
     window.reset();
-    {
-        QSettings s;
-        s.setValue("Geometry/MainWindow", placement);
-        s.setValue("Geometry/Other", QRect(1, 2, 3, 4));
+    MainWindow* w = MakeStarted();
+    const QRect opened = w->geometry();
+    const struct {
+        const char* key;
+        std::function<QWidget*(MainWindow*)> dialog;
+        std::function<void(MainWindow*)> open;
+    } windows[] = {
+        {"Geometry/Options", [](MainWindow* m) -> QWidget* { return m->options; },
+         [](MainWindow* m) { m->ShowOptions(0, QString()); }},
+        {"Geometry/ChooseStation", [](MainWindow* m) -> QWidget* { return m->chooseStation; },
+         [](MainWindow* m) { m->ChooseStations(); }},
+    };
+    std::vector<QRect> left;
+    for (const auto& d : windows) {
+        SCOPED_TRACE(d.key);
+        d.open(w);
+        QWidget* dialog = d.dialog(w);
+        ASSERT_TRUE(WaitFor([dialog] { return dialog->isVisible(); }));
+        // Within the screen, where the dialog opens as it was left.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        dialog->setGeometry(screen.left() + 30 + 10 * int(left.size()), screen.top() + 40,
+                            qMax(dialog->minimumWidth(), screen.width() / 2),
+                            qMax(dialog->minimumHeight(), screen.height() / 2));
+        ASSERT_TRUE(screen.contains(dialog->geometry(), true));
+        left.push_back(dialog->geometry());
+        dialog->hide();
     }
-    Make();
-    EXPECT_FALSE(inisettings->contains("Geometry/Other"));
+    w->setGeometry(placement);
+    w->ui->actionExit->trigger();
+    ASSERT_TRUE(WaitFor([w] { return !w->isVisible(); }));
+    window.reset();
+    ASSERT_EQ(QSettings().value("Geometry/MainWindow").toRect(), placement);
+
+    w = MakeStarted();
+    EXPECT_EQ(w->geometry(), opened);
+    EXPECT_EQ(inisettings->value("Geometry/MainWindow").toRect(), placement);
+    for (size_t i = 0; i < std::size(windows); ++i) {
+        SCOPED_TRACE(windows[i].key);
+        EXPECT_EQ(inisettings->value(windows[i].key).toRect(), left[i]);
+        windows[i].open(w);
+        ASSERT_TRUE(WaitFor([&] { return windows[i].dialog(w)->isVisible(); }));
+        EXPECT_EQ(windows[i].dialog(w)->geometry(), left[i]);
+        windows[i].dialog(w)->hide();
+    }
 }
 
 TEST_F(Shell, HidingStoresTheRectangle) {
@@ -687,7 +742,10 @@ bool NoConnectionLeft(MainWindow* w) {
 // The window takes a message only when its sender closed within the time limit: a sender that
 // pauses half way through a path for longer (the part that came names another file) or that
 // stays connected after its last byte has nothing opened. A sender that pauses within the limit
-// is read whole.
+// is read whole. It is the close within the limit that counts, not a close found when the
+// window's thread comes to the message: with the thread busy (another slot of the same signal,
+// standing in for the window's work) until the sender has ended and the limit has run out, a
+// sender that closed after the limit is still dropped, and one that closed within it is taken.
 TEST_F(Shell, AMessageNotEndedWithinTheTimeLimitIsDropped) {
     MainWindow* w = MakeStarted();
     w->firstStart = 1;  // links stay pending, where the test reads them
@@ -701,23 +759,51 @@ TEST_F(Shell, AMessageNotEndedWithinTheTimeLimitIsDropped) {
         const char* what;
         int limitMs;
         QStringList steps;
+        bool busy;
         QString taken;
     } cases[] = {
-        {"a pause of 1.5 s within the path", 1000, {shorter, "1500", " Teil 2.wav"}, QString()},
-        {"the whole path, closed 2.5 s later", 1000, {path, "2500"}, QString()},
-        {"a pause within the limit", 20000, {shorter, "300", " Teil 2.wav"}, path},
+        {"a pause of 1.5 s within the path", 1000, {shorter, "1500", " Teil 2.wav"}, false, QString()},
+        {"the whole path, closed 2.5 s later", 1000, {path, "2500"}, false, QString()},
+        {"a pause within the limit", 20000, {shorter, "300", " Teil 2.wav"}, false, path},
+        {"part of the path, closed 2.5 s later, the window busy", 1000, {shorter, "2500"}, true, QString()},
+        {"a pause of 1.5 s within the path, the window busy",
+         1000,
+         {shorter, "1500", " Teil 2.wav"},
+         true,
+         QString()},
+        {"a pause within the limit, the window busy past it",
+         3000,
+         {shorter, "300", " Teil 2.wav"},
+         true,
+         path},
     };
+    // Connected after the window's own slot, so the connection is taken and its limit runs
+    // before the window's thread is held.
+    QProcess* sender = nullptr;
+    bool holdThread = false;
+    QObject::connect(w->localServer, &QLocalServer::newConnection, w, [&] {
+        if (!holdThread) return;
+        holdThread = false;
+        QElapsedTimer taken;
+        taken.start();
+        EXPECT_TRUE(sender->waitForFinished(60000));
+        const qint64 rest = w->handOverLimitMs + 200 - taken.elapsed();
+        if (rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         w->pendingLink.clear();
         w->handOverLimitMs = c.limitMs;
-        QProcess* sender = StartSender(w, w->localServer->fullServerName(), c.steps);
+        holdThread = c.busy;
+        sender = StartSender(w, w->localServer->fullServerName(), c.steps);
         ASSERT_TRUE(
             WaitFor([&] { return sender->state() == QProcess::NotRunning && NoConnectionLeft(w); }, 60000));
+        EXPECT_FALSE(holdThread) << "the window's thread was not held";
         // A message taken is on its way to the window before its connection goes.
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(w->pendingLink, c.taken);
         delete sender;
+        sender = nullptr;
     }
 }
 
@@ -741,6 +827,24 @@ TEST_F(Shell, TheWindowAnswersWhileASlowSenderIsConnected) {
     EXPECT_FALSE(w->localServer->findChildren<QLocalSocket*>().isEmpty()) << "the slow sender is still read";
     slow->kill();
     slow->waitForFinished(10000);
+}
+
+// A window that ends while a later start is half way through its message (here within a minute's
+// limit) ends at once: the connection it closes itself is no sender's close to wait for.
+TEST_F(Shell, TheWindowEndsAtOnceWhileASenderIsConnected) {
+    MainWindow* w = MakeStarted();
+    w->firstStart = 1;
+    w->handOverLimitMs = 60000;
+    QProcess* slow = StartSender(nullptr, w->localServer->fullServerName(), {"/home/user/Inter", "600000"});
+    ASSERT_TRUE(WaitFor([w] { return !w->localServer->findChildren<QLocalSocket*>().isEmpty(); }, 10000))
+        << "the slow sender's connection was not taken";
+    QElapsedTimer ending;
+    ending.start();
+    window.reset();
+    EXPECT_LT(ending.elapsed(), 30000) << "the window waited for the sender";
+    slow->kill();
+    slow->waitForFinished(10000);
+    delete slow;
 }
 
 // A later start that handed its whole message over and closed at once has handed it over, even

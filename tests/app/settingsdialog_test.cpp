@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
 #include "AppTestSupport.h"
 #include "WindowContrast.h"
+#include "WithoutFileOverride.h"
 #include "choosestation.h"
 #include "clivelib.h"
 #include "installationid.h"
@@ -298,6 +300,50 @@ TEST_F(SettingsDialog, FolderErrorOpensTheRecordingTab) {
     ASSERT_TRUE(WaitFor([&] { return w->options->isVisible(); }));
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(w->options->form()->tabWidget->currentWidget(), w->options->form()->tab_Recording);
+}
+
+// A start with a recording folder the user may not write: the folder is checked three times on
+// the way (the chooser's station, the live screen shown, the station chosen again), yet the user
+// is told once, and its Ok opens the settings dialog at its recording tab, with no box left under
+// it.
+TEST_F(SettingsDialog, AStartWithARecordingFolderThatMayNotBeWrittenTellsOnce) {
+    const QString folder = QString::fromStdString(QtTestHome()->file("locked-recordings"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QSettings().setValue("Options/DefaultRecordingFolder", folder);
+    // Every box shown is answered Ok, also one under another modal window, where the user would
+    // find it once that one is closed.
+    QStringList told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&told] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible() || box->result() == QDialog::Accepted) continue;
+            told << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    {
+        const WithoutFileOverride asUser;
+        ASSERT_TRUE(asUser.holds());
+        ASSERT_EQ(QThread::currentThread(), qApp->thread()) << "the folder is checked on this thread";
+        window = std::make_unique<MainWindow>();
+        MainWindow* w = window.get();
+        w->show();
+        // The start-up completion checks the folder; its reports are queued by the time it ends.
+        ASSERT_TRUE(WaitFor([w] { return w->firstStart == 0; }));
+        ASSERT_TRUE(WaitFor([w] { return w->options->isVisible(); }));
+        QCoreApplication::sendPostedEvents();
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    EXPECT_EQ(told.first(),
+              "Error: Due to current system policies,<br>a recording can not be created at this "
+              "location:<br><b>" +
+                  folder.toHtmlEscaped() + "</b><br>Please choose a different recording location in Options");
+    EXPECT_EQ(QApplication::activeModalWidget(), window->options);
+    EXPECT_EQ(window->options->form()->tabWidget->currentWidget(), window->options->form()->tab_Recording);
 }
 
 // The remaining recording time reads in both looks, with room to spare and with too little: the

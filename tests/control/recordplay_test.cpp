@@ -2495,33 +2495,265 @@ TEST(RecordOnAir, BothFilesKeepThePaceOnAPlaybackDeviceThatTakesEverythingAtOnce
     }
 }
 
+namespace {
+
+// The paced device capturing a faint tone (-60 dBFS, far below the numbered clip's right channel
+// and never silent for more than a frame): what a recording holds of the microphone is told apart
+// from the clip and from digital silence.
+PacedAlsaOptions FaintMicrophone(int burstMs) {
+    PacedAlsaOptions o;
+    o.defaultPcm = "paced";
+    o.levelDb = -60;
+    o.burstMs = burstMs;
+    return o;
+}
+
+// What a 48 kHz stereo recording holds of a numbered clip between the faint microphone's frames.
+struct RecordedClip {
+    int64_t frames = 0;                  // the recording's length
+    int64_t firstAt = -1, lastAt = -1;   // where the clip's first and last frame lie in it
+    int64_t first = -1, last = -1;       // which clip frames those are
+    int64_t clipFrames = 0;              // clip frames in all
+    int64_t breaks = 0;                  // steps from one clip frame to the next that are not +1
+    int64_t otherInside = 0;             // frames between the first and the last that are not the clip's
+    int64_t longestSilence = 0;          // the longest run of digital silence anywhere, in frames
+    std::string Describe() const {
+        std::ostringstream t;
+        t << frames << " frames recorded; clip frames " << first << " to " << last << " at " << firstAt << " to "
+          << lastAt << ", " << clipFrames << " of them, " << breaks << " breaks, " << otherInside
+          << " other frames inside, longest digital silence " << longestSilence << " frames";
+        return t.str();
+    }
+};
+
+RecordedClip ReadRecordedClip(const std::string& path) {
+    RecordedClip r;
+    std::vector<int16_t> pcm;
+    EXPECT_TRUE(ffmpegDecode(path, 48000, 2, &pcm));
+    r.frames = int64_t(pcm.size() / 2);
+    int64_t silence = 0, previous = -1;
+    for (int64_t i = 0; i < r.frames; i++) {
+        const int left = pcm[size_t(i) * 2], right = pcm[size_t(i) * 2 + 1];
+        silence = left == 0 && right == 0 ? silence + 1 : 0;
+        r.longestSilence = std::max(r.longestSilence, silence);
+        if (std::abs(right) < 500) continue;
+        const int64_t number = (right / 1000 - 1) * 16384 + left / 2 + 8192;
+        if (r.firstAt < 0) {
+            r.firstAt = i;
+            r.first = number;
+        } else if (number != previous + 1) {
+            r.breaks++;
+        }
+        r.otherInside += r.lastAt >= 0 ? i - r.lastAt - 1 : 0;
+        r.lastAt = i;
+        r.last = previous = number;
+        r.clipFrames++;
+    }
+    return r;
+}
+
+// The owner on a stereo station with the microphone on and a recording prepared, its record
+// tick running and a clip's end taken as the live screen takes it.
+struct RecordingOwner {
+    CLiveLib owner;
+    TimerThread playTick, recordTick;
+    explicit RecordingOwner(const std::string& folder) {
+        WireClipEnd(owner, playTick);
+        QObject::connect(&recordTick, &TimerThread::timeout, &owner, &CLiveLib::myrecordTimer,
+                         Qt::DirectConnection);
+        QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [this](int which, int ms) {
+            if (which == 0) recordTick.start(ms);
+            if (which == 1) {
+                recordTick.stop();
+                recordTick.wait();
+            }
+        });
+        OnAStereoRtpStation(owner);
+        MicOn(owner);
+        EXPECT_EQ(owner.SetRecordFile(q(folder), "take", -1, "%b_%n"), 0);
+    }
+    ~RecordingOwner() {
+        if (owner.playing) owner.Play(-2, false);
+        owner.Record(false);
+        owner.talking = false;
+        owner.setAVlivelibOff();
+        playTick.stop();
+        playTick.wait();
+    }
+};
+
+}  // namespace
+
 // While what is captured goes into a recording (or out on air), the clip keeps the capture's
-// pace there, even when capture comes in blocks of two seconds: the recording holds every frame
-// of the clip once, in order. The device the clip is heard on falls silent while capture is late
-// and comes back in step with it after each block, but never plays a frame twice. (Before, the input
-// side's reader jumped to where the output side was after each block, and the recording lost or
-// repeated whole stretches of the clip.) Capture in a sound server's largest cycle (2048 frames,
-// 43 ms) is not late: there the clip is heard whole too, without a gap. (With playback topped up
-// without capture once a server cycle below its target, the device went ahead of capture by more
-// than a follower may, and 608 frames of silence were heard at the clip's start.)
+// pace there, also when capture comes in blocks (a sound server whose source hands out audio a
+// block at a time: PulseAudio's sine source, 2 s; or up to the 5 s the loop lets capture run
+// ahead): the recording holds the clip once, in order, at its own length, with nothing but the
+// clip between its first and its last frame, and the microphone right before and after it,
+// without digital silence; also when Record is pressed while the clip plays. Before, the player
+// kept 0.68 s of the clip queued: each 2 s block held 0.68 s of the clip and 1.3 s of silence,
+// a 5 s clip stretched over 14.2 s; and the microphone came back only after the clip's end had
+// been heard on the local device (104-157 ms of silence on air, 1.9 s with blocks). The device
+// the clip is heard on falls silent while capture is late and comes back in step with it, never
+// playing a frame twice; capture in a server's largest cycle (43 ms) is not late: there the clip
+// is heard whole, without a gap.
 TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) {
     WidgetApp();
     const struct {
         int burstMs;
+        bool recordMidClip;
         bool heardWhole;
-    } cases[] = {{2000, false}, {43, true}};
+    } cases[] = {{2000, false, false}, {2000, true, false}, {1370, false, false}, {700, true, false},
+                 {43, false, true}};
+    constexpr int kFrames = 4 * 48000;
     for (const auto& c : cases) {
-        SCOPED_TRACE("capture in blocks of " + std::to_string(c.burstMs) + " ms");
-        PacedAlsaOptions o = QuietDevice();
-        o.burstMs = c.burstMs;
+        SCOPED_TRACE("capture in blocks of " + std::to_string(c.burstMs) + " ms" +
+                     (c.recordMidClip ? ", Record pressed while the clip plays" : ""));
+        PacedAlsa dev(FaintMicrophone(c.burstMs));
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kFrames));
+        RecordingOwner r(dir.path());
+        CLiveLib& owner = r.owner;
+        ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        if (!c.recordMidClip) ASSERT_EQ(owner.Record(true), 0);
+        Pump(300);
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        if (c.recordMidClip) {
+            ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 48000; }, 10000));
+            ASSERT_EQ(owner.Record(true), 0);
+        }
+        const std::string recording = owner.recorder->FullFileName().toStdString();
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 30000)) << "the clip did not end";
+        EXPECT_EQ(owner.remainingSamples, 0);
+        // The microphone after the clip, captured before Record off, reaches the recording.
+        Pump(400);
+        ASSERT_EQ(owner.Record(false), 0);
+
+        const RecordedClip got = ReadRecordedClip(recording);
+        SCOPED_TRACE(got.Describe());
+        if (c.recordMidClip) {
+            // The rest of the clip from where it was heard when the press's block came.
+            EXPECT_EQ(got.firstAt, 0);
+            EXPECT_LT(got.first, 48000 + c.burstMs * 48 + 24000);
+        } else {
+            EXPECT_EQ(got.first, 0);
+            EXPECT_GT(got.firstAt, 0) << "no microphone before the clip";
+        }
+        EXPECT_EQ(got.last, kFrames - 1);
+        EXPECT_EQ(got.breaks, 0);
+        EXPECT_EQ(got.otherInside, 0) << "silence or the microphone inside the clip";
+        EXPECT_EQ(got.lastAt - got.firstAt + 1, kFrames - got.first) << "the clip at another length";
+        EXPECT_LT(got.lastAt, got.frames - 4800) << "no microphone after the clip";
+        EXPECT_LT(got.longestSilence, 16) << "digital silence in the recording";
+
+        // Heard locally: each block's part in step with the capture, never a frame twice or back.
+        const std::vector<int> heard = PlayedClipFrames(dev, from);
+        ASSERT_FALSE(heard.empty());
+        for (size_t i = 1; i < heard.size(); i++) ASSERT_GT(heard[i], heard[i - 1]) << "heard frame " << i;
+        if (c.heardWhole) {
+            const std::vector<int> due = FramesOf({{0, kFrames}});
+            EXPECT_TRUE(heard == due) << FirstDifference(heard, due);
+            EXPECT_EQ(SilentFramesWithinClip(dev, from), 0);
+        }
+    }
+}
+
+// A recording holds what was captured between Record and Record off, by the capture's own
+// time, also when capture comes in blocks of two seconds: nothing from before the first press
+// (the block that brings it comes after the press) and nothing said before the second press lost
+// (the block that brings it is waited for). Before, such a recording held up to 2 s from before
+// Record and lost up to 2 s before Record off (lengths off by -1.40 to +1.42 s).
+TEST(RecordOnAir, ARecordingHoldsWhatWasCapturedBetweenThePresses) {
+    WidgetApp();
+    for (const int burstMs : {0, 2000}) {
+        SCOPED_TRACE("capture in blocks of " + std::to_string(burstMs) + " ms");
+        PacedAlsa dev(FaintMicrophone(burstMs));
+        TempDir dir;
+        RecordingOwner r(dir.path());
+        CLiveLib& owner = r.owner;
+        for (const int pauseMs : {1100, 2700}) {
+            SCOPED_TRACE("Record pressed " + std::to_string(pauseMs) + " ms into the run");
+            Pump(pauseMs);
+            const int64_t pressed = WorkerClockNs();
+            ASSERT_EQ(owner.Record(true), 0);
+            const std::string recording = owner.recorder->FullFileName().toStdString();
+            Pump(2300);
+            const int64_t released = WorkerClockNs();
+            ASSERT_EQ(owner.Record(false), 0);
+            const RecordedClip got = ReadRecordedClip(recording);
+            const double due = double(released - pressed) / 1e9;
+            EXPECT_NEAR(double(got.frames) / 48000.0, due, 0.03) << got.Describe();
+            EXPECT_LT(got.longestSilence, 16) << got.Describe();
+        }
+    }
+}
+
+// A playback device that stops for good while a clip is recorded (as a sound server's stream that
+// it no longer plays) does not stop the recording: the recording gets the whole clip at its pace
+// and the clip's end is told at its length. (The output side that stopped reading held its chunk
+// until the player's ring was full: the recording held 12.3 s of a 20 s clip and then only the
+// microphone, and the clip's end was never told.)
+TEST(PlayFiles, APlaybackDeviceThatStopsForGoodDoesNotStopTheRecording) {
+    WidgetApp();
+    PacedAlsaOptions o = FaintMicrophone(0);
+    o.stallAfterMs = 1500;
+    PacedAlsa dev(o);
+    TempDir dir;
+    constexpr int kFrames = 5 * 48000;
+    const std::string clip = dir.file("clip.wav");
+    ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kFrames));
+    RecordingOwner r(dir.path());
+    CLiveLib& owner = r.owner;
+    ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+    QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+    ASSERT_EQ(owner.Record(true), 0);
+    const std::string recording = owner.recorder->FullFileName().toStdString();
+    QElapsedTimer lit;
+    lit.start();
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 30000)) << "the clip's end was not told";
+    EXPECT_LT(lit.elapsed(), kFrames / 48 + 1500) << "told late";
+    Pump(400);
+    ASSERT_EQ(owner.Record(false), 0);
+    const RecordedClip got = ReadRecordedClip(recording);
+    SCOPED_TRACE(got.Describe());
+    EXPECT_EQ(got.first, 0);
+    EXPECT_EQ(got.last, kFrames - 1);
+    EXPECT_EQ(got.breaks + got.otherInside, 0);
+    EXPECT_EQ(got.lastAt - got.firstAt + 1, kFrames);
+}
+
+// A playback device that stops taking audio without an error (a sound server's stream that it no
+// longer plays: corked, suspended, its sink being moved) makes the loop wait on the devices, with
+// capture still read: it uses a few per cent of a core while the device takes nothing, the
+// recording keeps every captured frame meanwhile, and when the device takes audio again a clip
+// heard alone goes on from where it stood, every frame once. (The loop polled without waiting:
+// 1,950-1,990 ms of CPU in 2,006 ms, at real-time priority where that is granted.)
+TEST(PlayFiles, TheLoopWaitsWhileThePlaybackDeviceTakesNothing) {
+    WidgetApp();
+    const struct {
+        const char* name;
+        bool clip, microphone, record;
+    } cases[] = {
+        {"a clip playing alone", true, false, false},
+        {"the microphone on", false, true, false},
+        {"a clip recorded with the microphone", true, true, true},
+    };
+    constexpr int kStallFromMs = 800, kStallMs = 2500, kFrames = 6 * 48000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PacedAlsaOptions o = FaintMicrophone(0);
+        o.stallAfterMs = kStallFromMs;
+        o.stallForMs = kStallMs;
         PacedAlsa dev(o);
         TempDir dir;
         const std::string clip = dir.file("clip.wav");
-        constexpr int kFrames = 5 * 48000;
         ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kFrames));
         CLiveLib owner;
-        TimerThread playTick, recordTick;
-        WireClipEnd(owner, playTick);
+        TimerThread tick, recordTick;
+        WireClipEnd(owner, tick);
         QObject::connect(&recordTick, &TimerThread::timeout, &owner, &CLiveLib::myrecordTimer,
                          Qt::DirectConnection);
         QObject::connect(&owner, &CLiveLib::StartStopTimer, &owner, [&](int which, int ms) {
@@ -2532,42 +2764,53 @@ TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) 
             }
         });
         OnAStereoRtpStation(owner);
-        ASSERT_NO_FATAL_FAILURE(MicOn(owner));
-        ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "take", -1, "%b_%n"), 0);
-        ASSERT_EQ(owner.Record(true), 0);
-        const std::string recording = owner.recorder->FullFileName().toStdString();
         ASSERT_EQ(owner.SetPlayFile(q(clip)), 0);
+        ASSERT_EQ(owner.SetRecordFile(q(dir.path()), "take", -1, "%b_%n"), 0);
         QSignalSpy stops(&owner, &CLiveLib::StopPlay);
-        const size_t from = readFile(dev.playbackFile()).size() / 8;
-        ASSERT_EQ(owner.Play(-1, false), 0);
-        ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 40000)) << "the clip did not end";
-        // The block that holds the clip's last frames reaches the recording.
-        Pump(2500);
-        ASSERT_EQ(owner.Record(false), 0);
+        QElapsedTimer run;
+        run.start();
+        if (c.microphone) ASSERT_NO_FATAL_FAILURE(MicOn(owner));
+        if (c.record) ASSERT_EQ(owner.Record(true), 0);
+        const std::string recording = c.record ? owner.recorder->FullFileName().toStdString() : "";
+        if (c.clip) ASSERT_EQ(owner.Play(-1, false), 0);
+        // Measured well inside the stall.
+        Pump(kStallFromMs + 300 - int(run.elapsed()));
+        ASSERT_TRUE(owner.AudioIsOn.load());
+        const int64_t cpuBefore = AudioThreadCpuMs(), readBefore = owner.audioStats().framesRead.load();
+        QElapsedTimer wall;
+        wall.start();
+        Pump(kStallMs - 600);
+        const int64_t cpuMs = AudioThreadCpuMs() - cpuBefore, wallMs = wall.elapsed();
+        const int64_t read = owner.audioStats().framesRead.load() - readBefore;
+        std::printf("%s: %lld ms of CPU in %lld ms while playback took nothing\n", c.name,
+                    static_cast<long long>(cpuMs), static_cast<long long>(wallMs));
+        EXPECT_TRUE(owner.AudioIsOn.load());
+        EXPECT_LE(cpuMs, wallMs / 8) << "the loop spun: " << cpuMs << " ms of CPU in " << wallMs << " ms";
+        EXPECT_NEAR(double(read), wallMs * 48.0, 48.0 * 200) << "capture was not read meanwhile";
+        if (c.clip) {
+            ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 30000)) << "the clip did not end";
+            if (!c.record) {
+                // Heard alone, the clip waited for the device and went on from where it stood.
+                const std::vector<int> heard = PlayedClipFrames(dev, 0);
+                const std::vector<int> due = FramesOf({{0, kFrames}});
+                EXPECT_TRUE(heard == due) << FirstDifference(heard, due);
+            }
+        }
+        if (c.record) {
+            const int64_t recordedFor = run.elapsed();
+            ASSERT_EQ(owner.Record(false), 0);
+            const RecordedClip got = ReadRecordedClip(recording);
+            EXPECT_EQ(got.first, 0) << got.Describe();
+            EXPECT_EQ(got.last, kFrames - 1) << got.Describe();
+            EXPECT_EQ(got.breaks + got.otherInside, 0) << got.Describe();
+            EXPECT_LT(got.longestSilence, 16) << got.Describe();
+            EXPECT_NEAR(double(got.frames) / 48.0, double(recordedFor), 400.0) << got.Describe();
+        }
+        if (owner.playing) owner.Play(-2, false);
         owner.talking = false;
         owner.setAVlivelibOff();
-        playTick.stop();
-        playTick.wait();
-
-        std::vector<int16_t> pcm;
-        ASSERT_TRUE(ffmpegDecode(recording, 48000, 2, &pcm));
-        std::vector<int> recorded;
-        // The clip's right channel is 1000 or more; the silent microphone's is at most a step or two.
-        for (size_t i = 0; i + 1 < pcm.size(); i += 2)
-            if (std::abs(pcm[i + 1]) >= 500)
-                recorded.push_back((pcm[i + 1] / 1000 - 1) * 16384 + pcm[i] / 2 + 8192);
-        const std::vector<int> due = FramesOf({{0, kFrames}});
-        EXPECT_TRUE(recorded == due) << FirstDifference(recorded, due);
-
-        // Heard locally: each block's part in step with the capture, never a frame twice or back.
-        const std::vector<int> heard = PlayedClipFrames(dev, from);
-        ASSERT_FALSE(heard.empty());
-        for (size_t i = 1; i < heard.size(); i++) ASSERT_GT(heard[i], heard[i - 1]) << "heard frame " << i;
-        EXPECT_LT(heard.back(), kFrames);
-        if (c.heardWhole) {
-            EXPECT_TRUE(heard == due) << FirstDifference(heard, due);
-            EXPECT_EQ(SilentFramesWithinClip(dev, from), 0);
-        }
+        tick.stop();
+        tick.wait();
     }
 }
 

@@ -463,3 +463,188 @@ TEST(LivePlay, TheOutputFollowsTheInputSideInStepWhileItLeads) {
     for (size_t i = afterBurst; i < heard.size() && heard[i] >= 0 && heard[i] < kNumberedFrames - 1; i++)
         ASSERT_EQ(heard[i + 1], heard[i] + 1) << "heard frame " << i;
 }
+
+namespace {
+
+// A numbered clip of `frames` frames (at most 2^20) at `rate`, played on a device of that rate
+// with `channels` channels (the clip's two first, the others silent): the left channel holds the
+// frame's low 14 bits around zero, the right 500 times one more than the next 6.
+struct LongClip {
+    TempDir dir;
+    FileToPublish f;
+    initlive setup;
+    liveplay p;
+    LongClip(int frames, int rate, int channels) : setup(deviceSetup(rate, channels)) {
+        std::vector<int16_t> pcm((size_t)frames * 2);
+        for (int i = 0; i < frames; i++) {
+            pcm[(size_t)i * 2] = (int16_t)((i & 0x3FFF) - 8192);
+            pcm[(size_t)i * 2 + 1] = (int16_t)(500 * (1 + (i >> 14 & 63)));
+        }
+        const std::string path = dir.file("long.wav");
+        EXPECT_TRUE(writeWav16(path, pcm, rate, 2));
+        f = fileRecord(path);
+        p.Init(playList(&f, 1, rate, 2), &setup);
+        p.Run(true);
+    }
+    ~LongClip() { freeRecords(&f, 1); }
+};
+
+// A side of the loop reading `frames` at a time, keeping the clip's numbers it took (-1 for
+// silence) and what GetAudio said of the clip's end.
+struct Reader {
+    liveplay& player;
+    int reader;
+    int channels;
+    std::vector<int> numbers;
+    int64_t clipFrames = 0;
+    bool endSeen = false;
+    void Read(int frames) {
+        std::vector<int32_t> out((size_t)frames * channels);
+        int clip = 0;
+        player.GetAudio(out.data(), frames, channels, reader, &clip);
+        if (clip < frames) endSeen = true;
+        clipFrames += clip;
+        for (int i = 0; i < frames; i++) {
+            const int left = out[(size_t)i * channels] >> 16, right = out[(size_t)i * channels + 1] >> 16;
+            numbers.push_back(right == 0 ? -1 : (right / 500 - 1) * 16384 + left + 8192);
+        }
+    }
+};
+
+// The numbers up to the last clip frame taken.
+std::vector<int> UpToLastClipFrame(std::vector<int> numbers) {
+    while (!numbers.empty() && numbers.back() < 0) numbers.pop_back();
+    return numbers;
+}
+
+}  // namespace
+
+// An input side that leads takes seconds of the clip at once when its device delivers in blocks:
+// a first block of 5 s (a sound server's backlog and block, as much as the loop lets capture lead
+// by), then 2 s every 2 s. What it takes is the clip, every frame once and in order, with no
+// silence inside, however many channels a chunk is shared out to and at a high rate too. (Two
+// chunks were kept queued ahead, 0.68 s of stereo and 85 ms of eight channels: the rest of a
+// block was silence, and the clip went out stretched.)
+TEST(LivePlay, ALeadThatTakesSecondsAtOnceTakesTheClipWhole) {
+    const struct {
+        int rate, channels;
+    } cases[] = {{48000, 2}, {48000, 8}, {96000, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channels at " + std::to_string(c.rate) + " Hz");
+        const int frames = 10 * c.rate;
+        LongClip clip(frames, c.rate, c.channels);
+        liveplay& p = clip.p;
+        p.SetLead(1);
+        Reader input{p, 1, c.channels}, output{p, 0, c.channels};
+        const int period = 256, tick = c.rate / 20;  // the owner's tick: every 50 ms
+        int64_t now = 0, nextTick = tick;
+        for (int guard = 0; guard < 1000000 && !input.endSeen; guard++) {
+            // Capture 5 s ahead of the time that passed, coming 2 s at a time, read in the loop's
+            // reads of at most 20 ms.
+            const int64_t delivered = 5 * int64_t(c.rate) + now / (2 * c.rate) * (2 * int64_t(c.rate));
+            while ((int64_t)input.numbers.size() < delivered && !input.endSeen) input.Read(c.rate / 50);
+            output.Read(period);
+            now += period;
+            if (now >= nextTick) {
+                ASSERT_NE(p.CheckBuffers(false), 0) << "ended before the lead had the clip";
+                nextTick += tick;
+            }
+        }
+        const std::vector<int> sent = UpToLastClipFrame(input.numbers);
+        ASSERT_EQ(sent.size(), (size_t)frames);
+        for (int i = 0; i < frames; i++) ASSERT_EQ(sent[(size_t)i], i) << "sent frame " << i;
+        EXPECT_EQ(input.clipFrames, frames);
+    }
+}
+
+// The lead's calls alone say when a reader has stopped reading: an output side whose device
+// stopped taking audio for good lets go of its chunks, the input side that leads takes the whole
+// clip, and the end comes at the clip's length. (Its stale chunk held the ring: a recording got
+// 12.3 s of a 20 s clip and then only the microphone, and the clip's end never came.)
+TEST(LivePlay, AnOutputSideThatStopsReadingHoldsNothingBack) {
+    const int frames = 2 * 48000;
+    LongClip clip(frames, 48000, 2);
+    liveplay& p = clip.p;
+    p.SetLead(1);
+    Reader input{p, 1, 2}, output{p, 0, 2};
+    int periods = 0;
+    for (; periods < 2000 && p.CheckBuffers(false) != 0; periods++) {
+        input.Read(256);
+        if (periods < 100) output.Read(256);  // the playback device stops after 0.53 s
+    }
+    EXPECT_LT(periods, frames / 256 + 20) << "the end came late or never";
+    const std::vector<int> sent = UpToLastClipFrame(input.numbers);
+    ASSERT_EQ(sent.size(), (size_t)frames);
+    for (int i = 0; i < frames; i++) ASSERT_EQ(sent[(size_t)i], i) << "sent frame " << i;
+}
+
+// Each side learns at which of its frames the clip ends, to the frame where the rates agree and
+// within what a rate converter holds where they do not; after it, no frame is the clip's.
+TEST(LivePlay, EachSideKnowsWhereTheClipEnds) {
+    for (const int fileRate : {48000, 44100}) {
+        SCOPED_TRACE(std::to_string(fileRate) + " Hz on a 48000 Hz device");
+        TempDir dir;
+        const std::string path = dir.file("end.wav");
+        ASSERT_TRUE(writeWav16(path, sine16(fileRate / 2, 2, 1.0, 1000, -10), fileRate, 2));
+        FileToPublish f = fileRecord(path);
+        initlive setup = deviceSetup(48000, 2);
+        liveplay p;
+        p.Init(playList(&f, 1, fileRate, 2), &setup);
+        p.Run(true);
+        int64_t clipFrames[2] = {0, 0};
+        int lastClip[2] = {0, 0};
+        std::vector<int32_t> out(300 * 2);
+        for (int i = 0; i < 2000 && p.CheckBuffers(false) != 0; i++) {
+            for (int reader : {1, 0}) {
+                int clip = -1;
+                p.GetAudio(out.data(), 300, 2, reader, &clip);
+                ASSERT_TRUE(clip == 300 || lastClip[reader] == 300 || clip == 0) << "the clip came back";
+                lastClip[reader] = clip;
+                clipFrames[reader] += clip;
+            }
+        }
+        const double due = 24000.0;  // half a second at the device's rate
+        for (int reader : {0, 1}) {
+            EXPECT_NEAR(double(clipFrames[reader]), due, fileRate == 48000 ? 0.0 : 64.0) << "reader " << reader;
+            int clip = -1;
+            p.GetAudio(out.data(), 300, 2, reader, &clip);
+            EXPECT_EQ(clip, 0) << "reader " << reader << " after the end";
+        }
+        freeRecords(&f, 1);
+    }
+}
+
+// A list of items shorter than a chunk: each item's chunk stays queued while the next item is
+// read, so every item is heard once, in order. (Each new item's reader began again at the first
+// slot, overwriting a chunk still queued.)
+TEST(LivePlay, ShortItemsOfAListAreEachHeardOnce) {
+    TempDir dir;
+    constexpr int kItems = 4, kItemFrames = 4800;
+    FileToPublish files[kItems];
+    for (int k = 0; k < kItems; k++) {
+        std::vector<int16_t> pcm((size_t)kItemFrames * 2);
+        for (int i = 0; i < kItemFrames; i++) {
+            const int n = k * kItemFrames + i;
+            pcm[(size_t)i * 2] = (int16_t)((n & 0x3FFF) - 8192);
+            pcm[(size_t)i * 2 + 1] = (int16_t)(500 * (1 + (n >> 14 & 63)));
+        }
+        const std::string path = dir.file("item" + std::to_string(k) + ".wav");
+        ASSERT_TRUE(writeWav16(path, pcm, 48000, 2));
+        files[k] = fileRecord(path);
+    }
+    initlive setup = deviceSetup(48000, 2);
+    liveplay p;
+    p.Init(playList(files, kItems, 48000, 2), &setup);
+    p.Run(true);
+    Reader input{p, 1, 2}, output{p, 0, 2};
+    for (int i = 0; i < 2000 && p.CheckBuffers(false) != 0; i++) {
+        input.Read(256);
+        output.Read(256);
+    }
+    for (const Reader* side : {&input, &output}) {
+        const std::vector<int> heard = UpToLastClipFrame(side->numbers);
+        ASSERT_EQ(heard.size(), (size_t)kItems * kItemFrames) << "reader " << side->reader;
+        for (size_t i = 0; i < heard.size(); i++) ASSERT_EQ(heard[i], (int)i) << "reader " << side->reader;
+    }
+    freeRecords(files, kItems);
+}

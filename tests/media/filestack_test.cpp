@@ -685,4 +685,56 @@ TEST_F(FileStackTest, KilledPushLeavesNoPartialSnapshot) {
     EXPECT_EQ(fileSha256(snapshot), want);
 }
 
+// A file reached through a relative symbolic link in another folder (today/take.wav ->
+// ../take.wav): every snapshot holds the file's data (a second name for the link itself would
+// point nowhere from the work folder), and every step that replaces the file replaces the file
+// the link points to, so the link stays a link.
+TEST_F(FileStackTest, ALinkedFileStaysALinkThroughEveryStep) {
+    const QString today = m_dir.path() + "/today", link = today + "/take.wav";
+    ASSERT_TRUE(QDir().mkpath(today));
+    const struct {
+        const char* what;
+        std::function<bool(FileStack&)> step;
+        QByteArray after;
+    } cases[] = {
+        {"undo", undoStep, "v1"},
+        {"revert", revertStep, "v0"},
+        {"a pop", [](FileStack& s) { return s.pop(); }, "v1"},
+        {"an edit: a linked snapshot, then the render moved over the file",
+         [&](FileStack& s) {
+             s.pushLinked();
+             if (readBytes(s.topFile()) != "now") return false;
+             FileStack temp(work(), QStringLiteral("temp.wav"));
+             temp.setCurrentFile(link);
+             QFile scratch;
+             temp.getNewFile(scratch);
+             writeBytes(scratch.fileName(), "rendered");
+             return temp.moveTopToCurrent() && readBytes(s.topFile()) == "now";
+         },
+         "rendered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(link);
+        ASSERT_EQ(symlink("../take.wav", QFile::encodeName(link).constData()), 0);
+        writeBytes(edited(), "v0");
+        FileStack stack(work(), QStringLiteral("undo_%1.wav"));
+        stack.setCurrentFile(link);
+        for (const QByteArray& v : {QByteArray("v0"), QByteArray("v1")}) {
+            writeBytes(link, v);
+            stack.push();
+        }
+        writeBytes(link, "now");
+        EXPECT_EQ(readBytes(stack.bottomFile()), "v0");
+        EXPECT_TRUE(c.step(stack));
+        char text[64] = {};
+        EXPECT_EQ(readlink(QFile::encodeName(link).constData(), text, sizeof text - 1), 11)
+            << "the link was replaced by a file";
+        EXPECT_STREQ(text, "../take.wav");
+        EXPECT_EQ(readBytes(edited()), c.after);
+        stack.clear();
+        QFile::remove(edited());
+    }
+}
+
 }  // namespace

@@ -14,7 +14,8 @@ std::string ConfigText(const PacedAlsaOptions& o, const std::string& playbackFil
          << "  fail_after_ms " << o.failAfterMs << "\n  channels_max " << o.channelsMax << "\n"
          << "  rate " << o.rate << "\n  channel_step " << o.channelStepHz << "\n"
          << "  s16_only " << (o.s16Only ? 1 : 0) << "\n  burst_ms " << o.burstMs << "\n  fail_stream "
-         << o.failStream << "\n  greedy " << (o.greedy ? 1 : 0) << "\n  timeline \"" << timeline
+         << o.failStream << "\n  greedy " << (o.greedy ? 1 : 0) << "\n  stall_after_ms " << o.stallAfterMs
+         << "\n  stall_for_ms " << o.stallForMs << "\n  timeline \"" << timeline
          << "\"\n  file \"" << playbackFile << "\"\n}\n";
     std::ostringstream f;
     f << "pcm_type.veskpaced { lib \"" << VESK_ALSA_PLUGIN << "\" }\n"

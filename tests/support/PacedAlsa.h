@@ -15,6 +15,8 @@ struct PacedAlsaOptions {
     long failAfterMs = 0;       // > 0: the device fails with -ENODEV after this time
     int failStream = 0;         // which side fails: 0 both, 1 capture only, 2 playback only
     bool greedy = false;        // playback takes everything at once, as ALSA's "null" does
+    long stallAfterMs = 0;      // > 0: playback stops taking audio after this time, without an error
+    long stallForMs = 0;        // > 0: and goes on after this long (0: never)
     int channelsMax = 8;
     int rate = 0;              // 0: the standard rates 16000..192000, else only this one
     double channelStepHz = 0;  // channel c captures frequency + c * channelStepHz

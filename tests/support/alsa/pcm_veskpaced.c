@@ -16,11 +16,17 @@
  * test can see how fast the device was fed. With "fail_stream" 1 only capture fails after
  * "fail_after_ms", with 2 only playback (0: both).
  *
+ * With "stall_after_ms" the playback hardware stops taking audio after that time without an
+ * error, as a sound server's stream that the server no longer plays (corked, suspended, its sink
+ * being moved): the position stands still, the queue stays full and the room stays nought. With
+ * "stall_for_ms" it goes on after that long (0: never), from where it stood.
+ *
  * With "burst_ms" capture arrives in blocks of that length (whole periods), as a sound server
  * hands it out whose source delivers in blocks: nothing for a block's time, then the whole
  * block. Like such a server's plug-in, the device shows at most a buffer (less a period) at a
  * time and keeps the rest of a block until it is read; it reports an xrun only when the
- * application falls more than a block and a buffer behind.
+ * application falls more than a block and a buffer behind. Its delay tells the block's age: the
+ * frames the signal has reached that have not been read.
  *
  * Configuration (ALSA config syntax):
  *   pcm_type.veskpaced { lib "/path/libasound_module_pcm_veskpaced.so" }
@@ -55,6 +61,8 @@ typedef struct {
     long fail_after_ms;
     long fail_stream; /* 0 both, 1 capture only, 2 playback only */
     long greedy;      /* playback takes everything at once */
+    long stall_after_ms; /* > 0: the playback position stands still from then on */
+    long stall_for_ms;   /* > 0: for so long only */
     FILE* timeline;
     long burst_ms;
     uint64_t burst_frames; /* capture in blocks of this many frames; 0: period by period */
@@ -77,7 +85,13 @@ static uint64_t elapsed_ns(const paced_t* p) {
 /* Frames the hardware has moved: whole periods only, like a DMA interrupt. */
 static uint64_t hw_frames(const paced_t* p) {
     if (!p->running) return 0;
-    uint64_t frames = elapsed_ns(p) * p->io.rate / 1000000000ull;
+    uint64_t ns = elapsed_ns(p);
+    if (p->io.stream == SND_PCM_STREAM_PLAYBACK && p->stall_after_ms > 0) {
+        const uint64_t from = (uint64_t)p->stall_after_ms * 1000000ull;
+        const uint64_t length = (uint64_t)p->stall_for_ms * 1000000ull;
+        if (ns > from) ns = length == 0 || ns < from + length ? from : ns - length;
+    }
+    uint64_t frames = ns * p->io.rate / 1000000000ull;
     return frames / p->io.period_size * p->io.period_size;
 }
 
@@ -333,7 +347,24 @@ static int paced_close(snd_pcm_ioplug_t* io) {
     return 0;
 }
 
+/* What lies between the application and the signal: for capture, every frame the signal has
+ * reached and the application has not read, whether delivered yet or held back in a block (the
+ * block's age, as a sound server tells it); for playback, what is queued and not yet played. */
+static int paced_delay(snd_pcm_ioplug_t* io, snd_pcm_sframes_t* delayp) {
+    paced_t* p = io->private_data;
+    if (failed(p)) return -ENODEV;
+    if (io->stream == SND_PCM_STREAM_CAPTURE) {
+        const uint64_t reached = p->running ? elapsed_ns(p) * io->rate / 1000000000ull : 0;
+        *delayp = reached > p->transferred ? (snd_pcm_sframes_t)(reached - p->transferred) : 0;
+    } else {
+        const uint64_t played = playback_frames(p);
+        *delayp = p->transferred > played ? (snd_pcm_sframes_t)(p->transferred - played) : 0;
+    }
+    return 0;
+}
+
 static const snd_pcm_ioplug_callback_t paced_callbacks = {
+    .delay = paced_delay,
     .start = paced_start,
     .stop = paced_stop,
     .pointer = paced_pointer,
@@ -372,7 +403,8 @@ static int set_constraints(paced_t* p, long rate, long channels_max, long s16_on
 SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     snd_config_iterator_t i, next;
     double frequency = 1000.0, level = -6.0, channel_step = 0.0;
-    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0, burst_ms = 0, fail_stream = 0, greedy = 0;
+    long fail_after_ms = 0, channels_max = 8, rate = 0, s16_only = 0, burst_ms = 0, fail_stream = 0, greedy = 0,
+         stall_after_ms = 0, stall_for_ms = 0;
     const char* file = NULL;
     const char* timeline = NULL;
     (void)root;
@@ -399,6 +431,10 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
             if (snd_config_get_integer(n, &burst_ms) < 0 || burst_ms < 0 || burst_ms > 10000) return -EINVAL;
         } else if (!strcmp(id, "fail_stream")) {
             if (snd_config_get_integer(n, &fail_stream) < 0 || fail_stream < 0 || fail_stream > 2) return -EINVAL;
+        } else if (!strcmp(id, "stall_after_ms")) {
+            if (snd_config_get_integer(n, &stall_after_ms) < 0 || stall_after_ms < 0) return -EINVAL;
+        } else if (!strcmp(id, "stall_for_ms")) {
+            if (snd_config_get_integer(n, &stall_for_ms) < 0 || stall_for_ms < 0) return -EINVAL;
         } else if (!strcmp(id, "greedy")) {
             if (snd_config_get_integer(n, &greedy) < 0) return -EINVAL;
         } else if (!strcmp(id, "timeline")) {
@@ -421,6 +457,8 @@ SND_PCM_PLUGIN_DEFINE_FUNC(veskpaced) {
     p->fail_after_ms = fail_after_ms;
     p->fail_stream = fail_stream;
     p->greedy = greedy != 0;
+    p->stall_after_ms = stall_after_ms;
+    p->stall_for_ms = stall_for_ms;
     p->burst_ms = burst_ms;
     p->timer_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (p->timer_fd < 0) {
