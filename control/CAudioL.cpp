@@ -393,15 +393,45 @@ void CLiveLib::PrepareRoutes()
 
 namespace {
 
+// A sound card's own device (hw, plughw) names its card; a sound server's plug-in (pulse,
+// pipewire, jack) names none.
+bool IsSoundCard(snd_pcm_t* pcm) {
+    snd_pcm_info_t* info;
+    snd_pcm_info_alloca(&info);
+    return snd_pcm_info(pcm, info) == 0 && snd_pcm_info_get_card(info) >= 0;
+}
+
+// A sound server's ALSA plug-in (PulseAudio's, PipeWire's, JACK's) names its server in its
+// description, and ALSA tells it no other way: to ALSA it is a plug-in like any other, ALSA's
+// "null" or a test's device.
+bool IsSoundServer(snd_pcm_t* pcm) {
+    snd_output_t* out = nullptr;
+    if (snd_output_buffer_open(&out) < 0) return false;
+    bool server = false;
+    if (snd_pcm_dump(pcm, out) == 0) {
+        char* text = nullptr;
+        const size_t length = snd_output_buffer_string(out, &text);
+        const QByteArray first = QByteArray(text, int(length)).split('\n').value(0);
+        server = first.contains("PulseAudio") || first.contains("PipeWire") || first.contains("JACK");
+    }
+    snd_output_close(out);
+    return server;
+}
+
 // Configures one side for `channels` routed device channels at the rate and width asked for;
-// the rate, width and frame size the device settled on replace the asked ones. Capture keeps its
-// 2048-frame buffer, so nothing waits longer for input; playback asks for room to keep more than
-// a sound server takes in one cycle (see PlaybackMargin).
+// the rate, width and frame size the device settled on replace the asked ones. A sound server is
+// asked for its own cycle as the period, never a shorter one, and playback for a buffer that
+// holds four of them twice over (see PlaybackMargin); any other device gets short periods. Capture
+// keeps a buffer of a few periods (the loop reads as soon as a period has come, so nothing waits
+// longer for input); playback asks for room to keep more than a sound server takes in one cycle.
 bool ConfigureSide(snd_pcm_t* pcm, bool playback, int channels, int32_t* rate, int* bits, int* bytesPerFrame,
                    int* bufferFrames)
 {
     AlsaSideConfig c;
-    if (playback) c.bufferFrames = PlaybackMargin::kBufferFrames;
+    const bool server = IsSoundServer(pcm);
+    c.periodFrames = server ? PlaybackMargin::kServerPeriodFrames : PlaybackMargin::kLoopPeriodFrames;
+    if (playback) c.bufferFrames = server ? PlaybackMargin::kServerBufferFrames : PlaybackMargin::kBufferFrames;
+    if (!playback && server) c.bufferFrames = 4 * PlaybackMargin::kServerPeriodFrames;
     c.channels = unsigned(channels > 0 ? channels : 1);
     c.rate = unsigned(*rate > 0 ? *rate : 48000);
     c.bits = *bits;
@@ -442,14 +472,6 @@ int OpenPcmForTheLoop(snd_pcm_t** pcm, const char* name, snd_pcm_stream_t stream
         return snd_pcm_open(pcm, name, stream, SND_PCM_NONBLOCK);
     pthread_join(opener, nullptr);
     return o.result;
-}
-
-// A sound card's own device (hw, plughw) names its card; a sound server's plug-in (pulse,
-// pipewire, jack) names none.
-bool IsSoundCard(snd_pcm_t* pcm) {
-    snd_pcm_info_t* info;
-    snd_pcm_info_alloca(&info);
-    return snd_pcm_info(pcm, info) == 0 && snd_pcm_info_get_card(info) >= 0;
 }
 
 } // namespace
@@ -685,7 +707,7 @@ void CLiveLib::WritePlayback(const char* data, int frames)
 
 // The fill target's worth of silence ahead of the first output: playback starts at once and
 // then stays at that fill, so it has slack against scheduling delays and against a sound
-// server's cycles, at the cost of that much output latency (21.3 ms on a sound card, 42.7 ms
+// server's cycles, at the cost of that much output latency (21.3 ms on a sound card, 85.3 ms
 // through a sound server, at 48 kHz; see PlaybackMargin).
 void CLiveLib::PrimePlayback()
 {

@@ -6,13 +6,16 @@
 // arrives to find less than a period left, or the card runs dry (a click, put right in place).
 //
 // A sound server's ALSA plug-in (PulseAudio, PipeWire) takes the audio in the server's cycles,
-// up to its quantum at once (PipeWire runs at 1024 frames inside virtual machines), and when it
-// runs dry the plug-in reports an underrun and rebuilds its stream, which a null sink answers
-// with up to 2 s of silence. There the loop keeps half a 4096-frame buffer (42.7 ms) from the
-// start: when capture arrives (in the server's cycles too) a whole server cycle is still queued,
-// enough for a wake-up 15 ms late. The plug-in counts as free what the server has asked for,
-// which runs ahead of what it has played, so a low count there is no sign of danger; an
-// underrun adds a period.
+// up to its quantum at once (PipeWire runs at 1024 frames by default), and when it runs dry the
+// plug-in reports an underrun and rebuilds its stream, which a null sink answers with up to 2 s of
+// silence. The loop asks it for the server's own cycle as its period (1024 frames: a stream that
+// asks for less pulls a PipeWire server's whole graph down to its period, and at 256 frames
+// PipeWire's own nodes missed cycles and clips lost 256-frame stretches the program never saw)
+// and for an 8192-frame buffer, half of which (85.3 ms, four periods) it keeps queued from the
+// start: PulseAudio takes a period at a time and ran dry with two or three periods queued. When
+// capture arrives (in the server's cycles too) three server cycles are still queued. The plug-in
+// counts as free what the server has asked for, which runs ahead of what it has played, so a low
+// count there is no sign of danger; an underrun adds a period.
 //
 // A server can also run dry without an underrun reaching the loop: it plays a cycle of silence
 // and goes on (PipeWire), or drops what arrives late (PulseAudio). The loop sees it by its own
@@ -20,10 +23,10 @@
 // (half the start target) taken ahead of the plug-in's count. (The plug-in's delay cannot tell:
 // PipeWire's reads a cycle more or less than it holds, and zero at the start.) A busy machine
 // that did it once tends to do it again within seconds, so the target goes straight to three
-// quarters of the buffer (3072 frames, 64 ms at 48 kHz): right after a 1024-frame cycle two more
-// cycles are still queued, where the highest a rise reaches (a period less) still leaves one.
+// quarters of the buffer (6144 frames, 128 ms at 48 kHz): right after a 1024-frame cycle five more
+// cycles are still queued, where the highest a rise reaches (a period less) still leaves four.
 // After two minutes without an underrun or another dry spell it steps back a period every ten
-// seconds to where it started, so a quiet machine keeps its 42.7 ms. A device without usable
+// seconds to where it started, so a quiet machine keeps its 85.3 ms. A device without usable
 // periods (none, or more than half its buffer) is steered frame by frame, but steps back by the
 // period the loop asks every device for, so that its way back takes as long as anyone's.
 //
@@ -36,8 +39,12 @@
 
 class PlaybackMargin {
 public:
-    // The playback buffer the loop asks every device for.
+    // The playback buffer the loop asks a sound card for (and any device but a sound server).
     static constexpr int kBufferFrames = 4096;
+    // What it asks a sound server's plug-in for: a buffer and a period (see above). Other devices
+    // that are not a card's own (ALSA's "null", the tests' paced device) get a card's.
+    static constexpr int kServerBufferFrames = 8192;
+    static constexpr int kServerPeriodFrames = 1024;
     // What a sound card keeps queued at first: four 256-frame periods.
     static constexpr int kCardStartFrames = 1024;
     // Behind a sound server: how long the queue must stay whole before a raised target steps
@@ -46,7 +53,7 @@ public:
     static constexpr int kStepBackSeconds = 10;
     // How long capture that came in a block keeps the low water up (LowWater).
     static constexpr int kBlockMemorySeconds = 10;
-    // The period the loop asks every device for.
+    // The period the loop asks a sound card for (and any device but a sound server).
     static constexpr int kLoopPeriodFrames = 256;
 
     // A new run on a device that granted `bufferFrames` in periods of `periodFrames` at `rate`;

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "AudioHolder.h"
+#include "AudioThreadCpu.h"
 #include "LogCapture.h"
 #include "NetworkTestSupport.h"
 #include "NumberedClips.h"
@@ -528,6 +529,16 @@ constexpr int kEndingLengths[] = {24000, 24800, 25600};
 
 // The engine owner on the sound server's default devices, its play tick wired to a clip's end as
 // the live screen wires it, with a spy on the clip ends it announces.
+// A recorder of the monitor that takes it in small pieces, at real-time priority where it may so
+// that a busy machine does not make it lose any; returned once it records (null when it does not).
+std::unique_ptr<ChildProcess> RecordMonitorInSmallPieces(PrivateSoundServer& server, const std::string& path) {
+    const std::string parec = "parec --latency-msec=20";
+    std::unique_ptr<ChildProcess> recorder =
+        RecordMonitor(server, path, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
+    if (recorder == nullptr || !WaitFor([&] { return readFile(path).size() > size_t(kRate); }, 20000)) return nullptr;
+    return recorder;
+}
+
 struct ServerClipPlayer {
     StationOwner s{NetStation(PROTO_RTP, "127.0.0.1:9"), SoundDevice::AsConfigured};
     CLiveLib& owner = s.owner;
@@ -561,12 +572,8 @@ void ClipsEndWhole(SoundServerKind kind, int minQuantum) {
     // that the load does not make it lose any, and is heard recording before aplay starts; then
     // the machine gets busy.
     const std::string recorded = server.file("monitor.raw");
-    const std::string parec = "parec --latency-msec=20";
-    std::unique_ptr<ChildProcess> recorder =
-        RecordMonitor(server, recorded, runCommand("chrt -f 30 true") == 0 ? "chrt -f 30 " + parec : parec);
-    ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return readFile(recorded).size() > size_t(kRate); }, 20000))
-        << "parec records nothing";
+    std::unique_ptr<ChildProcess> recorder = RecordMonitorInSmallPieces(server, recorded);
+    ASSERT_NE(recorder, nullptr) << "parec records nothing";
     BusyThreads load(2 * int(sysconf(_SC_NPROCESSORS_ONLN)));
     // The recorder hands the monitor on in blocks: until the last frame of the last clip is in.
     const auto allIn = [&](size_t count, int lastLength) {
@@ -638,6 +645,161 @@ TEST(SoundServerAlone, AClipPlaysAtItsPaceThroughPulseAudioWithASineSource) {
     owner.Play(-2, false);
     playTick.stop();
     playTick.wait();
+}
+
+// A minute-long clip played alone (nothing sent or recorded) through PulseAudio with its sine
+// source as the default source, which hands out capture in blocks of two seconds: it is heard
+// once, whole and at its pace, every frame once and in order, sixty seconds to within 20 ms. (The
+// output side, which the clip follows there, was fed faster than the server played after each
+// block and parts were heard twice: 64.956 s of tone with 31 jumps in a minute.)
+TEST(SoundServerAlone, AMinuteLongClipIsHeardOnceWholeThroughPulseAudioWithASineSource) {
+    if (!haveProgram("parec")) GTEST_SKIP() << "parec missing";
+    QtApp();
+    SoundServerOptions options;
+    options.keepAlive = false;
+    options.sineSource = true;
+    PrivateSoundServer server(SoundServerKind::PulseAudio, options);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    constexpr int kFrames = 60 * kRate;
+    const std::string clip = server.file("minute.wav");
+    WriteNumberedClip(clip, kFrames);
+    const std::string recorded = server.file("monitor.raw");
+    std::unique_ptr<ChildProcess> recorder = RecordMonitorInSmallPieces(server, recorded);
+    ASSERT_NE(recorder, nullptr) << "parec records nothing";
+    ServerClipPlayer player;
+    CLiveLib& owner = player.owner;
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    ASSERT_TRUE(WaitFor([&] { return player.stops.count() == 1; }, 90000)) << "the clip did not end";
+    const size_t end = readFile(recorded).size();
+    WaitFor([&] { return readFile(recorded).size() > end + size_t(kRate) * 4; }, 10000);
+    recorder->stop(SIGINT, 3000);
+    player.playTick.stop();
+    player.playTick.wait();
+    const HeardClip heard = ReadHeardClip(recorded, kGapFrames);
+    const AudioLoopStats& stats = owner.audioStats();
+    printf("a minute alone through PulseAudio with its sine source: %s; %.4f s from the first frame to the last; "
+           "%lld xruns, %lld dry spells\n",
+           heard.Describe(kFrames).c_str(), double(heard.lastAt - heard.firstAt + 1) / kRate,
+           static_cast<long long>(stats.playbackXruns.load()), static_cast<long long>(stats.playbackDrySpells.load()));
+    EXPECT_TRUE(heard.Whole(kFrames)) << heard.Describe(kFrames);
+    EXPECT_NEAR(double(heard.lastAt - heard.firstAt + 1) / kRate, 60.0, 0.02);
+}
+
+// The program's stream's latency as the server took it ("1024/48000"), read while it plays; empty
+// when the server names none.
+std::string StreamLatency(PrivateSoundServer& server) {
+    std::string out;
+    if (server.Pactl("list sink-inputs", &out) != 0) return "";
+    const size_t at = out.find("node.latency = \"");
+    if (at == std::string::npos) return "";
+    const size_t from = at + 16, to = out.find('"', from);
+    return to == std::string::npos ? "" : out.substr(from, to - from);
+}
+
+// PipeWire as a desktop runs it, at its own quantum (1024 frames at 48 kHz), with a plain client
+// (aplay asking for the server's cycle as its period, as much queued as the program) and then the
+// program playing the same clip alone on its null sink: the program asks for no period shorter
+// than the server's cycle, so its stream leaves the graph at its quantum, and its clip comes out as
+// whole as the plain client's. (It asked every device for 256-frame periods; its stream carried
+// node.latency 256/48000, which pulled the whole graph down to 256 frames, and every clip lost
+// 21-176 ms in 256- and 512-frame silences.)
+TEST(SoundServerAlone, AClipThroughPipeWireAtItsDefaultsIsAsWholeAsAPlainClients) {
+    if (!haveProgram("parec") || !haveProgram("aplay")) GTEST_SKIP() << "parec or aplay missing";
+    QtApp();
+    SoundServerOptions options;
+    options.keepAlive = false;
+    PrivateSoundServer server(SoundServerKind::PipeWire, options);
+    if (!server.start()) GTEST_SKIP() << server.failure();
+    constexpr int kFrames = 10 * kRate;
+    const std::string clip = server.file("clip.wav");
+    WriteNumberedClip(clip, kFrames);
+    const std::string recorded = server.file("monitor.raw");
+    std::unique_ptr<ChildProcess> recorder = RecordMonitorInSmallPieces(server, recorded);
+    ASSERT_NE(recorder, nullptr) << "parec records nothing";
+    const auto recordedFrames = [&] { return int64_t(readFile(recorded).size() / 4); };
+
+    const int64_t plainFrom = recordedFrames();
+    std::unique_ptr<ChildProcess> aplay = server.Client(
+        {"aplay", "-q", "-D", "pulse", "--period-size=1024", "--buffer-size=8192", clip}, "aplay.log");
+    ASSERT_NE(aplay, nullptr);
+    aplay->wait(30000);
+    const int64_t plainEnd = recordedFrames();
+    WaitFor([&] { return recordedFrames() > plainEnd + kRate; }, 10000);
+
+    const int64_t mineFrom = recordedFrames();
+    ServerClipPlayer player;
+    CLiveLib& owner = player.owner;
+    ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+    ASSERT_EQ(owner.Play(-1, false), 0);
+    std::string latency;
+    WaitFor([&] { return !(latency = StreamLatency(server)).empty(); }, 5000);
+    ASSERT_TRUE(WaitFor([&] { return player.stops.count() == 1; }, 30000)) << "the clip did not end";
+    const int64_t mineEnd = recordedFrames();
+    WaitFor([&] { return recordedFrames() > mineEnd + kRate; }, 10000);
+    recorder->stop(SIGINT, 3000);
+    player.playTick.stop();
+    player.playTick.wait();
+
+    // The plain client's part of the recording, and the program's.
+    std::vector<uint8_t> raw = readFile(recorded);
+    raw.resize(size_t(mineFrom) * 4);
+    const std::string plainPart = server.file("plain.raw");
+    writeFile(plainPart, reinterpret_cast<const char*>(raw.data()), raw.size());
+    const HeardClip plain = ReadHeardClip(plainPart, kGapFrames, plainFrom);
+    const HeardClip mine = ReadHeardClip(recorded, kGapFrames, mineFrom);
+    printf("PipeWire at its defaults: aplay %s\n", plain.Describe(kFrames).c_str());
+    printf("PipeWire at its defaults: program %s; its stream's latency %s\n", mine.Describe(kFrames).c_str(),
+           latency.c_str());
+    const int asked = atoi(latency.c_str());
+    EXPECT_TRUE(asked >= 1024 || latency.empty()) << "the stream asked for cycles of " << latency;
+    EXPECT_EQ(mine.first, 0);
+    EXPECT_EQ(mine.last, kFrames - 1);
+    EXPECT_EQ(mine.back, 0) << "frames heard twice";
+    EXPECT_LE(mine.missing, plain.missing) << mine.Describe(kFrames);
+    EXPECT_LE(mine.gaps, plain.gaps) << mine.Describe(kFrames);
+}
+
+// A sink suspended for three seconds while a clip plays on it (pactl suspend-sink, as a desktop
+// does to a sink it parks, or moves a stream off): the program's stream takes nothing meanwhile and
+// reports no error, and the loop waits on its devices, using a few per cent of a core, whether
+// capture goes on in blocks (the sine source) or stops with the sink (its monitor); once the sink
+// runs again the clip goes on and ends. (The loop polled without waiting: 2,880-3,060 ms of CPU in
+// 3.07-3.24 s.)
+TEST(SoundServerAlone, TheLoopWaitsWhileItsSinkIsSuspended) {
+    QtApp();
+    for (const bool sine : {true, false}) {
+        SCOPED_TRACE(sine ? "the sine source as capture" : "the sink's monitor as capture");
+        SoundServerOptions options;
+        options.keepAlive = false;
+        options.sineSource = sine;
+        PrivateSoundServer server(SoundServerKind::PulseAudio, options);
+        if (!server.start()) GTEST_SKIP() << server.failure();
+        const std::string clip = server.file("clip.wav");
+        WriteNumberedClip(clip, 8 * kRate);
+        ServerClipPlayer player;
+        CLiveLib& owner = player.owner;
+        ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= kRate; }, 10000)) << "the clip did not start";
+        ASSERT_EQ(server.Pactl("suspend-sink vesk 1"), 0);
+        QThread::msleep(300);
+        const int64_t cpuBefore = AudioThreadCpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        QThread::msleep(2500);
+        const int64_t cpuMs = AudioThreadCpuMs() - cpuBefore, wallMs = wall.elapsed();
+        ASSERT_EQ(server.Pactl("suspend-sink vesk 0"), 0);
+        printf("%s: %lld ms of CPU in %lld ms with the sink suspended\n",
+               sine ? "the sine source" : "the monitor", static_cast<long long>(cpuMs),
+               static_cast<long long>(wallMs));
+        EXPECT_LE(cpuMs, wallMs / 10) << "the loop spun: " << cpuMs << " ms of CPU in " << wallMs << " ms";
+        EXPECT_TRUE(owner.AudioIsOn.load());
+        EXPECT_TRUE(WaitFor([&] { return player.stops.count() == 1; }, 30000)) << "the clip did not end";
+        owner.Play(-2, false);
+        player.playTick.stop();
+        player.playTick.wait();
+    }
 }
 
 TEST(SoundServerAlone, AClipThatEndsByItselfIsHeardToItsLastFrameThroughPipeWireAtQuantum1024) {

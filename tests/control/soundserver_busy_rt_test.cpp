@@ -1,14 +1,20 @@
 // Playback alone on a sound server while the machine is busy: the program's clip beside a plain
-// ALSA client (aplay) keeping 42.7 ms queued and one keeping 64 ms, each on a private server of
-// the same kind (PulseAudio with a null sink; PipeWire at quantum 1024), all three at once under
-// one load of busy threads at normal priority, twice as many as the machine has cores. A plain
-// parec on each monitor counts the silences over 10 ms inside each 60 s clip.
+// ALSA client (aplay) keeping as much queued as the program does (85.3 ms, in the server's
+// 1024-frame cycles) and one keeping what the program keeps after the server ran dry (128 ms),
+// each on a private server of the same kind (PulseAudio with a null sink; PipeWire at its
+// defaults, and at quantum 1024 at least), all three at once under one load of busy threads at
+// normal priority, twice as many as the machine has cores. A plain parec on each monitor counts
+// the silences over 10 ms inside each 60 s clip.
 //
 // A measurement of a few minutes, run with VESK_LONG_TESTS=1 (VESK_BUSY_ROUNDS rounds, default
-// one; VESK_BUSY_THREADS load threads). It prints what each player did; it asserts only what the
-// program answers for itself: no frame dropped by the loop, and every underrun and every queue
-// it saw run out told in the log. VESK_BUSY_NO_RT=1 takes the right to real-time priority from the
-// program (the servers keep theirs), as a desktop user without that right has it.
+// one; VESK_BUSY_THREADS load threads). It prints what each player did, and judges the program
+// beside the plain client at its own latency in the same rounds: over all rounds no more silences
+// than it, but for one a round (at these loads the server itself drops cycles of every stream now
+// and then, one client's or the other's by chance: 2-9 a minute for aplay on PipeWire). It asserts
+// what the program answers for itself too: no frame dropped by the loop, and every underrun and
+// every queue it saw run out told in the log. VESK_BUSY_NO_RT=1 takes the
+// right to real-time priority from the program (the servers keep theirs), as a desktop user
+// without that right has it.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -106,10 +112,10 @@ struct RecordedServer {
     std::unique_ptr<PrivateSoundServer> server;
     std::unique_ptr<ChildProcess> recorder;
     std::string recording;
-    bool Start(SoundServerKind kind, std::string* why) {
+    bool Start(SoundServerKind kind, int minQuantum, std::string* why) {
         SoundServerOptions options;
         options.keepAlive = false;
-        options.minQuantum = kind == SoundServerKind::PipeWire ? 1024 : 0;
+        options.minQuantum = minQuantum;
         server = std::make_unique<PrivateSoundServer>(kind, options);
         if (!server->start()) {
             *why = server->failure();
@@ -143,14 +149,19 @@ struct RecordedServer {
     }
 };
 
-void OneRound(SoundServerKind kind, int loadThreads) {
+// Silences over 10 ms in a round: the program's and the plain client's at its latency.
+struct RoundSilences {
+    size_t program = 0, plain = 0;
+};
+
+void OneRound(SoundServerKind kind, int minQuantum, int loadThreads, RoundSilences* counted) {
     // The plain clients' servers first: the last server started is the program's ALSA default.
-    const int kBuffers[] = {42667, 64000};
+    const int kBuffers[] = {85333, 128000};
     RecordedServer plain[2], mine;
     std::string why;
     for (RecordedServer& p : plain)
-        if (!p.Start(kind, &why)) GTEST_SKIP() << why;
-    if (!mine.Start(kind, &why)) GTEST_SKIP() << why;
+        if (!p.Start(kind, minQuantum, &why)) GTEST_SKIP() << why;
+    if (!mine.Start(kind, minQuantum, &why)) GTEST_SKIP() << why;
     const std::string clip = mine.server->file("clip.wav");
     ASSERT_EQ(runCommand("sox -n -r 48000 -c 2 -b 16 '" + clip + "' synth " + std::to_string(kClipSeconds) +
                          " sine 1000 vol 0.5"),
@@ -171,7 +182,8 @@ void OneRound(SoundServerKind kind, int loadThreads) {
     std::unique_ptr<ChildProcess> players[2];
     for (int i = 0; i < 2; i++)
         players[i] = plain[i].server->Client(
-            {"aplay", "-q", "-D", "pulse", "--buffer-time=" + std::to_string(kBuffers[i]), clip},
+            {"aplay", "-q", "-D", "pulse", "--buffer-time=" + std::to_string(kBuffers[i]), "--period-time=21333",
+             clip},
             "aplay.log");
     ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
     ASSERT_EQ(owner.Play(-1, false), 0);
@@ -192,11 +204,16 @@ void OneRound(SoundServerKind kind, int loadThreads) {
         mine.server->name(), underruns, dry, static_cast<long long>(st.playbackTarget.load()),
         static_cast<long long>(st.droppedFrames.load()));
     Print(mine.server->name(), "program", program);
+    Silences plainOnes[2];
     for (int i = 0; i < 2; i++) {
         char who[64];
         snprintf(who, sizeof who, "aplay keeping %.1f ms", kBuffers[i] / 1000.0);
-        Print(plain[i].server->name(), who, plain[i].Finish());
+        plainOnes[i] = plain[i].Finish();
+        Print(plain[i].server->name(), who, plainOnes[i]);
     }
+    EXPECT_NEAR(program.ClipSeconds(), kClipSeconds, 0.5) << "the clip was not heard whole";
+    counted->program += program.gaps.size();
+    counted->plain += plainOnes[0].gaps.size();
     EXPECT_EQ(st.droppedFrames.load(), 0);
     if (underruns + dry > 0) {
         ASSERT_FALSE(log.DryCounts().empty()) << "running dry was not told";
@@ -206,7 +223,7 @@ void OneRound(SoundServerKind kind, int loadThreads) {
     owner.AudioOff();
 }
 
-void Measure(SoundServerKind kind) {
+void Measure(SoundServerKind kind, int minQuantum) {
     if (getenv("VESK_LONG_TESTS") == nullptr) GTEST_SKIP() << "a measurement of minutes: VESK_LONG_TESTS=1";
     for (const char* p : {"sox", "parec", "aplay"})
         if (!haveProgram(p)) GTEST_SKIP() << p << " missing";
@@ -214,16 +231,25 @@ void Measure(SoundServerKind kind) {
     if (getenv("VESK_BUSY_NO_RT") != nullptr) GiveUpRealTime();
     const int threads = EnvNumber("VESK_BUSY_THREADS", 2 * int(sysconf(_SC_NPROCESSORS_ONLN)));
     const int rounds = EnvNumber("VESK_BUSY_ROUNDS", 1);
-    for (int r = 0; r < rounds && !::testing::Test::HasFatalFailure() && !::testing::Test::IsSkipped(); r++)
-        OneRound(kind, threads);
+    RoundSilences all;
+    int done = 0;
+    for (; done < rounds && !::testing::Test::HasFatalFailure() && !::testing::Test::IsSkipped(); done++)
+        OneRound(kind, minQuantum, threads, &all);
+    if (::testing::Test::IsSkipped()) return;
+    printf("[busy] over %d rounds: program %zu silences, aplay keeping as much %zu\n", done, all.program, all.plain);
+    EXPECT_LE(all.program, all.plain + size_t(done)) << "more silences than a plain client keeping as much queued";
 }
 
 TEST(SoundServerBusy, AClipBesidePlainClientsOnPulseAudio) {
-    Measure(SoundServerKind::PulseAudio);
+    Measure(SoundServerKind::PulseAudio, 0);
+}
+
+TEST(SoundServerBusy, AClipBesidePlainClientsOnPipeWireAtItsDefaults) {
+    Measure(SoundServerKind::PipeWire, 0);
 }
 
 TEST(SoundServerBusy, AClipBesidePlainClientsOnPipeWireAtQuantum1024) {
-    Measure(SoundServerKind::PipeWire);
+    Measure(SoundServerKind::PipeWire, 1024);
 }
 
 }  // namespace

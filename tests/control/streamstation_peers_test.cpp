@@ -19,6 +19,9 @@
 #include "Live2Lib.h"
 #include "NetworkTestSupport.h"
 #include "OnAirSupport.h"
+#include "PlayTick.h"
+#include "TimerThread.h"
+#include "WavFiles.h"
 #include "audiothreads.h"
 
 using namespace vesktest;
@@ -208,6 +211,97 @@ TEST(StreamStationPeers, CaptureInBlocksReachesTheServerWhole)
         // less at most the block still held by the device when it went off.
         EXPECT_GT(frames * 0.024, micSeconds - blockMs / 1000.0 - 0.5) << "on for " << micSeconds << " s";
         EXPECT_LT(frames * 0.024, micSeconds + 0.5);
+    }
+}
+
+// The stretches of a loud tone in what a listener decodes from a stream (mono, 48 kHz): where
+// the first and the last loud sample lie, and every quiet stretch between them longer than a
+// millisecond (a tone at -6 dBFS is never that long below a tenth of full scale).
+struct ToneInStream {
+    int64_t first = -1, last = -1, samples = 0;
+    std::vector<std::pair<int64_t, int64_t>> gaps;  // where, how long, in samples
+};
+
+ToneInStream FindTone(const std::string& stream, const std::string& pcmPath) {
+    ToneInStream t;
+    if (runCommand("ffmpeg -v error -y -i '" + stream + "' -f s16le -ac 1 -ar 48000 '" + pcmPath + "'") != 0) return t;
+    const std::vector<uint8_t> raw = readFile(pcmPath);
+    t.samples = int64_t(raw.size() / 2);
+    for (int64_t i = 0; i < t.samples; i++) {
+        int16_t v;
+        memcpy(&v, raw.data() + i * 2, 2);
+        if (std::abs(int(v)) < 3277) continue;
+        if (t.last >= 0 && i - t.last - 1 > 48) t.gaps.push_back({t.last + 1, i - t.last - 1});
+        if (t.first < 0) t.first = i;
+        t.last = i;
+    }
+    return t;
+}
+
+// What goes out on air holds the clip once, whole and at its own length, when capture comes in
+// blocks of two seconds (a sound server whose source hands out audio so): a 5 s tone played with
+// the microphone on (faint, far below the tone) reaches the server as 5 s of tone with no
+// silence inside, also when Connect is pressed while the clip plays (then the rest of it from
+// where it went on air). Before, the player kept 0.68 s of the clip queued: each block carried
+// 0.68 s of the clip and 1.3 s of silence, and a clip went out at a third of its speed.
+TEST(StreamStationPeers, AClipGoesOutWholeWhenCaptureComesInBlocks)
+{
+    if (!haveProgram("icecast2") || !haveProgram("ffmpeg")) GTEST_SKIP() << "icecast2 or ffmpeg missing";
+    for (const bool connectMidClip : {false, true}) {
+        SCOPED_TRACE(connectMidClip ? "Connect pressed while the clip plays" : "the clip played on air");
+        shouttest::Icecast ice(true, "hackme");
+        ice.dumpMount = kMount;
+        std::string why;
+        ASSERT_TRUE(ice.start(&why)) << why;
+        PacedAlsaOptions device;
+        device.defaultPcm = "paced";
+        device.levelDb = -60;
+        device.burstMs = 2000;
+        StreamStation st(ice.port(), "hackme", device, 192);
+        TempDir dir;
+        const std::string clip = dir.file("tone.wav");
+        ASSERT_TRUE(writeWav16(clip, sine16(5 * 48000, 2, 1.0, 1000, -6), 48000, 2));
+        TimerThread playTick;
+        WireClipEnd(*st.owner, playTick);
+        QSignalSpy stops(st.owner.get(), &CLiveLib::StopPlay);
+        ASSERT_EQ(st.owner->SetPlayFile(QString::fromStdString(clip)), 0);
+        st.owner->InitTimer(100);
+        ASSERT_TRUE(st.owner->Mic(true).isEmpty());
+        if (!connectMidClip) {
+            ASSERT_TRUE(st.owner->Connect(true).isEmpty()) << ice.log();
+            st.Tick(1000);
+        }
+        ASSERT_EQ(st.owner->Play(-1, false), 0);
+        if (connectMidClip) {
+            st.Tick(1500);
+            ASSERT_TRUE(st.owner->Connect(true).isEmpty()) << ice.log();
+        }
+        ASSERT_TRUE(st.Tick(30000, [&] { return stops.count() == 1; })) << "the clip did not end";
+        st.Tick(2500);  // the microphone after it, brought by the next block
+        st.owner->Mic(false);
+        ASSERT_TRUE(waitUntil([&] { return QueueEmpty(*st.owner); }, 20000));
+        st.owner->Connect(false);
+        ASSERT_TRUE(waitUntil([&] { return ice.mountStatus(kMount).empty(); }, 20000)) << "the source left";
+        playTick.stop();
+        playTick.wait();
+        ToneInStream tone;
+        waitUntil([&] {
+            tone = FindTone(ice.dumpFile(), dir.file("sent.raw"));
+            return tone.last >= 0 && tone.samples - tone.last > 48000;
+        }, 20000);
+        ASSERT_GE(tone.first, 0) << "no clip went out";
+        const double seconds = double(tone.last - tone.first + 1) / 48000;
+        std::string gaps;
+        for (const auto& g : tone.gaps) gaps += " " + std::to_string(g.first) + "/" + std::to_string(g.second);
+        EXPECT_TRUE(tone.gaps.empty()) << "silence inside the clip at (sample/length):" << gaps;
+        if (connectMidClip) {
+            EXPECT_GT(seconds, 1.0) << "the rest of the clip";
+            EXPECT_LT(seconds, 5.0 + 0.02);
+        } else {
+            EXPECT_NEAR(seconds, 5.0, 0.02) << "the clip at another length";
+            EXPECT_GT(tone.first, 0) << "no microphone before the clip";
+        }
+        EXPECT_GT(tone.samples - tone.last, 24000) << "no microphone after the clip";
     }
 }
 
