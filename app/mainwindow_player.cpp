@@ -16,6 +16,7 @@ void MainWindow::ShowPlayer() {
         connect(owner, &CLiveLib::NewPlayFileEditor, player, &Player::newfileselected);
         connect(owner, &CLiveLib::redrawPlay, player, &Player::redrawPlay);
         connect(owner, &CLiveLib::newPlayingSample, player, &Player::newPlayingSample);
+        connect(owner, &CLiveLib::ClipHandedOver, player, &Player::ClipHandedOver);
         connectPlayerToLiveScreen();
     }
     player->newfileselected(ControlLiveLib->playFile, ControlLiveLib->playItem);

@@ -844,6 +844,7 @@ int CLiveLib::SetPlayFile(QString file)
 {
     if (!file.isEmpty()) {
         playItem = 0;
+        choiceSinceOut = true;
         if (!QFileInfo::exists(file))
             return 1;
     }
@@ -973,6 +974,7 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         // cuts at once, the wait for those frames too.
         const bool atItsEnd = clipAtItsEnd;
         clipAtItsEnd = false;
+        if (!atItsEnd) choiceSinceOut = true;
         playing = false;
         CancelPlayOut();
         if (engine == nullptr)
@@ -993,8 +995,11 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
     }
     // What was captured before this press carries no part of a clip that starts now.
     const int64_t pressed = WorkerClockNs();
-    // A new start while the last clip's tail is still heard: that clip's end is not told.
+    // A new start while the last clip's tail is still heard: that clip's end is not told, but a
+    // play list moves on from it as that end would have.
     CancelPlayOut();
+    if (clipOut && !choiceSinceOut && !listMovedOn) MoveListOn();
+    clipOut = false;
     if (playing)
         emit StartStopTimer(3, 0);
     playEnded = false;
@@ -1040,6 +1045,8 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         return 1;
     }
     remainingSamples = status->length >= 1 ? status->length : ItemLength(playItem);
+    // After the count it belongs to: the audio thread reads the round first.
+    playRound.fetch_add(1, std::memory_order_release);
     ShowPlayTime();
     emit redrawPlay();
     const int rate = item.sampleRate > 0 ? item.sampleRate : 48000;
@@ -1111,7 +1118,38 @@ void CLiveLib::myplayFileEnd()
     // A clip the new engine could not take has not ended: it is stopped and told as failed.
     if (engine == nullptr || !playEnded || clipFailed || playOutTimer->isActive())
         return;
+    listMovedOn = false;
+    TellClipHandedOver();
+    // A repeating player has started its next round behind this one's tail.
+    if (engine == nullptr || !playEnded || clipFailed || playOutTimer->isActive())
+        return;
     PlayOutThenEnd();
+}
+
+// Once per clip, as soon as its last frame has gone to the device: by the output side's count
+// while only the outputs play the clip, by the player's end where the input leads it (what is sent
+// may still hold the clip's end when the outputs' count runs out).
+void CLiveLib::TellClipHandedOver()
+{
+    if (clipOut)
+        return;
+    clipOut = true;
+    choiceSinceOut = false;
+    listMovedOn = false;
+    emit ClipHandedOver();
+}
+
+// The list goes on with its next item, or its first after the last.
+void CLiveLib::MoveListOn()
+{
+    listMovedOn = true;
+    const int count = playPublish.fileCount;
+    if (count <= 1 || playOneItem)
+        return;
+    playItem = playItem + 1 >= count ? 0 : playItem + 1;
+    remainingSamples = ItemLength(playItem);
+    ShowPlayTime();
+    emit PlayListFileNrUpdated(playItem);
 }
 
 // The clip's last frames have been heard: Play goes off, and a play list moves on.
@@ -1122,21 +1160,18 @@ void CLiveLib::ReportClipEnd()
     clipAtItsEnd = true;
     emit StopPlay();
     clipAtItsEnd = false;
-    const int count = playPublish.fileCount;
-    if (count > 1 && !playOneItem) {
-        const bool wrap = playItem + 1 >= count;
-        playItem = wrap ? 0 : playItem + 1;
-        remainingSamples = wrap ? 0 : ItemLength(playItem);
-        ShowPlayTime();
-        emit PlayListFileNrUpdated(playItem);
-    }
+    // Unless a Play inside the stop has moved the list on already, or an item was chosen.
+    if (!choiceSinceOut && !listMovedOn)
+        MoveListOn();
     playEnded = false;
 }
 
 void CLiveLib::NewPlaylistStart(int nr)
 {
-    if (nr >= 0 && nr < playPublish.fileCount)
+    if (nr >= 0 && nr < playPublish.fileCount) {
         playItem = nr;
+        choiceSinceOut = true;
+    }
     remainingSamples = ItemLength(playItem);
     ShowPlayTime();
     emit PlayListFileNrUpdated(playItem);

@@ -948,6 +948,7 @@ void CLiveLib::AdvancePlayPosition(int frames, int rate)
     const int itemRate = item.sampleRate;
     if (itemRate == 0 || rate <= 0)
         return;
+    const int round = playRound.load(std::memory_order_acquire);
     const int64_t scaled = int64_t(itemRate) * frames + playAdvanceCarry;
     const int advance = int(scaled / rate);
     playAdvanceCarry = scaled % rate;
@@ -958,6 +959,9 @@ void CLiveLib::AdvancePlayPosition(int frames, int rate)
             playedSamples += remainingSamples;
             remainingSamples = 0;
         }
+    } else {
+        // A pass after the one that counted the clip's last frame: it has gone to the device.
+        clipOutRound.store(round, std::memory_order_release);
     }
     const int seconds = ShownSeconds(remainingSamples, itemRate);
     playMinutes = seconds / 60;
@@ -1009,6 +1013,10 @@ void CLiveLib::deliverAudioNotices()
     int ms = playPositionPending.exchange(-1);
     if (ms >= 0)
         emit newPlayingSample(ms);
+    // The clip's last frame has gone out; while the input leads, the player's end tells it.
+    if (playing && audioError.load() == 0 && !InputLeadsClip() &&
+        clipOutRound.load(std::memory_order_acquire) == playRound.load(std::memory_order_relaxed))
+        TellClipHandedOver();
     ReportDroppedFrames();
     if (audioError.load() != 0) {
         // The loop has ended by itself: join it and close the devices before telling the GUI (the

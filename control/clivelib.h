@@ -569,6 +569,10 @@ signals:
     void newPlayingSample(int ms);
     void NewPlayFileEditor(QString path, int index);
     void PlayListFileNrUpdated(int index);
+    // The clip's last frame has gone to the playback device; what is queued there is still to be
+    // heard before its end is told. Once per clip: a repeating player starts its next round
+    // here, behind that tail, on the open devices.
+    void ClipHandedOver();
     void StartStopTimer(int which, int ms);
     void redrawRecord();
     void RecordFileIncremented(int number);
@@ -680,6 +684,8 @@ private:
     void PlayOutTick();
     void EndPlayOut();
     void ReportClipEnd();
+    void TellClipHandedOver();
+    void MoveListOn();
     void CancelPlayOut();
     void StampPlayOut();
     // Publishes a changed playback target in the loop's figures.
@@ -862,6 +868,18 @@ private:
     // Set while StopPlay reports a clip that ended by itself: the stop that follows leaves the
     // count-down at 0:00.
     bool clipAtItsEnd = false;
+    // Each clip Play starts is a new round (GUI thread). The audio thread notes the round whose
+    // count ran out a period before (the count may lead the player by a period at a start or a
+    // hand-over, and a rate converter holds back the clip's last few frames); the notice tick
+    // tells it (ClipHandedOver), or the play tick's end does where the input leads the clip.
+    std::atomic<int> playRound{0};
+    std::atomic<int> clipOutRound{-1};
+    // The current clip's last frame has gone to the device (told). A play list moves on from it
+    // once, at its end or at a Play during its tail, unless an item, a file or a Stop was chosen
+    // since.
+    bool clipOut = false;
+    bool listMovedOn = false;
+    bool choiceSinceOut = false;
     int64_t droppedReported = 0;
     // The underruns and dry spells already told in the log.
     int64_t underrunsReported = 0;

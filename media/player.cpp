@@ -835,6 +835,18 @@ void Player::PlayerStopped() {
     setCursors();
 }
 
+// "Loop - Stop" starts its next round as soon as the last one has gone to the device, behind what
+// is still queued there: waiting for the clip's end (its tail heard, the devices closed and opened
+// again) put a pause between the rounds. A start refused now ends the loop, as in PlayerStopped.
+void Player::ClipHandedOver() {
+    if (!playing || mode != LoopStop || !isVisible() || askingToPlay) return;
+    newPlayingSample(-1);
+    askToPlay();
+    setPlayButtonLook();
+    ui->PlayButton->setChecked(playing);
+    setCursors();
+}
+
 void Player::newPlayingSample(int ms) {
     if (playing || position != -1) position = ms;
     redrawPlay();

@@ -80,6 +80,8 @@ public slots:
     void redrawPlay();
     void PlayerStarted();
     void PlayerStopped();
+    // The engine owner has handed the clip's last frame to the playback device.
+    void ClipHandedOver();
 
     void on_AddContainer();
     void on_RemoveContainer();

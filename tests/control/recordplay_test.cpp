@@ -2108,6 +2108,81 @@ TEST(PlayFiles, StopCutsAtOnceAndPlayDuringTheTailKeepsIt) {
     tick.wait();
 }
 
+// A Play during the tail of a play-list item that ended by itself (from the player, say) plays the
+// list's next item, as a Play after the tail would: the item and the next one are heard whole, one
+// after the other, on the open devices. An item or a file chosen during the tail is the one that
+// plays, at that Play or at the next one after the end. Before, such a Play played the ended item
+// again, and an item chosen during the tail was passed over by the list moving on at the end.
+TEST(PlayFiles, PlayDuringAnItemsTailPlaysTheNextItemOrTheOneChosen) {
+    WidgetApp();
+    constexpr int kOtherFile = -1;
+    const struct {
+        const char* what;
+        int chosenItem;    // chosen during the tail (NewPlaylistStart), or -1
+        bool otherFile;    // a single clip made the play file during the tail
+        bool playInTail;   // Play during the tail, else once the end has been told
+        int heardNext;     // the item heard after the first, or kOtherFile
+        int itemAfterEnd;  // where the list stands once that one has ended
+    } cases[] = {
+        {"Play during the tail", -1, false, true, 1, 2},
+        {"an item chosen during the tail, then Play", 2, false, true, 2, 0},
+        {"the ended item chosen during the tail, then Play", 0, false, true, 0, 1},
+        {"an item chosen during the tail, Play after the end", 2, false, false, 2, 0},
+        {"another file chosen during the tail, then Play", -1, true, true, kOtherFile, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PacedAlsa dev(QuietDevice());
+        TempDir dir;
+        const std::string clip = dir.file("clip.wav"), other = dir.file("other.wav");
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(clip, kListClipFrames));
+        ASSERT_NO_FATAL_FAILURE(WriteNumberedClip(other, 24000));
+        std::vector<FilePart> parts;
+        const std::string list = WriteListOfLengths(dir, clip, &parts);
+        CLiveLib owner;
+        TimerThread tick;
+        WireClipEnd(owner, tick);
+        bool stepped = false, playingAtStep = false;
+        int playedInTail = -1;
+        WireTailStep(owner, tick, [&] {
+            if (stepped) return;  // the first item's tail only
+            stepped = true;
+            playingAtStep = owner.playing;
+            if (c.chosenItem >= 0) owner.NewPlaylistStart(c.chosenItem);
+            if (c.otherFile) EXPECT_EQ(owner.SetPlayFile(q(other)), 0);
+            if (c.playInTail) playedInTail = owner.Play(-1, false);
+        });
+        OnAStereoRtpStation(owner);
+        ASSERT_EQ(owner.SetPlayFile(q(list)), 0);
+        QSignalSpy stops(&owner, &CLiveLib::StopPlay);
+        const size_t from = readFile(dev.playbackFile()).size() / 8;
+        ASSERT_EQ(owner.Play(-1, false), 0);
+        ASSERT_TRUE(WaitFor([&] { return stepped; })) << "the first item did not end";
+        EXPECT_TRUE(playingAtStep) << "the step came after the tail";
+        if (c.playInTail) {
+            EXPECT_EQ(playedInTail, 0);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; })) << "the first item's end was not told";
+            EXPECT_EQ(owner.playItem, c.heardNext) << "the list did not stay at the chosen item";
+            ASSERT_EQ(owner.Play(-1, false), 0);
+        }
+        const int ends = c.playInTail ? 1 : 2;
+        ASSERT_TRUE(WaitFor([&] { return stops.count() == ends; })) << "the next item did not end";
+        EXPECT_TRUE(WaitFor([&] { return !owner.AudioIsOn.load(); }, 10000)) << "the devices stayed open";
+        Pump(300);
+        EXPECT_EQ(stops.count(), ends) << "the end of the item that Play replaced was told";
+        EXPECT_EQ(owner.playItem, c.itemAfterEnd);
+        std::vector<int> due = FramesOf({parts[0]});
+        const std::vector<int> next =
+            c.heardNext == kOtherFile ? FramesOf({{0, 24000}}) : FramesOf({parts[size_t(c.heardNext)]});
+        due.insert(due.end(), next.begin(), next.end());
+        const std::vector<int> played = PlayedClipFrames(dev, from);
+        EXPECT_TRUE(played == due) << FirstDifference(played, due);
+        tick.stop();
+        tick.wait();
+    }
+}
+
 // What kept the devices open may end while the tail of a clip that ended by itself is still
 // being played out: the microphone goes off, the recording stops. That is no Stop of the clip:
 // the tail is heard to its last frame, then the end is told and the devices close.

@@ -35,6 +35,7 @@
 #include "WavFiles.h"
 #include "levelmeter.h"
 #include "micpopup.h"
+#include "playlist.h"
 #include "readwavefile.h"
 #include "ui_micpopup.h"
 
@@ -970,10 +971,12 @@ PacedAlsaOptions SilentCapture() {
 }
 
 // The screen's play path as the main window wires it (a clip's end stops Play, the count-down is
-// redrawn), the owner on the paced device and a stereo L16 station at 48 kHz.
+// redrawn, a play list moves on), the owner on the paced device and a stereo L16 station at 48 kHz.
 void WirePlayAsTheMainWindowDoes(LiveScreen& t) {
     QObject::connect(t.owner.get(), &CLiveLib::StopPlay, t.screen.get(), &LiveBase::StopPlay);
     QObject::connect(t.owner.get(), &CLiveLib::redrawPlay, t.screen.get(), &LiveBase::redrawPlay);
+    QObject::connect(t.owner.get(), &CLiveLib::PlayListFileNrUpdated, t.screen.get(),
+                     &LiveBase::PlayListFileNrUpdated);
     t.owner->NewAudioIO("", VeskAudioDevice(true), VeskAudioDevice(true), 0, 0, -10);
     t.Choose(MakeStation(PROTO_RTP, ENC_L16, 48000, 2));
 }
@@ -1080,6 +1083,54 @@ TEST(LiveScreenFiles, TheCountDownShowsZeroOnceAClipHasEnded) {
     QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
     EXPECT_FALSE(t.owner->playing.load());
     EXPECT_EQ(counter->text(), "0:02") << "after Stop";
+    EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+}
+
+// A play list played with the Play button, wired as the main window wires the screen: once an item
+// has ended by itself, the screen names the list's next item and shows that item's length, after
+// the last item the first one's, also after the tail has played out and the devices closed. Before,
+// the end of the last item showed the first one's name at 0:00.
+TEST(LiveScreenFiles, AfterEachItemOfAListTheNextItemIsShownWithItsLength) {
+    PacedAlsa dev(SilentCapture());
+    LiveScreen t;
+    WirePlayAsTheMainWindowDoes(t);
+    // A list as the program saves it: each item with its name and length.
+    const double seconds[] = {2.0, 1.0};
+    FileToPublish items[2];
+    memset(items, 0, sizeof items);
+    for (int i = 0; i < 2; i++) {
+        const std::string wav = t.dir.file("pl" + std::to_string(i) + ".wav");
+        ASSERT_TRUE(writeWav16(wav, sine16(48000, 2, seconds[i], 440, -12), 48000, 2));
+        playlist::SetPath(&items[i], QString::fromStdString(wav));
+        playlist::SetFriendlyName(&items[i], QStringLiteral("pl%1.wav").arg(i));
+        items[i].sampleCount = uint32_t(48000 * seconds[i]);
+    }
+    const std::string list = t.dir.file("mylist.lpl");
+    playlist saved;
+    ASSERT_EQ(saved.NewFile(QString::fromStdString(list), 2, items), 0);
+    t.screen->NewPlayName(QString::fromStdString(list));
+    ASSERT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
+    const auto* name = t.ui()->PlayFile;
+    QLabel* counter = t.ui()->playcounter;
+    EXPECT_EQ(name->text(), "mylist/pl0.wav");
+    EXPECT_EQ(counter->text(), "0:02");
+    const struct {
+        const char* name;
+        const char* length;
+    } shownAfter[] = {{"mylist/pl1.wav", "0:01"}, {"mylist/pl0.wav", "0:02"}};
+    for (const auto& next : shownAfter) {
+        SCOPED_TRACE(std::string("before ") + next.name);
+        QTest::mouseClick(t.ui()->PlayButton, Qt::LeftButton);
+        ASSERT_TRUE(t.ui()->PlayButton->isChecked()) << t.BoxTexts().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return !t.ui()->PlayButton->isChecked(); }, 20000)) << "Play stayed on";
+        EXPECT_EQ(name->text(), next.name);
+        EXPECT_EQ(counter->text(), next.length);
+        ASSERT_TRUE(WaitUntil([&] { return !t.owner->AudioIsOn.load(); }, 10000))
+            << "the devices stayed open";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(name->text(), next.name) << "after the tail played out";
+        EXPECT_EQ(counter->text(), next.length) << "after the tail played out";
+    }
     EXPECT_TRUE(t.boxes.empty()) << t.BoxTexts().toStdString();
 }
 

@@ -1,7 +1,9 @@
 // Clips fired from the player reach the paced virtual sound device through the real engine
 // owner: every mode and path, pause and resume, looping, and the time from a press to sound.
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
@@ -56,6 +58,7 @@ protected:
         QObject::connect(o, &CLiveLib::StopPlay, o, [this] { stopLive(); });
         QObject::connect(o, &CLiveLib::newPlayingSample, p, &Player::newPlayingSample);
         QObject::connect(o, &CLiveLib::redrawPlay, p, &Player::redrawPlay);
+        QObject::connect(o, &CLiveLib::ClipHandedOver, p, &Player::ClipHandedOver);
         QObject::connect(o, &CLiveLib::newPlayingSample, o, [this](int ms) { reported << ms; });
         QObject::connect(o, &CLiveLib::StartStopTimer, o, [this](int which, int ms) {
             if (which == 2)
@@ -74,14 +77,19 @@ protected:
         owner->Play(-2, false);
         player->PlayerStopped();
     }
-    QString clip(const QString& name, double seconds, int hz) {
+    QString clip(const QString& name, double seconds, int hz, int rate = kRate) {
         const QString path = music + QLatin1Char('/') + name;
-        const std::string cmd = "sox -n -r 48000 -c 2 -b 16 '" + path.toStdString() + "' synth " +
-                                std::to_string(seconds) + " sine " + std::to_string(hz) + " vol 0.5";
+        const std::string cmd = "sox -n -r " + std::to_string(rate) + " -c 2 -b 16 '" + path.toStdString() +
+                                "' synth " + std::to_string(seconds) + " sine " + std::to_string(hz) +
+                                " vol 0.5";
         EXPECT_EQ(runCommand(cmd), 0) << cmd;
         return path;
     }
     size_t playedFrames() const { return readFile(device->playbackFile()).size() / 8; }
+    // The same from the file's size alone, without reading it.
+    qint64 playedFramesBySize() const {
+        return QFileInfo(QString::fromStdString(device->playbackFile())).size() / 8;
+    }
     // The stretches of sound after a frame, split at gaps of more than splitFrames of silence
     // (20 ms unless told).
     std::vector<Stretch> stretchesFrom(size_t from, int64_t splitFrames = kRate / 50) const {
@@ -256,32 +264,53 @@ TEST_F(PlaybackTest, PauseResumesAtTheReportedPositionAndPlayOnHitRestarts) {
     EXPECT_GE(parts[0].frames, 96000 + firstHit - 256);
 }
 
+// Each round of "Loop - Stop" starts as soon as the last one's last frame has gone to the device,
+// behind what is still queued there, on the open devices: the last round's end (told once its tail
+// has been heard, and followed by the devices closing) never comes, and the rounds follow within
+// the owner's 20 ms notice and the start of the next round (15 to 40 ms; up to 90 ms in the
+// sanitizer build with its two cores kept busy by three other programs; the bound is 100 ms).
+// Before, each round waited for the last one's end to be found, its tail to be heard and the
+// devices to close and open again: 420 to 505 ms between rounds. Every round is the whole clip, at the device's rate and converted to it. Hidden, the
+// player plays the clip once.
 TEST_F(PlaybackTest, LoopStopRepeatsWhileShownAndPlaysOnceWhenHidden) {
-    const QString loop = clip(QStringLiteral("loop.wav"), 0.3, 1100);
-    player->on_ContainerTable_currentItemChanged();
-    files()->setCurrentItem(Player::rowOf(files(), loop));
-    player->playModeAction(Player::LoopStop)->trigger();
-    // A round that starts while the last one's tail still waits on the open device follows it
-    // within a period, so rounds are told apart by any silence longer than a millisecond: the
-    // tone itself is never silent for more than a sample.
+    // The tone itself is never silent for more than a sample, so rounds are told apart by any
+    // silence longer than a millisecond.
     constexpr int64_t kRoundGap = kRate / 1000;
-    size_t from = playedFrames();
-    emit files()->itemPressed(files()->currentItem());
-    ASSERT_TRUE(waitFor([this, from] { return stretchesFrom(from, kRoundGap).size() >= 3; }));
-    emit files()->itemPressed(files()->currentItem());  // the stop
-    waitIdle();
-    std::vector<Stretch> rounds = stretchesFrom(from, kRoundGap);
-    ASSERT_GE(rounds.size(), 3u);
-    for (size_t i = 0; i + 1 < rounds.size(); ++i) {
-        EXPECT_NEAR(double(rounds[i].frames), 14400.0, 16.0) << i << describe(rounds);
-        const int64_t gap = rounds[i + 1].first - (rounds[i].first + rounds[i].frames);
-        EXPECT_LT(gap, kRate / 2) << "rounds follow each other: " << i;
+    constexpr int64_t kMostGap = kRate / 10;
+    player->playModeAction(Player::LoopStop)->trigger();
+    QSignalSpy ends(owner.get(), &CLiveLib::StopPlay);
+    for (const int rate : {kRate, 44100}) {
+        SCOPED_TRACE(rate);
+        const QString loop = clip(QStringLiteral("loop%1.wav").arg(rate), 0.3, 1100, rate);
+        player->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(player.get()));
+        player->on_ContainerTable_currentItemChanged();
+        files()->setCurrentItem(Player::rowOf(files(), loop));
+        ASSERT_EQ(owner->playFile, loop);
+        ends.clear();
+        size_t from = playedFrames();
+        emit files()->itemPressed(files()->currentItem());
+        // Four rounds and the gaps allowed between them, waited for by the file's size alone: reading
+        // and scanning the growing file at every look would hold up the GUI thread that starts
+        // each round.
+        const qint64 fourRounds = qint64(from) + 4 * (14400 + kMostGap) + kRate / 10;
+        ASSERT_TRUE(waitFor([this, fourRounds] { return playedFramesBySize() >= fourRounds; }));
+        EXPECT_EQ(ends.count(), 0) << "a round waited for the end of the last one";
+        emit files()->itemPressed(files()->currentItem());  // the stop
+        waitIdle();
+        std::vector<Stretch> rounds = stretchesFrom(from, kRoundGap);
+        ASSERT_GE(rounds.size(), 4u);
+        for (size_t i = 0; i + 1 < rounds.size(); ++i) {
+            EXPECT_NEAR(double(rounds[i].frames), 14400.0, 16.0) << i << describe(rounds);
+            const int64_t gap = rounds[i + 1].first - (rounds[i].first + rounds[i].frames);
+            EXPECT_LT(gap, kMostGap) << "rounds follow each other: " << i << describe(rounds);
+        }
+        player->hide();
+        from = playedFrames();
+        player->PlayCurrent(Player::LoopStop);
+        waitIdle();
+        expectWholeClip(from, 14400, 1100);
     }
-    player->hide();
-    from = playedFrames();
-    player->PlayCurrent(Player::LoopStop);
-    waitIdle();
-    expectWholeClip(from, 14400, 1100);
 }
 
 // Not a pass/fail check: the time from a press or a row shortcut to the clip's first sample in
