@@ -993,8 +993,10 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
         emit UpdateCall(GetPlayName(), CallCode::PlaybackStopped);
         return 0;
     }
-    // What was captured before this press carries no part of a clip that starts now.
+    // What was captured before this press carries no part of a clip that starts now, also when it
+    // follows one whose last frame has gone out (its tail may still be heard).
     const int64_t pressed = WorkerClockNs();
+    const bool afterAnEnd = clipOut || playEnded || playOutTimer->isActive();
     // A new start while the last clip's tail is still heard: that clip's end is not told, but a
     // play list moves on from it as that end would have.
     CancelPlayOut();
@@ -1071,7 +1073,7 @@ int CLiveLib::Play(int startMs, bool oneItem, QString* message) {
                    "Please check its channels and sample rate.");
         return 1;
     }
-    if (!playing) clipFromNs = pressed;
+    if (!playing || afterAnEnd) clipFromNs = pressed;
     playing = true;
     emit StartStopTimer(2, 50);
     {

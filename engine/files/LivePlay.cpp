@@ -202,8 +202,9 @@ void liveplay::ReapRetired() {
     FreeRetired();
 }
 
+// The end steps a job has taken stay: a list whose silent tail was queued as it was set up (a clip
+// shorter than a chunk) ends a chunk late if they start again when it runs.
 void liveplay::Run(bool run) {
-    endSteps_ = 0;
     run_.store(run, std::memory_order_release);
 }
 

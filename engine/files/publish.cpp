@@ -477,7 +477,6 @@ WavBuf* publish::GetDataForFiles(int withLevels) {
     }
     WavBuf* c = reader_->isOpen() ? reader_->GetBuf(channels_) : GetZeroData();
     if (!c) return nullptr;
-    c->state = 0;
     int64_t n = partLength_ - partPosition_;
     if ((int64_t)c->frameCount < n) n = c->frameCount;
     if (n < 0) n = 0;
@@ -500,7 +499,11 @@ WavBuf* publish::GetDataForFiles(int withLevels) {
         Convert(&chunkIn_);
         result = &outChunk_;
     }
-    if (partPosition_ >= partLength_ && !NextPart()) {
+    // The chunk stays taken while the next item is opened: opening it may scan that file for its
+    // levels through the reader's free slots. Then it is the caller's (a player queues it).
+    const bool last = partPosition_ >= partLength_ && !NextPart();
+    c->state = 0;
+    if (last) {
         itemsLeft_ = 0;
         return Finish(result);
     }

@@ -1,6 +1,7 @@
 // Engine file player: plays a list exactly, ends after its silent tail, pauses and resumes
 // in place, converts the rate, and releases a chunk only when every active reader is done.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "LivePlay.h"
 #include "TestSupport.h"
 #include "WavFiles.h"
+#include "WithoutFileOverride.h"
 
 using namespace vesktest;
 
@@ -614,37 +616,55 @@ TEST(LivePlay, EachSideKnowsWhereTheClipEnds) {
     }
 }
 
-// A list of items shorter than a chunk: each item's chunk stays queued while the next item is
-// read, so every item is heard once, in order. (Each new item's reader began again at the first
-// slot, overwriting a chunk still queued.)
-TEST(LivePlay, ShortItemsOfAListAreEachHeardOnce) {
-    TempDir dir;
-    constexpr int kItems = 4, kItemFrames = 4800;
-    FileToPublish files[kItems];
-    for (int k = 0; k < kItems; k++) {
-        std::vector<int16_t> pcm((size_t)kItemFrames * 2);
-        for (int i = 0; i < kItemFrames; i++) {
-            const int n = k * kItemFrames + i;
-            pcm[(size_t)i * 2] = (int16_t)((n & 0x3FFF) - 8192);
-            pcm[(size_t)i * 2 + 1] = (int16_t)(500 * (1 + (n >> 14 & 63)));
+// Each item of a list is heard once and in order, however the next item's reading goes while the
+// last one's chunks wait to be played: items shorter than a chunk, and a read-only next item
+// without level data, which the reader scans for its levels as it opens it. (Each new item's
+// reader began again at the first slot, overwriting chunks still queued: a short item was lost,
+// and the scan of a read-only item overwrote up to six seconds of the one before.)
+TEST(LivePlay, EveryItemOfAListIsHeardOnce) {
+    const struct {
+        const char* name;
+        std::vector<int> items;  // their lengths in frames
+        bool lastReadOnly;
+    } cases[] = {
+        {"four items shorter than a chunk", {4800, 4800, 4800, 4800}, false},
+        {"a read-only item without level data after a long one", {3 * 48000, 48000}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::vector<FileToPublish> files;
+        int total = 0;
+        for (size_t k = 0; k < c.items.size(); k++) {
+            std::vector<int16_t> pcm((size_t)c.items[k] * 2);
+            for (int i = 0; i < c.items[k]; i++) {
+                const int n = total + i;
+                pcm[(size_t)i * 2] = (int16_t)((n & 0x3FFF) - 8192);
+                pcm[(size_t)i * 2 + 1] = (int16_t)(500 * (1 + (n >> 14 & 63)));
+            }
+            total += c.items[k];
+            const std::string path = dir.file("item" + std::to_string(k) + ".wav");
+            ASSERT_TRUE(writeWav16(path, pcm, 48000, 2));
+            if (c.lastReadOnly && k + 1 == c.items.size()) ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+            files.push_back(fileRecord(path));
         }
-        const std::string path = dir.file("item" + std::to_string(k) + ".wav");
-        ASSERT_TRUE(writeWav16(path, pcm, 48000, 2));
-        files[k] = fileRecord(path);
+        // The mode holds for this thread, which reads the items, as for any user.
+        WithoutFileOverride user;
+        ASSERT_TRUE(!c.lastReadOnly || user.holds());
+        initlive setup = deviceSetup(48000, 2);
+        liveplay p;
+        p.Init(playList(files.data(), (int)files.size(), 48000, 2), &setup);
+        p.Run(true);
+        Reader input{p, 1, 2}, output{p, 0, 2};
+        for (int i = 0; i < 4000 && p.CheckBuffers(false) != 0; i++) {
+            input.Read(256);
+            output.Read(256);
+        }
+        for (const Reader* side : {&input, &output}) {
+            const std::vector<int> heard = UpToLastClipFrame(side->numbers);
+            ASSERT_EQ(heard.size(), (size_t)total) << "reader " << side->reader;
+            for (size_t i = 0; i < heard.size(); i++) ASSERT_EQ(heard[i], (int)i) << "reader " << side->reader;
+        }
+        freeRecords(files.data(), (int)files.size());
     }
-    initlive setup = deviceSetup(48000, 2);
-    liveplay p;
-    p.Init(playList(files, kItems, 48000, 2), &setup);
-    p.Run(true);
-    Reader input{p, 1, 2}, output{p, 0, 2};
-    for (int i = 0; i < 2000 && p.CheckBuffers(false) != 0; i++) {
-        input.Read(256);
-        output.Read(256);
-    }
-    for (const Reader* side : {&input, &output}) {
-        const std::vector<int> heard = UpToLastClipFrame(side->numbers);
-        ASSERT_EQ(heard.size(), (size_t)kItems * kItemFrames) << "reader " << side->reader;
-        for (size_t i = 0; i < heard.size(); i++) ASSERT_EQ(heard[i], (int)i) << "reader " << side->reader;
-    }
-    freeRecords(files, kItems);
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "AllocationCounter.h"
 #include "TestSupport.h"
 #include "WavFiles.h"
 
@@ -181,6 +182,31 @@ TEST(ReadWaveFile, FullSlotsGiveNoChunk) {
     EXPECT_EQ(nullptr, r.GetBuf(0));
     first->state = 0;
     EXPECT_EQ(first, r.GetBuf(0));
+}
+
+// A reader keeps to as much memory as it has chunks out at once: one that holds three and hands
+// each back for the next, as a player's queue does, allocates no more than those three slots
+// however long the file (the slots came one after the other from all 128, 16 MiB of stereo and
+// 64 MiB of eight channels for any clip over 44 s).
+TEST(ReadWaveFile, OnlyTheSlotsHeldAtOnceGetMemory) {
+    if (!AllocationCounter::available) GTEST_SKIP() << "needs the AddressSanitizer build";
+    TempDir dir;
+    std::string p = dir.file("long.wav");
+    ASSERT_TRUE(writeWav16(p, ramp16(200 * 256, 2), 48000, 2));
+    readwavefile r(p.c_str());
+    ASSERT_EQ(0, r.StartFile(false));
+    AllocationCounter allocations;
+    allocations.begin();
+    WavBuf* held[3] = {nullptr, nullptr, nullptr};
+    for (int i = 0; i < 3 * readwavefile::kSlots; i++) {
+        WavBuf*& oldest = held[i % 3];
+        if (oldest) oldest->state = 0;
+        oldest = r.GetBuf(0);
+        ASSERT_TRUE(oldest) << "chunk " << i;
+        r.GoToSample(0);
+    }
+    allocations.end();
+    EXPECT_LE(allocations.count(), 4);
 }
 
 // Level bytes: appended once with the RIFF size grown; peaks by block; full-scale negative
