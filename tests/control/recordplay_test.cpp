@@ -307,11 +307,12 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
         EXPECT_EQ(probe.stream["channels"].toInt(), 2);
         EXPECT_EQ(probe.stream["sample_rate"].toString(), "48000");
         // Every period tapped while recording is in the file. The count is taken on the capture
-        // side: the outgoing file is within one period of it; the return file is tapped by the
-        // playback side, which on a loaded machine may run up to its buffer (2048 frames) ahead
-        // of capture when the recording stops.
+        // side just before Record off: the outgoing file holds it and what was captured before
+        // the press but read after it (the device's delay, a few periods); the return file, which
+        // ends at the press itself, is tapped by the playback side, which on a loaded machine may
+        // run up to its buffer (2048 frames) ahead of capture.
         const long long frames = probe.stream["duration_ts"].toVariant().toLongLong();
-        const double slack = path == inPath ? 2048.0 : 256.0;
+        const double slack = path == inPath ? 2048.0 + 1024.0 : 1024.0;
         EXPECT_NEAR(static_cast<double>(frames), static_cast<double>(tapped), slack);
         EXPECT_NEAR(frames / 48000.0, seconds, 0.5);
         EXPECT_EQ(mediatest::soxInfo(path).samples, frames);
