@@ -41,6 +41,7 @@
 #include "NetworkTestSupport.h"
 #include "NumberedClips.h"
 #include "PlayTick.h"
+#include "PlaybackMargin.h"
 #include "SoundServers.h"
 #include "TimerThread.h"
 #include "WavFiles.h"
@@ -440,13 +441,20 @@ void HoldUpANumberedClip(SoundServerKind kind, int minQuantum, HoldOutcome* o) {
 }
 
 // The hold-up is seen (the plug-in reports an underrun, or the loop finds by its clock that its
-// queue ran out) and told in the log with the run's counts. What the server lost of the clip meanwhile is
-// invisible to the program; the recording shows it stays within 10 ms (PulseAudio drops what
-// its sink had mixed ahead, about 5 ms; PipeWire nothing). A machine too busy for the server
-// itself can drop more of its own accord: such a run is run once more.
+// queue ran out) and told in the log with the run's counts. What the server lost of the clip
+// meanwhile is invisible to the program; the recording shows how much: PipeWire nothing (10 ms at
+// most), PulseAudio skips what its sink could not play while it ran dry, the hold-up less the
+// queue (85.3 ms in the server's 1024-frame cycles: 64.7 ms of a 150 ms hold-up), and 20 ms more
+// at most. (With 2048 frames queued in 256-frame periods it dropped about 5 ms, but also ran dry
+// without a hold-up: a minute's clip lost 944 frames.) A machine too busy for the server itself
+// can drop more of its own accord: such a run is run once more.
 void AHoldUpIsToldAndLosesLittle(SoundServerKind kind, int minQuantum) {
     if (!haveProgram("parec")) GTEST_SKIP() << "parec missing";
     QtApp();
+    const int64_t mostMissing =
+        kind == SoundServerKind::PipeWire
+            ? kRate / 100
+            : int64_t(kHoldMs) * kRate / 1000 - PlaybackMargin::kServerBufferFrames / 2 + kRate / 50;
     HoldOutcome o;
     for (int run = 0; run < 2; run++) {
         o = HoldOutcome();
@@ -460,7 +468,7 @@ void AHoldUpIsToldAndLosesLittle(SoundServerKind kind, int minQuantum) {
             static_cast<long long>(o.numbers.found), kHoldClipFrames,
             static_cast<long long>(o.numbers.missing), o.numbers.missing * 1000.0 / kRate,
             static_cast<long long>(o.numbers.garbled));
-        if (o.numbers.missing <= kRate / 100) break;
+        if (o.numbers.missing <= mostMissing) break;
     }
     EXPECT_GE(o.underruns + o.drySpells, 1) << "the hold-up went unseen";
     ASSERT_FALSE(o.told.empty()) << "nothing told in the log";
@@ -470,7 +478,7 @@ void AHoldUpIsToldAndLosesLittle(SoundServerKind kind, int minQuantum) {
     // Every frame of the clip came out once and unaltered, but for the few the server lost.
     EXPECT_EQ(o.numbers.garbled, 0);
     EXPECT_EQ(o.numbers.found + o.numbers.missing, kHoldClipFrames);
-    EXPECT_LE(o.numbers.missing, kRate / 100);
+    EXPECT_LE(o.numbers.missing, mostMissing);
 }
 
 TEST(SoundServerAlone, AHoldUpIsToldAndLosesLittleThroughAPulseAudioNullSink) {
