@@ -19,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -254,6 +255,9 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
 
     std::string outPath, inPath;
     int64_t tapped = 0;
+    // The time between the two presses, as the test saw it from outside (in frames).
+    double shortest = 0, longest = 0;
+    int64_t xrunsBefore = 0, xrunsAfter = 0;
     bool outgoingTap = false;
     {
         CLiveLib owner;
@@ -268,13 +272,23 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
         QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
         QSignalSpy numbers(&owner, &CLiveLib::RecordFileIncremented);
         QSignalSpy warnings(&owner, &CLiveLib::RecordWarning);
+        const auto beforeOn = std::chrono::steady_clock::now();
         ASSERT_EQ(owner.Record(true), 0);
+        const auto afterOn = std::chrono::steady_clock::now();
         ASSERT_TRUE(owner.recording);
         outPath = owner.recorder->FullFileName().toStdString();
         inPath = owner.returnRecorder->FullFileName().toStdString();
         Pump(seconds * 1000);
         tapped = owner.recordFrames;
+        const auto off = std::chrono::steady_clock::now();
+        xrunsBefore = owner.audioStats().captureXruns.load();
         ASSERT_EQ(owner.Record(false), 0);
+        xrunsAfter = owner.audioStats().captureXruns.load();
+        const auto inFrames = [](std::chrono::steady_clock::duration d) {
+            return std::chrono::duration<double>(d).count() * 48000.0;
+        };
+        shortest = inFrames(off - afterOn);
+        longest = inFrames(off - beforeOn);
         EXPECT_FALSE(owner.recording);
         EXPECT_EQ(warnings.count(), 0) << "no audio lost, no failed write";
         ASSERT_GE(calls.count(), 2);
@@ -306,14 +320,22 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
         EXPECT_EQ(probe.stream["codec_name"].toString(), "pcm_s24le");
         EXPECT_EQ(probe.stream["channels"].toInt(), 2);
         EXPECT_EQ(probe.stream["sample_rate"].toString(), "48000");
-        // Every period tapped while recording is in the file. The count is taken on the capture
-        // side just before Record off: the outgoing file holds it and what was captured before
-        // the press but read after it (the device's delay, a few periods); the return file, which
-        // ends at the press itself, is tapped by the playback side, which on a loaded machine may
-        // run up to its buffer (2048 frames) ahead of capture.
         const long long frames = probe.stream["duration_ts"].toVariant().toLongLong();
-        const double slack = path == inPath ? 2048.0 + 1024.0 : 1024.0;
-        EXPECT_NEAR(static_cast<double>(frames), static_cast<double>(tapped), slack);
+        if (path == outPath) {
+            // Every frame counted while recording is in the outgoing file, and what was captured
+            // before Record off but read after it (a loaded machine may hold the loop up for
+            // many periods): the file spans the time between the presses by the capture's own
+            // clock, to a period, unless the capture device overran meanwhile.
+            EXPECT_GE(frames, tapped);
+            EXPECT_LE(frames, longest + 1024.0);
+            if (xrunsBefore == xrunsAfter) EXPECT_GE(frames, shortest - 1024.0);
+        } else {
+            // The return file is tapped as the output is made, from Record on to Record off: the
+            // playback side runs up to its buffer (2048 frames) and a period ahead of capture, or
+            // behind it when the loop was held up just before a press.
+            EXPECT_GE(frames, tapped - 2048 - 1024);
+            EXPECT_LE(frames, longest + 2048.0 + 1024.0);
+        }
         EXPECT_NEAR(frames / 48000.0, seconds, 0.5);
         EXPECT_EQ(mediatest::soxInfo(path).samples, frames);
         auto chunks = mediatest::riffChunks(readFile(path));
