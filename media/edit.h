@@ -245,6 +245,7 @@ public slots:
 private slots:
     void rowsInserted(const QModelIndex& parent, int first, int last);
     void toBeRemoved(const QModelIndex& parent, int first, int last);
+    void followRenamedRow();
     void rowsRemoved(const QModelIndex& parent, int first, int last);
     void renameFailed(QString oldPath, QString newPath, QString reason);
     void rowsMoved() {}
@@ -281,6 +282,8 @@ private:
     // Set by Save as and Create playlist before they make a file in the shown folder: the file
     // list makes that file, and no other, the play file as soon as it lists it.
     QString m_newFilePath;
+    // The shown file's old and new path while the list has not yet dropped the old name's row.
+    QString m_renamedFrom, m_renamedTo;
     // Set around changes to the play list that handle their own removed rows.
     bool m_playlistGuard = false;
     // --- end of file and play-list pane ---

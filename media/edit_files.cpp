@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -106,6 +107,8 @@ void Edit::initModel() {
     connect(model, &QFileSystemModel::fileRenamed, this, &Edit::fileRenamed);
     connect(model, &QFileSystemModel::rowsAboutToBeRemoved, this, &Edit::toBeRemoved);
     connect(model, &QFileSystemModel::rowsInserted, this, &Edit::rowsInserted);
+    connect(model, &QFileSystemModel::rowsRemoved, this, &Edit::followRenamedRow, Qt::QueuedConnection);
+    connect(model, &QFileSystemModel::layoutChanged, this, &Edit::followRenamedRow, Qt::QueuedConnection);
     connect(model, &fileview::renameFailed, this, &Edit::renameFailed);
 }
 
@@ -292,6 +295,8 @@ void Edit::fitPlaylistWidth() {
 
 void Edit::on_fileView_clicked(const QModelIndex& index) {
     m_newFilePath.clear();
+    m_renamedFrom.clear();
+    m_renamedTo.clear();
     m_clickFocus = 0;
     if (!m_playing) emit NewPlayFile(m_fileModel->filePath(index));
 }
@@ -339,6 +344,23 @@ void Edit::toBeRemoved(const QModelIndex& parent, int first, int last) {
     m_ui->fileView->setFocus();
 }
 
+// The list learns of a rename from the file system a moment later: it adds the new name's row,
+// sorts it in and drops the old name's row, and with the list sorted in descending order its
+// highlight and current row may then land on a neighbour while the editor holds the renamed file.
+// Until the old row has gone, the highlight is put back on the new name after each change.
+void Edit::followRenamedRow() {
+    if (m_renamedTo.isEmpty() || m_fileModel == nullptr) return;
+    const QModelIndex renamed = m_fileModel->index(m_renamedTo);
+    QItemSelectionModel* selection = m_ui->fileView->selectionModel();
+    if (renamed.isValid() && selection != nullptr &&
+        (selection->currentIndex() != renamed || !selection->isRowSelected(renamed.row(), renamed.parent())))
+        m_ui->fileView->setCurrentIndex(renamed);
+    if (!renamed.isValid() || !m_fileModel->index(m_renamedFrom).isValid()) {
+        m_renamedFrom.clear();
+        m_renamedTo.clear();
+    }
+}
+
 // --- renaming ---
 
 void Edit::on_RenameAction() {
@@ -380,7 +402,14 @@ void Edit::onfileRenamed(QString name, QString) {
 void Edit::fileRenamed(const QString& folder, const QString& oldName, const QString& newName) {
     const QString oldPath = folder + QLatin1Char('/') + oldName,
                   newPath = folder + QLatin1Char('/') + newName;
-    if (m_currentFile == oldPath) emit NewPlayFile(newPath);
+    if (m_currentFile == oldPath) {
+        // The highlight goes with the file to its new name (see followRenamedRow).
+        m_renamedFrom = oldPath;
+        m_renamedTo = newPath;
+        const QModelIndex renamed = m_fileModel->index(newPath);
+        if (renamed.isValid()) m_ui->fileView->setCurrentIndex(renamed);
+        emit NewPlayFile(newPath);
+    }
     if (hasSuffix(oldName, ".wav")) renamePlaylistEntries(oldPath, newPath);
     m_ui->fileView->setFocus();
 }

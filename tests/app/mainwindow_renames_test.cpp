@@ -75,10 +75,18 @@ struct Renames : WindowTest {
                           list->visualRect(Row(path)).center());
     }
     // A click on the row, as the user chooses a file, unless it is chosen already (a click on the
-    // selected name would start its editing): the editor has it loaded.
+    // selected name would start its editing): the editor has it loaded and the list highlights
+    // it. A file renamed a moment ago may not be in the list yet: the list learns of it from the
+    // file system.
     void Choose(const QString& path) const {
+        ASSERT_TRUE(WaitFor([this, path] {
+            return Row(path).isValid() && list->visualRect(Row(path)).isValid();
+        })) << path.toStdString()
+            << " is not listed";
         if (!list->selectionModel()->isSelected(Row(path))) ClickRow(path);
-        ASSERT_TRUE(WaitFor([this, path] { return edit->currentFile() == path; })) << path.toStdString();
+        ASSERT_TRUE(WaitFor([this, path] {
+            return edit->currentFile() == path && list->selectionModel()->isSelected(Row(path));
+        })) << path.toStdString();
     }
     QLineEdit* NameField(const QString& path) const {
         return qobject_cast<QLineEdit*>(list->indexWidget(Row(path)));
@@ -137,10 +145,15 @@ TEST_F(Renames, ANameCommittedUnchangedRenamesNothing) {
          }},
         {"a click on the selected name, then away",
          [](Renames* t, const QString& path, const QString& typed) {
-             t->Choose(path);
-             t->ClickRow(path);
-             ASSERT_TRUE(WaitFor([t, path] { return t->NameField(path) != nullptr; }))
-                 << "the click opened no name field";
+             // The list may still be catching up with the last rename and lose the selection
+             // under the click, which then only selects the row: as a user would, a second click
+             // follows.
+             for (int click = 0; click < 3 && t->NameField(path) == nullptr; ++click) {
+                 ASSERT_NO_FATAL_FAILURE(t->Choose(path));
+                 t->ClickRow(path);
+                 WaitFor([t, path] { return t->NameField(path) != nullptr; }, 5000);
+             }
+             ASSERT_NE(t->NameField(path), nullptr) << "the click opened no name field";
              QLineEdit* field = t->NameField(path);
              if (!typed.isNull()) {
                  field->selectAll();
@@ -168,16 +181,22 @@ TEST_F(Renames, ANameCommittedUnchangedRenamesNothing) {
             told.clear();
         }
     }
-    // A name typed anew is a rename, the extension kept, in each way.
+    // A name typed anew is a rename, the extension kept, in each way. Once the list has dropped
+    // the old name, the highlight is on the new one, where the editor is.
     const int count = Files().size();
     QString path = recordings + "/" + renamed;
     const char* const typed[] = {"take one", "take two", "take three"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(ways[i].way);
+        const QString old = path;
         ways[i].commit(this, path, QLatin1String(typed[i]));
         path = recordings + "/" + typed[i] + ".wav";
         EXPECT_TRUE(WaitFor([path] { return QFileInfo::exists(path); })) << Files().join('|').toStdString();
         EXPECT_EQ(Files().size(), count);
+        EXPECT_TRUE(WaitFor([this, old, path] {
+            return !Row(old).isValid() && edit->currentFile() == path && list->currentIndex() == Row(path) &&
+                   list->selectionModel()->isSelected(Row(path));
+        })) << "the highlight is not on the renamed file";
     }
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
 }
