@@ -272,6 +272,7 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
         QSignalSpy calls(&owner, &CLiveLib::UpdateCall);
         QSignalSpy numbers(&owner, &CLiveLib::RecordFileIncremented);
         QSignalSpy warnings(&owner, &CLiveLib::RecordWarning);
+        xrunsBefore = owner.audioStats().captureXruns.load();
         const auto beforeOn = std::chrono::steady_clock::now();
         ASSERT_EQ(owner.Record(true), 0);
         const auto afterOn = std::chrono::steady_clock::now();
@@ -281,7 +282,6 @@ TEST(RecordOnAir, OutgoingAndReturnFilesOnThePacedDevice)
         Pump(seconds * 1000);
         tapped = owner.recordFrames;
         const auto off = std::chrono::steady_clock::now();
-        xrunsBefore = owner.audioStats().captureXruns.load();
         ASSERT_EQ(owner.Record(false), 0);
         xrunsAfter = owner.audioStats().captureXruns.load();
         const auto inFrames = [](std::chrono::steady_clock::duration d) {
