@@ -728,10 +728,25 @@ void CLiveLib::PrimePlayback()
     stats.playbackBuffer = playBufferFrames;
     stats.playbackTarget = playMargin.Target();
     const int prime = playMargin.Target();
+    StartPlaybackAt(prime);
     if (period > 0 && prime >= int(period)) {
         memset(outputSamples, 0, size_t(prime) * size_t(outbytesperframe));
         WritePlayback(outputSamples, prime);
     }
+}
+
+// The device starts playing (at the first write, and again after it ran dry) only once `frames`
+// are queued. Started with less, a sound server's plug-in runs dry at once: the server takes a
+// whole cycle or more at its start, the plug-in reports an underrun and rebuilds its stream, and
+// the loop, refilling a period at a time from the capture that piled up meanwhile, started each
+// new stream with a period again, so that one hold-up went on as dozens of underruns and lost
+// half a second of a clip.
+void CLiveLib::StartPlaybackAt(int frames) {
+    snd_pcm_sw_params_t* sw;
+    snd_pcm_sw_params_alloca(&sw);
+    if (frames <= 0 || snd_pcm_sw_params_current(play_handle, sw) != 0) return;
+    const snd_pcm_uframes_t at = snd_pcm_uframes_t(frames < playBufferFrames ? frames : playBufferFrames);
+    if (snd_pcm_sw_params_set_start_threshold(play_handle, sw, at) == 0) snd_pcm_sw_params(play_handle, sw);
 }
 
 // The first failure of a run is the one told: its side (1 the input, 0 the output) is in place

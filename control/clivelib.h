@@ -664,6 +664,7 @@ private:
     void FailAudio(int side, int error);
     void WritePlayback(const char* data, int frames);
     void PrimePlayback();
+    void StartPlaybackAt(int frames);
     int PlaybackFramesFor(int captured);
     void TakeOutput(int frames);
     void NoteCaptureCame();

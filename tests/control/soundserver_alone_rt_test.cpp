@@ -441,13 +441,16 @@ void HoldUpANumberedClip(SoundServerKind kind, int minQuantum, HoldOutcome* o) {
 }
 
 // The hold-up is seen (the plug-in reports an underrun, or the loop finds by its clock that its
-// queue ran out) and told in the log with the run's counts. What the server lost of the clip
+// queue ran out) and told in the log with the run's counts, and it stays one: the stream the
+// plug-in rebuilds starts again only with the target queued. What the server lost of the clip
 // meanwhile is invisible to the program; the recording shows how much: PipeWire nothing (10 ms at
-// most), PulseAudio skips what its sink could not play while it ran dry, the hold-up less the
+// most), PulseAudio at most what its sink could not play while it ran dry, the hold-up less the
 // queue (85.3 ms in the server's 1024-frame cycles: 64.7 ms of a 150 ms hold-up), and 20 ms more
-// at most. (With 2048 frames queued in 256-frame periods it dropped about 5 ms, but also ran dry
-// without a hold-up: a minute's clip lost 944 frames.) A machine too busy for the server itself
-// can drop more of its own accord: such a run is run once more.
+// (measured: nothing, or 20 ms with one underrun). (With 2048 frames queued in 256-frame periods
+// it dropped about 5 ms, but also ran dry without a hold-up: a minute's clip lost 944 frames.
+// Each rebuilt stream started with a period queued ran dry at once: one hold-up went on as 16 to
+// 38 underruns and lost 300 to 760 ms.) A machine too busy for the server itself can drop more of
+// its own accord: such a run is run once more.
 void AHoldUpIsToldAndLosesLittle(SoundServerKind kind, int minQuantum) {
     if (!haveProgram("parec")) GTEST_SKIP() << "parec missing";
     QtApp();
@@ -455,6 +458,7 @@ void AHoldUpIsToldAndLosesLittle(SoundServerKind kind, int minQuantum) {
         kind == SoundServerKind::PipeWire
             ? kRate / 100
             : int64_t(kHoldMs) * kRate / 1000 - PlaybackMargin::kServerBufferFrames / 2 + kRate / 50;
+    constexpr int64_t kMostUnderruns = 2;
     HoldOutcome o;
     for (int run = 0; run < 2; run++) {
         o = HoldOutcome();
@@ -468,9 +472,10 @@ void AHoldUpIsToldAndLosesLittle(SoundServerKind kind, int minQuantum) {
             static_cast<long long>(o.numbers.found), kHoldClipFrames,
             static_cast<long long>(o.numbers.missing), o.numbers.missing * 1000.0 / kRate,
             static_cast<long long>(o.numbers.garbled));
-        if (o.numbers.missing <= mostMissing) break;
+        if (o.numbers.missing <= mostMissing && o.underruns <= kMostUnderruns) break;
     }
     EXPECT_GE(o.underruns + o.drySpells, 1) << "the hold-up went unseen";
+    EXPECT_LE(o.underruns, kMostUnderruns) << "one hold-up went on as a chain of underruns";
     ASSERT_FALSE(o.told.empty()) << "nothing told in the log";
     EXPECT_EQ(o.told.back(),
               std::make_pair(static_cast<long long>(o.underruns), static_cast<long long>(o.drySpells)));
