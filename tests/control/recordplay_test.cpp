@@ -2766,7 +2766,13 @@ TEST(PlayFiles, TheLoopWaitsWhileThePlaybackDeviceTakesNothing) {
         QElapsedTimer run;
         run.start();
         if (c.microphone) ASSERT_NO_FATAL_FAILURE(MicOn(owner));
+        // The recording holds what was captured between the presses: the time between them as
+        // this thread saw it, the shortest (from after Record to before Record off) and the
+        // longest (from before Record to after Record off).
+        QElapsedTimer pressed;
+        pressed.start();
         if (c.record) ASSERT_EQ(owner.Record(true), 0);
+        const int64_t pressedIn = pressed.elapsed();
         const std::string recording = c.record ? owner.recorder->FullFileName().toStdString() : "";
         if (c.clip) ASSERT_EQ(owner.Play(-1, false), 0);
         // Measured well inside the stall.
@@ -2793,14 +2799,16 @@ TEST(PlayFiles, TheLoopWaitsWhileThePlaybackDeviceTakesNothing) {
             }
         }
         if (c.record) {
-            const int64_t recordedFor = run.elapsed();
+            const int64_t shortest = pressed.elapsed() - pressedIn;
             ASSERT_EQ(owner.Record(false), 0);
+            const int64_t longest = pressed.elapsed();
             const RecordedClip got = ReadRecordedClip(recording);
             EXPECT_EQ(got.first, 0) << got.Describe();
             EXPECT_EQ(got.last, kFrames - 1) << got.Describe();
             EXPECT_EQ(got.breaks + got.otherInside, 0) << got.Describe();
             EXPECT_LT(got.longestSilence, 16) << got.Describe();
-            EXPECT_NEAR(double(got.frames) / 48.0, double(recordedFor), 400.0) << got.Describe();
+            EXPECT_GE(double(got.frames) / 48.0, double(shortest) - 400.0) << got.Describe();
+            EXPECT_LE(double(got.frames) / 48.0, double(longest) + 400.0) << got.Describe();
         }
         if (owner.playing) owner.Play(-2, false);
         owner.talking = false;
