@@ -26,25 +26,26 @@ struct PeerCase {
     int sdpRate, sdpChannels;
     int type, channels, rate;
     double levelTolDb;
+    int rtpClock;  // the stream's RTP timestamp rate
 };
 
 void PrintTo(const PeerCase& c, std::ostream* os) { *os << c.name; }
 
 const PeerCase kPeers[] = {
-    {"FfmpegPcmu", "ffmpeg", "-c:a pcm_mulaw -ar 8000 -ac 1", "", 0, 0, ENC_G711_U, 1, 8000, 1.0},
-    {"FfmpegPcma", "ffmpeg", "-c:a pcm_alaw -ar 8000 -ac 1", "", 0, 0, ENC_G711_A, 1, 8000, 1.0},
-    {"FfmpegG722", "ffmpeg", "-c:a g722 -ar 16000 -ac 1", "", 0, 0, ENC_G722, 1, 16000, 1.5},
-    {"FfmpegMp2", "ffmpeg", "-c:a mp2 -b:a 192k -ar 48000 -ac 2", "", 0, 0, ENC_MP2, 2, 48000, 1.0},
-    {"FfmpegMp2Mono32k", "ffmpeg", "-c:a mp2 -b:a 64k -ar 32000 -ac 1", "", 0, 0, ENC_MP2, 1, 32000, 1.0},
+    {"FfmpegPcmu", "ffmpeg", "-c:a pcm_mulaw -ar 8000 -ac 1", "", 0, 0, ENC_G711_U, 1, 8000, 1.0, 8000},
+    {"FfmpegPcma", "ffmpeg", "-c:a pcm_alaw -ar 8000 -ac 1", "", 0, 0, ENC_G711_A, 1, 8000, 1.0, 8000},
+    {"FfmpegG722", "ffmpeg", "-c:a g722 -ar 16000 -ac 1", "", 0, 0, ENC_G722, 1, 16000, 1.5, 8000},
+    {"FfmpegMp2", "ffmpeg", "-c:a mp2 -b:a 192k -ar 48000 -ac 2", "", 0, 0, ENC_MP2, 2, 48000, 1.0, 90000},
+    {"FfmpegMp2Mono32k", "ffmpeg", "-c:a mp2 -b:a 64k -ar 32000 -ac 1", "", 0, 0, ENC_MP2, 1, 32000, 1.0, 90000},
     // At 44.1 kHz Layer II frames alternate between 417 and 418 bytes (the padding byte), and
     // ffmpeg packs three of them into each datagram.
-    {"FfmpegMp2Padded44k", "ffmpeg", "-c:a mp2 -b:a 128k -ar 44100 -ac 2", "", 0, 0, ENC_MP2, 2, 44100, 1.0},
-    {"FfmpegOpus", "ffmpeg", "-c:a libopus -b:a 96k -ar 48000 -ac 2", "OPUS", 48000, 2, ENC_OPUS_AUDIO, 2, 48000, 1.5},
-    {"FfmpegAacLc", "ffmpeg", "-c:a aac -b:a 128k -ar 48000 -ac 2", "mpeg4-generic", 48000, 2, ENC_AAC_LC, 2, 48000, 1.5},
-    {"GstL16Stereo44k", "gst", "audio/x-raw,format=S16BE,rate=44100,channels=2 ! rtpL16pay pt=10", "", 0, 0, ENC_L16, 2, 44100, 0.3},
-    {"GstL16Mono44k", "gst", "audio/x-raw,format=S16BE,rate=44100,channels=1 ! rtpL16pay pt=11", "", 0, 0, ENC_L16, 1, 44100, 0.3},
-    {"GstL16Stereo48k", "gst", "audio/x-raw,format=S16BE,rate=48000,channels=2 ! rtpL16pay", "L16", 48000, 2, ENC_L16, 2, 48000, 0.3},
-    {"GstL24Stereo48k", "gst", "audio/x-raw,format=S24BE,rate=48000,channels=2 ! rtpL24pay", "L24", 48000, 2, ENC_L24, 2, 48000, 0.3},
+    {"FfmpegMp2Padded44k", "ffmpeg", "-c:a mp2 -b:a 128k -ar 44100 -ac 2", "", 0, 0, ENC_MP2, 2, 44100, 1.0, 90000},
+    {"FfmpegOpus", "ffmpeg", "-c:a libopus -b:a 96k -ar 48000 -ac 2", "OPUS", 48000, 2, ENC_OPUS_AUDIO, 2, 48000, 1.5, 48000},
+    {"FfmpegAacLc", "ffmpeg", "-c:a aac -b:a 128k -ar 48000 -ac 2", "mpeg4-generic", 48000, 2, ENC_AAC_LC, 2, 48000, 1.5, 48000},
+    {"GstL16Stereo44k", "gst", "audio/x-raw,format=S16BE,rate=44100,channels=2 ! rtpL16pay pt=10", "", 0, 0, ENC_L16, 2, 44100, 0.3, 44100},
+    {"GstL16Mono44k", "gst", "audio/x-raw,format=S16BE,rate=44100,channels=1 ! rtpL16pay pt=11", "", 0, 0, ENC_L16, 1, 44100, 0.3, 44100},
+    {"GstL16Stereo48k", "gst", "audio/x-raw,format=S16BE,rate=48000,channels=2 ! rtpL16pay", "L16", 48000, 2, ENC_L16, 2, 48000, 0.3, 48000},
+    {"GstL24Stereo48k", "gst", "audio/x-raw,format=S24BE,rate=48000,channels=2 ! rtpL24pay", "L24", 48000, 2, ENC_L24, 2, 48000, 0.3, 48000},
 };
 
 class OutsideSender : public ::testing::TestWithParam<PeerCase> {};
@@ -98,6 +99,9 @@ TEST_P(OutsideSender, DecodesTheTone) {
     rc.minLatencyMs = 80;
     rc.maxLatencyMs = 200;
     ReceivingEngine rx(rc);
+    // The level and the losses are the receiver's, not the machine's pace: a sender or the
+    // receiving loop held up by a busy machine delays the playout instead of running it dry.
+    rx.playoutFollowsTimestamps(c.rtpClock);
     SdpMedia media{};
     ASSERT_TRUE(rx.start());
     ChildProcess peer;
@@ -156,7 +160,7 @@ TEST(OutsideSenderRefused, Mp3StaysSilent) {
     ReceivingEngine rx(ReceivingEngine::Config{});
     ASSERT_TRUE(rx.start());
     ChildProcess peer;
-    PeerCase c{"FfmpegMp3", "ffmpeg", "-c:a libmp3lame -b:a 128k -ar 48000 -ac 2", "", 0, 0, -1, 0, 0, 0};
+    PeerCase c{"FfmpegMp3", "ffmpeg", "-c:a libmp3lame -b:a 128k -ar 48000 -ac 2", "", 0, 0, -1, 0, 0, 0, 90000};
     ASSERT_TRUE(StartSender(c, rx.port(), dir, &peer));
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     const std::vector<int32_t> out = rx.output();

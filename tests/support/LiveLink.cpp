@@ -167,8 +167,12 @@ void ReceivingEngine::Worker() {
 void ReceivingEngine::NoteArrival(const unsigned char* data, long n) {
     if (n < 12) return;
     const int sequence = (data[2] << 8) | data[3];
+    const uint32_t timestamp =
+        (uint32_t(data[4]) << 24) | (uint32_t(data[5]) << 16) | (uint32_t(data[6]) << 8) | data[7];
     if (!haveArrival_.load()) {
         highestSequence_ = sequence;
+        firstTimestamp_ = timestamp;
+        arrivedTicks_.store(0);
         arrivedSpan_.store(1);
         haveArrival_.store(true);
         return;
@@ -179,14 +183,20 @@ void ReceivingEngine::NoteArrival(const unsigned char* data, long n) {
     if (ahead <= 0) return;
     highestSequence_ = sequence;
     arrivedSpan_.fetch_add(ahead);
+    arrivedTicks_.store(int64_t(uint32_t(timestamp - firstTimestamp_)));
 }
 
 // When playout follows arrivals, waits until the stream has arrived beyond the period about to
 // be played (counted from the first arrival), or the engine stops.
 void ReceivingEngine::WaitForArrivals(int64_t* framesSinceFirst) {
     const double framesPerPacket = followFramesPerPacket_.load();
-    if (framesPerPacket <= 0.0 || !haveArrival_.load()) return;
-    while (running_ && double(*framesSinceFirst + kPeriod) > double(arrivedSpan_.load()) * framesPerPacket)
+    const int clock = followClock_.load();
+    if ((framesPerPacket <= 0.0 && clock <= 0) || !haveArrival_.load()) return;
+    const auto arrived = [&] {
+        if (clock > 0) return double(arrivedTicks_.load()) * config_.outputRate / clock;
+        return double(arrivedSpan_.load()) * framesPerPacket;
+    };
+    while (running_ && double(*framesSinceFirst + kPeriod) > arrived())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     *framesSinceFirst += kPeriod;
 }

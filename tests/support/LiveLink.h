@@ -45,6 +45,10 @@ public:
     void playoutFollowsArrivals(double outputFramesPerPacket) {
         followFramesPerPacket_.store(outputFramesPerPacket);
     }
+    // The same for a sender whose packets may carry any number of frames (an outside peer):
+    // the playout goes no further than the RTP timestamps that arrived, counted at the stream's
+    // RTP clock (its sample rate, 8000 for G.722, 90000 for MPEG audio).
+    void playoutFollowsTimestamps(int clockRate) { followClock_.store(clockRate); }
     // Output samples captured so far (interleaved, outputChannels).
     std::vector<int32_t> output();
     // The output captured after its first `frames` frames.
@@ -83,6 +87,11 @@ private:
     std::atomic<bool> haveArrival_{false};
     std::atomic<int64_t> arrivedSpan_{0};
     int highestSequence_ = 0;
+    // The RTP clock the playout follows (0: none), and the timestamps from the first packet to
+    // the one with the highest sequence number.
+    std::atomic<int> followClock_{0};
+    uint32_t firstTimestamp_ = 0;
+    std::atomic<int64_t> arrivedTicks_{0};
 };
 
 class SendingEngine {
