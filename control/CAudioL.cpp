@@ -696,6 +696,14 @@ void CLiveLib::WritePlayback(const char* data, int frames)
     if (known && deviceFill > stats.fullestPlayback.load()) stats.fullestPlayback = deviceFill;
     if (done <= 0) return;
     roomAwaited = false;
+    // Not started yet, below its start threshold after running dry: nothing plays meanwhile, so
+    // the clock does not run, the device's own count is exact, and the next pass tops it up.
+    if (snd_pcm_state(play_handle) == SND_PCM_STATE_PREPARED) {
+        playClock.Restart();
+        lastWriteNs = 0;
+        queueSeenNs = 0;
+        return;
+    }
     const int64_t now = MonotonicNs();
     playClock.Wrote(done, deviceFill, now);
     if (!known) return;
