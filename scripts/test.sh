@@ -25,18 +25,18 @@ note_failures() {
   return 0
 }
 # At most 20 lines a test: each failed check and the 6 lines after it (within the test's own
-# output), a sanitizer's summary, an end-to-end script's failure with what it reports after it
-# (its programs and their logs), and the test's time, which shows a time-out.
+# output), a sanitizer's summary, and the test's time, which shows a time-out; and an end-to-end
+# script's failure with 39 lines of what it reports after it (its programs and their logs).
 failure_lines() {
   awk -v build="$1" -v names="$2" '
     BEGIN { while ((getline line < names) > 0) { sub(/^[0-9]+:/, "", line); want[line] = 1 } }
-    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); on = (name in want); shown = 0; after = 0; if (on) print "--- " build ": " name; next }
+    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); on = (name in want); shown = 0; after = 0; cap = 20; if (on) print "--- " build ": " name; next }
     !on { next }
     /^<end of output>$/ { after = 0; next }
     /^Test time = / { print "  " $0; next }
-    shown >= 20 { next }
+    /^FAIL: / { after = 40; cap = shown + 40 }
+    shown >= cap { next }
     /: Failure$|SUMMARY: / { after = 7 }
-    /^FAIL: / { after = 20 }
     after > 0 { print "  " $0; after--; shown++ }
   ' "$3" 2>/dev/null || true
 }

@@ -171,7 +171,7 @@ void ReceivingEngine::NoteArrival(const unsigned char* data, long n) {
         (uint32_t(data[4]) << 24) | (uint32_t(data[5]) << 16) | (uint32_t(data[6]) << 8) | data[7];
     if (!haveArrival_.load()) {
         highestSequence_ = sequence;
-        firstTimestamp_ = timestamp;
+        firstTimestamp_ = highestTimestamp_ = timestamp;
         arrivedTicks_.store(0);
         arrivedSpan_.store(1);
         haveArrival_.store(true);
@@ -183,7 +183,11 @@ void ReceivingEngine::NoteArrival(const unsigned char* data, long n) {
     if (ahead <= 0) return;
     highestSequence_ = sequence;
     arrivedSpan_.fetch_add(ahead);
-    arrivedTicks_.store(int64_t(uint32_t(timestamp - firstTimestamp_)));
+    // The newest packet's timestamp is where it starts; its length is taken to be the step from
+    // the packet before, so that what arrived is counted to its end.
+    const int64_t step = int64_t(uint32_t(timestamp - highestTimestamp_)) / ahead;
+    highestTimestamp_ = timestamp;
+    arrivedTicks_.store(int64_t(uint32_t(timestamp - firstTimestamp_)) + step);
 }
 
 // When playout follows arrivals, waits until the stream has arrived beyond the period about to

@@ -88,9 +88,9 @@ private:
     std::atomic<int64_t> arrivedSpan_{0};
     int highestSequence_ = 0;
     // The RTP clock the playout follows (0: none), and the timestamps from the first packet to
-    // the one with the highest sequence number.
+    // the end of the one with the highest sequence number.
     std::atomic<int> followClock_{0};
-    uint32_t firstTimestamp_ = 0;
+    uint32_t firstTimestamp_ = 0, highestTimestamp_ = 0;
     std::atomic<int64_t> arrivedTicks_{0};
 };
 
