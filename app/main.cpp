@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 
 #include "apposx.h"
 #include "handedargument.h"
@@ -60,7 +61,13 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) commandline.append(QByteArray(argv[i]));
 
     if (SingleInstance::OtherInstanceRuns(smem)) {
-        if (commandline.size() > 1) SingleInstance::HandOver(HandedArgument::Message(commandline.at(1)));
+        // A link or file the running program never got is said so, not dropped in silence.
+        if (commandline.size() > 1 && !SingleInstance::HandOver(HandedArgument::Message(commandline.at(1)))) {
+            // (The argument itself is not repeated: a link may carry a password.)
+            fputs("VESK Kordanel is running but did not answer: the link or file was not handed over.\n",
+                  stderr);
+            return 1;
+        }
         return 0;
     }
     SingleInstance::ClaimFirst(smem);

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <QThread>
 
 QString SingleInstance::Key() {
     return QStringLiteral("com.quarnell.veskkordanel.%1").arg(static_cast<qulonglong>(getuid()));
@@ -24,10 +26,21 @@ void SingleInstance::ClaimFirst(QSharedMemory& segment) {
     if (!segment.create(1, QSharedMemory::ReadWrite)) segment.attach(QSharedMemory::ReadWrite);
 }
 
-bool SingleInstance::HandOver(const QByteArray& message, int waitMs) {
+bool SingleInstance::HandOver(const QByteArray& message, int waitMs, int listenWaitMs) {
     QLocalSocket socket;
-    socket.connectToServer(Key(), QIODevice::WriteOnly);
-    if (!socket.waitForConnected(waitMs)) return false;
+    // The running program may still be starting: it holds the segment before it listens.
+    QElapsedTimer started;
+    started.start();
+    for (;;) {
+        socket.connectToServer(Key(), QIODevice::WriteOnly);
+        if (socket.waitForConnected(waitMs)) break;
+        const QLocalSocket::LocalSocketError error = socket.error();
+        socket.abort();
+        if ((error != QLocalSocket::ServerNotFoundError && error != QLocalSocket::ConnectionRefusedError) ||
+            started.elapsed() >= listenWaitMs)
+            return false;
+        QThread::msleep(50);
+    }
     socket.write(message);
     if (!socket.waitForBytesWritten(waitMs)) return false;
     socket.disconnectFromServer();

@@ -22,9 +22,10 @@ public:
     // The first instance takes the segment; failures are not fatal.
     static void ClaimFirst(QSharedMemory& segment);
 
-    // Sends the bytes to the running instance, waiting at most waitMs for each step.
-    // False when nothing was delivered.
-    static bool HandOver(const QByteArray& message, int waitMs = 1000);
+    // Sends the bytes to the running instance, waiting at most waitMs for each step, and up to
+    // listenWaitMs for a program that holds the segment but does not listen yet (it is still
+    // starting). False when nothing was delivered.
+    static bool HandOver(const QByteArray& message, int waitMs = 1000, int listenWaitMs = 10000);
 
     // Listens under the key after removing a socket left by a crash; the user only.
     static bool Listen(QLocalServer* server);

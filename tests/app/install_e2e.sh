@@ -59,13 +59,16 @@ in_web_links() { grep -q "$1" "$phonebooks/URI.csv" 2>/dev/null; }
 
 # ---- a clicked link starts the program ----
 link='vesk://127.0.0.1:5012?Name=Desktop%20link%20studio'
-# xdg-open waits for the program it starts; it runs beside the test.
+# xdg-open waits for the program it starts; it runs beside the test. The display is held while the
+# program starts (see e2e_hold_display): this script's own window searches come and go meanwhile.
+e2e_hold_display
 xdg-open "$link" >"$work/xdg-open-1.log" 2>&1 &
 opener=$!
 pids+=("$opener")
 wait_until has_installed_program || fail "xdg-open did not start the installed program ($(cat "$work/xdg-open-1.log"))"
 first=$(installed_program)
 pids+=("$first")
+e2e_release_display "$first"
 tr '\0' '\n' <"/proc/$first/cmdline" | grep -qxF "$link" || fail "the program did not get the link: $(tr '\0' ' ' <"/proc/$first/cmdline")"
 wait_until in_web_links "Desktop link studio" || fail "the link's station is not in the web links phonebook"
 sleep 0.5

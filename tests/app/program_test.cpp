@@ -1,23 +1,30 @@
 // The real program binary on the offscreen platform, each run with its own HOME, XDG and
 // temporary folders: a second start hands over exactly its first argument and exits 0 (a file
-// named by a relative path as a path in the folder it was started in), a start after the first
+// named by a relative path as a path in the folder it was started in), waits for a program still
+// starting and says so when none answers, a start after the first
 // instance was killed becomes the first instance, the first start keeps a relative file as a
 // path in its folder, and a start folder holding broken plug-ins does not stop the program from
 // finding Qt's own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QThread>
 #include <memory>
 
 #include "TestSupport.h"
+#include "handedargument.h"
+#include "singleinstance.h"
 
 using namespace vesktest;
 
@@ -167,6 +174,51 @@ TEST_F(Program, StartAfterTheFirstWasKilledBecomesTheFirst) {
     const QByteArray argument = "vesk://call?name=After a crash";
     HandOver({QString::fromUtf8(argument)});
     EXPECT_TRUE(Received(next, &seen, argument)) << seen.constData();
+}
+
+// A second start while the program holds its place but does not listen yet (it is still starting)
+// waits for it and hands over its argument once it listens; one that no program answers says so
+// on its error output and ends with 1. (It ended with 0 at once, and the link was lost unsaid.)
+// This test holds the place itself, in the folder where the program looks for it.
+TEST_F(Program, ASecondStartWaitsForAProgramStillStartingAndSaysSoWhenNoneAnswers) {
+    // The listener's notifier wants an application object on this thread.
+    static int argc = 1;
+    static char name[] = "app_program_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)app;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(home + "/tmp"));
+    QSharedMemory held;
+    SingleInstance::ClaimFirst(held);
+    ASSERT_TRUE(held.isAttached()) << held.errorString().toStdString();
+
+    const QByteArray link = "vesk://127.0.0.1:5012?Name=Late studio";
+    QProcess* second = Start({QString::fromUtf8(link)});
+    // Longer than the start itself takes, so that the start meets no listener first.
+    QThread::msleep(2500);
+    QLocalServer server;
+    ASSERT_TRUE(SingleInstance::Listen(&server));
+    ASSERT_TRUE(server.waitForNewConnection(kDeadlineMs));
+    QLocalSocket* sender = server.nextPendingConnection();
+    QByteArray got;
+    while (sender->state() == QLocalSocket::ConnectedState && sender->waitForReadyRead(kDeadlineMs))
+        got += sender->readAll();
+    got += sender->readAll();
+    EXPECT_EQ(got, HandedArgument::Message(link));
+    ASSERT_TRUE(second->waitForFinished(kDeadlineMs));
+    EXPECT_EQ(second->exitCode(), 0);
+    server.close();
+
+    QProcess* unanswered = Start({QString::fromUtf8(link)});
+    ASSERT_TRUE(unanswered->waitForFinished(kDeadlineMs));
+    EXPECT_EQ(unanswered->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(unanswered->exitCode(), 1);
+    const QByteArray said = unanswered->readAllStandardError();
+    EXPECT_TRUE(said.contains("did not answer: the link or file was not handed over")) << said.constData();
+    EXPECT_FALSE(said.contains("Late studio")) << "the argument is not repeated";
+    held.detach();
+    qputenv("TMPDIR", oldTemp);
 }
 
 // A file named by a relative path is the file in the folder where the second start was given
