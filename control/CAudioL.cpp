@@ -702,10 +702,14 @@ void CLiveLib::WritePlayback(const char* data, int frames)
         playClock.Restart();
         lastWriteNs = 0;
         queueSeenNs = 0;
+        waitedToStart = true;
         return;
     }
     const int64_t now = MonotonicNs();
-    playClock.Wrote(done, deviceFill, now);
+    // Started by this write after waiting: all the device counts was queued while nothing played,
+    // the writes before this one too, which the clock (started again at each) does not know of.
+    playClock.Wrote(waitedToStart && known && deviceFill > done ? deviceFill : done, deviceFill, now);
+    waitedToStart = false;
     if (!known) return;
     lastWriteNs = now;
     lastWriteFill = playClock.Queued(deviceFill, now);
@@ -729,6 +733,7 @@ void CLiveLib::PrimePlayback()
     playPeriodMs = int((int64_t(period > 0 ? period : 256) * 1000 + rate - 1) / rate);
     roomAwaited = false;
     lastLookShort = false;
+    waitedToStart = false;
     playMargin.Start(playBufferFrames, int(period), playbackOnCard, initLive.outputRate);
     playClock.Start(initLive.outputRate, playBufferFrames);
     lastWriteNs = 0;

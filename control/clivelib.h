@@ -859,6 +859,7 @@ private:
     // and any write ends that wait.
     bool lastLookShort = false;
     bool roomAwaited = false;
+    bool waitedToStart = false;  // the last write left playback below its start threshold
     int playPeriodMs = 6;
     // The play-out of a clip's end: 0 when none; -1 while the GUI thread waits for the audio
     // thread to note it; then the monotonic time (ns) by which everything the loop had written

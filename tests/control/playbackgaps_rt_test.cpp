@@ -1,7 +1,8 @@
 // What the program counts and tells when playback runs dry. The audio thread is held up longer
 // than the paced device's queue lasts, so the device reports an underrun, as a sound card or a
 // sound server's plug-in does when a busy machine wakes the loop late: the run's count rises,
-// and the log gets a warning naming the count, once per new underrun and not again at the end.
+// and the log gets a warning naming the count, once per new underrun and not again at the end;
+// playback starts again with the loop's target queued, no more.
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -50,6 +51,11 @@ TEST(PlaybackGaps, EachUnderrunIsCountedAndToldInTheLog) {
         EXPECT_TRUE(WaitFor([&] { return Tells(log, st.playbackXruns.load()); }, 5000))
             << "not told: " << log.Lines().join(QLatin1Char('\n')).toStdString();
     }
+    // Each time, playback started again only with the target queued, and the loop then knew all
+    // it held: the device never held more than the target and its slack. (Counting only the
+    // write that started it, the loop filled the whole buffer, 4096 frames, 85 ms late.)
+    QThread::msleep(1000);
+    EXPECT_LE(st.fullestPlayback.load(), st.playbackTarget.load() + st.playbackBuffer.load() / 4);
     // Told once per new count, each line with a higher count than the one before; the paced
     // device reports every underrun at once, so no queue runs out without one.
     const auto told = log.DryCounts();
