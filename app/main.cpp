@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <csignal>
@@ -55,20 +56,37 @@ void EndOnQuitSignals(QMainWindow* window) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
 }
 
+// A later start hands its argument to the running program: 0 when it was taken (or there is
+// none), 1 when no running program took it, which is said rather than dropped in silence (the
+// argument itself is not repeated: a link may carry a password), -1 when the running program has
+// ended meanwhile and this start takes its place. A program still starting holds its place before
+// it listens: the start tries again until it does, for a while.
+int HandOverToRunning(const QByteArray& message) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // Held while this start waits, the place would outlive a program that ends meanwhile.
+        smem.detach();
+        if (message.isEmpty()) return 0;
+        if (SingleInstance::HandOver(message, 1000, 250)) return 0;
+        if (waited.elapsed() >= SingleInstance::startWaitMs) {
+            fputs("VESK Kordanel is running but did not answer: the link or file was not handed over.\n",
+                  stderr);
+            return 1;
+        }
+        if (!SingleInstance::OtherInstanceRuns(smem)) return -1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) commandline.append(QByteArray(argv[i]));
 
     if (SingleInstance::OtherInstanceRuns(smem)) {
-        // A link or file the running program never got is said so, not dropped in silence.
-        if (commandline.size() > 1 && !SingleInstance::HandOver(HandedArgument::Message(commandline.at(1)))) {
-            // (The argument itself is not repeated: a link may carry a password.)
-            fputs("VESK Kordanel is running but did not answer: the link or file was not handed over.\n",
-                  stderr);
-            return 1;
-        }
-        return 0;
+        const QByteArray message = commandline.size() > 1 ? HandedArgument::Message(commandline.at(1)) : "";
+        const int handed = HandOverToRunning(message);
+        if (handed >= 0) return handed;
     }
     SingleInstance::ClaimFirst(smem);
     // The window takes the argument as a later start hands it over: a relative file is made

@@ -22,10 +22,10 @@ public:
     // The first instance takes the segment; failures are not fatal.
     static void ClaimFirst(QSharedMemory& segment);
 
-    // Sends the bytes to the running instance, waiting at most waitMs for each step, and up to
-    // listenWaitMs for a program that holds the segment but does not listen yet (it is still
-    // starting). False when nothing was delivered.
-    static bool HandOver(const QByteArray& message, int waitMs = 1000, int listenWaitMs = 10000);
+    // Sends the bytes to the running instance, waiting at most waitMs for each step, and trying
+    // again for up to listenWaitMs while nothing listens yet (a program still starting holds the
+    // segment before it listens). False when nothing was delivered.
+    static bool HandOver(const QByteArray& message, int waitMs = 1000, int listenWaitMs = 0);
 
     // Listens under the key after removing a socket left by a crash; the user only.
     static bool Listen(QLocalServer* server);
@@ -41,4 +41,6 @@ public:
     // How long the running instance waits for a message to end (HandedMessage): a start hands
     // its argument over at once, so a connection still open then is not a whole message.
     static constexpr int messageLimitMs = 1000;
+    // How long a later start waits for a running program that does not listen yet.
+    static constexpr int startWaitMs = 10000;
 };

@@ -36,7 +36,7 @@ failure_lines() {
     /^Test time = / { print "  " $0; next }
     /^FAIL: / { after = 40; cap = shown + 40 }
     shown >= cap { next }
-    /: Failure$|SUMMARY: / { after = 7 }
+    /: Failure$|SUMMARY: / { if (after < 7) after = 7 }
     after > 0 { print "  " $0; after--; shown++ }
   ' "$3" 2>/dev/null || true
 }

@@ -178,8 +178,9 @@ TEST_F(Program, StartAfterTheFirstWasKilledBecomesTheFirst) {
 
 // A second start while the program holds its place but does not listen yet (it is still starting)
 // waits for it and hands over its argument once it listens; one that no program answers says so
-// on its error output and ends with 1. (It ended with 0 at once, and the link was lost unsaid.)
-// This test holds the place itself, in the folder where the program looks for it.
+// on its error output and ends with 1; and when the program holding the place ends meanwhile, the
+// start takes its place. (It ended with 0 at once, and the link was lost unsaid.) This test holds
+// the place itself, in the folder where the program looks for it.
 TEST_F(Program, ASecondStartWaitsForAProgramStillStartingAndSaysSoWhenNoneAnswers) {
     // The listener's notifier wants an application object on this thread.
     static int argc = 1;
@@ -187,8 +188,12 @@ TEST_F(Program, ASecondStartWaitsForAProgramStillStartingAndSaysSoWhenNoneAnswer
     static char* argv[] = {name, nullptr};
     static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
     (void)app;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(home + "/tmp"));
+    struct TempFolder {
+        const bool had = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray old = qgetenv("TMPDIR");
+        explicit TempFolder(const QString& folder) { qputenv("TMPDIR", QFile::encodeName(folder)); }
+        ~TempFolder() { had ? qputenv("TMPDIR", old) : qunsetenv("TMPDIR"); }
+    } temp(home + "/tmp");
     QSharedMemory held;
     SingleInstance::ClaimFirst(held);
     ASSERT_TRUE(held.isAttached()) << held.errorString().toStdString();
@@ -217,8 +222,13 @@ TEST_F(Program, ASecondStartWaitsForAProgramStillStartingAndSaysSoWhenNoneAnswer
     const QByteArray said = unanswered->readAllStandardError();
     EXPECT_TRUE(said.contains("did not answer: the link or file was not handed over")) << said.constData();
     EXPECT_FALSE(said.contains("Late studio")) << "the argument is not repeated";
+
+    QProcess* next = Start({QString::fromUtf8(link)});
+    QThread::msleep(1000);
     held.detach();
-    qputenv("TMPDIR", oldTemp);
+    QByteArray seen;
+    EXPECT_TRUE(WaitForServer(next, &seen)) << "the start did not take the place of the program that ended: "
+                                            << seen.constData();
 }
 
 // A file named by a relative path is the file in the folder where the second start was given

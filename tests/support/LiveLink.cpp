@@ -185,7 +185,8 @@ void ReceivingEngine::NoteArrival(const unsigned char* data, long n) {
     arrivedSpan_.fetch_add(ahead);
     // The newest packet's timestamp is where it starts; its length is taken to be the step from
     // the packet before, so that what arrived is counted to its end.
-    const int64_t step = int64_t(uint32_t(timestamp - highestTimestamp_)) / ahead;
+    const int32_t forward = int32_t(timestamp - highestTimestamp_);
+    const int64_t step = forward > 0 ? forward / ahead : 0;
     highestTimestamp_ = timestamp;
     arrivedTicks_.store(int64_t(uint32_t(timestamp - firstTimestamp_)) + step);
 }
