@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 
 #include "../editor/ModalAnswer.h"
@@ -270,15 +269,18 @@ TEST_F(Names, AFileHandedOverDuringAnImportIsImportedAfterIt) {
     const QByteArray firstSha = mediatest::fileSha256(first), secondSha = mediatest::fileSha256(second);
 
     // Every import question is answered with "Import to Recordings", every message with OK. The
-    // answer is queued, so that the watch goes on inside whatever the answer starts.
-    QSet<QWidget*> answered;
+    // answer is queued, so that the watch goes on inside whatever the answer starts. A window
+    // answered is marked on itself: the next one may be made where a deleted one stood, and a
+    // list of addresses would leave it unanswered.
+    int answered = 0;
     QStringList told;
     QTimer person;
     person.setInterval(20);
     QObject::connect(&person, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || answered.contains(modal)) return;
-        answered.insert(modal);
+        if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool()) return;
+        modal->setProperty("answered", true);
+        ++answered;
         if (auto* question = qobject_cast<ImportFile*>(modal)) {
             QTimer::singleShot(0, question->form()->pushButton_PLAYEDIT, [question] {
                 QTest::mouseClick(question->form()->pushButton_PLAYEDIT, Qt::LeftButton);
@@ -304,7 +306,7 @@ TEST_F(Names, AFileHandedOverDuringAnImportIsImportedAfterIt) {
         told,
         QStringList({"The file was imported into the recording folder as:\n" + recordings + "/take.wav",
                      "The file was imported into the recording folder as:\n" + recordings + "/take_2.wav"}));
-    EXPECT_EQ(answered.size(), 4) << "two questions, two messages";
+    EXPECT_EQ(answered, 4) << "two questions, two messages";
     EXPECT_EQ(mediatest::fileSha256(recordings + "/take.wav"), firstSha);
     EXPECT_EQ(mediatest::fileSha256(recordings + "/take_2.wav"), secondSha);
     EXPECT_EQ(mediatest::fileSha256(first), firstSha) << "a source was changed";
