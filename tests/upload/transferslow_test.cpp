@@ -113,6 +113,9 @@ TEST_F(Transfer, StoppedServersAndStopWhileTheFileIsOnItsWayEndUnfinished) {
         ASSERT_FALSE(up.task->get_Finished()) << up.task->ResultErrorText().toStdString();
         QElapsedTimer t;
         t.start();
+        // What has reached the server's socket by then is the server's: it reads it all before
+        // it sees the connection broken off (how much that is depends on its socket buffer).
+        const qint64 takenAtStop = up.Arrived() + up.server().unreadBytes();
         if (c.cancel)
             up.task->Cancel();
         else
@@ -125,10 +128,13 @@ TEST_F(Transfer, StoppedServersAndStopWhileTheFileIsOnItsWayEndUnfinished) {
                     up.task->ResultErrorText().toStdString().c_str());
         if (!c.cancel) continue;
         // The server saw the data connection break off ("426 Failure reading network stream");
-        // the rest of the file never came.
+        // little more than it had taken in came, the rest of the file never.
         ASSERT_TRUE(waitUntil([&] { return up.vsftpd.log().find("\"426 ") != std::string::npos; }, 30000))
             << up.vsftpd.log();
-        EXPECT_LT(up.Arrived(), bytes / 2);
+        std::printf("%s: %lld bytes taken in by the server at Stop, %lld in the end\n", c.what,
+                    (long long)takenAtStop, (long long)up.Arrived());
+        EXPECT_LT(up.Arrived(), bytes);
+        EXPECT_LE(up.Arrived(), takenAtStop + 256 * 1024) << "the server went on receiving after Stop";
     }
 }
 
