@@ -710,37 +710,38 @@ std::string StreamLatency(PrivateSoundServer& server) {
     return to == std::string::npos ? "" : out.substr(from, to - from);
 }
 
-// PipeWire as a desktop runs it, at its own quantum (1024 frames at 48 kHz), with a plain client
-// (aplay asking for the server's cycle as its period, as much queued as the program) and then the
-// program playing the same clip alone on its null sink: the program asks for no period shorter
-// than the server's cycle, so its stream leaves the graph at its quantum, and its clip comes out as
-// whole as the plain client's. (It asked every device for 256-frame periods; its stream carried
-// node.latency 256/48000, which pulled the whole graph down to 256 frames, and every clip lost
-// 21-176 ms in 256- and 512-frame silences.)
+// PipeWire as a desktop runs it, at its own quantum (1024 frames at 48 kHz): a plain client (aplay
+// asking for the server's cycle as its period and keeping as much queued as the program, 4096
+// frames) and the program play the same clip at the same time, each on a server of its own with a
+// null sink, so that whatever holds up the machine holds up both. The program asks for no period
+// shorter than the server's cycle, so its stream leaves the graph at its quantum, and its clip
+// comes out as whole as the plain client's. (It asked every device for 256-frame periods; its
+// stream carried node.latency 256/48000, which pulled the whole graph down to 256 frames, and
+// every clip lost 21-176 ms in 256- and 512-frame silences.)
 TEST(SoundServerAlone, AClipThroughPipeWireAtItsDefaultsIsAsWholeAsAPlainClients) {
     if (!haveProgram("parec") || !haveProgram("aplay")) GTEST_SKIP() << "parec or aplay missing";
     QtApp();
     SoundServerOptions options;
     options.keepAlive = false;
+    // The plain client's server first: the last one started is the program's.
+    PrivateSoundServer plainServer(SoundServerKind::PipeWire, options);
+    if (!plainServer.start()) GTEST_SKIP() << plainServer.failure();
     PrivateSoundServer server(SoundServerKind::PipeWire, options);
     if (!server.start()) GTEST_SKIP() << server.failure();
     constexpr int kFrames = 10 * kRate;
     const std::string clip = server.file("clip.wav");
     WriteNumberedClip(clip, kFrames);
-    const std::string recorded = server.file("monitor.raw");
+    const std::string plainRecorded = plainServer.file("monitor.raw"), recorded = server.file("monitor.raw");
+    std::unique_ptr<ChildProcess> plainRecorder = RecordMonitorInSmallPieces(plainServer, plainRecorded);
     std::unique_ptr<ChildProcess> recorder = RecordMonitorInSmallPieces(server, recorded);
+    ASSERT_NE(plainRecorder, nullptr) << "parec records nothing";
     ASSERT_NE(recorder, nullptr) << "parec records nothing";
-    const auto recordedFrames = [&] { return int64_t(readFile(recorded).size() / 4); };
+    const auto recordedFrames = [](const std::string& path) { return int64_t(readFile(path).size() / 4); };
+    const int64_t plainFrom = recordedFrames(plainRecorded), mineFrom = recordedFrames(recorded);
 
-    const int64_t plainFrom = recordedFrames();
-    std::unique_ptr<ChildProcess> aplay = server.Client(
-        {"aplay", "-q", "-D", "pulse", "--period-size=1024", "--buffer-size=8192", clip}, "aplay.log");
+    std::unique_ptr<ChildProcess> aplay = plainServer.Client(
+        {"aplay", "-q", "-D", "pulse", "--period-size=1024", "--buffer-size=4096", clip}, "aplay.log");
     ASSERT_NE(aplay, nullptr);
-    aplay->wait(30000);
-    const int64_t plainEnd = recordedFrames();
-    WaitFor([&] { return recordedFrames() > plainEnd + kRate; }, 10000);
-
-    const int64_t mineFrom = recordedFrames();
     ServerClipPlayer player;
     CLiveLib& owner = player.owner;
     ASSERT_EQ(owner.SetPlayFile(QString::fromStdString(clip)), 0);
@@ -748,24 +749,26 @@ TEST(SoundServerAlone, AClipThroughPipeWireAtItsDefaultsIsAsWholeAsAPlainClients
     std::string latency;
     WaitFor([&] { return !(latency = StreamLatency(server)).empty(); }, 5000);
     ASSERT_TRUE(WaitFor([&] { return player.stops.count() == 1; }, 30000)) << "the clip did not end";
-    const int64_t mineEnd = recordedFrames();
-    WaitFor([&] { return recordedFrames() > mineEnd + kRate; }, 10000);
+    EXPECT_EQ(aplay->wait(30000), 0) << "aplay did not play the clip";
+    const int64_t plainEnd = recordedFrames(plainRecorded), mineEnd = recordedFrames(recorded);
+    WaitFor(
+        [&] {
+            return recordedFrames(plainRecorded) > plainEnd + kRate && recordedFrames(recorded) > mineEnd + kRate;
+        },
+        10000);
+    plainRecorder->stop(SIGINT, 3000);
     recorder->stop(SIGINT, 3000);
     player.playTick.stop();
     player.playTick.wait();
 
-    // The plain client's part of the recording, and the program's.
-    std::vector<uint8_t> raw = readFile(recorded);
-    raw.resize(size_t(mineFrom) * 4);
-    const std::string plainPart = server.file("plain.raw");
-    writeFile(plainPart, reinterpret_cast<const char*>(raw.data()), raw.size());
-    const HeardClip plain = ReadHeardClip(plainPart, kGapFrames, plainFrom);
+    const HeardClip plain = ReadHeardClip(plainRecorded, kGapFrames, plainFrom);
     const HeardClip mine = ReadHeardClip(recorded, kGapFrames, mineFrom);
     printf("PipeWire at its defaults: aplay %s\n", plain.Describe(kFrames).c_str());
     printf("PipeWire at its defaults: program %s; its stream's latency %s\n", mine.Describe(kFrames).c_str(),
            latency.c_str());
     const int asked = atoi(latency.c_str());
     EXPECT_TRUE(asked >= 1024 || latency.empty()) << "the stream asked for cycles of " << latency;
+    EXPECT_EQ(plain.first, 0) << "aplay's clip was not heard";
     EXPECT_EQ(mine.first, 0);
     EXPECT_EQ(mine.last, kFrames - 1);
     EXPECT_EQ(mine.back, 0) << "frames heard twice";
