@@ -249,6 +249,7 @@ CLiveLib::CLiveLib(QObject* parent)
 
     // Untouched until a rebuild needs it, so it costs no memory before.
     heldInput = new int32_t[kHeldInputSamples];
+    keptTap = new int32_t[kKeptTapSamples];
     datagramBuffers[0] = new unsigned char[kDatagramBufferSize]();
     datagramBuffers[1] = new unsigned char[kDatagramBufferSize]();
     workerPending = new TimerThread(nullptr);
@@ -282,6 +283,7 @@ CLiveLib::~CLiveLib()
     delete[] datagramBuffers[0];
     delete[] datagramBuffers[1];
     delete[] heldInput;
+    delete[] keptTap;
     delete[] extraIdentityArray;
     if (ControlLiveLib == this)
         ControlLiveLib = nullptr;
@@ -816,17 +818,85 @@ void CLiveLib::FeedPart(int* samples, int frames, int channels, bool send, int c
     const AudioPathHooks* hooks = pathHooks.load();
     if (hooks != nullptr && hooks->engineInput != nullptr)
         hooks->engineInput(hooks->context, samples, frames, channels);
+    const bool takesNow = recording && recorder != nullptr && talking;
+    if (takesNow && !tapTaken) TapCapturedSincePress();
+    tapTaken = takesNow;
+    if (!takesNow) {
+        KeepBeforeRecording(tap, frames, capturedNs);
+        return;
+    }
     int first = 0, count = 0;
-    if (recording && recorder != nullptr && talking && RecordedPart(frames, capturedNs, &first, &count)) {
-        recordFrames += count;
-        int seconds = recorderRate > 0 ? recordFrames / recorderRate : 0;
-        recordMinutes = seconds / 60;
-        if (seconds % 60 != recordSeconds) {
-            recordSeconds = seconds % 60;
-            redrawRecordPending = true;
-        }
-        if (tap != nullptr && tap->samples != nullptr && count <= tap->frames)
-            TapRecorder(recorder, tap->samples + size_t(first) * size_t(tap->channels), count, tap->channels);
+    if (!RecordedPart(frames, capturedNs, &first, &count)) return;
+    if (tap != nullptr && tap->samples != nullptr && count <= tap->frames)
+        TapCounted(tap->samples + size_t(first) * size_t(tap->channels), count, tap->channels);
+    else
+        CountRecorded(count);
+}
+
+void CLiveLib::CountRecorded(int frames) {
+    recordFrames += frames;
+    int seconds = recorderRate > 0 ? recordFrames / recorderRate : 0;
+    recordMinutes = seconds / 60;
+    if (seconds % 60 != recordSeconds) {
+        recordSeconds = seconds % 60;
+        redrawRecordPending = true;
+    }
+}
+
+void CLiveLib::TapCounted(const int* samples, int frames, int channels) {
+    CountRecorded(frames);
+    TapRecorder(recorder, samples, frames, channels);
+}
+
+// While nothing is recorded, the last seconds of the record tap are kept, with the time their
+// last frame was captured: Record takes a while to set up (its file opened on a slow disk or
+// share), and what is captured meanwhile is already the recording's.
+void CLiveLib::KeepBeforeRecording(const RecordBuffer* tap, int frames, int64_t capturedNs) {
+    const int64_t rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
+    if (!talking || tap == nullptr || tap->samples == nullptr || tap->channels < 1 || tap->frames < frames ||
+        capturedNs <= 0 || frames <= 0) {
+        keptFrames = 0;
+        return;
+    }
+    const int channels = tap->channels;
+    const int capacity = int(std::min<int64_t>(kKeptTapSamples / channels, 2 * rate));
+    if (channels != keptChannels || capacity != keptCapacity) {
+        keptChannels = channels;
+        keptCapacity = capacity;
+        keptWrite = 0;
+        keptFrames = 0;
+    }
+    // Only the newest frames of a block longer than the ring.
+    const int skip = std::max(0, frames - capacity);
+    for (int done = skip; done < frames;) {
+        const int piece = std::min(frames - done, capacity - keptWrite);
+        memcpy(keptTap + size_t(keptWrite) * size_t(channels), tap->samples + size_t(done) * size_t(channels),
+               sizeof(int) * size_t(piece) * size_t(channels));
+        keptWrite = (keptWrite + piece) % capacity;
+        done += piece;
+    }
+    keptFrames = std::min(capacity, keptFrames + frames - skip);
+    keptEndNs = capturedNs + int64_t(frames) * 1000000000 / rate;
+}
+
+// The kept frames captured from the press on go into the recording first, in order, ahead of the
+// block that found the recording set up.
+void CLiveLib::TapCapturedSincePress() {
+    const int held = keptFrames;
+    keptFrames = 0;
+    const int64_t from = recordFromNs.load(std::memory_order_acquire);
+    if (held == 0 || from <= 0) return;
+    const int64_t rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
+    const int64_t firstNs = keptEndNs - int64_t(held) * 1000000000 / rate;
+    const int late = from <= firstNs
+                         ? 0
+                         : int(std::min<int64_t>(held, ((from - firstNs) * rate + 999999999) / 1000000000));
+    int at = (keptWrite - held + late + keptCapacity) % keptCapacity;
+    for (int left = held - late; left > 0;) {
+        const int piece = std::min(left, keptCapacity - at);
+        TapCounted(keptTap + size_t(at) * size_t(keptChannels), piece, keptChannels);
+        at = (at + piece) % keptCapacity;
+        left -= piece;
     }
 }
 

@@ -2660,7 +2660,9 @@ TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) 
 // time, also when capture comes in blocks of two seconds: nothing from before the first press
 // (the block that brings it comes after the press) and nothing said before the second press lost
 // (the block that brings it is waited for). Before, such a recording held up to 2 s from before
-// Record and lost up to 2 s before Record off (lengths off by -1.40 to +1.42 s).
+// Record and lost up to 2 s before Record off (lengths off by -1.40 to +1.42 s). Also when
+// Record takes a while to set up: what was captured meanwhile is the recording's (it was lost:
+// 400 ms missing from its start).
 TEST(RecordOnAir, ARecordingHoldsWhatWasCapturedBetweenThePresses) {
     WidgetApp();
     for (const int burstMs : {0, 2000}) {
@@ -2669,11 +2671,26 @@ TEST(RecordOnAir, ARecordingHoldsWhatWasCapturedBetweenThePresses) {
         TempDir dir;
         RecordingOwner r(dir.path());
         CLiveLib& owner = r.owner;
-        for (const int pauseMs : {1100, 2700}) {
-            SCOPED_TRACE("Record pressed " + std::to_string(pauseMs) + " ms into the run");
-            Pump(pauseMs);
+        const struct {
+            int pauseMs;
+            int setUpMs;
+        } presses[] = {{1100, 0}, {2700, 0}, {900, 400}};
+        for (const auto& p : presses) {
+            SCOPED_TRACE("Record pressed " + std::to_string(p.pauseMs) + " ms into the run, set up in " +
+                         std::to_string(p.setUpMs) + " ms more");
+            Pump(p.pauseMs);
+            // A take with the next number is there already: the recording moves on to the number
+            // after it, and the window takes its time to show that (a busy machine).
+            QMetaObject::Connection slow;
+            if (p.setUpMs > 0) {
+                writeFile(owner.recorder->FullFileName().toStdString(), "", 0);
+                slow = QObject::connect(&owner, &CLiveLib::RecordFileIncremented,
+                                        [&] { QThread::msleep(unsigned(p.setUpMs)); });
+            }
             const int64_t pressed = WorkerClockNs();
             ASSERT_EQ(owner.Record(true), 0);
+            QObject::disconnect(slow);
+            EXPECT_GE(WorkerClockNs() - pressed, int64_t(p.setUpMs) * 1000000);
             const std::string recording = owner.recorder->FullFileName().toStdString();
             Pump(2300);
             const int64_t released = WorkerClockNs();
