@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "KeptTap.h"
 #include "SocketLock.h"
 #include "TimerThread.h"
 #include "recordfile.h"
@@ -249,7 +250,8 @@ CLiveLib::CLiveLib(QObject* parent)
 
     // Untouched until a rebuild needs it, so it costs no memory before.
     heldInput = new int32_t[kHeldInputSamples];
-    keptTap = new int32_t[kKeptTapSamples];
+    keptInput = new KeptTap(kKeptTapSamples);
+    keptReturn = new KeptTap(kKeptTapSamples);
     datagramBuffers[0] = new unsigned char[kDatagramBufferSize]();
     datagramBuffers[1] = new unsigned char[kDatagramBufferSize]();
     workerPending = new TimerThread(nullptr);
@@ -283,7 +285,8 @@ CLiveLib::~CLiveLib()
     delete[] datagramBuffers[0];
     delete[] datagramBuffers[1];
     delete[] heldInput;
-    delete[] keptTap;
+    delete keptInput;
+    delete keptReturn;
     delete[] extraIdentityArray;
     if (ControlLiveLib == this)
         ControlLiveLib = nullptr;
@@ -848,56 +851,23 @@ void CLiveLib::TapCounted(const int* samples, int frames, int channels) {
     TapRecorder(recorder, samples, frames, channels);
 }
 
-// While nothing is recorded, the last seconds of the record tap are kept, with the time their
-// last frame was captured: Record takes a while to set up (its file opened on a slow disk or
-// share), and what is captured meanwhile is already the recording's.
+// While nothing is recorded, the record tap's last seconds are kept with their capture time, for
+// a recording being set up.
 void CLiveLib::KeepBeforeRecording(const RecordBuffer* tap, int frames, int64_t capturedNs) {
     const int64_t rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
-    if (!talking || tap == nullptr || tap->samples == nullptr || tap->channels < 1 || tap->frames < frames ||
-        capturedNs <= 0 || frames <= 0) {
-        keptFrames = 0;
+    if (!talking || tap == nullptr || tap->samples == nullptr || tap->frames < frames || capturedNs <= 0) {
+        keptInput->Clear();
         return;
     }
-    const int channels = tap->channels;
-    const int capacity = int(std::min<int64_t>(kKeptTapSamples / channels, 2 * rate));
-    if (channels != keptChannels || capacity != keptCapacity) {
-        keptChannels = channels;
-        keptCapacity = capacity;
-        keptWrite = 0;
-        keptFrames = 0;
-    }
-    // Only the newest frames of a block longer than the ring.
-    const int skip = std::max(0, frames - capacity);
-    for (int done = skip; done < frames;) {
-        const int piece = std::min(frames - done, capacity - keptWrite);
-        memcpy(keptTap + size_t(keptWrite) * size_t(channels), tap->samples + size_t(done) * size_t(channels),
-               sizeof(int) * size_t(piece) * size_t(channels));
-        keptWrite = (keptWrite + piece) % capacity;
-        done += piece;
-    }
-    keptFrames = std::min(capacity, keptFrames + frames - skip);
-    keptEndNs = capturedNs + int64_t(frames) * 1000000000 / rate;
+    keptInput->Keep(tap->samples, frames, tap->channels, int(rate), capturedNs,
+                    capturedNs + int64_t(frames) * 1000000000 / rate);
 }
 
 // The kept frames captured from the press on go into the recording first, in order, ahead of the
 // block that found the recording set up.
 void CLiveLib::TapCapturedSincePress() {
-    const int held = keptFrames;
-    keptFrames = 0;
-    const int64_t from = recordFromNs.load(std::memory_order_acquire);
-    if (held == 0 || from <= 0) return;
-    const int64_t rate = initLive.inputRate > 0 ? initLive.inputRate : 48000;
-    const int64_t firstNs = keptEndNs - int64_t(held) * 1000000000 / rate;
-    const int late = from <= firstNs
-                         ? 0
-                         : int(std::min<int64_t>(held, ((from - firstNs) * rate + 999999999) / 1000000000));
-    int at = (keptWrite - held + late + keptCapacity) % keptCapacity;
-    for (int left = held - late; left > 0;) {
-        const int piece = std::min(left, keptCapacity - at);
-        TapCounted(keptTap + size_t(at) * size_t(keptChannels), piece, keptChannels);
-        at = (at + piece) % keptCapacity;
-        left -= piece;
-    }
+    keptInput->TakeFrom(recordFromNs.load(std::memory_order_acquire),
+                        [this](const int* samples, int frames, int channels) { TapCounted(samples, frames, channels); });
 }
 
 // Frame i of a block captured from `capturedNs` on was captured i frames of the rate later; one
@@ -958,6 +928,8 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
     const int rate = initLive.outputRate;
     // The return file, written as the output is made, ends at Record off itself.
     const bool tapOn = recording && returnRecorder != nullptr && talking && recordUntilNs.load() == 0;
+    if (tapOn && !returnTapTaken) TapMadeSincePress();
+    returnTapTaken = tapOn;
     const AudioPathHooks* hooks = pathHooks.load();
     int produced = capped;
     int frames = 0;
@@ -971,8 +943,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
         int* rec = engine->ASIOAudioOut(samples, frames);
         if (hooks != nullptr && hooks->engineOutput != nullptr)
             hooks->engineOutput(hooks->context, samples, frames, channels);
-        if (tapOn)
-            TapRecorder(returnRecorder, rec, frames, channels);
+        TapReturn(tapOn, rec, frames, channels, rate);
         CheckMonoOutput(samples, frames);
         const int filled = frames * channels * 4;
         if (capped > filled)
@@ -984,8 +955,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
         int* rec = engine->ASIOAudioOut(buff3216, frames);
         if (hooks != nullptr && hooks->engineOutput != nullptr)
             hooks->engineOutput(hooks->context, buff3216, frames, channels);
-        if (tapOn)
-            TapRecorder(returnRecorder, rec, frames, channels);
+        TapReturn(tapOn, rec, frames, channels, rate);
         CheckMonoOutput(buff3216, frames);
         int16_t* out = reinterpret_cast<int16_t*>(samples);
         const int n = frames * channels;
@@ -999,6 +969,26 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
     if (playing && playItems != nullptr && !InputLeadsClip())
         AdvancePlayPosition(frames, initLive.outputRate);
     return produced;
+}
+
+// The return file takes the output as it is made; while nothing is recorded its last seconds are
+// kept, with the time they were made, so that the file begins at the press as the outgoing one
+// does (in the two-file mode).
+void CLiveLib::TapReturn(bool tapOn, const int* rec, int frames, int channels, int rate) {
+    if (tapOn) {
+        TapRecorder(returnRecorder, rec, frames, channels);
+    } else if (returnRecorder != nullptr && talking && !recording && rec != nullptr) {
+        keptReturn->Keep(rec, frames, channels, rate, 0, WorkerClockNs());
+    } else {
+        keptReturn->Clear();
+    }
+}
+
+void CLiveLib::TapMadeSincePress() {
+    keptReturn->TakeFrom(recordFromNs.load(std::memory_order_acquire),
+                         [this](const int* samples, int frames, int channels) {
+                             TapRecorder(returnRecorder, samples, frames, channels);
+                         });
 }
 
 // While the engine is rebuilt the output is silence, and so is the return recording: it stays

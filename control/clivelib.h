@@ -36,6 +36,7 @@ class QSettings;
 class QUdpSocket;
 class TimerThread;
 class recordfile;
+class KeptTap;
 
 // Connection state of the engine owner; values above 9 mean live.
 namespace ConnState {
@@ -647,6 +648,8 @@ private:
     void TapCounted(const int* samples, int frames, int channels);
     void KeepBeforeRecording(const RecordBuffer* tap, int frames, int64_t capturedNs);
     void TapCapturedSincePress();
+    void TapReturn(bool tapOn, const int* rec, int frames, int channels, int rate);
+    void TapMadeSincePress();
     // The frames of a block captured from `capturedNs` on that belong in the recording: from
     // `*first` on, `*count` of them. False when none do.
     bool RecordedPart(int frames, int64_t capturedNs, int* first, int* count);
@@ -909,18 +912,14 @@ private:
     std::atomic<int64_t> heldLostFrames{0};
     // When the held ring's first frame was captured (0: not known).
     int64_t heldFrontNs = 0;
-    // The record tap's last frames while nothing is recorded (at most two seconds, in the tap's
-    // channel count), kept by the audio thread alone for a recording being set up: `keptFrames`
-    // end before `keptWrite` in a ring of `keptCapacity`, the last of them captured just before
-    // `keptEndNs`. `tapTaken`: the last block went into the recording.
+    // The record tap's and the return file's last seconds while nothing is recorded, kept by the
+    // audio thread alone for a recording being set up. `tapTaken`, `returnTapTaken`: the last
+    // block went into the recording.
     static constexpr int kKeptTapSamples = 1 << 20;
-    int32_t* keptTap = nullptr;
-    int keptWrite = 0;
-    int keptFrames = 0;
-    int keptChannels = 0;
-    int keptCapacity = 0;
-    int64_t keptEndNs = 0;
+    KeptTap* keptInput = nullptr;
+    KeptTap* keptReturn = nullptr;
     bool tapTaken = false;
+    bool returnTapTaken = false;
     // A recording holds what was captured from Record on (recordFromNs) up to Record off
     // (recordUntilNs, 0 while it runs), by the capture's own time: a device that delivers in
     // blocks hands over seconds later what was said before either press. recordCaughtUp is raised

@@ -2491,6 +2491,48 @@ TEST(RecordOnAir, BothFilesKeepThePaceOnAPlaybackDeviceThatTakesEverythingAtOnce
     }
 }
 
+// When Record is slow to set up (a take with the next number is there already, and the window
+// takes its time to show the number moved on, as a busy machine or a slow share would make it),
+// both files of a recording on air begin at the press and stay as long as each other: what was
+// captured and what was made for the return meanwhile is theirs. (Both lost the set-up time.)
+TEST(RecordOnAir, BothFilesBeginAtThePressWhenRecordIsSlowToSetUp) {
+    WidgetApp();
+    PacedAlsa dev(OnAirDevice());
+    TempDir dir;
+    CLiveLib owner;
+    Ticks ticks(&owner);
+    ASSERT_NO_FATAL_FAILURE(OnAir(owner, dir.file("rec"), "Call", 5));
+    owner.connectionState = ConnState::Sending;
+    Pump(1500);
+    writeFile(owner.recorder->FullFileName().toStdString(), "", 0);
+    QObject::connect(&owner, &CLiveLib::RecordFileIncremented, [] { QThread::msleep(400); });
+    const int64_t pressed = WorkerClockNs();
+    ASSERT_EQ(owner.Record(true), 0);
+    ASSERT_GE(WorkerClockNs() - pressed, 400 * 1000000LL);
+    const std::string outPath = owner.recorder->FullFileName().toStdString();
+    const std::string inPath = owner.returnRecorder->FullFileName().toStdString();
+    Pump(2000);
+    const int64_t released = WorkerClockNs();
+    ASSERT_EQ(owner.Record(false), 0);
+    const double due = double(released - pressed) / 1e9;
+    owner.connectionState = ConnState::Idle;
+    owner.talking = false;
+    owner.setAVlivelibOff();
+    double seconds[2] = {};
+    for (int i = 0; i < 2; i++) {
+        const std::string& path = i == 0 ? outPath : inPath;
+        SCOPED_TRACE(path);
+        const mediatest::Probe probe = mediatest::ffprobe(path);
+        ASSERT_TRUE(probe.ok);
+        seconds[i] = probe.stream["duration_ts"].toVariant().toLongLong() / 48000.0;
+    }
+    // The outgoing file by the capture's time; the return file as the output is made, which runs
+    // up to the playback buffer and a period (3072 frames) ahead of capture or behind it.
+    EXPECT_NEAR(seconds[0], due, 0.03);
+    EXPECT_NEAR(seconds[1], due, 0.064);
+    EXPECT_NEAR(seconds[1], seconds[0], 0.064);
+}
+
 namespace {
 
 // The paced device capturing a faint tone (-60 dBFS, far below the numbered clip's right channel
