@@ -2,13 +2,13 @@
 //
 // Record takes a while to set up: the file is opened (on a slow disk or share), the window shows
 // the number it moved on to. What is captured, or made for the return file, meanwhile is already
-// the recording's: the audio thread keeps the tap's newest frames here, with the time just after
-// the last of them, and hands those from the press on to the recording first. Frames kept follow
-// each other: a block that does not follow the kept ones in time (a gap in capture, a device
-// started anew) or comes at another rate or channel count starts the store anew, so that no frame
-// from before the press is taken for one after it.
+// the recording's: the audio thread keeps the tap's newest frames here, each block with the time
+// its first frame was captured (or made), and hands those from the press on to the recording
+// first. Each block keeps its own time, so that a gap in capture, a late timestamp or output made
+// in bursts times no frame before the press as one after it. Another rate or channel count
+// starts the store anew.
 //
-// The buffer is allocated with the owner; Keep and TakeFrom neither allocate nor lock, and are
+// The buffers are allocated with the owner; Keep and TakeFrom neither allocate nor lock, and are
 // used by the audio thread alone.
 #pragma once
 
@@ -21,40 +21,50 @@ public:
     KeptTap(const KeptTap&) = delete;
     KeptTap& operator=(const KeptTap&) = delete;
 
-    // A block of `frames` frames whose first frame was captured at `startNs` and whose last ends
-    // at `endNs`; a `startNs` of 0 says the block follows the kept ones (output made as the device
-    // asks, in bursts).
-    void Keep(const int* samples, int frames, int channels, int rate, int64_t startNs, int64_t endNs);
-    void Clear() { frames_ = 0; }
+    // A block of `frames` frames, the first captured at `startNs` (monotonic), the others a frame
+    // of the rate apart.
+    void Keep(const int* samples, int frames, int channels, int rate, int64_t startNs);
+    void Clear();
     int frames() const { return frames_; }
 
-    // Hands the kept frames from `fromNs` on to `take(samples, frames, channels)`, in order, in up
-    // to two pieces, and empties the store.
+    // Hands the kept frames captured from `fromNs` on to `take(samples, frames, channels)`, in
+    // the order they were kept, and empties the store.
     template <typename Take>
     void TakeFrom(int64_t fromNs, Take take) {
-        int at = 0, count = 0;
-        Since(fromNs, &at, &count);
-        frames_ = 0;
-        while (count > 0) {
-            const int piece = count < capacity_ - at ? count : capacity_ - at;
-            take(buffer_ + int64_t(at) * channels_, piece, channels_);
-            at = (at + piece) % capacity_;
-            count -= piece;
+        int at = (write_ - frames_ + capacity_) % (capacity_ > 0 ? capacity_ : 1);
+        for (int i = 0; i < blockCount_; i++) {
+            const Block& b = blocks_[(firstBlock_ + i) % kBlocks];
+            const int late = LateFrames(b, fromNs);
+            at = (at + late) % capacity_;
+            for (int left = b.frames - late; left > 0;) {
+                const int piece = left < capacity_ - at ? left : capacity_ - at;
+                take(buffer_ + int64_t(at) * channels_, piece, channels_);
+                at = (at + piece) % capacity_;
+                left -= piece;
+            }
         }
+        Clear();
     }
 
-    // Frames further apart than this from the kept ones do not follow them.
-    static constexpr int64_t kGapNs = 20000000;
+    // Blocks kept at most: more, and the oldest frames go.
+    static constexpr int kBlocks = 1024;
 
 private:
-    void Since(int64_t fromNs, int* at, int* count) const;
+    struct Block {
+        int64_t startNs;
+        int frames;
+    };
+    int LateFrames(const Block& b, int64_t fromNs) const;
+    void DropOldest(int frames);
 
     int32_t* buffer_;
     int samples_;
+    Block* blocks_;
+    int firstBlock_ = 0;
+    int blockCount_ = 0;
     int capacity_ = 0;
     int channels_ = 0;
     int rate_ = 0;
     int write_ = 0;
     int frames_ = 0;
-    int64_t endNs_ = 0;
 };

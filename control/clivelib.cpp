@@ -859,8 +859,7 @@ void CLiveLib::KeepBeforeRecording(const RecordBuffer* tap, int frames, int64_t 
         keptInput->Clear();
         return;
     }
-    keptInput->Keep(tap->samples, frames, tap->channels, int(rate), capturedNs,
-                    capturedNs + int64_t(frames) * 1000000000 / rate);
+    keptInput->Keep(tap->samples, frames, tap->channels, int(rate), capturedNs);
 }
 
 // The kept frames captured from the press on go into the recording first, in order, ahead of the
@@ -927,9 +926,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
     const int channels = initLive.outputChannels;
     const int rate = initLive.outputRate;
     // The return file, written as the output is made, ends at Record off itself.
-    const bool tapOn = recording && returnRecorder != nullptr && talking && recordUntilNs.load() == 0;
-    if (tapOn && !returnTapTaken) TapMadeSincePress();
-    returnTapTaken = tapOn;
+    const int returnTap = ReturnTapNow();
     const AudioPathHooks* hooks = pathHooks.load();
     int produced = capped;
     int frames = 0;
@@ -943,7 +940,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
         int* rec = engine->ASIOAudioOut(samples, frames);
         if (hooks != nullptr && hooks->engineOutput != nullptr)
             hooks->engineOutput(hooks->context, samples, frames, channels);
-        TapReturn(tapOn, rec, frames, channels, rate);
+        TapReturn(returnTap, rec, frames, channels, rate);
         CheckMonoOutput(samples, frames);
         const int filled = frames * channels * 4;
         if (capped > filled)
@@ -955,7 +952,7 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
         int* rec = engine->ASIOAudioOut(buff3216, frames);
         if (hooks != nullptr && hooks->engineOutput != nullptr)
             hooks->engineOutput(hooks->context, buff3216, frames, channels);
-        TapReturn(tapOn, rec, frames, channels, rate);
+        TapReturn(returnTap, rec, frames, channels, rate);
         CheckMonoOutput(buff3216, frames);
         int16_t* out = reinterpret_cast<int16_t*>(samples);
         const int n = frames * channels;
@@ -973,12 +970,27 @@ int CLiveLib::AudioOutputBuffer(int* samples, int length)
 
 // The return file takes the output as it is made; while nothing is recorded its last seconds are
 // kept, with the time they were made, so that the file begins at the press as the outgoing one
-// does (in the two-file mode).
-void CLiveLib::TapReturn(bool tapOn, const int* rec, int frames, int channels, int rate) {
-    if (tapOn) {
+// does (in the two-file mode). Read once a block: a press while the block is made finds it kept.
+int CLiveLib::ReturnTapNow() {
+    const bool on = recording.load();
+    if (returnRecorder == nullptr || !talking) {
+        returnTapTaken = false;
+        return kReturnNone;
+    }
+    if (on && recordUntilNs.load() == 0) {
+        if (!returnTapTaken) TapMadeSincePress();
+        returnTapTaken = true;
+        return kReturnTaken;
+    }
+    returnTapTaken = false;
+    return on ? kReturnNone : kReturnKept;
+}
+
+void CLiveLib::TapReturn(int returnTap, const int* rec, int frames, int channels, int rate) {
+    if (returnTap == kReturnTaken) {
         TapRecorder(returnRecorder, rec, frames, channels);
-    } else if (returnRecorder != nullptr && talking && !recording && rec != nullptr) {
-        keptReturn->Keep(rec, frames, channels, rate, 0, WorkerClockNs());
+    } else if (returnTap == kReturnKept && rec != nullptr && rate > 0) {
+        keptReturn->Keep(rec, frames, channels, rate, WorkerClockNs() - int64_t(frames) * 1000000000 / rate);
     } else {
         keptReturn->Clear();
     }
@@ -994,12 +1006,16 @@ void CLiveLib::TapMadeSincePress() {
 // While the engine is rebuilt the output is silence, and so is the return recording: it stays
 // as long as the outgoing one, which gets every captured frame afterwards.
 void CLiveLib::TapSilenceWhileRebuilding(int bytes) {
-    if (!(recording && returnRecorder != nullptr && talking && recordUntilNs.load() == 0)) return;
+    const int returnTap = ReturnTapNow();
+    if (returnTap == kReturnNone) {
+        keptReturn->Clear();
+        return;
+    }
     const int channels = initLive.outputChannels > 0 ? initLive.outputChannels : 1;
     int frames = bytes / channels / (outputBits == 16 ? 2 : 4);
     if (frames * channels > kConvSamples) frames = kConvSamples / channels;
     memset(buff3216, 0, sizeof(int) * size_t(frames) * size_t(channels));
-    TapRecorder(returnRecorder, buff3216, frames, channels);
+    TapReturn(returnTap, buff3216, frames, channels, initLive.outputRate > 0 ? initLive.outputRate : 48000);
 }
 
 void CLiveLib::AdvancePlayPosition(int frames, int rate)

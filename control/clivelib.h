@@ -648,7 +648,10 @@ private:
     void TapCounted(const int* samples, int frames, int channels);
     void KeepBeforeRecording(const RecordBuffer* tap, int frames, int64_t capturedNs);
     void TapCapturedSincePress();
-    void TapReturn(bool tapOn, const int* rec, int frames, int channels, int rate);
+    // What the return file does with the output made now.
+    enum { kReturnNone, kReturnKept, kReturnTaken };
+    int ReturnTapNow();
+    void TapReturn(int returnTap, const int* rec, int frames, int channels, int rate);
     void TapMadeSincePress();
     // The frames of a block captured from `capturedNs` on that belong in the recording: from
     // `*first` on, `*count` of them. False when none do.

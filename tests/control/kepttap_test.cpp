@@ -13,23 +13,26 @@ constexpr int kRate = 1000;  // a frame a millisecond keeps the times readable
 constexpr int64_t kMs = 1000000;
 constexpr int64_t kRunMs = 1000;  // the times below count from a second into the run
 
-// Mono blocks numbered by frame: frame n carries the value n.
 std::vector<int> Numbered(int from, int frames) {
-    std::vector<int> v(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; i++) v[size_t(i)] = from + i;
+    std::vector<int> v;
+    for (int i = 0; i < frames; i++) v.push_back(from + i);
     return v;
 }
 
-// Keeps `frames` frames numbered from `from`, the first captured at `from` ms (a gap moves them).
-void KeepAt(KeptTap& kept, int from, int frames, int64_t startMs, int channels = 1, int rate = kRate) {
-    std::vector<int> block(size_t(frames) * size_t(channels));
-    for (int i = 0; i < frames; i++)
-        for (int c = 0; c < channels; c++) block[size_t(i * channels + c)] = from + i;
-    startMs += kRunMs;
-    kept.Keep(block.data(), frames, channels, rate, startMs * kMs,
-              startMs * kMs + int64_t(frames) * kMs * 1000 / rate);
+std::vector<int> Joined(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
+// Keeps `frames` frames numbered from `from` (in every channel), the first captured at `startMs`.
+void KeepAt(KeptTap& kept, int from, int frames, int64_t startMs, int channels = 1, int rate = kRate) {
+    std::vector<int> block;
+    for (int i = 0; i < frames; i++)
+        for (int c = 0; c < channels; c++) block.push_back(from + i);
+    kept.Keep(block.data(), frames, channels, rate, (kRunMs + startMs) * kMs);
+}
+
+// The first channel of what is handed over.
 std::vector<int> TakenFrom(KeptTap& kept, int64_t fromMs) {
     std::vector<int> got;
     kept.TakeFrom((kRunMs + fromMs) * kMs, [&](const int* samples, int frames, int channels) {
@@ -51,6 +54,8 @@ TEST(KeptTap, HandsOverWhatWasCapturedFromThePressOnInOrder) {
         {"wrapped around: the newest two seconds", 30, 100, 1500, 1500, 1500},
         {"wrapped around, the press before what is kept", 30, 100, 100, 1000, 2000},
         {"a block longer than the store", 1, 2500, 0, 500, 2000},
+        {"more blocks than it keeps: the newest", 2000, 1, 0, 2000 - KeptTap::kBlocks, KeptTap::kBlocks},
+        {"a press hours after what is kept", 5, 100, 60 * 3600 * 1000LL, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,45 +66,57 @@ TEST(KeptTap, HandsOverWhatWasCapturedFromThePressOnInOrder) {
     }
 }
 
-// What does not follow the kept frames (a gap in capture, a device started anew, another rate or
-// channel count) starts the store anew: frames from before it are never timed as after it.
-TEST(KeptTap, WhatDoesNotFollowStartsTheStoreAnew) {
+// Each block is judged by its own time: frames captured before a gap, a late block or capture
+// that went back are never taken for frames after the press, and none after it is lost.
+TEST(KeptTap, EachBlockIsJudgedByItsOwnTime) {
     const struct {
         const char* what;
         int64_t secondStartMs;
-        int channels, rate;
-        int kept;  // frames kept after the second block
+        int64_t pressMs;
+        std::vector<int> taken;
     } cases[] = {
-        {"follows", 100, 1, kRate, 200},
-        {"follows within the clock's wobble", 115, 1, kRate, 200},
-        {"a gap in capture", 400, 1, kRate, 100},
-        {"capture that went back", 20, 1, kRate, 100},
-        {"another channel count", 100, 2, kRate, 100},
-        {"another rate", 100, 1, 2 * kRate, 100},
+        {"following blocks", 100, 150, Numbered(150, 50)},
+        {"a gap in capture", 400, 150, Numbered(100, 100)},
+        {"a late second block", 130, 50, Numbered(50, 150)},
+        {"capture that went back", 20, 60, Joined(Numbered(60, 40), Numbered(140, 60))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         KeptTap kept(1 << 16);
         KeepAt(kept, 0, 100, 0);
-        KeepAt(kept, 100, 100, c.secondStartMs, c.channels, c.rate);
-        EXPECT_EQ(kept.frames(), c.kept);
+        KeepAt(kept, 100, 100, c.secondStartMs);
+        EXPECT_EQ(TakenFrom(kept, c.pressMs), c.taken);
     }
-    // Output made in bursts carries no start time: it always follows.
-    KeptTap kept(1 << 16);
-    const std::vector<int> block = Numbered(0, 100);
-    kept.Keep(block.data(), 100, 1, kRate, 0, 100 * kMs);
-    kept.Keep(block.data(), 100, 1, kRate, 0, 110 * kMs);
-    EXPECT_EQ(kept.frames(), 200);
 }
 
-TEST(KeptTap, AWrongBlockOrAClearEmptiesIt) {
+// Another channel count or rate starts the store anew; a wrong block or a clear empties it.
+TEST(KeptTap, AnotherFormatStartsAnewAndAWrongBlockEmptiesIt) {
+    const struct {
+        const char* what;
+        int channels, rate;
+        int kept;
+    } cases[] = {
+        {"the same format", 1, kRate, 200},
+        {"another channel count", 2, kRate, 100},
+        {"another rate", 1, 2 * kRate, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptTap kept(1 << 16);
+        KeepAt(kept, 0, 100, 0);
+        KeepAt(kept, 100, 100, 100, c.channels, c.rate);
+        EXPECT_EQ(kept.frames(), c.kept);
+        if (c.channels == 2) EXPECT_EQ(TakenFrom(kept, 0), Numbered(100, 100));
+    }
     KeptTap kept(1 << 16);
     KeepAt(kept, 0, 100, 0);
-    kept.Keep(nullptr, 100, 1, kRate, 100 * kMs, 200 * kMs);
+    kept.Keep(nullptr, 100, 1, kRate, (kRunMs + 100) * kMs);
     EXPECT_EQ(kept.frames(), 0);
     KeepAt(kept, 0, 100, 0);
     kept.Clear();
     EXPECT_TRUE(TakenFrom(kept, 0).empty());
+    KeepAt(kept, 100, 100, 100);
+    EXPECT_EQ(TakenFrom(kept, 0), Numbered(100, 100)) << "kept again after a clear";
 }
 
 }  // namespace

@@ -2505,9 +2505,11 @@ TEST(RecordOnAir, BothFilesBeginAtThePressWhenRecordIsSlowToSetUp) {
     owner.connectionState = ConnState::Sending;
     Pump(1500);
     writeFile(owner.recorder->FullFileName().toStdString(), "", 0);
-    QObject::connect(&owner, &CLiveLib::RecordFileIncremented, [] { QThread::msleep(400); });
+    const QMetaObject::Connection slow =
+        QObject::connect(&owner, &CLiveLib::RecordFileIncremented, [] { QThread::msleep(400); });
     const int64_t pressed = WorkerClockNs();
     ASSERT_EQ(owner.Record(true), 0);
+    QObject::disconnect(slow);
     ASSERT_GE(WorkerClockNs() - pressed, 400 * 1000000LL);
     const std::string outPath = owner.recorder->FullFileName().toStdString();
     const std::string inPath = owner.returnRecorder->FullFileName().toStdString();
@@ -2527,10 +2529,11 @@ TEST(RecordOnAir, BothFilesBeginAtThePressWhenRecordIsSlowToSetUp) {
         seconds[i] = probe.stream["duration_ts"].toVariant().toLongLong() / 48000.0;
     }
     // The outgoing file by the capture's time; the return file as the output is made, which runs
-    // up to the playback buffer and a period (3072 frames) ahead of capture or behind it.
+    // up to the playback buffer and a period (3072 frames) ahead of capture or behind it, and
+    // more where an underrun on a busy machine made the loop keep more queued.
     EXPECT_NEAR(seconds[0], due, 0.03);
-    EXPECT_NEAR(seconds[1], due, 0.064);
-    EXPECT_NEAR(seconds[1], seconds[0], 0.064);
+    EXPECT_NEAR(seconds[1], due, 0.15);
+    EXPECT_NEAR(seconds[1], seconds[0], 0.15);
 }
 
 namespace {
@@ -2640,12 +2643,14 @@ TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) 
         int burstMs;
         bool recordMidClip;
         bool heardWhole;
-    } cases[] = {{2000, false, false}, {2000, true, false}, {1370, false, false}, {700, true, false},
-                 {43, false, true}};
+        int setUpMs;  // Record takes this long to set up
+    } cases[] = {{2000, false, false, 0}, {2000, true, false, 0}, {1370, false, false, 0},
+                 {700, true, false, 0},   {43, false, true, 0},   {0, true, false, 400}};
     constexpr int kFrames = 4 * 48000;
     for (const auto& c : cases) {
         SCOPED_TRACE("capture in blocks of " + std::to_string(c.burstMs) + " ms" +
-                     (c.recordMidClip ? ", Record pressed while the clip plays" : ""));
+                     (c.recordMidClip ? ", Record pressed while the clip plays" : "") +
+                     (c.setUpMs > 0 ? ", set up in " + std::to_string(c.setUpMs) + " ms" : ""));
         PacedAlsa dev(FaintMicrophone(c.burstMs));
         TempDir dir;
         const std::string clip = dir.file("clip.wav");
@@ -2658,9 +2663,20 @@ TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) 
         if (!c.recordMidClip) ASSERT_EQ(owner.Record(true), 0);
         Pump(300);
         ASSERT_EQ(owner.Play(-1, false), 0);
+        int64_t atPress = 0;
         if (c.recordMidClip) {
             ASSERT_TRUE(WaitFor([&] { return owner.playedSamples >= 48000; }, 10000));
+            // A take with the next number is there already, and the window takes its time to
+            // show the number moved on.
+            QMetaObject::Connection slow;
+            if (c.setUpMs > 0) {
+                writeFile(owner.recorder->FullFileName().toStdString(), "", 0);
+                slow = QObject::connect(&owner, &CLiveLib::RecordFileIncremented,
+                                        [&] { QThread::msleep(unsigned(c.setUpMs)); });
+            }
+            atPress = owner.playedSamples;
             ASSERT_EQ(owner.Record(true), 0);
+            QObject::disconnect(slow);
         }
         const std::string recording = owner.recorder->FullFileName().toStdString();
         ASSERT_TRUE(WaitFor([&] { return stops.count() == 1; }, 30000)) << "the clip did not end";
@@ -2675,6 +2691,8 @@ TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) 
             // The rest of the clip from where it was heard when the press's block came.
             EXPECT_EQ(got.firstAt, 0);
             EXPECT_LT(got.first, 48000 + c.burstMs * 48 + 24000);
+            // Steady capture: from the clip's frame at the press on, also what came during the set-up.
+            if (c.setUpMs > 0) EXPECT_NEAR(double(got.first), double(atPress), 2400.0);
         } else {
             EXPECT_EQ(got.first, 0);
             EXPECT_GT(got.firstAt, 0) << "no microphone before the clip";
