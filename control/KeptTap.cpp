@@ -41,7 +41,6 @@ void KeptTap::Keep(const int* samples, int frames, int channels, int rate, int64
     const int skip = std::max(0, frames - capacity_);
     const int kept = frames - skip;
     DropOldest(std::max(0, frames_ + kept - capacity_));
-    if (blockCount_ == kBlocks) DropOldest(blocks_[firstBlock_].frames);
     for (int done = skip; done < frames;) {
         const int piece = std::min(frames - done, capacity_ - write_);
         memcpy(buffer_ + int64_t(write_) * channels, samples + int64_t(done) * channels,
@@ -49,9 +48,19 @@ void KeptTap::Keep(const int* samples, int frames, int channels, int rate, int64
         write_ = (write_ + piece) % capacity_;
         done += piece;
     }
-    blocks_[(firstBlock_ + blockCount_) % kBlocks] = {startNs + int64_t(skip) * 1000000000 / rate, kept};
-    blockCount_++;
+    const int64_t keptStartNs = startNs + int64_t(skip) * 1000000000 / rate;
     frames_ += kept;
+    if (blockCount_ > 0) {
+        Block& last = blocks_[(firstBlock_ + blockCount_ - 1) % kBlocks];
+        const int64_t lastEndNs = last.startNs + int64_t(last.frames) * 1000000000 / rate;
+        if (keptStartNs > lastEndNs - kJoinNs && keptStartNs < lastEndNs + kJoinNs) {
+            last.frames += kept;
+            return;
+        }
+    }
+    if (blockCount_ == kBlocks) DropOldest(blocks_[firstBlock_].frames);
+    blocks_[(firstBlock_ + blockCount_) % kBlocks] = {keptStartNs, kept};
+    blockCount_++;
 }
 
 // The oldest `frames` frames are overwritten next: their blocks lose them from the front.

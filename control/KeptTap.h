@@ -31,6 +31,7 @@ public:
     // the order they were kept, and empties the store.
     template <typename Take>
     void TakeFrom(int64_t fromNs, Take take) {
+        if (fromNs <= 0) blockCount_ = 0;
         int at = (write_ - frames_ + capacity_) % (capacity_ > 0 ? capacity_ : 1);
         for (int i = 0; i < blockCount_; i++) {
             const Block& b = blocks_[(firstBlock_ + i) % kBlocks];
@@ -46,8 +47,10 @@ public:
         Clear();
     }
 
-    // Blocks kept at most: more, and the oldest frames go.
-    static constexpr int kBlocks = 1024;
+    // Blocks kept at most: more, and the oldest frames go. A block that follows the last one
+    // within a millisecond joins it.
+    static constexpr int kBlocks = 8192;
+    static constexpr int64_t kJoinNs = 1000000;
 
 private:
     struct Block {

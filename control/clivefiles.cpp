@@ -549,12 +549,13 @@ int CLiveLib::Record(bool on, QString* message) {
         if (engine != nullptr)
             engine->setOption(OPT_RECORDING, 0);
         recording = false;
-        recordUntilNs = 0;
-        recordFromNs = 0;
         // The audio thread leaves its callback before the writers finish: no block arrives
-        // while the last slots are written.
+        // while the last slots are written. Only then do the edges go: a block that saw the
+        // recording still on is cut at Record off.
         RaiseBusy();
         LowerBusy();
+        recordUntilNs = 0;
+        recordFromNs = 0;
         setAVlivelibOff();
         emit StartStopTimer(1, 0);
         emit UpdateCall(GetRecordName(), CallCode::RecordingStopped);

@@ -54,7 +54,8 @@ TEST(KeptTap, HandsOverWhatWasCapturedFromThePressOnInOrder) {
         {"wrapped around: the newest two seconds", 30, 100, 1500, 1500, 1500},
         {"wrapped around, the press before what is kept", 30, 100, 100, 1000, 2000},
         {"a block longer than the store", 1, 2500, 0, 500, 2000},
-        {"more blocks than it keeps: the newest", 2000, 1, 0, 2000 - KeptTap::kBlocks, KeptTap::kBlocks},
+        {"blocks wrapping around the store's end", 10, 300, 0, 1000, 2000},
+        {"blocks wrapping around, the press inside one cut at the front", 10, 300, 1150, 1150, 1850},
         {"a press hours after what is kept", 5, 100, 60 * 3600 * 1000LL, 0, 0},
     };
     for (const auto& c : cases) {
@@ -87,6 +88,19 @@ TEST(KeptTap, EachBlockIsJudgedByItsOwnTime) {
         KeepAt(kept, 100, 100, c.secondStartMs);
         EXPECT_EQ(TakenFrom(kept, c.pressMs), c.taken);
     }
+}
+
+// Blocks that follow each other join; apart, each is one of the blocks kept, and beyond their
+// number the oldest go (single frames 3 ms apart at 10 kHz: two of them never join).
+TEST(KeptTap, KeepsAtMostItsNumberOfBlocksApart) {
+    KeptTap kept(1 << 16);
+    const int blocks = KeptTap::kBlocks + 100;
+    for (int b = 0; b < blocks; b++) {
+        const int value = b;
+        kept.Keep(&value, 1, 1, 10 * kRate, (kRunMs + 3 * b) * kMs);
+    }
+    EXPECT_EQ(kept.frames(), KeptTap::kBlocks);
+    EXPECT_EQ(TakenFrom(kept, 0), Numbered(100, KeptTap::kBlocks));
 }
 
 // Another channel count or rate starts the store anew; a wrong block or a clear empties it.

@@ -2691,8 +2691,12 @@ TEST(PlayFiles, WhileRecordedAClipKeepsTheCapturesPaceWhenCaptureComesInBlocks) 
             // The rest of the clip from where it was heard when the press's block came.
             EXPECT_EQ(got.firstAt, 0);
             EXPECT_LT(got.first, 48000 + c.burstMs * 48 + 24000);
-            // Steady capture: from the clip's frame at the press on, also what came during the set-up.
-            if (c.setUpMs > 0) EXPECT_NEAR(double(got.first), double(atPress), 2400.0);
+            // Steady capture: from the clip's frame at the press on, also what came during the
+            // set-up (a frame captured but not yet taken at the press is later than atPress).
+            if (c.setUpMs > 0) {
+                EXPECT_GE(got.first, atPress - 2400);
+                EXPECT_LT(got.first, atPress + 9600);
+            }
         } else {
             EXPECT_EQ(got.first, 0);
             EXPECT_GT(got.firstAt, 0) << "no microphone before the clip";
