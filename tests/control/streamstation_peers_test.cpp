@@ -336,6 +336,9 @@ TEST(StreamStationPeers, AnRtpStationCountsTheFramesItDrops)
         QCoreApplication::processEvents();
         return st.owner->audioStats().framesRead.load() - micOn > 4 * 96000;
     }, 30000);
+    // The loop reads a block in one go: frames read just before Mic off, and up to a block's
+    // more while it switches off; every frame read while the microphone was on lies between.
+    const int framedBefore = int((st.owner->audioStats().framesRead.load() - micOn) / 1152);
     ASSERT_TRUE(st.owner->Mic(false).isEmpty());
     const int framed = int((st.owner->audioStats().framesRead.load() - micOn) / 1152);
     ASSERT_TRUE(waitUntil([&] { return QueueEmpty(*st.owner); }, 20000));
@@ -346,9 +349,19 @@ TEST(StreamStationPeers, AnRtpStationCountsTheFramesItDrops)
     EXPECT_GE(dropped, 0);
     waitUntil([&] {
         drain();
-        return packets + dropped >= framed - 2;
+        return packets + dropped >= framedBefore - 2;
     }, 20000);
-    EXPECT_NEAR(packets + dropped, framed, 2.0) << packets << " packets, " << dropped << " dropped";
+    // What is still on its way on loopback.
+    waitUntil(
+        [&] {
+            drain();
+            return false;
+        },
+        300);
+    printf("%d packets, %d dropped; %d to %d frames read while the microphone was on\n", packets, dropped,
+           framedBefore, framed);
+    EXPECT_GE(packets + dropped, framedBefore - 2) << packets << " packets, " << dropped << " dropped";
+    EXPECT_LE(packets + dropped, framed + 2) << packets << " packets, " << dropped << " dropped";
     close(fd);
 }
 
